@@ -1,0 +1,227 @@
+// The GPU service: textures, render targets and triangles.
+//
+// Geometry is given in pixels of the bound target with y pointing UP, and texture rows run from
+// the bottom (v = 0) to the top. Only the GUI calls count from the top-left corner. Everything
+// here belongs to the UI thread, except that a texture may be dropped on any thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// A colour with straight alpha; each channel runs from 0 to 1.
+struct Color {
+  float r = 1;
+  float g = 1;
+  float b = 1;
+  float a = 1;
+
+  bool operator==(const Color&) const = default;
+};
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { Clamp, Repeat };
+
+// An RGBA8 texture. It cannot be read back: keep a copy of what you upload.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Render targets also have a depth and a stencil buffer.
+  bool IsRenderTarget() const { return isRenderTarget_; }
+  TextureFilter Filter() const { return filter_; }
+  TextureWrap Wrap() const { return wrap_; }
+  void SetFilter(TextureFilter filter) { filter_ = filter; }
+  void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
+
+  // Replaces `area` (y counted from the bottom row) with bytes R, G, B, A, lowest row first.
+  virtual void Upload(const PixelRect& area, std::span<const uint8_t> rgba) = 0;
+  void Upload(std::span<const uint8_t> rgba) { Upload({0, 0, width_, height_}, rgba); }
+
+ protected:
+  Texture(int width, int height, bool isRenderTarget)
+      : width_(width), height_(height), isRenderTarget_(isRenderTarget) {}
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  bool isRenderTarget_ = false;
+  TextureFilter filter_ = TextureFilter::Nearest;
+  TextureWrap wrap_ = TextureWrap::Clamp;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// Depths run from -kDepthRange (nearest) to kDepthRange (farthest, and what a clear leaves).
+inline constexpr float kDepthRange = 1'500'000;
+
+struct Vertex {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  float u = 0;
+  float v = 0;
+  Color color;
+};
+
+// A 4x4 matrix for column vectors, stored column by column.
+using Transform = std::array<float, 16>;
+inline constexpr Transform kIdentityTransform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+enum class ColorSource : uint8_t {
+  Vertex,
+  Texture,
+  TextureTimesVertex,
+  BlendedTextureTimesVertex,  // the texture is first pulled toward `blendColor`
+};
+
+// Which fragments survive, by their alpha.
+enum class AlphaTest : uint8_t {
+  Off,
+  Visible,      // 0.01 and more
+  Solid,        // above 0.99
+  Translucent,  // up to 0.99
+};
+
+// With s the source, d the destination and a the source alpha.
+enum class Blending : uint8_t {
+  Off,           // s
+  Alpha,         // s * a + d * (1 - a)
+  Add,           // d + s * a
+  Subtract,      // d - s * a, in the alpha channel too
+  SubtractOver,  // d - s * a, but alpha becomes d * (1 - a) - a
+  Darken,        // d * (1 - a)
+};
+
+enum class Stencil : uint8_t {
+  Off,
+  TestNonZero,
+  WriteOne,   // leaves the colour alone
+  WriteZero,  // leaves the colour alone
+};
+
+// How triangles become pixels. The depth test is "nearer or equal".
+struct RenderState {
+  ColorSource colorSource = ColorSource::Vertex;
+  AlphaTest alphaTest = AlphaTest::Off;
+  Blending blending = Blending::Alpha;
+  Stencil stencil = Stencil::Off;
+  bool depthTest = true;
+  bool depthWrite = false;
+  Color blendColor;  // its alpha says how far the texture is pulled
+
+  bool operator==(const RenderState&) const = default;
+};
+
+enum class Primitive : uint8_t { Triangles, Lines };
+
+struct DrawCall {
+  std::span<const Vertex> vertices;
+  std::span<const uint32_t> indices;  // empty: the vertices in order
+  const Texture* texture = nullptr;   // none samples as white
+  RenderState state;
+  const Transform* transform = nullptr;  // none is the identity
+  Primitive primitive = Primitive::Triangles;
+};
+
+// A textured rectangle of the GUI pass, measured from the top-left corner of the GUI group.
+struct GuiQuad {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+  float uLeft = 0;
+  float vTop = 1;
+  float uRight = 1;
+  float vBottom = 0;
+};
+
+// The buffers that a clear resets.
+struct ClearRequest {
+  std::optional<Color> color;
+  bool depth = false;
+  bool stencil = false;
+};
+
+class Gpu {
+ public:
+  virtual ~Gpu() = default;
+
+  // Both start transparent black, with the nearest filter and clamped edges.
+  virtual TexturePtr CreateTexture(int width, int height) = 0;
+  virtual TexturePtr CreateRenderTarget(int width, int height) = 0;
+  virtual int MaxTextureSize() const = 0;
+
+  // The size in pixels of the window's drawable area; whoever owns the window keeps it current.
+  virtual void SetScreenSize(int width, int height) = 0;
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+
+  // Directs drawing, clearing and reading to a render target; null means the screen.
+  virtual void BindTarget(TexturePtr target) = 0;
+  virtual const TexturePtr& BoundTarget() const = 0;
+
+  virtual void Clear(const ClearRequest& request) = 0;
+  virtual void Draw(const DrawCall& call) = 0;
+
+  // The rectangle (y from the top) that offsets and cuts `DrawGui`, and nothing else.
+  virtual void SetGuiGroup(const std::optional<PixelRect>& group) = 0;
+  // Draws texture times `tint`, ignoring depth and stencil. Serves pictures and glyphs.
+  virtual void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
+                       const Color& tint = {}) = 0;
+
+  // Reduces the bound render target to a quarter, blurs it with four taps and scales it back.
+  virtual void Blur() = 0;
+
+  // Bytes R, G, B, A of `area` (y from the bottom) of the bound target, lowest row first. The
+  // screen can only be read before its frame is presented.
+  virtual std::vector<uint8_t> ReadPixels(const PixelRect& area) = 0;
+
+  // Submits the draws that are being held back for merging. Call it before presenting a frame.
+  virtual void Flush() = 0;
+};
+
+// OpenGL ES 3 on the context that is current on this thread, which must outlive the result and
+// have 24 depth bits and 8 stencil bits. Textures may outlive both.
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight);
+// OpenGL ES 3 on a context of its own that needs no display. Throws when there is no driver.
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight);
+// Keeps track of sizes, draws nothing and reads back transparent black.
+std::unique_ptr<Gpu> MakeNullGpu(int screenWidth, int screenHeight);
+
+// The GPU of the process: the one that draws nothing until another is installed.
+Gpu& GetGpu();
+// Null goes back to the GPU that draws nothing. Textures of an earlier GPU sample as white.
+void InstallGpu(std::unique_ptr<Gpu> gpu);
+
+// Binds a target for the length of a scope.
+class ScopedTarget {
+ public:
+  explicit ScopedTarget(TexturePtr target);
+  ~ScopedTarget();
+  ScopedTarget(const ScopedTarget&) = delete;
+  ScopedTarget& operator=(const ScopedTarget&) = delete;
+
+ private:
+  TexturePtr previous_;
+};
+
+}  // namespace platform
