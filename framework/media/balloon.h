@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/base/types.h"
+#include "framework/graphics/matrix.h"
+#include "framework/graphics/rectangle.h"
+#include "framework/media/media_fwd.h"
+
+namespace fw {
+
+// A one-line speech balloon whose tail ends at the point it is drawn at. Drawn into an image, it
+// records a copy of itself there, so that its text is drawn sharp when the image reaches the
+// screen.
+class Balloon {
+ public:
+  static constexpr int COLOR_BLUE = static_cast<int>(0xFF0C45FB);
+  static constexpr int COLOR_RED = static_cast<int>(0xFFFF3838);
+  static constexpr int COLOR_BLACK = static_cast<int>(0xFF1E1E1E);
+  static constexpr int COLOR_SHADOW = static_cast<int>(0xFFACACAC);
+
+  // Draws into the spaces beside the text; `y` is the top of the text line.
+  using BalloonRender =
+      std::function<void(Graphics& g, float y, const RectangleF& left, const RectangleF& right)>;
+  using BalloonRender2 = std::function<void(Graphics& g, float y, const RectangleF& left,
+                                            const RectangleF& right, int frame)>;
+
+  // Needs the framework's resource set.
+  Balloon(const String& text, int color);
+  // Back to the defaults, except for `WidthMax`.
+  void Init(const String& text, int color);
+  void Init(const Balloon& from) { *this = from; }
+
+  const String& Text() const { return text_; }
+  void SetText(const String& text);
+  void SetTail(bool show) { isTail_ = show; }
+  void SetShadow(bool show, int color);
+  void SetClip(float x, float y, float width, float height);
+  // A mask cuts off the side that it covers, and hides the balloon when it covers anything else.
+  void AddMask(int x, int y, int width, int height);
+
+  void SetSpace(int left, int right, int top, int bottom, BalloonRender2 render = {});
+  void SetSpace(int left, int right, int top, int bottom, const BalloonRender& render);
+  // Side spaces as wide as the pictures that they show; either may be null.
+  void SetSpace(SebPtr leftSeb, int leftFrame, SebPtr rightSeb, int rightFrame, int top, int bottom,
+                BalloonRender2 render = {});
+  void SetSpace(SebPtr leftSeb, int leftFrame, SebPtr rightSeb, int rightFrame, int top, int bottom,
+                const BalloonRender& render);
+
+  void Draw(Graphics& g, float x, float y);
+  // `m` maps the clip and the masks into drawing coordinates.
+  void Draw(Graphics& g, float x, float y, const Matrix4& m);
+
+  // Tiles layer 0 of a frame, ignoring its offset. A size of -1 is the sprite's own.
+  static void DrawRepeat(Graphics& g, float x, float y, int width, int height, const fw::Seb& seb,
+                         int frame);
+  // `min` wins over `max`.
+  static float Clamp(float value, float min, float max) {
+    return ClampMin(ClampMax(value, max), min);
+  }
+  static float ClampMin(float value, float min) { return value < min ? min : value; }
+  static float ClampMax(float value, float max) { return value > max ? max : value; }
+
+  int TextColor = 0;
+  float Scale = 1;
+  float scale2_ = 1;  // of the image that the balloon was recorded on
+  SebPtr Seb;         // frames 0 to 8 are the nine pieces, and frame 9 the tail
+  int FontSize = 9;
+  int WidthMax = 0;  // of the text; below 1: no limit
+  int Frame = 0;     // counts draws
+
+ private:
+  struct Side {
+    int space = 0;
+    SebPtr seb;
+    int frame = 0;
+  };
+  struct Box;
+
+  void Record(Graphics& g, float x, float y) const;
+  void DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) const;
+  int FittingFontSize(Graphics& g, const String& text) const;
+  Box Measure(float tipX, float tipY, int textWidth) const;
+  std::optional<RectangleF> VisibleArea(const Box& box, float x, float y, const Matrix4& m) const;
+  void DrawFrame(Graphics& g, const Box& box) const;
+  void DrawText(Graphics& g, const Box& box, const String& text, int fontSize) const;
+  void DrawSides(Graphics& g, const Box& box, int fontHeight) const;
+
+  String text_;
+  bool isTail_ = true;
+  bool isShadow_ = true;
+  int shadowColor_ = COLOR_SHADOW;
+  Side left_;
+  Side right_;
+  int topSpace_ = 0;
+  int bottomSpace_ = 0;
+  BalloonRender2 render_;
+  std::optional<RectangleF> clip_;
+  std::vector<RectangleF> maskList_;
+};
+
+}  // namespace fw

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/gpu.h"
+
+namespace fw {
+
+// Four channels from 0 to 1; white by default.
+using Color = platform::Color;
+
+}  // namespace fw
