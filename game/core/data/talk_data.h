@@ -1,0 +1,170 @@
+#pragma once
+
+#include "game/core/data/base_data.h"
+
+namespace game {
+
+// A conversation: who speaks, and its pages.
+class TalkData : public BaseData {
+ public:
+  static constexpr int TYPE_CLERK = 0;
+  static constexpr int TYPE_CUSTOMER = 1;
+
+  static constexpr int TALK_MSG_ID_GAMESTART = 0;
+  static constexpr int TALK_MSG_ID_ED_1 = 1;
+  static constexpr int TALK_MSG_ID_ED_HSCORE1 = 2;
+  static constexpr int TALK_MSG_ID_ED_HSCORE2 = 3;
+  static constexpr int TALK_MSG_ID_ED_2 = 4;
+  static constexpr int TALK_MSG_ID_CONST_V = 5;
+  static constexpr int TALK_MSG_ID_ITEMSTORE1 = 6;
+  static constexpr int TALK_MSG_ID_ITEMSTORE2 = 7;
+  static constexpr int TALK_MSG_ID_ITEMSTORE_HALFWAY = 8;
+  static constexpr int TALK_MSG_ID_ITEMSTORE_TENANT = 9;
+  static constexpr int TALK_MSG_ID_ITEMSTORE_ALLSELL = 10;
+  static constexpr int TALK_MSG_ID_ITEMSTORE_NONITEM = 11;
+  static constexpr int TALK_MSG_ID_RIVALAPPEAR1 = 12;
+  static constexpr int TALK_MSG_ID_RIVALAPPEAR2 = 13;
+  static constexpr int TALK_MSG_ID_RIVALESCAPE1 = 14;
+  static constexpr int TALK_MSG_ID_RIVALESCAPE2 = 15;
+  static constexpr int TALK_MSG_ID_DESTRUCT_TENANT = 16;
+  static constexpr int TALK_MSG_ID_INITSALE_SPRING = 17;
+  static constexpr int TALK_MSG_ID_INITSALE_SUMMER = 18;
+  static constexpr int TALK_MSG_ID_INITSALE_WINTER = 19;
+  static constexpr int TALK_MSG_ID_SALE_INITRESULT = 20;
+  static constexpr int TALK_MSG_ID_SALE_RESULT = 21;
+  static constexpr int TALK_MSG_ID_SALE_GOAL1 = 22;
+  static constexpr int TALK_MSG_ID_SALE_GOAL2 = 23;
+  static constexpr int TALK_MSG_ID_SALE_EVA = 24;
+  static constexpr int TALK_MSG_ID_SALE_AFTERRANKUP = 25;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_1 = 26;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_2 = 27;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_3 = 28;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_4 = 29;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_5 = 30;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_SP1 = 31;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_SP2 = 32;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_SP3 = 33;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_SP4 = 34;
+  static constexpr int TALK_MSG_ID_CLERK_EMPLOY_SP5 = 35;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_1 = 36;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_2 = 37;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_3 = 38;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_4 = 39;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_5 = 40;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_SP1 = 41;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_SP2 = 42;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_SP3 = 43;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_SP4 = 44;
+  static constexpr int TALK_MSG_ID_CLERK_DISMISS_SP5 = 45;
+  static constexpr int TALK_MSG_ID_AREA_NOT_CONSTRUCT = 46;
+  static constexpr int TALK_MSG_ID_AREA_NOT_CONSTRUCT2 = 47;
+  static constexpr int TALK_MSG_ID_AREA_CONSTRUCT_START = 48;
+  static constexpr int TALK_MSG_ID_AREA_CONSTRUCT_FINISH = 49;
+  static constexpr int TALK_MSG_ID_INIT_BUILD = 50;
+  static constexpr int TALK_MSG_ID_INIT_BUILDSTEP = 51;
+  static constexpr int TALK_MSG_ID_INIT_BUILDEQUIP = 52;
+  static constexpr int TALK_MSG_ID_INIT_BUILDSPECIAL = 53;
+  static constexpr int TALK_MSG_ID_INIT_BUSINESS = 54;
+  static constexpr int TALK_MSG_ID_INIT_BUYTENANT = 55;
+  static constexpr int TALK_MSG_ID_INIT_BUYTENANT2 = 56;
+  static constexpr int TALK_MSG_ID_INIT_NONROUTE = 57;
+  static constexpr int TALK_MSG_ID_INIT_BADTIME = 58;
+  static constexpr int TALK_MSG_ID_INIT_RAIN = 59;
+  static constexpr int TALK_MSG_ID_INIT_FEVER = 60;
+  static constexpr int TALK_MSG_ID_INIT_REGULARBONUS = 61;
+  static constexpr int TALK_MSG_ID_INIT_CLERK = 62;
+  static constexpr int TALK_MSG_ID_PROJECT_PLEASE = 63;
+  static constexpr int TALK_MSG_ID_FEVER = 64;
+  static constexpr int TALK_MSG_ID_OPENMENU_SPECIAL = 65;
+  static constexpr int TALK_MSG_ID_INIT_CUSTOMER = 66;
+  static constexpr int TALK_MSG_ID_INIT_SALE = 67;
+  static constexpr int TALK_MSG_ID_SELECT_NONCLERK = 68;
+  static constexpr int TALK_MSG_ID_INIT_REQUEST = 69;
+  static constexpr int TALK_MSG_ID_NOTINVEST_RATE = 70;
+  static constexpr int TALK_MSG_ID_NOCLERK = 71;
+  static constexpr int TALK_MSG_ID_INIT_NOROUTETENANT = 72;
+  static constexpr int TALK_MSG_ID_INIT_SCCESSSERVICE = 73;
+  static constexpr int TALK_MSG_ID_INIT_UNDERG = 74;
+  static constexpr int TALK_MSG_ID_INIT_CLERK_SELECT = 75;
+  static constexpr int TALK_MSG_ID_RANKUP_MERCHANT = 76;
+  static constexpr int TALK_MSG_ID_RANK_UNDERPRIRANK = 77;
+  static constexpr int TALK_MSG_ID_POSSIBLE_BUYTENANT = 78;
+  static constexpr int TALK_MSG_ID_POSSIBLE_SALE = 79;
+  static constexpr int TALK_MSG_ID_RANKTOP = 80;
+  static constexpr int TALK_MSG_ID_INIT_SDEVELOP = 81;
+  static constexpr int TALK_MSG_ID_INIT_FALSE_SERVICE = 82;
+  static constexpr int TALK_MSG_ID_INIT_SELECT_OUT = 83;
+  static constexpr int TALK_MSG_ID_INIT_LVUP = 84;
+  static constexpr int TALK_MSG_ID_INIT_ADVER = 85;
+  static constexpr int TALK_MSG_ID_INIT_FALSE_GOAL = 86;
+  static constexpr int TALK_MSG_ID_INIT_SPFLOOR_D = 87;
+  static constexpr int TALK_MSG_ID_INIT_RANKUP = 88;
+  static constexpr int TALK_MSG_ID_INIT_BONUS = 89;
+  static constexpr int TALK_MSG_ID_ADVER0 = 90;
+  static constexpr int TALK_MSG_ID_PRIRANKING = 91;
+  static constexpr int TALK_MSG_ID_BUYSCRET1 = 92;
+  static constexpr int TALK_MSG_ID_BUYSCRET2 = 93;
+  static constexpr int TALK_MSG_ID_INIT_TBONUS = 94;
+  static constexpr int TALK_MSG_ID_5STAR = 95;
+  static constexpr int TALK_MSG_ID_CAN_RANKUP = 96;
+  static constexpr int TALK_MSG_ID_ACHIEVE_5STAR = 97;
+  static constexpr int TALK_MSG_ID_REQUEST_BUS = 98;
+  static constexpr int TALK_MSG_ID_REQUEST_ESCALATOR = 99;
+  static constexpr int TALK_MSG_ID_REQUEST_ELEVATOR = 100;
+  static constexpr int TALK_MSG_ID_CANNOT_RANKUP = 101;
+  static constexpr int TALK_MSG_ID_GO_1STAR = 102;
+  static constexpr int TALK_MSG_ID_GO_1STAR2 = 103;
+  static constexpr int TALK_MSG_ID_NEXTSTAR1 = 104;
+  static constexpr int TALK_MSG_ID_NEXTSTAR2 = 105;
+  static constexpr int TALK_MSG_ID_REACH_RANK = 106;
+  static constexpr int TALK_MSG_ID_NOT_NEXTTERM = 107;
+  static constexpr int TALK_MSG_ID_REQUEST_STATION = 108;
+  static constexpr int TALK_MSG_ID_REQUEST_HELI = 109;
+  static constexpr int TALK_MSG_ID_REQUEST_PELMO = 110;
+  static constexpr int TALK_MSG_ID_REQUEST_ZEMBORA = 111;
+  static constexpr int TALK_MSG_ID_APPEAR_MIRVAL = 112;
+  static constexpr int TALK_MSG_ID_APPEAR_GLOSTE = 113;
+  static constexpr int TALK_MSG_ID_RANKING = 114;
+  static constexpr int TALK_MSG_ID_INIT_RANKING = 115;
+  static constexpr int TALK_MSG_ID_5STAR_NOTITEM = 116;
+  static constexpr int TALK_MSG_ID_INIT_REGULAR = 117;
+  static constexpr int TALK_MSG_ID_INIT_SPFLOOR = 118;
+  static constexpr int TALK_MSG_ID_INIT_LOSTITEM = 119;
+  static constexpr int TALK_MSG_ID_RBONUS_FRIEND = 120;
+  static constexpr int TALK_MSG_ID_RBONUS_MONEY = 121;
+  static constexpr int TALK_MSG_ID_RBONUS_HEART = 122;
+  static constexpr int TALK_MSG_ID_RBONUS_TENANT = 123;
+  static constexpr int TALK_MSG_ID_TORANKUP_MIN = 124;
+  static constexpr int TALK_MSG_ID_CAN_CHANGECLERK = 125;
+  static constexpr int TALK_MSG_ID_INIT_CHANGE_T = 126;
+  static constexpr int TALK_MSG_ID_NO_MONEY = 127;
+  static constexpr int TALK_MSG_ID_UNLOCK_CLERKCHANGE = 128;
+  static constexpr int TALK_MSG_ID_UNLOCK_GORRAXSHOP = 129;
+  static constexpr int TALK_MSG_ID_UNLOCK_EVENT = 130;
+  static constexpr int TALK_MSG_ID_UNLOCK_QUEST = 131;
+  static constexpr int TALK_MSG_ID_QUEST_TO_REGULAR = 132;
+  static constexpr int TALK_MSG_MERCHANT_NEW_TENANT = 137;
+  static constexpr int TALK_MSG_ID_QUEST_TO_SATISFY = 138;
+  static constexpr int TALK_MSG_ID_SALE_RANK_1 = 143;
+  static constexpr int TALK_MSG_ID_SALE_RANK_2 = 144;
+  static constexpr int TALK_MSG_ID_SALE_RANK_3 = 145;
+  static constexpr int TALK_MSG_PRE_SALE_FAIL = 178;
+  static constexpr int TALK_MSG_PRE_SALE_SUCCESS = 179;
+  static constexpr int TALK_MSG_VIP01 = 272;
+  static constexpr int TALK_MSG_VIP02 = 273;
+  static constexpr int TALK_MSG_VIP03 = 274;
+  static constexpr int TALK_MSG_VIP04 = 275;
+  static constexpr int TALK_MSG_VIP05 = 276;
+  static constexpr int TALK_MSG_VIP06 = 277;
+  static constexpr int TALK_MSG_VIP07 = 278;
+  static constexpr int TALK_MSG_VIP08 = 279;
+
+  int charaType_ = 0;
+  int charaIndex_ = 0;  // the clerk or customer id of the speaker
+  Array<String> text;
+
+ private:
+  void ReadColumns(StringArrayStream& line) override;
+};
+
+}  // namespace game
