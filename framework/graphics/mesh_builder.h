@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/graphics/matrix.h"
+#include "framework/graphics/paint_state.h"
+#include "framework/graphics/rectangle.h"
+#include "platform/engine/gpu.h"
+
+namespace fw {
+
+class Material;
+class MeshManager;
+class MeshRecord;
+using MaterialPtr = std::shared_ptr<Material>;
+
+inline constexpr std::array<uint32_t, 3> kTriangleIndices = {0, 1, 2};
+inline constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+
+// Collects the triangles of one material, kept apart by depth layer. Its arrays are reused from
+// repaint to repaint.
+class MeshBuilder {
+ public:
+  // As much of a layer as goes into one draw.
+  struct Group {
+    // Marks an index position for the next alter pass.
+    void RemoveIndex(int index);
+    // Removes the marked indices with their vertices, and renumbers the ranges of `records`.
+    void UpdateRemoveMesh(std::span<const std::shared_ptr<MeshRecord>> records);
+
+    MeshManager* meshMan = nullptr;
+    std::vector<platform::Vertex> verticies;
+    std::vector<uint32_t> indicies;
+    std::vector<int> removeIndicies;
+    bool change = false;  // it gained or lost geometry during this paint
+  };
+
+  struct Layer {
+    static constexpr int DEPTH_MAX = 1'500'000 - 1024;  // where every repaint starts
+
+    Group& Current() { return *groups[currentGroup]; }
+    int GetIndexCount() const;
+
+    int layer = 0;
+    std::vector<std::shared_ptr<Group>> groups;  // mesh records watch them
+    size_t currentGroup = 0;
+  };
+
+  MeshBuilder(MeshManager& meshMan, MaterialPtr material);
+
+  // Opens a primitive, a step nearer than the last. Indices count from its first vertex.
+  void ReadyAddition();
+  void AddVertex(const Vec3& position, float u = 0, float v = 0, const ColorF& color = {});
+  void AddVertex(const Vec3& position, const ColorF& color) { AddVertex(position, 0, 0, color); }
+  void AddIndex(uint32_t index) { AddIndicies({&index, 1}); }
+  void AddIndicies(std::span<const uint32_t> indices);
+  void AddTriangleIndicies() { AddIndicies(kTriangleIndices); }
+  void AddQuadIndicies() { AddIndicies(kQuadIndices); }
+  // A whole primitive. The corners run clockwise from the top left, which gets (tu, tv + th).
+  void AddQuad(const std::array<Vec3, 4>& corners, float tu, float tv, float tw, float th,
+               const ColorF& color = {});
+  void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th,
+               const ColorF& color = {});
+
+  // The group that a layer is filling; null when the layer was never used.
+  const Group* GetMesh(int layer) const;
+  std::span<const std::unique_ptr<Layer>> GetLayers() const { return layers_; }
+  int GetTriangleCount() const;
+  int GetVertexCount() const;
+  bool HasVertexColor() const;
+  Material& GetMaterial() const { return *material_; }
+
+  void Reset();
+  // Counts one ended repaint; the result is how many in a row have drawn nothing.
+  int CountEmptyFrames();
+
+ private:
+  Layer& FindOrAddLayer(int number);
+  void AddGroup(Layer& layer);
+
+  MeshManager& meshMan_;
+  MaterialPtr material_;
+  float depthScale_ = 0;
+  float depthStep_ = 0;
+  std::vector<std::unique_ptr<Layer>> layers_;  // in order of first use
+  Layer* currentLayer_ = nullptr;
+  Group* currentGroup_ = nullptr;
+  uint32_t head_ = 0;    // the first vertex of the open primitive
+  bool isUsed_ = false;  // since the last reset
+  int emptyFrames_ = 0;
+};
+
+}  // namespace fw
