@@ -1,0 +1,195 @@
+"""The resource sets as content/sets declares them: ids, names, sizes and frame counts."""
+
+import re
+from collections.abc import Callable, Iterator
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Generic, TypeVar
+
+from .sources import ContentError, Place, source_lines
+
+Size = tuple[int, int]
+
+UNNUMBERED = -1
+SOUND_KINDS = ("loop", "lead-in", "effect")
+
+
+@dataclass(frozen=True)
+class Count:
+    """A number of frames or layers: exactly this many, or (written "8+") at least this many."""
+
+    least: int = 1
+    may_exceed: bool = False
+
+    def allows(self, count: int) -> bool:
+        return count == self.least or (self.may_exceed and count > self.least)
+
+    def __str__(self) -> str:
+        return f"{self.least}{'+' if self.may_exceed else ''}"
+
+
+@dataclass
+class Entry:
+    id: int
+    name: str
+    place: Place
+    note: str
+
+
+@dataclass
+class PictureEntry(Entry):
+    size: Size
+    size_is_open: bool = False
+
+
+@dataclass
+class AnimationEntry(Entry):
+    cell: Size
+    frames: Count = Count()
+    layers: Count = Count()
+    offset: tuple[int, int] = (0, 0)  # of a cell's top left from the origin
+    anchor: str | None = None  # "feet" or "centre": the offset follows each drawing's size
+    sheet: str | None = None  # the picture that the frames are cut from
+    is_grid: bool = False  # the frames are the sheet's cells in reading order
+
+    def offset_for(self, size: Size) -> tuple[int, int]:
+        width, height = size
+        anchored = {"feet": (-(width // 2), -height), "centre": (-(width // 2), -(height // 2))}
+        return anchored[self.anchor] if self.anchor else self.offset
+
+
+@dataclass
+class SoundEntry(Entry):
+    kind: str
+
+
+E = TypeVar("E", bound=Entry)
+
+
+class Entries(Generic[E]):
+    """One list of a set, in which names and ids are unique."""
+
+    def __init__(self) -> None:
+        self.by_name: dict[str, E] = {}
+
+    def __iter__(self) -> Iterator[E]:
+        return iter(sorted(self.by_name.values(), key=lambda entry: entry.id))
+
+    def __len__(self) -> int:
+        return len(self.by_name)
+
+    def __contains__(self, name: str) -> bool:
+        return name in self.by_name
+
+    def __getitem__(self, name: str) -> E:
+        return self.by_name[name]
+
+    def add(self, entry: E) -> None:
+        for other in self.by_name.values():
+            if other.name == entry.name or UNNUMBERED != other.id == entry.id:
+                raise ContentError.at(entry.place, f"{entry.name} repeats {other.place}")
+        self.by_name[entry.name] = entry
+
+    def end_id(self) -> int:
+        return max((entry.id for entry in self.by_name.values()), default=-1) + 1
+
+    def number_the_rest(self) -> None:
+        """Gives entries without an id the ids after the highest, in the order of their lines."""
+        for entry in self.by_name.values():
+            if entry.id == UNNUMBERED:
+                entry.id = self.end_id()
+
+
+@dataclass
+class ResourceSet:
+    name: str
+    pictures: Entries[PictureEntry] = field(default_factory=Entries)
+    animations: Entries[AnimationEntry] = field(default_factory=Entries)
+    sounds: Entries[SoundEntry] = field(default_factory=Entries)
+
+
+def read_sets(content: Path) -> dict[str, ResourceSet]:
+    return {path.stem: read_set(path) for path in sorted((content / "sets").glob("*.txt"))}
+
+
+def read_set(path: Path) -> ResourceSet:
+    found = ResourceSet(path.stem)
+    sections: dict[str, Callable[[Entry, list[str]], None]] = {
+        "[images]": lambda head, words: found.pictures.add(_parse_picture(head, words)),
+        "[animations]": lambda head, words: found.animations.add(_parse_animation(head, words)),
+        "[sounds]": lambda head, words: found.sounds.add(_parse_sound(head, words)),
+    }
+    add_line = None
+    for place, line in source_lines(path):
+        if line.strip() in sections:
+            add_line = sections[line.strip()]
+        elif add_line is None:
+            raise ContentError.at(place, f"expected one of {', '.join(sections)}")
+        else:
+            try:
+                add_line(*_parse_head(place, line))
+            except ValueError as error:
+                raise ContentError.at(place, str(error)) from error
+
+    for entries in (found.pictures, found.animations, found.sounds):
+        entries.number_the_rest()
+    for animation in found.animations:
+        if animation.sheet and animation.sheet not in found.pictures:
+            raise ContentError.at(animation.place, f"no picture {animation.sheet} in this set")
+    return found
+
+
+def _parse_head(place: Place, line: str) -> tuple[Entry, list[str]]:
+    text, _, note = line.partition("#")
+    words = text.split()
+    if len(words) < 3 or not re.fullmatch(r"(\d+|-) [A-Z][A-Z0-9_]*", " ".join(words[:2])):
+        raise ValueError("expected an id or -, a NAME and a size")
+    number = UNNUMBERED if words[0] == "-" else int(words[0])
+    return Entry(number, words[1], place, note.strip()), words[2:]
+
+
+def _parse_size(word: str) -> Size:
+    match = re.fullmatch(r"([1-9]\d*)x([1-9]\d*)", word)
+    if not match:
+        raise ValueError(f"'{word}' is not a size such as 60x64")
+    return int(match[1]), int(match[2])
+
+
+def _parse_count(word: str) -> Count:
+    if not re.fullmatch(r"[1-9]\d*\+?", word):
+        raise ValueError(f"'{word}' is not a count such as 3 or 3+")
+    return Count(int(word.rstrip("+")), word.endswith("+"))
+
+
+def _parse_picture(head: Entry, words: list[str]) -> PictureEntry:
+    text = " ".join(words)
+    size = _parse_size(text.removeprefix("~"))
+    return PictureEntry(**vars(head), size=size, size_is_open=text.startswith("~"))
+
+
+def _parse_animation(head: Entry, words: list[str]) -> AnimationEntry:
+    entry = AnimationEntry(**vars(head), cell=_parse_size(words[0]))
+    for word in words[1:]:
+        match word.split("="):
+            case ["frames", count]:
+                entry.frames = _parse_count(count)
+            case ["layers", count]:
+                entry.layers = _parse_count(count)
+            case ["at", "feet" | "centre" as anchor]:
+                entry.anchor = anchor
+            case ["at", point]:
+                x, y = point.split(",")
+                entry.offset = (int(x), int(y))
+            case ["from" | "grid" as how, sheet]:
+                entry.sheet = sheet
+                entry.is_grid = how == "grid"
+            case _:
+                raise ValueError(f"unknown option '{word}'")
+    return entry
+
+
+def _parse_sound(head: Entry, words: list[str]) -> SoundEntry:
+    kind = " ".join(words)
+    if kind not in SOUND_KINDS:
+        raise ValueError(f"a sound is one of {', '.join(SOUND_KINDS)}")
+    return SoundEntry(**vars(head), kind=kind)

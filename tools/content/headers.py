@@ -1,0 +1,48 @@
+"""Writes the C++ side of the lists: res/<set>.h for each of the game's sets, and the record key."""
+
+import re
+from pathlib import Path
+
+from .catalog import Entries, ResourceSet, read_sets
+from .sources import read_record_key, write_if_changed
+
+SETS_WITHOUT_IDS = ("system", "zozovura")  # read by file name and by order
+
+
+def write_headers(content: Path, generated: Path) -> None:
+    folder = generated / "res"
+    for found in read_sets(content).values():
+        if found.name not in SETS_WITHOUT_IDS:
+            stem = re.sub("([A-Z])", r"_\1", found.name).lower()
+            write_if_changed(folder / f"{stem}.h", set_header(found).encode())
+    write_if_changed(folder / "record_key.h", _key_header(read_record_key(content)).encode())
+
+
+def set_header(found: ResourceSet) -> str:
+    if found.sounds:
+        body = _enumeration("RES_SND", found.sounds)
+    else:
+        prefix = f"RES{found.name.upper()}"
+        pictures = _enumeration(f"{prefix}_IMG", found.pictures)
+        body = pictures + "\n" + _enumeration(f"{prefix}_SEB", found.animations)
+    return _header(f"sets/{found.name}.txt", "", body)
+
+
+def _enumeration(name: str, entries: Entries) -> str:
+    members = "".join(f"    {entry.name} = {entry.id},\n" for entry in entries)
+    end = f"    MAX_ID = {entries.end_id()},\n"
+    return f"struct {name} {{\n  enum Id : int {{\n{members}{end}  }};\n}};\n"
+
+
+def _key_header(words: list[int]) -> str:
+    values = "".join(f"    0x{word:08X},\n" for word in words)
+    array = f"std::array<uint32_t, {len(words)}>"
+    body = f"inline constexpr {array} kDefaultRecordKey = {{\n{values}}};\n"
+    return _header("record_key.txt", "#include <array>\n#include <cstdint>\n\n", body)
+
+
+def _header(source: str, includes: str, body: str) -> str:
+    return (
+        f"// Generated from content/{source}. Edit that file.\n#pragma once\n\n{includes}"
+        f"namespace game {{\n\n{body}\n}}  // namespace game\n"
+    )
