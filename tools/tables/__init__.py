@@ -1,0 +1,1 @@
+"""The game's tables: compiled and checked from content/tables."""
