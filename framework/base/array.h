@@ -80,6 +80,12 @@ template <typename T, int kLength>
 struct FixedArray {
   using value_type = T;
 
+  static constexpr FixedArray Filled(const T& value) {
+    FixedArray array;
+    array.Fill(value);
+    return array;
+  }
+
   static constexpr int Length() { return kLength; }
   static constexpr bool HasIndex(int index) { return index >= 0 && index < kLength; }
 

@@ -1,0 +1,139 @@
+#pragma once
+
+// The one way from the simulation to the screens. Everything declared here is implemented in
+// game/screens, so that the simulation includes no screen's header.
+
+#include <memory>
+#include <vector>
+
+#include "framework/base/vector3d.h"
+#include "game/building/address.h"
+#include "game/core/draw_layers.h"
+#include "game/core/prelude.h"
+
+namespace fw {
+class FormBase;
+using FormPtr = std::shared_ptr<FormBase>;
+}  // namespace fw
+
+namespace game {
+
+class Tenant;
+class VipData;
+
+// Each function makes a screen without opening it. Open it with `AppData::Push` (above the running
+// screen) or `MainScreen::Push`. A null `args` stands for no arguments.
+namespace Screens {
+
+// Talks and messages.
+FormPtr Talk(int talkId, const String& args = String());
+FormPtr TalkBy(int charaType, int charaId, int talkId, const String& args = String());
+FormPtr Wait(int frames);
+FormPtr OkDialog(const String& text);
+FormPtr EventMessage(int messageId, const String& args);
+FormPtr EventMessageWithAmount(int messageId, int amount);
+FormPtr BeforeNews();
+FormPtr News(int newsId, const String& args);
+
+// Notices of something gained.
+enum WelcomeType : int { WELCOME_CUSTOMER = 0, WELCOME_CLERK = 1, WELCOME_VIP = 2 };
+FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId);
+FormPtr TenantGained(int modelId, int count);
+FormPtr TenantIntroduced(int modelId, const String& customerName);
+FormPtr RegularUp(int customerId);
+FormPtr Reward(int rewardType, int value);
+
+// Shops.
+FormPtr TenantInfo(Tenant& origin);
+FormPtr TenantLevelUp(Tenant& origin);
+FormPtr VehicleArea(Tenant& origin);
+FormPtr SpFloor(int spFloorId, bool showEffect);
+FormPtr MerchantShop();
+
+// The store's standing.
+enum RankUpMode : int { RANKUP_APPLY = 0, RANKUP_REMINDER = 1, RANKUP_INTRODUCTION = 2 };
+FormPtr RankUp(RankUpMode mode);
+FormPtr SaleBattleResult();
+FormPtr RivalInfo(bool justAppeared);
+FormPtr RivalEscape();
+
+// VIPs.
+FormPtr VipChallenge(int vipId);
+FormPtr VipHospitality(int vipId);
+FormPtr VipSuccess(VipData& vip);
+
+}  // namespace Screens
+
+enum class MainState {
+  MAIN,
+  BUILD,
+  BUILD_ROUTE,
+  DESTROY,
+  MOVE,
+  CAPTURE,
+  CAPTURE_EXE,
+  EXPAND,
+  FOCUS,
+  EVENT,
+  MENU
+};
+
+// The fields of the main screen that the simulation reads or writes. `SelectForm` inherits them;
+// they are usable from its construction on.
+struct MainScreenFields {
+  int buildId = -1;         // the model being placed
+  int buildDirection_ = 0;  // of the next stair or escalator: 0 climbs to the right, 1 to the left
+  int totalBuild = 0;       // placements since the build mode was entered
+  int skyAlpha = 255;       // the evening's darkness
+  int scale_ = 50;          // zoom, in percent
+  bool isShowSelectTenaneRect_ = false;
+  bool showTenantInfo = false;
+  int tenantInfo_cnt = 0;
+  std::vector<Vector3D> focus_cam_pos_list;  // camera positions still to visit
+  FormPtr tmp_delaySubForm;                  // opened when its count has run out
+  int tmp_delaySubFormCnt = -1;
+};
+
+namespace MainScreen {
+
+MainScreenFields& Fields();
+
+// State.
+MainState State();
+void changeState(MainState state, int modelId = -1);
+void LeaveMoveMode();  // straight to MAIN, dropping the selection, its marks and the soft keys
+bool IsTopForm();
+bool isShowAllIconState();
+bool Ch_DrawMiddleWindow();
+
+// Screens and notices.
+void Push(const FormPtr& form);  // directly above the main screen
+void AddInfoBar(int popupId, const String& text = "", int amount = -1);  // pays a reward's amount
+void AddTutorialBar(int tutorialId);
+void DeleteInfoBar(int tutorialId);
+inline void ShowTalk(int talkId, const String& args = String()) {
+  Push(Screens::Talk(talkId, args));
+}
+
+// Events.
+void EventCheck();  // asks for a full scan
+void AddStackEvent(int eventId);
+void AddStackEvent(int eventId, int cameraX, int cameraY);
+
+// The view. The game view is measured in game pixels, the visible part of the store in display
+// units (game pixels x 100 / zoom).
+int GameViewWidth();
+int GameViewHeight();
+int GetGameWidth();
+int GetGameHeight();
+void SetScale(int scale);
+bool CheckViewArea(int x, int y, int marginX, int marginY);
+bool CheckViewAreaX(int x, int marginX);
+
+// Drawing.
+void UpdateStaticRender();
+void InsertGameObject(const GameObject& object);
+
+}  // namespace MainScreen
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+// The vocabulary of event scripts. A line is its kind followed by its arguments; the same kind can
+// be a term of a condition and a command of an action.
+namespace game::Script {
+
+using Line = Array<int>;
+using Lines = Array<Line>;
+
+enum class Type : int {
+  PlayTime,
+  Money,
+  EventExeced,
+  Level,
+  Talk,
+  Wait,
+  Joy,
+  Joy_get,
+  Sad,
+  Delay,
+  Event,
+  EventMsg,
+  FlagOn,
+  FlagOff,
+  News,
+  GameYear,
+  GameMonth,
+  GameWeek,
+  Heart,
+  Facility,
+  TenantLv,
+  DepartRank,
+  MonthlySale,
+  TotalInDepart,
+  CharaComeNum,
+  SoldOutNum,
+  NoRoadNum,
+  Fever,
+  SpFloor,
+  SpFloorNum,
+  Economy,
+  Weather,
+  Menu,
+  Vehicle,
+  Floor,
+  BFloor,
+  AllFloor,
+  TotalCustomer,
+  TotalRegular,
+  TotalSatisfy,
+  TotalRegORSat,
+  DPoint,
+  rivalWin,
+  clerk,
+  eventBox
+};
+
+// How a measured value is compared with the written one.
+enum : int {
+  COMPARA_OVER_UP,  // >
+  COMPARA_OVER,     // >=
+  COMPARA_UNDER,    // <=
+  COMPARA_LESS,     // <
+  COMPARA_EQUAL,
+  COMPARA_NOT_EQUAL
+};
+
+}  // namespace game::Script

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/store/script.h"
+
+namespace fw {
+class FormBase;
+using FormPtr = std::shared_ptr<FormBase>;
+}  // namespace fw
+
+// The interpreter of the event table. `args` fills the placeholders of the screens that a script
+// opens (null stands for the store's name), and `argi` its argument references. A returned screen
+// has already been pushed.
+namespace game::ScriptEvent {
+
+// The full scan: runs the events whose conditions hold, up to the first that returns a screen, and
+// otherwise advances the tutorial hints.
+FormPtr ExecEvent();
+// The same scan over the events that are checked at every step, without the hints.
+FormPtr ExecEveryStepEvent();
+// Runs one event whatever its conditions.
+FormPtr ExecEvent(int id, const String& args = String(), const Array<int>& argi = {});
+FormPtr ExecEvent(bool) = delete;
+
+bool CheckAlreadyEvent(int id);
+bool IsFirstExecEvent(int id);
+// Runs an event that has never run, or with `delay` queues it on the main screen.
+void FirstExecuteEvent(int id, bool delay, int cameraX = -1, int cameraY = -1);
+
+// A script is known by its address, so pass the event's own and never a copy.
+FormPtr ExecuteScript(const Script::Lines& script, const String& args, const Array<int>& argi,
+                      int firstLine = 0);
+FormPtr ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi);
+
+// Counts the suspended scripts down by one step and resumes those that are due.
+void UpdateDelayEvents();
+
+bool CheckTerm(int eventId);
+bool CheckTerm(const Script::Lines& condition);
+bool CheckTerm(const Script::Line& term);
+bool Compare(int64_t measured, int64_t written, int comparer);
+Script::Type GetScriptType(const Script::Line& line);
+
+}  // namespace game::ScriptEvent
