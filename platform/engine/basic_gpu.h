@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/gpu.h"
+
+namespace platform {
+
+// The bookkeeping that every implementation of the GPU shares.
+class BasicGpu : public Gpu {
+ public:
+  BasicGpu(int screenWidth, int screenHeight)
+      : screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+  void SetScreenSize(int width, int height) override;
+  int ScreenWidth() const final { return screenWidth_; }
+  int ScreenHeight() const final { return screenHeight_; }
+  void BindTarget(TexturePtr target) override;
+  const TexturePtr& BoundTarget() const final { return target_; }
+
+ protected:
+  int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }
+  int TargetHeight() const { return target_ ? target_->Height() : screenHeight_; }
+
+ private:
+  int screenWidth_ = 0;
+  int screenHeight_ = 0;
+  TexturePtr target_;
+};
+
+// The size of the RGBA bytes of a rectangle.
+size_t ByteCount(const PixelRect& area);
+
+// Changes whenever a GPU is installed, which tells caches that their textures are stale.
+int GpuGeneration();
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/engine/gl_batch.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+
+namespace platform {
+namespace {
+
+struct BlendFunction {
+  GLenum equation;
+  GLenum sourceColor;
+  GLenum destinationColor;
+  GLenum sourceAlpha;
+  GLenum destinationAlpha;
+};
+
+BlendFunction FunctionOf(Blending blending) {
+  constexpr GLenum kRest = GL_ONE_MINUS_SRC_ALPHA;
+  constexpr GLenum kSubtract = GL_FUNC_REVERSE_SUBTRACT;
+  switch (blending) {
+    case Blending::Alpha:
+      return {GL_FUNC_ADD, GL_SRC_ALPHA, kRest, GL_ONE, kRest};
+    case Blending::Add:
+      return {GL_FUNC_ADD, GL_SRC_ALPHA, GL_ONE, GL_SRC_ALPHA, GL_ONE};
+    case Blending::Subtract:
+      return {kSubtract, GL_SRC_ALPHA, GL_ONE, GL_SRC_ALPHA, GL_ONE};
+    case Blending::SubtractOver:
+      return {kSubtract, GL_SRC_ALPHA, GL_ONE, GL_ONE, kRest};
+    case Blending::Darken:
+      return {GL_FUNC_ADD, GL_ZERO, kRest, GL_ONE, kRest};
+    case Blending::Off:
+      break;
+  }
+  return {GL_FUNC_ADD, GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void ApplyBlending(Blending blending) {
+  const BlendFunction function = FunctionOf(blending);
+  Switch(GL_BLEND, blending != Blending::Off);
+  glBlendEquation(function.equation);
+  glBlendFuncSeparate(function.sourceColor, function.destinationColor, function.sourceAlpha,
+                      function.destinationAlpha);
+}
+
+void ApplyStencil(Stencil stencil) {
+  const bool writes = stencil == Stencil::WriteOne || stencil == Stencil::WriteZero;
+  Switch(GL_STENCIL_TEST, stencil != Stencil::Off);
+  glStencilFunc(writes ? GL_ALWAYS : GL_NOTEQUAL, stencil == Stencil::WriteOne ? 1 : 0, ~0u);
+  glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+  glColorMask(!writes, !writes, !writes, !writes);
+}
+
+void ApplyScissor(const std::optional<PixelRect>& area) {
+  Switch(GL_SCISSOR_TEST, area.has_value());
+  if (area) glScissor(area->x, area->y, std::max(area->width, 0), std::max(area->height, 0));
+}
+
+void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GlBatch::GlBatch() {
+  CreateBuffers();
+  CreateSamplers();
+  glDisable(GL_DITHER);
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GlBatch::CreateBuffers() {
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  DescribeAttribute(GlPrograms::kPosition, 3, offsetof(Vertex, x));
+  DescribeAttribute(GlPrograms::kTexCoord, 2, offsetof(Vertex, u));
+  DescribeAttribute(GlPrograms::kColor, 4, offsetof(Vertex, color));
+}
+
+void GlBatch::CreateSamplers() {
+  glGenSamplers(samplers_.size(), samplers_.data());
+  for (const TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Linear}) {
+    for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::Repeat}) {
+      const GLuint sampler = SamplerFor(filter, wrap);
+      const GLint filterMode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+      const GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filterMode);
+      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filterMode);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrapMode);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrapMode);
+    }
+  }
+}
+
+unsigned& GlBatch::SamplerFor(TextureFilter filter, TextureWrap wrap) {
+  return samplers_[static_cast<int>(filter) * 2 + static_cast<int>(wrap)];
+}
+
+void GlBatch::DeleteObjects() {
+  programs_.DeleteAll();
+  glDeleteSamplers(samplers_.size(), samplers_.data());
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlBatch::Add(const Settings& settings, std::span<const Vertex> vertices,
+                  std::span<const uint32_t> indices) {
+  if (settings != settings_) {
+    Submit();
+    settings_ = settings;
+  }
+  const auto firstVertex = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+
+  const size_t firstIndex = indices_.size();
+  indices_.resize(firstIndex + (indices.empty() ? vertices.size() : indices.size()));
+  const std::span added = std::span(indices_).subspan(firstIndex);
+  if (indices.empty()) {
+    std::iota(added.begin(), added.end(), firstVertex);
+  } else {
+    std::ranges::transform(indices, added.begin(), [&](uint32_t i) { return firstVertex + i; });
+  }
+}
+
+void GlBatch::Submit() {
+  if (indices_.empty()) return;
+  ApplySettings();
+  glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(),
+               GL_STREAM_DRAW);
+  const GLenum mode = settings_.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
+  glDrawElements(mode, indices_.size(), GL_UNSIGNED_INT, nullptr);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void GlBatch::ApplySettings() {
+  const RenderState& state = settings_.state;
+  const GlPrograms::Program& program =
+      programs_.Get({state.colorSource, state.alphaTest, settings_.tapOffset.has_value()});
+  const Color& blend = state.blendColor;
+  glUseProgram(program.name);
+  glUniformMatrix4fv(program.transform, 1, GL_FALSE, settings_.transform.data());
+  glUniform3f(program.toDevice, 2.0f / settings_.targetWidth, 2.0f / settings_.targetHeight,
+              1 / kDepthRange);
+  glUniform4f(program.blendColor, blend.r, blend.g, blend.b, blend.a);
+  if (settings_.tapOffset) glUniform2fv(program.tapOffset, 1, settings_.tapOffset->data());
+
+  glBindTexture(GL_TEXTURE_2D, settings_.texture);
+  glBindSampler(0, SamplerFor(settings_.filter, settings_.wrap));
+  glViewport(0, 0, settings_.targetWidth, settings_.targetHeight);
+  ApplyScissor(settings_.scissor);
+  ApplyBlending(state.blending);
+  ApplyStencil(state.stencil);
+  Switch(GL_DEPTH_TEST, state.depthTest);
+  glDepthMask(state.depthWrite);
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/gl_programs.h"
+#include "platform/engine/gpu.h"
+
+namespace platform {
+
+// Holds draws back and merges those that share their settings, as a GL draw costs far more than a
+// few vertices: the nine copies of an outlined text go out as one.
+class GlBatch {
+ public:
+  struct Settings {
+    RenderState state;
+    unsigned texture = 0;
+    TextureFilter filter = TextureFilter::Nearest;
+    TextureWrap wrap = TextureWrap::Clamp;
+    Primitive primitive = Primitive::Triangles;
+    std::optional<PixelRect> scissor;  // y from the bottom
+    std::optional<std::array<float, 2>> tapOffset;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    Transform transform = kIdentityTransform;
+
+    bool operator==(const Settings&) const = default;
+  };
+
+  GlBatch();
+
+  // Empty indices take the vertices in order.
+  void Add(const Settings& settings, std::span<const Vertex> vertices,
+           std::span<const uint32_t> indices);
+  // Draws into the bound framebuffer.
+  void Submit();
+  void DeleteObjects();
+
+ private:
+  void CreateBuffers();
+  void CreateSamplers();
+  unsigned& SamplerFor(TextureFilter filter, TextureWrap wrap);
+  void ApplySettings();
+
+  GlPrograms programs_;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::array<unsigned, 4> samplers_ = {};
+
+  Settings settings_;
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+};
+
+}  // namespace platform

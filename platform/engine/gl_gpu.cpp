@@ -1,0 +1,222 @@
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/basic_gpu.h"
+#include "platform/engine/gl_batch.h"
+#include "platform/engine/gl_texture.h"
+#include "platform/engine/headless_gl_context.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
+
+constexpr int kBlurReduction = 4;
+// In source texels. Four linear taps one texel out average a block of 4 by 4.
+constexpr float kReducingTapOffset = 1;
+constexpr float kBlurringTapOffset = 0.5f;
+
+// The corners of a quad, with y turned upward from the point (left, top).
+std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, const Color& tint) {
+  return {{{left + quad.left, top - quad.top, 0, quad.uLeft, quad.vTop, tint},
+           {left + quad.right, top - quad.top, 0, quad.uRight, quad.vTop, tint},
+           {left + quad.right, top - quad.bottom, 0, quad.uRight, quad.vBottom, tint},
+           {left + quad.left, top - quad.bottom, 0, quad.uLeft, quad.vBottom, tint}}};
+}
+
+class GlGpu final : public BasicGpu {
+ public:
+  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext);
+  ~GlGpu() override;
+
+  TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
+  TexturePtr CreateRenderTarget(int width, int height) override {
+    return Create(width, height, true);
+  }
+  int MaxTextureSize() const override { return maxTextureSize_; }
+  void SetScreenSize(int width, int height) override;
+  void BindTarget(TexturePtr target) override;
+  void Clear(const ClearRequest& request) override;
+  void Draw(const DrawCall& call) override;
+  void SetGuiGroup(const std::optional<PixelRect>& group) override { guiGroup_ = group; }
+  void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
+               const Color& tint) override;
+  void Blur() override;
+  std::vector<uint8_t> ReadPixels(const PixelRect& area) override;
+  void Flush() override;
+
+ private:
+  std::shared_ptr<GlTexture> Create(int width, int height, bool isRenderTarget);
+  const GlTextureNames& NamesOf(const Texture* texture) const;
+  GlBatch::Settings SettingsFor(const Texture* texture, const RenderState& state) const;
+  void BindFramebuffer();
+  void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
+
+  std::unique_ptr<HeadlessGlContext> ownContext_;
+  GlBatch batch_;
+  std::shared_ptr<GlTexturePool> pool_;
+  int maxTextureSize_ = 0;
+  std::shared_ptr<GlTexture> white_;
+  std::array<TexturePtr, 2> blurBuffers_;
+  std::optional<PixelRect> guiGroup_;
+  // Depth is cleared between all layers, and most of those clears can be skipped.
+  bool depthIsClear_ = false;
+};
+
+GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
+    : BasicGpu(screenWidth, screenHeight),
+      ownContext_(std::move(ownContext)),
+      pool_(std::make_shared<GlTexturePool>([this] { batch_.Submit(); })) {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+  white_ = Create(1, 1, false);
+  white_->Upload(kWhitePixel);
+}
+
+GlGpu::~GlGpu() {
+  pool_->Close();
+  // An own context takes its objects with it, and another one may be current by now.
+  if (ownContext_) return;
+  white_.reset();
+  blurBuffers_ = {};
+  pool_->DeleteDropped();
+  batch_.DeleteObjects();
+}
+
+std::shared_ptr<GlTexture> GlGpu::Create(int width, int height, bool isRenderTarget) {
+  if (width > maxTextureSize_ || height > maxTextureSize_) {
+    throw std::length_error("a texture is larger than the GPU allows");
+  }
+  Flush();
+  auto texture = std::make_shared<GlTexture>(pool_, width, height, isRenderTarget);
+  if (isRenderTarget) BindFramebuffer();
+  return texture;
+}
+
+const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
+  const auto* own = dynamic_cast<const GlTexture*>(texture);
+  return own && own->BelongsTo(*pool_) ? own->Names() : white_->Names();
+}
+
+void GlGpu::SetScreenSize(int width, int height) {
+  if (width == ScreenWidth() && height == ScreenHeight()) return;
+  BasicGpu::SetScreenSize(width, height);
+  if (ownContext_) ownContext_->Resize(width, height);
+}
+
+void GlGpu::BindTarget(TexturePtr target) {
+  if (target == BoundTarget()) return;
+  Flush();
+  BasicGpu::BindTarget(std::move(target));
+  BindFramebuffer();
+}
+
+void GlGpu::BindFramebuffer() {
+  glBindFramebuffer(GL_FRAMEBUFFER, BoundTarget() ? NamesOf(BoundTarget().get()).framebuffer : 0);
+}
+
+void GlGpu::Clear(const ClearRequest& request) {
+  const bool depth = request.depth && !depthIsClear_;
+  const GLbitfield buffers = (request.color ? GL_COLOR_BUFFER_BIT : 0) |
+                             (depth ? GL_DEPTH_BUFFER_BIT : 0) |
+                             (request.stencil ? GL_STENCIL_BUFFER_BIT : 0);
+  if (buffers == 0) return;
+  batch_.Submit();
+  if (const auto& color = request.color) glClearColor(color->r, color->g, color->b, color->a);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glClear(buffers);
+  if (depth) depthIsClear_ = true;
+}
+
+GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
+  return {.state = state,
+          .texture = NamesOf(texture).texture,
+          .filter = texture ? texture->Filter() : TextureFilter::Nearest,
+          .wrap = texture ? texture->Wrap() : TextureWrap::Clamp,
+          .targetWidth = TargetWidth(),
+          .targetHeight = TargetHeight()};
+}
+
+void GlGpu::Draw(const DrawCall& call) {
+  GlBatch::Settings settings = SettingsFor(call.texture, call.state);
+  settings.primitive = call.primitive;
+  if (call.transform) settings.transform = *call.transform;
+  if (call.state.depthWrite) depthIsClear_ = false;
+  // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
+  if (depthIsClear_) settings.state.depthTest = false;
+  batch_.Add(settings, call.vertices, call.indices);
+}
+
+void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
+                    const Color& tint) {
+  const RenderState state = {.colorSource = ColorSource::TextureTimesVertex,
+                             .blending = alphaBlend ? Blending::Alpha : Blending::Off,
+                             .depthTest = false};
+  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const int top = TargetHeight() - group.y;
+  GlBatch::Settings settings = SettingsFor(&texture, state);
+  settings.scissor = {group.x, top - group.height, group.width, group.height};
+  for (const GuiQuad& quad : quads) {
+    batch_.Add(settings, CornersOf(quad, group.x, top, tint), kQuadIndices);
+  }
+}
+
+void GlGpu::Blur() {
+  const TexturePtr target = BoundTarget();
+  if (!target) return;
+  const int width = std::max(target->Width() / kBlurReduction, 1);
+  const int height = std::max(target->Height() / kBlurReduction, 1);
+  for (TexturePtr& buffer : blurBuffers_) {
+    const bool fits = buffer && buffer->Width() == width && buffer->Height() == height;
+    if (!fits) buffer = CreateRenderTarget(width, height);
+  }
+  const auto& [reduced, blurred] = blurBuffers_;
+  Resample(*target, reduced, kReducingTapOffset);
+  Resample(*reduced, blurred, kBlurringTapOffset);
+  Resample(*blurred, target, std::nullopt);
+}
+
+// Stretches all of the source over all of the destination, which stays bound.
+void GlGpu::Resample(const Texture& source, TexturePtr destination,
+                     std::optional<float> tapOffset) {
+  BindTarget(std::move(destination));
+  const RenderState copy = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  GlBatch::Settings settings = SettingsFor(&source, copy);
+  settings.filter = TextureFilter::Linear;
+  settings.wrap = TextureWrap::Clamp;
+  if (tapOffset) settings.tapOffset = {*tapOffset / source.Width(), *tapOffset / source.Height()};
+  const GuiQuad whole = {.right = float(TargetWidth()), .bottom = float(TargetHeight())};
+  batch_.Add(settings, CornersOf(whole, 0, whole.bottom, {}), kQuadIndices);
+}
+
+std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
+  batch_.Submit();
+  std::vector<uint8_t> rgba(ByteCount(area));
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+void GlGpu::Flush() {
+  batch_.Submit();
+  pool_->DeleteDropped();
+  // What follows may be another target, or a new frame of the screen.
+  depthIsClear_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight) {
+  return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr);
+}
+
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight) {
+  auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
+  return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context));
+}
+
+}  // namespace platform

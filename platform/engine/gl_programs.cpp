@@ -1,0 +1,122 @@
+#include "platform/engine/gl_programs.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr const char* kVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 color;
+uniform mat4 transform;
+uniform vec3 toDevice;
+out vec2 uv;
+out vec4 tint;
+void main() {
+  vec3 point = (transform * vec4(position, 1.0)).xyz * toDevice;
+  gl_Position = vec4(point.xy - 1.0, clamp(point.z, -1.0, 1.0), 1.0);
+  uv = texCoord;
+  tint = color;
+}
+)";
+
+constexpr const char* kFragmentTemplate = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform vec4 blendColor;
+uniform vec2 tapOffset;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+vec4 tap(float x, float y) {{ return texture(picture, uv + tapOffset * vec2(x, y)); }}
+void main() {{
+  vec4 texel = {texel};
+  vec4 color = {color};
+  {test}
+  result = color;
+}}
+)";
+
+const char* TexelExpression(bool fourTaps) {
+  if (!fourTaps) return "texture(picture, uv)";
+  return "(tap(-1.0, -1.0) + tap(1.0, -1.0) + tap(-1.0, 1.0) + tap(1.0, 1.0)) * 0.25";
+}
+
+const char* ColorExpression(ColorSource source) {
+  switch (source) {
+    case ColorSource::Vertex:
+      return "tint";
+    case ColorSource::Texture:
+      return "texel";
+    case ColorSource::TextureTimesVertex:
+      return "texel * tint";
+    case ColorSource::BlendedTextureTimesVertex:
+      break;
+  }
+  return "vec4(mix(texel.rgb, blendColor.rgb, blendColor.a), texel.a) * tint";
+}
+
+const char* TestStatement(AlphaTest test) {
+  switch (test) {
+    case AlphaTest::Visible:
+      return "if (color.a < 0.01) discard;";
+    case AlphaTest::Solid:
+      return "if (color.a <= 0.99) discard;";
+    case AlphaTest::Translucent:
+      return "if (color.a > 0.99) discard;";
+    case AlphaTest::Off:
+      break;
+  }
+  return "";
+}
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint Link(const std::string& fragmentSource) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexSource);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+
+  char log[1024] = "";
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  glDeleteProgram(program);
+  throw std::runtime_error(fmt::format("cannot build a shader program: {}", log));
+}
+
+}  // namespace
+
+const GlPrograms::Program& GlPrograms::Get(const Variant& variant) {
+  if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
+
+  const GLuint name = Link(fmt::format(fmt::runtime(kFragmentTemplate),
+                                       fmt::arg("texel", TexelExpression(variant.fourTaps)),
+                                       fmt::arg("color", ColorExpression(variant.colorSource)),
+                                       fmt::arg("test", TestStatement(variant.alphaTest))));
+  return programs_[variant] = {.name = name,
+                               .transform = glGetUniformLocation(name, "transform"),
+                               .toDevice = glGetUniformLocation(name, "toDevice"),
+                               .blendColor = glGetUniformLocation(name, "blendColor"),
+                               .tapOffset = glGetUniformLocation(name, "tapOffset")};
+}
+
+void GlPrograms::DeleteAll() {
+  for (const auto& [variant, program] : programs_) glDeleteProgram(program.name);
+  programs_.clear();
+}
+
+}  // namespace platform

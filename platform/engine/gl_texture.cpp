@@ -1,0 +1,69 @@
+#include "platform/engine/gl_texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/basic_gpu.h"
+
+namespace platform {
+
+void GlTexturePool::Drop(const GlTextureNames& names) {
+  const std::lock_guard lock(mutex_);
+  dropped_.push_back(names);
+}
+
+void GlTexturePool::DeleteDropped() {
+  const std::lock_guard lock(mutex_);
+  for (const GlTextureNames& names : dropped_) {
+    glDeleteFramebuffers(1, &names.framebuffer);
+    glDeleteRenderbuffers(1, &names.depthStencil);
+    glDeleteTextures(1, &names.texture);
+  }
+  dropped_.clear();
+}
+
+bool GlTexturePool::PrepareUpload() const {
+  if (!flushDraws_) return false;
+  flushDraws_();
+  return true;
+}
+
+GlTexture::GlTexture(std::shared_ptr<GlTexturePool> pool, int width, int height,
+                     bool isRenderTarget)
+    : Texture(width, height, isRenderTarget), pool_(std::move(pool)) {
+  // GL has no empty textures.
+  const PixelRect storage = {0, 0, std::max(width, 1), std::max(height, 1)};
+  const std::vector<uint8_t> transparent(ByteCount(storage));
+  glGenTextures(1, &names_.texture);
+  glBindTexture(GL_TEXTURE_2D, names_.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storage.width, storage.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, transparent.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  if (isRenderTarget) AttachBuffers();
+}
+
+GlTexture::~GlTexture() { pool_->Drop(names_); }
+
+void GlTexture::AttachBuffers() {
+  glGenRenderbuffers(1, &names_.depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, names_.depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, std::max(Width(), 1),
+                        std::max(Height(), 1));
+  glGenFramebuffers(1, &names_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, names_.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            names_.depthStencil);
+}
+
+void GlTexture::Upload(const PixelRect& area, std::span<const uint8_t> rgba) {
+  if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
+  if (!pool_->PrepareUpload()) return;
+  glBindTexture(GL_TEXTURE_2D, names_.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rgba.data());
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/engine/gpu.h"
+
+namespace platform {
+
+// The GL objects behind a texture. A plain texture has only the first.
+struct GlTextureNames {
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+  unsigned depthStencil = 0;
+};
+
+// What ties textures to the GPU that made them, and outlives it for as long as they do. Dropped
+// textures wait here, because they may be dropped on any thread or while a draw still needs them.
+class GlTexturePool {
+ public:
+  explicit GlTexturePool(std::function<void()> flushDraws) : flushDraws_(std::move(flushDraws)) {}
+
+  void Drop(const GlTextureNames& names);
+  void DeleteDropped();
+  // Submits the draws that still expect the old pixels. False once the GPU is gone.
+  bool PrepareUpload() const;
+  void Close() { flushDraws_ = nullptr; }
+
+ private:
+  std::function<void()> flushDraws_;
+  std::mutex mutex_;
+  std::vector<GlTextureNames> dropped_;
+};
+
+class GlTexture final : public Texture {
+ public:
+  // Leaves the texture and framebuffer bindings changed.
+  GlTexture(std::shared_ptr<GlTexturePool> pool, int width, int height, bool isRenderTarget);
+  ~GlTexture() override;
+
+  using Texture::Upload;
+  void Upload(const PixelRect& area, std::span<const uint8_t> rgba) override;
+  const GlTextureNames& Names() const { return names_; }
+  bool BelongsTo(const GlTexturePool& pool) const { return pool_.get() == &pool; }
+
+ private:
+  void AttachBuffers();
+
+  std::shared_ptr<GlTexturePool> pool_;
+  GlTextureNames names_;
+};
+
+}  // namespace platform
