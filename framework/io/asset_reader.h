@@ -1,0 +1,25 @@
+#pragma once
+
+// Reads the files that ship with the game, under "Data/". It chooses among a file's variants by
+// screen density and language, and unscrambles the top-level archives. Any thread may call.
+
+#include "framework/codec/streams.h"
+
+namespace fw::AssetReader {
+
+enum : int { DPI_LDPI, DPI_MDPI, DPI_HDPI, DPI_XHDPI };
+
+// With `encrypt` on, top-level archives are unscrambled with the Encrypter's current key.
+void SetSecurity(bool encrypt);
+
+// Nothing when no variant exists.
+std::optional<Bytes> GetData(const String& file);
+std::optional<ByteArrayInputStream> GetInputStream(const String& file);
+// Like GetData below another folder, and never unscrambled.
+std::optional<Bytes> GetCustomResource(const String& customFolder, const String& file);
+bool Exist(const String& file);
+
+// The variants of a name, in the order in which they are tried.
+Array<String> GetAccessFilesList(const String& file);
+
+}  // namespace fw::AssetReader

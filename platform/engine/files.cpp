@@ -1,0 +1,189 @@
+#include "platform/engine/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file being written is ".<name>.unfinished" until it is complete. The name is the same each
+// time, so what a killed write leaves behind is taken over by the next.
+constexpr std::string_view kUnfinishedSuffix = ".unfinished";
+constexpr mode_t kFileMode = 0666;
+
+std::string chosenUserDataFolder;
+std::string chosenAssetFolder;
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags)
+      : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {
+    Check(descriptor_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  // Answers how many bytes came before the end of the file.
+  size_t Read(std::span<uint8_t> buffer) {
+    size_t done = 0;
+    while (done < buffer.size()) {
+      const auto rest = buffer.subspan(done);
+      const size_t count = Check(TEMP_FAILURE_RETRY(read(descriptor_, rest.data(), rest.size())));
+      if (count == 0) break;
+      done += count;
+    }
+    return done;
+  }
+
+  void Write(std::span<const uint8_t> rest) {
+    while (!rest.empty()) {
+      rest = rest.subspan(Check(TEMP_FAILURE_RETRY(write(descriptor_, rest.data(), rest.size()))));
+    }
+  }
+
+  void FlushToDisk() { Check(fsync(descriptor_)); }
+
+ private:
+  size_t Check(ssize_t result) const {
+    if (result < 0) throw FileError(path_, errno);
+    return static_cast<size_t>(result);
+  }
+
+  std::string path_;
+  int descriptor_ = -1;
+};
+
+void Check(const std::string& path, const std::error_code& error) {
+  if (error) throw FileError(path, error.value());
+}
+
+std::optional<struct stat> Status(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) return status;
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+  throw FileError(path, errno);
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string FindAssetFolder() {
+  std::error_code ignored;
+  const fs::path beside = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+  const fs::path above = beside.parent_path();
+  // As built; a test program, one folder down; and as installed.
+  for (const fs::path& folder : {beside, above, above / "share" / "vendoria"}) {
+    if (fs::is_directory(folder / "Data", ignored)) return folder;
+  }
+  return beside;
+}
+
+}  // namespace
+
+FileError::FileError(const std::string& path, int code)
+    : std::runtime_error(path + ": " + std::generic_category().message(code)), code_(code) {}
+
+bool FileError::AccessDenied() const { return code_ == EACCES || code_ == EPERM; }
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+  const std::optional<int64_t> size = FileSize(path);
+  if (!size) return std::nullopt;
+  std::vector<uint8_t> bytes(*size);
+  bytes.resize(OpenFile(path, O_RDONLY).Read(bytes));
+  return bytes;
+}
+
+std::optional<int64_t> FileSize(const std::string& path) {
+  const auto status = Status(path);
+  if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+  return status->st_size;
+}
+
+bool FileExists(const std::string& path) { return FileSize(path).has_value(); }
+
+bool FolderExists(const std::string& path) {
+  const auto status = Status(path);
+  return status && S_ISDIR(status->st_mode);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  if (!FolderExists(folder)) return names;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; entry != end;
+       entry.increment(error)) {
+    const std::string path = entry->path();
+    if (FileExists(path) && !path.ends_with(kUnfinishedSuffix)) {
+      names.push_back(entry->path().lexically_relative(folder));
+    }
+  }
+  Check(folder, error);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
+  const fs::path target = fs::absolute(path);
+  const fs::path folder = target.parent_path();
+  const fs::path unfinished = folder / ("." + target.filename().string()).append(kUnfinishedSuffix);
+  MakeFolders(folder);
+  try {
+    OpenFile file(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(bytes);
+    file.FlushToDisk();
+    if (rename(unfinished.c_str(), target.c_str()) != 0) throw FileError(path, errno);
+  } catch (const FileError&) {
+    unlink(unfinished.c_str());
+    throw;
+  }
+}
+
+void MakeFolders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  Check(path, error);
+}
+
+void RemovePath(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  Check(path, error);
+}
+
+std::string UserDataFolder() {
+  if (!chosenUserDataFolder.empty()) return chosenUserDataFolder;
+  const fs::path xdg = Environment("XDG_DATA_HOME");
+  const fs::path base = xdg.is_absolute() ? xdg : fs::path(Environment("HOME")) / ".local/share";
+  return fs::absolute(base / "vendoria");
+}
+
+void SetUserDataFolder(std::string folder) { chosenUserDataFolder = std::move(folder); }
+
+std::string AssetFolder() {
+  if (!chosenAssetFolder.empty()) return chosenAssetFolder;
+  static const std::string found = FindAssetFolder();
+  return found;
+}
+
+void SetAssetFolder(std::string folder) { chosenAssetFolder = std::move(folder); }
+
+std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path) {
+  try {
+    return ReadFile(AssetFolder() + "/" + path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace platform
