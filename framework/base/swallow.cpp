@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "framework/base/log.h"
+
 namespace fw {
 namespace {
 
@@ -16,6 +18,7 @@ std::vector<std::string> kept;
 }  // namespace
 
 void Swallow(const char* where, const std::exception& error) {
+  Log::Info(where, error);
   const std::string entry = std::string(where) + ": " + error.what();
   const std::scoped_lock lock(mutex);
   ++count;

@@ -1,0 +1,59 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "framework/base/errors.h"
+#include "framework/base/hooks.h"
+
+namespace fw {
+namespace {
+
+String PermissionAdvice(NotPermitException::PermissionType type) {
+  const char* advice =
+      type == NotPermitException::PermissionType::Storage
+          ? "権限：ストレージを許可して起動し直してください。<br>※ゲームの保存に必要となります。"
+          : "アプリの設定画面から「アプリの権限」をすべてオンにして再起動して下さい。";
+  return Hooks::Get().LT(advice, "");
+}
+
+// Null when there is no inner error, or one of a kind that has no text.
+String InnerText(const PelmoException& error) {
+  try {
+    if (error.InnerException()) std::rethrow_exception(error.InnerException());
+  } catch (const std::exception& inner) {
+    return ExceptionText(inner);
+  } catch (...) {
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NotPermitException::NotPermitException(PermissionType type, const String& message,
+                                       std::exception_ptr inner)
+    : NotPermitException(type, message, PermissionAdvice(type) + "<br>" + message,
+                         std::move(inner)) {}
+
+String ExceptionTypeName(const std::exception& error) {
+  const char* mangled = typeid(error).name();
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
+  const String name = demangled ? demangled.get() : mangled;
+  return name.Substring(name.LastIndexOf(u':') + 1);
+}
+
+String ExceptionText(const std::exception& error) {
+  const auto* wrapper = dynamic_cast<const PelmoException*>(&error);
+  const String inner = wrapper != nullptr ? InnerText(*wrapper) : String();
+  if (!inner.IsNull() && dynamic_cast<const NotPermitException*>(&error)) return inner;
+
+  String text = ExceptionTypeName(error);
+  const String message = error.what();
+  if (!message.IsEmpty()) text += ": " + message;
+  if (!inner.IsNull()) text += " ---> " + inner;
+  return text;
+}
+
+}  // namespace fw

@@ -1,0 +1,29 @@
+// The optional settings file: server hosts, keys and the debug switch. It holds lines of
+// "key = value"; blank lines and lines that begin with '#' are skipped. Safe on any thread.
+#pragma once
+
+#include "framework/base/string.h"
+
+namespace fw::Settings {
+
+// $XDG_CONFIG_HOME/vendoria2, or ~/.config/vendoria2.
+String Folder();
+
+// Replaces all settings. Throws IOException for an unreadable file, FormatException for a bad line.
+void Load(const String& path);
+void Parse(const String& text);
+
+// Loads settings.ini of the settings folder, when there is one.
+void LoadDefault();
+
+// A missing or empty setting gives the fallback; a malformed one throws FormatException.
+String Get(const String& key, const String& fallback = nullptr);
+int GetInt(const String& key, int fallback = 0);
+bool GetBool(const String& key, bool fallback = false);  // true/false, yes/no, on/off, 1/0
+
+bool IsDebug();  // The setting "debug".
+
+void Set(const String& key, const String& value);
+void Clear();
+
+}  // namespace fw::Settings
