@@ -1,0 +1,220 @@
+#include "framework/io/record_store.h"
+
+#include "framework/base/boxed_values.h"
+#include "framework/base/config.h"
+#include "framework/codec/crc64.h"
+#include "framework/codec/encrypter.h"
+#include "framework/codec/stream_util.h"
+#include "framework/io/file_names.h"
+#include "framework/io/io_hooks.h"
+
+namespace fw {
+namespace {
+
+constexpr int kRecordDigits = 3;
+constexpr int kRecordsPerStore = 1000;
+// Fewer names than this are taken for something other than a set of saves, and are not moved.
+constexpr int kFewestToMove = 4;
+
+std::optional<Storage> rootStorage_;
+std::optional<Array<String>> resourceFiles_;
+std::shared_ptr<RecordStoreListener> listener_;
+bool usePreference_ = false;
+
+// Where stored records lie by name: in a folder, or in the device's preferences when there is none.
+class Shelf {
+ public:
+  explicit Shelf(const Storage* folder) : folder_(folder) {}
+  static Shelf InUse(const Storage& folder) { return Shelf(usePreference_ ? nullptr : &folder); }
+
+  Array<String> Names() const {
+    return folder_ ? folder_->GetFiles() : IoHooks::Get().GetPreferenceKeys();
+  }
+  bool Holds(const String& name) const {
+    return folder_ ? folder_->Exists(name) : Names().Contains(name);
+  }
+  std::optional<Bytes> Get(const String& name) const {
+    return folder_ ? folder_->Read(name) : IoHooks::Get().GetPreference(name);
+  }
+  void Put(const String& name, const Bytes& data) const {
+    folder_ ? folder_->Write(name, data) : IoHooks::Get().PutPreference(name, data);
+  }
+  void Remove(const String& name) const {
+    folder_ ? folder_->Delete(name) : IoHooks::Get().RemovePreference(name);
+  }
+
+ private:
+  const Storage* folder_ = nullptr;
+};
+
+// Moves records as they are stored, never over one that the target already holds.
+void MoveRecords(const Shelf& source, const Shelf& target) {
+  const Array<String> names = source.Names();
+  if (names.Length() < kFewestToMove) return;
+  for (const String& name : names) {
+    const std::optional<int> number = JInteger::TryParseInt(name);
+    if (!number) continue;
+    Guarded("moving a record", [&] {
+      const Bytes stored = source.Get(name).value_or(Bytes());
+      const String newName =
+          RecordStore::GetFileName(*number / kRecordsPerStore, *number % kRecordsPerStore);
+      if (!stored.IsEmpty() && !target.Holds(newName)) target.Put(newName, stored);
+      source.Remove(name);
+    });
+  }
+}
+
+Bytes ReadPackagedArchive(int id) {
+  String file = Deref(resourceFiles_)[id];
+  if (!file.EndsWith(".dat")) file += ".dat";
+  return Storage::Read(Storage::MEDIA_RESOURCE, false, file).value_or(Bytes());
+}
+
+}  // namespace
+
+bool RecordStore::Setup() {
+  rootStorage_ = Storage::Open(Storage::MEDIA_RECORDSTORE, true);
+  return true;
+}
+
+RecordStore::RecordStore(int rsId, Storage storage, std::optional<Bytes> encryptionKey)
+    : rsId_(rsId), storage_(std::move(storage)), encryptionKey_(std::move(encryptionKey)) {}
+
+RecordStore RecordStore::OpenRecordStore(int rsId, const String& assemblyName,
+                                         std::optional<Bytes> encryptionKey) {
+  const std::optional<Storage> storage =
+      assemblyName.IsEmpty() ? rootStorage_
+                             : Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName);
+  return {rsId, Deref(storage), std::move(encryptionKey)};
+}
+
+void RecordStore::SetListener(std::shared_ptr<RecordStoreListener> listener) {
+  listener_ = std::move(listener);
+}
+
+void RecordStore::SetPreferenceMode(bool use) {
+  usePreference_ = use && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !Config::ZARNU_EDITOR;
+}
+
+void RecordStore::PreferencesToFile() {
+  if (!usePreference_) MoveRecords(Shelf(nullptr), Shelf(&Deref(rootStorage_)));
+}
+
+void RecordStore::FileToPreferences() {
+  if (usePreference_) MoveRecords(Shelf(&Deref(rootStorage_)), Shelf(nullptr));
+}
+
+void RecordStore::SetResourceFiles(Array<String> files) { resourceFiles_ = std::move(files); }
+
+int RecordStore::CreateResource(const String& file) {
+  const int id = resourceFiles_ ? resourceFiles_->Length() : 0;
+  RegistResource(id, file);
+  return id;
+}
+
+void RecordStore::RegistResource(int id, const String& file) {
+  if (!resourceFiles_) resourceFiles_.emplace();
+  if (id >= resourceFiles_->Length()) resourceFiles_->Resize(id + 1);
+  (*resourceFiles_)[id] = file;
+}
+
+String RecordStore::GetResourceFile(int id) {
+  return resourceFiles_ && resourceFiles_->HasIndex(id) ? (*resourceFiles_)[id] : String();
+}
+
+String RecordStore::GetFileName(int rsId, int rcId) {
+  return rsId + String::ValueOf(rcId).PadLeft(kRecordDigits, u'0');
+}
+
+void RecordStore::WriteRecord(int rsId, int rcId, const Bytes& data) {
+  OpenRecordStore(rsId).WriteRecord(rcId, data);
+}
+
+Bytes RecordStore::ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId).ReadRecord(rcId); }
+
+void RecordStore::WriteRecord(int rcId, const Bytes& data) const {
+  if (IsMappedOntoResources()) return;
+  ByteArrayOutputStream stream(CRC64::SIZE + data.Length());
+  StreamUtil::WriteLong(stream, CRC64::GetValue(data));
+  stream.Write(data);
+  Bytes record = stream.ToByteArray();
+  Scramble(record);
+  Shelf::InUse(storage_).Put(GetFileName(rsId_, rcId), record);
+}
+
+Bytes RecordStore::ReadRecord(int rcId) const {
+  if (IsMappedOntoResources()) return ReadPackagedArchive(rcId);
+  const String name = GetFileName(rsId_, rcId);
+  Bytes record = Shelf::InUse(storage_).Get(name).value_or(Bytes());
+  if (record.IsEmpty()) return record;
+  if (record.Length() < CRC64::SIZE) {
+    throw ArgumentException("record " + name + " is too short to hold its checksum");
+  }
+
+  Scramble(record);
+  ByteArrayInputStream stream(std::move(record));
+  const int64_t checksum = StreamUtil::ReadLong(stream);
+  Bytes payload = StreamUtil::Read(stream, stream.Available());
+  if (CRC64::GetValue(payload) != checksum) {
+    throw IllegalFileException("record " + name + " is damaged");
+  }
+  return payload;
+}
+
+bool RecordStore::ExistRecord(int rcId) const {
+  return IsMappedOntoResources() || Shelf::InUse(storage_).Holds(GetFileName(rsId_, rcId));
+}
+
+int RecordStore::AddRecord(int /*size*/) const {
+  if (IsMappedOntoResources()) return -1;
+  const int rcId = GetNumRecords();
+  Shelf::InUse(storage_).Put(GetFileName(rsId_, rcId), {});
+  return rcId;
+}
+
+int RecordStore::AddRecord(const Bytes& data) const {
+  const int rcId = AddRecord(data.Length());
+  WriteRecord(rcId, data);
+  return rcId;
+}
+
+int RecordStore::GetNumRecords() const {
+  if (IsMappedOntoResources()) return 0;
+  int next = 0;
+  for (const String& name : Shelf::InUse(storage_).Names()) {
+    if (name[0] != u'0' + rsId_) continue;
+    next = std::max(next, JInteger::ParseInt(WithoutExtension(name)) % kRecordsPerStore + 1);
+  }
+  return next;
+}
+
+int RecordStore::GetRecordSize(int rcId) const {
+  if (IsMappedOntoResources()) return 0;
+  const std::optional<Bytes> stored = Shelf::InUse(storage_).Get(GetFileName(rsId_, rcId));
+  return stored ? stored->Length() : -1;
+}
+
+void RecordStore::RemoveLastRecord() const {
+  const int count = GetNumRecords();
+  if (count > 0) Shelf::InUse(storage_).Remove(GetFileName(rsId_, count - 1));
+}
+
+void RecordStore::RemoveAllRecord() const {
+  if (IsMappedOntoResources()) return;
+  const Shelf shelf = Shelf::InUse(storage_);
+  for (const String& name : shelf.Names()) shelf.Remove(name);
+}
+
+bool RecordStore::IsMappedOntoResources() const {
+  return rsId_ == kResourceStore && resourceFiles_;
+}
+
+void RecordStore::Scramble(Bytes& record) const {
+  if (encryptionKey_) {
+    Encrypter::Encode(record, *encryptionKey_);
+  } else {
+    Encrypter::Encode(record);
+  }
+}
+
+}  // namespace fw

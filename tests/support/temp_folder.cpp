@@ -1,0 +1,30 @@
+#include "tests/support/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/engine/files.h"
+
+namespace test {
+
+TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "vendoria-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw platform::FileError(path_, errno);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TempUserData::TempUserData() { platform::SetUserDataFolder(Path()); }
+TempUserData::~TempUserData() { platform::SetUserDataFolder(""); }
+
+TempAssets::TempAssets() { platform::SetAssetFolder(Path()); }
+TempAssets::~TempAssets() { platform::SetAssetFolder(""); }
+
+void TempAssets::Add(const std::string& name, const std::string& contents) const {
+  platform::WriteFile(Path() + "/Data/" + name,
+                      std::vector<uint8_t>(contents.begin(), contents.end()));
+}
+
+}  // namespace test
