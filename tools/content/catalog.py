@@ -40,6 +40,8 @@ class Entry:
 class PictureEntry(Entry):
     size: Size
     size_is_open: bool = False
+    is_room: bool = False  # its back above its front
+    is_overlay: bool = False  # lies over other things, so its placeholder is invisible
 
 
 @dataclass
@@ -50,7 +52,7 @@ class AnimationEntry(Entry):
     offset: tuple[int, int] = (0, 0)  # of a cell's top left from the origin
     anchor: str | None = None  # "feet" or "centre": the offset follows each drawing's size
     sheet: str | None = None  # the picture that the frames are cut from
-    is_grid: bool = False  # the frames are the sheet's cells in reading order
+    cutting: str = "from"  # "from": by the artist; "grid": cell by cell; "room": back, front
 
     def offset_for(self, size: Size) -> tuple[int, int]:
         width, height = size
@@ -162,9 +164,16 @@ def _parse_count(word: str) -> Count:
 
 
 def _parse_picture(head: Entry, words: list[str]) -> PictureEntry:
-    text = " ".join(words)
-    size = _parse_size(text.removeprefix("~"))
-    return PictureEntry(**vars(head), size=size, size_is_open=text.startswith("~"))
+    size, *options = words
+    if unknown := set(options) - {"room", "overlay"}:
+        raise ValueError(f"unknown option '{unknown.pop()}'")
+    return PictureEntry(
+        **vars(head),
+        size=_parse_size(size.removeprefix("~")),
+        size_is_open=size.startswith("~"),
+        is_room="room" in options,
+        is_overlay="overlay" in options,
+    )
 
 
 def _parse_animation(head: Entry, words: list[str]) -> AnimationEntry:
@@ -180,9 +189,9 @@ def _parse_animation(head: Entry, words: list[str]) -> AnimationEntry:
             case ["at", point]:
                 x, y = point.split(",")
                 entry.offset = (int(x), int(y))
-            case ["from" | "grid" as how, sheet]:
+            case ["from" | "grid" | "room" as cutting, sheet]:
                 entry.sheet = sheet
-                entry.is_grid = how == "grid"
+                entry.cutting = cutting
             case _:
                 raise ValueError(f"unknown option '{word}'")
     return entry

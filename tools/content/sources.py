@@ -1,11 +1,13 @@
 """Reading source files, and the error that points into one."""
 
+import os
 from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 CONTENT = REPOSITORY / "content"
+FONT = Path("/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf")
 
 
 @dataclass(frozen=True)
@@ -40,7 +42,7 @@ def write_if_changed(path: Path, data: bytes) -> None:
     if path.exists() and path.read_bytes() == data:
         return
     path.parent.mkdir(parents=True, exist_ok=True)
-    partial = path.with_name(path.name + ".partial")
+    partial = path.with_name(f"{path.name}.{os.getpid()}.partial")
     partial.write_bytes(data)
     partial.replace(path)
 
