@@ -132,7 +132,7 @@ class Kit(unittest.TestCase):
 
 class Texts(ContentTest):
     def test_joins_families_and_reports_conflicts(self) -> None:
-        files = {"a.tsv": "# Shops\n店\tShop\n", "b.tsv": "店\tStore\n", "softkey.tsv": "戻る\tBack\n"}
+        files = {"a.tsv": "# Shops\n店\tShop\n", "b.tsv": "店\tStore", "softkey.tsv": "戻る\tBack"}
         content = self.folder({f"text/{name}": text for name, text in files.items()})
         entries = text_entries(content, {"店": "Stall", "一\n二": "1\n2"})
 

@@ -20,7 +20,7 @@ class Canvas:
     """RGBA pixels with (0, 0) at the top left. Drawing is clipped at the edges.
 
     Verbs (rect, stamp) draw in place and return the canvas, so that they chain. Participles
-    (mirrored, outlined) return a new canvas. Drawing with CLEAR erases; a translucent colour blends.
+    (mirrored, outlined) return a new canvas. CLEAR erases; a translucent colour blends.
     """
 
     def __init__(self, width: int, height: int, colour: Colour = CLEAR) -> None:
@@ -282,7 +282,7 @@ def _edge_colour(touched: Rgba, colour: Colour | None) -> Rgba:
 
 
 def _slices(source: int, target: int, cap: int) -> list[tuple[int, int, int, int]]:
-    """Start and length in the source, then in the target, of a cap, the middle and the other cap."""
+    """Start and length in the source, then in the target, of both caps and the middle."""
     return [
         (0, cap, 0, cap),
         (cap, source - 2 * cap, cap, target - 2 * cap),

@@ -52,7 +52,8 @@ def rgba(colour: Colour) -> Rgba:
 
 def mix(first: Colour, second: Colour, share: float = 0.5) -> Rgba:
     """A colour between two others, for the few things that the palette cannot serve."""
-    red, green, blue, alpha = (round(a + (b - a) * share) for a, b in zip(rgba(first), rgba(second)))
+    channels = zip(rgba(first), rgba(second))
+    red, green, blue, alpha = (round(a + (b - a) * share) for a, b in channels)
     return red, green, blue, alpha
 
 

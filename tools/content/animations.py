@@ -1,4 +1,4 @@
-"""Turns the frames that an artist describes into keys, and checks them against their declaration."""
+"""Turns an artist's frames into keys, and checks them against their declaration."""
 
 from collections.abc import Callable
 from dataclasses import dataclass

@@ -42,7 +42,7 @@ def todo(content: Path, set_names: list[str]) -> None:
 def sheets(
     content: Path, folder: Path, subject: str | None, names: list[str], scale: int, wearing: str
 ) -> None:
-    """The subject is a set, a .px file such as shared/plants, or "palette"; by default every set."""
+    """The subject is a set, a .px file (shared/plants) or "palette"; by default every set."""
     if subject == "palette":
         subjects = {subject: contact_sheets.palette_cards()}
     elif subject and "/" in subject:

@@ -29,9 +29,9 @@ Card = tuple[str, Canvas]
 def set_cards(
     studio: Studio, set_name: str, patterns: list[str], wearing: str | None = None
 ) -> Iterator[Card]:
-    """The pictures, then the animations, whose names match; `wearing` swaps animations' sheets."""
+    """The pictures, lowest first, then the animations; `wearing` swaps the animations' sheets."""
     found = studio.sets[set_name]
-    for picture in found.pictures:
+    for picture in sorted(found.pictures, key=lambda entry: entry.size[1]):
         for language in studio.languages(set_name, picture.name):
             if _matches(picture.name, patterns):
                 canvas = studio.picture(set_name, picture.name, language)

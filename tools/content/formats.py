@@ -59,8 +59,8 @@ def sprite_file(frames: Sequence[Sequence[Key]]) -> bytes:
 
 def key_frames(layer: Sequence[Key]) -> list[int]:
     """Both ends of every run of equal frames, because the game slides sprites between keys."""
-    ends = (0, len(layer) - 1)
-    return [n for n, key in enumerate(layer) if n in ends or not layer[n - 1] == key == layer[n + 1]]
+    held = {n for n in range(1, len(layer) - 1) if layer[n - 1] == layer[n] == layer[n + 1]}
+    return [n for n in range(len(layer)) if n not in held]
 
 
 def _key_bytes(frame: int, key: Key) -> bytes:

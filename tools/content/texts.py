@@ -51,5 +51,5 @@ def read_texts(content: Path) -> tuple[TextTable, TextTable]:
 def text_entries(content: Path, table_translations: Mapping[str, str]) -> dict[str, bytes]:
     texts, soft_keys = read_texts(content)
     texts.add_missing(table_translations)
-    tables = {"text.txt": texts, "softkey.txt": soft_keys}
-    return {_ENGLISH_FOLDER + name: table.encode() for name, table in tables.items() if table.english}
+    files = {"text.txt": texts.encode(), "softkey.txt": soft_keys.encode()}
+    return {_ENGLISH_FOLDER + name: data for name, data in files.items() if data}
