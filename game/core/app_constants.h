@@ -58,7 +58,6 @@ struct AppConstants {
 
   static constexpr int APPLI_VERSION = 115;  // major * 100 + minor
   static constexpr int REGIST_WAIT = 30;     // boots between two sign-up requests
-  static constexpr int GROUND_FLOOR = 8;     // the map row of the ground floor
 
   // Every sub-screen shares FORMID_SUB; FORMID_SELECT is the main store screen.
   enum : int {

@@ -11,6 +11,7 @@
 #include "game/core/data/base_data.h"
 #include "game/core/my_secure_property.h"
 #include "game/core/resource_manager_extension.h"
+#include "game/store/delay_event.h"
 
 namespace fw {
 class FormBase;
@@ -21,10 +22,8 @@ namespace game {
 
 class BootForm;
 class CustomerData;
-class DelayEvent;
 class EndingForm;
 class SelectForm;
-class TableBase;
 class TitleForm;
 
 // The game's global state: the two saves, the currencies, the resource sets, sound and the four top
@@ -258,7 +257,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
 
   std::shared_ptr<Property> sysSave_;       // null until the boot
   std::unique_ptr<MySecureProperty> save_;  // null while no game is loaded
-  Vector<std::shared_ptr<DelayEvent>> delayEvents_;
+  Vector<DelayEvent> delayEvents_;
   bool isAutoSave = false;  // of the latest save
   String platform_ = "";
 
@@ -292,8 +291,9 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   void CarryOverDiscoveries();
   void RestoreBlocks();
   void PackAndStore(bool isAuto);
-  void StoreGame(const Bytes& record, int slot, bool isAuto);
-  void WriteSlotSummary(int slot, bool isAuto);
+  struct SlotSummary;
+  void StoreGame(const Bytes& record, const SlotSummary& summary);
+  void WriteSlotSummary(const SlotSummary& summary);
 
   FixedArray<int64_t, RESSOUND_END> playSeTime_;  // when each request was last played, in ms
   SoundPtr jingle_;

@@ -13,11 +13,16 @@
 
 namespace fw {
 class FormBase;
+class FormManagerBase;
+class InputStream;
+class OutputStream;
+class SurfaceBase;
 using FormPtr = std::shared_ptr<FormBase>;
 }  // namespace fw
 
 namespace game {
 
+class AppData;
 class Tenant;
 class VipData;
 
@@ -63,6 +68,21 @@ FormPtr VipHospitality(int vipId);
 FormPtr VipSuccess(VipData& vip);
 
 }  // namespace Screens
+
+// What the application and the drawing helpers need of the screens' runtime.
+namespace ScreenRuntime {
+
+FormManagerBase& Manager();         // the game's form manager, made on first use
+void SetUpSurfaces();               // the game view, the virtual pad and the banner
+void CreateTopForms(AppData& app);  // boot, title, main and ending, in this order
+FormPtr Boot();                     // the boot form
+SurfaceBase& View();                // the game view
+bool IsMenu(const FormBase& subScreen);
+String SoftLabelText(int softLabel);
+void AddButtonTouch(int x, int y, int width, int height, int buttonId);
+int BlurFrame();  // -1 while no blur is running
+
+}  // namespace ScreenRuntime
 
 enum class MainState {
   MAIN,
@@ -114,6 +134,11 @@ void DeleteInfoBar(int tutorialId);
 inline void ShowTalk(int talkId, const String& args = String()) {
   Push(Screens::Talk(talkId, args));
 }
+
+// The info bars' save block.
+void ResetInfoBars();  // back to the state after boot
+void SerializeInfoBars(OutputStream& out);
+void DeserializeInfoBars(InputStream& in);
 
 // Events.
 void EventCheck();  // asks for a full scan

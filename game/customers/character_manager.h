@@ -5,12 +5,28 @@
 #include "game/customers/character.h"
 #include "game/store/define.h"
 
+namespace fw {
+class InputStream;
+class OutputStream;
+}  // namespace fw
+
 namespace game {
+
+class ClerkData;
+class Tenant;
 
 // The pool of customers and clerks.
 class CharacterManager : public Singleton<CharacterManager> {
  public:
   int GetCustomerNumInDepart(int customerId) const;  // -1 counts every kind
+  int GetCustomerNum(int customerId) const;          // inside the store or not
+  Character* GenerateCustomer();  // the first free customer slot, still marked free; or null
+  Vector<Tenant*> GetEntrancesTenant() const;
+  void SetClerkData(int index, ClerkData& clerk);
+
+  void Reset();  // back to the state after boot
+  void Serialize(OutputStream& out) const;
+  void Deserialize(InputStream& in);
 
   FixedArray<Character, Define::MAX_CHARACTER> chara_;
 };

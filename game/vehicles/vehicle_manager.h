@@ -4,7 +4,9 @@
 
 namespace fw {
 class Graphics;
-}
+class InputStream;
+class OutputStream;
+}  // namespace fw
 
 namespace game {
 
@@ -23,6 +25,10 @@ class VehicleManager : public Singleton<VehicleManager> {
   void Draw_rail(fw::Graphics& g, int status, int x, int y) const;
   void Draw_CableRail(fw::Graphics& g, int status, int x, int y) const;
   void Draw_ShipRail(fw::Graphics& g, int status, int x, int y) const;
+
+  void Reset();  // back to the state after boot
+  void Serialize(fw::OutputStream& out) const;
+  void Deserialize(fw::InputStream& in);
 
   int totalVehicle_ = 0;
 };

@@ -25,6 +25,8 @@ def set_header(found: ResourceSet) -> str:
         prefix = f"RES{found.name.upper()}"
         pictures = _enumeration(f"{prefix}_IMG", found.pictures)
         body = pictures + "\n" + _enumeration(f"{prefix}_SEB", found.animations)
+        body += "\n" + _set_lookup("ImageSetOf", f"{prefix}_IMG", found.name)
+        body += _set_lookup("SebSetOf", f"{prefix}_SEB", found.name)
     return _header(f"sets/{found.name}.txt", "", body)
 
 
@@ -32,6 +34,11 @@ def _enumeration(name: str, entries: Entries) -> str:
     members = "".join(f"    {entry.name} = {entry.id},\n" for entry in entries)
     end = f"    MAX_ID = {entries.end_id()},\n"
     return f"struct {name} {{\n  enum Id : int {{\n{members}{end}  }};\n}};\n"
+
+
+def _set_lookup(function: str, enumeration: str, set_name: str) -> str:
+    """Tells game/core/res.h which set an id belongs to, without its including every set."""
+    return f'constexpr const char* {function}({enumeration}::Id) {{ return "{set_name}"; }}\n'
 
 
 def _key_header(words: list[int]) -> str:

@@ -1,0 +1,210 @@
+// Finding special floors in the building, and the facilities' bonuses.
+
+#include <algorithm>
+#include <array>
+
+#include "framework/base/log.h"
+#include "game/building/camera.h"
+#include "game/building/tenant_map.h"
+#include "game/core/data/all_data.h"
+#include "game/core/screen_bridge.h"
+#include "game/store/player_data.h"
+#include "game/store/script_event.h"
+#include "game/store/tenant_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kNone = -1;
+constexpr int kLeft = -1;
+constexpr int kRight = 1;
+constexpr int kShopsInARow = 3;
+constexpr int kScreenDelay = 45;  // ticks after the camera has arrived
+constexpr int kFirstCompletionDPoints = 100;
+
+// Three shops side by side, and the combination that they form.
+struct Row {
+  std::array<Tenant*, kShopsInARow> shops{};
+  int combination = kNone;
+};
+
+int64_t Bit(int index) { return int64_t{1} << (index & 63); }
+
+// Elevators and entrances break a row.
+bool CanBeInRow(const Tenant& cell) {
+  return cell.flg_exist && cell.chip_tenant && !cell.HasType(Tenant::TYPE_ELEVATOR) &&
+         !cell.HasType(Tenant::TYPE_ENTRANCE);
+}
+
+Tenant* RowCellAt(int block, int floor) {
+  if (block < 0 || block >= BLOCK_MAX) return nullptr;
+  Tenant& cell = TenantMap::GetInstance().At(block, floor);
+  return CanBeInRow(cell) ? &cell : nullptr;
+}
+
+Tenant* Neighbour(const Tenant* shop, int direction) {
+  return shop ? SpFloorData::ChPutTenant(*shop, direction) : nullptr;
+}
+
+std::optional<Row> MatchRow(Tenant* first, Tenant* second, Tenant& third) {
+  if (!first || !second) return std::nullopt;
+  const int combination = SpFloorData::Ch_spFloor(*first, *second, third);
+  if (combination == kNone) return std::nullopt;
+  return Row{{first, second, &third}, combination};
+}
+
+// The row whose leftmost shop has its origin in this cell.
+std::optional<Row> RowStartingAt(int block, int floor) {
+  Tenant* shop = RowCellAt(block, floor);
+  if (!shop || shop->body_x[Tenant::ID_TENANT] != block) return std::nullopt;
+  Tenant* middle = Neighbour(shop, kRight);
+  return MatchRow(middle, Neighbour(middle, kRight), *shop);
+}
+
+void Join(const Row& row, bool showEffect, int effectDelay) {
+  for (Tenant* shop : row.shops) shop->SetSpFloorData(row.combination, showEffect, effectDelay);
+}
+
+void AnnounceFirstCompletion(const SpFloorData& combination, const Tenant& shop) {
+  if (MainScreen::State() == MainState::MOVE) MainScreen::LeaveMoveMode();
+  Camera::GetInstance().SetAutoFocusTenant(Deref(shop.tenantData));
+  MainScreenFields& screen = MainScreen::Fields();
+  screen.tmp_delaySubForm = Screens::SpFloor(combination.id_, true);
+  screen.tmp_delaySubFormCnt = Camera::TIME_AUTOFOCUS + kScreenDelay;
+  MainScreen::AddInfoBar(PopupData::ID_DPOINT_INIT_SPFLOOR_BONUS, combination.name_,
+                         kFirstCompletionDPoints);
+}
+
+// A combination that the player did not know earns more.
+void AwardPopularity(const SpFloorData& combination) {
+  PlayerData& store = PlayerData::GetInstance();
+  const bool isDiscovery = !store.spFloor_numFind[combination.id_];
+  store.Cal_departSalePoint(PlayerData::SALEPID_SPFLOOR, isDiscovery ? 1 : 0);
+  if (isDiscovery) MainScreen::AddInfoBar(PopupData::ID_NEW_SPFLOOR, combination.name_);
+  store.spFloor_numFind[combination.id_] = true;
+}
+
+Vector<TenantDataPtr> ShopsOnFloor(int floor) {
+  Vector<TenantDataPtr> shops = PlayerData::GetInstance().tenantData_v;
+  shops.RemoveIf([floor](const TenantDataPtr& shop) { return Deref(shop->parent).floor != floor; });
+  return shops;
+}
+
+bool IsFacility(const ChipModelData& model) { return model.kind_ == ChipModelData::KIND_FACILITY; }
+
+void LendTopic(const Tenant& facility, bool showEffect) {
+  const int64_t bit = Bit(PlayerData::GetInstance().GetEquipBuildIndex(facility.Model()));
+  for (const TenantDataPtr& shop : ShopsOnFloor(facility.floor)) {
+    const bool isSameOrigin =
+        shop->parent->body_x[Tenant::ID_TENANT] == facility.body_x[Tenant::ID_TENANT];
+    if (isSameOrigin || IsFacility(shop->Model())) continue;
+    shop->flg_equipBonus |= bit;
+    shop->SetParamData(showEffect ? facility.tenantData.get() : nullptr);
+  }
+}
+
+}  // namespace
+
+Tenant* SpFloorData::ChPutTenant(const Tenant& base_t, int direct) {
+  const int block = base_t.body_x[Tenant::ID_TENANT];
+  const int floor = base_t.body_y[Tenant::ID_TENANT];
+  if (direct != kLeft) return RowCellAt(block + base_t.size_yoko[Tenant::ID_TENANT], floor);
+  const Tenant* adjacent = RowCellAt(block - 1, floor);
+  return adjacent ? RowCellAt(adjacent->body_x[Tenant::ID_TENANT], floor) : nullptr;
+}
+
+int SpFloorData::Ch_spFloor(const Tenant& t1, const Tenant& t2, const Tenant& t3) {
+  if (t1.construction_cnt != 0 || t2.construction_cnt != 0 || t3.construction_cnt != 0)
+    return kNone;
+  const std::array standing = {t1.Model().id_, t2.Model().id_, t3.Model().id_};
+  for (const SpFloorData& combination : Data::spFloorData()) {
+    if (std::ranges::is_permutation(standing, combination.spFloorId_)) return combination.id_;
+  }
+  return kNone;
+}
+
+bool SpFloorData::Ch_spFloorMain(Tenant& build_tenant) {
+  Tenant* left = Neighbour(&build_tenant, kLeft);
+  Tenant* right = Neighbour(&build_tenant, kRight);
+  const std::pair<Tenant*, Tenant*> partners[] = {
+      {Neighbour(left, kLeft), left}, {left, right}, {right, Neighbour(right, kRight)}};
+
+  bool joined = false;
+  int effectDelay = 0;
+  for (const auto& [first, second] : partners) {
+    const std::optional<Row> row = MatchRow(first, second, build_tenant);
+    if (!row) continue;
+    const SpFloorData& combination = Data::spFloorData()[row->combination];
+    if (!std::exchange(PlayerData::GetInstance().spFloor_isBuilt[combination.id_], true)) {
+      AnnounceFirstCompletion(combination, build_tenant);
+      effectDelay = Camera::TIME_AUTOFOCUS;
+    }
+    Join(*row, true, effectDelay);
+    AwardPopularity(combination);
+    joined = true;
+  }
+
+  if (joined) ScriptEvent::ExecEvent(EventData::EVENT_SPFLOOR_BUILT);
+  SetDepartSpFloorInfo();
+  return joined;
+}
+
+void SpFloorData::SetSpFloorData(int floor, bool flg_effect) {
+  for (const TenantDataPtr& shop : ShopsOnFloor(floor)) {
+    shop->flg_spFloor = 0;
+    shop->SetParamData();
+  }
+  for (int block = 0; block < BLOCK_MAX; ++block) {
+    const std::optional<Row> row = RowStartingAt(block, floor);
+    if (!row) continue;
+    Join(*row, flg_effect, 0);
+    PlayerData::GetInstance().spFloor_numFind[row->combination] = true;
+  }
+  SetDepartSpFloorInfo();
+}
+
+void SpFloorData::SetFacilityBonus(int floor, bool flg_ef) {
+  auto& cells = TenantMap::GetInstance().tenant[floor];
+  for (const Tenant& cell : cells) {
+    if (cell.tenantData) cell.tenantData->flg_equipBonus = 0;
+  }
+  for (const Tenant& cell : cells) {
+    if (CanBeInRow(cell) && cell.tenantData && IsFacility(cell.Model())) LendTopic(cell, flg_ef);
+  }
+}
+
+void SpFloorData::SetDepartSpFloorInfo() {
+  PlayerData& store = PlayerData::GetInstance();
+  int64_t standing = 0;
+  for (const TenantDataPtr& shop : store.tenantData_v) standing |= shop->flg_spFloor;
+  for (int id = 0; id < store.spFloor_numExist.Length(); ++id) {
+    store.spFloor_numExist[id] = (standing & Bit(id)) != 0;
+  }
+}
+
+void SpFloorData::SetDepartSpFloorBuild() {
+  PlayerData& store = PlayerData::GetInstance();
+  const auto isDiscovered = [&](int model) {
+    return model != kNone && store.chipModel_find[model];
+  };
+  store.spFloor_numBuild.Fill(false);
+  for (const SpFloorData& combination : Data::spFloorData()) {
+    store.spFloor_numBuild[combination.id_] =
+        store.spFloor_numFind[combination.id_] &&
+        std::ranges::all_of(combination.spFloorId_, isDiscovered);
+  }
+}
+
+void SpFloorData::SetActivateSpFloorData() {
+  Log::Info(">>>[CHECK] ACTIVATE SpFloorData");
+  Array<int>& counts = PlayerData::GetInstance().spFloor_numActivate;
+  counts.Fill(0);
+  const CellArea area = PlayerData::GetDepartArea();
+  for (int floor = area.bottom; floor <= area.top; ++floor) {
+    for (int block = area.first; block <= area.last - (kShopsInARow - 1); ++block) {
+      if (const std::optional<Row> row = RowStartingAt(block, floor)) ++counts[row->combination];
+    }
+  }
+}
+
+}  // namespace game
