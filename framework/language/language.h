@@ -20,6 +20,8 @@ constexpr int ENGLISH = 1;
 // Rows of [Japanese source, translation].
 using Table = Array<Array<String>>;
 
+// Lets the lower folders translate and find localised files. Call before anything is loaded.
+void InstallHooks();
 // Starts the service and applies the stored choice, or one that suits the locale.
 void Init();
 // Forgets the language, the loaded tables and the pack.
