@@ -1,11 +1,12 @@
 """The resource sets as content/sets declares them: ids, names, sizes and frame counts."""
 
 import re
-from collections.abc import Callable, Iterator
+from collections.abc import Callable, Iterable, Iterator
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Generic, TypeVar
 
+from ..tables.pictures import RowPicture, row_pictures
 from .sources import ContentError, Place, source_lines
 
 Size = tuple[int, int]
@@ -111,10 +112,15 @@ class ResourceSet:
 
 
 def read_sets(content: Path) -> dict[str, ResourceSet]:
-    return {path.stem: read_set(path) for path in sorted((content / "sets").glob("*.txt"))}
+    """The lists, with the pictures that the rows of content/tables ask for."""
+    wanted = row_pictures(content)
+    return {
+        path.stem: read_set(path, [each for each in wanted if each.set_name == path.stem])
+        for path in sorted((content / "sets").glob("*.txt"))
+    }
 
 
-def read_set(path: Path) -> ResourceSet:
+def read_set(path: Path, wanted: Iterable[RowPicture] = ()) -> ResourceSet:
     found = ResourceSet(path.stem)
     sections: dict[str, Callable[[Entry, list[str]], None]] = {
         "[images]": lambda head, words: found.pictures.add(_parse_picture(head, words)),
@@ -133,6 +139,11 @@ def read_set(path: Path) -> ResourceSet:
             except ValueError as error:
                 raise ContentError.at(place, str(error)) from error
 
+    for picture in wanted:
+        if picture.name not in found.pictures:
+            number = UNNUMBERED if picture.id is None else picture.id
+            head = (number, picture.name, picture.row.place, picture.note)
+            found.pictures.add(PictureEntry(*head, picture.size, picture.size_is_open))
     for entries in (found.pictures, found.animations, found.sounds):
         entries.number_the_rest()
     for animation in found.animations:

@@ -3,18 +3,17 @@
 from __future__ import annotations
 
 import re
+from collections.abc import Iterator, Mapping
 from dataclasses import dataclass
 from pathlib import Path
-from typing import Iterator, Mapping, TypeVar
+from typing import TypeVar
+
+from ..content.sources import ContentError, Place, source_lines
 
 T = TypeVar("T")
 
 NOTHING = "-"
 LANGUAGES = ("ja", "en")
-
-
-class TableError(Exception):
-    """A fault in a source. The message begins with the file and the line."""
 
 
 @dataclass(frozen=True)
@@ -46,15 +45,15 @@ class Field:
 
     name: str
     value: str
-    where: str
+    place: Place
 
-    def error(self, message: str) -> TableError:
-        return TableError(f"{self.where}: {self.name}: {message}")
+    def error(self, message: str) -> ContentError:
+        return ContentError.at(self.place, f"{self.name}: {message}")
 
     def words(self) -> list[Field]:
         if self.value == NOTHING:
             return []
-        return [Field(self.name, word, self.where) for word in self.value.split()]
+        return [Field(self.name, word, self.place) for word in self.value.split()]
 
     def unpack(self, count: int) -> list[Field]:
         words = self.words()
@@ -66,13 +65,13 @@ class Field:
         """Parts 'money 500' into its first word and the rest."""
         first, _, rest = self.value.partition(" ")
         rest = rest.strip() or NOTHING
-        return Field(self.name, first, self.where), Field(self.name, rest, self.where)
+        return Field(self.name, first, self.place), Field(self.name, rest, self.place)
 
     def clauses(self) -> list[Field]:
         """The comma-separated pieces."""
         if self.value == NOTHING:
             return []
-        return [Field(self.name, piece.strip(), self.where) for piece in self.value.split(",")]
+        return [Field(self.name, piece.strip(), self.place) for piece in self.value.split(",")]
 
     def number(self, low: int = -(2**31), high: int = 2**31 - 1) -> int:
         if not re.fullmatch(r"[+-]?[0-9]+", self.value):
@@ -96,9 +95,9 @@ class Field:
 class Row:
     """A line of cells with the indented lines below it. A cell holding '-' is absent."""
 
-    def __init__(self, index: int, where: str, defaults: Mapping[str, Field]):
+    def __init__(self, index: int, place: Place, defaults: Mapping[str, Field]):
         self.index = index
-        self.where = where
+        self.place = place
         self.fields: list[Field] = []
         self._defaults = dict(defaults)
         self._read: set[str] = set()
@@ -111,8 +110,8 @@ class Row:
     def key(self) -> str:
         return self["key"].value
 
-    def error(self, message: str) -> TableError:
-        return TableError(f"{self.where}: {message}")
+    def error(self, message: str) -> ContentError:
+        return ContentError.at(self.place, message)
 
     def all(self, *names: str) -> list[Field]:
         """The row's own fields of these names, in the order written."""
@@ -126,7 +125,7 @@ class Row:
             raise own[1].error("given twice")
         if own:
             return own[0]
-        return self._defaults.get(name, Field(name, NOTHING, self.where))
+        return self._defaults.get(name, Field(name, NOTHING, self.place))
 
     def has(self, name: str) -> bool:
         return self.get(name).value != NOTHING
@@ -150,16 +149,16 @@ class Row:
 class Table:
     """The rows of one source, in the order written."""
 
-    def __init__(self, file_name: str, rows: list[Row]):
-        self.file_name = file_name
+    def __init__(self, path: Path, rows: list[Row]):
+        self.path = path
         self.rows = rows
         self._by_key: dict[str, Row] = {}
         ids: dict[int, Row] = {}
         for row in rows:
             if ids.setdefault(row.id, row) is not row:
-                raise row.error(f"id {row.id} is also used at {ids[row.id].where}")
+                raise row.error(f"id {row.id} is also used at {ids[row.id].place}")
             if row.has("key") and self._by_key.setdefault(row.key, row) is not row:
-                raise row.error(f"key '{row.key}' is also used at {self._by_key[row.key].where}")
+                raise row.error(f"key '{row.key}' is also used at {self._by_key[row.key].place}")
 
     def __iter__(self) -> Iterator[Row]:
         return iter(self.rows)
@@ -167,60 +166,60 @@ class Table:
     def __len__(self) -> int:
         return len(self.rows)
 
+    def error(self, message: str) -> ContentError:
+        return ContentError.at(Place(self.path), message)
+
     def find(self, reference: Field) -> Row:
         if reference.value not in self._by_key:
-            raise reference.error(f"there is no '{reference.value}' in {self.file_name}")
+            raise reference.error(f"there is no '{reference.value}' in {self.path.name}")
         return self._by_key[reference.value]
 
     def ids(self, references: Field) -> list[int]:
         return [self.find(word).id for word in references.words()]
 
 
-def _cells(columns: list[str], line: str, where: str) -> list[Field]:
+def _cells(columns: list[str], line: str, place: Place) -> list[Field]:
     """Names the cells of a line, joining 'x.ja' and 'x.en' into the one field 'x'."""
     values = [value.strip() for value in line.split("|")]
     if len(values) != len(columns):
-        raise TableError(f"{where}: {len(values)} cells under {len(columns)} columns")
+        raise ContentError.at(place, f"{len(values)} cells under {len(columns)} columns")
     joined: dict[str, list[str]] = {}
     for column, value in zip(columns, values):
         joined.setdefault(column.partition(".")[0], []).append(value)
     return [
-        Field(name, " | ".join(parts), where)
+        Field(name, " | ".join(parts), place)
         for name, parts in joined.items()
         if set(parts) != {NOTHING}
     ]
 
 
-def _named_value(line: str, separator: str, where: str) -> Field:
+def _named_value(line: str, separator: str, place: Place) -> Field:
     name, found, value = line.partition(separator)
     if not found or not name.strip().isidentifier():
-        raise TableError(f"{where}: expected 'name{separator} value'")
-    return Field(name.strip(), value.strip(), where)
+        raise ContentError.at(place, f"expected 'name{separator} value'")
+    return Field(name.strip(), value.strip(), place)
 
 
-def parse_table(file_name: str, text: str) -> Table:
+def read_table(path: Path) -> Table:
     columns: list[str] = []
     defaults: dict[str, Field] = {}
     rows: list[Row] = []
-    for number, line in enumerate(text.splitlines(), start=1):
-        where = f"{file_name}:{number}"
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
+    for place, line in source_lines(path):
         if "\t" in line:
-            raise TableError(f"{where}: a tab would split the packed record")
+            raise ContentError.at(place, "a tab would split the packed record")
         if line.startswith("@columns "):
             columns = [name.strip() for name in line.removeprefix("@columns ").split("|")]
         elif line.startswith("@default "):
-            default = _named_value(line.removeprefix("@default "), "=", where)
+            default = _named_value(line.removeprefix("@default "), "=", place)
             defaults[default.name] = default
         elif line.startswith(" "):
             if not rows:
-                raise TableError(f"{where}: an indented line needs a row above it")
-            rows[-1].fields.append(_named_value(line, ":", where))
+                raise ContentError.at(place, "an indented line needs a row above it")
+            rows[-1].fields.append(_named_value(line, ":", place))
         else:
-            rows.append(Row(len(rows), where, defaults))
-            rows[-1].fields += _cells(columns, line, where)
-    return Table(file_name, rows)
+            rows.append(Row(len(rows), place, defaults))
+            rows[-1].fields += _cells(columns, line, place)
+    return Table(path, rows)
 
 
 class Sources:
@@ -232,8 +231,7 @@ class Sources:
 
     def __getitem__(self, name: str) -> Table:
         if name not in self._tables:
-            path = self.content_dir / "tables" / f"{name}.tbl"
-            self._tables[name] = parse_table(path.name, path.read_text(encoding="utf-8"))
+            self._tables[name] = read_table(self.content_dir / "tables" / f"{name}.tbl")
         return self._tables[name]
 
     def loaded(self) -> list[Table]:
