@@ -6,7 +6,7 @@
 
 namespace fw::Settings {
 
-// $XDG_CONFIG_HOME/vendoria2, or ~/.config/vendoria2.
+// $XDG_CONFIG_HOME/vendoria, or ~/.config/vendoria.
 String Folder();
 
 // Replaces all settings. Throws IOException for an unreadable file, FormatException for a bad line.

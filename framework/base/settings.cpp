@@ -1,0 +1,101 @@
+#include "framework/base/settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "framework/base/boxed_values.h"
+
+namespace fw::Settings {
+namespace {
+
+using Values = std::map<String, String>;
+
+constexpr const char* kDefaultFile = "/settings.ini";
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+std::mutex mutex;
+Values values;
+
+Values ParseLines(const String& text) {
+  Values parsed;
+  int lineNumber = 0;
+  for (const String& rawLine : text.Replace(String(kByteOrderMark, 1), "").Split(u'\n')) {
+    ++lineNumber;
+    const String line = rawLine.Trim();
+    if (line.IsEmpty() || line[0] == u'#') continue;
+    // The line itself stays out of the message: it may hold a key.
+    const int equals = line.IndexOf(u'=');
+    if (equals <= 0) {
+      throw FormatException(String("Line ") + lineNumber + " of the settings is not key = value.");
+    }
+    parsed[line.Substring(0, equals).Trim()] = line.Substring(equals + 1).Trim();
+  }
+  return parsed;
+}
+
+}  // namespace
+
+String Folder() {
+  const String configHome = std::getenv("XDG_CONFIG_HOME");
+  if (configHome.StartsWith("/")) return configHome + "/vendoria";
+  return String(std::getenv("HOME")) + "/.config/vendoria";
+}
+
+void Load(const String& path) {
+  std::error_code error;
+  std::ifstream file(path.Utf8(), std::ios::binary);
+  if (!file || std::filesystem::is_directory(path.Utf8(), error)) {
+    throw IOException("Cannot read the settings file " + path);
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  Parse(text.str());
+}
+
+void Parse(const String& text) {
+  Values parsed = ParseLines(text);
+  const std::scoped_lock lock(mutex);
+  values = std::move(parsed);
+}
+
+void LoadDefault() {
+  const String path = Folder() + kDefaultFile;
+  std::error_code error;
+  if (std::filesystem::exists(path.Utf8(), error)) Load(path);
+}
+
+String Get(const String& key, const String& fallback) {
+  const std::scoped_lock lock(mutex);
+  const auto found = values.find(key);
+  return found == values.end() || found->second.IsEmpty() ? fallback : found->second;
+}
+
+int GetInt(const String& key, int fallback) {
+  const String value = Get(key);
+  if (value.IsNull()) return fallback;
+  if (const auto number = JInteger::TryParseInt(value)) return *number;
+  throw FormatException("The setting " + key + " must be a whole number.");
+}
+
+bool GetBool(const String& key, bool fallback) {
+  const String value = Get(key).ToLower();
+  if (value.IsEmpty()) return fallback;
+  if (Array<String>{"true", "yes", "on", "1"}.Contains(value)) return true;
+  if (Array<String>{"false", "no", "off", "0"}.Contains(value)) return false;
+  throw FormatException("The setting " + key + " must be true or false.");
+}
+
+bool IsDebug() { return GetBool("debug"); }
+
+void Set(const String& key, const String& value) {
+  const std::scoped_lock lock(mutex);
+  values[key] = value;
+}
+
+void Clear() { Parse(""); }
+
+}  // namespace fw::Settings
