@@ -140,16 +140,25 @@ def read_set(path: Path, wanted: Iterable[RowPicture] = ()) -> ResourceSet:
                 raise ContentError.at(place, str(error)) from error
 
     for picture in wanted:
-        if picture.name not in found.pictures:
-            number = UNNUMBERED if picture.id is None else picture.id
-            head = (number, picture.name, picture.row.place, picture.note)
-            found.pictures.add(PictureEntry(*head, picture.size, picture.size_is_open))
+        _add_row_picture(found.pictures, picture)
     for entries in (found.pictures, found.animations, found.sounds):
         entries.number_the_rest()
     for animation in found.animations:
         if animation.sheet and animation.sheet not in found.pictures:
             raise ContentError.at(animation.place, f"no picture {animation.sheet} in this set")
     return found
+
+
+def _add_row_picture(pictures: Entries[PictureEntry], picture: RowPicture) -> None:
+    """A picture that the list declares too keeps its declaration, and gains the row's note."""
+    if picture.name in pictures:
+        listed = pictures[picture.name]
+        listed.note = "; ".join(filter(None, (picture.note, listed.note)))
+        return
+    number = UNNUMBERED if picture.id is None else picture.id
+    head = (number, picture.name, picture.row.place, picture.note)
+    is_room = picture.set_name == "tenant" and not picture.size_is_open
+    pictures.add(PictureEntry(*head, picture.size, picture.size_is_open, is_room))
 
 
 def _parse_head(place: Place, line: str) -> tuple[Entry, list[str]]:
