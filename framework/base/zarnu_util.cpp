@@ -1,0 +1,25 @@
+#include "framework/base/zarnu_util.h"
+
+#include "framework/base/boxed_values.h"
+
+namespace fw::ZarnuUtil {
+namespace {
+
+Array<String> PositionsOf(const String& version) {
+  const std::string text = version.Trim().Utf8();
+  return String(text.substr(0, text.find_first_not_of("0123456789."))).Split(u'.');
+}
+
+}  // namespace
+
+bool CheckZarnuVersion(const String& version, const String& engineVersion) {
+  const Array<String> wanted = PositionsOf(version);
+  const Array<String> present = PositionsOf(engineVersion);
+  for (int i = 0; wanted.HasIndex(i) && present.HasIndex(i); ++i) {
+    const int lead = JInteger::ParseInt(present[i]) - JInteger::ParseInt(wanted[i]);
+    if (lead != 0) return lead > 0;
+  }
+  return true;
+}
+
+}  // namespace fw::ZarnuUtil
