@@ -40,6 +40,8 @@ class Font {
   int GetFace() const { return face_; }
   void SetFace(int face) { face_ = face; }
   int GetHeight() const { return usedSize_; }
+  // The height before the global font scale.
+  int GetUnscaledHeight() const;
   float GetWidth() const { return usedSize_ * 0.5f; }
   float GetOffset() const;
 
@@ -78,6 +80,9 @@ class Font {
   // Localized scaling draws other languages smaller than the Japanese text that they replace.
   bool IsNeedLocalizeScale() const;
   int GetLocalizeScale() const;
+  // Takes the size that the format (which may be null) gives this language, or else the localized
+  // size where that is needed. True in the latter case.
+  bool AdaptToLanguage(const TextFormat* lf);
   static void LockLocalizeSetting();
   static void UnlockLocalizeSetting();
   static void PushLocalizeSetting(bool scale);

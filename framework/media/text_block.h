@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/types.h"
@@ -9,15 +10,13 @@ namespace fw {
 
 // A run of characters on one line that share a font and colour, or one pictograph.
 struct TextBlock {
-  static constexpr int kNoBorder = -1;
-
   // How many steps of the typewriter the block takes.
   int RevealLength() const { return isPictograph_ ? 1 : text_.Length(); }
   float Bottom() const { return y_ + font_.GetHeight(); }
 
   Font font_;
   int color_ = 0;
-  int borderColor_ = kNoBorder;
+  std::optional<int> borderColor_;
   String text_ = "";
   float x_ = 0;  // from the top-left corner of the box
   float y_ = 0;

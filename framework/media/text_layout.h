@@ -128,13 +128,19 @@ class TextLayout {
   static bool GetRenderRectVisible() { return renderRectVisible_; }
 
  private:
+  static constexpr int kPerCharacter = 1000;  // the unit of position and speed
+
   static std::shared_ptr<TextLayout> CachedLayout(const CacheKey& key);
 
   void SetReplacedText(const String& text);
-  void MakeTextBlocks();
+  void Clear();
+  void LayOut();
+  void Rescale(float scaleRatio);
+  void MakeTextBlocks(Font font);
   void ShrinkToFit();
   bool IsBounded() const { return width_ != kUnbounded && height_ != kUnbounded; }
   int PositionByClock() const;
+  void DrawBlocks(Graphics& g, float x, float y, int scrollV) const;
   void DrawDebugFrames(Graphics& g, float x, float y) const;
 
   static inline bool pictographVisible_ = true;
@@ -157,6 +163,7 @@ class TextLayout {
   int frame_ = 0;
   int draw_ = 0;
   int textCheckSize_ = 0;
+  bool flushed_ = false;
   bool format_ = false;
   bool autoScale_ = false;
   bool multiLine_ = true;
