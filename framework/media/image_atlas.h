@@ -92,6 +92,7 @@ class ImageAtlas {
   void RaiseSkylineOver(const AtlasRegion& region);
   void MoveImageIn(AtlasRegion& region, int x, int y);
   static void RestoreTexture(AtlasRegion& region, const std::vector<Color>& pixels);
+  std::vector<Color> PixelsOf(const AtlasRegion& region) const;
   void Repack();
   void ClearLayout();
   void ReadHint(const String& data);

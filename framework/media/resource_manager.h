@@ -131,14 +131,14 @@ class ResourceManager {
  private:
   class Loader;
 
-  void ForEachImage(const std::function<void(Image&)>& action);
-  void ReleaseSebs();
+  void Register();
+  void Unregister();
 
   std::array<String, kListCount> listFile_;
   String directory_;
   int rsId_ = -1;
   int rcId_ = -1;
-  std::shared_ptr<JarInflater> archive_;  // of the record, kept for reloading images
+  std::vector<std::shared_ptr<JarInflater>> archives_;  // kept open for reloading images
   std::atomic<int> loadNum_ = 0;
   std::atomic<int> loadCnt_ = 0;
   bool loaded_ = false;

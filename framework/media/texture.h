@@ -49,6 +49,7 @@ class Texture {
   Bytes EncodeToPNG() const;
 
  private:
+  void MakeOpaque();
   void CheckArea(const platform::PixelRect& area) const;
   size_t OffsetOf(int x, int y) const;
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "framework/media/media_fwd.h"
+
+namespace fw {
+
+// Knows every live image, and which of them hold a texture that can be taken away. The lists do not
+// own the images, and are locked because the loader thread makes and drops images too.
+class ImageRegistry {
+ public:
+  static ImageRegistry& GetInstance();
+
+  void Add(Image& image);
+  // From both lists.
+  void Remove(const Image& image);
+  std::vector<ImagePtr> All() const;
+
+  // Adding an image again only updates its pixel count.
+  void AddResident(Image& image, int64_t pixels);
+  void RemoveResident(const Image& image);
+  bool IsResident(const Image& image) const;
+
+  // Takes the textures of the images that have gone undrawn for too long.
+  void ExpireUnused();
+  // Takes textures, never that of the newest image, until the limits hold.
+  void EvictOverLimits();
+
+  // Limits of 0 or less are off.
+  int maxCount = 0;
+  int maxPixels = 0;
+  int validateFrames = 0;
+
+ private:
+  struct Resident {
+    Image* image = nullptr;
+    int64_t pixels = 0;
+  };
+
+  std::vector<ImagePtr> Residents() const;
+  bool OverLimits() const;
+  ImagePtr NextToEvict() const;
+
+  mutable std::mutex mutex_;
+  std::vector<Image*> all_;
+  std::vector<Resident> residents_;  // in the order they became resident
+};
+
+}  // namespace fw

@@ -1,0 +1,154 @@
+#include "framework/media/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/graphics/graphics.h"
+
+namespace fw {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr int kAlphaByte = 3;
+constexpr uint8_t kOpaque = 255;
+
+std::vector<uint8_t> FlippedRows(std::span<const uint8_t> rgba, int width) {
+  const size_t rowBytes = static_cast<size_t>(width) * kBytesPerPixel;
+  std::vector<uint8_t> flipped;
+  flipped.reserve(rgba.size());
+  for (size_t end = rgba.size(); end > 0; end -= rowBytes) {
+    flipped.insert(flipped.end(), rgba.begin() + (end - rowBytes), rgba.begin() + end);
+  }
+  return flipped;
+}
+
+int Wrap(int position, int size, platform::TextureWrap wrap) {
+  if (wrap == platform::TextureWrap::Repeat) return (position % size + size) % size;
+  return std::clamp(position, 0, size - 1);
+}
+
+platform::TexturePtr CreateGpuTexture(int width, int height) {
+  platform::Gpu& gpu = platform::GetGpu();
+  if (std::min(width, height) < 1 || std::max(width, height) > gpu.MaxTextureSize()) {
+    throw ArgumentException(String("Bad texture size ") + width + "x" + height);
+  }
+  return gpu.CreateTexture(width, height);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Image::Format format, Image::Filter filter)
+    : gpu_(CreateGpuTexture(width, height)), format_(format), rgba_(OffsetOf(0, height)) {
+  SetFilter(filter);
+  if (Image::IsAlphaFormat(format_)) return;
+  MakeOpaque();
+  Apply();
+}
+
+Texture::Texture(const platform::Picture& picture, Image::Format format, Image::Filter filter)
+    : gpu_(CreateGpuTexture(picture.width, picture.height)), format_(format), rgba_(FlippedRows(picture.rgba, picture.width)) {
+  SetFilter(filter);
+  if (!Image::IsAlphaFormat(format_)) MakeOpaque();
+  Apply();
+}
+
+Texture::Texture(platform::TexturePtr renderTarget, Image::Format format) : gpu_(std::move(renderTarget)), format_(format) {}
+
+void Texture::MakeOpaque() {
+  for (size_t i = kAlphaByte; i < rgba_.size(); i += kBytesPerPixel) rgba_[i] = kOpaque;
+}
+
+Image::Filter Texture::GetFilter() const {
+  return gpu_->Filter() == platform::TextureFilter::Linear ? Image::Filter::Bilinear : Image::Filter::Point;
+}
+
+void Texture::SetFilter(Image::Filter filter) {
+  const bool smooth = filter == Image::Filter::Bilinear || filter == Image::Filter::Trilinear;
+  gpu_->SetFilter(smooth ? platform::TextureFilter::Linear : platform::TextureFilter::Nearest);
+}
+
+void Texture::SetRepeat(bool repeat) {
+  gpu_->SetWrap(repeat ? platform::TextureWrap::Repeat : platform::TextureWrap::Clamp);
+}
+
+size_t Texture::OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * kBytesPerPixel; }
+
+Color Texture::GetPixel(int x, int y) const {
+  const uint8_t* pixel = &rgba_.at(OffsetOf(Wrap(x, Width(), gpu_->Wrap()), Wrap(y, Height(), gpu_->Wrap())));
+  return Graphics::ArgbToColor(Graphics::GetColorOfRGB(pixel[0], pixel[1], pixel[2], pixel[3]));
+}
+
+// Whole multiples of 1 / size fall on a pixel, not between two.
+Color Texture::SampleBilinear(float u, float v) const {
+  const float x = u * Width();
+  const float y = v * Height();
+  const int left = ToInt(std::floor(x));
+  const int bottom = ToInt(std::floor(y));
+  const auto row = [&](int at) { return Image::ColorLerpUnclamped(GetPixel(left, at), GetPixel(left + 1, at), x - left); };
+  return Image::ColorLerpUnclamped(row(bottom), row(bottom + 1), y - bottom);
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  const Graphics::ARGB bytes = Graphics::GetColorElements(Graphics::ColorToArgb(color));
+  uint8_t* pixel = &rgba_.at(OffsetOf(x, y));
+  pixel[0] = bytes.R;
+  pixel[1] = bytes.G;
+  pixel[2] = bytes.B;
+  pixel[kAlphaByte] = Image::IsAlphaFormat(format_) ? bytes.A : kOpaque;
+}
+
+void Texture::CheckArea(const platform::PixelRect& area) const {
+  if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.width > Width() - area.x || area.height > Height() - area.y) {
+    throw ArgumentOutOfRangeException("The block leaves the texture.");
+  }
+}
+
+std::vector<Color> Texture::GetPixels(const platform::PixelRect& area) const {
+  CheckArea(area);
+  std::vector<Color> pixels;
+  pixels.reserve(static_cast<size_t>(area.width) * area.height);
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) pixels.push_back(GetPixel(area.x + x, area.y + y));
+  }
+  return pixels;
+}
+
+void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {
+  CheckArea(area);
+  if (std::ssize(pixels) < int64_t{area.width} * area.height) throw ArgumentException("Too few pixels for the block.");
+  auto next = pixels.begin();
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) SetPixel(area.x + x, area.y + y, *next++);
+  }
+}
+
+void Texture::Fill(const platform::PixelRect& area, const Color& color) {
+  const int left = std::max(area.x, 0);
+  const int right = std::min(area.x + area.width, Width());
+  const int bottom = std::max(area.y, 0);
+  const int top = std::min(area.y + area.height, Height());
+  if (left >= right || bottom >= top) return;
+
+  SetPixel(left, bottom, color);
+  std::array<uint8_t, kBytesPerPixel> bytes;
+  std::copy_n(&rgba_[OffsetOf(left, bottom)], kBytesPerPixel, bytes.data());
+  for (int y = bottom; y < top; ++y) {
+    uint8_t* pixel = &rgba_[OffsetOf(left, y)];
+    for (int x = left; x < right; ++x) pixel = std::copy_n(bytes.data(), kBytesPerPixel, pixel);
+  }
+}
+
+void Texture::Reallocate(int width, int height) {
+  Texture resized(width, height, format_, GetFilter());
+  resized.gpu_->SetWrap(gpu_->Wrap());
+  *this = std::move(resized);
+}
+
+void Texture::Apply() { gpu_->Upload(rgba_); }
+
+Bytes Texture::EncodeToPNG() const {
+  return Bytes(platform::EncodePng({Width(), Height(), FlippedRows(rgba_, Width())}));
+}
+
+}  // namespace fw
