@@ -8,6 +8,7 @@
 #include "framework/io/asset_reader.h"
 #include "framework/io/io_hooks.h"
 #include "framework/language/language_state.h"
+#include "framework/media/media_hooks.h"
 #include "framework/media/text_layout.h"
 
 namespace fw::Language {
@@ -52,6 +53,12 @@ void InstallHooks() {
   IoHooks::Get().GetLanguagePackFolders = [] {
     return UseResourceLanguage() ? GetLanguagePackFolders() : Array<String>();
   };
+  MediaHooks& media = MediaHooks::GetInstance();
+  media.languageCode = GetLanguageCode;
+  media.isEnglish = English;
+  media.isJapaneseStyleTextLayout = IsJapaneseStyleTextLayout;
+  media.isLanguagePackInUse = [] { return !GetLanguagePackFolders().IsEmpty(); };
+  media.useResourceLanguage = SetUseResourceLanguage;
 }
 
 int Get() {
