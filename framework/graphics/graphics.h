@@ -457,6 +457,7 @@ class Graphics {
   friend class ImagePainter;
   friend class TextPainter;
   struct Painters;
+  friend class MeshManager;
 
   struct LocalMatrix {
     Matrix own;
@@ -483,14 +484,21 @@ class Graphics {
   Graphics(ImagePtr image, Offscreen* owner, bool dynamic, bool isGUI);
   void ClearStacks();
   void ResetRenderCache();
+  void ForMeshManagers(int meshId, void (MeshManager::*step)());
   void FinishPaint(int meshId, void (MeshManager::*end)());
   void StoreClip(const BoxF& clip);
   void FlushBatches();
-  void WriteClipToStencil();
+  // Other contexts only collect meshes, which are drawn later or never.
+  bool DrawsToBoundTarget() const { return isGUI_ || offscreen_; }
+  void WriteClipToStencil(const char* logLabel);
+  static void OpenGUIGroup(const Rectangle& region);
+  // The mesh y of the target's top edge. Static meshes hang from 0, so they survive a resize.
+  float MeshBaseline() const { return dynamic_ ? height_ : 0; }
   void ApplyDepth(float depth);
   void RebuildLocalBases(size_t first);
 
   static inline Graphics* current_ = nullptr;
+  static inline std::optional<Rectangle> guiGroupRect_;
   static inline bool renderCacheEnable_ = true;
   static inline float imageExpand_ = 0.2f;
   static inline float outlineWidth_ = 1;
@@ -507,7 +515,7 @@ class Graphics {
 
   std::vector<std::unique_ptr<MeshManager>> meshManList_;
   int meshId_ = 0;
-  bool dynamic_ = true;  // mesh coordinates count up from the target's bottom, not down from 0
+  bool dynamic_ = true;
   bool glRender_ = false;
   int glRenderCount_ = 0;
   Matrix4 glMatrix_;

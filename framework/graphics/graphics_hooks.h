@@ -2,9 +2,20 @@
 
 #include <functional>
 
+#include "framework/base/string.h"
+#include "framework/media/media_fwd.h"
+
 namespace fw {
 
-class Font;
+// A text for the native plug-in to render into an image.
+struct FontTextureRequest {
+  String text;
+  int color = 0;
+  int pixelSize = 0;
+  bool bold = false;  // outlined, with the next two
+  int outlinePixels = 0;
+  int outlineQuality = 0;
+};
 
 // What drawing needs to know of the application above it. The shell replaces these at start-up.
 struct GraphicsHooks {
@@ -17,6 +28,10 @@ struct GraphicsHooks {
   // Offscreen targets are not composed while forms are being changed.
   std::function<bool()> isFormChanging = [] { return false; };
   std::function<bool()> isApplicationRendering = [] { return false; };
+  std::function<void(const String&)> showToast = [](const String&) {};
+  // Null draws nothing.
+  std::function<ImagePtr(const FontTextureRequest&)> makeFontTexture =
+      [](const FontTextureRequest&) { return nullptr; };
 
   static GraphicsHooks& GetInstance();
 };

@@ -72,6 +72,7 @@ class MeshBuilder {
   int GetTriangleCount() const;
   int GetVertexCount() const;
   bool HasVertexColor() const;
+  bool IsUsed() const { return isUsed_; }
   Material& GetMaterial() const { return *material_; }
 
   void Reset();

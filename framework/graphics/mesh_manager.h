@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@ class MeshManager {
     Material* material = nullptr;
     const MeshBuilder::Layer* layer = nullptr;
     int queue = 0;
+    size_t sequence = 0;  // orders entries of equal queue
   };
 
   MeshManager(Graphics& g, bool forOffscreen, bool dynamic);
@@ -76,6 +78,8 @@ class MeshManager {
  private:
   template <typename Predicate>
   void RemoveBuildersIf(Predicate shouldGo);
+  template <typename Action>
+  void ForEachGroup(Action action);
   void UpdateLayerMeshes();
   void DisposeRecords();
 

@@ -6,6 +6,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/matrix.h"
+#include "framework/graphics/mesh_manager.h"
 #include "framework/media/image.h"
 
 namespace fw {
@@ -40,15 +41,13 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   static void LayoutAll();
   static void RenderAll();
   static void DisposeAll();
-  static bool IsRendering();
+  static bool IsRendering() { return rendering_; }
 
   static int GetDepthBits() { return DepthBits; }
   static void SetLowDepthScaling(float scale) { lowDepthScaling_ = scale; }
   static float GetLowDepthScaling() { return lowDepthScaling_; }
   // The highest density, up to the given one, at which the GPU can hold a target of this size.
   static int AdjustDensity(int width, int height, int density);
-
-  ~Offscreen();
 
   // The target, which a resize replaces; null after Dispose.
   const ImagePtr& GetImage() const { return image_; }
@@ -99,13 +98,26 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   GetLayoutMethod GetLayout;
 
  private:
-  // One layer's place in the merge of all layers by queue.
-  struct Cursor;
+  // What is left of one layer in the merge of all layers by queue.
+  struct Cursor {
+    std::span<const MeshManager::LayerMesh> meshes;
+    Matrix4 matrix;
+  };
 
-  Offscreen();
+  // The tasks of the last picture, set aside while the next is being drawn.
+  struct RecordedTasks {
+    void SwapWith(Image& image);
+    void Clear();
+
+    std::vector<Image::TextRenderTask> texts;
+    std::vector<Image::BalloonRenderTask> balloons;
+    std::vector<std::shared_ptr<Image::TouchTask>> touches;
+  };
+
+  Offscreen() = default;
   bool IsUsable() const { return image_ && !dispose_; }
   void ApplyLayout(bool force);
-  void ReplaceTarget(int width, int height);
+  void ReplaceTarget(int width, int height, Image::Format format);
   Matrix4 Placement(float x, float y, float depth, float scaleX, float scaleY) const;
   void ApplyDensity(Graphics& g) const;
   void PaintStatics(int id, const std::function<void(Graphics&)>& paint);
@@ -114,15 +126,16 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   void RefreshStatics();
   bool PaintDynamics();
   void KeepLastPicture();
+  void ShowNewPicture();
   void CollectLayers();
   void DrawLayers();
   void PlaceRecordedTasks();
   void Release();
 
+  static inline bool rendering_ = false;
   static inline float lowDepthScaling_ = 1;
 
   ImagePtr image_;
-  Image::Format format_ = Image::Format::ARGB32;
   std::unique_ptr<Graphics> graDynamics_;
   std::unique_ptr<Graphics> graStatics_;
   int order_ = 0;
@@ -131,13 +144,13 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   bool isEmpty_ = true;
   bool clear_ = true;
   bool staticRenderd_ = false;
-  bool composing_ = false;
   bool dispose_ = false;
 
   std::vector<Matrix4> staticTransform_;  // by layer id
   Matrix4 staticTransformGen_;            // for the ids beyond it
   Matrix4 dynamicTransform_;
   std::vector<Cursor> cursors_;
+  RecordedTasks lastTasks_;
   std::vector<MaterialPtr> lastRenderMaterials_;
 
   bool blur_ = false;

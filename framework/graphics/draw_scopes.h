@@ -1,0 +1,62 @@
+// State that a single draw sets up, and that must be undone also when an exception passes.
+#pragma once
+
+#include "framework/graphics/graphics.h"
+
+namespace fw {
+
+class DrawScope {
+ public:
+  DrawScope(const DrawScope&) = delete;
+  DrawScope& operator=(const DrawScope&) = delete;
+
+ protected:
+  DrawScope(Graphics& g, bool active) : g_(g), active_(active) {}
+
+  Graphics& g_;
+  const bool active_;
+};
+
+// Makes the local matrices act about (x, y), which may become (0, 0).
+class RenderMatrixScope : DrawScope {
+ public:
+  RenderMatrixScope(Graphics& g, float& x, float& y) : DrawScope(g, g.CheckLocalMatrix()) {
+    if (active_) g.BeginRenderMatrix(x, y);
+  }
+  ~RenderMatrixScope() {
+    if (active_) g_.EndRenderMatrix();
+  }
+};
+
+class LocalMatrixScope : DrawScope {
+ public:
+  LocalMatrixScope(Graphics& g, const Matrix& matrix) : DrawScope(g, true) { g.PushMatrix(matrix); }
+  ~LocalMatrixScope() { g_.PopMatrix(); }
+};
+
+// Adds an image's own offset to the render queue.
+class RenderQueueScope : DrawScope {
+ public:
+  RenderQueueScope(Graphics& g, int offset) : DrawScope(g, offset != 0) {
+    if (active_) g.PushRenderQueue(g.GetRenderQueue() + offset);
+  }
+  ~RenderQueueScope() {
+    if (active_) g_.PopRenderQueue();
+  }
+};
+
+class ColorScope : DrawScope {
+ public:
+  ColorScope(Graphics& g, Graphics::CallColor color)
+      : DrawScope(g, color.has_value()), previous_(g.GetColor()) {
+    if (active_) g.SetColor(*color);
+  }
+  ~ColorScope() {
+    if (active_) g_.SetColor(previous_);
+  }
+
+ private:
+  int previous_;
+};
+
+}  // namespace fw

@@ -1,0 +1,330 @@
+#include "framework/graphics/image_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/base/config.h"
+#include "framework/base/profiler.h"
+#include "framework/graphics/diagnostics.h"
+#include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/graphics_hooks.h"
+#include "framework/graphics/mesh_manager.h"
+#include "framework/graphics/recorded_tasks.h"
+#include "framework/media/image.h"
+#include "framework/media/image_atlas.h"
+#include "framework/media/texture.h"
+
+namespace fw {
+namespace {
+
+constexpr float kQuarterTurn = 90;
+// Samples stay this far inside the source, so that no neighbour on the sheet bleeds in.
+constexpr float kLeadingInset = 0.005f;
+constexpr float kTrailingInset = 0.01f;
+constexpr float kTexelSlack = 0.1f;
+constexpr int kGrayscaleLifeInFrames = 20;
+
+// A stretch of one axis of a box.
+struct Extent {
+  float& start;
+  float& size;
+};
+Extent Across(BoxF& box) { return {box.x, box.width}; }
+Extent Down(BoxF& box) { return {box.y, box.height}; }
+
+bool IsOn(const Extent& clip) { return !std::isnan(clip.start) && !std::isnan(clip.size); }
+
+// Cuts the destination to the clip, and the source by the same share. False when nothing is left.
+bool Cut(const Extent& clip, bool mirrored, Extent destination, Extent source) {
+  if (!IsOn(clip)) return true;
+  const float start = std::max(destination.start, clip.start);
+  const float end = std::min(destination.start + destination.size, clip.start + clip.size);
+  const auto sourceAt = [&](float position) {
+    return source.start + (position - destination.start) / destination.size * source.size;
+  };
+  const float size = sourceAt(end) - sourceAt(start);
+  float first = std::trunc(sourceAt(start));
+  if (mirrored) first = std::trunc(2 * source.start + source.size - (first + size));
+
+  source.start = first;
+  source.size = size;
+  destination.start = start;
+  destination.size = end - start;
+  return destination.size > 0 && source.size > 0;
+}
+
+// The pivot is half the source's size even when the draw is scaled; callers correct for that.
+Matrix FlipMatrix(int mode, const BoxF& source) {
+  const float px = source.width / 2;
+  const float py = source.height / 2;
+  if (mode == Graphics::FLIP_ROTATE_LEFT) return Matrix::Rotate(-kQuarterTurn, px, py);
+  if (mode == Graphics::FLIP_ROTATE_RIGHT) return Matrix::Rotate(kQuarterTurn, px, py);
+  return Matrix::Scale(mode & Graphics::FLIP_HORIZONTAL ? -1 : 1,
+                       mode & Graphics::FLIP_VERTICAL ? -1 : 1, px, py);
+}
+
+// Turns standard units into pixels.
+void Rescale(Extent source, int pixels, int standardSize) {
+  if (standardSize < 1) return;
+  const float factor = static_cast<float>(pixels) / standardSize;
+  source.start *= factor;
+  source.size *= factor;
+}
+
+// Narrows a window of a cell, and the destination that shows it, to the piece at `offset` in that
+// cell. The window then counts from the piece's own corner.
+void FitToPiece(Extent window, Extent destination, int offset, int pieceSize) {
+  const float scale = destination.size / window.size;
+  window.start -= offset;
+  const float before = std::max(-window.start, 0.0f);
+  const float after = std::max(window.start + window.size - pieceSize, 0.0f);
+  window.start += before;
+  window.size -= before + after;
+  destination.start += scale * before;
+  destination.size -= scale * (before + after);
+}
+
+// The destination does not shrink with it: what is left of the source is stretched.
+bool ClampToSheet(Extent source, int sheetSize) {
+  if (source.start < 0) {
+    source.size += source.start;
+    source.start = 0;
+  }
+  if (source.start + source.size > sheetSize) source.size = sheetSize - source.start;
+  return source.size > 0;
+}
+
+// Its y is the lower edge, as v grows upward.
+BoxF TextureCoordinates(const BoxF& texels, const Texture& texture) {
+  const float left = texels.x + kLeadingInset;
+  const float top = texels.y + kLeadingInset;
+  const float width = texels.x + texels.width - kTrailingInset - left;
+  const float height = texels.y + texels.height - kTrailingInset - top;
+  return {left / texture.Width(), (texture.Height() - height - top) / texture.Height(),
+          width / texture.Width(), height / texture.Height()};
+}
+
+RectangleF Expanded(const BoxF& box) {
+  const float margin = Graphics::GetImageExpand() / 2;
+  return {box.x - margin, box.y - margin, box.x + box.width + margin, box.y + box.height + margin};
+}
+
+void WarnThatFramesCannotBeClipped() {
+  static bool warned = false;
+  if (!Config::PRINT || std::exchange(warned, true)) return;
+  GraphicsHooks::GetInstance().showToast("sebを使って最適化した画像に ImageClip は使えません。");
+}
+
+ImagePtr MakeGrayscale(const Image& sheet, const BoxI& area) {
+  Array<Color> pixels = sheet.GetPixels(area.x, area.y, area.width, area.height);
+  for (Color& pixel : pixels) {
+    const float gray = (pixel.r + pixel.g + pixel.b) / 3;
+    pixel = {gray, gray, gray, pixel.a};
+  }
+  ImagePtr copy = Image::CreateImage(area.width, area.height, Image::Format::ARGB32);
+  copy->SetPixels(0, 0, area.width, area.height, pixels);
+  copy->SetExpiration(true, kGrayscaleLifeInFrames);
+  return copy;
+}
+
+}  // namespace
+
+SheetPlace SheetPlace::Of(const ImagePtr& image) {
+  const AtlasRegion* region = image->atlasRegion_;
+  if (!region || !region->Valid) return {&image};
+  const ImagePtr& atlas = region->Atlas->GetImage();
+  atlas->SetAlphaType(image->GetAlphaType());
+  return {&atlas, {region->X, region->Y}};
+}
+
+void ImagePainter::Draw(const ImagePtr& image, BoxF destination, BoxF source) {
+  const auto sample = Profiler::BeginSample("DrawImage");
+  image->CheckUse();
+  if (!ApplyImageClip(*image, destination, source)) return;
+  if (g_.flipmode_ == Graphics::FLIP_NONE) {
+    DrawWhole(image, destination, source);
+  } else {
+    const LocalMatrixScope flip(g_, FlipMatrix(g_.flipmode_, source));
+    DrawWhole(image, destination, source);
+  }
+}
+
+bool ImagePainter::ApplyImageClip(const Image& image, BoxF& destination, BoxF& source) const {
+  BoxF clip = g_.imageClip_;
+  if (!IsOn(Across(clip)) && !IsOn(Down(clip))) return true;
+  if (image.HasOptimize() && image.GetOptimize()->HasFrames()) {
+    WarnThatFramesCannotBeClipped();
+    return true;
+  }
+  const int flip = g_.flipmode_;
+  return Cut(Across(clip), flip & Graphics::FLIP_HORIZONTAL, Across(destination), Across(source)) &&
+         Cut(Down(clip), flip & Graphics::FLIP_VERTICAL, Down(destination), Down(source));
+}
+
+void ImagePainter::DrawWhole(const ImagePtr& image, const BoxF& destination, const BoxF& source) {
+  if (image->HasOptimize()) {
+    DrawComposed(image, destination, source);
+  } else {
+    DrawBitmap(image, destination, source);
+  }
+}
+
+void ImagePainter::DrawComposed(const ImagePtr& image, const BoxF& destination, BoxF source) {
+  const ComposedImage& composed = *image->GetOptimize();
+  const auto toPixels = [](Extent extent, int pixels, int standardSize) {
+    if (standardSize < 1) return;
+    Rescale(extent, pixels, standardSize);
+    extent.start = std::trunc(extent.start);
+    extent.size = std::trunc(extent.size);
+  };
+
+  const ComposedImage::Pieces* pieces = nullptr;
+  BoxF window = {0, 0, source.width, source.height};
+  if (composed.HasFrames()) {
+    pieces = composed.FramePieces(ToInt(source.x), ToInt(source.y), ToInt(source.width),
+                                  ToInt(source.height));
+  } else {
+    toPixels(Across(source), composed.widthNum * composed.blockWidth, image->standardWidth_);
+    toPixels(Down(source), composed.heightNum * composed.blockHeight, image->standardHeight_);
+    const int column = Div(ToInt(source.x), composed.blockWidth);
+    const int row = Div(ToInt(source.y), composed.blockHeight);
+    pieces = composed.CellPieces(column, row);
+    window = {source.x - column * composed.blockWidth, source.y - row * composed.blockHeight,
+              source.width, source.height};
+  }
+  if (!pieces || window.width <= 0 || window.height <= 0) return;
+  for (const ComposedImage::Piece& piece : *pieces) DrawPiece(image, piece, destination, window);
+}
+
+void ImagePainter::DrawPiece(const ImagePtr& image, const ComposedImage::Piece& piece,
+                             const BoxF& destination, const BoxF& window) {
+  const ImagePtr owner =
+      piece.ref == ComposedImage::kSelf ? image : image->GetOptimizeSource(piece.ref);
+  if (!owner) return;
+  owner->CheckUse();
+
+  BoxF source = window;
+  BoxF part = destination;
+  FitToPiece(Across(source), Across(part), piece.x, piece.srcW);
+  FitToPiece(Down(source), Down(part), piece.y, piece.srcH);
+  source.x += piece.srcX;
+  source.y += piece.srcY;
+  if (g_.CheckLocalMatrix()) {
+    // Local matrices act about the corner of the whole image, not that of the piece.
+    const LocalMatrixScope shift(g_,
+                                 Matrix::Translate(part.x - destination.x, part.y - destination.y));
+    DrawBitmap(owner, {destination.x, destination.y, part.width, part.height}, source);
+  } else {
+    DrawBitmap(owner, part, source);
+  }
+  Diagnostics::CountImage(*owner, piece.srcW * piece.srcH);
+}
+
+void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF source) {
+  const SheetPlace place = SheetPlace::Of(image);
+  const ImagePtr* sheet = place.sheet;
+  const Texture* texture = (*sheet)->GetImage().get();
+  if (!texture) return;
+
+  if (!image->HasOptimize() || image->GetOptimize()->HasFrames()) {
+    Rescale(Across(source), image->Width(), image->standardWidth_);
+    Rescale(Down(source), image->Height(), image->standardHeight_);
+  }
+  BoxF texels = {source.x + place.offset.x, source.y + place.offset.y, source.width, source.height};
+  if (!ClampToSheet(Across(texels), texture->Width())) return;
+  if (!ClampToSheet(Down(texels), texture->Height())) return;
+  if (g_.GetBlendMode() == Graphics::BLEND_GRAYSCALE && !texture->IsRenderTarget()) {
+    sheet = &GrayscaleCopy(image, place, texels);
+    texture = &Deref((*sheet)->GetImage());
+    texels = {0, 0, float(texture->Width()), float(texture->Height())};
+  }
+
+  const RenderQueueScope queue(g_, image->renderQueue_);
+  const RenderMatrixScope placed(g_, destination.x, destination.y);
+  EmitQuad(*sheet, Expanded(destination), TextureCoordinates(texels, *texture));
+  if (g_.IsGUI()) ReplayRecordedTasks(g_, *image, destination, source);
+  Diagnostics::CountImage(*image, ToInt(texels.width * texels.height));
+}
+
+const ImagePtr& ImagePainter::GrayscaleCopy(const ImagePtr& image, const SheetPlace& place,
+                                            const BoxF& texels) {
+  const auto whole = [](float value) { return ToInt(value + kTexelSlack); };
+  const Image& sheet = **place.sheet;
+  const int x = std::min(whole(texels.x), sheet.Width() - 1);
+  const int y = std::min(whole(texels.y), sheet.Height() - 1);
+  const int width = std::clamp(whole(texels.width), 1, sheet.Width() - x);
+  const int height = std::clamp(whole(texels.height), 1, sheet.Height() - y);
+  const BoxI area = {x - place.offset.x, y - place.offset.y, width, height};
+
+  std::erase_if(grayscaleImages_, [](const auto& entry) { return entry.image->IsDisposed(); });
+  for (const GrayscaleImage& entry : grayscaleImages_) {
+    if (entry.source == image && entry.area == area) return entry.image;
+  }
+  grayscaleImages_.push_back({image, area, MakeGrayscale(sheet, {x, y, width, height})});
+  return grayscaleImages_.back().image;
+}
+
+bool ImagePainter::CanDrawAsGuiTexture() const {
+  const PaintState& state = g_.state_;
+  const bool keepsColors =
+      state.blend.mode == BlendMode::NONE || state.blend.mode == BlendMode::GRAYSCALE;
+  return state.gui && state.render.IsReplace() && keepsColors && !g_.renderForceMaterial_ &&
+         g_.localMatrixStack_.empty() && !g_.useFigureClip_ && !state.setFigureClip;
+}
+
+void ImagePainter::EmitQuad(const ImagePtr& sheet, const RectangleF& quad, const BoxF& uv) {
+  if (CanDrawAsGuiTexture()) {
+    g_.UpdateGUIGroup();
+    const RectangleF at = g_.GetTransRectGUI(quad);
+    const platform::GuiQuad textured = {at.left, at.top,           at.right,        at.bottom,
+                                        uv.x,    uv.y + uv.height, uv.x + uv.width, uv.y};
+    platform::GetGpu().DrawGui(*sheet->GetImage()->Gpu(), {&textured, 1},
+                               sheet->GetAlphaType() != Image::ALPHATYPE_OPAQUE);
+    Diagnostics::LogDrawCall(sheet.get());
+    return;
+  }
+  g_.UpdateGLClip();
+  const Graphics::Quad corners = g_.GetTransRectGL(quad);
+  if (g_.IsRenderGUIMode()) {
+    EmitImmediate(sheet, corners, uv);
+    return;
+  }
+  if (renderCache_.sheet != sheet.get() || renderCache_.alphaType != sheet->GetAlphaType()) {
+    FillRenderCache(sheet);
+  }
+  for (const RenderCache::Pass& pass : std::span(renderCache_.passes).first(renderCache_.count)) {
+    pass.builder->AddQuad(corners, uv.x, uv.y, uv.width, uv.height, pass.color);
+  }
+}
+
+void ImagePainter::EmitImmediate(const ImagePtr& sheet, const Graphics::Quad& corners,
+                                 const BoxF& uv) {
+  for (const RenderPass& pass :
+       RenderPasses(g_.state_, g_.renderForceMaterial_.get(), sheet.get())) {
+    const ColorF color = pass.ImageColor({});
+    const auto vertex = [&](const Vec3& corner, float u, float v) {
+      return platform::Vertex{corner.x, corner.y, 0, u, v, color};
+    };
+    const std::array vertices = {vertex(corners[0], uv.x, uv.y + uv.height),
+                                 vertex(corners[1], uv.x + uv.width, uv.y + uv.height),
+                                 vertex(corners[2], uv.x + uv.width, uv.y),
+                                 vertex(corners[3], uv.x, uv.y)};
+    pass.FindMaterial(sheet, color.a)->Draw({.vertices = vertices, .indices = kQuadIndices});
+    Diagnostics::LogDrawCall(sheet.get());
+  }
+}
+
+void ImagePainter::FillRenderCache(const ImagePtr& sheet) {
+  MeshManager& meshes = g_.GetMeshManager();
+  renderCache_.count = 0;
+  for (const RenderPass& pass :
+       RenderPasses(g_.state_, g_.renderForceMaterial_.get(), sheet.get())) {
+    const ColorF color = pass.ImageColor({});
+    MeshBuilder& builder = meshes.GetMeshBuilder(pass.FindMaterial(sheet, color.a));
+    renderCache_.passes[renderCache_.count++] = {&builder, color};
+  }
+  renderCache_.sheet = sheet.get();
+  renderCache_.alphaType = sheet->GetAlphaType();
+}
+
+}  // namespace fw

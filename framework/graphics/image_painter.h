@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/render_pass.h"
+#include "framework/media/composed_image.h"
+
+namespace fw {
+
+class MeshBuilder;
+
+// Where an image's pixels are: in its own texture, or somewhere in that of an atlas.
+struct SheetPlace {
+  // An atlas takes on the alpha type of the image that is drawn from it.
+  static SheetPlace Of(const ImagePtr& image);
+
+  const ImagePtr* sheet = nullptr;
+  Vec2i offset;
+};
+
+// Turns a rectangle of an image into a textured quad.
+class ImagePainter {
+ public:
+  explicit ImagePainter(Graphics& g) : g_(g) {}
+
+  // Applies the image clip and the flip mode, and takes a composed image apart.
+  void Draw(const ImagePtr& image, BoxF destination, BoxF source);
+  void ResetRenderCache() { renderCache_.sheet = nullptr; }
+
+ private:
+  // The passes of the last batched draw, which further draws from the same sheet reuse.
+  struct RenderCache {
+    struct Pass {
+      MeshBuilder* builder = nullptr;
+      ColorF color;
+    };
+
+    const Image* sheet = nullptr;  // null when there is nothing to reuse
+    int alphaType = 0;
+    std::array<Pass, RenderPasses::MAX> passes;
+    size_t count = 0;
+  };
+
+  struct GrayscaleImage {
+    ImagePtr source;
+    BoxI area;  // of the source
+    ImagePtr image;
+  };
+
+  bool ApplyImageClip(const Image& image, BoxF& destination, BoxF& source) const;
+  void DrawWhole(const ImagePtr& image, const BoxF& destination, const BoxF& source);
+  void DrawComposed(const ImagePtr& image, const BoxF& destination, BoxF source);
+  void DrawPiece(const ImagePtr& image, const ComposedImage::Piece& piece, const BoxF& destination,
+                 const BoxF& window);
+  void DrawBitmap(const ImagePtr& image, BoxF destination, BoxF source);
+  const ImagePtr& GrayscaleCopy(const ImagePtr& image, const SheetPlace& place, const BoxF& texels);
+
+  bool CanDrawAsGuiTexture() const;
+  void EmitQuad(const ImagePtr& sheet, const RectangleF& quad, const BoxF& uv);
+  void EmitImmediate(const ImagePtr& sheet, const Graphics::Quad& corners, const BoxF& uv);
+  void FillRenderCache(const ImagePtr& sheet);
+
+  Graphics& g_;
+  RenderCache renderCache_;
+  std::vector<GrayscaleImage> grayscaleImages_;
+};
+
+}  // namespace fw

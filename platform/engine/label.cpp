@@ -1,0 +1,153 @@
+#include "platform/engine/label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/engine/basic_gpu.h"
+
+namespace platform {
+namespace {
+
+constexpr int kAtlasSize = 2048;  // the least that OpenGL ES 3 promises
+constexpr int kGlyphGap = 1;
+constexpr size_t kMostCachedLabels = 4096;
+
+// One texture that holds glyphs in rows, as white pixels whose alpha is the coverage.
+class GlyphAtlas {
+ public:
+  // Uploads the glyph when it is new. Nothing when it does not fit.
+  std::optional<PixelRect> Find(const Glyph& glyph);
+  void Clear();
+  const Texture& GetTexture() const { return *texture_; }
+
+ private:
+  std::optional<PixelRect> Allocate(int width, int height);
+
+  TexturePtr texture_ = GetGpu().CreateTexture(kAtlasSize, kAtlasSize);
+  std::unordered_map<uint64_t, PixelRect> places_;
+  PixelRect row_;  // the part of the last row that is taken
+};
+
+std::optional<PixelRect> GlyphAtlas::Find(const Glyph& glyph) {
+  if (const auto found = places_.find(glyph.id); found != places_.end()) return found->second;
+  const auto place = Allocate(glyph.width, glyph.height);
+  if (!place) return std::nullopt;
+
+  std::vector<uint8_t> rgba(ByteCount(*place), UINT8_MAX);
+  for (size_t i = 0; i < glyph.coverage.size(); ++i) rgba[4 * i + 3] = glyph.coverage[i];
+  texture_->Upload(*place, rgba);
+  return places_[glyph.id] = *place;
+}
+
+std::optional<PixelRect> GlyphAtlas::Allocate(int width, int height) {
+  if (row_.width + width > kAtlasSize) row_ = {.y = row_.y + row_.height};
+  if (width > kAtlasSize || row_.y + height > kAtlasSize) return std::nullopt;
+  const PixelRect place = {row_.width, row_.y, width, height};
+  row_.width += width + kGlyphGap;
+  row_.height = std::max(row_.height, height + kGlyphGap);
+  return place;
+}
+
+void GlyphAtlas::Clear() {
+  places_.clear();
+  row_ = {};
+}
+
+// Glyphs are uploaded top row first, so v grows downward here.
+GuiQuad QuadOf(const PlacedGlyph& placed, const PixelRect& place) {
+  const auto share = [](int texels) { return static_cast<float>(texels) / kAtlasSize; };
+  return {.left = float(placed.x),
+          .top = float(placed.y),
+          .right = float(placed.x + place.width),
+          .bottom = float(placed.y + place.height),
+          .uLeft = share(place.x),
+          .vTop = share(place.y),
+          .uRight = share(place.x + place.width),
+          .vBottom = share(place.y + place.height)};
+}
+
+class LabelCache {
+ public:
+  void Draw(const TextStyle& style, std::u16string_view text, float x, float y, const Color& color);
+  bool IsStale() const { return gpuGeneration_ != GpuGeneration(); }
+
+ private:
+  struct Key {
+    TypefacePtr typeface;
+    int pixelSize = 0;
+    FontStyle style = FontStyle::kPlain;
+    std::u16string text;
+
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<std::u16string>()(key.text) + key.pixelSize;
+    }
+  };
+
+  const std::vector<GuiQuad>& QuadsOf(const TextStyle& style, std::u16string_view text);
+  std::vector<GuiQuad> Arrange(std::span<const PlacedGlyph> glyphs);
+
+  int gpuGeneration_ = GpuGeneration();
+  GlyphAtlas atlas_;
+  std::unordered_map<Key, std::vector<GuiQuad>, KeyHash> labels_;
+  Key probe_;  // this and the next are reused, so that a draw allocates nothing
+  std::vector<GuiQuad> moved_;
+};
+
+void LabelCache::Draw(const TextStyle& style, std::u16string_view text, float x, float y,
+                      const Color& color) {
+  moved_ = QuadsOf(style, text);
+  const float left = std::floor(x + 0.5f);
+  const float top = std::floor(y + 0.5f);
+  for (GuiQuad& quad : moved_) {
+    quad.left += left;
+    quad.right += left;
+    quad.top += top;
+    quad.bottom += top;
+  }
+  GetGpu().DrawGui(atlas_.GetTexture(), moved_, true, color);
+}
+
+const std::vector<GuiQuad>& LabelCache::QuadsOf(const TextStyle& style, std::u16string_view text) {
+  probe_.typeface = style.typeface;
+  probe_.pixelSize = style.pixelSize;
+  probe_.style = style.style;
+  probe_.text = text;
+  if (const auto found = labels_.find(probe_); found != labels_.end()) return found->second;
+
+  if (labels_.size() >= kMostCachedLabels) labels_.clear();
+  const std::vector<PlacedGlyph> glyphs = PlaceGlyphs(style, text);
+  std::vector<GuiQuad> quads = Arrange(glyphs);
+  const bool atlasIsFull = quads.size() < glyphs.size();
+  if (atlasIsFull) {
+    atlas_.Clear();
+    labels_.clear();
+    quads = Arrange(glyphs);
+  }
+  return labels_[probe_] = std::move(quads);
+}
+
+// Leaves out the glyphs that do not fit into the atlas.
+std::vector<GuiQuad> LabelCache::Arrange(std::span<const PlacedGlyph> glyphs) {
+  std::vector<GuiQuad> quads;
+  for (const PlacedGlyph& placed : glyphs) {
+    if (const auto place = atlas_.Find(*placed.glyph)) quads.push_back(QuadOf(placed, *place));
+  }
+  return quads;
+}
+
+}  // namespace
+
+void DrawLabel(const TextStyle& style, std::u16string_view text, float x, float y,
+               const Color& color) {
+  if (style.pixelSize <= 0 || text.empty()) return;
+  // Never destroyed: its typefaces must not outlive the font library at exit.
+  static auto& cache = *new std::optional<LabelCache>;
+  if (!cache || cache->IsStale()) cache.emplace();
+  cache->Draw(style, text, x, y, color);
+}
+
+}  // namespace platform

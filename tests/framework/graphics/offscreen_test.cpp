@@ -1,0 +1,182 @@
+#include "framework/graphics/offscreen.h"
+
+#include "framework/graphics/mesh_record.h"
+#include "tests/support/screen_fixture.h"
+
+namespace fw::test {
+namespace {
+
+using G = Graphics;
+using Rows = std::vector<std::string>;
+
+class OffscreenTest : public ScreenTest {
+ protected:
+  void Create(int density = 1) {
+    const auto dynamicRender = [this](Graphics& g, Offscreen&) {
+      if (dynamics_) dynamics_(g);
+      return dynamics_ != nullptr;
+    };
+    const auto staticRender = [this](Graphics& g, Offscreen&) {
+      ++staticRenders_;
+      if (statics_) statics_(g);
+      return true;
+    };
+    offscreen_ = Offscreen::CreateOffscreen(
+        dynamicRender, staticRender, [this] { return layout_; }, 0, density);
+  }
+  Snapshot Show() {
+    return Frame([this](Graphics& g) { g.DrawImage(offscreen_->GetImage(), 0, 0); });
+  }
+  Rows TopRow(int width) { return Show().Letters(0, 0, width, 1); }
+
+  Offscreen::Layout layout_ = {60, 50};
+  Painter dynamics_ = [this](Graphics&) { offscreen_->Clear(0); };  // null declines to draw
+  Painter statics_;
+  int staticRenders_ = 0;
+  OffscreenPtr offscreen_;
+};
+
+TEST_F(OffscreenTest, KeepsItsPictureAndItsTextsWhileTheDynamicLayerDeclines) {
+  dynamics_ = [](Graphics& g) {
+    g.FillRect(0, 0, 2, 1, G::RED);
+    g.DrawString("kept", 5, 20);
+  };
+  Create();
+  offscreen_->SetDynamicsTransform(1, 0);
+  EXPECT_TRUE(offscreen_->IsEmpty());
+  EXPECT_EQ(TopRow(4), Rows{".RR."});
+
+  dynamics_ = nullptr;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(TopRow(4), Rows{".RR."});
+  EXPECT_FALSE(offscreen_->IsEmpty());
+  const auto& texts = offscreen_->GetImage()->textRenderTasks_;
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ((Vec2{texts[0].X, texts[0].Y}), (Vec2{6, 20}));
+
+  dynamics_ = [](Graphics& g) { g.FillRect(1, 0, 2, 1, G::BLUE); };
+  EXPECT_EQ(TopRow(4), Rows{".RBB"});
+  EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(OffscreenTest, StaticLayersAreDrawnOnceAndMergedByDepthLayer) {
+  statics_ = [](Graphics& g) {
+    g.FillRect(0, 0, 4, 1, G::RED);
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(3, 0, 2, 1, G::LIME);
+  };
+  dynamics_ = [this](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(2, 0, 4, 1, G::BLUE);
+  };
+  Create();
+  EXPECT_EQ(TopRow(8), Rows{"RRBGGB.."});
+  offscreen_->SetStaticsTransform(1, 0);
+  EXPECT_EQ(TopRow(8), Rows{".RBBGG.."});
+
+  offscreen_->RenderMultiStatics(2, [](Graphics& g, Offscreen&, int) {
+    g.FillRect(0, 5, 1, 1, G::WHITE);
+    return true;
+  });
+  offscreen_->SetMultiStaticsTransform(2, 7, -5);
+  layout_ = {100, 100};
+  EXPECT_EQ(TopRow(8), Rows{".RBBGG.W"});
+  EXPECT_EQ(offscreen_->GetHeight(), 128);
+  EXPECT_EQ(staticRenders_, 1);
+}
+
+TEST_F(OffscreenTest, StaticsCanBeRedrawnFromTheDynamicRenderAndAreWhenAnImageGoes) {
+  ImagePtr tile = ImageOfLetters({"R"});
+  statics_ = [&](Graphics& g) { g.DrawImage(tile, 0, 0); };
+  Create();
+  EXPECT_EQ(TopRow(2), Rows{"R."});
+
+  std::exchange(tile, ImageOfLetters({"G"}))->Dispose();
+  EXPECT_EQ(TopRow(2), Rows{"G."});
+
+  tile = ImageOfLetters({"B"});
+  dynamics_ = [this](Graphics& g) {
+    offscreen_->RenderStatics();
+    g.FillRect(1, 0, 1, 1, G::WHITE);
+  };
+  EXPECT_EQ(TopRow(2), Rows{"BW"});
+}
+
+TEST_F(OffscreenTest, DeletedRecordsLeaveTheKeptMesh) {
+  std::vector<MeshRecordPtr> records;
+  statics_ = [&](Graphics& g) {
+    for (const char letter : {'R', 'G', 'B', 'Y'}) {
+      g.BeginMeshRecord();
+      g.FillRect(records.size(), 0, 1, 1, ColorOfLetter(letter));
+      records.push_back(g.EndMeshRecord());
+    }
+  };
+  Create();
+  EXPECT_EQ(TopRow(4), Rows{"RGBY"});
+  records[1]->Delete();
+  EXPECT_EQ(TopRow(4), Rows{"R.BY"});
+  records[1]->Delete();
+  MeshRecord::Combine(records[0], records[2])->Delete();
+  EXPECT_EQ(TopRow(4), Rows{"...Y"});
+  EXPECT_EQ(staticRenders_, 1);
+
+  offscreen_->RenderStatics();
+  EXPECT_FALSE(records[3]->Delete());
+}
+
+TEST_F(OffscreenTest, DensityAddsPixelsButNotSize) {
+  dynamics_ = [](Graphics& g) { g.FillRect(2, 3, 10, 5, G::RED); };
+  Create(2);
+  EXPECT_EQ(offscreen_->GetWidth(), 128);
+  EXPECT_EQ(Show().BoundsOfAllBut(G::BLACK), (BoxI{2, 3, 10, 5}));
+  EXPECT_EQ(Offscreen::AdjustDensity(platform::GetGpu().MaxTextureSize() / 2, 1, 3), 2);
+}
+
+TEST_F(OffscreenTest, BlurSpreadsAnEdgeAndThenStandsStill) {
+  dynamics_ = [](Graphics& g) {
+    g.FillRect(0, 0, 64, 64, G::BLACK);
+    g.FillRect(32, 0, 32, 64, G::WHITE);
+  };
+  Create();
+  offscreen_->SetBlurEffectEnabled(true);
+  // At a quarter of the size the taps weigh 1:2:1, which leaves 1/4 and 3/4 beside the edge.
+  // Scaled back, that is a straight ramp of 1/16 a pixel, twice as steep across the edge itself.
+  const std::pair<int, double> ramp[] = {{25, 0},        {28, 5.0 / 32},  {31, 7.0 / 16},
+                                         {32, 9.0 / 16}, {35, 27.0 / 32}, {38, 1}};
+  for (int frame = 0; frame < 3; ++frame) {
+    const Snapshot shot = Show();
+    for (const auto& [x, light] : ramp) {
+      EXPECT_TRUE(shot.Has(x, 30, 0x010101 * RoundHalfEven(light * 255)));
+    }
+    dynamics_ = nullptr;
+  }
+}
+
+TEST_F(OffscreenTest, AFailingOrSelfDisposingRenderEndsOnlyThatFrame) {
+  dynamics_ = [](Graphics&) { throw InvalidOperationException("broken"); };
+  Create();
+  Show();
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+  EXPECT_FALSE(Offscreen::IsRendering());
+
+  dynamics_ = [this](Graphics& g) {
+    offscreen_->Dispose();
+    g.FillRect(0, 0, 1, 1, G::RED);
+  };
+  EXPECT_EQ(TopRow(1), Rows{"R"});
+  EXPECT_EQ(TopRow(1), Rows{"."});
+  EXPECT_EQ(offscreen_->GetImage(), nullptr);
+}
+
+TEST_F(OffscreenTest, AOneShotRenderReachesTheImageUpright) {
+  const ImagePtr image = Image::CreateImage(3, 2, Image::Format::ARGB32);
+  Offscreen::Render(image, [](Graphics& g, Offscreen&) {
+    g.FillRect(0, 0, 2, 1, G::RED);
+    return true;
+  });
+  EXPECT_EQ(image->GetARGBPixel(1, 0), G::RED);
+  EXPECT_EQ(image->GetARGBPixel(1, 1), 0);
+}
+
+}  // namespace
+}  // namespace fw::test
