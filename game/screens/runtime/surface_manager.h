@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/surface/surface_manager_base.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+// Places the game view and the pad in the window, and draws them with their flashes.
+class SurfaceManager : public SurfaceManagerBase {
+ public:
+  // Does nothing the second time.
+  static void Setup();
+  // Throws before Setup.
+  static SurfaceManager& GetInstance() { return Deref(instance_); }
+
+  void AdjustSurfaceLayout() override;
+  void Draw(Graphics& g) override;
+  void DrawComponents(Graphics& g) override;
+
+  // In layout mode a tall window shows no more than the logical screen's height.
+  void SetLayoutMode(bool enable) { layoutMode_ = enable; }
+  bool IsLayoutMode() const { return layoutMode_; }
+
+ private:
+  void PlaceView(int screenWidth, int screenHeight) const;
+
+  static inline std::unique_ptr<SurfaceManager> instance_;
+  bool layoutMode_ = false;
+};
+
+}  // namespace game

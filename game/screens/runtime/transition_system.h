@@ -1,0 +1,45 @@
+#pragma once
+
+// A wipe in one colour that hides a change of screen.
+
+#include <functional>
+
+#include "game/screens/runtime/my_form_base.h"
+
+namespace game::TransitionSystem {
+
+enum Style : int {
+  TRANSITION_CURTAIN = 1,
+  TRANSITION_FALL,
+  TRANSITION_DIAGONAL,
+  TRANSITION_CIRCLE,
+  TRANSITION_DIAGONAL_R,
+};
+
+using DelegateFunction = std::function<void()>;
+
+// Starts a wipe above the current form. `func` runs when the screen is covered. With changeScene,
+// it is expected to replace the forms, and the wipe ends above the new ones.
+void MakeTransition(Style type, DelegateFunction func, bool changeScene, int baseColor);
+
+class TransitionForm : public MyFormBase {
+ public:
+  TransitionForm(Style type, DelegateFunction func, bool changeScene, int baseColor);
+
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  String ToString() const override { return "TransitionForm:"; }
+
+ private:
+  void ExeFunction();
+
+  Style type_;
+  DelegateFunction func_;
+  bool changeScene_;
+  int baseColor_;
+  int maxFrame_;
+  int frame_ = 0;
+  bool uncovering_ = false;
+};
+
+}  // namespace game::TransitionSystem
