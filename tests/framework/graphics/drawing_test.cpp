@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/graphics/offscreen.h"
+#include "framework/media/image_atlas_manager.h"
 #include "tests/support/screen_fixture.h"
 
 namespace fw::test {
@@ -181,6 +182,36 @@ TEST_P(DrawingTest, ImagesRepeatAndAreCutIntoSectors) {
   EXPECT_EQ(sector(270, 180), (Rows{".GG", ".GG", ".YY", ".YY"}));
   EXPECT_EQ(sector(45, 360), (Rows{"RGG", "RGG", "BYY", "BYY"}));
   EXPECT_EQ(sector(0, 0.05f), Rows(4, "..."));
+}
+
+TEST_P(DrawingTest, ImagesInAnAtlasKeepTheirOwnPixelsAndAlpha) {
+  const ImagePtr holed = ImageOfLetters({"W ", " W"});
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  atlases.SetEnable(true);
+  atlases.CreateImageAtlas(0, 32, 32, Image::Format::ARGB32, Image::Filter::Point);
+  const ScopeExit dispose([&] { atlases.Dispose(); });
+  ASSERT_EQ(corners_->SetImageAtlasId(0), Image::Result::Success);
+  ASSERT_EQ(holed->SetImageAtlasId(0), Image::Result::Success);
+
+  const Snapshot shot = Draw([&](Graphics& g) {
+    g.DrawImage(corners_, 0, 0);
+    g.DrawImage(holed, 1, 0);
+  });
+  EXPECT_EQ(shot.Letters(0, 0, 4, 2), (Rows{"RW..", "BYW."}));
+}
+
+TEST_P(DrawingTest, ComposedImagesAreAssembledAndFlippedAsAWhole) {
+  // One cell of 4 by 1, whose only piece puts the image's own top row at x = 1.
+  const Bytes grid = {4, 1, 1, 1, 1, 0xFF, 0xFF, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1};
+  corners_->LoadOptimize(grid, {});
+  const Snapshot shot = Draw([&](Graphics& g) {
+    g.DrawImage(corners_, 0, 0);
+    g.DrawImage(corners_, 0, 1, 2, 0, 2, 1);
+    g.DrawImage(corners_, 0, 2, 4, 0, 4, 1);
+    g.SetFlipMode(G::FLIP_HORIZONTAL);
+    g.DrawImage(corners_, 1, 3, 0, 0, 3, 1);
+  });
+  EXPECT_EQ(shot.Letters(0, 0, 4, 4), (Rows{".RG.", "G...", "....", ".GR."}));
 }
 
 // Applies a formula of the source and destination bytes to each channel.
