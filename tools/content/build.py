@@ -52,8 +52,6 @@ def build(content: Path, output: Path) -> None:
 
 
 def master_data_entries(content: Path) -> dict[str, bytes]:
-    if not hasattr(tables, "compile_tables"):  # TODO(tools): compile_tables
-        return text_entries(content, {})
     return tables.compile_tables(content) | text_entries(content, tables.translations(content))
 
 

@@ -85,7 +85,7 @@ def _check_set(content: Path, studio: Studio, name: str) -> int:
 
 
 def _check_master_data(content: Path) -> list[str]:
-    problems = list(tables.check(content)) if hasattr(tables, "check") else []  # TODO(tools): check
+    problems = tables.check(content)
     try:
         texts, soft_keys = read_texts(content)
         print(f"text: {len(texts.english)} translations, {len(soft_keys.english)} soft keys")

@@ -1,1 +1,6 @@
-"""The game's tables: compiled and checked from content/tables."""
+"""The game's 32 tables, compiled and checked from content/tables. See docs/content.md."""
+
+from .checks import check
+from .compiler import compile_tables, translations
+
+__all__ = ["check", "compile_tables", "translations"]

@@ -1,0 +1,35 @@
+"""Holds the tables to everything that the game and the player expect of them."""
+
+from collections.abc import Iterator
+from pathlib import Path
+
+from ..content.sources import ContentError
+from .book import Book
+from .compiler import TABLES
+from .contract import check_contract
+from .fit import check_texts
+from .reach import check_reach
+
+_FOR_ARTISTS = ("look",)
+
+
+def _unread_fields(book: Book) -> Iterator[ContentError]:
+    for table in book.loaded():
+        for row in table:
+            for field in row.unread():
+                if field.name not in _FOR_ARTISTS:
+                    yield field.error("this row has no use for such a field")
+
+
+def check(content_dir: Path) -> list[str]:
+    """Every problem found, each naming its file and line."""
+    book = Book(content_dir)
+    problems: list[ContentError] = []
+    try:
+        for build in TABLES.values():
+            build(book)
+        for rules in (check_contract, check_texts, check_reach, _unread_fields):
+            problems += rules(book)
+    except ContentError as error:  # later rules would only stumble over the same fault
+        problems.append(error)
+    return [str(problem) for problem in problems]
