@@ -36,6 +36,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   static AppData* instance();
   // Replaces the instance by one that has no storage, surfaces or forms: enough to run the rules.
   static AppData& CreateBare();
+  static void DestroyInstance();
   ~AppData() override;
 
   // --- Resources ---
@@ -184,7 +185,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
 
   static void SerializeScripts(OutputStream& stream, const Vector<Array<int>>& scripts);
   static Vector<Array<int>> DeserializeScripts(InputStream& stream);
-  // An event's action script; null for an id of 1000 or more.
+  // An event's action script; null for an id of 1000 or more, or one that names no event.
   static const ScriptLines* GetDelayScript(int id);
   // The event that owns this very script (a copy does not count), or -1.
   static int GetDelayId(const ScriptLines& script);

@@ -1,0 +1,114 @@
+// The record that belongs to the installation: settings, slot summaries, scores and the error log.
+
+#include "framework/base/config.h"
+#include "framework/base/log.h"
+#include "framework/codec/property.h"
+#include "framework/io/record_store.h"
+#include "game/core/app_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kErrorLogLength = 8192;
+constexpr int kMostWebPagesRead = 999;
+
+Property DefaultSystemSave() {
+  constexpr int kFullVolume = 5;
+  constexpr int kNoDate = -1;
+  Property tree;
+
+  tree.ints = Array<int>(SYSSAVEI::END);
+  tree.ints[SYSSAVEI::VER] = AppData::APPLI_VERSION;
+  tree.ints[SYSSAVEI::BGM_LEVEL] = kFullVolume;
+  tree.ints[SYSSAVEI::SE_LEVEL] = kFullVolume;
+  for (int slot = SYSSAVEI::SAVE1_DATE; slot <= SYSSAVEI::AUTO2_DATE; ++slot)
+    tree.ints[slot] = kNoDate;
+  tree.ints[SYSSAVEI::PADMODE] = 1;
+  tree.ints[SYSSAVEI::SCREEN] = 1;
+
+  tree.lngs = Array<int64_t>(SYSSAVEL_END);
+  tree.lngs[SYSSAVEL_STAMINA_NOW] = 10;
+  tree.lngs[SYSSAVEL_SAVE_DATE] = kNoDate;
+
+  tree.strs = Array<String>(SYSSAVES::END, "");
+  for (const int slot : {SYSSAVES::HIGHSCORE_NAME, SYSSAVES::MONEY_HIGHSCORE_NAME}) {
+    tree.strs[slot] = "記録がありません";
+  }
+  for (const int slot : {SYSSAVES::SAVE1_MONEY, SYSSAVES::SAVE2_MONEY, SYSSAVES::AUTO1_MONEY,
+                         SYSSAVES::AUTO2_MONEY}) {
+    tree.strs[slot] = "0";
+  }
+
+  tree.bins = Array<std::optional<Bytes>>(SYSSAVEB::MAX, Bytes());
+  return tree;
+}
+
+bool IsSecondHalfOfPair(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// At most `length` units from the end, without cutting a character in two.
+String Tail(const String& text, int length) {
+  if (text.Length() <= length) return text;
+  const int start = text.Length() - length;
+  return text.Substring(IsSecondHalfOfPair(text[start]) ? start + 1 : start);
+}
+
+}  // namespace
+
+int AppData::GetSysInt(int slot) const { return SysSave().ints[slot]; }
+
+void AppData::SetSysInt(int slot, int value) { SysSave().ints[slot] = value; }
+
+int64_t AppData::GetSysLong(int slot) const { return SysSave().lngs[slot]; }
+
+void AppData::SetSysLong(int slot, int64_t value) { SysSave().lngs[slot] = value; }
+
+String AppData::GetSysString(int slot) const { return SysSave().strs[slot]; }
+
+void AppData::SetSysString(int slot, const String& value) { SysSave().strs[slot] = value; }
+
+const Bytes& AppData::GetSysBin(int slot) const {
+  static const Bytes kNothing;
+  const std::optional<Bytes>& bytes = SysSave().bins[slot];
+  return bytes ? *bytes : kNothing;
+}
+
+void AppData::SetSysBin(int slot, Bytes value) { SysSave().bins[slot] = std::move(value); }
+
+void AppData::InitSystemSaveData() {
+  sysSave_ = std::make_shared<Property>(DefaultSystemSave());
+  if (!Jp()) SetSysInt(SYSSAVEI::CURRENCY, 1);
+  if (Config::MUTE_SE && platform_.StartsWith("ap")) SetSysInt(SYSSAVEI::SE_LEVEL, 0);
+}
+
+bool AppData::LoadSystem() {
+  if (RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords() == 0) return false;
+  const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RSSYS::SYSSAVE);
+  InitSystemSaveData();
+  SysSave().Load(record);
+  return true;
+}
+
+void AppData::OnSaveSystem() {
+  const std::lock_guard lock(SaveSystemLockObj_);
+  // TODO(online): store PelmoService's Write() in SYSSAVEB::PELMO_SERVICE once it is initialised.
+  const Bytes record = SysSave().ToByteArray();
+  Log::Info(String("system save size = ") + record.Length() + "byte");
+  RecordStore::WriteRecord(RS_SYSTEM, RSSYS::SYSSAVE, record);
+}
+
+void AppData::AddErrorLog(const String& log) {
+  SetSysString(SYSSAVES::ERROR, Tail(GetSysString(SYSSAVES::ERROR) + log, kErrorLogLength));
+  Guarded("AppData::AddErrorLog", [this] { SaveSystem(); });
+  Log::Info(log);
+}
+
+int AppData::AddReadWeb(int add) {
+  SetSysInt(SYSSAVEI::READ_WEB_PAGE, Clamp(GetReadWeb() + add, 0, kMostWebPagesRead));
+  return GetReadWeb();
+}
+
+void AppData::AddReport(int type, int index, int add) {
+  for (auto& period : recordReports_) period[type][index] += add;
+}
+
+}  // namespace game
