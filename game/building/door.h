@@ -20,6 +20,15 @@ struct Door {
   int door_cnt = 0;
   int frame = 0;
   int animeF = FRAME_CLOSED;
+
+ protected:
+  void Enter(int newMode) {
+    mode = newMode;
+    door_cnt = 0;
+  }
+
+  // Sets `animeF`. While the door opens, a rising `door_cnt` runs through the frames given.
+  void ShowFrame(int openingFirst, int openingLast);
 };
 
 }  // namespace game

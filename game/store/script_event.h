@@ -18,11 +18,10 @@ namespace game::ScriptEvent {
 // The full scan: runs the events whose conditions hold, up to the first that returns a screen, and
 // otherwise advances the tutorial hints.
 FormPtr ExecEvent();
-// The same scan over the events that are checked at every step, without the hints.
-FormPtr ExecEveryStepEvent();
+// With `allCheck`, the same scan over the events that are checked at every step, without the hints.
+FormPtr ExecEvent(bool allCheck);
 // Runs one event whatever its conditions.
 FormPtr ExecEvent(int id, const String& args = String(), const Array<int>& argi = {});
-FormPtr ExecEvent(bool) = delete;
 
 bool CheckAlreadyEvent(int id);
 bool IsFirstExecEvent(int id);

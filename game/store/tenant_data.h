@@ -14,6 +14,7 @@ namespace game {
 
 class ChipModelData;
 class CustomerData;
+class SaleData;
 class Tenant;
 class TenantData;
 using TenantDataPtr = std::shared_ptr<TenantData>;
@@ -155,7 +156,8 @@ class TenantData {
   void CntCustomer();
   int GetMonthProfit() const;
   int GetReportYear(int year) const;
-  int GetHeartReward() const;  // hearts for a full gauge
+  const SaleData* RunningSale() const;  // or null
+  int GetHeartReward() const;           // hearts for a full gauge
 
   // Growth.
   void ChBonus_LvUp(int conditionType, int progress);

@@ -1,0 +1,145 @@
+#include "game/store/script_event.h"
+
+#include "framework/base/log.h"
+#include "game/core/data/all_data.h"
+#include "game/core/screen_bridge.h"
+#include "game/store/delay_event.h"
+#include "game/store/script_line.h"
+#include "game/store/shortcuts.h"
+
+namespace game::ScriptEvent {
+namespace {
+
+FormPtr Scan(int requiredFlags) {
+  for (const EventData& event : Data::eventData()) {
+    if ((event.flag_ & requiredFlags) != requiredFlags || !CheckTerm(event.id_)) continue;
+    if (FormPtr screen = ExecEvent(event.id_)) return screen;
+  }
+  return nullptr;
+}
+
+void AdvanceTutorial(TutorialData& hint) {
+  if (hint.tutorialState_ == TutorialData::EXCUTING) {
+    if (CheckTerm(hint.endScript_)) hint.tutorialState_ = TutorialData::COMPLETE;
+  } else if (CheckTerm(hint.startScript_)) {
+    MainScreen::EventCheck();
+    hint.tutorialState_ = TutorialData::EXCUTING;
+    MainScreen::AddTutorialBar(hint.id_);
+  }
+}
+
+void AdvanceTutorials() {
+  int& gameFlags = Store().flg_game;
+  if (gameFlags & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) return;
+  int completed = 0;
+  for (TutorialData& hint : Data::tutorialData()) {
+    if (hint.tutorialState_ == TutorialData::COMPLETE) {
+      MainScreen::DeleteInfoBar(hint.id_);
+      ++completed;
+    } else {
+      AdvanceTutorial(hint);
+    }
+  }
+  if (completed == Data::tutorialData().Length())
+    gameFlags |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+}
+
+// Puts the lines after a `Delay` line aside; false when that line is malformed.
+bool Suspend(const Script::Lines& script, int delayLine, const String& args,
+             const Array<int>& argi) {
+  return Script::SkippingMalformedLine([&] {
+    AppData& app = App();
+    const int wait = Script::LineReader(script[delayLine])[1];
+    app.delayEvents_.Add({.delayId_ = app.GetDelayId(script),
+                          .line_ = delayLine + 1,
+                          .wait_ = wait,
+                          .talkChara_ = App().Save().GetInt(SAVEI::TALK_CHARA),
+                          .args_ = args,
+                          .argi_ = argi});
+    return true;
+  });
+}
+
+void Resume(const DelayEvent& due) {
+  App().Save().SetInt(SAVEI::TALK_CHARA, due.talkChara_);
+  if (const Script::Lines* script = App().GetDelayScript(due.delayId_)) {
+    ExecuteScript(*script, due.args_, due.argi_, due.line_);
+  }
+}
+
+}  // namespace
+
+FormPtr ExecEvent() {
+  FormPtr screen = Scan(EventData::FLAG_ENABLE);
+  if (!screen) AdvanceTutorials();
+  return screen;
+}
+
+FormPtr ExecEvent(bool allCheck) {
+  return allCheck ? Scan(EventData::FLAG_ENABLE | EventData::FLAG_EVERY_CHECK) : nullptr;
+}
+
+FormPtr ExecEvent(int id, const String& args, const Array<int>& argi) {
+  EventData* event = Data::eventData().Find(id);
+  if (!event || (event->onceLimit_ && event->isExecuted())) return nullptr;
+  event->AddExeCount();
+  if (event->execsScript_.IsEmpty()) {
+    Log::Info(String("Event without actions: ") + id);
+    return nullptr;
+  }
+  return ExecuteScript(event->execsScript_, args.IsNull() ? StoreName() : args, argi);
+}
+
+bool CheckAlreadyEvent(int id) {
+  const EventData* event = Data::eventData().Find(id);
+  return event && event->isExecuted();
+}
+
+bool IsFirstExecEvent(int id) {
+  const EventData* event = Data::eventData().Find(id);
+  return event && !event->isExecuted();
+}
+
+void FirstExecuteEvent(int id, bool delay, int cameraX, int cameraY) {
+  if (!IsFirstExecEvent(id)) return;
+  if (!delay) {
+    ExecEvent(id);
+  } else if (cameraX == -1 && cameraY == -1) {
+    MainScreen::AddStackEvent(id);
+  } else {
+    MainScreen::AddStackEvent(id, cameraX, cameraY);
+  }
+}
+
+FormPtr ExecuteScript(const Script::Lines& script, const String& args, const Array<int>& argi,
+                      int firstLine) {
+  FormPtr result;
+  for (int index = firstLine; index < script.Length(); ++index) {
+    const Script::Line& line = script[index];
+    if (line.IsEmpty() || GetScriptType(line) != Script::Type::Delay) {
+      result = ExecuteScript(line, args, argi);
+    } else if (Suspend(script, index, args, argi)) {
+      break;
+    }
+  }
+  return result;
+}
+
+// Scripts that are suspended during the pass wait for the next one.
+void UpdateDelayEvents() {
+  Vector<DelayEvent>& pending = App().delayEvents_;
+  int index = 0;
+  for (int left = pending.Size(); left > 0; --left) {
+    if (--pending[index].wait_ > 0) {
+      ++index;
+      continue;
+    }
+    const DelayEvent due = std::move(pending[index]);
+    pending.RemoveElementAt(index);
+    Resume(due);
+  }
+}
+
+Script::Type GetScriptType(const Script::Line& line) { return static_cast<Script::Type>(line[0]); }
+
+}  // namespace game::ScriptEvent

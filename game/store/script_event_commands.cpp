@@ -1,0 +1,137 @@
+// The commands of action scripts.
+
+#include <limits>
+
+#include "framework/app/dialog.h"
+#include "framework/base/config.h"
+#include "framework/base/log.h"
+#include "game/core/data/all_data.h"
+#include "game/core/screen_bridge.h"
+#include "game/store/script_event.h"
+#include "game/store/script_line.h"
+#include "game/store/shortcuts.h"
+
+namespace game::ScriptEvent {
+namespace {
+
+using Script::LineReader;
+using Script::Type;
+
+// The lowest ints stand for the elements of `argi`.
+constexpr int kFirstReference = std::numeric_limits<int>::min();
+constexpr int kReferenceCount = 100;
+
+Script::Line WithReferencesResolved(const Script::Line& command, const Array<int>& argi) {
+  Script::Line resolved = command;
+  for (int i = 1; i < command.Length(); ++i) {
+    if (command[i] >= kFirstReference + kReferenceCount) continue;
+    const int index = command[i] - kFirstReference;
+    if (!argi.HasIndex(index)) {
+      const String fault = String("missing script argument ") + index + "/" + argi.Length();
+      if (Config::DEBUG) Dialog::Show(Dialog::DIALOG_ERROR, "ｴﾗｰ", fault);
+      throw Script::MalformedLine(command, fault);
+    }
+    resolved[i] = argi[index];
+  }
+  return resolved;
+}
+
+FormPtr Open(const FormPtr& screen) {
+  AppData::Push(screen);
+  return screen;
+}
+
+int StoryFlag(int number) { return 1 << (number & 31); }
+
+// The message moves the money when it closes.
+void OpenMoneyMessage(int amount) {
+  if (amount >= 0) {
+    Open(Screens::EventMessageWithAmount(EventMsgData::ID_PLUS_MONEY, amount));
+  } else {
+    Open(Screens::EventMessageWithAmount(EventMsgData::ID_MINUS_MONEY, -amount));
+  }
+}
+
+void OpenNews(const NewsData& news, const String& args) {
+  Log::Info(String("EXECUTE NEWS ID : ") + news.id_);
+  Open(Screens::BeforeNews());
+  Open(Screens::News(news.id_, args));
+}
+
+void IntroduceCustomer(const LineReader& command) {
+  const int introducer = command.Named(Data::customerData(), 1).id_;
+  const int newcomer = command.Named(Data::customerData(), 2).id_;
+  Open(Screens::Welcome(Screens::WELCOME_CUSTOMER, introducer, newcomer));
+}
+
+void FindSpFloor(const SpFloorData& spFloor) {
+  Store().spFloor_numFind[spFloor.id_] = true;
+  ExecEvent(EventData::EVENT_SPFLOOR_FOUND, spFloor.name_);
+}
+
+void FindClerk(const ClerkData& clerk) {
+  Store().DiscoverClerk(clerk);
+  Open(Screens::Welcome(Screens::WELCOME_CLERK, -1, clerk.id_));
+}
+
+void RunWithoutResult(const LineReader& command, const String& args) {
+  switch (command.Kind()) {
+    case Type::Money:
+      return OpenMoneyMessage(command[1]);
+    case Type::Heart:
+    case Type::DPoint:
+      Open(Screens::EventMessageWithAmount(command.Named(Data::eventMsgData(), 2).id_, command[1]));
+      return;
+    case Type::EventMsg:
+      Open(Screens::EventMessage(command.Named(Data::eventMsgData()).id_, args));
+      return;
+    case Type::Facility:
+      Open(Screens::TenantGained(command.Named(Data::chipModelData()).id_, 1));
+      return;
+    case Type::Fever:
+      Store().Cal_departSalePoint(PlayerData::SALEPID_EVENT, command[1]);
+      return;
+    case Type::FlagOn:
+      return App().On(StoryFlag(command[1]));
+    case Type::FlagOff:
+      return App().Off(StoryFlag(command[1]));
+    case Type::News:
+      return OpenNews(command.Named(Data::newsData()), args);
+    case Type::CharaComeNum:
+      return IntroduceCustomer(command);
+    case Type::SpFloor:
+      return FindSpFloor(command.Named(Data::spFloorData()));
+    case Type::Menu:
+      return Store().UnlockMenu(command.Named(Data::menuData()).id_, true);
+    case Type::clerk:
+      return FindClerk(command.Named(Data::clerkData()));
+    default:
+      return;
+  }
+}
+
+FormPtr Run(const LineReader& command, const String& args, const Array<int>& argi) {
+  switch (command.Kind()) {
+    case Type::Talk:
+      return Open(Screens::Talk(command.Named(Data::talkData()).id_, args));
+    case Type::Wait:
+      return Open(Screens::Wait(command[1]));
+    case Type::Event:
+      return ExecEvent(command[1], args, argi);
+    default:
+      RunWithoutResult(command, args);
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+FormPtr ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi) {
+  if (command.IsEmpty()) return nullptr;
+  return Script::SkippingMalformedLine([&] {
+    const Script::Line resolved = WithReferencesResolved(command, argi);
+    return Run(LineReader(resolved), args, argi);
+  });
+}
+
+}  // namespace game::ScriptEvent

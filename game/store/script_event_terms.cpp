@@ -1,0 +1,146 @@
+// The conditions of events and tutorial hints.
+
+#include <algorithm>
+#include <optional>
+
+#include "game/core/data/all_data.h"
+#include "game/customers/character_manager.h"
+#include "game/store/script_event.h"
+#include "game/store/script_line.h"
+#include "game/store/shortcuts.h"
+#include "game/vehicles/vehicle_manager.h"
+
+namespace game::ScriptEvent {
+namespace {
+
+using Script::LineReader;
+using Script::Type;
+
+// For terms of the form [kind, value, operator].
+std::optional<int64_t> MeasureStore(Type kind) {
+  const PlayerData& store = Store();
+  AppData& app = App();
+  switch (kind) {
+    case Type::Money:
+      return app.GetMoney();
+    case Type::Heart:
+      return app.GetHeart();
+    case Type::DPoint:
+      return app.GetDPoint();
+    case Type::GameYear:
+      return Calendar().GetYear();
+    case Type::GameMonth:
+      return Calendar().GetMonth() + 1;
+    case Type::GameWeek:
+      return Calendar().GetWeek() + 1;
+    case Type::Level:
+    case Type::DepartRank:
+      return store.depart_lv;
+    case Type::TenantLv:
+      return store.GetTenantMaxLv(-1);
+    case Type::MonthlySale:
+      return store.GetMonthIncome(PlayerData::REPORT_BENEFIT);
+    case Type::TotalInDepart:
+      return CharacterManager::GetInstance().GetCustomerNumInDepart(-1);
+    case Type::SoldOutNum:
+      return store.GetTotalSoldout();
+    case Type::NoRoadNum:
+      return store.GetTotalNoRoadNum();
+    case Type::Fever:
+      return store.total_fever;
+    case Type::SpFloorNum:
+      return store.GetTotalSpFloorNum();
+    case Type::Economy:
+      return store.GetBusinessLevel();
+    case Type::Weather:
+      return store.now_weather;
+    case Type::Vehicle:
+      return VehicleManager::GetInstance().totalVehicle_;
+    case Type::Floor:
+      return store.now_FNum;
+    case Type::BFloor:
+      return store.now_BFNum;
+    case Type::AllFloor:
+      return store.now_FNum + store.now_BFNum;
+    case Type::TotalCustomer:
+      return store.numCustomer_allTime;
+    case Type::TotalRegular:
+      return store.GetTotalRegularCustomer();
+    case Type::TotalSatisfy:
+      return store.GetTotalSatisfyCustomer();
+    case Type::TotalRegORSat:
+      return store.GetTotalRegOrSatCustomer();
+    case Type::rivalWin:
+      return store.rivalWin_cnt;
+    case Type::clerk:
+      return std::ranges::count(store.clerk_find, true);
+    case Type::eventBox:
+      return store.GetAvailableSaleNum();
+    default:
+      return std::nullopt;
+  }
+}
+
+// For terms of the form [kind, record, value, operator].
+std::optional<int> MeasureRecord(const LineReader& term) {
+  switch (term.Kind()) {
+    case Type::Facility:
+      return Store().GetTenantNum(term.Named(Data::chipModelData()).id_);
+    case Type::CharaComeNum:
+      return term.Named(Data::customerData()).num_comeDepart;
+    case Type::SpFloor:
+      return Store().spFloor_numActivate[term.Named(Data::spFloorData()).id_];
+    default:
+      return std::nullopt;
+  }
+}
+
+bool HoldsWithoutMeasure(const LineReader& term) {
+  if (!term.Has(2)) return true;
+  return term[2] <= 0 && (!term.Has(3) || term[3] >= 0);
+}
+
+bool Holds(const LineReader& term) {
+  if (term.Kind() == Type::EventExeced) return CheckAlreadyEvent(term[1]);
+  if (const auto measured = MeasureStore(term.Kind())) return Compare(*measured, term[1], term[2]);
+  if (const auto measured = MeasureRecord(term)) return Compare(*measured, term[2], term[3]);
+  return HoldsWithoutMeasure(term);
+}
+
+}  // namespace
+
+bool CheckTerm(int eventId) {
+  const EventData* event = Data::eventData().Find(eventId);
+  if (!event || (event->onceLimit_ && event->isExecuted())) return false;
+  return CheckTerm(event->termsScript_);
+}
+
+bool CheckTerm(const Script::Lines& condition) {
+  return !condition.IsEmpty() &&
+         std::ranges::all_of(condition, [](const Script::Line& term) { return CheckTerm(term); });
+}
+
+bool CheckTerm(const Script::Line& term) {
+  return Script::SkippingMalformedLine([&] { return Holds(LineReader(term)); });
+}
+
+bool Compare(int64_t measured, int64_t written, int comparer) {
+  switch (comparer) {
+    case Script::COMPARA_OVER_UP:
+      return measured > written;
+    case Script::COMPARA_OVER:
+      return measured >= written;
+    case Script::COMPARA_UNDER:
+      return measured <= written;
+    case Script::COMPARA_LESS:
+      return measured < written;
+    case Script::COMPARA_EQUAL:
+      return measured == written;
+    case Script::COMPARA_NOT_EQUAL:
+      return measured != written;
+    default:
+      return false;
+  }
+}
+
+}  // namespace game::ScriptEvent
