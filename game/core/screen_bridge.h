@@ -80,6 +80,7 @@ SurfaceBase& View();                // the game view
 bool IsMenu(const FormBase& subScreen);
 String SoftLabelText(int softLabel);
 void AddButtonTouch(int x, int y, int width, int height, int buttonId);
+int SideSoftKeyWidth();
 int BlurFrame();  // -1 while no blur is running
 
 }  // namespace ScreenRuntime
