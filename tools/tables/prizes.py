@@ -7,6 +7,7 @@ from .source import Field, Row, Sources
 from .vocabulary import MOST_HEARTS_OR_POINTS, NONE
 
 _TABLES = {"model": "models", "customer": "customers", "clerk": "clerks"}
+_PRIZE_COLUMNS = {"customers": "gift", "requests": "prize", "special_rankings": "prize"}
 _LARGEST_AMOUNTS = {
     "money": 2**31 - 1,
     "hearts": MOST_HEARTS_OR_POINTS,
@@ -38,7 +39,7 @@ def read_prize(sources: Sources, field: Field, kinds: Collection[str]) -> Prize:
 
 
 def _offers(sources: Sources) -> Iterator[Field]:
-    for table, name in (("customers", "gift"), ("requests", "prize"), ("special_rankings", "prize")):
+    for table, name in _PRIZE_COLUMNS.items():
         yield from (row.get(name) for row in sources[table])
     for event in sources["events"]:
         for line in event.all("do"):
