@@ -20,6 +20,7 @@ class CommonControl;
 class FormManagerBase;
 class Handler;
 class ResourceManager;
+class ShellHooks;
 class UiTaskQueue;
 class UpdatedEvent;
 
@@ -69,7 +70,7 @@ class IApplication : public platform::FrameListener {
   ResourceManager& GetResource() const;
   String GetSourceURL() const;
 
-  // The UI thread.
+  // The UI thread: the one that made the application.
   bool CheckUiThread() const;
   // Runs the task at once on the UI thread, and queues it from any other. A caller that waits gets
   // the task's result or exception; one that does not gets a default value.
@@ -83,7 +84,7 @@ class IApplication : public platform::FrameListener {
   // Polls the condition; false when the time-out (none if 0) passes first. On the UI thread, queued
   // tasks keep running meanwhile.
   bool Wait(const WaitMethod& condition, int64_t intervalMillis, int64_t timeoutMillis = 0);
-  bool IsWaiting() const { return isWaiting_; }
+  bool IsWaiting() const { return waitDepth_ > 0; }
   // Sleeps while keeping the surfaces laid out.
   static void Sleep(int64_t millis);
   // Raised at the end of every update.
@@ -183,7 +184,6 @@ class IApplication : public platform::FrameListener {
 
   void Dispatch(Task task, bool wait);
   void ReportErrors(const Task& step);
-  void InstallHooks();
   void StartNativeBridge();
   void CreateScreen();
   void WatchScreenHeight();
@@ -194,20 +194,21 @@ class IApplication : public platform::FrameListener {
   bool BeginGuiPass();
   void Paint();
   void LoadInSpareTime();
-  void Suspend();
-  void Resume();
+  void SuspendForms();
+  void ResumeForms();
+  void StopWorkers();
   void EndAfterPermissionChange();
 
   std::unique_ptr<UiTaskQueue> uiMethodTasks_;
+  std::unique_ptr<ShellHooks> hooks_;
   std::deque<Task> updateMethodTasks_;
   std::unique_ptr<UpdatedEvent> updated_;
   std::unique_ptr<Handler> handler_;
   std::shared_ptr<CommonControl> commonControl_;
   String dataPath_;
 
-  std::atomic<bool> created_ = false;
   std::atomic<bool> termination_ = false;
-  std::atomic<bool> isWaiting_ = false;
+  std::atomic<int> waitDepth_ = 0;
   std::atomic<int> totalFrames_ = 0;
   bool visible_ = false;
   bool isFocus_ = false;

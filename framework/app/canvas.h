@@ -45,6 +45,7 @@ class Canvas final : public KeyConstants, public ControllerMode {
   void EndPaint(Graphics* g, int meshId);
   Graphics* BeginAlterStaticRender(Graphics* g, int meshId);
   void EndAlterStaticRender(Graphics* g, int meshId);
+  const Font& GetDefaultFont() const { return *defaultFont_; }
   Graphics* GetGraphicsInstance() const { return graphics_; }
 
   // Soft labels; a null label means no key. The four-label form waits for UpdateSoftLabel.
@@ -129,7 +130,8 @@ class Canvas final : public KeyConstants, public ControllerMode {
   bool WasPrimaryButtonPressed() const;
   bool WasPrimaryButtonReleased() const;
   void OnInputUpdate();
-  void EndTouchCancelWhenReleased();
+  // Takes touches again, after they were discarded, once no finger is down.
+  void ResumeTouchesWhenReleased();
   bool OnTouchEvent(const MotionEvent& event);
   bool OnTrackballEvent(const MotionEvent& event);
   // Developer's aids on the right mouse button.
@@ -164,15 +166,13 @@ class Canvas final : public KeyConstants, public ControllerMode {
   int lastOpenBrowserFrame_ = -1;
 
  private:
-  enum class Pass { Meshes, AlterStatic };
   using SoftLabels = std::array<String, SOFT_KEY_COUNT>;
 
   Canvas();
   void Init();
-  Graphics* BeginPass(Graphics* g, int meshId, Pass pass);
-  void EndPass(Graphics* g, int meshId, Pass pass);
+  Graphics* OpenScreenPass();
   KeypadList CollectKeypads();
-  void PollKeys(const KeypadList& keypads);
+  void PollKeys();
   bool SetHardwareKey(int keyId, bool down, const KeypadList& keypads);
   void PressBackOrMenu(int keyCode);
   int FindSoftKey(const std::vector<String>& labels) const;

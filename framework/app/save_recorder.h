@@ -79,6 +79,7 @@ class SaveRecorder : public SaveRecorderBase {
  private:
   void SaveGameNow(bool automatic);
   bool TryLock();
+  bool IsLocked();
   void RunReservedSaves();
 
   std::array<bool, 2> saveReserve_{};  // manual, automatic

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace fw {
@@ -39,8 +40,10 @@ inline constexpr int kNoticeTouchId = 3;
 
 // These throw when the set, or that animation of it, has not been loaded.
 ResourceManager& Resource();
-void SetResource(std::shared_ptr<ResourceManager> resource);
 Seb& Animation(int id);
+
+ResourceManager* FindResource();
+void SetResource(std::shared_ptr<ResourceManager> resource);
 
 inline Seb& ButtonLanguage() { return Animation(BUTTON_LANGUAGE); }
 inline Seb& ConnectingBg() { return Animation(CONNECTING_BG); }
@@ -62,7 +65,10 @@ inline Seb& CurrencyPolicy() { return Animation(CURRENCY_POLICY); }
 inline Seb& AutoSave() { return Animation(AUTO_SAVE); }
 inline Seb& Davadazi() { return Animation(DAVADAZI); }
 
-// The spinner; without a position, in the middle of the current surface.
+// The spinner, turned by so many twelfths.
+inline constexpr int kSpinnerStepMillis = 100;
+void DrawSpinner(Graphics& g, float x, float y, int64_t steps);
+// The spinner, turning with the clock; without a position, in the middle of the current surface.
 void DrawConnectingAnim(Graphics& g, bool background);
 void DrawConnectingAnim(Graphics& g, int x, int y, bool background);
 

@@ -1,9 +1,4 @@
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
+#include "framework/base/class_name.h"
 #include "framework/base/errors.h"
 #include "framework/base/hooks.h"
 
@@ -36,13 +31,7 @@ NotPermitException::NotPermitException(PermissionType type, const String& messag
     : NotPermitException(type, message, PermissionAdvice(type) + "<br>" + message,
                          std::move(inner)) {}
 
-String ExceptionTypeName(const std::exception& error) {
-  const char* mangled = typeid(error).name();
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
-  const String name = demangled ? demangled.get() : mangled;
-  return name.Substring(name.LastIndexOf(u':') + 1);
-}
+String ExceptionTypeName(const std::exception& error) { return ClassName(typeid(error)); }
 
 String ExceptionText(const std::exception& error) {
   const auto* wrapper = dynamic_cast<const PelmoException*>(&error);

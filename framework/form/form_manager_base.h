@@ -13,6 +13,7 @@
 namespace fw {
 
 class AsyncFormChange;
+class Font;
 class FramePacer;
 class Graphics;
 class ScreenCapture;
@@ -153,6 +154,7 @@ class FormManagerBase : public FormModes {
   void MarkPopped(FormBase& form);
   void MakeOnlyForm(const FormPtr& form);
   bool Remove(const FormBase* form);
+  void NoteMove();
   void FinishAllForms();
   void InitAndFinish();
   void Advance(int index, int mode);
@@ -173,11 +175,12 @@ class FormManagerBase : public FormModes {
   bool RepeatUpdate(const FormPtr& form, int count);
   void EndUpdate();
   void OnUpdated();
+  void AdvanceCapture();
 
   void PaintScreen(SurfaceManagerBase& surfaces);
   void DrawAsyncScreen(Graphics& g);
   void DrawForms(Graphics& g);
-  void DrawForm(Graphics& g, const FormPtr& form, bool isTop);
+  void DrawForm(Graphics& g, const FormPtr& form, const Font& font, bool isTop);
   void DrawFloatingComponents(Graphics& g);
 
   std::vector<FormPtr> formStack_;

@@ -184,6 +184,7 @@ class SurfaceBase {
   };
 
   int ToGameUnits(int pixels) const;
+  TouchComponent& TakeFreeComponent();
   Point ToLocal(float x, float y) const;
   Point ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
   void Store(const MotionEvent& event);

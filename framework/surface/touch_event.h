@@ -9,7 +9,7 @@ namespace fw {
 
 // One thing that a touch did to one registered rectangle. Valid only in the frame of its delivery.
 struct TouchEvent {
-  enum : int {
+  enum Type : int {
     TYPE_ANY = -1,  // for queries
     TYPE_DOWN,
     TYPE_UP,

@@ -58,6 +58,7 @@ class FrameLoop {
   void DispatchInput(const Event& event);
   void DispatchWindowEvent(const Event& event);
   bool OverlayCapturesInput() const;
+  void SetFocused(bool focused);
   void SetPaused(bool paused);
   void Paint();
   void WaitForNextFrame();
@@ -65,6 +66,7 @@ class FrameLoop {
   Window& window_;
   FrameListener& listener_;
   bool running_ = false;
+  bool focused_ = true;
   bool paused_ = false;
   int64_t frameStartNanos_ = 0;
   int64_t nextFrameNanos_ = 0;

@@ -44,6 +44,7 @@ class Input {
   void Poll();
 
   bool IsKeyDown(Key key) const;
+  bool IsShiftDown() const;
   bool IsMouseDown(MouseButton button) const;
   // Whether a poll of this frame saw the change.
   bool WasKeyPressed(Key key) const;
@@ -54,6 +55,7 @@ class Input {
 
   std::vector<Touch> Touches() const;
   int TouchCount() const { return static_cast<int>(fingers_.size()); }
+  bool HasTouch(Touch::Phase phase) const;
   // Whether a finger went down, moved or lifted in this frame.
   bool TouchesChanged() const;
   bool IsMultiTouchEnabled() const { return true; }
@@ -75,7 +77,7 @@ class Input {
   struct Finger {
     int64_t source = 0;
     Touch touch;
-    std::optional<Touch::Phase> pendingEnd;  // it lifted in the frame in which it went down
+    std::optional<Touch::Phase> pendingPhase;  // what it did in the frame in which it went down
     Position pendingPosition;
 
     bool HasEnded() const;
@@ -84,6 +86,7 @@ class Input {
   void FeedMouseButton(MouseButton button, bool down, Position position);
   void AddFinger(int64_t source, Position position);
   void UpdateFinger(int64_t source, Touch::Phase phase, Position position);
+  static void Move(Finger& finger, Touch::Phase phase, Position position);
   const Latch& KeyLatch(Key key) const;
   const Latch& ButtonLatch(MouseButton button) const;
 

@@ -1,0 +1,19 @@
+#include "platform/plugin/plugin.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+Plugin* installed = nullptr;
+
+}  // namespace
+
+void InstallPlugin(Plugin* plugin) { installed = plugin; }
+
+Plugin& GetPlugin() {
+  if (installed == nullptr) throw std::logic_error("No native plug-in is installed.");
+  return *installed;
+}
+
+}  // namespace platform
