@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/engine/audio.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/sdl_events.h"
 #include "platform/engine/window.h"
@@ -86,9 +87,13 @@ class SdlWindow final : public Window {
     SDL_StopTextInput();
     Measure();
     InstallGpu(MakeGlGpu(drawable_.width, drawable_.height));
+    OpenAudioDevice();  // without one the game runs silently
   }
 
-  ~SdlWindow() override { InstallGpu(nullptr); }
+  ~SdlWindow() override {
+    CloseAudioDevice();
+    InstallGpu(nullptr);
+  }
 
   int Width() const override { return drawable_.width; }
   int Height() const override { return drawable_.height; }
