@@ -24,6 +24,17 @@ class CharacterManager : public Singleton<CharacterManager> {
   Vector<Tenant*> GetEntrancesTenant() const;
   void SetClerkData(int index, ClerkData& clerk);
 
+  // Passengers of the vehicle whose stop has its origin at (x, y).
+  void AppearCustomer_fromTrain(int x, int y, int direct);
+  void AppearCustomer_fromBus(int x, int y, int direct);
+  void AppearCustomer_fromHeli(int x, int y);
+  void AppearCustomer_fromPortal(int x, int y);
+  void AppearCustomer_fromCarpet(int x, int y, int carpetIndex, int direct);
+  void AppearCustomer_fromCableCar(int x, int y, int direct);
+  void AppearCustomer_fromUfo(int x, int y, int direct);
+  void AppearCustomer_fromTimeMachine(int x, int y);
+  void AppearCustomer_fromShip(int x, int y);
+
   void Reset();  // back to the state after boot
   void Serialize(OutputStream& out) const;
   void Deserialize(InputStream& in);
