@@ -1,0 +1,159 @@
+#include "framework/language/language.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/base/config.h"
+#include "framework/base/jlocale.h"
+#include "framework/codec/stream_util.h"
+#include "framework/io/player_prefs.h"
+#include "framework/language/language_choice.h"
+#include "framework/language/pack_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace fw::Language {
+namespace {
+
+using Entries = std::vector<std::pair<String, String>>;
+
+std::string Archive(const Entries& entries) {
+  ByteArrayOutputStream names, offsets, sizes, block;
+  for (const auto& [name, text] : entries) {
+    StreamUtil::WriteString(names, name);
+    StreamUtil::WriteInt(offsets, block.Size());
+    StreamUtil::WriteInt(sizes, Utf8Bytes(text).Length());
+    StreamUtil::WriteString(block, text);
+  }
+  const int count = static_cast<int>(entries.size());
+  ByteArrayOutputStream archive;
+  for (int field : {0, block.Size(), count}) StreamUtil::WriteInt(archive, field);
+  for (const auto* list : {&names, &offsets, &sizes}) archive.Write(list->ToByteArray());
+  archive.Write(Bytes(count));
+  archive.Write(block.ToByteArray());
+  const Bytes bytes = archive.ToByteArray();
+  return {bytes.begin(), bytes.end()};
+}
+
+String Pack(const String& code, const String& records) {
+  return "\"@language\",\"" + code + "\"\r\n@title,Test\n@scale,100%\n@appli," + Config::PID +
+         " - keep\n" + records;
+}
+
+class Languages : public testing::Test {
+ protected:
+  Languages() {
+    assets_.Add("xls.dat", Archive({{"English.lproj/text.txt",
+                                     "店\tShop\n店2\tShop 2\n<0>の<1>\t<1> of "
+                                     "<0>\n<co=FF0000>赤～\tRed\n上\\n下\tUp down"},
+                                    {"English.lproj/softkey.txt", "戻る\tReturn"}}));
+    assets_.Add("language_pack_format.txt", "text,10,9");
+    assets_.Add(
+        "language_pack_template_en.txt",
+        "1,text,0-1,Shop\n2,text,1-1,Shop 2\n3,lib.language,0-0,Yes\n4,lib.language,1-0,No");
+    assets_.Add("language_pack_template_ja.txt",
+                "3,lib.language,0-0,はい\n4,lib.language,1-0,いいえ");
+    assets_.Add(
+        "language.dat",
+        Archive({{"config.inf", "[global settings]\nflag=switch\n[language settings]\ncode=it!"},
+                 {"fr.csv",
+                  Pack("FR-fr", "#1,Boutique\n#2,=MID(#1,1,-4)&'. 2'\n#3,\"Oui, \"\"oui\"\"\"")},
+                 {"it.csv", Pack("it", "#1,Negozio")},
+                 {"de.csv", Pack("de", "#1,=MID(#9,50)")}}));
+  }
+  ~Languages() override { InitStaticFields(); }
+
+  static void Start(const JLocale& locale) {
+    InitStaticFields();
+    JLocale::SetDefault(locale);
+    Init();
+  }
+
+  test::TempUserData userData_;
+  test::TempAssets assets_;
+};
+
+TEST_F(Languages, EnglishFindsATextHoweverItIsSpelled) {
+  Start(JLocale("en", "GB"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"店", "Shop"},
+      {"<po=c>店</st></co>", "<po=c>Shop</st></co>"},
+      {"<co=ff0000>赤～", "Red"},
+      {"<co=255,0,0>赤〜</co>", "Red"},
+      {"上\n下", "Up down"},
+      {"はい\t店", "Yes\tShop"},
+      {"<0>さん\nを削除しますか?", "Delete<br><0>?"},
+      {"戻る", "Return"},
+      {"\b店", "店"},
+      {"無\\", "無¥"}};
+  for (const auto& [source, english] : cases) EXPECT_EQ(TranslateText(source), english);
+  EXPECT_EQ(LT("<0>の<1>", "\b店\t店"), "Shop of 店");
+  EXPECT_EQ(TranslateSoftLabel("外す"), "Remove");
+}
+
+TEST_F(Languages, AChoiceTakesEffectAtOnceAndLastsWhileTheLocaleDoes) {
+  Start(JLocale("ja", "JP"));
+  EXPECT_EQ(LT("店\tはい"), "店\tはい");
+  EXPECT_TRUE(SetLanguagePack(PELMO_ENGLISH, std::nullopt, true));
+  EXPECT_EQ(LT("店\tはい"), "Shop\tYes");
+
+  Start(JLocale("ja", "JP"));
+  EXPECT_EQ(GetLanguageCode(), "en-US");
+  Start(JLocale("ja"));
+  EXPECT_EQ(GetLanguageCode(), "ja-JP");
+  EXPECT_EQ(LT("店"), "店");
+}
+
+TEST_F(Languages, APackIsChosenByLocaleAndFallsBackOnEnglish) {
+  Start(JLocale("fr", "CA"));
+  EXPECT_EQ(GetLanguageCode(), "fr-FR");
+  EXPECT_EQ(LT("店\t店2\tはい\tいいえ"), "Boutique\tBout. 2\tOui, \"oui\"\tNo");
+
+  Start(JLocale("it", "IT"));
+  EXPECT_EQ(GetSystemLanguagePackFiles().Size(), 4);
+  EXPECT_EQ(LT("店"), "Shop");
+}
+
+TEST_F(Languages, AMalformedPackLeavesTheEarlierChoice) {
+  Start(JLocale("ja", "JP"));
+  EXPECT_FALSE(SetLanguagePack("de.csv", std::nullopt, true));
+  for (const String& bad : {Pack("de", "#512,x"), Pack("de", "#1"), String("@appli,999\n#1,x")}) {
+    EXPECT_FALSE(SetLanguagePack("other.csv", Utf8Bytes(bad), true)) << bad;
+  }
+  EXPECT_FALSE(SetLanguagePack("a custom pack that is gone", std::nullopt, true));
+  EXPECT_EQ(TakeSwallowedErrors().size(), 4u);
+  EXPECT_EQ(LT("はい"), "はい");
+  EXPECT_EQ(PlayerPrefs::GetString(PREF_LANG_PACK), PELMO_JAPANESE);
+}
+
+TEST_F(Languages, ADamagedArchiveStillLetsTheGameStart) {
+  assets_.Add("language.dat", "junk");
+  Config::PRINT = false;
+  Start(JLocale("en", "US"));
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+  EXPECT_FALSE(IsLanguageSwitch());
+  EXPECT_EQ(LT("店"), "Shop");
+}
+
+TEST(LanguageConfig, RanksEntriesAndNamesAFaultyLine) {
+  LanguageConfig config;
+  config.Load(Utf8Bytes(
+      "[Language Settings]\ncode=zh\npriority=1\ncode=ko\npriority=2\nflag=Switch | create\n"
+      "[language settings-ja]\ncode=zh!"));
+  EXPECT_EQ(config.GetLanguageSettings("zh-TW").priority_, 102);
+  EXPECT_EQ(config.GetLanguageSettings("ko").flag_, 3);
+  try {
+    config.Load(Utf8Bytes("; note\n\n[global settings]\nflag=\tsometimes"));
+    FAIL();
+  } catch (const FormatException& error) {
+    EXPECT_STREQ(error.what(), "Failed to load language setting.\r\n3:flag= sometimes");
+  }
+}
+
+TEST(PackFiles, RecordsTakeContinuationLines) {
+  const Array<RecordPtr> records = ReadLangPackRecords("#3,\"a,b\"\r\n,y\n");
+  ASSERT_EQ(records.Length(), 4);
+  EXPECT_EQ(*records[3]->To, (Vector<String>{"a,b", "y"}));
+  EXPECT_EQ(NameElement("1", "Item+1").Footer, "+1");
+}
+
+}  // namespace
+}  // namespace fw::Language
