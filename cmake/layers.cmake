@@ -59,3 +59,16 @@ function(vendoria_executable name)
   target_link_libraries(${name} PRIVATE ${arg_USES})
   vendoria_build_after(${name} ${arg_AFTER})
 endfunction()
+
+# Writes "screen_families.inc": SCREEN_FAMILY(name) for each family of screens that has a
+# layouts.cpp, so that a new family joins the catalogue of layouts without editing a list.
+function(vendoria_gather_layouts)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/screens/*/layouts.cpp)
+  set(lines "")
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    cmake_path(GET folder FILENAME family)
+    string(APPEND lines "SCREEN_FAMILY(${family})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/screen_families.inc CONTENT "${lines}")
+endfunction()

@@ -1,0 +1,31 @@
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
+#include "game/screens/dialogs/sub_form_talk_sub.h"
+
+namespace game::layouts {
+namespace {
+
+// Two filled-in message windows, which only the preview shows.
+struct SubFormMessageWindow_EndMessage : SubFormMessageWindowSub {
+  explicit SubFormMessageWindow_EndMessage(LayoutOnly tag) : SubFormMessageWindowSub(tag) {
+    InitDialog(LT("ゲームを終了します"), BUTTON_ID::OK);
+  }
+};
+
+struct SubFormMessageWindow_Pattern0 : SubFormMessageWindowSub {
+  explicit SubFormMessageWindow_Pattern0(LayoutOnly tag) : SubFormMessageWindowSub(tag) {
+    InitDialog("0", BUTTON_ID::OK);
+  }
+};
+
+}  // namespace
+
+LayoutEntries dialogs() {
+  return {
+      EntryFor<SubFormMessageWindow_EndMessage>(FORM_EDITOR::MessageWindow_EndMessage),
+      EntryFor<SubFormMessageWindowSub>(FORM_EDITOR::MessageWindow),
+      EntryFor<SubFormMessageWindow_Pattern0>(FORM_EDITOR::MessageWindow_Pattern0),
+      EntryFor<SubFormTalkSub>(FORM_EDITOR::Talk),
+  };
+}
+
+}  // namespace game::layouts

@@ -1,0 +1,175 @@
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
+
+#include "framework/app/application.h"
+#include "game/building/tenant_map.h"
+#include "game/core/app_data.h"
+#include "game/core/data/chip_model_data.h"
+#include "game/core/data/data.h"
+#include "game/core/data/thumbnail_data.h"
+#include "game/core/screen_bridge.h"
+#include "game/screens/runtime/layout.h"
+#include "res/com.h"
+#include "res/game.h"
+#include "res/thumbnail.h"
+
+namespace game {
+namespace {
+
+using namespace ui;
+
+constexpr Key::ID kYes = Key::_0;
+constexpr Key::ID kNo = Key::_1;
+constexpr Key::ID kTenant = Key::_2;
+constexpr Key::ID kStep = Key::_3;
+constexpr Key::ID kOk = Key::_4;
+
+constexpr int kPlain = 0;
+constexpr int kLit = 1;
+constexpr int kFrameBlue = Rgb(91, 138, 204);
+constexpr int kAnswerBlue = Rgb(5, 107, 208);
+constexpr int kOkBlue = Rgb(0, 112, 192);
+
+Widget Answer(int dx, Key::ID key, const char* caption, int color, Binding<int> frame) {
+  return Animation(Center(dx, 48, 96, 32), RESGAME_SEB::BUTTON_M, {.frame = frame})
+      .Button(key, {.margin = {10, 10, 40, 40}, .pops = false})
+      .With({TextBox(Center(0, 0, 75, 12), caption, {.color = color})});
+}
+
+Widget Thumbnail(int dx, Key::ID key, Binding<int> image) {
+  return Animation(Center(dx, 5, 120, 64), RESTHUMBNAIL_SEB::THUMBNAIL, {.image = image})
+      .Scale(60)
+      .Button(key, {.pops = false});
+}
+
+}  // namespace
+
+Layout SubFormMessageWindowSub::Describe() {
+  Widget choices = Box(Center(0, 10, 200, 65), {kWhite});
+  choices.With({
+      TextBox(Center(-53, -26, 85, 12), &tenant_.name),
+      TextBox(Center(53, -26, 85, 12), &step_.name),
+      Thumbnail(-53, kTenant, &tenant_.thumbnail),
+      Thumbnail(53, kStep, &step_.thumbnail),
+  });
+  Widget body = Box(TopLeft(8, 29, 223, 96), {kFrameBlue, kWhite});
+  body.With({
+      TextBox(Center(0, 0, 200, 66), &message_, {.lineSpace = 10}).Dy(&offsetY_),
+      choices.If(&showTenant_),
+      Answer(-65, kYes, "はい", kAnswerBlue, &yesButtonFrame_).If(&showYesNO_),
+      Answer(63, kNo, "いいえ", kAnswerBlue, &noButtonFrame_).If(&showYesNO_),
+      Answer(0, kOk, "了解", kOkBlue, kLit).If(&showOK_),
+  });
+  return {
+      .rightKey = messageType == MESSAGE_TYPE::DESTROY ? SoftLabel::MODORU : SoftLabel::NONE,
+      .widgets = {Window(RESCOM_IMG::WINDOW_BASE3, {0, 46, 236, 216}, &title_).With({body})},
+  };
+}
+
+auto SubFormMessageWindowSub::MakeDialog(const String& text, BUTTON_ID buttons) -> Ptr {
+  auto window = std::make_shared<SubFormMessageWindowSub>(MESSAGE_TYPE::MESSAGE);
+  window->InitDialog(text, buttons);
+  return window;
+}
+
+auto SubFormMessageWindowSub::MakeConfirmDialog(const String& text, BUTTON_ID buttons) -> Ptr {
+  return MakeDialog(text, buttons);
+}
+
+auto SubFormMessageWindowSub::MakeSaveDialog() -> Ptr {
+  auto window = std::make_shared<SubFormMessageWindowSub>(MESSAGE_TYPE::SAVE);
+  window->InitDialog(LT("ゲームセーブ中"), BUTTON_ID::NONE);
+  return window;
+}
+
+auto SubFormMessageWindowSub::MakeEndDialog() -> Ptr {
+  auto window = std::make_shared<SubFormMessageWindowSub>(MESSAGE_TYPE::END);
+  window->InitDialog(LT("ゲーム終了します。"), BUTTON_ID::YES_NO);
+  return window;
+}
+
+auto SubFormMessageWindowSub::MakeDestroyDialog(int addressX, int addressY, int tenantId,
+                                                int stepId) -> Ptr {
+  constexpr int kRoomForChoices = -35;
+  auto window = std::make_shared<SubFormMessageWindowSub>(MESSAGE_TYPE::DESTROY);
+  window->InitDialog(LT("どちらを撤去しますか "), BUTTON_ID::NONE);
+  window->offsetY_ = kRoomForChoices;
+  window->showTenant_ = true;
+  window->addressX_ = addressX;
+  window->addressY_ = addressY;
+  window->tenant_ = Choice::OfModel(tenantId);
+  window->step_ = Choice::OfModel(stepId);
+  return window;
+}
+
+auto SubFormMessageWindowSub::Choice::OfModel(int modelId) -> Choice {
+  const ChipModelData& model = Data::chipModelData()[modelId];
+  return {model.name_, Data::thumbnailData()[model.iconId_].img_};
+}
+
+void SubFormMessageWindowSub::InitDialog(const String& text, BUTTON_ID buttons) {
+  message_ = text;
+  showYesNO_ = buttons == BUTTON_ID::YES_NO;
+  showOK_ = buttons == BUTTON_ID::OK;
+  if (showOK_) title_ = "確認";
+  Highlight(kYes);
+}
+
+void SubFormMessageWindowSub::OnUpdate() {
+  if (const auto& focus = keyFocus_.RectFocus()) Highlight(focus->keyId);
+  if (messageType == MESSAGE_TYPE::SAVE) StepSave();
+}
+
+void SubFormMessageWindowSub::Highlight(Key::ID key) {
+  if (key != kYes && key != kNo) return;
+  yesButtonFrame_ = key == kYes ? kLit : kPlain;
+  noButtonFrame_ = key == kNo ? kLit : kPlain;
+}
+
+// The save waits until the window has opened, so that its first message is seen.
+void SubFormMessageWindowSub::StepSave() {
+  constexpr int kSaveUpdate = 6;
+  if (showOK_) return;
+  ++saveUpdates_;
+  if (saveUpdates_ == kSaveUpdate) SaveNow();
+  showOK_ = saveUpdates_ > kSaveUpdate;
+}
+
+void SubFormMessageWindowSub::SaveNow() {
+  const auto saveGame = [] { App().SaveGame(/*automatic=*/false, /*immediate=*/true); };
+  if (Guarded("manual save", saveGame)) {
+    message_ = LT("ゲームセーブ完了");
+    return;
+  }
+  message_ = LT("セーブに失敗しました");
+  Guarded("system save after a failed game save", [] { App().SaveSystem(); });
+}
+
+bool SubFormMessageWindowSub::OnClick(Key::ID key) {
+  App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+  Highlight(key);
+  if (messageType == MESSAGE_TYPE::DESTROY && (key == kTenant || key == kStep)) Demolish(key);
+  return SubFormEx::OnClick(key);
+}
+
+void SubFormMessageWindowSub::Demolish(Key::ID key) {
+  const auto kind = key == kStep ? MainScreen::DESTRUCT_ROUTE : MainScreen::DESTRUCT_TENANT;
+  MainScreen::Proc_destructTenantSpace(kind, addressX_, addressY_);
+  if (key == kStep) TenantMap::GetInstance().ChMoveGround();
+  Pop();
+}
+
+bool SubFormMessageWindowSub::OnTouch(Key::ID key) {
+  if (showYesNO_ && key == kYes) {
+    if (messageType == MESSAGE_TYPE::END) app_->Terminate();
+    Pop(RESULT_ID::YES);
+  } else if (showYesNO_ && key == kNo) {
+    Pop(RESULT_ID::NO);
+  } else if (showOK_ && key == kOk) {
+    Pop();
+  }
+  return false;
+}
+
+FormPtr Screens::OkDialog(const String& text) { return SubFormMessageWindowSub::MakeDialog(text); }
+
+}  // namespace game

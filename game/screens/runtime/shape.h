@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/media/media_fwd.h"
+#include "game/core/prelude.h"
+
+// Frames, boxes and gradients.
+namespace game::Shape {
+
+// Cuts the source into three by three equal cells. A swidth of -1 takes the whole image's size.
+void DrawNineSlice(Graphics& g, const ImagePtr& image, float x, float y, float width, float height,
+                   int u = 0, int v = 0, int swidth = -1, int sheight = -1);
+
+// One-unit outlines from the outside in. In a box the last colour fills, unless it is transparent.
+void DrawBox(Graphics& g, float x, float y, float w, float h, const Array<int>& colors);
+void DrawRect(Graphics& g, float x, float y, float w, float h, const Array<int>& colors);
+
+// In opaque bands that are `step` thick.
+void FillGradationRectV(Graphics& g, int x, int y, int w, int h, int startColor, int endColor,
+                        int step);
+void FillGradationRectH(Graphics& g, int x, int y, int w, int h, int startColor, int endColor,
+                        int step);
+
+}  // namespace game::Shape

@@ -1,0 +1,268 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "game/screens/runtime/custom_key_id.h"
+#include "game/screens/runtime/form_editor.h"
+#include "game/screens/runtime/key_focus.h"
+#include "game/screens/runtime/sub_form.h"
+#include "game/screens/runtime/timeline.h"
+#include "game/screens/runtime/touch_effect_controler.h"
+
+namespace fw {
+class TouchComponent;
+}  // namespace fw
+
+namespace game {
+
+class ScrollList;
+
+namespace ui {
+class LayoutView;
+struct Layout;
+}  // namespace ui
+
+// The base of every screen that is described by a layout. It draws the layout, plays its timeline,
+// turns touches and keys into calls of the hooks below, and closes the screen exactly once.
+// docs/screens.md tells how to write one.
+class SubFormEx : public SubForm {
+ public:
+  enum class STATE { HIDE, FADE_IN, STAY, FADE_OUT };
+  enum class EVENT_ID { START, OPENED, END };
+  using OnEvent = std::function<void(const String& name, SubFormEx& screen, EVENT_ID event)>;
+
+  // A widget as it was drawn, from the corner of the view.
+  struct DrawnWidget {
+    Area area;
+    String text;  // null unless it shows one
+  };
+
+  // The picture that flashes over a key's touch region when the key is pressed.
+  struct PressEffect {
+    ImagePtr image;
+    Area source;
+    Area area;  // from the corner of the view
+    bool isNineSlice = false;
+  };
+
+  static constexpr int WAIT_SELECT_FRAME = 6;
+
+  SubFormEx();
+  ~SubFormEx() override;
+
+  // The layout alone, without its screen's rules or hand-drawn parts. Null for an unknown id.
+  static std::shared_ptr<SubFormEx> MakeFormEditor(FORM_EDITOR id);
+  // In debug builds, names the screen and adds the preview's paging buttons (USER2 and USER1).
+  void ShowDebugButton(const String& subFormName, bool showButtons);
+
+  // Safe to run again. An override calls this first.
+  bool Init() override;
+  // Screens take part through OnUpdate and OnUpdated, which stop once the screen has closed.
+  bool Update() final;
+  void Draw(Graphics& g) override;
+  bool OnTouchEvent(TouchEvent& event) override;
+  void SetTouchValue(int type, int value) override;
+
+  // --- Closing. Each runs OnFinish at once; on a closed screen each does nothing. ---
+
+  bool Pop();
+  bool Pop(int result);
+  bool Pop(bool) = delete;
+  // Also gives the soft keys back the captions that they had before.
+  bool Final();
+  // Closes in the next update.
+  void RequestEnd() { bEnd_ = true; }
+  bool IsFinished() const { return isFinished_; }
+  bool IsSelectBack() const { return isSelectBack_; }
+
+  // --- Children ---
+
+  // Opens `child`; once it has closed, the next update passes its `result_` to `then`.
+  void Await(const std::shared_ptr<MyFormBase>& child, std::function<void(int result)> then);
+  // Asks a yes/no question, which is already translated.
+  void Ask(const String& question, std::function<void()> onYes, std::function<void()> onNo = {});
+
+  // --- Keys ---
+
+  // They stay, where captions given as texts last only until the next update.
+  void SetSoftLabel(SoftLabel::SOFT left, SoftLabel::SOFT right,
+                    SoftLabel::SOFT soft3 = SoftLabel::MAX,
+                    SoftLabel::SOFT soft4 = SoftLabel::MAX) override;
+  using SubForm::SetSoftLabel;
+  // Unlike AppData's, this leaves the press for the runtime to see too.
+  bool IsPushSoftLabel(SoftLabel::SOFT label) const;
+  static bool IsTap(Key::ID key) { return key == Key::_0 || key == Key::SELECT; }
+  // For OnTouch: a tap before the event skips to it, and a later one closes the screen.
+  void SkipOrClose(Key::ID key, int eventId);
+  // In the latest update.
+  bool IsHeld(Key::ID key) const { return heldKey_ == key; }
+  bool IsRowHeld(int id) const { return heldRow_ == id; }
+  // The key last clicked, and the row last pressed (-1 after a key).
+  Key::ID GetTouchId() const { return touchedKeyId_; }
+  int GetTouchScrollListId() const { return touchedScrollListId_; }
+  // Choose a key as the player would. True when that closed the screen.
+  bool InputKey(Key::ID key, bool isHideAfterSelect = false);
+  bool InputCustomKey(CUSTOM_KEY_ID key, bool isHideAfterSelect = false);
+  // The region that the latest draw registered for a key, or null.
+  static TouchComponent* GetTouchComponent(Key::ID key);
+
+  // --- The layout's moving parts. A constructor may use them once it has set the fields. ---
+
+  // Lists count in the order of the layout. The list is first resized to its bound count.
+  ScrollList& GetList(int index = 0);
+  bool IsTyping();
+  void FinishTyping();
+
+  void PlayTimeLine() { GetTimeline().SetPlaying(true); }
+  void StopTimeLine() { GetTimeline().SetPlaying(false); }
+  int CurrentTimeLineFrame() { return GetTimeline().Frame(); }
+  void GotoTimeLineFrame(int eventId) { GetTimeline().GoTo(eventId); }
+  int GetTimeLineFrame(int eventId) { return GetTimeline().FrameOf(eventId); }
+  bool IsOnTimeLineFrame(int eventId) {
+    return CurrentTimeLineFrame() == GetTimeLineFrame(eventId);
+  }
+  bool IsBeforeTimeLineFrame(int eventId) {
+    return CurrentTimeLineFrame() < GetTimeLineFrame(eventId);
+  }
+  Timeline& GetTimeline();
+
+  // --- The view ---
+
+  static int GetGameWidth();
+  // One more than the view's own height.
+  static int GetGameHeight();
+  static bool IsScreenTate();
+  void SetPos(int dx, int dy);
+  // The window has opened and shows its contents.
+  bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
+  // The window or its buttons are still opening.
+  bool IsOpenEffect() const;
+
+  static inline OnEvent onEvent_;
+  static inline bool IsSpeedPriority = false;  // covered screens hide at once
+
+  KeyFocus keyFocus_;
+  int loopCounterEx_ = -2;  // updates; the window opens from 0 to 4, its buttons from 5 to 8
+  int pageNum_ = 0;
+  int maxPage_ = 0;
+  Key::ID keyIdPageLeft_ = Key::MAX;  // page arrows set these
+  Key::ID keyIdPageRight_ = Key::MAX;
+  SoftLabel::SOFT softId1_ = SoftLabel::MAX;  // MAX until Init takes the layout's
+  SoftLabel::SOFT softId2_ = SoftLabel::MAX;
+  SoftLabel::SOFT softId3_ = SoftLabel::NONE;
+  int waitSelectCounter_ = 0;  // updates until a flashing key is delivered
+  bool bScrollListStay_ = false;
+  bool isHideWhenNotTopForm_ = true;  // false suspends the layout's hideWhenCovered
+  bool isIncludeKeyInputOnTouch_ = true;
+  bool isModule_ = false;  // reads no keys but back
+  bool isUseBlur_ = true;
+  bool isUseScreenFadeIn_ = false;
+  bool isUseScreenFadeOut_ = false;
+  std::function<void(const DrawnWidget&)> onWidgetDrawn_;  // for tests
+
+ protected:
+  // Called once, when the layout is first needed.
+  virtual ui::Layout Describe() = 0;
+
+  // Before and after the runtime's step (animations, timeline, keys).
+  virtual void OnUpdate() {}
+  virtual void OnUpdated() {}
+  // Under and over the layout, with the origin at the corner of the view.
+  virtual void DrawBefore(Graphics& /*g*/) {}
+  virtual void DrawAfter(Graphics& /*g*/) {}
+
+  // A key has been chosen. True flashes its button and delays OnTouch; false calls OnTouch at
+  // once. The base offers the key to the lists, and answers whether it has a button that flashes.
+  virtual bool OnClick(Key::ID key);
+  virtual bool OnClickCustom(CUSTOM_KEY_ID /*key*/) { return false; }
+  // A choice is delivered. True closes the screen.
+  virtual bool OnTouch(Key::ID /*key*/) { return true; }
+  virtual bool OnTouchCustom(CUSTOM_KEY_ID /*key*/) { return true; }
+  virtual bool OnSelectedScrollList(int /*id*/) { return true; }
+  // False refuses to go back.
+  virtual bool OnSelectBack() { return true; }
+  virtual void OnTouchTextInput(Key::ID /*key*/) {}
+  virtual void OnHold(Key::ID /*key*/) {}
+  virtual void OnHoldCustom(CUSTOM_KEY_ID /*key*/) {}
+  virtual void OnHoldRow(int /*id*/) {}
+  virtual void PlaySe(Key::ID /*key*/) {}
+  virtual void PlaySeCustom(CUSTOM_KEY_ID /*key*/) {}
+  virtual void PlaySeScrollList() {}
+  virtual void UpdatePage() {}
+  virtual void OnTimeLineEvent(int /*eventId*/) {}
+  // The screen is closing: grant rewards and push what follows.
+  virtual void OnFinish() {}
+  virtual void OnFinishByKey(Key::ID /*key*/) {}
+  virtual void OnFinishByCustomKey(CUSTOM_KEY_ID /*key*/) {}
+
+  Key::ID keyId_ = Key::MAX;  // the latest choice is one of these two
+  CUSTOM_KEY_ID customKeyId_{};
+
+ private:
+  friend class ui::LayoutView;
+  friend class LayoutPreview;
+
+  ui::LayoutView& View();
+  void SetState(STATE state);
+  void Report(EVENT_ID event);
+  void CollectAnswer();
+  void UpdateLayout();
+  void StartSounds();
+  bool StepState();
+  bool StateStay();
+  bool UpdateKeyFocus();
+  bool Finishing();
+
+  // Each is true when it has ended the update.
+  bool StateStaySub();
+  bool DeliverDelayedChoice();
+  bool GoBack();
+  bool ReadKeys();
+  bool ReadRow(int keyState);
+  bool ReadCustomKey(int keyState);
+  std::optional<bool> ReadKey(Key::ID key);
+  bool Press(const KeyFocusRect& rect);
+  bool SetOnTouch(Key::ID key);
+  void TurnPage(int step);
+  void UpdateEffect(Key::ID key);
+
+  bool IsHiddenByTopForm() const;
+  void DrawOverlays(Graphics& g);
+  void DrawDebugOverlay(Graphics& g);
+  void DrawThirdSoftKey(Graphics& g);
+  void DrawFade(Graphics& g) const;
+
+  std::unique_ptr<ui::LayoutView> layoutView_;
+  Timeline timeline_;
+  STATE subFormState_ = STATE::HIDE;
+  int stateCounter_ = 0;
+  bool isDoneInit_ = false;
+  bool isFirstDraw_ = true;
+  bool isNotEffectStartOrEnd_ = false;
+  bool isSelectBack_ = false;
+  bool isFinished_ = false;
+  bool isMusicSilenced_ = false;
+  bool bEnd_ = false;
+  int leftX_ = 0;
+  int topY_ = 0;
+  String oldSoftLabelLeft_ = "";
+  String oldSoftLabelRight_ = "";
+
+  std::map<Key::ID, PressEffect> pressEffects_;  // of the latest draw
+  TouchEffectControler touchEffectManager_;
+  Key::ID touchedKeyId_ = Key::MAX;
+  int touchedScrollListId_ = -1;
+  Key::ID heldKey_ = Key::MAX;
+  int heldRow_ = -1;
+  bool hasSkipped_ = false;  // in this update
+
+  std::shared_ptr<MyFormBase> awaited_;
+  std::function<void(int result)> onAnswer_;
+
+  String subFormName_;
+  bool debug_ = false;
+};
+
+}  // namespace game
