@@ -25,6 +25,7 @@ bool IsTablet();
 bool SupportsDepth24();
 String GetModel();
 String GetPackageName();
+bool IsInstalledApplication(const String& packageName);
 String GetLaunchArguments();
 // The charging status (2 while charging), then the level.
 Array<int> GetBatteryInfo();

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/codec/property.h"
+#include "framework/io/record_store.h"
+#include "game/building/tenant.h"
+#include "game/store/tenant_data.h"
+#include "tests/support/byte_literals.h"
+#include "tests/support/rules/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace ::test;
+
+class SavesTest : public RulesTest {
+ protected:
+  static Bytes Record(int record) { return RecordStore::ReadRecord(AppData::RS_SYSTEM, record); }
+
+  static Bytes SaveNow() {
+    App().SaveGame(/*automatic=*/false, /*immediate=*/true);
+    return Record(RSSYS::SAVE1 + AppData::currentSaveSlot_);
+  }
+
+  static void PlayAWhile() {
+    BuildShop(kWideShop, 6, 8).tenantData->tenant_lv = 3;
+    for (const TenantDataPtr& shop : Store().tenantData_v) shop->SetParamData();
+    App().AddMoney(555);
+    App().On(0x40);
+    App().delayEvents_.AddElement({.delayId_ = 7, .line_ = 1, .wait_ = 30, .argi_ = {9}});
+    Store().flg_eventAct2 = 3;
+    Store().ranking_step = 2;
+    Data::areaData()[1].area_lv = 4;
+    Data::eventData()[7].AddExeCount();
+    Data::tutorialData()[0].tutorialState_ = TutorialData::COMPLETE;
+    Data::questionnaireData()[0].completeDate = 30203;
+    Data::vipData()[0].reAppear_time = 2;
+    Data::chipModelData()[kBakery].additionBuildTotal = 1;
+    Data::customerData()[kRegular].quality_lv = 3;
+    Data::customerData()[kVipOfArea1].flag_ &= ~CustomerData::FLAG_VIP;
+  }
+
+  // A new game's save, whatever chance has been drawn before.
+  static Bytes FreshGame() {
+    Util::Randomize(1);
+    AppData::Randomize(1);
+    App().NewGame(1, "Fresh");
+    return SaveNow();
+  }
+};
+
+TEST_F(SavesTest, ALoadedGameSavesTheSameBytes) {
+  PlayAWhile();
+  SaveNow();
+  App().LoadGame(0);  // which recomputes a few figures
+  const Bytes saved = SaveNow();
+
+  App().NewGame(1, "Other");
+  App().LoadGame(0);
+  EXPECT_EQ(App().GetMoney(), 2555);
+  EXPECT_EQ(App().delayEvents_[0].argi_, Array<int>{9});
+  EXPECT_EQ(Data::areaData()[1].area_lv, 4);
+  EXPECT_EQ(Data::questionnaireData()[0].completeDate, 30203);
+  EXPECT_EQ(Store().GetTenantMaxLv(kWideShop), 4);
+  EXPECT_TRUE(App().Save().GetBin(SAVEB::DEPART).IsEmpty());
+  EXPECT_EQ(ToHex(SaveNow()), ToHex(saved));
+}
+
+TEST_F(SavesTest, EachSlotHasItsRecordAndItsSummary) {
+  App().NewGame(1, "Second", 7);
+  EXPECT_EQ(Store().clerk_id[4], 7);
+  App().Save().SetInt(SAVEI::YEAR, 3);
+  App().Save().SetLong(SAVEL::ELAPSED_TIME, 11 * 2400 + 2 * 600);
+  App().SubMoney(2050);
+  App().SaveGame(/*automatic=*/true, /*immediate=*/true);
+
+  EXPECT_FALSE(Record(RSSYS::AUTO2).IsEmpty());
+  EXPECT_TRUE(Record(RSSYS::SAVE2).IsEmpty());
+  App().sysSave_ = nullptr;
+  ASSERT_TRUE(App().LoadSystem());
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::CURRENT_SAVE), 1);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::AUTO2_DATE), 31102);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::SAVE2_DATE), -1);
+  EXPECT_EQ(App().GetSysString(SYSSAVES::AUTO2_MONEY), "-50");
+  EXPECT_EQ(App().GetSysString(SYSSAVES::AUTO2_NAME), "Second");
+}
+
+TEST_F(SavesTest, ADamagedBlockFailsTheLoadAndTheNextGameStartsClean) {
+  const Bytes fresh = FreshGame();
+  App().NewGame(0, "Damaged");
+  PlayAWhile();
+  Property intact;
+  intact.Load(SaveNow());
+
+  for (int block = 0; block < SAVEB::END; ++block) {
+    Property damaged = intact;
+    Bytes& bytes = Deref(damaged.bins[block]);
+    if (bytes.IsEmpty()) continue;
+    SCOPED_TRACE(block);
+    bytes.Resize(bytes.Length() / 2);
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, RSSYS::SAVE1, damaged.ToByteArray());
+
+    EXPECT_THROW(App().LoadGame(0), Exception);
+    EXPECT_EQ(Record(RSSYS::SAVE1), damaged.ToByteArray());
+    EXPECT_TRUE(FreshGame() == fresh);
+    EXPECT_TRUE(Data::customerData()[kVipOfArea1].Check(CustomerData::FLAG_VIP));
+  }
+}
+
+TEST_F(SavesTest, AnEmptySlotOrABadChecksumFailsTheLoad) {
+  SaveNow();
+  EXPECT_THROW(App().LoadGame(1), Exception);
+
+  const std::string name = RecordStore::GetFileName(AppData::RS_SYSTEM, RSSYS::SAVE1).Utf8();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(userData_.Path())) {
+    if (entry.path().filename() == name) std::ofstream(entry.path(), std::ios::app) << "x";
+  }
+  EXPECT_THROW(App().LoadGame(0), IllegalFileException);
+}
+
+TEST_F(SavesTest, ATablesBlockListsItsRecordsAndSkipsUnknownOnes) {
+  Data::LoadTable(Data::TUTORIAL, Tabbed("0 a 0 0 0 0\n5 b 0 0 0 0"));
+  Data::tutorialData()[5].tutorialState_ = 2;
+  EXPECT_EQ(App().PackSave(SAVEB::TUTORIAL),
+            FromHex("0002  0000 00000006 0000 00000000  0005 00000006 0000 00000002"));
+  EXPECT_TRUE(App().PackSave(SAVEB::PELMO_SERVICE).IsEmpty());
+
+  MySecureProperty save;
+  save.SetBin(SAVEB::TUTORIAL,
+              FromHex("0003  0028 00000001 AA  0002 00000000  0000 00000006 0000 00000001"));
+  AppData::DeserializeData({{Data::TUTORIAL, SAVEB::TUTORIAL}}, save, false);
+  EXPECT_EQ(Data::tutorialData()[0].tutorialState_, 1);
+  EXPECT_EQ(Data::tutorialData()[5].tutorialState_, 2);
+}
+
+TEST_F(SavesTest, DiscoveriesCarryOverOnlyWhenTheTableStillFits) {
+  Data::chipModelData()[kWideShop].flag_ = 0;
+  Bytes models(Data::chipModelData().Length());
+  models[kWideShop] = 1;
+  App().SetSysBin(SYSSAVEB::DISCOVER_TENANT, models);
+  App().SetSysBin(SYSSAVEB::DISCOVER_SPFLOOR, {1, 1});
+  App().NewGame(0, "Again");
+  EXPECT_TRUE(Store().chipModel_find[kWideShop]);
+  EXPECT_FALSE(Store().spFloor_numFind[0]);
+  EXPECT_EQ(App().GetSysBin(SYSSAVEB::DISCOVER_SPFLOOR), Bytes{0});
+}
+
+TEST_F(SavesTest, AnOlderSystemSaveKeepsTheDefaultsOfNewerSlots) {
+  Property older;
+  older.ints = Array<int>(30, 2);
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, RSSYS::SYSSAVE, older.ToByteArray());
+  ASSERT_TRUE(App().LoadSystem());
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::FIRST_BOOT), 2);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::SCREEN), 1);
+  EXPECT_EQ(App().SysSave().ints.Length(), 34);
+
+  RecordStore::OpenRecordStore(AppData::RS_SYSTEM).RemoveAllRecord();
+  EXPECT_FALSE(App().LoadSystem());
+}
+
+TEST_F(SavesTest, TheErrorLogKeepsItsEndInWholeCharacters) {
+  App().AddErrorLog("old😀");
+  App().AddErrorLog(String(u'あ', 8191));
+  ASSERT_TRUE(App().LoadSystem());
+  EXPECT_EQ(App().GetSysString(SYSSAVES::ERROR), String(u'あ', 8191));
+  App().AddErrorLog("ab");
+  EXPECT_EQ(App().GetSysString(SYSSAVES::ERROR), String(u'あ', 8190) + "ab");
+}
+
+TEST_F(SavesTest, OnlyMoneyCanGoBelowZero) {
+  EXPECT_EQ(App().SubMoney(2050), -50);
+  EXPECT_TRUE(App().CheckMoney(0));
+  EXPECT_FALSE(App().CheckMoney(1));
+  App().SubHeart(21);
+  EXPECT_EQ(App().GetHeart(), 0);
+  App().AddDPoint(9800);
+  EXPECT_EQ(App().GetDPoint(), 9999);
+
+  App().UseStamina(-50);
+  EXPECT_EQ(App().GetStaminaTime(), 0);
+  App().UseStamina(1);
+  EXPECT_EQ(App().GetStamina(), 19);
+  EXPECT_EQ(App().GetStaminaTime(), 900);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "tests/support/rules/stand_in_screens.h"
+
+#include "framework/form/form_manager_base.h"
+#include "game/core/app_data.h"
+
+namespace test {
+
+StandInScreens& StandIns() {
+  static StandInScreens screens;
+  return screens;
+}
+
+void ResetStandInScreens() { StandIns() = {}; }
+
+}  // namespace test
+
+namespace game {
+namespace {
+
+using ::test::StandIns;
+
+constexpr int kViewWidth = 240;
+constexpr int kViewHeight = 320;
+
+template <typename... Arguments>
+String Note(String call, const Arguments&... arguments) {
+  ((call = call + " " + arguments), ...);
+  StandIns().calls.push_back(call.Trim().Utf8());
+  return call.Trim();
+}
+
+// Its text form is the call that made it.
+class StandInForm : public FormBase {
+ public:
+  explicit StandInForm(const String& call) : FormBase(AppData::FORMID_SUB), call_(call) {}
+  String ToString() const override { return call_; }
+
+ private:
+  String call_;
+};
+
+template <typename... Arguments>
+FormPtr Make(const char* function, const Arguments&... arguments) {
+  return std::make_shared<StandInForm>(Note(function, arguments...));
+}
+
+}  // namespace
+
+namespace Screens {
+
+FormPtr Talk(int talkId, const String& args) { return Make(__func__, talkId, args); }
+FormPtr TalkBy(int charaType, int charaId, int talkId, const String& args) {
+  return Make(__func__, charaType, charaId, talkId, args);
+}
+FormPtr Wait(int frames) { return Make(__func__, frames); }
+FormPtr OkDialog(const String& text) { return Make(__func__, text); }
+FormPtr EventMessage(int messageId, const String& args) { return Make(__func__, messageId, args); }
+FormPtr EventMessageWithAmount(int messageId, int amount) {
+  return Make(__func__, messageId, amount);
+}
+FormPtr BeforeNews() { return Make(__func__); }
+FormPtr News(int newsId, const String& args) { return Make(__func__, newsId, args); }
+FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId) {
+  return Make(__func__, type, introducerId, newcomerId);
+}
+FormPtr TenantGained(int modelId, int count) { return Make(__func__, modelId, count); }
+FormPtr TenantIntroduced(int modelId, const String& customerName) {
+  return Make(__func__, modelId, customerName);
+}
+FormPtr RegularUp(int customerId) { return Make(__func__, customerId); }
+FormPtr Reward(int rewardType, int value) { return Make(__func__, rewardType, value); }
+FormPtr TenantInfo(Tenant&) { return Make(__func__); }
+FormPtr TenantLevelUp(Tenant&) { return Make(__func__); }
+FormPtr VehicleArea(Tenant&) { return Make(__func__); }
+FormPtr SpFloor(int spFloorId, bool showEffect) { return Make(__func__, spFloorId, showEffect); }
+FormPtr MerchantShop() { return Make(__func__); }
+FormPtr RankUp(RankUpMode mode) { return Make(__func__, mode); }
+FormPtr SaleBattleResult() { return Make(__func__); }
+FormPtr RivalInfo(bool justAppeared) { return Make(__func__, justAppeared); }
+FormPtr RivalEscape() { return Make(__func__); }
+FormPtr VipChallenge(int vipId) { return Make(__func__, vipId); }
+FormPtr VipHospitality(int vipId) { return Make(__func__, vipId); }
+FormPtr VipSuccess(VipData&) { return Make(__func__); }
+
+}  // namespace Screens
+
+namespace ScreenRuntime {
+
+void SetUpSurfaces() {}
+void CreateTopForms(AppData&) {}
+
+}  // namespace ScreenRuntime
+
+namespace MainScreen {
+
+MainScreenFields& Fields() { return StandIns().fields; }
+MainState State() { return StandIns().state; }
+void changeState(MainState state, int) { StandIns().state = state; }
+void LeaveMoveMode() { StandIns().state = MainState::MAIN; }
+bool IsTopForm() { return FormManagerBase::GetInstance().GetFormsNum() == 0; }
+bool isShowAllIconState() { return true; }
+bool Ch_DrawMiddleWindow() { return false; }
+void Push(const FormPtr& form) { FormManagerBase::GetInstance().Push(nullptr, form, true); }
+
+void AddInfoBar(int popupId, const String& text, int amount) {
+  Note(__func__, popupId, text, amount);
+}
+void AddTutorialBar(int tutorialId) { Note(__func__, tutorialId); }
+void DeleteInfoBar(int tutorialId) { Note(__func__, tutorialId); }
+void EventCheck() { Note(__func__); }
+void AddStackEvent(int eventId) { Note(__func__, eventId); }
+void AddStackEvent(int eventId, int cameraX, int cameraY) {
+  Note(__func__, eventId, cameraX, cameraY);
+}
+void ResetInfoBars() {}
+void SerializeInfoBars(OutputStream&) {}
+void DeserializeInfoBars(InputStream&) {}
+
+int GameViewWidth() { return kViewWidth; }
+int GameViewHeight() { return kViewHeight; }
+int GetGameWidth() { return kViewWidth * 100 / Fields().scale_; }
+int GetGameHeight() { return kViewHeight * 100 / Fields().scale_; }
+void SetScale(int scale) { Fields().scale_ = scale; }
+bool CheckViewArea(int, int, int, int) { return true; }
+bool CheckViewAreaX(int, int) { return true; }
+void UpdateStaticRender() {}
+void InsertGameObject(const GameObject&) {}
+
+}  // namespace MainScreen
+}  // namespace game
