@@ -67,6 +67,26 @@ FormPtr VipChallenge(int vipId);
 FormPtr VipHospitality(int vipId);
 FormPtr VipSuccess(VipData& vip);
 
+// The main screen's menus, and what they lead to.
+FormPtr SystemMenu(bool noAnim);
+FormPtr InfoMenu(bool noAnim);
+FormPtr ActionMenu(bool noAnim);
+FormPtr Requests();
+FormPtr BuildMenu();
+FormPtr Contractor(bool shortCut);
+FormPtr SaleEventPicker();
+FormPtr SaveDialog();
+FormPtr DestroyDialog(int x, int y, int tenantModelId, int stepModelId);
+FormPtr Manual();
+FormPtr SettingsMenu();
+FormPtr DebugMenu();
+
+// Opened by the calendar.
+FormPtr SpFloorMerchant();
+FormPtr AnnualReport();
+FormPtr NextRanking();
+FormPtr SaleRanking();
+
 }  // namespace Screens
 
 // What the application and the drawing helpers need of the screens' runtime.

@@ -1,0 +1,98 @@
+// Stand-ins that let the game link before all of its screens exist. A screen's own definition
+// takes the place of the weak one here.
+
+#include "game/core/screen_bridge.h"
+
+namespace game::Screens {
+namespace {
+
+[[noreturn]] void Missing(const char* screen) {
+  throw NotSupportedException(String("This screen is not built yet: ") + screen);
+}
+
+}  // namespace
+
+// TODO(screen): Talk
+[[gnu::weak]] FormPtr Talk(int, const String&) { Missing("Talk"); }
+// TODO(screen): TalkBy
+[[gnu::weak]] FormPtr TalkBy(int, int, int, const String&) { Missing("TalkBy"); }
+// TODO(screen): Wait
+[[gnu::weak]] FormPtr Wait(int) { Missing("Wait"); }
+// TODO(screen): OkDialog
+[[gnu::weak]] FormPtr OkDialog(const String&) { Missing("OkDialog"); }
+// TODO(screen): EventMessage
+[[gnu::weak]] FormPtr EventMessage(int, const String&) { Missing("EventMessage"); }
+// TODO(screen): EventMessageWithAmount
+[[gnu::weak]] FormPtr EventMessageWithAmount(int, int) { Missing("EventMessageWithAmount"); }
+// TODO(screen): BeforeNews
+[[gnu::weak]] FormPtr BeforeNews() { Missing("BeforeNews"); }
+// TODO(screen): News
+[[gnu::weak]] FormPtr News(int, const String&) { Missing("News"); }
+// TODO(screen): Welcome
+[[gnu::weak]] FormPtr Welcome(WelcomeType, int, int) { Missing("Welcome"); }
+// TODO(screen): TenantGained
+[[gnu::weak]] FormPtr TenantGained(int, int) { Missing("TenantGained"); }
+// TODO(screen): TenantIntroduced
+[[gnu::weak]] FormPtr TenantIntroduced(int, const String&) { Missing("TenantIntroduced"); }
+// TODO(screen): RegularUp
+[[gnu::weak]] FormPtr RegularUp(int) { Missing("RegularUp"); }
+// TODO(screen): Reward
+[[gnu::weak]] FormPtr Reward(int, int) { Missing("Reward"); }
+// TODO(screen): TenantInfo
+[[gnu::weak]] FormPtr TenantInfo(Tenant&) { Missing("TenantInfo"); }
+// TODO(screen): TenantLevelUp
+[[gnu::weak]] FormPtr TenantLevelUp(Tenant&) { Missing("TenantLevelUp"); }
+// TODO(screen): VehicleArea
+[[gnu::weak]] FormPtr VehicleArea(Tenant&) { Missing("VehicleArea"); }
+// TODO(screen): SpFloor
+[[gnu::weak]] FormPtr SpFloor(int, bool) { Missing("SpFloor"); }
+// TODO(screen): MerchantShop
+[[gnu::weak]] FormPtr MerchantShop() { Missing("MerchantShop"); }
+// TODO(screen): RankUp
+[[gnu::weak]] FormPtr RankUp(RankUpMode) { Missing("RankUp"); }
+// TODO(screen): SaleBattleResult
+[[gnu::weak]] FormPtr SaleBattleResult() { Missing("SaleBattleResult"); }
+// TODO(screen): RivalInfo
+[[gnu::weak]] FormPtr RivalInfo(bool) { Missing("RivalInfo"); }
+// TODO(screen): RivalEscape
+[[gnu::weak]] FormPtr RivalEscape() { Missing("RivalEscape"); }
+// TODO(screen): VipChallenge
+[[gnu::weak]] FormPtr VipChallenge(int) { Missing("VipChallenge"); }
+// TODO(screen): VipHospitality
+[[gnu::weak]] FormPtr VipHospitality(int) { Missing("VipHospitality"); }
+// TODO(screen): VipSuccess
+[[gnu::weak]] FormPtr VipSuccess(VipData&) { Missing("VipSuccess"); }
+// TODO(screen): SystemMenu
+[[gnu::weak]] FormPtr SystemMenu(bool) { Missing("SystemMenu"); }
+// TODO(screen): InfoMenu
+[[gnu::weak]] FormPtr InfoMenu(bool) { Missing("InfoMenu"); }
+// TODO(screen): ActionMenu
+[[gnu::weak]] FormPtr ActionMenu(bool) { Missing("ActionMenu"); }
+// TODO(screen): Requests
+[[gnu::weak]] FormPtr Requests() { Missing("Requests"); }
+// TODO(screen): BuildMenu
+[[gnu::weak]] FormPtr BuildMenu() { Missing("BuildMenu"); }
+// TODO(screen): Contractor
+[[gnu::weak]] FormPtr Contractor(bool) { Missing("Contractor"); }
+// TODO(screen): SaleEventPicker
+[[gnu::weak]] FormPtr SaleEventPicker() { Missing("SaleEventPicker"); }
+// TODO(screen): SaveDialog
+[[gnu::weak]] FormPtr SaveDialog() { Missing("SaveDialog"); }
+// TODO(screen): DestroyDialog
+[[gnu::weak]] FormPtr DestroyDialog(int, int, int, int) { Missing("DestroyDialog"); }
+// TODO(screen): Manual
+[[gnu::weak]] FormPtr Manual() { Missing("Manual"); }
+// TODO(screen): SettingsMenu
+[[gnu::weak]] FormPtr SettingsMenu() { Missing("SettingsMenu"); }
+// TODO(screen): DebugMenu
+[[gnu::weak]] FormPtr DebugMenu() { Missing("DebugMenu"); }
+// TODO(screen): SpFloorMerchant
+[[gnu::weak]] FormPtr SpFloorMerchant() { Missing("SpFloorMerchant"); }
+// TODO(screen): AnnualReport
+[[gnu::weak]] FormPtr AnnualReport() { Missing("AnnualReport"); }
+// TODO(screen): NextRanking
+[[gnu::weak]] FormPtr NextRanking() { Missing("NextRanking"); }
+// TODO(screen): SaleRanking
+[[gnu::weak]] FormPtr SaleRanking() { Missing("SaleRanking"); }
+
+}  // namespace game::Screens

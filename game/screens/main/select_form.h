@@ -1,0 +1,206 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/graphics/rectangle.h"
+#include "framework/surface/touch_event.h"
+#include "game/core/screen_bridge.h"
+#include "game/screens/runtime/my_form_base.h"
+#include "game/screens/runtime/state.h"
+
+namespace game {
+
+class AmbientLife;
+class BottomBars;
+class ChipModelData;
+class Clouds;
+class CursorPreview;
+class DestroyMode;
+class ExpansionTour;
+class FrameSkip;
+class MainMenuBar;
+class MonthlyReport;
+class PassingTraffic;
+class RouteMode;
+class Scenery;
+class ScreenshotMode;
+class StatusBarTop;
+class StoreTouch;
+class StoreView;
+
+// The screen on which the game is played. It runs the state machine and holds what its parts share;
+// the parts do the work. Time passes only in the state MAIN.
+//
+// The rules of building need no screen: see placement.h and demolition.h.
+class SelectForm : public MyFormBase, public MainScreenFields {
+ public:
+  using STATE = MainState;
+
+  // Zooms, in percent.
+  static constexpr int PINCH_SCALE_MIN_PRIORITY_DRAWING = 45;
+  static constexpr int PINCH_SCALE_MIN_PRIORITY_PERFORMANCE = 85;
+  static constexpr int kZoomOutAllowance = 20;
+  static constexpr int kDefaultScale = 50;
+  static constexpr int kNoModel = -1;
+  static constexpr int kNoSale = -1;
+
+  SelectForm();
+  ~SelectForm() override;
+
+  bool Init() override;
+  bool Update() override;
+  void Draw(Graphics& g) override;
+  bool Finish() override;
+  bool OnTouchEvent(TouchEvent& e) override;
+  int GetTouchValue(int type, int index) override;
+  void SetTouchValue(int type, int value) override;
+  String ToString() const override;
+
+  // --- States (select_form_states.cpp) ---
+  static STATE GetState() { return state_.Get(); }
+  // Sets a state and prepares it. `id` is the model of BUILD and BUILD_ROUTE.
+  void changeState(STATE state, int id = kNoModel);
+  // Straight back to MAIN, without the build marks and the soft keys.
+  void LeaveMode();
+  // Enters the screenshot mode and leaves the soft keys as they are.
+  void CaptureMode(int unlock_type);
+  static bool isShowAllIconState() { return GetState() == STATE::MAIN || isCaptureState(); }
+  static bool isCaptureState() {
+    return GetState() == STATE::CAPTURE || GetState() == STATE::CAPTURE_EXE;
+  }
+  static bool isNowSelectRoad();  // the cursor lies on the road
+  ChipModelData& BuildModel() const;
+  bool IsBuildingStep() const;  // a stair or an escalator
+  void ResetBuildFlag();
+
+  // --- Screens and events ---
+  bool IsTopForm() const;  // a transition does not count as covering it
+  void SelectMainMenu(int index);
+  static void EventCheck() { eventCheck_ = true; }
+  // An event is queued once; the camera's cell is optional.
+  void AddStackEvent(int id, std::optional<Address> camera = {});
+
+  // --- The view. Lengths are in display units: game pixels x 100 / zoom. ---
+  int GetScaleMin() const { return scaleMin_ - zoomOutScale_; }
+  static constexpr int GetScaleMax() { return 150; }
+  void SetScale(int scale);  // keeps the view's centre where it is
+  void SetScaleMin(int scale) { scaleMin_ = scale; }
+  void SetZoomOutScale(int scale) { zoomOutScale_ = scale; }
+  int ToDisplayUnits(int gamePixels) const;
+  int GetGameWidth() const;
+  int GetGameHeight() const;
+  bool CheckViewArea(int x, int y, int corrX, int corrY) const;
+  bool CheckViewAreaX(int x, int corrX) const;
+  bool CheckViewAreaY(int y, int corrY) const;
+  static Pixel getCurrentOffset();
+  static std::pair<int, int> GetActiveX();  // the scroll range, less a block on each side
+  // Has the building, which is kept from frame to frame, drawn anew.
+  void UpdateStaticRender() { isUpdateStaticRender_ = true; }
+  // Whether developers' details may be drawn.
+  static bool DrawDebug();
+
+  // --- The parts. The status bar and the bottom bars exist from Init on. ---
+  AmbientLife& ambientLife() const { return *ambientLife_; }
+  BottomBars& bottomBars() const;
+  Clouds& clouds() const { return *clouds_; }
+  CursorPreview& cursorPreview() const { return *cursorPreview_; }
+  ExpansionTour& expansion() const { return *expansion_; }
+  MonthlyReport& monthlyReport() const { return *monthlyReport_; }
+  Scenery& scenery() const { return *scenery_; }
+  StoreTouch& touch() const { return *touch_; }
+  StoreView& storeView() const { return *storeView_; }
+  PassingTraffic& traffic() const { return *traffic_; }
+
+  static inline SelectForm* selectForm_ = nullptr;
+  static inline MyLib::State<STATE> state_;
+  static inline bool autoSave_ = false;    // an automatic save is due
+  static inline bool eventCheck_ = false;  // a full scan of the events is due
+
+  // Set by other screens before they change the state.
+  int saleId_ = kNoSale;          // EVENT: the sale to place
+  FixedArray<int, 3> extendSize;  // EXPAND: floors, pairs of blocks and basements to add
+  CellArea currentTenantSize;     // EXPAND: the store before that
+
+  int scaleMin_ = PINCH_SCALE_MIN_PRIORITY_DRAWING;
+  int zoomOutScale_ = 0;  // how far the zoom may go below scaleMin_
+  int ofsX = 0;           // the camera position that the display positions were made for
+  int ofsY = 0;
+  int offViewY = 0;  // by how much the view's height last changed
+  int frame_ = 0;    // updates
+  bool isUpdateStaticRender_ = false;
+
+  // Shared by the build modes, their overlays and the touch.
+  std::optional<Address> buildRoadStart_;  // of a route; in MOVE, the tenant picked up
+  std::optional<Address> target_address;   // marked by the previous tap
+  Address moveAddress;                     // where the preview last stood inside the store
+  int cost_buildTenant = 0;
+  int cost_buildRoad = 0;
+  bool showCursor_ = false;
+  bool showCursorNo_ = false;    // the model does not fit at the cursor
+  bool showDescription = false;  // the sale gauge is being touched
+
+  // What the store view last drew to be tapped, in display units.
+  std::optional<BoxI> build_rect_tmp;
+  std::vector<BoxI> expand_rect_tmp;
+  std::optional<BoxI> rival_rect;
+
+ private:
+  struct StackEvent {
+    int id = 0;
+    std::optional<Address> camera;
+  };
+
+  void InitZoom();
+  void CheckScreenSize();
+  int CountSteps();
+  void Step(bool first);
+  void UpdateDispPos();
+  void UpdateDelaySubForm();
+  void Ch_cursorNo();
+
+  void PrepareBuilding(int id);
+  void PreparePicking();
+  void RunState();
+  void StateMain();
+  void TickCalendar();
+  bool RunEvents();
+  void ReadMainKeys();
+  void StateFocus();
+  void StateMenu();
+
+  void AddCameraRegion(Graphics& g);
+  void DrawStateWindows(Graphics& g);
+  void DrawHud(Graphics& g);
+  void DrawCapture();
+
+  std::unique_ptr<AmbientLife> ambientLife_;
+  std::unique_ptr<BottomBars> bottomBars_;
+  std::unique_ptr<Clouds> clouds_;
+  std::unique_ptr<CursorPreview> cursorPreview_;
+  std::unique_ptr<DestroyMode> destroyMode_;
+  std::unique_ptr<ExpansionTour> expansion_;
+  std::unique_ptr<FrameSkip> frameSkip_;
+  std::unique_ptr<MainMenuBar> mainMenu_;
+  std::unique_ptr<MonthlyReport> monthlyReport_;
+  std::unique_ptr<RouteMode> routeMode_;
+  std::unique_ptr<Scenery> scenery_;
+  std::unique_ptr<ScreenshotMode> screenshot_;
+  std::unique_ptr<StatusBarTop> statusBarTop_;
+  std::unique_ptr<StoreTouch> touch_;
+  std::unique_ptr<StoreView> storeView_;
+  std::unique_ptr<PassingTraffic> traffic_;
+
+  Vector<TouchEvent> touchEvent_;  // since the last step of MAIN
+  std::vector<StackEvent> stackEvents_;
+  int currentView_W = 0;
+  int currentView_H = 0;
+  std::optional<int> heightBeforePause_;
+  int effect_frame = 0;     // steps waited at the point in focus
+  bool flg_update = false;  // another screen may have changed which models are new
+  int selectChip_ = -1;
+  int selArea_ = -1;
+};
+
+}  // namespace game
