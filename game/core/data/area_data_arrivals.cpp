@@ -27,7 +27,6 @@ constexpr float kChanceAtNoInterest = 20;
 constexpr float kChanceAtTopInterest = 90;
 constexpr int kRolls = 3;
 constexpr int kMaxRegularsOfAKind = 10;  // inside the store at once
-constexpr int kWalkInSpeed = 1000;
 
 // How much longer the interval is, before and after the area has been fully improved.
 struct WeatherDelay {
@@ -127,8 +126,7 @@ bool SendCustomerToStore(CustomerData& customer) {
   if (!character) return false;
   Bind(*character, customer);
   character->SetBaseData();
-  character->AddCommandEntranceInDepart(character->goal_address.x, character->goal_address.y,
-                                        kWalkInSpeed);
+  character->AddCommandEntranceInDepart();
   return true;
 }
 
