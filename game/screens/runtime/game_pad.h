@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "framework/media/font.h"
 #include "framework/surface/surface_base.h"
@@ -103,6 +104,8 @@ class GamePad : public SurfaceBase, public Singleton<GamePad> {
   bool IsGameSurface() const override { return false; }
   void RotateClear() override {}
 
+  // None for the direction keys and select, which this pad does not show.
+  static std::optional<Button> Component(ID id);
   // Draws a button, unless g is null, and registers it. `value` is the key that it presses.
   void AddTouch(Graphics* g, float x, float y, ID id, int value = 0, bool enable = true);
   void AddButton(Graphics* g, float x, float y, ID id, int value, const Button& button);

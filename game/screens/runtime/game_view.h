@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/graphics/matrix.h"
 #include "framework/media/font.h"
 #include "framework/surface/surface_base.h"
 #include "game/core/singleton.h"
@@ -193,11 +194,14 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
     float scale = 100;
   };
 
+  static int ToUnits(int pixels, float scale);
   void DrawWidget(Graphics& g, Request& request);
   void DrawScrollBar(Graphics& g, Request& request);
+  Vec2i DrawArrow(Graphics& g, Request& request, Vec2i at, int frame) const;
   void DrawHighlights(Graphics& g, const Request& request);
   Rectangle WidenedBounds(Request& request);
   void AdjustForKind(Request& request, Rectangle& bounds);
+  void StopAtCommands(Rectangle& bounds, bool downwards) const;
   TouchComponent* Register(const Graphics* g, Request& request);
   void AddListRegions();
   void AddUnmarker();

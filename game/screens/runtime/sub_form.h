@@ -226,6 +226,9 @@ class SubForm : public MyFormBase, public JRunnable {
  private:
   struct WindowLook;
 
+  static constexpr int kProductionFrames = 5;
+
+  int* FindTouchValue(int type);
   void UpdateKind();
   void UpdateBuildingComplete();
   void UpdateClosableWindow(bool (*wantsToClose)());

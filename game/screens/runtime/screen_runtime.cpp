@@ -1,0 +1,36 @@
+// The runtime's side of game/core/screen_bridge.h.
+
+#include "framework/graphics/graphics.h"
+#include "game/core/screen_bridge.h"
+#include "game/screens/runtime/blur_control.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/surface_manager.h"
+
+namespace game::ScreenRuntime {
+
+FormManagerBase& Manager() { return FormManager::GetInstance(); }
+
+void SetUpSurfaces() { SurfaceManager::Setup(); }
+
+SurfaceBase& View() { return GameView::GetInstance(); }
+
+bool IsMenu(const FormBase& subScreen) { return dynamic_cast<const SubForm&>(subScreen).IsMenu(); }
+
+String SoftLabelText(int softLabel) {
+  return SoftLabel::Caption(static_cast<SoftLabel::SOFT>(softLabel));
+}
+
+void AddButtonTouch(int x, int y, int width, int height, int buttonId) {
+  GameView::AddTouch(Deref(Graphics::GetCurrent()), Key::STATE::BUTTON, x, y, width, height,
+                     buttonId | GameView::VALUE_BUTTON);
+}
+
+int SideSoftKeyWidth() { return GameView::GetInstance().GetSideSoftWidth(); }
+
+int BlurFrame() {
+  const BlurControl* blur = BlurControl::GetInstance();
+  return blur ? blur->BlurFrame() : -1;
+}
+
+}  // namespace game::ScreenRuntime
