@@ -102,7 +102,9 @@ void SetSoftLabelTable(const Table& softlabelTable) {
 void ClearTextTable() { LockedState()->textTable = {}; }
 void ClearSoftLabelTable() { LockedState()->softlabelTable = {}; }
 
-void InstallPackagedTables() {
+void InstallPackagedTables() { InstallPackagedTablesWithout(nullptr); }
+
+void InstallPackagedTablesWithout(const String& tag) {
   std::optional<Bytes> archive = AssetReader::GetData("xls.dat");
   if (!archive) return;
   JarInflater jar(std::move(*archive));
@@ -110,7 +112,10 @@ void InstallPackagedTables() {
     SetSoftLabelTable(CutAtTabs(*lines));
   }
   if (auto lines = StringUtil::LoadStringArray(jar, "text.txt")) {
-    for (String& line : *lines) line = line.Replace("\\n", "\n");
+    for (String& line : *lines) {
+      line = line.Replace("\\n", "\n");
+      if (!tag.IsEmpty()) line = line.Replace(tag, "");
+    }
     SetTextTable(CutAtTabs(*lines));
   }
 }

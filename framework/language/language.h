@@ -62,6 +62,8 @@ void ClearSoftLabelTable();
 // Installs both from "xls.dat", or calls the loader that the game has registered.
 void LoadTranslateTable();
 void RegistTranslateTable(std::function<void()> loader);
+// Installs both from "xls.dat" with a tag taken out of the texts, and passes errors on.
+void InstallPackagedTablesWithout(const String& tag);
 
 // The resource folder of a language: "English.lproj".
 String GetFolder(int language);

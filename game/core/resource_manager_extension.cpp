@@ -42,6 +42,7 @@ void DrawScaled(Graphics& g, const ImagePtr& image, const Sprite& sprite, const 
   const int height = ToInt(factor * sprite.H());
   int left = at.x + ToInt(factor * sprite.X());
   int top = at.y + ToInt(factor * sprite.Y());
+  // Graphics mirrors within the unscaled size, which would move a scaled picture.
   if (at.flipMode & FLIP_MODE::HORIZONTAL) left += width - sprite.W();
   if (at.flipMode & FLIP_MODE::VERTICAL) top += height - sprite.H();
   g.DrawScaledImage(image, left, top, width, height, sprite.U(), sprite.V(), sprite.W(),

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kFirstCustomerSlot = 15;
-
 bool IsOfKind(const Character& character, int customerId) {
   return character.flg_exist && (customerId == -1 || character.c_data_id == customerId);
 }
@@ -18,7 +16,7 @@ bool IsOfKind(const Character& character, int customerId) {
 }  // namespace
 
 void Character::SetBaseData() { flg_exist = true; }
-void Character::AddCommandEntranceInDepart(int, int, int) {}
+void CommandQueue::Add(const Command&) {}
 
 int CharacterManager::GetCustomerNum(int customerId) const {
   return std::ranges::count_if(chara_, [&](const Character& c) { return IsOfKind(c, customerId); });
@@ -29,8 +27,8 @@ int CharacterManager::GetCustomerNumInDepart(int customerId) const {
       chara_, [&](const Character& c) { return IsOfKind(c, customerId) && c.flg_inDepart; });
 }
 
-Character* CharacterManager::GenerateCustomer() {
-  for (int slot = kFirstCustomerSlot; slot < chara_.Length(); ++slot) {
+Character* CharacterManager::GetCharacterObj() {
+  for (int slot = Define::OFF_CUSTOMER; slot < chara_.Length(); ++slot) {
     if (!chara_[slot].flg_exist) return &chara_[slot];
   }
   return nullptr;

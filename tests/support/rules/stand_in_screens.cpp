@@ -86,6 +86,8 @@ FormPtr VipSuccess(VipData&) { return Make(__func__); }
 
 namespace ScreenRuntime {
 
+FormManagerBase& Manager() { return FormManagerBase::GetInstance(); }
+FormPtr Boot() { return StandIns().boot; }
 void SetUpSurfaces() {}
 void CreateTopForms(AppData&) {}
 

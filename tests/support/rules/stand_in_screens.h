@@ -16,6 +16,7 @@ struct StandInScreens {
   std::vector<std::string> calls;
   game::MainState state = game::MainState::MAIN;
   game::MainScreenFields fields;
+  fw::FormPtr boot;
 };
 
 StandInScreens& StandIns();
