@@ -83,6 +83,7 @@ void AppData::InitSystemSaveData() {
 bool AppData::LoadSystem() {
   if (RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords() == 0) return false;
   const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RSSYS::SYSSAVE);
+  if (record.IsEmpty()) return false;  // the first run was cut short
   InitSystemSaveData();
   SysSave().Load(record);
   return true;
