@@ -7,6 +7,7 @@
 #include "game/core/app_data.h"
 #include "game/screens/boot/boot_resources.h"
 #include "game/screens/boot/sub_form_op_title_sub.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
@@ -108,7 +109,7 @@ bool TitleForm::EnterGame(const std::function<void()>& prepare) {
   canvas_->UpdateSoftLabel();
   const bool entered = Guarded("TitleForm::EnterGame", [&] {
     prepare();
-    // TODO(screen): formMan_->ChangeCurrentForm(apdat_->frmSelect_).
+    formMan_->ChangeCurrentForm(apdat_->frmSelect_);
   });
   if (!entered) apdat_->save_ = nullptr;
   ChangeState(state_);

@@ -4,13 +4,14 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
+#include "game/screens/main/select_form.h"
 
 namespace game::ScreenRuntime {
 
 void CreateTopForms(AppData& app) {
   app.frmBoot_ = std::make_shared<BootForm>();
   app.frmTitle_ = std::make_shared<TitleForm>();
-  // TODO(screen): app.frmSelect_, a SelectForm.
+  app.frmSelect_ = std::make_shared<SelectForm>();
   // TODO(screen): app.frmEnding_, an EndingForm.
 }
 

@@ -16,8 +16,6 @@ namespace {
 [[gnu::weak]] FormPtr Talk(int, const String&) { Missing("Talk"); }
 // TODO(screen): TalkBy
 [[gnu::weak]] FormPtr TalkBy(int, int, int, const String&) { Missing("TalkBy"); }
-// TODO(screen): Wait
-[[gnu::weak]] FormPtr Wait(int) { Missing("Wait"); }
 // TODO(screen): OkDialog
 [[gnu::weak]] FormPtr OkDialog(const String&) { Missing("OkDialog"); }
 // TODO(screen): EventMessage

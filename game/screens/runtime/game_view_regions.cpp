@@ -5,6 +5,8 @@
 #include "framework/base/config.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
+#include "game/core/app_data.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/region_handlers.h"
@@ -189,9 +191,9 @@ TouchComponent* GameView::AddTouch(Graphics& g, int id, int x, int y, const Seb&
   return c;
 }
 
-void GameView::AddTouchInOffscreen(int /*id*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
-                                   int /*customKeyId*/) {
-  // TODO(screen): SelectForm's AddTouchListExScale, with customKeyId | VALUE_KEY_CUSTOM, at scale_.
+void GameView::AddTouchInOffscreen(int id, int x, int y, int w, int h, int customKeyId) {
+  SelectForm& store = App().frmSelect();
+  store.AddTouchListExScale(id, x, y, w, h, customKeyId | VALUE_KEY_CUSTOM, nullptr, store.scale_);
 }
 
 void GameView::AddTouchDelay(Graphics& g, int id, int x, int y, const SebPtr& seb, int frame,

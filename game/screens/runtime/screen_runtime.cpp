@@ -7,6 +7,8 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/surface_manager.h"
 
+game::FormPtr game::Screens::Wait(int frames) { return SubForm::MakeWait(frames); }
+
 namespace game::ScreenRuntime {
 
 FormManagerBase& Manager() { return FormManager::GetInstance(); }

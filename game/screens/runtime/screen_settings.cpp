@@ -7,6 +7,7 @@
 #include "framework/media/sound_player.h"
 #include "framework/surface/surface_manager_base.h"
 #include "game/core/app_data.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kAutoOrientation = -1;
 constexpr int kPortrait = 0;
+
+constexpr int kExtraZoomOut = 20;  // percent
 
 void RejectType(const char* operation, int type) {
   if (!Config::PRINT) return;
@@ -40,7 +43,9 @@ void SetQuality(int quality) {
   App().SetSysInt(SYSSAVEI::QUALITY, quality);
   Canvas::GetInstance().SetLinearFilterEnable(quality == AppData::PRIORITY_PERFORMANCE);
   FormManager::GetInstance().DrawAllForms();
-  // TODO(screen): SelectForm's scaleMin_ becomes 45 when App().IsPriorityDrawing(), else 85.
+  App().frmSelect().SetScaleMin(App().IsPriorityDrawing()
+                                    ? SelectForm::PINCH_SCALE_MIN_PRIORITY_DRAWING
+                                    : SelectForm::PINCH_SCALE_MIN_PRIORITY_PERFORMANCE);
   Log::Info(String("SET QUALITY to ") + quality);
 }
 
@@ -59,7 +64,8 @@ void SetScreenMode(int mode) {
 
 void SetZoomOut(int zoomOut) {
   App().SetSysInt(SYSSAVEI::ZOOM_OUT, zoomOut);
-  // TODO(screen): SelectForm's zoomOutScale_ becomes 20 for 0, else 0; then UpdateStaticRender.
+  App().frmSelect().SetZoomOutScale(zoomOut == 0 ? kExtraZoomOut : 0);
+  App().frmSelect().UpdateStaticRender();
   FormManager::GetInstance().DrawAllForms();
   Log::Info(String("Set Zoom option to : ") + zoomOut);
 }

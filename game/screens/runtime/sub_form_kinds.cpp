@@ -4,6 +4,7 @@
 #include "framework/app/canvas.h"
 #include "game/core/app_data.h"
 #include "game/core/lib.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/runtime/sub_form.h"
 #include "game/screens/runtime/sub_form_dialog.h"
 
@@ -127,11 +128,11 @@ void SubForm::UpdateShareWindow() {
 void SubForm::SetCaptureMode() {
   AppData::RemoveAllSubForms();
   SaveGameByHand();
-  if (!apdat_->frmSelect_) {
+  if (apdat_->frmSelect_) {
+    apdat_->frmSelect_->CaptureMode(value1_);
+  } else {
     Pop();
-    return;
   }
-  // TODO(screen): SelectForm's CaptureMode(value1_).
 }
 
 void SubForm::UpdateReviewed() {
