@@ -1,4 +1,5 @@
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
+#include "game/screens/dialogs/sub_form_news_sub.h"
 #include "game/screens/dialogs/sub_form_talk_sub.h"
 
 namespace game::layouts {
@@ -24,6 +25,7 @@ LayoutEntries dialogs() {
       EntryFor<SubFormMessageWindow_EndMessage>(FORM_EDITOR::MessageWindow_EndMessage),
       EntryFor<SubFormMessageWindowSub>(FORM_EDITOR::MessageWindow),
       EntryFor<SubFormMessageWindow_Pattern0>(FORM_EDITOR::MessageWindow_Pattern0),
+      EntryFor<SubFormNewsSub>(FORM_EDITOR::News),
       EntryFor<SubFormTalkSub>(FORM_EDITOR::Talk),
   };
 }

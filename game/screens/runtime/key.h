@@ -100,6 +100,10 @@ constexpr int kItemMask = 0xFFFF;
 constexpr int TypeOf(int touchValue) { return touchValue & ~kItemMask; }
 constexpr int ItemOf(int touchValue) { return static_cast<int16_t>(touchValue); }
 // The touch value that presses a key.
+// The digit keys serve as the ids of a screen's buttons. No other key's number is below 10.
+constexpr ID Digit(int number) { return static_cast<ID>(static_cast<int>(_0) + number); }
+constexpr int DigitOf(ID id) { return static_cast<int>(id) - static_cast<int>(_0); }
+
 constexpr int Value(ID id) { return VALUE_KEY | static_cast<int>(id); }
 
 // How the key state carries a pressed list row or custom key, beside its number.

@@ -1,0 +1,88 @@
+#include "game/screens/menus/icon_menu.h"
+
+#include "game/core/data/data.h"
+#include "game/core/data/menu_data.h"
+#include "game/screens/runtime/layout.h"
+#include "game/store/shortcuts.h"
+#include "res/com.h"
+#include "res/game.h"
+
+namespace game {
+namespace {
+
+using namespace ui;
+
+enum TimeLineEventId : int { END };
+
+constexpr int kLastFrame = 26;
+constexpr int kFirstButtonFrame = 8;
+constexpr int kFramesPerButton = 2;
+constexpr int kLockedAlpha = 64;
+constexpr int kOpaque = 255;
+// A button's touch region reaches up over its icon.
+constexpr Margin kOverIcon = {0, 0, 40, 0};
+
+Widget NewMark() {
+  return Picture(Center(-25, -23, 20, 11), RESGAME_IMG::NEW)
+      .With({TextBox(Center(0, 0, 16, 10), "New", {.font = 10, .color = kWhite})});
+}
+
+}  // namespace
+
+std::vector<const MenuData*> IconMenu::RecordsOf(int category) {
+  std::vector<const MenuData*> records;
+  for (const MenuData& record : Data::menuData()) {
+    if (record.category_ == category) records.push_back(&record);
+  }
+  return records;
+}
+
+void IconMenu::SetEntries(const std::vector<const MenuData*>& records, bool noAnim) {
+  for (const MenuData* record : records) {
+    const bool unlocked = Store().menu_find[record->id_];
+    entries_.push_back(
+        {record->id_, unlocked ? record->titleName_ : "???", record->img_, unlocked});
+  }
+  if (noAnim) GotoTimeLineFrame(END);
+}
+
+Layout IconMenu::DescribeMenu(const Grid& grid) {
+  Widget area = Group(Center(grid.portrait.x, grid.portrait.y, 220, 180));
+  area.Landscape(grid.landscape.x, grid.landscape.y);
+  for (int index = 0; index < std::ssize(entries_); ++index) area.Add(Cell(grid, index));
+  return {
+      .hideWhenCovered = true,
+      .timeline = {kLastFrame + 1, {{.frame = kLastFrame, .id = END, .stop = true}}},
+      .widgets = {Window(RESCOM_IMG::WINDOW_TRANSPARENT, {0, 0, 32, 32}).With({area})},
+  };
+}
+
+Widget IconMenu::Cell(const Grid& grid, int index) {
+  const Entry& entry = entries_[index];
+  const Key::ID key = Key::Digit(index);
+  const int alpha = entry.unlocked ? kOpaque : kLockedAlpha;
+  const int paint = entry.unlocked ? Paint::Blend : Paint::Replace;
+
+  const auto plateFrame = [this, key] { return IsHeld(key) ? 1 : 0; };
+  Widget plate = Animation(TopLeft(1, 41, 70, 20), RESGAME_SEB::BUTTON_MENU, {.frame = plateFrame});
+  plate.Alpha(alpha).Mode(paint);
+  plate.Add(TextBox(Center(0, -2, 55, 11), entry.title, {.font = 11}).Alpha(alpha));
+  if (entry.unlocked) plate.Button(key, {.kind = Key::STATE::KEYENTER, .margin = kOverIcon});
+  Widget icon = Animation(Center(0, -7, 36, 36), RESGAME_SEB::MENU_ICON, {.image = entry.image});
+
+  const int x = (2 * (index % grid.columns) - (grid.columns - 1)) * grid.columnPitch / 2;
+  Widget cell = Group(Top(x, index / grid.columns * grid.rowPitch, 72, 60));
+  cell.Keys({{.frames = kFirstButtonFrame + kFramesPerButton * index, .alpha = 0}});
+  cell.With({plate, icon.Alpha(alpha).Mode(paint), NewMark().If(&entry.showNew)});
+  Decorate(cell, index);
+  return cell;
+}
+
+bool IconMenu::OnTouch(Key::ID key) {
+  const int index = Key::DigitOf(key);
+  if (index < 0 || index >= std::ssize(entries_) || !entries_[index].unlocked) return false;
+  App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+  return Choose(index);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/screens/runtime/screen_makers.h"
+
+namespace game::Screens {
+
+// TODO(screen): Screens::Settings
+[[gnu::weak]] FormPtr Settings() { throw NotSupportedException("Settings"); }
+
+// TODO(screen): Screens::HighScore
+[[gnu::weak]] FormPtr HighScore(bool, bool) { throw NotSupportedException("HighScore"); }
+
+// TODO(screen): Screens::RankingRewards
+[[gnu::weak]] FormPtr RankingRewards() { throw NotSupportedException("RankingRewards"); }
+
+// TODO(screen): Screens::FloorClerks
+[[gnu::weak]] FormPtr FloorClerks() { throw NotSupportedException("FloorClerks"); }
+
+// TODO(screen): Screens::Advertisements
+[[gnu::weak]] FormPtr Advertisements() { throw NotSupportedException("Advertisements"); }
+
+// TODO(screen): Screens::StoreInformation
+[[gnu::weak]] FormPtr StoreInformation() { throw NotSupportedException("StoreInformation"); }
+
+// TODO(screen): Screens::VehicleList
+[[gnu::weak]] FormPtr VehicleList() { throw NotSupportedException("VehicleList"); }
+
+// TODO(screen): Screens::FacilityList
+[[gnu::weak]] FormPtr FacilityList() { throw NotSupportedException("FacilityList"); }
+
+// TODO(screen): Screens::CustomerList
+[[gnu::weak]] FormPtr CustomerList() { throw NotSupportedException("CustomerList"); }
+
+// TODO(screen): Screens::IncomeAndExpenses
+[[gnu::weak]] FormPtr IncomeAndExpenses() { throw NotSupportedException("IncomeAndExpenses"); }
+
+// TODO(screen): Screens::SpFloorList
+[[gnu::weak]] FormPtr SpFloorList() { throw NotSupportedException("SpFloorList"); }
+
+}  // namespace game::Screens
