@@ -133,7 +133,7 @@ void BootForm::UpdateLoadingScreen() {
 
 void BootForm::StepInRealTime() {
   const int64_t now = platform::MonotonicNanos();
-  if (now - realtime_ <= kStepNanos) return;
+  if (now - realtime_ < kStepNanos) return;
   realtime_ = now;
   CountFrame(loop_);
   if (loop_ != kLoadingScreenStep) return;
