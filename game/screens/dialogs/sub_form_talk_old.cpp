@@ -55,7 +55,7 @@ SubFormPtr SubFormTalkOld::MakeTalkForm(int msgId, const String& arg) {
 
 SubFormPtr SubFormTalkOld::MakeTalkForm(const String& text, const String& arg) {
   int speaker = JInteger::ParseInt(StringUtil::Replace(text, arg).Split(u'\t')[0]);
-  if (speaker == kNobody) speaker = std::max(Deref(App().save_).GetInt(SAVEI::TALK_CHARA), 0);
+  if (speaker == kNobody) speaker = std::max(App().Save().GetInt(SAVEI::TALK_CHARA), 0);
   return MakeTalkForm(speaker, text, arg, TalkData::TYPE_CLERK);
 }
 
