@@ -101,7 +101,8 @@ bool IsMenu(const FormBase& subScreen);
 String SoftLabelText(int softLabel);
 void AddButtonTouch(int x, int y, int width, int height, int buttonId);
 int SideSoftKeyWidth();
-int BlurFrame();  // -1 while no blur is running
+int BlurFrame();            // -1 while no blur is running
+bool ShowsCharacterInfo();  // a debug switch of the pad
 
 }  // namespace ScreenRuntime
 

@@ -4,6 +4,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/blur_control.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/surface_manager.h"
 
@@ -29,6 +30,8 @@ void AddButtonTouch(int x, int y, int width, int height, int buttonId) {
 }
 
 int SideSoftKeyWidth() { return GameView::GetInstance().GetSideSoftWidth(); }
+
+bool ShowsCharacterInfo() { return GamePad::GetInstance().showCInfo_; }
 
 int BlurFrame() {
   const BlurControl* blur = BlurControl::GetInstance();

@@ -90,6 +90,7 @@ FormManagerBase& Manager() { return FormManagerBase::GetInstance(); }
 FormPtr Boot() { return StandIns().boot; }
 void SetUpSurfaces() {}
 void CreateTopForms(AppData&) {}
+bool ShowsCharacterInfo() { return false; }
 
 }  // namespace ScreenRuntime
 
