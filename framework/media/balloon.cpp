@@ -15,7 +15,18 @@ namespace fw {
 namespace {
 
 constexpr int kFrameworkBalloonSeb = 3;
-enum Piece : int { kTopLeft, kTop, kTopRight, kLeft, kCentre, kRight, kBottomLeft, kBottom, kBottomRight, kTail };
+enum Piece : int {
+  kTopLeft,
+  kTop,
+  kTopRight,
+  kLeft,
+  kCentre,
+  kRight,
+  kBottomLeft,
+  kBottom,
+  kBottomRight,
+  kTail
+};
 
 constexpr int kStandardFontSize = 9;  // what the frame is drawn for
 constexpr int kSmallestFontSize = 5;
@@ -29,7 +40,9 @@ String Translated(const String& text) { return Hooks::Get().LT(text, nullptr); }
 
 Balloon::BalloonRender2 IgnoringFrame(const Balloon::BalloonRender& render) {
   if (!render) return {};
-  return [render](Graphics& g, float y, const RectangleF& left, const RectangleF& right, int) { render(g, y, left, right); };
+  return [render](Graphics& g, float y, const RectangleF& left, const RectangleF& right, int) {
+    render(g, y, left, right);
+  };
 }
 
 // A balloon's box, and the limits that it is cut to.
@@ -39,12 +52,14 @@ struct Visibility {
     limits.right = std::min(limits.right, clip.right);
     limits.top = std::min(std::max(limits.top, clip.top), limits.bottom);
     limits.left = std::min(std::max(limits.left, clip.left), limits.right);
-    box = {std::max(box.left, limits.left), std::max(box.top, limits.top), std::min(box.right, limits.right), std::min(box.bottom, limits.bottom)};
+    box = {std::max(box.left, limits.left), std::max(box.top, limits.top),
+           std::min(box.right, limits.right), std::min(box.bottom, limits.bottom)};
   }
 
   // False when the mask hides the balloon.
   bool ApplyMask(const RectangleF& mask) {
-    if (PelmoMath::CheckHitRect(mask.left, mask.top, mask.Width(), mask.Height(), box.left, box.top, box.Width(), box.Height())) {
+    if (PelmoMath::CheckHitRect(mask.left, mask.top, mask.Width(), mask.Height(), box.left, box.top,
+                                box.Width(), box.Height())) {
       return CutOffSide(mask);
     }
     KeepClearOf(mask);
@@ -83,19 +98,10 @@ struct Visibility {
 
 }  // namespace
 
-struct Balloon::Box {
-  Vec2 tip;
-  RectangleF outer;
-  RectangleF inner;    // between the corner pieces
-  float overlap = 0;   // of the text into each side of the frame
-  float lineTop = 0;
-
-  float ContentLeft() const { return inner.left - overlap; }
-  float ContentRight() const { return inner.right + overlap; }
-};
-
 Balloon::Balloon(const String& text, int color)
-    : TextColor(color), Seb(Deref(MediaHooks::GetInstance().frameworkResource()).seb[kFrameworkBalloonSeb]), text_(Translated(text)) {}
+    : TextColor(color),
+      Seb(Deref(MediaHooks::GetInstance().frameworkResource()).seb[kFrameworkBalloonSeb]),
+      text_(Translated(text)) {}
 
 void Balloon::Init(const String& text, int color) {
   const int widthMax = WidthMax;
@@ -110,9 +116,13 @@ void Balloon::SetShadow(bool show, int color) {
   shadowColor_ = color;
 }
 
-void Balloon::SetClip(float x, float y, float width, float height) { clip_ = RectangleF::FromSize(x, y, width, height); }
+void Balloon::SetClip(float x, float y, float width, float height) {
+  clip_ = RectangleF::FromSize(x, y, width, height);
+}
 
-void Balloon::AddMask(int x, int y, int width, int height) { maskList_.push_back(RectangleF::FromSize(x, y, width, height)); }
+void Balloon::AddMask(int x, int y, int width, int height) {
+  maskList_.push_back(RectangleF::FromSize(x, y, width, height));
+}
 
 void Balloon::SetSpace(int left, int right, int top, int bottom, BalloonRender2 render) {
   left_ = {.space = left};
@@ -126,15 +136,20 @@ void Balloon::SetSpace(int left, int right, int top, int bottom, const BalloonRe
   SetSpace(left, right, top, bottom, IgnoringFrame(render));
 }
 
-void Balloon::SetSpace(SebPtr leftSeb, int leftFrame, SebPtr rightSeb, int rightFrame, int top, int bottom, BalloonRender2 render) {
-  const auto sideShowing = [](const SebPtr& seb, int frame) { return Side{seb ? seb->GetBoundingRect(frame).Width + 1 : 0, seb, frame}; };
+void Balloon::SetSpace(SebPtr leftSeb, int leftFrame, SebPtr rightSeb, int rightFrame, int top,
+                       int bottom, BalloonRender2 render) {
+  const auto sideShowing = [](const SebPtr& seb, int frame) {
+    return Side{seb ? seb->GetBoundingRect(frame).Width + 1 : 0, seb, frame};
+  };
   SetSpace(0, 0, top, bottom, std::move(render));
   left_ = sideShowing(leftSeb, leftFrame);
   right_ = sideShowing(rightSeb, rightFrame);
 }
 
-void Balloon::SetSpace(SebPtr leftSeb, int leftFrame, SebPtr rightSeb, int rightFrame, int top, int bottom, const BalloonRender& render) {
-  SetSpace(std::move(leftSeb), leftFrame, std::move(rightSeb), rightFrame, top, bottom, IgnoringFrame(render));
+void Balloon::SetSpace(SebPtr leftSeb, int leftFrame, SebPtr rightSeb, int rightFrame, int top,
+                       int bottom, const BalloonRender& render) {
+  SetSpace(std::move(leftSeb), leftFrame, std::move(rightSeb), rightFrame, top, bottom,
+           IgnoringFrame(render));
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) { Draw(g, x, y, Matrix4()); }
@@ -162,7 +177,8 @@ void Balloon::Record(Graphics& g, float x, float y) const {
     copy->SetClip(ToInt(clip->x), ToInt(clip->y), ToInt(clip->width), ToInt(clip->height));
   }
   const int density = g.GetOffscreen() ? g.GetOffscreen()->GetUseDensity() : 1;
-  g.GetRenderImage()->AddBalloonRenderTask({std::move(copy), density * x, density * y, g.GetOffscreen()});
+  g.GetRenderImage()->AddBalloonRenderTask(
+      {std::move(copy), density * x, density * y, g.GetOffscreen()});
 }
 
 void Balloon::DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) const {
@@ -177,26 +193,28 @@ void Balloon::DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) cons
   Vec2 tip = {x, y};
   const LocalCoordinateScope local(g, tip.x, tip.y);
 
-  const Box box = Measure(tip.x, tip.y, g.GetFont().StringWidth(text));
+  const Box box = Measure(tip.x, tip.y, g.GetFont().StringWidth(text), g.GetFont().GetHeight());
   const std::optional<RectangleF> visible = VisibleArea(box, x, y, m);
   if (!visible) return;
-  g.ClipRect(visible->left * Scale, visible->top * Scale, visible->Width() * Scale, visible->Height() * Scale, /*push=*/true);
+  g.ClipRect(visible->left * Scale, visible->top * Scale, visible->Width() * Scale,
+             visible->Height() * Scale, /*push=*/true);
   const ScopeExit popClip([&] { g.PopClip(); });
   if (Seb) DrawFrame(g, box);
-  DrawText(g, box, text, fontSize);
+  DrawText(g, box, ShownPart(text), fontSize);
   DrawSides(g, box, g.GetFont().GetHeight());
 }
 
 int Balloon::FittingFontSize(Graphics& g, const String& text) const {
   Font font = g.GetFont();
   font.SetSize(FontSize);
-  while (WidthMax > 0 && font.GetSize() > kSmallestFontSize && font.StringWidth(text) > WidthMax * (Scale * scale2_)) {
+  while (WidthMax > 0 && font.GetSize() > kSmallestFontSize &&
+         font.StringWidth(text) > WidthMax * (Scale * scale2_)) {
     font.SetSize(font.GetSize() - 1);
   }
   return font.GetSize();
 }
 
-Balloon::Box Balloon::Measure(float tipX, float tipY, int textWidth) const {
+Balloon::Box Balloon::Measure(float tipX, float tipY, int textWidth, int /*fontHeight*/) const {
   const auto piece = [this](int frame) { return Seb ? Seb->GetBoundingRect(frame) : Rect(); };
   const int leftWidth = piece(kTopLeft).Width;
   const int rightWidth = piece(kTopRight).Width;
@@ -207,25 +225,34 @@ Balloon::Box Balloon::Measure(float tipX, float tipY, int textWidth) const {
   const int width = leftWidth + left_.space + textRoom + right_.space + rightWidth;
   const int height = topHeight + topSpace_ + bottomSpace_ + bottomHeight;
 
-  const RectangleF outer = RectangleF::FromSize(tipX - width / 2 - 1, tipY - height - kTailHeight, width, height);
+  const RectangleF outer =
+      RectangleF::FromSize(tipX - width / 2 - 1, tipY - height - kTailHeight, width, height);
   return {.tip = {tipX, tipY},
           .outer = outer,
-          .inner = {outer.left + leftWidth, outer.top + topHeight, outer.right - rightWidth, outer.bottom - bottomHeight},
+          .inner = {outer.left + leftWidth, outer.top + topHeight, outer.right - rightWidth,
+                    outer.bottom - bottomHeight},
           .overlap = (textWidth - textRoom) / 2.0f,
           .lineTop = outer.top + kTextInset + topSpace_};
 }
 
 // Worked out, and answered, in units divided by `Scale`.
-std::optional<RectangleF> Balloon::VisibleArea(const Box& box, float x, float y, const Matrix4& m) const {
+std::optional<RectangleF> Balloon::VisibleArea(const Box& box, float x, float y,
+                                               const Matrix4& m) const {
   const auto toLocal = [&](const RectangleF& area) {
-    const auto convert = [this](float mapped, float tip) { return mapped / Scale / Scale - tip / Scale / Scale / scale2_; };
+    const auto convert = [this](float mapped, float tip) {
+      return mapped / Scale / Scale - tip / Scale / Scale / scale2_;
+    };
     const Vec3 first = m.MultiplyPoint({area.left, area.top, 0});
     const Vec3 last = m.MultiplyPoint({area.right, area.bottom, 0});
-    return RectangleF(convert(first.x, x), convert(first.y, y), convert(last.x, x), convert(last.y, y));
+    return RectangleF(convert(first.x, x), convert(first.y, y), convert(last.x, x),
+                      convert(last.y, y));
   };
   const float bottom = box.outer.bottom + (isTail_ ? kTailHeight : 0);
-  const RectangleF own(box.outer.left / Scale, box.outer.top / Scale, box.outer.right / Scale, bottom / Scale);
-  Visibility visibility{own, {own.left - kUnclippedMargin, own.top - kUnclippedMargin, own.right + kUnclippedMargin, own.bottom + kUnclippedMargin}};
+  const RectangleF own(box.outer.left / Scale, box.outer.top / Scale, box.outer.right / Scale,
+                       bottom / Scale);
+  Visibility visibility{own,
+                        {own.left - kUnclippedMargin, own.top - kUnclippedMargin,
+                         own.right + kUnclippedMargin, own.bottom + kUnclippedMargin}};
   if (clip_) visibility.ApplyClip(toLocal(*clip_));
   for (const RectangleF& mask : maskList_) {
     if (!visibility.ApplyMask(toLocal(mask))) return std::nullopt;
@@ -239,7 +266,9 @@ void Balloon::DrawFrame(Graphics& g, const Box& box) const {
   const RectangleF& inner = box.inner;
   const int width = RoundHalfEven(inner.Width());
   const int height = RoundHalfEven(inner.Height());
-  const auto whole = [&](int piece, float x, float y) { Seb->DrawFrame(g, x, y, Seb->img(), piece); };
+  const auto whole = [&](int piece, float x, float y) {
+    Seb->DrawFrame(g, x, y, Seb->img(), piece);
+  };
 
   whole(kTopLeft, outer.left, outer.top);
   DrawRepeat(g, inner.left, outer.top, width, kOwn, *Seb, kTop);
@@ -280,7 +309,8 @@ void Balloon::DrawSides(Graphics& g, const Box& box, int fontHeight) const {
   const auto drawPicture = [&](const Side& side, float x) {
     if (!side.seb) return;
     const Rect bounds = side.seb->GetBoundingRect(side.frame);
-    side.seb->DrawFrame(g, x - bounds.X, box.lineTop - bounds.Y + (fontHeight - bounds.Height) / 2, side.seb->img(), side.frame);
+    side.seb->DrawFrame(g, x - bounds.X, box.lineTop - bounds.Y + (fontHeight - bounds.Height) / 2,
+                        side.seb->img(), side.frame);
   };
   const float leftX = box.ContentLeft();
   const float rightX = box.ContentRight() - right_.space;
@@ -292,10 +322,12 @@ void Balloon::DrawSides(Graphics& g, const Box& box, int fontHeight) const {
   constexpr int kReachBelow = 5;
   const float top = box.inner.top - kReachAbove;
   const float bottom = box.inner.bottom + kReachBelow;
-  render_(g, box.lineTop, {leftX, top, leftX + left_.space, bottom}, {rightX, top, rightX + right_.space, bottom}, Frame);
+  render_(g, box.lineTop, {leftX, top, leftX + left_.space, bottom},
+          {rightX, top, rightX + right_.space, bottom}, Frame);
 }
 
-void Balloon::DrawRepeat(Graphics& g, float x, float y, int width, int height, const fw::Seb& seb, int frame) {
+void Balloon::DrawRepeat(Graphics& g, float x, float y, int width, int height, const fw::Seb& seb,
+                         int frame) {
   const Sprite sprite = seb.GetSprite(frame, 0);
   if (!sprite.IsImage() || sprite.W() < 1 || sprite.H() < 1) return;
   if (width == Seb::kOwnSize) width = sprite.W();
@@ -303,7 +335,8 @@ void Balloon::DrawRepeat(Graphics& g, float x, float y, int width, int height, c
   const ImagePtr image = seb.GetImage(sprite.TexId());
   for (int row = 0; row < height; row += sprite.H()) {
     for (int column = 0; column < width; column += sprite.W()) {
-      g.DrawImage(image, x + column, y + row, sprite.U(), sprite.V(), std::min(sprite.W(), width - column), std::min(sprite.H(), height - row));
+      g.DrawImage(image, x + column, y + row, sprite.U(), sprite.V(),
+                  std::min(sprite.W(), width - column), std::min(sprite.H(), height - row));
     }
   }
 }

@@ -29,6 +29,7 @@ class Balloon {
 
   // Needs the framework's resource set.
   Balloon(const String& text, int color);
+  virtual ~Balloon() = default;
   // Back to the defaults, except for `WidthMax`.
   void Init(const String& text, int color);
   void Init(const Balloon& from) { *this = from; }
@@ -71,20 +72,37 @@ class Balloon {
   int WidthMax = 0;  // of the text; below 1: no limit
   int Frame = 0;     // counts draws
 
+ protected:
+  struct Box {
+    Vec2 tip;
+    RectangleF outer;
+    RectangleF inner;   // between the corner pieces
+    float overlap = 0;  // of the text into each side of the frame
+    float lineTop = 0;
+
+    float ContentLeft() const { return inner.left - overlap; }
+    float ContentRight() const { return inner.right + overlap; }
+  };
+
+  // What a balloon of another shape replaces.
+  virtual Box Measure(float tipX, float tipY, int textWidth, int fontHeight) const;
+  virtual void DrawFrame(Graphics& g, const Box& box) const;
+  virtual String ShownPart(const String& text) const { return text; }
+  bool HasTail() const { return isTail_; }
+  int LeftSpace() const { return left_.space; }
+  int RightSpace() const { return right_.space; }
+
  private:
   struct Side {
     int space = 0;
     SebPtr seb;
     int frame = 0;
   };
-  struct Box;
 
   void Record(Graphics& g, float x, float y) const;
   void DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) const;
   int FittingFontSize(Graphics& g, const String& text) const;
-  Box Measure(float tipX, float tipY, int textWidth) const;
   std::optional<RectangleF> VisibleArea(const Box& box, float x, float y, const Matrix4& m) const;
-  void DrawFrame(Graphics& g, const Box& box) const;
   void DrawText(Graphics& g, const Box& box, const String& text, int fontSize) const;
   void DrawSides(Graphics& g, const Box& box, int fontHeight) const;
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/prelude.h"
+
 namespace game {
 
 class SubFormEx;
@@ -83,6 +85,8 @@ enum class FORM_EDITOR : int {
   VipSuccess,
 };
 inline constexpr int kFormEditorCount = static_cast<int>(FORM_EDITOR::VipSuccess) + 1;
+
+String FormEditorName(FORM_EDITOR id);
 
 // Selects the constructor that leaves a screen's fields as they start and touches no game state.
 struct LayoutOnly {};

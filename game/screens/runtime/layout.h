@@ -164,9 +164,14 @@ class Widget {
 
 // --- Containers ---
 
+struct WindowStyle {
+  bool cancelButton = false;  // in its corner; sends the back key
+  bool stretched = false;     // a nine-slice frame of the box's size
+};
+
 // The frame, at the image's own size in the middle of the view, moved by (x, y); w and h are the
 // box in which its children are placed. It and all that follows it wait until it has opened.
-Widget Window(ImageRef frame, Area box, Text title = "");
+Widget Window(ImageRef frame, Area box, Text title = "", WindowStyle style = {});
 
 // Draws nothing. Its alpha fades all that it holds.
 Widget Group(Place place);

@@ -32,6 +32,7 @@ class ScrollList {
     int dispYNum = 1;
     int elementWidth = 1;
     int elementHeight = 1;
+    int areaLength = 0;  // of the part that shows, along the axis
     bool horizontal = false;
     int uid = 0;
     int startTouchId = 0;
@@ -116,10 +117,11 @@ class ScrollList {
  private:
   int PerLine() const { return IsHorizontal() ? settings_.dispYNum : settings_.dispXNum; }
   int LineHeight() const;
-  int AreaLength() const;
   int AlongAxis(int x, int y) const { return IsHorizontal() ? x : y; }
   int ClampScroll(int scroll) const;
   int KnobLength() const;
+  int SlideEnd() const;
+  Area CellOfSize(int index, int w, int h) const;
   Area TouchCell(int index) const;
   void SetState(STATE state);
 
@@ -130,6 +132,7 @@ class ScrollList {
   void SelectAt(int x, int y);
   void FollowFinger(int position);
   void FollowKnob(int position);
+  void StepDrag();
   void StepAutoScroll();
   int AutoScrollTarget() const;
   void AddAreaTouches(Graphics& g);

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <array>
+
 #include "framework/media/media_fwd.h"
 #include "game/core/prelude.h"
 
 // Frames, boxes and gradients.
 namespace game::Shape {
+
+// One of the three columns, or rows, of a nine-slice frame. Only the middle one is stretched.
+struct Slice {
+  float start = 0;
+  float length = 0;
+  int sourceStart = 0;
+  int sourceLength = 0;
+};
+std::array<Slice, 3> SliceAxis(float start, float length, int sourceStart, int sourceLength);
+void DrawSlice(Graphics& g, const ImagePtr& image, const Slice& column, const Slice& row);
 
 // Cuts the source into three by three equal cells. A swidth of -1 takes the whole image's size.
 void DrawNineSlice(Graphics& g, const ImagePtr& image, float x, float y, float width, float height,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "game/screens/runtime/custom_key_id.h"
@@ -39,15 +38,8 @@ class SubFormEx : public SubForm {
     String text;  // null unless it shows one
   };
 
-  // The picture that flashes over a key's touch region when the key is pressed.
-  struct PressEffect {
-    ImagePtr image;
-    Area source;
-    Area area;  // from the corner of the view
-    bool isNineSlice = false;
-  };
-
   static constexpr int WAIT_SELECT_FRAME = 6;
+  static constexpr int SCREEN_EFFECT_FRAME = 30;  // of a fade in or out
 
   SubFormEx();
   ~SubFormEx() override;
@@ -137,6 +129,7 @@ class SubFormEx : public SubForm {
   void SetPos(int dx, int dy);
   // The window has opened and shows its contents.
   bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
+  bool IsFadingOut() const { return subFormState_ == STATE::FADE_OUT; }
   // The window or its buttons are still opening.
   bool IsOpenEffect() const;
 
@@ -205,27 +198,33 @@ class SubFormEx : public SubForm {
   friend class LayoutPreview;
 
   ui::LayoutView& View();
+  bool IsClosed() const { return isFinished_ || IsFadingOut(); }
   void SetState(STATE state);
   void Report(EVENT_ID event);
   void CollectAnswer();
+  void Reopen();
+  void InitOnce();
   void UpdateLayout();
   void StartSounds();
-  bool StepState();
-  bool StateStay();
-  bool UpdateKeyFocus();
-  bool Finishing();
+  void StepState();
+  void StateStay();
+  void Finishing();
 
-  // Each is true when it has ended the update.
+  // Those that answer are true when no further input is to be read in this update.
   bool StateStaySub();
   bool DeliverDelayedChoice();
   bool GoBack();
-  bool ReadKeys();
-  bool ReadRow(int keyState);
-  bool ReadCustomKey(int keyState);
-  std::optional<bool> ReadKey(Key::ID key);
+  void ReadKeys();
+  void ReadRow(int keyState);
+  void ReadCustomKey(int keyState);
+  bool ReadKey(Key::ID key);
+  bool UpdateKeyFocus();
   bool Press(const KeyFocusRect& rect);
-  bool SetOnTouch(Key::ID key);
+  void PressPageKey(Key::ID key);
   void TurnPage(int step);
+  // True when the screen is to close.
+  bool SetOnTouch(Key::ID key);
+  void StartDelay(Key::ID key);
   void UpdateEffect(Key::ID key);
 
   bool IsHiddenByTopForm() const;
@@ -250,7 +249,6 @@ class SubFormEx : public SubForm {
   String oldSoftLabelLeft_ = "";
   String oldSoftLabelRight_ = "";
 
-  std::map<Key::ID, PressEffect> pressEffects_;  // of the latest draw
   TouchEffectControler touchEffectManager_;
   Key::ID touchedKeyId_ = Key::MAX;
   int touchedScrollListId_ = -1;

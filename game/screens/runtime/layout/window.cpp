@@ -1,0 +1,155 @@
+// The window, and its page arrows.
+
+#include "framework/base/graph.h"
+#include "framework/media/image.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/layout/layout_view.h"
+#include "game/screens/runtime/my_math.h"
+#include "game/screens/runtime/shape.h"
+#include "game/screens/runtime/sub_form_ex.h"
+#include "game/screens/runtime/translucent.h"
+#include "res/com.h"
+#include "res/form_editor.h"
+
+namespace game::ui {
+namespace {
+
+// A picture that pops in with the buttons.
+void DrawPopping(const Drawing& d, const ImagePtr& image, const Area& area, const Area& source) {
+  const Pose pop = d.view.ButtonPose();
+  const Area drawn = ScaledAboutMiddle(area, pop.scale);
+  const Translucent faded(d.g, pop.alpha);
+  d.g.DrawScaledImage(image, drawn.x, drawn.y, drawn.w, drawn.h, source.x, source.y, source.w,
+                      source.h);
+}
+
+class WindowLook : public LookOf<WindowLook> {
+ public:
+  WindowLook(ImageRef frame, Text title, WindowStyle style)
+      : frame_(std::move(frame)), title_(std::move(title)), style_(style) {}
+
+  // Leaves the origin at the corner of the centred frame.
+  void Draw(const Drawing& d) override {
+    const SubFormEx& screen = d.view.Screen();
+    const bool isShown = screen.loopCounterEx_ >= 0 && !screen.IsFadingOut();
+    const bool isOpen = isShown && screen.loopCounterEx_ >= LayoutView::kWindowOpenAt;
+    d.view.SetWindowOpen(isOpen);
+    if (!isShown) return;
+
+    ImagePtr image = d.ImageOf(frame_);
+    if (!image) image = Res::GetImage(RESFORMEDITOR_IMG::WINDOW_BASE);
+    const Area area = style_.stretched
+                          ? d.box
+                          : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
+    MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
+    DrawFrame(d.g, image, area, screen.loopCounterEx_);
+    if (!isOpen) return;
+    if (style_.cancelButton) DrawCancelButton(d, area);
+    DrawTitle(d);
+  }
+
+  void DrawChildren(const Drawing& d) override {
+    Look::DrawChildren(d);
+    d.g.SetOrigin(0, 0);
+  }
+
+  bool CanPop() const override { return false; }
+  String ShownText(const Drawing& d) const override { return FormTexts::LT(title_(d.row)); }
+
+ private:
+  void DrawFrame(Graphics& g, const ImagePtr& image, const Area& area, int frame) const {
+    constexpr int kFrames = 3;
+    constexpr int kEdging = 80;
+    constexpr Pose kFirst = {.alpha = 100, .scale = 80};
+    const Translucent faded(g, Graph::Easing(kFirst.alpha, kOpaque, kFrames, frame, kEdging));
+    const Area drawn =
+        ScaledAboutMiddle(area, Graph::Easing(kFirst.scale, kFullScale, kFrames, frame, kEdging));
+    if (style_.stretched) {
+      Shape::DrawNineSlice(g, image, drawn.x, drawn.y, drawn.w, drawn.h);
+    } else {
+      g.DrawScaledImage(image, drawn.x, drawn.y, drawn.w, drawn.h, 0, 0, area.w, area.h);
+    }
+  }
+
+  void DrawCancelButton(const Drawing& d, const Area& window) const {
+    constexpr int kInset = 2;
+    constexpr Margin kReach = {5, 15, 15, 15};
+    const ImagePtr image = Res::GetImage(RESFORMEDITOR_IMG::CANCEL_BUTTON);
+    const Area source = {0, 0, Deref(image).GetWidth(), image->GetHeight()};
+    const Area area = source.Moved(window.x + window.w - source.w - kInset, window.y + kInset);
+    DrawPopping(d, image, area, source);
+    d.view.AddButton(d.g, kReach.Around(area), Key::STATE::KEYCLICK, Key::BACK,
+                     TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
+    d.view.SetFlash(Key::BACK, {image, source, d.OnView(area)});
+  }
+
+  void DrawTitle(const Drawing& d) const {
+    constexpr int kFont = 12;
+    constexpr int kWidth = 150;
+    constexpr int kMiddleY = 14;
+    // Whatever is drawn by hand in the window starts with this colour.
+    d.g.SetColor(kWhite);
+    const String title = ShownText(d);
+    if (title.IsEmpty()) return;
+    d.g.PushFont(kFont);
+    d.g.DrawTextBold(title, d.box.x + (d.box.w - kWidth) / 2, d.box.y + kMiddleY, kWidth, kBlack,
+                     Anchor::Center);
+    d.g.PopFont();
+  }
+
+  ImageRef frame_;
+  Text title_;
+  WindowStyle style_;
+};
+
+class ArrowsLook : public LookOf<ArrowsLook> {
+ public:
+  ArrowsLook(Key::ID back, Key::ID forward, ArrowStyle style)
+      : back_(back), forward_(forward), style_(std::move(style)) {}
+
+  void Attach(LayoutView& view, const WidgetNode& /*node*/) override {
+    view.Screen().keyIdPageLeft_ = back_;
+    view.Screen().keyIdPageRight_ = forward_;
+  }
+
+  void Draw(const Drawing& d) override {
+    constexpr int kBobFrames = 6;
+    if (!style_.always && d.view.Screen().maxPage_ <= 1) return;
+    ImagePtr image = d.ImageOf(style_.image);
+    if (!image) image = Res::GetImage(RESCOM_IMG::ARW_BASE2);
+    const Area half = {0, 0, Deref(image).GetWidth() / 2, image->GetHeight()};
+    const int middle = (SubFormEx::GetGameWidth() + 1) / 2 - d.g.GetOriginX();
+    const int bob = FormManager::GetInstance().loopCounter_ / kBobFrames % 2;
+    const int reach = d.box.x + style_.spread + bob;
+    const int top = d.box.y + style_.y - half.h / 2;
+    DrawArrow(d, back_, image, half.Moved(middle - reach - half.w, top), half);
+    DrawArrow(d, forward_, image, half.Moved(middle + reach, top), half.Moved(half.w, 0));
+  }
+
+ private:
+  void DrawArrow(const Drawing& d, Key::ID key, const ImagePtr& image, const Area& area,
+                 const Area& source) const {
+    constexpr int kTouchHeight = 27;
+    DrawPopping(d, image, area, source);
+    d.view.AddButton(d.g, style_.margin.Around({area.x, area.y, area.w, kTouchHeight}), style_.kind,
+                     key);
+    d.view.SetFlash(key, {image, source, d.OnView(area)});
+  }
+
+  Key::ID back_;
+  Key::ID forward_;
+  ArrowStyle style_;
+};
+
+}  // namespace
+
+Widget Window(ImageRef frame, Area box, Text title, WindowStyle style) {
+  return WindowLook::Make(TopLeft(box.x, box.y, box.w, box.h), frame, title, style);
+}
+
+Widget PageArrows(Key::ID back, Key::ID forward, ArrowStyle style) {
+  return ArrowsLook::Make(TopLeft(0, 0), back, forward, style);
+}
+
+}  // namespace game::ui

@@ -1,0 +1,226 @@
+// A screen's life: opening, updating and closing.
+
+#include "game/screens/runtime/sub_form_ex.h"
+
+#include <utility>
+
+#include "framework/app/canvas.h"
+#include "game/core/app_data.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
+#include "game/screens/runtime/blur_control.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/layout/layout_view.h"
+
+namespace game {
+
+SubFormEx::SubFormEx() = default;
+
+SubFormEx::~SubFormEx() = default;
+
+ui::LayoutView& SubFormEx::View() {
+  if (layoutView_) return *layoutView_;
+  layoutView_ = std::make_unique<ui::LayoutView>(*this, Describe());
+  const Timeline::Listener listener = {
+      .playSound = [](int sound) { App().PlaySe(sound); },
+      .report = [this](int eventId) { OnTimeLineEvent(eventId); },
+      .end = [this] { Pop(); },
+  };
+  timeline_ = Timeline(layoutView_->GetLayout().timeline, listener);
+  return *layoutView_;
+}
+
+Timeline& SubFormEx::GetTimeline() {
+  View();
+  return timeline_;
+}
+
+ScrollList& SubFormEx::GetList(int index) { return View().GetList(index); }
+
+bool SubFormEx::IsTyping() { return View().IsTyping(); }
+
+void SubFormEx::FinishTyping() { View().FinishTyping(); }
+
+bool SubFormEx::Init() {
+  ButtonEffectManager::GetInstance().Clear();
+  if (isFinished_ && formProcMode_ == MODE_INIT) Reopen();
+  if (!std::exchange(isDoneInit_, true)) InitOnce();
+  GetTimeline().FireCurrentEvent();
+  return true;
+}
+
+// A screen that has closed is being pushed again.
+void SubFormEx::Reopen() {
+  isFinished_ = false;
+  isSelectBack_ = false;
+  bEnd_ = false;
+  waitSelectCounter_ = 0;
+  SetState(STATE::HIDE);
+}
+
+void SubFormEx::InitOnce() {
+  SubForm::Init();
+  if (subFormName_.IsNull()) subFormName_ = ClassName();
+  if (const FormPtr current = formMan_->GetCurrentForm()) {
+    oldSoftLabelLeft_ = current->GetLeftSoftLabel();
+    oldSoftLabelRight_ = current->GetRightSoftLabel();
+  }
+  const ui::Layout& layout = View().GetLayout();
+  if (softId1_ == SoftLabel::MAX) softId1_ = layout.leftKey;
+  if (softId2_ == SoftLabel::MAX) softId2_ = layout.rightKey;
+}
+
+void SubFormEx::SetSoftLabel(SoftLabel::SOFT left, SoftLabel::SOFT right, SoftLabel::SOFT soft3,
+                             SoftLabel::SOFT /*soft4*/) {
+  softId1_ = left;
+  softId2_ = right;
+  if (soft3 != SoftLabel::MAX) softId3_ = soft3;
+  SubForm::SetSoftLabel(left, right);
+}
+
+// A closed screen can still be on top while the frame catches up, and any step may close it.
+bool SubFormEx::Update() {
+  constexpr std::array kSteps = {&SubFormEx::CollectAnswer, &SubFormEx::OnUpdate,
+                                 &SubFormEx::UpdateLayout, &SubFormEx::StepState,
+                                 &SubFormEx::OnUpdated};
+  for (const auto step : kSteps) {
+    if (!isFinished_) (this->*step)();
+  }
+  return true;
+}
+
+void SubFormEx::Await(const std::shared_ptr<MyFormBase>& child,
+                      std::function<void(int result)> then) {
+  awaited_ = child;
+  onAnswer_ = std::move(then);
+  Push(child);
+}
+
+void SubFormEx::Ask(const String& question, std::function<void()> onYes,
+                    std::function<void()> onNo) {
+  using Window = SubFormMessageWindowSub;
+  Await(Window::MakeConfirmDialog(question), [onYes, onNo](int result) {
+    if (result == Window::RESULT_ID::YES && onYes) onYes();
+    if (result == Window::RESULT_ID::NO && onNo) onNo();
+  });
+}
+
+void SubFormEx::CollectAnswer() {
+  if (!awaited_ || formMan_->GetFormIndex(awaited_.get()) >= 0) return;
+  // The callback may await the next child.
+  const int result = std::exchange(awaited_, nullptr)->result_;
+  if (const auto then = std::exchange(onAnswer_, nullptr)) then(result);
+}
+
+void SubFormEx::UpdateLayout() {
+  if (loopCounterEx_ == 0 && subFormState_ == STATE::STAY) StartSounds();
+  if (!IsTyping()) {
+    SubForm::SetSoftLabel(softId1_, softId2_);
+  } else if (canvas_->WasPrimaryButtonReleased()) {
+    FinishTyping();
+  }
+  bScrollListStay_ = true;
+  View().Update();
+}
+
+void SubFormEx::StartSounds() {
+  const ui::Layout& layout = View().GetLayout();
+  if (layout.music != ui::Layout::kNoSound) App().PlayBgm(layout.music);
+  if (layout.jingle == ui::Layout::kNoSound) return;
+  App().PriPlaySe_downBgmVolume(layout.jingle);
+  App().PlaySe(layout.jingle);
+  isMusicSilenced_ = true;
+}
+
+void SubFormEx::SetState(STATE state) {
+  subFormState_ = state;
+  stateCounter_ = 0;
+}
+
+void SubFormEx::StepState() {
+  switch (subFormState_) {
+    case STATE::HIDE:
+      SetState(isUseScreenFadeIn_ ? STATE::FADE_IN : STATE::STAY);
+      if (!isUseScreenFadeIn_) StateStay();
+      break;
+    case STATE::FADE_IN:
+      if (++stateCounter_ >= SCREEN_EFFECT_FRAME) SetState(STATE::STAY);
+      break;
+    case STATE::STAY:
+      StateStay();
+      break;
+    case STATE::FADE_OUT:
+      if (++stateCounter_ >= SCREEN_EFFECT_FRAME) Finishing();
+      break;
+  }
+}
+
+void SubFormEx::StateStay() {
+  if (std::exchange(isFirstDraw_, false)) Report(EVENT_ID::START);
+  if (BlurControl* blur = BlurControl::GetInstance(); blur && isUseBlur_) blur->UpdateMainBlur();
+  timeline_.Advance();
+  CountFrame(loopCounterEx_);
+  if (bEnd_) Final();
+  if (IsClosed() || StateStaySub() || UpdateKeyFocus()) return;
+  ButtonEffectManager::GetInstance().Frame();
+  touchEffectManager_.Update();
+  SubForm::Update();
+}
+
+void SubFormEx::Report(EVENT_ID event) {
+  if (onEvent_) onEvent_(subFormName_, *this, event);
+}
+
+bool SubFormEx::Final() {
+  if (IsClosed()) return true;
+  if (const FormPtr current = formMan_->GetCurrentForm()) {
+    current->SetSoftLabel(oldSoftLabelLeft_, oldSoftLabelRight_);
+  }
+  return Pop();
+}
+
+bool SubFormEx::Pop(int result) {
+  if (!IsClosed()) result_ = result;
+  return Pop();
+}
+
+bool SubFormEx::Pop() {
+  if (IsClosed()) return true;
+  Report(EVENT_ID::END);
+  if (isUseScreenFadeOut_) {
+    SetState(STATE::FADE_OUT);
+  } else {
+    Finishing();
+  }
+  return true;
+}
+
+void SubFormEx::Finishing() {
+  isFinished_ = true;
+  // A hook that fails must not leave a finished screen on the stack, deaf to all input.
+  Guarded("closing a screen", [this] {
+    OnFinish();
+    if (keyId_ != Key::MAX) {
+      OnFinishByKey(keyId_);
+    } else if (customKeyId_ != CUSTOM_KEY_ID::MAX) {
+      OnFinishByCustomKey(customKeyId_);
+    }
+  });
+  if (isMusicSilenced_) App().SetBgmVolume();
+  FormBase::Pop();
+}
+
+int SubFormEx::GetGameWidth() { return GameView::GetInstance().GetGameWidth(); }
+
+int SubFormEx::GetGameHeight() { return GameView::GetInstance().GetGameHeight() + 1; }
+
+bool SubFormEx::IsScreenTate() { return GameView::GetInstance().GetGameHeight() >= GetGameWidth(); }
+
+void SubFormEx::SetPos(int dx, int dy) {
+  leftX_ = dx;
+  topY_ = dy;
+}
+
+bool SubFormEx::IsOpenEffect() const { return loopCounterEx_ < ui::LayoutView::kButtonsOpenAt; }
+
+}  // namespace game

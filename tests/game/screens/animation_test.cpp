@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "game/screens/runtime/key_frame.h"
+#include "game/screens/runtime/my_math.h"
+#include "game/screens/runtime/timeline.h"
+
+namespace game {
+namespace {
+
+TEST(MyMath, CurvesArriveWhenTheyShould) {
+  EXPECT_EQ(MyMath::GetPosByCos(10, 2, 0, 100), 10);
+  EXPECT_EQ(MyMath::GetPosByCos(10, 5, 0, 100), 50);
+  EXPECT_EQ(MyMath::GetPosByCos(10, 9, 0, 100), 100);
+  EXPECT_EQ(MyMath::GetPosByCos(4, 1, 0, 255), 39);
+  EXPECT_EQ(MyMath::GetPosByCos(0, 0, 3, 7), 7);
+  EXPECT_EQ(MyMath::GetPosConstant(8, 7, 0, 100), 87);
+  EXPECT_EQ(MyMath::GetPosConstSpeed(8, 7, 0, 100), 100);
+  EXPECT_EQ(MyMath::GetPosByCosMaxToMinSpeed(16, 8, 0, 100), 70);
+  EXPECT_EQ(MyLib::MyMath::GetPosByCos(4, 1, 0, 255), 37);
+}
+
+TEST(MyMath, AnEdgeWinsOverCentring) {
+  constexpr int kCentreAndBottom = 2 | 64;
+  EXPECT_EQ(MyMath::GetAnchorPos(20, 10, 0, 0, 240, 280, kCentreAndBottom), (Pos{110, 270}));
+}
+
+constexpr Pose kOwn = {.x = 100, .y = 5, .w = 20, .h = 10, .alpha = 200, .scale = 300};
+
+TEST(KeyFrames, WhatIsLeftOutOrUncoveredIsTheWidgetsOwn) {
+  const std::vector<KeyFrame> keys = {{.start = 2, .frames = 3, .x = 7, .scale = 0}};
+  Pose moved = kOwn;
+  moved.x = 7;
+  moved.scale = 100;
+  EXPECT_EQ(PoseAt(keys, 1, kOwn), kOwn);
+  EXPECT_EQ(PoseAt(keys, 2, kOwn), moved);
+  EXPECT_EQ(PoseAt(keys, 4, kOwn), moved);
+  EXPECT_EQ(PoseAt(keys, 5, kOwn), kOwn);
+}
+
+TEST(KeyFrames, TheFirstInTheListHoldsWhereTheyOverlap) {
+  const std::vector<KeyFrame> keys = {{.start = 9, .x = 1}, {.start = 0, .frames = 12, .x = 2}};
+  EXPECT_EQ(PoseAt(keys, 8, kOwn).x, 2);
+  EXPECT_EQ(PoseAt(keys, 9, kOwn).x, 1);
+  EXPECT_EQ(PoseAt(keys, 10, kOwn).x, 2);
+}
+
+TEST(KeyFrames, ALinearTweenStillEasesItsAlpha) {
+  const std::vector<KeyFrame> keys = {
+      {.start = 1, .frames = 10, .tween = Tween::Linear, .x = 100, .alpha = 100},
+      {.start = 0, .x = 0, .alpha = 0},
+  };
+  EXPECT_EQ(PoseAt(keys, 3, kOwn).x, 20);
+  EXPECT_EQ(PoseAt(keys, 3, kOwn).alpha, 10);
+  EXPECT_EQ(PoseAt(keys, 10, kOwn).x, 90);
+  EXPECT_EQ(PoseAt(keys, 10, kOwn).alpha, 100);
+}
+
+TEST(KeyFrames, AFirstTweenStartsFromTheWidgetAndMayTurnTheOtherWay) {
+  const std::vector<KeyFrame> keys = {
+      {.start = 5,
+       .frames = 10,
+       .tween = Tween::Eased,
+       .x = 0,
+       .rotation = 90,
+       .reverseRotation = true},
+  };
+  EXPECT_EQ(PoseAt(keys, 5, kOwn), kOwn);
+  EXPECT_EQ(PoseAt(keys, 10, kOwn).x, 50);
+  EXPECT_EQ(PoseAt(keys, 10, kOwn).rotation, -135);
+}
+
+class TimelineTest : public testing::Test {
+ protected:
+  enum : int { kLoop, kBack, kMissing };
+
+  Timeline Make(Timeline::Script script) {
+    return Timeline(
+        std::move(script),
+        {
+            .playSound = [this](int sound) { log_ += "sound" + std::to_string(sound) + " "; },
+            .report = [this](int id) { log_ += "event" + std::to_string(id) + " "; },
+            .end = [this] { log_ += "end "; },
+        });
+  }
+
+  static std::vector<int> Frames(Timeline& timeline, int updates) {
+    std::vector<int> frames;
+    for (int i = 0; i < updates; ++i) {
+      timeline.Advance();
+      frames.push_back(timeline.Frame());
+    }
+    return frames;
+  }
+
+  std::string log_;
+};
+
+TEST_F(TimelineTest, WrapsAtItsLengthAndStaysPutWithoutOne) {
+  Timeline three = Make({3});
+  EXPECT_EQ(Frames(three, 4), (std::vector{0, 1, 2, 0}));
+  Timeline none = Make({});
+  EXPECT_EQ(Frames(none, 2), (std::vector{-1, -1}));
+}
+
+TEST_F(TimelineTest, AJumpFiresItsTargetInTheSameUpdate) {
+  Timeline timeline =
+      Make({10, {{.frame = 3, .id = kBack, .goTo = kLoop}, {.frame = 1, .id = kLoop, .sound = 7}}});
+  EXPECT_EQ(Frames(timeline, 5), (std::vector{0, 1, 2, 1, 2}));
+  EXPECT_EQ(log_, "sound7 event0 event1 sound7 event0 ");
+}
+
+TEST_F(TimelineTest, AnEndSkipsItsJumpAndAnUnnamedEventIsNotReported) {
+  Timeline timeline = Make(
+      {10, {{.frame = 1, .goTo = kLoop, .stop = true, .end = true}, {.frame = 5, .id = kLoop}}});
+  EXPECT_EQ(Frames(timeline, 3), (std::vector{0, 1, 1}));
+  EXPECT_EQ(log_, "end ");
+
+  timeline.GoTo(kMissing);
+  timeline.SetFrame(-1, /*play=*/true);
+  EXPECT_EQ(Frames(timeline, 1), std::vector{1});
+  EXPECT_EQ(timeline.FrameOf(kMissing), -1);
+}
+
+}  // namespace
+}  // namespace game
