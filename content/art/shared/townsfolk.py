@@ -3,7 +3,7 @@
 from content.art.shared.figures import *
 
 _NEIGHBOURS = {
-    "staff": Figure(hair("short", BROWN), top("uniform", TEAL, GOLD), legs("trousers", BLACK)),
+    "staff": Figure(hair("fringe", BROWN), top("uniform", TEAL, GOLD), legs("trousers", BLACK)),
     "hana": Figure(
         hair("fringe ponytail", WOOD, RED), face("blush"), top("apron", RED, GOLD),
         legs("skirt", BLUE), held("leek")),
@@ -17,7 +17,7 @@ _NEIGHBOURS = {
         hair("bob", BLACK), face("blush"), top("sailor", NAVY, RED), legs("skirt", NAVY),
         skin=PALE),
     "dan": Figure(
-        hair("parted", BROWN), face("glasses", STEEL), top("polo", BLUE), trim("baby"),
+        hair("parted", BROWN), face("glasses", WOOD), top("polo", BLUE), trim("baby"),
         legs("trousers", KHAKI)),
     "mabel": Figure(
         hair("fringe bun", SILVER), hat("needles"), eyes("kindly"), face("blush"),
@@ -258,6 +258,6 @@ REQUESTERS = {
         legs("boots", NAVY, RED), held("pointer")),
     "banker": Figure(
         hair("short", STEEL), hat("bowler", BLACK, STEEL), eyes("sleepy"),
-        face("long_nose pencil_moustache"), top("suit", FOREST, GOLD),
+        face("long_nose"), top("suit", FOREST, GOLD),
         legs("trousers", BLACK, BLACK), held("abacus"), skin=PALE),
 }
