@@ -5,6 +5,7 @@
 #include "framework/app/canvas.h"
 #include "framework/app/zozovura.h"
 #include "framework/form/form_manager_base.h"
+#include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
 #include "platform/engine/preferences.h"
 
@@ -15,6 +16,12 @@ String PreferenceString(const String& key) {
   const auto value = platform::preferences::Get(key.Utf8());
   const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
   return text ? String(*text) : String("");
+}
+
+ImagePtr MakeFontTexture(const FontTextureRequest& request) {
+  const auto& [text, color, pixelSize, bold, outlinePixels, outlineQuality] = request;
+  if (!bold) return PelmoPlugin::MakeFontTexture(text, color, pixelSize);
+  return PelmoPlugin::MakeFontTextureBold(text, color, pixelSize, outlinePixels, outlineQuality);
 }
 
 void Install(Hooks& hooks, IApplication& app) {
@@ -44,12 +51,25 @@ void Install(GraphicsHooks& hooks, IApplication& app) {
     return forms && forms->IsFormChanging();
   };
   hooks.isApplicationRendering = [&app] { return app.IsRendering(); };
+  hooks.showToast = [](const String& text) { PelmoPlugin::ShowToast(text); };
+  hooks.makeFontTexture = MakeFontTexture;
+}
+
+void Install(IoHooks& hooks) {
+  hooks.PutPreference = PelmoPlugin::PutPreference;
+  hooks.GetPreference = PelmoPlugin::GetPreference;
+  hooks.RemovePreference = PelmoPlugin::RemovePreference;
+  hooks.GetPreferenceKeys = PelmoPlugin::GetPreferenceKeys;
 }
 
 void Install(MediaHooks& hooks, IApplication& app) {
   hooks.totalFrames = [&app] { return app.GetTotalFrames(); };
   hooks.isTerminating = [&app] { return app.IsTermination(); };
   hooks.frameworkResource = Zozovura::FindResource;
+  hooks.fontTextureWidth = [](const String& text, int size) {
+    return PelmoPlugin::GetFontTextureSize(text, size).Width;
+  };
+  hooks.isWeakDrawDevice = [] { return PelmoPlugin::IsWeakDrawDevice(); };
 }
 
 }  // namespace
@@ -57,12 +77,15 @@ void Install(MediaHooks& hooks, IApplication& app) {
 ShellHooks::ShellHooks(IApplication& app) {
   Install(Hooks::Get(), app);
   Install(GraphicsHooks::GetInstance(), app);
+  Install(IoHooks::Get());
   Install(MediaHooks::GetInstance(), app);
+  Language::InstallHooks();
 }
 
 ShellHooks::~ShellHooks() {
   Hooks::Get() = previous_;
   GraphicsHooks::GetInstance() = previousGraphics_;
+  IoHooks::Get() = previousIo_;
   MediaHooks::GetInstance() = previousMedia_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/hooks.h"
 #include "framework/graphics/graphics_hooks.h"
+#include "framework/io/io_hooks.h"
 #include "framework/media/media_hooks.h"
 
 namespace fw {
@@ -19,6 +20,7 @@ class ShellHooks {
  private:
   Hooks previous_ = Hooks::Get();
   GraphicsHooks previousGraphics_ = GraphicsHooks::GetInstance();
+  IoHooks previousIo_ = IoHooks::Get();
   MediaHooks previousMedia_ = MediaHooks::GetInstance();
 };
 

@@ -149,18 +149,18 @@ Bytes ScreenCapture::Encode(platform::Picture shot) const {
 
 void ScreenCapture::Save(const Bytes& png) {
   const String name = "{date}" + entry_.suffix + ".png";
-  String path;
+  String saved;
   if (saveToTmpDirectory_) {
-    PelmoPlugin::SaveToTmpCaptureDirectory(name, png, path);
+    PelmoPlugin::SaveToTmpCaptureDirectory(name, png, saved);
   } else {
-    PelmoPlugin::SaveToSd(name, png, path);
+    PelmoPlugin::SaveToSd(name, png, saved);
   }
-  if (!path.IsNull()) savedPaths_.push_back(path);
+  if (!saved.IsNull()) savedNames_.push_back(saved);
 }
 
 void ScreenCapture::Complete() {
   try {
-    if (onCompleted_) onCompleted_(Array<String>(savedPaths_));
+    if (onCompleted_) onCompleted_(Array<String>(savedNames_));
   } catch (const std::exception& error) {
     Swallow("ScreenCapture::Complete", error);
     PelmoPlugin::ShowToast(ExceptionText(error));

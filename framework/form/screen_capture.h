@@ -53,7 +53,7 @@ class ScreenCapture {
   int unusableShots_ = 0;
   int64_t shotDeadline_ = 0;
   std::shared_ptr<std::optional<platform::Picture>> shot_;
-  std::vector<String> savedPaths_;
+  std::vector<String> savedNames_;
 };
 
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "framework/graphics/font_texture_cache.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/graphics/painters.h"
+#include "framework/graphics/text_observer.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
 #include "platform/engine/label.h"
@@ -75,6 +76,14 @@ const String& OrNull(const String& str) {
 }
 
 String Translated(const String& str) { return Hooks::Get().TranslateText(OrNull(str), true); }
+
+void ReportText(std::u16string_view text, const platform::TextStyle& style, const Vec2& position,
+                const Rectangle& clip) {
+  textObserver(text,
+               {ToInt(clip.left + position.x), ToInt(clip.top + position.y),
+                ToInt(platform::MeasureText(style, text)), style.pixelSize},
+               {clip.left, clip.top, clip.Width(), clip.Height()});
+}
 
 bool HasMarkupToLayOut(const String& text) {
   return Graphics::PeekAutoTextLayout() && text.Contains(u'<');
@@ -300,6 +309,7 @@ void TextPainter::DrawQueuedLabels() {
     Graphics::OpenGUIGroup(label.clip);
     platform::DrawLabel(label.style, label.text, label.position.x, label.position.y, label.color);
     Diagnostics::LogDrawCall("* DrawString");
+    if (textObserver) ReportText(label.text, label.style, label.position, label.clip);
   }
 }
 

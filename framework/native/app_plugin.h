@@ -1,10 +1,13 @@
-// The bridge to the game's own plug-in.
+// The bridge to the game's own plug-in, which on a desktop is the same as the common one.
 #pragma once
+
+#include "framework/base/string.h"
 
 namespace fw::AppPlugin {
 
-// TODO(native): hand these two on to the plug-in.
-inline void Init(int /*language*/, bool /*log*/) {}
-inline void Finish() {}
+void Init(int language, bool log);
+void Finish();
+// Opens the player's mail program on a prepared message.
+void LaunchMailer(const String& subject, const String& text);
 
 }  // namespace fw::AppPlugin

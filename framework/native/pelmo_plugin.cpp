@@ -1,118 +1,108 @@
-// A desktop's answers.
+// The plug-in's start and end, and its notifications, permissions and advertising id.
 #include "framework/native/pelmo_plugin.h"
-
-#include <fmt/chrono.h>
-
-#include <algorithm>
 
 #include "framework/app/application.h"
 #include "framework/base/config.h"
-#include "framework/base/hooks.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/files.h"
-#include "platform/engine/window.h"
-#include "platform/plugin/plugin.h"
+#include "framework/base/jsystem.h"
+#include "framework/base/log.h"
+#include "framework/native/bridge.h"
+#include "framework/native/fep_panel.h"
 
 namespace fw::PelmoPlugin {
-namespace {
 
-using platform::Window;
+using namespace bridge;
 
-constexpr int kApiLevel = 21;
-constexpr int kEngineVersion = 565;
-constexpr int kStatusBarNotAtTop = 1;
-
-void Deactivate() {
-  if (IApplication* app = IApplication::FindCurrentApp()) app->Deactivate();
+void Init(int language, bool log) {
+  ForgetDeviceAnswers();
+  // TODO(online): AdMobPlugin::Init.
+  Tell([&](auto& plugin) { plugin.init(language, log); });
 }
 
-bool SavePicture(const String& folder, const String& file, const Bytes& data, String& path) {
-  const String date = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(platform::NowMillis() / 1000));
-  const String target = platform::UserDataFolder() + folder + file.Replace("{date}", date);
-  platform::WriteFile(target.Utf8(), {data.data(), data.size()});
-  path = target;
-  return true;
+void Finish() {
+  Tell([](auto& plugin) { plugin.finish(); });
+  FepPanel::ForgetCurrent();
+  ForgetDeviceAnswers();
 }
 
-}  // namespace
-
-// TODO(native): the plug-in's start and end, and the cached application size.
-void Init(int /*language*/, bool /*log*/) {}
-void Finish() {}
-void UpdateAppSize() {}
-void ResetAppSize() {}
-void ResetResolution() {}
-
-int GetSDK() { return kApiLevel; }
-int GetZarnuVarsion() { return kEngineVersion; }
-bool IsTablet() { return false; }
-bool SupportsDepth24() { return true; }
-String GetModel() { return "Desktop"; }
-String GetPackageName() { return "pelmotech.vendoria2"; }
-String GetLaunchArguments() { return ""; }
-Array<int> GetBatteryInfo() { return {0, 0}; }
-int CheckAdvertisingId() { return 0; }
-String GetAdvertisingId() { return ""; }
-
-int GetWidth() {
-  return CallOnUiThread([] { return Window::Current().Width(); });
+void LogAndroidOnly(const String& text) {
+  if (OnDevice() && Config::PRINT) Log::Info(text);
 }
 
-int GetHeight() {
-  return CallOnUiThread([] { return Window::Current().Height(); });
-}
-
-int GetAppWidth() { return GetWidth(); }
-int GetAppHeight() { return GetHeight(); }
-
-float GetScaleRatio(int width, int height) {
-  return std::min(GetAppWidth() * 100.0f / width, GetAppHeight() * 100.0f / height);
-}
-
-void Fullscreen(bool enable) {
-  if (!Config::FULLSCREEN) CallOnUiThread([=] { Window::Current().SetFullscreen(enable); });
-}
-
-bool IsFullscreen() {
-  return CallOnUiThread([] { return Window::Current().IsFullscreen(); });
-}
-
-int GetSystemBarHeight() { return 0; }
-int GetStatusBarHeight() { return 0; }
-int GetStatusBarPosition() { return kStatusBarNotAtTop; }
-bool IsBezelless() { return false; }
-Alignment GetSensorHousing() { return Alignment::None; }
-std::optional<Padding> GetSafeArea(bool /*asymmetrical*/) { return std::nullopt; }
-
-int ShowDialog(int type, const String& title, const String& message, const String& buttons) {
-  return CallOnUiThread([&] {
-    Deactivate();
-    const auto captions = buttons.IsNull() ? std::nullopt : std::optional(buttons.Utf8());
-    return platform::GetPlugin().showDialog(type, title.Utf8(), message.Utf8(), captions);
+void SendNotification(int64_t delayMillis, const String& text, const String& option) {
+  Tell([&](auto& plugin) {
+    plugin.sendNotification(JSystem::CurrentTimeMillis() + delayMillis, text.Utf8(), option.Utf8());
   });
 }
 
-String ImeOnBlock(const String& text, int displayMode, int inputMode) {
-  return CallOnUiThread([&] {
-    Deactivate();
-    return platform::GetPlugin().imeOnBlock(text.Utf8(), displayMode, inputMode);
+void CancelNotifications(bool notifications, bool alarms) {
+  if (!notifications && !alarms) return;
+  Tell([&](auto& plugin) { plugin.cancelNotifications(notifications, alarms); });
+}
+
+Array<String> GetNotificationData() {
+  return Ask(Array<String>(), [](auto& plugin) {
+    const std::vector<std::string> data = plugin.getNotificationData();
+    return Array<String>(data.begin(), data.end());
   });
 }
 
-void ShowToast(const String& text, int duration) {
-  CallOnUiThread([&] { platform::GetPlugin().showToast(text.Utf8(), duration); });
+void RemoveNotificationData() {
+  Tell([](auto& plugin) { plugin.removeNotificationData(); });
 }
 
-void Vibrator(const std::vector<int64_t>& /*pattern*/) {}
-void CancelNotifications(bool /*notifications*/, bool /*alarms*/) {}
-void SetNotificationBackground(bool /*background*/) {}
-
-bool SaveToSd(const String& file, const Bytes& data, String& path) {
-  return SavePicture("/pelmotech/", file, data, path);
+void SetNotificationFilter(int filterLevel) {
+  Tell([&](auto& plugin) { plugin.setNotificationFilter(filterLevel); });
 }
 
-bool SaveToTmpCaptureDirectory(const String& file, const Bytes& data, String& path) {
-  return SavePicture("/capture/", file, data, path);
+int GetNotificationFilter() {
+  return Ask(0, [](auto& plugin) { return plugin.getNotificationFilter(); });
+}
+
+void SetNotificationBackground(bool background) {
+  Tell([&](auto& plugin) { plugin.setNotificationBackground(background); });
+}
+
+String GetGCMRegistrationId() {
+  return Ask(String(), [](auto& plugin) { return ToString(plugin.getGCMRegistrationId()); });
+}
+
+bool CheckPlayServices() {
+  return Ask(false, [](auto& plugin) { return plugin.checkPlayServices(); });
+}
+
+void LaunchSetting() {
+  Tell([](auto& plugin) { plugin.launchSetting(); });
+}
+
+void RequestPermission(const String& permissionName, bool changeReboot) {
+  if (permissionName.IsEmpty()) return;
+  Tell([&](auto& plugin) {
+    IApplication::GetCurrentApp().PermissionChangeReboot(changeReboot);
+    plugin.requestPermission(permissionName.Utf8());
+  });
+}
+
+bool HasPermission(const String& permissionName) {
+  return permissionName.IsEmpty() ||
+         Ask(true, [&](auto& plugin) { return plugin.hasPermission(permissionName.Utf8()); });
+}
+
+bool CheckPermissionConfirmAfter(const String& permissionName) {
+  return !permissionName.IsEmpty() && Ask(false, [&](auto& plugin) {
+    return plugin.checkPermissionConfirmAfter(permissionName.Utf8());
+  });
+}
+
+void StartAdvertisingId() {
+  Tell([](auto& plugin) { plugin.startAdvertisingId(); });
+}
+
+int CheckAdvertisingId() {
+  return Ask(0, [](auto& plugin) { return plugin.checkAdvertisingId(); });
+}
+
+String GetAdvertisingId() {
+  return Ask(String(""), [](auto& plugin) { return plugin.getAdvertisingId(); });
 }
 
 }  // namespace fw::PelmoPlugin

@@ -15,6 +15,8 @@ class BasicGpu : public Gpu {
   int ScreenHeight() const final { return screenHeight_; }
   void BindTarget(TexturePtr target) override;
   const TexturePtr& BoundTarget() const final { return target_; }
+  // Into a render target of the screen's size. Nothing for a GPU that draws nothing.
+  virtual void CopyScreenTo(const Texture& /*target*/) {}
 
  protected:
   int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }

@@ -1,14 +1,12 @@
 #include "platform/engine/frame_loop.h"
 
-#include <algorithm>
 #include <atomic>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/clock.h"
-#include "platform/engine/gpu.h"
 #include "platform/engine/input.h"
-#include "platform/engine/picture.h"
+#include "platform/engine/screen_copy.h"
 #include "platform/engine/window.h"
 
 namespace platform {
@@ -29,25 +27,9 @@ FrameReceivers& Receivers(CaptureLayers layers) {
   return layers == CaptureLayers::Game ? ofGame : ofGameAndOverlay;
 }
 
-Picture ReadScreen(int width, int height) {
-  constexpr size_t kBytesPerPixel = 4;
-  const size_t rowBytes = width * kBytesPerPixel;
-  const std::vector<uint8_t> bottomUp = GetGpu().ReadPixels({0, 0, width, height});
-
-  Picture picture{width, height, std::vector<uint8_t>(bottomUp.size())};
-  for (int row = 0; row < height; ++row) {
-    std::copy_n(&bottomUp[(height - 1 - row) * rowBytes], rowBytes, &picture.rgba[row * rowBytes]);
-  }
-  // Blending leaves alpha behind, which the screen does not show.
-  for (size_t alpha = kBytesPerPixel - 1; alpha < picture.rgba.size(); alpha += kBytesPerPixel) {
-    picture.rgba[alpha] = UINT8_MAX;
-  }
-  return picture;
-}
-
-void DeliverCaptures(CaptureLayers layers, const Window& window) {
+void DeliverCaptures(CaptureLayers layers) {
   if (Receivers(layers).empty()) return;
-  const Picture picture = ReadScreen(window.Width(), window.Height());
+  const Picture picture = ReadScreen();
   for (const auto& receiver : std::exchange(Receivers(layers), {})) receiver(picture);
 }
 
@@ -170,9 +152,9 @@ void FrameLoop::SetPaused(bool paused) {
 
 void FrameLoop::Paint() {
   listener_.HandleRepaint();
-  DeliverCaptures(CaptureLayers::Game, window_);
+  DeliverCaptures(CaptureLayers::Game);
   if (Overlay* overlay = window_.GetOverlay()) overlay->Draw();
-  DeliverCaptures(CaptureLayers::GameAndOverlay, window_);
+  DeliverCaptures(CaptureLayers::GameAndOverlay);
   window_.Present();
 }
 

@@ -46,6 +46,7 @@ class GlGpu final : public BasicGpu {
                const Color& tint) override;
   void Blur() override;
   std::vector<uint8_t> ReadPixels(const PixelRect& area) override;
+  void CopyScreenTo(const Texture& target) override;
   void Flush() override;
 
  private:
@@ -199,6 +200,17 @@ std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
   std::vector<uint8_t> rgba(ByteCount(area));
   glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   return rgba;
+}
+
+void GlGpu::CopyScreenTo(const Texture& target) {
+  batch_.Submit();
+  const int width = target.Width();
+  const int height = target.Height();
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, NamesOf(&target).framebuffer);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  BindFramebuffer();
 }
 
 void GlGpu::Flush() {

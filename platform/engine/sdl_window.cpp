@@ -7,6 +7,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
 #include "platform/engine/window.h"
 
@@ -29,6 +30,8 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Wayland needs this folder, and its library complains aloud when it is tried without.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     if (FellBackToInvisibleDriver()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -118,6 +121,15 @@ class SdlWindow final : public Window {
   }
 
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+
+  void SetIcon(const Picture& icon) override {
+    constexpr int kBytesPerPixel = 4;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 8 * kBytesPerPixel,
+        icon.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+  }
 
   void Present() override {
     GetGpu().Flush();

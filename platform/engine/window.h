@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct Picture;
+
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 // Something shown above the game, such as a toast or a text panel.
@@ -44,6 +46,7 @@ class Window {
   virtual bool IsFullscreen() const = 0;
   virtual void SetFullscreen(bool fullscreen) = 0;
   virtual void KeepScreenAwake() {}
+  virtual void SetIcon(const Picture& /*icon*/) {}
   // Shows what has been drawn.
   virtual void Present() {}
   // Turns Text and Composition events on; the input method's list opens beside the rectangle.

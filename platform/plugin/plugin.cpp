@@ -16,4 +16,9 @@ Plugin& GetPlugin() {
   return *installed;
 }
 
+DevicePlugin& GetDevicePlugin() {
+  static DevicePlugin desktop;
+  return installed != nullptr ? *installed : desktop;
+}
+
 }  // namespace platform

@@ -13,7 +13,7 @@
 #include "framework/surface/surface_manager_base.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/window.h"
-#include "platform/plugin/plugin.h"
+#include "platform/plugin/desktop_plugin.h"
 #include "tests/support/temp_folder.h"
 
 namespace test {
@@ -75,10 +75,9 @@ class SingleSurfaceManager : public fw::SurfaceManagerBase {
   void DrawComponents(fw::Graphics& /*g*/) override {}
 };
 
-class ScriptedPlugin : public platform::Plugin {
+class ScriptedPlugin : public platform::DesktopPlugin {
  public:
-  ScriptedPlugin() { platform::InstallPlugin(this); }
-  ~ScriptedPlugin() override { platform::InstallPlugin(nullptr); }
+  ScriptedPlugin() : DesktopPlugin(platform::Window::Current()) {}
 
   int showDialog(int type, const std::string& title, const std::string& message,
                  const std::optional<std::string>& buttons) override;
@@ -113,8 +112,8 @@ class ShellRig : public fw::IApplication {
 
  public:
   Trace trace;
-  ScriptedPlugin plugin;
   platform::HeadlessWindow window;
+  ScriptedPlugin plugin;
   platform::FrameLoop loop{window, *this};
   fw::FormManagerBase forms;
   ProbeSurface surface;

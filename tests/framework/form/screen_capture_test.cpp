@@ -17,7 +17,7 @@ struct RealGpu {
 
 class ScreenCaptureTest : public testing::Test, RealGpu, public test::ShellRig {
  protected:
-  // The paths that the callback got, which must have run exactly once.
+  // The names that the callback got, which must have run exactly once.
   Array<String> Capture(const Array<String>& table) {
     std::vector<Array<String>> calls;
     forms.Capture(
@@ -30,8 +30,9 @@ class ScreenCaptureTest : public testing::Test, RealGpu, public test::ShellRig {
     return calls.at(0);
   }
 
-  static platform::Picture Load(const String& path) {
-    return platform::DecodePicture(platform::ReadFile(path.Utf8()).value()).value();
+  static platform::Picture Load(const String& name) {
+    const auto file = platform::ReadFile(platform::PictureFolder() + name.Utf8());
+    return platform::DecodePicture(file.value()).value();
   }
 
   static int ColorAt(const platform::Picture& picture, int x, int y) {

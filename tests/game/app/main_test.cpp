@@ -36,8 +36,8 @@ class MainTest : public testing::Test {
 
   platform::SteppedClock clock_;
   TempUserData userData_;
-  ScriptedPlugin plugin_;
   platform::HeadlessWindow window_;
+  ScriptedPlugin plugin_;
   Main main_;
   platform::FrameLoop loop_{window_, main_};
   FormManagerBase forms_;

@@ -1,0 +1,99 @@
+#include "framework/app/launcher.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "framework/app/application.h"
+#include "framework/base/settings.h"
+#include "platform/engine/files.h"
+#include "platform/engine/picture.h"
+#include "platform/engine/window.h"
+#include "platform/plugin/desktop_plugin.h"
+
+namespace fw {
+namespace {
+
+constexpr int kExitBadUsage = 2;
+
+constexpr const char* kHelp = R"(Usage: {} [OPTION]...
+{}
+
+  --settings FILE  read the settings from FILE, in place of {}/settings.ini
+  --version        print the version
+  --help           print this text
+
+Play with the mouse; the wheel zooms. The arrow keys move, Return selects and Escape goes back.
+Saves and screenshots are kept in {}
+)";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> settingsFile;
+};
+
+CommandLine Parse(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      line.help = true;
+    } else if (argument == "--version") {
+      line.version = true;
+    } else if (argument == "--settings") {
+      if (++i == arguments.size()) throw UsageError("--settings needs a file");
+      line.settingsFile = arguments[i];
+    } else {
+      throw UsageError("unknown option " + argument);
+    }
+  }
+  return line;
+}
+
+void RequireData() {
+  const std::string folder = platform::AssetFolder() + "/Data";
+  if (!platform::FolderExists(folder)) throw std::runtime_error("the data is missing: " + folder);
+}
+
+void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeApplication) {
+  const std::unique_ptr<platform::Window> window = platform::OpenWindow({.title = program.title});
+  if (const auto file = platform::ReadAsset("Data/icon.png")) {
+    if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
+  }
+  platform::DesktopPlugin plugin(*window);
+  const std::unique_ptr<IApplication> application = makeApplication();
+  platform::FrameLoop(*window, *application).Run();
+}
+
+}  // namespace
+
+int Launch(const ProgramInfo& program, const std::vector<std::string>& arguments,
+           const ApplicationFactory& makeApplication) {
+  try {
+    const CommandLine line = Parse(arguments);
+    if (line.help) {
+      fmt::print(kHelp, program.command, program.summary, Settings::Folder().Utf8(),
+                 platform::UserDataFolder());
+    } else if (line.version) {
+      fmt::print("{} {}\n", program.title, program.version);
+    } else {
+      line.settingsFile ? Settings::Load(*line.settingsFile) : Settings::LoadDefault();
+      RequireData();
+      RunInWindow(program, makeApplication);
+    }
+    return EXIT_SUCCESS;
+  } catch (const UsageError& error) {
+    fmt::print(stderr, "{0}: {1} (see {0} --help)\n", program.command, error.what());
+    return kExitBadUsage;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program.command, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace fw

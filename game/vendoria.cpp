@@ -1,0 +1,12 @@
+#include "framework/app/launcher.h"
+#include "game/app/main.h"
+
+int main(int argc, char** argv) {
+  const fw::ProgramInfo program = {
+      .command = "vendoria",
+      .title = "Vendoria 2",
+      .version = VENDORIA_VERSION,
+      .summary = "Build a department store, floor by floor, and make it the talk of the town."};
+  return fw::Launch(program, {argv + 1, argv + argc},
+                    [] { return std::make_unique<game::Main>(); });
+}

@@ -1,0 +1,145 @@
+// The sample application in a real X11 window, on a server of the test's own, used through xdotool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "framework/app/launcher.h"
+#include "framework/base/jlocale.h"
+#include "platform/engine/process.h"
+#include "tests/support/sample_app.h"
+#include "tests/support/temp_folder.h"
+
+// Last, since it defines common words as macros.
+#include <X11/Xlib.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const fw::ProgramInfo kProgram = {"sample", "Sample", "1.0", "A test."};
+
+// What the application reports, for another thread to wait on.
+class Happenings {
+ public:
+  void Add(const std::string& happening) {
+    const std::scoped_lock lock(mutex_);
+    seen_.push_back(happening);
+    changed_.notify_all();
+  }
+
+  bool Await(const std::string& happening) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 60s, [&] { return std::ranges::count(seen_, happening) > 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> seen_;
+};
+
+std::string Xdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  platform::Process tool(arguments);
+  const std::string output = tool.ReadLine();
+  EXPECT_EQ(tool.Wait(), 0) << arguments[1];
+  return output;
+}
+
+void Click(const std::string& window, int x, int y) {
+  Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+// As a window manager does for the button in the title bar.
+void AskToClose(const std::string& window) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(display);
+}
+
+class RealWindowTest : public testing::Test {
+ protected:
+  int Launch(const std::vector<std::string>& arguments = {}) {
+    fw::JLocale::SetDefault(fw::JLocale::US);
+    return fw::Launch(kProgram, arguments, [this] {
+      return test::MakeSampleApp([this](const std::string& what) { happenings_.Add(what); });
+    });
+  }
+
+  void UseTheWindow();
+  void ExpectOneLineFailure(const std::vector<std::string>& arguments, const std::string& reason);
+
+  Happenings happenings_;
+  test::TempUserData userData_;
+  test::TempAssets assets_;
+};
+
+void RealWindowTest::UseTheWindow() {
+  ASSERT_TRUE(happenings_.Await("size 240x320"));
+  const std::string window = Xdotool({"search", "--sync", "--name", "Sample"});
+  Xdotool({"windowfocus", "--sync", window, "key", "Return"});
+  EXPECT_TRUE(happenings_.Await("key select"));
+
+  Xdotool({"windowsize", "--sync", window, "960", "480"});
+  EXPECT_TRUE(happenings_.Await("size 480x240"));
+
+  Click(window, 100, 20);
+  EXPECT_TRUE(happenings_.Await("asking"));
+  Click(window, 570, 306);  // "No"
+  EXPECT_TRUE(happenings_.Await("quiz 8"));
+
+  Click(window, 100, 60);
+  EXPECT_TRUE(happenings_.Await("naming"));
+  Xdotool({"type", "Mall & Cox"});
+  Xdotool({"key", "BackSpace", "Return"});
+  EXPECT_TRUE(happenings_.Await("name Mall & Co"));
+
+  AskToClose(window);
+  EXPECT_TRUE(happenings_.Await("destroyed"));
+}
+
+TEST_F(RealWindowTest, TakesClicksKeysAResizeAnAnswerAndANameAndCloses) {
+  platform::Process server(
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+  const std::string display = server.ReadLine();
+  ASSERT_FALSE(display.empty());
+  setenv("DISPLAY", (":" + display).c_str(), true);
+  setenv("SDL_VIDEODRIVER", "x11", true);
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  assets_.Add("readme.txt", "");
+
+  const std::jthread user([this] { UseTheWindow(); });
+  EXPECT_EQ(Launch({"--settings", "/dev/null"}), 0);
+}
+
+void RealWindowTest::ExpectOneLineFailure(const std::vector<std::string>& arguments,
+                                          const std::string& reason) {
+  testing::internal::CaptureStderr();
+  EXPECT_NE(Launch(arguments), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(said.starts_with("sample: " + reason)) << said;
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST_F(RealWindowTest, SaysInOneLineWhyItCannotStart) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) {
+    unsetenv(name);
+  }
+  ExpectOneLineFailure({"--fast"}, "unknown option");
+  ExpectOneLineFailure({"--settings", userData_.Path() + "/none.ini"}, "Cannot read");
+  ExpectOneLineFailure({}, "the data is missing");
+  assets_.Add("readme.txt", "");
+  ExpectOneLineFailure({}, "no display");
+}
+
+}  // namespace

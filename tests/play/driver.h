@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/app/launcher.h"
+#include "framework/base/types.h"
+#include "platform/engine/event.h"
+#include "tests/play/screen_reader.h"
+
+namespace play {
+
+// What the driver throws when a step cannot be done or a frame shows a problem.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class Language { English, Japanese };
+
+struct Options {
+  uint64_t seed = 1;
+  Language language = Language::English;
+  int width = 720;  // pixels
+  int height = 960;
+  // Draw with OpenGL, which screenshots need. Without it frames run many times as fast.
+  bool render = false;
+  // Where saves are kept; by default a new temporary folder.
+  std::string dataFolder{};
+  std::string settings{};  // as in the settings file: "debug = true"
+  // Problems that frames show are collected in Problems() in place of being thrown.
+  bool keepGoing = false;
+};
+
+// Plays an application in this process as a player would, under the stepped clock, so that the
+// same options and steps give the same run. Positions are the game's units from the window's top
+// left corner, with 240 to its short side. Any step fails on a swallowed error or a message box
+// that was not declared, and in English on kana or kanji. See docs/testing.md.
+class Driver {
+ public:
+  static constexpr int kPatienceFrames = 900;
+
+  struct Point {
+    float x = 0;
+    float y = 0;
+  };
+
+  // The application starts with the first step, so what it needs declared can come before.
+  Driver(fw::ApplicationFactory makeApplication, const Options& options = {});
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+  virtual ~Driver();
+
+  // ---- Time. A wait runs no frame when it is already satisfied. ----
+
+  void Run(int frames = 1);
+  void RunUntil(const std::function<bool()>& condition, const std::string& what,
+                int frames = kPatienceFrames);
+  // A screen is named by its class, or by a word of its ToString.
+  void WaitForScreen(const fw::String& name, int frames = kPatienceFrames);
+  void WaitForTopScreen(const fw::String& name, int frames = kPatienceFrames);
+  void WaitUntilClosed(const fw::String& name, int frames = kPatienceFrames);
+  void WaitForText(const fw::String& text, int frames = kPatienceFrames);
+
+  // ---- Input. Each runs the few frames that it takes. ----
+
+  // Waits until the text is shown and at rest. See FindText.
+  void Click(const fw::String& text);
+  void Click(float x, float y);
+  void Drag(Point from, Point to, int frames = 10);
+  void MouseDown(Point at);
+  void MouseMove(Point to);
+  void MouseUp();
+  void Wheel(Point at, int notches);  // positive zooms in
+  void Press(platform::Key key, int heldFrames = 1);
+  void Resize(int width, int height);  // pixels
+  // Waits for the text panel, replaces its text and confirms.
+  void EnterText(const fw::String& text);
+  // Types into the open text panel and leaves it open.
+  void Type(const fw::String& text);
+  // Closes the window, and fails when a queued answer was never asked for.
+  void Quit();
+
+  // ---- Declarations, made before the step that needs them ----
+
+  // Queues the button to click in the next message box; or the entry for a blocking text panel.
+  void Answer(const fw::String& caption, const std::string& screenshot = "");
+  // Swallowed errors whose "where: what" contains `part` are fine from now on.
+  void AllowError(const std::string& part);
+  // For a name that a Japanese game stored. Typed texts are allowed by themselves.
+  void AllowJapanese(const fw::String& text);
+
+  // ---- Looking at the latest frame ----
+
+  std::vector<fw::String> Screens() const;  // from the bottom up
+  bool IsOpen(const fw::String& name) const;
+  bool IsOnTop(const fw::String& name) const;
+  // In drawing order. Under a native panel only that panel's.
+  std::vector<ScreenText> Texts() const;
+  // The centre of the topmost line that is the text, or else of the topmost that contains it. A
+  // Japanese source text also finds its translation.
+  std::optional<Point> FindText(const fw::String& text) const;
+  bool Shows(const fw::String& text) const { return FindText(text).has_value(); }
+  // The screens and the texts with their positions, for a person to read.
+  std::string Describe() const;
+  void Screenshot(const std::string& pngPath);
+
+  Point Size() const;
+  int Frame() const { return frame_; }
+  bool IsRunning() const;
+  const std::vector<std::string>& Messages() const;  // of the message boxes so far
+  const std::string& LastOpenedUrl() const;
+  const std::vector<std::string>& Problems() const { return problems_; }
+
+ private:
+  struct Rig;
+
+  void StartOnce();
+  void Step();
+  void Post(platform::Event::Type type);
+  float PixelsPerUnit() const;
+  Point CentreOf(const ScreenText& text) const;
+  void SaveScreen(const std::string& pngPath);
+  void CheckPanelTexts();
+  void CheckLanguage(const fw::String& text);
+  void Note(const std::string& problem);
+  void ReportProblems();
+
+  Options options_;
+  std::unique_ptr<Rig> rig_;
+  bool started_ = false;
+  int frame_ = 0;
+  Point mouse_;
+  std::vector<std::string> allowedErrors_;
+  std::vector<fw::String> allowedJapanese_;
+  std::set<std::string> seenProblems_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace play

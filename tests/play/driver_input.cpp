@@ -1,0 +1,111 @@
+// The player's hands.
+#include <cmath>
+
+#include "framework/form/form_manager_base.h"
+#include "tests/play/driver_rig.h"
+
+namespace play {
+namespace {
+
+using EventType = platform::Event::Type;
+
+// Input takes a frame to be polled, one to be dispatched, and one to be acted on.
+constexpr int kReactionFrames = 3;
+constexpr int kRestFrames = 3;
+constexpr int kPinchEndFrames = 18;
+
+bool IsInputHeldBack() {
+  const fw::FormManagerBase* forms = fw::FormManagerBase::Find();
+  return forms && (forms->IsWait() || forms->IsFormChanging());
+}
+
+}  // namespace
+
+void Driver::Post(EventType type) {
+  StartOnce();
+  const float scale = PixelsPerUnit();
+  rig_->window.Post({.type = type, .x = mouse_.x * scale, .y = mouse_.y * scale});
+}
+
+void Driver::MouseMove(Point to) {
+  mouse_ = to;
+  Post(EventType::MouseMove);
+  Run();
+}
+
+void Driver::MouseDown(Point at) {
+  mouse_ = at;
+  Post(EventType::MouseDown);
+  Run(2);
+}
+
+void Driver::MouseUp() {
+  Post(EventType::MouseUp);
+  Run(kReactionFrames);
+}
+
+void Driver::Click(float x, float y) {
+  MouseDown({x, y});
+  MouseUp();
+}
+
+// A window that is still sliding in would not have the text under the mouse at the release.
+void Driver::Click(const fw::String& text) {
+  std::optional<Point> place;
+  int framesAtRest = 0;
+  const auto isAtRest = [&] {
+    constexpr float kBobbingUnits = 2.5f;
+    const std::optional<Point> now = FindText(text);
+    const bool stayed =
+        now && place && std::hypot(now->x - place->x, now->y - place->y) < kBobbingUnits;
+    framesAtRest = stayed && !IsInputHeldBack() ? framesAtRest + 1 : 0;
+    if (!stayed) place = now;
+    return framesAtRest >= kRestFrames;
+  };
+  RunUntil(isAtRest, "the text \"" + text.Utf8() + "\" to click");
+  Click(place->x, place->y);
+}
+
+void Driver::Drag(Point from, Point to, int frames) {
+  MouseDown(from);
+  for (int step = 1; step <= frames; ++step) {
+    const float share = static_cast<float>(step) / frames;
+    MouseMove({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
+  }
+  MouseUp();
+}
+
+void Driver::Wheel(Point at, int notches) {
+  MouseMove(at);
+  for (int turned = 0; turned < std::abs(notches); ++turned) {
+    rig_->window.Post({.type = EventType::Wheel, .notches = notches > 0 ? 1.0f : -1.0f});
+    Run();
+  }
+  Run(kPinchEndFrames);
+}
+
+void Driver::Press(platform::Key key, int heldFrames) {
+  rig_->window.Post({.type = EventType::KeyDown, .key = key});
+  Run(heldFrames);
+  rig_->window.Post({.type = EventType::KeyUp, .key = key});
+  if (IsRunning()) Run(kReactionFrames);
+}
+
+void Driver::Resize(int width, int height) {
+  rig_->window.SetSize(width, height);
+  Run(kReactionFrames);
+}
+
+void Driver::Type(const fw::String& text) {
+  RunUntil([&] { return rig_->plugin.IsTextPanelOpen(); }, "the text panel");
+  AllowJapanese(text);
+  rig_->window.Post({.type = EventType::Text, .text = text.Utf8()});
+  Run();
+}
+
+void Driver::EnterText(const fw::String& text) {
+  Type(text);
+  Press(platform::Key::Return);
+}
+
+}  // namespace play

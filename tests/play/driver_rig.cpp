@@ -1,0 +1,40 @@
+#include "tests/play/driver_rig.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "framework/base/jlocale.h"
+#include "framework/base/settings.h"
+#include "framework/language/language.h"
+#include "platform/engine/files.h"
+
+namespace play {
+
+Environment::Environment(const Options& options) {
+  if (!options.dataFolder.empty()) {
+    platform::SetUserDataFolder(std::filesystem::absolute(options.dataFolder));
+  }
+  setenv("TZ", "UTC", true);
+  tzset();
+  const bool japanese = options.language == Language::Japanese;
+  fw::JLocale::SetDefault(japanese ? fw::JLocale::JAPAN : fw::JLocale::US);
+  fw::Language::InitStaticFields();
+  fw::Settings::Parse(options.settings);
+  fw::TakeSwallowedErrors();
+  platform::InstallGpu(options.render ? platform::MakeHeadlessGlGpu(options.width, options.height)
+                                      : platform::MakeNullGpu(options.width, options.height));
+}
+
+Environment::~Environment() {
+  platform::InstallGpu(nullptr);
+  fw::Settings::Clear();
+}
+
+Driver::Rig::Rig(const fw::ApplicationFactory& makeApplication, const Options& options)
+    : clock(options.seed),
+      environment(options),
+      window(options.width, options.height),
+      application(makeApplication()) {}
+
+}  // namespace play
