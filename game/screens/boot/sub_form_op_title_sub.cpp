@@ -13,6 +13,7 @@
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/screen_makers.h"
 #include "res/title.h"
 
 namespace game {
@@ -77,7 +78,7 @@ bool SubFormOpTitleSub::OnTouch(Key::ID key) {
   if (key == kStart) {
     title.showLanguageButton_ = false;
     apdat_->PlaySe(AppData::RESSOUND_SE_BUTTON);
-    // TODO(screen): title.Push a SubFormSaveSub.
+    title.Push(Screens::SaveSlots());
   } else if (key == kHighScore) {
     apdat_->PlaySe(AppData::RESSOUND_SE_BUTTON);
     // TODO(screen): title.Push a SubFormHiScoreSub, without showShare and showNewRecord.

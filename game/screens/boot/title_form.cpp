@@ -5,6 +5,7 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "game/core/app_data.h"
+#include "game/core/screen_bridge.h"
 #include "game/screens/boot/boot_resources.h"
 #include "game/screens/boot/sub_form_op_title_sub.h"
 #include "game/screens/main/select_form.h"
@@ -12,6 +13,7 @@
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sub_form_dialog.h"
+#include "game/screens/setup/language_form.h"
 
 namespace game {
 namespace {
@@ -72,8 +74,10 @@ void TitleForm::Draw(Graphics& g) {
   g.BeginGLRender(true);
   MyFormBase::Draw(g);
   Deref(subFormOpTitle_).Draw(g);
-  // TODO(screen): while showLanguageButton_, LanguageForm::DrawButton at the top right, whose
-  // callback makes frmBoot_ the current form.
+  if (showLanguageButton_) {
+    const auto bootAgain = [this] { formMan_->ChangeCurrentForm(ScreenRuntime::Boot()); };
+    LanguageForm::DrawButton(g, bootAgain, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_TOP);
+  }
   g.EndGLRender(false);
 }
 
@@ -84,9 +88,7 @@ bool TitleForm::Finish() {
   return true;
 }
 
-bool TitleForm::OnTouchEvent(TouchEvent& /*e*/) {
-  return true;  // TODO(screen): answer LanguageForm::OnTouchEvent.
-}
+bool TitleForm::OnTouchEvent(TouchEvent& e) { return LanguageForm::OnButtonTouchEvent(e); }
 
 int TitleForm::GetTouchValue(int type, int index) {
   if (Key::TypeOf(type) == GameView::VALUE_SELMENU) return selMenu_;

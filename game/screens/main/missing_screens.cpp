@@ -68,8 +68,6 @@ namespace {
 [[gnu::weak]] FormPtr ActionMenu(bool) { Missing("ActionMenu"); }
 // TODO(screen): Requests
 [[gnu::weak]] FormPtr Requests() { Missing("Requests"); }
-// TODO(screen): BuildMenu
-[[gnu::weak]] FormPtr BuildMenu() { Missing("BuildMenu"); }
 // TODO(screen): Contractor
 [[gnu::weak]] FormPtr Contractor(bool) { Missing("Contractor"); }
 // TODO(screen): SaleEventPicker

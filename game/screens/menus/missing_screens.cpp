@@ -2,17 +2,11 @@
 
 namespace game::Screens {
 
-// TODO(screen): Screens::Settings
-[[gnu::weak]] FormPtr Settings() { throw NotSupportedException("Settings"); }
-
 // TODO(screen): Screens::HighScore
 [[gnu::weak]] FormPtr HighScore(bool, bool) { throw NotSupportedException("HighScore"); }
 
 // TODO(screen): Screens::RankingRewards
 [[gnu::weak]] FormPtr RankingRewards() { throw NotSupportedException("RankingRewards"); }
-
-// TODO(screen): Screens::FloorClerks
-[[gnu::weak]] FormPtr FloorClerks() { throw NotSupportedException("FloorClerks"); }
 
 // TODO(screen): Screens::Advertisements
 [[gnu::weak]] FormPtr Advertisements() { throw NotSupportedException("Advertisements"); }

@@ -7,9 +7,15 @@
 
 namespace game::Screens {
 
+// From the title.
+FormPtr SaveSlots();
+
 // From the system menu.
 FormPtr Settings();
 FormPtr HighScore(bool showShare, bool showNewRecord);
+
+// After the rank-up to the top rank.
+FormPtr Review();
 
 // From the action menu.
 FormPtr RankingRewards();

@@ -1,0 +1,23 @@
+#pragma once
+
+// The furniture that many windows share. Each part is a child of a Window.
+
+#include "game/screens/runtime/layout.h"
+
+namespace game::ui {
+
+inline constexpr int kFrameBlue = Rgb(91, 138, 204);
+inline constexpr int kTextBlue = Rgb(5, 107, 208);
+
+// The tab that stands on the left of the usual list or panel.
+Widget Headline(Text caption, int width);
+
+// The line of help along the bottom edge.
+Widget HintBar(Text hint, TextStyle style = {.font = 11});
+
+// The usual list of a 236 x 216 window: four rows in a blue frame. It sets the style's geometry.
+Widget FramedList(ListStyle style, const Widget& row);
+// A row for it: white, 211 x 34, over a blue rule.
+Widget RuledRow();
+
+}  // namespace game::ui

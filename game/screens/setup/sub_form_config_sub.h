@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "game/screens/runtime/sub_form_ex.h"
+
+namespace game {
+
+// The settings. A change takes effect at once, and reaches storage with the next save.
+class SubFormConfigSub : public SubFormEx {
+ public:
+  SubFormConfigSub();
+  explicit SubFormConfigSub(LayoutOnly) {}
+
+ private:
+  enum class Side { kLeft, kRight };
+
+  struct Row {
+    String name;
+    bool isLeftLit = false;
+    bool isRightLit = false;
+    int leftAlpha = 255;
+  };
+
+  ui::Layout Describe() override;
+  void OnUpdate() override;
+  void DrawBefore(Graphics& g) override;
+  bool OnClickCustom(CUSTOM_KEY_ID key) override;
+  bool OnTouch(Key::ID /*key*/) override { return false; }
+  bool OnTouchCustom(CUSTOM_KEY_ID /*key*/) override { return false; }
+  bool OnSelectedScrollList(int /*id*/) override { return false; }
+
+  // As the buttons count it: a fixed orientation is 1, whichever it is.
+  int ValueOf(int row);
+  Row ReadRow(int row);
+  void Step(Side side);
+  void Apply(int value);
+
+  std::vector<Row> rows_;
+};
+
+}  // namespace game
