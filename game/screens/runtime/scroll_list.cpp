@@ -158,7 +158,10 @@ void ScrollList::AddTouch(Graphics& g) {
 void ScrollList::AddAreaTouches(Graphics& g) {
   if (state_ == STATE::DRAG || state_ == STATE::DRAG_BAR) {
     const GameView& view = GameView::GetInstance();
-    AddRegion(g, {0, 0, view.GetGameWidth(), view.GetGameHeight()}, kDragValue);
+    // The knob must not be lost to a button that the finger passes over.
+    const int priority = state_ == STATE::DRAG_BAR ? TouchOption::FLAG_MAX_PRIORITY : 0;
+    AddRegion(g, {0, 0, view.GetGameWidth(), view.GetGameHeight()}, kDragValue,
+              TouchOption::Create(priority));
     return;
   }
   if (touchRect_) AddRegion(g, *touchRect_, kDragValue, TouchOption::Drag(1, 1));
