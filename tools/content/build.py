@@ -114,6 +114,8 @@ def _art_digest(content: Path, sets: dict[str, ResourceSet], name: str, use: str
     files = [art / "palette.txt", *_sources(REPOSITORY / "tools" / "artkit")]
     files += _sources(REPOSITORY / "tools" / "content")
     files += [path for folder in folders for path in _sources(art / folder)]
+    if "tenant" in folders:  # rooms are furnished around their models' seats
+        files += content.glob("tables/models.tbl")
     entries = [e for f in folders if f in sets for e in (*sets[f].pictures, *sets[f].animations)]
     return digest(files, name, use, [replace(entry, place=None, note="") for entry in entries])
 

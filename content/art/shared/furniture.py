@@ -195,6 +195,18 @@ def framed(view: Canvas, ramp: str = WOOD) -> Canvas:
     return block(view.w + 4, view.h + 4, ramp).stamp(view, 2, 2)
 
 
+def rainbow(w: int, h: int) -> Canvas:
+    c = Canvas(w, h)
+    for index, colour in enumerate("cgkowC."):
+        c.ellipse(2 * index, 2 * index, w - 4 * index, w - 4 * index, colour)
+    return c
+
+
+def round_window(view: Canvas, ramp: str) -> Canvas:
+    disc = Canvas(view.w, view.h).ellipse(0, 0, view.w, view.h, INK)
+    return view.masked(disc).outlined(ramp[-2]).outlined(ramp[-4])
+
+
 def poster(emblem: Canvas, ground: Colour = "T", ramp: str = WOOD) -> Canvas:
     return framed(Canvas(emblem.w + 4, emblem.h + 4, ground).centre(emblem), ramp)
 

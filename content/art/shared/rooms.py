@@ -59,7 +59,7 @@ class Room:
         """Papers the wall, lays the floor and builds the frame. `dado` panels the lower wall."""
         self.back.tile(0, 0, self.w, self.wall_foot, wall)
         if dado:
-            self._panel(dado)
+            self.panel(dado)
         self.lay_floor(floor)
         self.enclose()
 
@@ -77,7 +77,7 @@ class Room:
             layer.tile(0, 0, 2, height, pixels("SQ")).tile(self.w - 2, 0, 2, height, pixels("QT"))
             layer.hline(0, 0, self.w, "Q")
 
-    def _panel(self, ramp: str) -> None:
+    def panel(self, ramp: str) -> None:
         panel = Canvas(10, DADO_HEIGHT, tint(ramp, 0.6))
         panel.hline(0, 0, 10, ramp[-1]).hline(0, 1, 10, ramp[-3])
         panel.bevel(2, 4, 7, 5, tint(ramp, 1), tint(ramp, 0.25))
@@ -85,10 +85,10 @@ class Room:
 
     # Along the top
 
-    def valance(self, pattern: Canvas) -> None:
+    def valance(self, pattern: Canvas, inset: int = 2) -> None:
         """Repeats a pattern under the ceiling: see fascias.py."""
-        strip = Canvas(self.w - 4, pattern.h).tile(0, 0, self.w - 4, pattern.h, pattern)
-        self.back.stamp(strip.silhouetted(SHADOW), 2, 3).stamp(strip, 2, 1)
+        strip = Canvas(self.w - 2 * inset, pattern.h).tile(0, 0, self.w, pattern.h, pattern)
+        self.back.stamp(strip.silhouetted(SHADOW), inset, 3).stamp(strip, inset, 1)
 
     def sign(self, emblem: Canvas, ramp: str, x: int | None = None, ground: Colour = "T") -> None:
         """A pictogram on a plaque, by default above the clerk. Emblems are up to about 14 x 11."""
@@ -188,4 +188,4 @@ def _shadow_of(thing: Canvas) -> Canvas:
 def _corridor() -> Canvas:
     c = Canvas(20, FLOOR_HEIGHT - CORRIDOR_TOP, "S")
     c.rect(0, 1, 10, 3, "T").rect(10, 4, 10, 3, "T").hline(0, 0, 20, "R")
-    return c.tile(0, SLAB_TOP - CORRIDOR_TOP, 20, 3, pixels("5 R Q"))
+    return c.tile(0, SLAB_TOP - CORRIDOR_TOP, 20, 3, pixels("5 s q"))

@@ -6,6 +6,7 @@ from content.art.shared import fascias
 from content.art.shared.furniture import *
 from content.art.shared.rooms import Room, room
 from content.art.shared.surfaces import *
+from content.art.tenant.food.grocers import brick_oven
 
 kitchen = Things("tenant/food/kitchen")
 sweets = Things("tenant/food/sweets")
@@ -37,8 +38,8 @@ def ramen(r: Room) -> None:
     for x in (48, 109):
         r.glow(x, 17, 10)
         r.suspend(fittings.lantern, x, 11)
-    r.put(stacked(fittings.bare.steam, drum(13, 12, GREY), block(15, 11, IRON), overlap=0), 36)
-    r.hang(kitchen.ladle, 8, 20)
+    r.put(stacked(fittings.bare.steam, drum(13, 12, GREY), block(15, 11, IRON), overlap=0), 12)
+    r.hang(kitchen.ladle, 40, 14)
     r.seating(stool(RED))
     r.put_front(counter(112, RED, RED, h=10), 60)
     r.put_front(kitchen.noodles, 10, 43)
@@ -60,3 +61,56 @@ def burgers(r: Room) -> None:
     r.dining(stool(RED), [kitchen.burger, kitchen.fries], table(14, GREY))
     r.till(RED, GREY)
     r.put_front(kitchen.shake, 10, 40)
+
+
+@room("pizzeria")
+def pizzeria(r: Room) -> None:
+    r.decorate(wallpaper(CREAM, BRICKS), flagstones(ORANGE))
+    r.valance(sheet([fascias.awning(GREEN), fascias.awning(RED)]))
+    r.sign(kitchen.pizza_slice, GREEN)
+    r.put(brick_oven(30, 32, RED), 92)
+    r.hang(kitchen.dough, 44, 8)
+    r.hang(wall_shelf(22, assorted(fittings.bottle, (GREEN, RED, GOLD))), 63, 12)
+    peel = stacked(ball(9, 10, PINE).centre(pixels(".kck. kkkoc .ckk.")), drum(3, 14, PINE))
+    r.hang(peel, 112, 11)
+    r.dining(chair(GREEN), [kitchen.pizza], table(15, WOOD, pixels("cc55 cc55 55cc 55cc")))
+    r.till(GREEN)
+
+
+def parasol(w: int, h: int) -> Canvas:
+    canopy = Canvas(w, 9).polygon([(0, 8), (w // 2, 0), (w - 1, 8)], "c")
+    for x in range(2, w, 6):
+        canopy.line([(w // 2, 0), (x, 8)], "b")
+    return stacked(canopy.outlined(), drum(3, h, WOOD, radius=0))
+
+
+@room("tea_house")
+def tea_house(r: Room) -> None:
+    r.decorate(wallpaper(CREAM, LATTICE), tatami())
+    r.valance(fascias.eaves(TEAL))
+    r.sign(kitchen.dumplings, WOOD)
+    cherry = Canvas(24, 24, "W").rect(0, 20, 24, 4, "o").line([(9, 21), (11, 10)], "J", 3)
+    for x, y in ((1, 7), (12, 7), (3, 2), (10, 1), (7, 6)):
+        cherry.stamp(ball(11, 8, "GGH5"), x, y)
+    r.hang(round_window(cherry.speckle(2, 14, 20, 8, "GH", 8), WOOD), 102, 9)
+    r.put(parasol(42, 29), 66)
+    r.put(stacked(fittings.bare.steam, kitchen.kettle, drum(10, 9, BLUE, radius=2)), 40, 45)
+    felt = Canvas(14, 8).box(0, 0, 14, 5, RED).rect(1, 5, 2, 3, "J").rect(11, 5, 2, 3, "J")
+    r.dining(felt, [kitchen.dumplings, kitchen.teacup], table(12, IRON))
+    r.till(PINE, WOOD)
+
+
+@room("curry")
+def curry_house(r: Room) -> None:
+    r.decorate(wallpaper(ORANGE, DIAMONDS), carpet(VIOLET), dado=RED)
+    r.valance(pixels("FFFFFF kFkFkF FFFFFF gkggkg .g..k. .k..g. ....k."))
+    r.sign(kitchen.curry, VIOLET)
+    r.hang(poster(kitchen.elephant, "F", GOLD), 90, 9)
+    spices = assorted(kitchen.spice, (RED, GOLD, GREEN, ORANGE))
+    r.hang(wall_shelf(30, spices), 56, 11)
+    r.suspend(fittings.lantern.recoloured(RED, TEAL), 111, 12)
+    tandoor = ball(16, 22, ORANGE).ellipse(3, 0, 10, 4, "I").tile(2, 9, 12, 2, pixels("5. .5"))
+    r.put(stacked(kitchen.bare.flame, tandoor, overlap=3), 12, 45)
+    draped = table(14, WOOD, pixels("ss sk ss kk"))
+    r.dining(chair(PINK, GOLD), [kitchen.naan, kitchen.curry], draped)
+    r.till(VIOLET, GOLD)

@@ -48,3 +48,70 @@ def greengrocer(r: Room) -> None:
     r.put(market.radish, 49, 39)
     for x, goods in ((12, market.cabbage), (30, market.tomato), (48, market.orange)):
         r.put_front(crate(19, goods), x)
+
+
+@room("rice_balls")
+def rice_balls(r: Room) -> None:
+    r.decorate(wallpaper(CREAM, LATTICE), tatami(), dado=WOOD)
+    r.valance(fascias.shop_curtain(BLUE))
+    r.glow(47, 19, 11)
+    r.hang(market.giant_rice_ball, 47, 11)
+    r.hang(menu_board(15, 14, "J"), 12, 11)
+    tub = drum(16, 9, PINE).hline(1, 2, 14, "f").hline(1, 6, 14, "f")
+    r.put(stacked(fittings.bare.steam, ball(14, 8, CHINA), tub, overlap=3), 12)
+    r.put_front(showcase(42, [market.rice_ball], WOOD), 35)
+
+
+def ice_bed(w: int, catch: list[Canvas]) -> Canvas:
+    ice = Canvas(w, 9, "X").speckle(0, 0, w, 9, "5W", w * 2).frame(0, 0, w, 9, "U")
+    return stacked(ice.centre(lined_up(catch, w - 2)), block(w, 5, BLUE))
+
+
+@room("fishmonger")
+def fishmonger(r: Room) -> None:
+    r.decorate(wallpaper(BLUE, WAVES), flagstones(STEEL))
+    r.valance(fascias.awning(BLUE))
+    r.sign(market.fish, BLUE)
+    for x in (66, 86):
+        r.back.vline(x, 8, 7, "1")
+    r.hang(market.tuna, 76, 10)
+    banner = Canvas(14, 18, "l").ellipse(6, 2, 6, 6, "c").stand(market.bare.wave, 7, 18)
+    r.hang(framed(banner, RED), 108, 10)
+    r.suspend(market.scales, 43, 15)
+    r.put(ice_bed(52, [market.bream, market.fish]), 74, 42)
+    r.put_front(ice_bed(38, [market.fish]), 59)
+    r.put_front(ice_bed(36, [market.crab]), 98)
+    r.till(BLUE, GREY)
+
+
+@room("butcher")
+def butcher(r: Room) -> None:
+    r.decorate(wallpaper(RED, TILES), chequers("c", "T"))
+    r.valance(fascias.awning(RED))
+    r.hang(rail(19, [market.sausages, market.ham, market.sausages], gap=-1), 12, 12)
+    r.hang(rail(19, [market.ham], gap=0), 48, 12)
+    r.sign(market.pig, RED)
+    r.put(stacked(market.scales, block(12, 10, PINE)), 49)
+    r.put_front(showcase(50, [market.steak, market.steak.recoloured(RED, PINK)], RED), 30)
+
+
+def stall(ramp: str, goods: list[Canvas], hanging: list[Canvas]) -> Canvas:
+    c = Canvas(40, 36).box(1, 4, 3, 30, WOOD).box(36, 4, 3, 30, WOOD).stamp(rail(32, hanging), 4, 6)
+    c.tile(0, 1, 40, 7, fascias.awning(ramp)).hline(0, 0, 40, ramp[0])
+    return c.stand(stacked(lined_up(goods, 36, -1), counter(40, ramp, PINE, h=9)), 20, 36)
+
+
+@room("food_hall")
+def food_hall(r: Room) -> None:
+    r.decorate(wallpaper(ORANGE, BRICKS), flagstones(CREAM))
+    r.valance(fascias.bunting(*BRIGHTS))
+    r.sign(market.cheese, GREEN)
+    r.put(stall(GREEN, [market.melon, market.pineapple], [market.bananas]), 60, 47)
+    r.put(stall(RED, [market.steak], [market.ham, market.sausages]), 102, 47)
+    r.put(stall(BLUE, [market.crab, market.bream], [market.fish.turned()]), 174, 47)
+    r.put(stall(ORANGE, [market.loaf, market.toast], [market.pretzel]), 216, 47)
+    r.suspend(ball(20, 20, BLUE).centre(market.bare.globe_land), 138, 9)
+    r.put(heap(market.cheese_wheel, 3, 3), 138, 48)
+    r.till(GREEN)
+    for x, goods in ((81, market.tomato), (195, market.orange)):
+        r.put_front(crate(17, goods), x, 52)

@@ -1,0 +1,176 @@
+"""The facilities that do something for a shopper."""
+
+from tools.artkit import *
+
+from content.art.shared import fascias
+from content.art.shared.furniture import *
+from content.art.shared.rooms import Room, room
+from content.art.shared.surfaces import *
+
+things = Things("tenant/facilities/services")
+
+
+def vending_machine(ramp: str, drinks: tuple[str, ...]) -> Canvas:
+    c = block(21, 36, ramp, radius=1).rect(2, 3, 16, 19, "X").rect(2, 3, 16, 1, "l")
+    for shelf in range(3):
+        cans = assorted(things.bare.can, drinks[shelf:] + drinks[:shelf])
+        c.stamp(lined_up(cans, 16, gap=1), 2, 4 + 6 * shelf)
+        c.tile(2, 8 + 6 * shelf, 16, 1, pixels("2oo"))
+    c.rect(3, 24, 8, 3, "5").rect(14, 24, 4, 4, "1").dot(15, 25, "k")
+    return c.rect(3, 29, 14, 4, "1").hline(3, 32, 14, "3")
+
+
+@room("vending")
+def vending(r: Room) -> None:
+    r.decorate(wallpaper(GOLD, TILES), flagstones())
+    r.valance(fascias.neon(BLUE))
+    r.put(vending_machine(RED, (WOOD, GOLD, GREEN, ORANGE)), 14)
+    r.put(vending_machine(BLUE, (TEAL, ORANGE, VIOLET, RED)), 36)
+    r.put(fittings.bin, 52, 48)
+
+
+@room("atm")
+def atm(r: Room) -> None:
+    r.decorate(wallpaper(GREEN, PINSTRIPES), carpet(TEAL))
+    r.valance(fascias.band(GREEN))
+    machine = block(26, 30, GREEN, radius=2).box(3, 3, 15, 12, IRON).rect(5, 5, 11, 8, "x")
+    machine.stamp(pixels(".v...v. ....... v.....v .vvvvv."), 7, 7)
+    machine.rect(19, 6, 4, 1, "0").dot(20, 9, "k")
+    machine.box(0, 15, 26, 6, GREY).tile(4, 17, 10, 2, pixels("12 .."))
+    r.put(machine.rect(6, 23, 14, 2, "0").stamp(things.bare.banknotes, 8, 24), 30)
+    r.sign(things.coin, GREEN)
+    for x in (9, 51):
+        r.put(block(10, 30, SKY, radius=2).dither(2, 9, 6, 10, "5").hline(1, 21, 8, "n"), x, 49)
+
+
+@room("lockers")
+def lockers(r: Room) -> None:
+    r.decorate(wallpaper(BLUE, PLAIN), flagstones())
+    r.valance(fascias.band(BLUE))
+    bank = block(52, 32, STEEL)
+    for index in range(15):
+        front = block(10, 10, BRIGHTS[index * 3 % 8]).rect(3, 3, 4, 1, "5").dot(7, 6, "0")
+        bank.stamp(front, 1 + index % 5 * 10, 1 + index // 5 * 10)
+    bank.rect(31, 11, 10, 10, "0").stamp(things.suitcase, 31, 13).box(40, 10, 5, 13, GOLD)
+    r.put(bank, 30, 47)
+    r.sign(things.key, BLUE)
+
+
+@room("restroom")
+def restroom(r: Room) -> None:
+    r.decorate(wallpaper(TEAL, TILES), chequers("W", "5"))
+    r.valance(fascias.band(TEAL))
+    r.put(door(17, 30, BLUE, things.bare.gentleman), 12, 45)
+    r.put(door(17, 30, PINK, things.bare.lady), 48, 45)
+    r.hang(mirror(13, 14, STEEL), 30, 18)
+    r.put(things.basin, 30)
+    pair = [things.bare.gentleman.silhouetted("v"), things.bare.lady.silhouetted("F")]
+    r.sign(lined_up(pair, 12, gap=2), TEAL)
+
+
+def mirror(w: int, h: int, ramp: str) -> Canvas:
+    c = block(w, h, ramp, radius=5).rect(2, 2, w - 4, h - 4, "W", radius=3)
+    return c.line([(3, 7), (7, 3)], "5").line([(4, 10), (w - 4, 5)], "X")
+
+
+@room("powder_room")
+def powder_room(r: Room) -> None:
+    r.decorate(wallpaper(PINK, DIAMONDS), carpet(RED))
+    r.valance(fascias.swags(VIOLET))
+    for x, figure in ((12, things.bare.gentleman), (48, things.bare.lady)):
+        gilt = door(13, 25, "jlT5", figure.silhouetted("j"))
+        surround = arch(17, 31, "k").outlined().stamp(fittings.bare.heart, 7, 3)
+        r.put(surround.stand(gilt, 9, 33), x, 45)
+    r.hang(mirror(15, 16, GOLD), 30, 20)
+    r.glow(30, 13, 10)
+    r.suspend(fittings.chandelier, 30, 8, "j")
+    r.put(stacked(block(12, 6, VIOLET, radius=2), pixels("kj.....kj j.......j")), 30, 48)
+
+
+@room("info_desk")
+def info_desk(r: Room) -> None:
+    r.decorate(wallpaper(SKY, STRIPES), carpet(BLUE))
+    r.valance(fascias.band(GOLD))
+    r.hang(ball(17, 17, "vwT5").centre(things.bare.question.outlined("x")), 30, 1)
+    floor_map = Canvas(12, 19, "5")
+    for index in range(12):
+        floor, side = divmod(index, 2)
+        floor_map.rect(side * 6 + 1, floor * 3 + 1, 4, 2, BRIGHTS[index % 7][2])
+    r.hang(framed(floor_map, BLUE), 12, 11)
+    r.put(shelves(14, [assorted(fittings.book, ramps) for ramps in (BRIGHTS, BRIGHTS[3:])]), 49)
+    r.put_front(stacked(block(36, 4, GOLD, radius=2), drum(32, 10, BLUE).hline(1, 4, 30, "5")), 30)
+    r.put_front(fittings.flowers, 42, 40)
+
+
+@room("phone_box")
+def phone_box(r: Room) -> None:
+    r.decorate(wallpaper(ORANGE, BRICKS), flagstones())
+    r.valance(fascias.band(IRON))
+    booth = block(24, 40, RED, radius=5).rect(0, 20, 24, 20, "a").box(0, 8, 24, 32, RED)
+    booth.rect(5, 4, 14, 3, "l").rect(4, 11, 16, 24, "X").stamp(things.pay_phone, 7, 15)
+    panes = pixels(".....c " + "*....c " * 6 + "cccccc")
+    r.put(booth.tile(4, 11, 16, 24, panes), 27, 47)
+    r.hang(framed(Canvas(14, 10, "l").centre(things.handset), STEEL), 48, 12)
+    r.put(stacked(block(11, 3, GOLD), block(12, 3, BLUE), table(14, WOOD)), 48, 47)
+    r.put(fittings.cat, 9, 50)
+
+
+@room("nursery")
+def nursery(r: Room) -> None:
+    r.decorate(wallpaper(GOLD, DOTS), chequers("t", "H"), dado=PINK)
+    r.valance(fascias.bunting(PINK, SKY, GOLD, GREEN))
+    r.sign(things.teddy, PINK)
+    r.back.stand(rainbow(40, 18).faded(190), 60, 28)
+    for x in (46, 74):
+        r.hang(fittings.bare.cloud.outlined("W"), x, 24)
+    r.suspend(rail(28, [things.moon, fittings.star, things.duck], "K"), 99, 11)
+    cot = Canvas(30, 17).box(1, 10, 28, 5, SKY).stamp(things.teddy, 5, 3)
+    cot.tile(1, 4, 28, 10, pixels("5Q.. ")).box(0, 3, 30, 3, CHINA)
+    r.put(cot.box(0, 0, 3, 17, PINE).box(27, 0, 3, 17, PINE), 99, 47)
+    r.put(things.rocking_horse, 70, 48)
+    bricks = [block(6, 6, ramp) for ramp in BRIGHTS]
+    r.put(stacked(bricks[0], lined_up(bricks[1:], 12), lined_up(bricks[3:], 18)), 49, 49)
+    r.put_front(counter(26, PINK), 20)
+    r.put_front(things.duck, 29, 40)
+
+
+@room("first_aid")
+def first_aid(r: Room) -> None:
+    r.decorate(wallpaper(SKY, PLAIN), chequers("t", "5"), dado=TEAL)
+    r.valance(fascias.band(CHINA))
+    r.sign(things.cross, GREEN)
+    bottles = assorted(fittings.bottle, (GREEN, ORANGE, BLUE))
+    cabinet = block(16, 17, CHINA).centre(things.bare.cross)
+    r.put(stacked(shelves(16, [bottles], CHINA), cabinet), 12)
+    curtain = Canvas(14, 26).tile(0, 0, 14, 26, pixels("tXts")).hline(0, 0, 14, "2")
+    r.hang(curtain.outlined(), 49, 10)
+    r.put(things.drip, 42, 44)
+    couch = Canvas(30, 13).box(0, 3, 30, 6, CHINA).box(2, 2, 18, 7, SKY).box(20, 0, 9, 5, CHINA, 2)
+    r.put_front(couch.rect(2, 9, 2, 4, "2").rect(26, 9, 2, 4, "2"), 41)
+
+
+@room("post_office")
+def post_office(r: Room) -> None:
+    r.decorate(wallpaper(CREAM, STRIPES), flagstones(CREAM))
+    r.valance(pixels("5ccc55www5 55ccc55www w55ccc55ww ww55ccc55w 2222222222"))
+    r.sign(things.envelope, RED)
+    r.put(shelves(18, [[things.bare.letters, things.bare.letters.mirrored()]] * 5, gap=1), 12, 38)
+    pillar_box = drum(12, 21, RED).rect(3, 3, 6, 2, "0").rect(3, 8, 5, 5, "5")
+    pillar_box.rect(1, 17, 10, 3, "1")
+    r.put(stacked(ball(14, 9, RED).cropped(0, 0, 14, 6), pillar_box), 50, 50)
+    r.hang(fittings.clock, 50, 11)
+    r.put_front(counter(36, RED, PINE), 22)
+    r.put_front(stacked(things.parcel, block(9, 5, STEEL).dot(4, 2, "c")), 15, 40)
+
+
+@room("gift_wrap")
+def gift_wrap(r: Room) -> None:
+    r.decorate(wallpaper(RED, DIAMONDS), planks())
+    r.valance(fascias.swags(PINK))
+    r.sign(things.bow, GOLD)
+    for index, ramp in enumerate((BLUE, GOLD, GREEN, VIOLET)):
+        roll = drum(5, 17, ramp).tile(1, 2, 3, 14, pixels("5.. ... ..5 ..."))
+        r.hang(roll.turned(), 12, 12 + 6 * index)
+    r.put(things.wrapped_giraffe, 49, 47)
+    r.put_front(counter(36, PINK), 22)
+    r.put_front(stacked(*assorted(fittings.box, (BLUE, RED))), 11, 40)

@@ -1,0 +1,205 @@
+"""The nine vehicle stops. The vehicle passes between a stop's back and its front."""
+
+import math
+
+from tools.artkit import *
+
+from content.art.shared import fascias
+from content.art.shared.furniture import *
+from content.art.shared.rooms import Room, room
+from content.art.shared.surfaces import *
+
+things = Things("tenant/stops/stops")
+
+PLATFORM_TOP = 50
+
+
+def platform(r: Room, paving: Canvas, edge: Canvas) -> None:
+    """In the front layer, so that it hides the vehicle's wheels."""
+    r.front.stamp(r.back.cropped(0, 54, r.w, 10), 0, 54)
+    r.front.tile(0, PLATFORM_TOP, r.w, 4, paving).tile(0, PLATFORM_TOP - 1, r.w, edge.h, edge)
+
+
+def terrace(r: Room, paving: Canvas, top: int = 38) -> None:
+    """Open to the sky."""
+    r.lay_floor(paving)
+    r.back.rect(0, 0, r.w, 54, CLEAR).tile(0, top, r.w, 54 - top, paving).hline(0, top, r.w, SHADOW)
+
+
+def post(h: int, ramp: str = STEEL) -> Canvas:
+    return drum(4, h, ramp, radius=0)
+
+
+@room("bus_stop")
+def bus_stop(r: Room) -> None:
+    r.decorate(sky_view(r.w, 40), flagstones(STEEL))
+    r.back.tile(0, 0, r.w, 54, drawn("tenant/BUS_ROUTE"))
+    r.enclose()
+    platform(r, flagstones(), pixels("kl jk"))
+    r.front.stand(post(26), 11, 53).stand(ball(17, 17, "vw55").centre(things.bus), 11, 29)
+    r.front.stand(menu_board(11, 12, "v"), 11, 44)
+    r.front.rect(82, 24, 32, 20, GLASS).line([(88, 34), (95, 26)], GLINT, 2)
+    for x in (81, 114):
+        r.front.stand(post(31, TEAL), x, 52)
+    r.front.tile(77, 18, 41, 7, fascias.awning(TEAL)).hline(77, 17, 41, "q")
+    r.front.stand(bench(26, BLUE), 98, 53)
+    r.valance(fascias.band(BLUE))
+
+
+@room("heliport")
+def heliport(r: Room) -> None:
+    terrace(r, Canvas(1, 1, "2"), top=34)
+    r.back.tile(0, 28, r.w, 6, pixels("444444 3..... 3..... 333333 3..... 3....."))
+    r.back.ellipse(18, 36, 84, 17, "k").ellipse(22, 37, 76, 15, "r")
+    r.back.rect(48, 40, 5, 9, "5").rect(67, 40, 5, 9, "5").rect(48, 44, 24, 2, "5")
+    r.back.stand(things.windsock, 112, 36).stand(stacked(things.dish, block(14, 12, RED)), 9, 38)
+    for x in (5, 18, 102, 115):
+        r.back.stand(things.beacon, x, 53 if x in (18, 102) else 47)
+
+
+@room("station")
+def station(r: Room) -> None:
+    r.decorate(wallpaper(SKY, TILES), flagstones(STEEL))
+    r.back.rect(2, 29, r.w - 4, 3, "s").hline(2, 33, r.w - 4, "g")
+    r.back.tile(0, 0, r.w, 54, drawn("tenant/TRAIN_RAIL"))
+    adverts = (fittings.heart, fittings.cat, fittings.flowers, fittings.box)
+    for x, emblem, ground in zip((34, 90, 150, 206), adverts, "lxHt"):
+        r.hang(poster(emblem.padded(1), ground, STEEL), x, 11)
+    r.valance(fascias.marquee(TEAL))
+    platform(r, flagstones(), pixels("kl jk"))
+    for x in (60, 180):
+        r.front.stand(drum(8, 51, GREY, radius=0).rect(1, 28, 6, 3, "s"), x, 52)
+        r.front.stand(ball(16, 14, "rs55").centre(things.train), x, 20)
+    r.front.vline(120, 0, 4, "1").stand(fittings.clock, 120, 13)
+    for x in (10, 23, 217, 230):
+        r.front.stand(things.gate, x, 54)
+
+
+def coil(h: int) -> Canvas:
+    windings = drum(9, h, ORANGE).tile(1, 1, 7, h - 2, pixels(". ~"))
+    return stacked(ball(13, 10, TEAL), windings, block(15, 6, IRON))
+
+
+def wrong_clock(size: int, hour: int, ramp: str) -> Canvas:
+    c, middle = ball(size, size, ramp).ellipse(2, 2, size - 4, size - 4, "5"), size // 2
+    for turn, reach in ((hour / 12, middle - 3), (hour * 5 / 12 + 0.3, middle - 2)):
+        angle = turn * math.tau
+        tip = (middle + reach * math.sin(angle), middle - reach * math.cos(angle))
+        c.line([(middle, middle), (round(tip[0]), round(tip[1]))], INK)
+    return c
+
+
+@room("time_machine")
+def time_dock(r: Room) -> None:
+    """The machine is drawn behind this room, and shows through its long tinted window."""
+    r.decorate(wallpaper(VIOLET, PANELS, dark=True), flagstones(STEEL))
+    r.back.box(21, 9, 199, 43, GOLD, radius=4).rect(23, 11, 195, 39, CLEAR, radius=3)
+    r.back.rect(23, 11, 195, 39, translucent("B", 90), radius=3)
+    for step in range(1, 7):
+        ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, "t")
+        r.back.stamp(ring.faded(150 - 15 * step), 23, 11)
+    r.back.speckle(25, 13, 190, 35, "5tl", 40).tile(23, 52, 195, 1, pixels("ttt..."))
+    for index, x in enumerate(range(30, 215, 15)):
+        r.hang(wrong_clock(11 + index % 2 * 2, index * 5, BRIGHTS[index % 8]), x, 1 + index % 3)
+    for x in (11, 229):
+        r.glow(x, 19, 11, "t")
+        r.put(coil(22), x, 51)
+        r.back.line([(x, 14), (x - 3, 10), (x + 2, 8), (x - 1, 3)], "5")
+
+
+@room("carpet_stop")
+def carpet_stop(r: Room) -> None:
+    terrace(r, chequers("t", "T"))
+    r.back.tile(0, 30, r.w, 8, pixels("..hh.. .hhLL. hhhLLL hhLLLL hLrrLL hLrrLL LLLLLL KKKKKK"))
+    onion = Canvas(46, 40).ellipse(0, 7, 46, 24, INK).polygon([(10, 10), (23, 0), (36, 10)], INK)
+    onion.rect(5, 24, 36, 16, INK)
+    gate = Canvas(46, 40).tile(0, 0, 46, 40, pixels("sstsss stktss sstsss ssssrs")).masked(onion)
+    gate.ellipse(8, 14, 30, 15, CLEAR).polygon([(15, 16), (23, 9), (31, 16)], CLEAR)
+    r.back.stand(gate.rect(11, 24, 24, 16, CLEAR).outlined("k").outlined("i"), 60, 44)
+    r.back.vline(60, 11, 5, "i").stand(things.brass_lantern, 60, 23)
+    for x, ramps in ((12, (RED, VIOLET)), (108, (BLUE, PINK))):
+        r.back.stand(stacked(things.brass_lantern, post(18, GOLD)), x + (14 if x < 60 else -14), 41)
+        r.back.stand(fittings.palm, x - 2, 41)
+        r.back.stand(stacked(*assorted(things.cushion, ramps), overlap=2), x, 51)
+
+
+@room("ufo_pad")
+def ufo_pad(r: Room) -> None:
+    wheat = pixels("kjlk jkkj kjjk jijj")
+    terrace(r, wheat, top=34)
+    r.back.tile(0, 29, r.w, 6, pixels("l...l. k.l.k. j.k.jl jlj.jk jkjljj jjjkjj"))
+    for inset, colour in ((0, "i"), (2, "l"), (12, "j"), (18, "l"), (30, "n"), (33, "p")):
+        r.back.ellipse(20 + inset, 36 + inset // 5, 80 - 2 * inset, 17 - inset // 5 * 2, colour)
+    r.back.stand(stacked(things.dish, block(12, 12, STEEL)), 10, 42)
+    r.back.stand(things.cow, 108, 44)
+    for x in (14, 30, 90, 106):
+        r.back.stand(things.beacon.recoloured(RED, GREEN), x, 53 if x in (14, 106) else 39)
+
+
+@room("portal")
+def portal(r: Room) -> None:
+    r.decorate(wallpaper(TEAL, BRICKS, dark=True), grass())
+    r.glow(30, 28, 27, "C")
+    stones = Canvas(40, 42).tile(0, 0, 40, 42, flagstones(STEEL)).speckle(0, 0, 40, 14, "no", 90)
+    stones = stones.masked(arch(40, 42, INK)).stand(arch(24, 35, "A"), 20, 42)
+    for rune, (x, y) in zip(things.bare.frames("runes"), ((2, 18), (35, 18), (2, 30), (35, 30))):
+        stones.rect(x - 1, y - 1, 5, 5, "q").stamp(rune, x, y)
+    r.put(stones.outlined("0").stand(ball(7, 7, VIOLET), 21, 7), 30, 49)
+    r.valance(pixels("nonnnmnonn onmn.nonmn n.o...n.o. ..n.....n."))
+    for x in (7, 52):
+        r.put(things.toadstool, x, 52)
+
+
+def pulley(size: int) -> Canvas:
+    c = ball(size, size, RED).ellipse(4, 4, size - 8, size - 8, CLEAR)
+    middle, far = size // 2, size - 6
+    for spoke in (((middle, 3), (middle, size - 4)), ((3, middle), (size - 4, middle))):
+        c.line(spoke, "b", 2)
+    c.line([(5, 5), (far, far)], "b").line([(5, far), (far, 5)], "b")
+    return c.centre(ball(7, 7, GOLD))
+
+
+@room("cable_car")
+def cable_car(r: Room) -> None:
+    alps = sky_view(r.w, 44)
+    for x, top in ((40, 14), (98, 18), (68, 8)):
+        alps.polygon([(x - 34, 44), (x, top), (x + 34, 44)], "U")
+        snow = ((-8, 8), (0, 0), (8, 8), (2, 6), (-2, 10))
+        alps.polygon([(x + dx, top + dy) for dx, dy in snow], "5")
+    r.decorate(alps, planks(WOOD))
+    for x in (34, 44, 90, 99, 108):
+        r.put(things.fir, x, 44)
+    r.put(drum(8, 30, IRON), 17)
+    r.hang(pulley(29), 17, 2)
+    r.back.hline(17, 2, r.w, "1")
+    platform(r, planks(), pixels("L J"))
+    for x, slant in ((4, 9), (116, -9)):
+        r.front.line([(x, 12), (x + slant, 1)], "J", 3).stand(post(52, WOOD), x, 52)
+    r.front.stand(lined_up([fittings.flowers], 18), 104, 50).box(94, 47, 20, 6, WOOD)
+
+
+def lighthouse() -> Canvas:
+    tower = Canvas(14, 26).tile(0, 0, 14, 26, pixels("5 5 5 5 5 c c c c c"))
+    tower.rect(10, 0, 4, 26, SHADOW).rect(5, 20, 4, 6, "J")
+    tower = tower.masked(Canvas(14, 26).polygon([(3, 0), (10, 0), (13, 25), (0, 25)], INK))
+    cap = pixels("...c... .cccbb. ccccbbb").outlined()
+    return stacked(cap, block(8, 7, "1kl5"), block(14, 3, IRON), tower.outlined())
+
+
+@room("pier")
+def pier(r: Room) -> None:
+    """Passengers cross the gangway from the ship's hatch, and come down its steps."""
+    r.lay_floor(planks())
+    r.front.stamp(r.back.cropped(0, 54, r.w, 10), 0, 54).tile(0, 47, r.w, 7, planks())
+    r.front.hline(0, 46, r.w, "J")
+    r.back.rect(0, 0, r.w, 54, CLEAR).tile(0, 0, r.w, 54, drawn("tenant/SHIP_RAIL"))
+    for x in (142, 178):
+        r.front.stand(post(24, WOOD), x, 50)
+    r.front.box(128, 24, 58, 4, PINE).tile(138, 17, 48, 7, pixels("555555" + " 4....." * 6))
+    for step in range(1, 6):
+        r.front.box(127 - 2 * step, 24 + 4 * step, 13, 4, PINE)
+    r.front.line([(138, 17), (127, 40), (127, 47)], "5").stand(things.lifebuoy, 160, 34)
+    for x in (52, 92, 206):
+        r.front.stand(things.bollard, x, 51)
+    r.front.stand(things.gull, 92, 46).stand(lighthouse(), 12, 52)
+    r.front.stand(heap(block(10, 9, PINE), 2), 226, 52)
