@@ -31,7 +31,7 @@ def sushi(r: Room) -> None:
     for x in range(47, 76, 7):
         r.hang(block(6, 13, PINE).tile(3, 2, 1, 8, pixels("I I .")), x, 12)
     r.hang(wall_shelf(32, [kitchen.big_maki, kitchen.big_nigiri], gap=1), 158, 13)
-    r.put(stacked(ball(13, 7, CHINA), drum(15, 12, PINE).hline(1, 5, 13, "f"), overlap=4), 12, 44)
+    r.put(stacked(ball(13, 7, CHINA), drum(15, 12, PINE).hline(1, 5, 13, "f"), overlap=4), 43, 44)
     r.seating(stool(BLUE))
     long_bar(r, PINE, PINE, [])
     pieces = [*assorted(kitchen.nigiri, (RED, ORANGE)), kitchen.maki, kitchen.egg_nigiri]
