@@ -15,6 +15,8 @@ bool ChPutTenant(const ChipModelData& model, Address origin, bool message);
 bool ChPutRouteStart(const ChipModelData& model, Address start, bool message);
 bool ChPutRoute(const ChipModelData& model, Address start, Address end, bool message);
 bool IsVerticalRoute(const ChipModelData& model, Address start, Address end);
+// The straight run from the start towards the end, as far as it lies in the store.
+CellArea RouteArea(const ChipModelData& model, Address start, Address end);
 int CountElevatorCells(int floor);
 
 int GetTenantCost(const ChipModelData& model, int floor);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/graphics/rectangle.h"
-#include "framework/surface/touch_event.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/state.h"
@@ -23,7 +22,6 @@ class FrameSkip;
 class MainMenuBar;
 class MonthlyReport;
 class PassingTraffic;
-class RouteMode;
 class Scenery;
 class ScreenshotMode;
 class StatusBarTop;
@@ -73,7 +71,7 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   static bool isNowSelectRoad();  // the cursor lies on the road
   ChipModelData& BuildModel() const;
   bool IsBuildingStep() const;  // a stair or an escalator
-  void ResetBuildFlag();
+  void ResetBuildFlag();        // clears the marks of where a model fits
 
   // --- Screens and events ---
   bool IsTopForm() const;  // a transition does not count as covering it
@@ -154,6 +152,7 @@ class SelectForm : public MyFormBase, public MainScreenFields {
 
   void InitZoom();
   void CheckScreenSize();
+  void FitViewSize();
   int CountSteps();
   void Step(bool first);
   void UpdateDispPos();
@@ -181,10 +180,9 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   std::unique_ptr<CursorPreview> cursorPreview_;
   std::unique_ptr<DestroyMode> destroyMode_;
   std::unique_ptr<ExpansionTour> expansion_;
-  std::unique_ptr<FrameSkip> frameSkip_;
+  std::unique_ptr<FrameSkip> pace_;
   std::unique_ptr<MainMenuBar> mainMenu_;
   std::unique_ptr<MonthlyReport> monthlyReport_;
-  std::unique_ptr<RouteMode> routeMode_;
   std::unique_ptr<Scenery> scenery_;
   std::unique_ptr<ScreenshotMode> screenshot_;
   std::unique_ptr<StatusBarTop> statusBarTop_;
@@ -192,7 +190,6 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   std::unique_ptr<StoreView> storeView_;
   std::unique_ptr<PassingTraffic> traffic_;
 
-  Vector<TouchEvent> touchEvent_;  // since the last step of MAIN
   std::vector<StackEvent> stackEvents_;
   int currentView_W = 0;
   int currentView_H = 0;

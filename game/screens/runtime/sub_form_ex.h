@@ -155,6 +155,9 @@ class SubFormEx : public SubForm {
   bool isUseScreenFadeOut_ = false;
   std::function<void(const DrawnWidget&)> onWidgetDrawn_;  // for tests
 
+  // Shows the page `pageNum_`.
+  virtual void UpdatePage() {}
+
  protected:
   // Called once, when the layout is first needed.
   virtual ui::Layout Describe() = 0;
@@ -183,7 +186,6 @@ class SubFormEx : public SubForm {
   virtual void PlaySe(Key::ID /*key*/) {}
   virtual void PlaySeCustom(CUSTOM_KEY_ID /*key*/) {}
   virtual void PlaySeScrollList() {}
-  virtual void UpdatePage() {}
   virtual void OnTimeLineEvent(int /*eventId*/) {}
   // The screen is closing: grant rewards and push what follows.
   virtual void OnFinish() {}

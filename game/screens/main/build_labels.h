@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/media/media_fwd.h"
+#include "game/core/prelude.h"
+
+namespace game {
+class ChipModelData;
+class SelectForm;
+class Tenant;
+}  // namespace game
+
+// The icons and labels around a model that is being placed with its origin in `cell`.
+namespace game::BuildLabels {
+
+// The icon that confirms the place, or says no. It records where it can be tapped.
+void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell);
+// Red when the money is not enough.
+void DrawBuildPrice(Graphics& g, const SelectForm& screen, const Tenant& cell, int cost);
+// The floor's name, and whether a shop likes it there.
+void DrawBuildInfo(Graphics& g, const ChipModelData& model, const Tenant& cell);
+// In debug builds, arrows that fade while the finger is held down.
+void DrawTouchArrow(Graphics& g, const SelectForm& screen, const Tenant& cell);
+
+}  // namespace game::BuildLabels

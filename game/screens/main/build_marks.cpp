@@ -1,0 +1,70 @@
+#include "game/screens/main/build_marks.h"
+
+#include "game/screens/main/footprint.h"
+#include "game/screens/main/placement.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/tenant_data.h"
+
+namespace game::BuildMarks {
+namespace {
+
+constexpr int kShaftsOfferedPerFloor = 2;
+
+bool HasRoomForShaft(const CellArea& run) {
+  for (int floor = run.bottom; floor <= run.top; ++floor) {
+    if (Placement::CountElevatorCells(floor) >= kShaftsOfferedPerFloor) return false;
+  }
+  return true;
+}
+
+bool CanEndAt(const ChipModelData& model, Address start, Address end) {
+  const bool elevator = model.type_ == Tenant::TYPE_ELEVATOR;
+  const bool inLine = end.x == start.x || (!elevator && end.y == start.y);
+  if (!inLine || !Placement::ChPutRoute(model, start, end, false)) return false;
+  return !elevator || HasRoomForShaft(Placement::RouteArea(model, start, end));
+}
+
+}  // namespace
+
+void SetPutTenantRect(SelectForm& screen, int modelId) {
+  screen.ResetBuildFlag();
+  if (modelId == SelectForm::kNoModel) return;
+  const ChipModelData& model = Data::chipModelData()[modelId];
+  for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
+    if (!Placement::ChPutTenant(model, origin, false)) continue;
+    for (const Address at : CellsOf(Footprint(origin, model.size_yoko_, 1))) {
+      Building().At(at).flg_build = true;
+    }
+  }
+}
+
+void SetPutRoadRect(const ChipModelData& model, Address start) {
+  for (Tenant& cell : Building().Cells()) {
+    cell.flg_build = CanEndAt(model, start, {cell.house_number, cell.floor});
+  }
+}
+
+void SetPutTenantDestroy() {
+  for (Tenant& cell : Building().Cells()) {
+    cell.flg_destroy = cell.IsOrigin() && cell.chip_tenant &&
+                       cell.chip_tenantId != ChipModelData::ID_BUILDING_ROUTE &&
+                       cell.chip_tenantId != ChipModelData::ID_BUILDING_ENTRANCE;
+  }
+}
+
+void SetPutTenantMove() {
+  const bool moving = SelectForm::GetState() == MainState::MOVE;
+  for (const TenantDataPtr& shop : Store().tenantData_v) {
+    shop->parent->flg_move = moving && shop->parent->construction_cnt == 0;
+  }
+}
+
+void ResetDestoyFlag() {
+  for (Tenant& cell : Building().Cells()) cell.flg_destroy = false;
+}
+
+void ResetMoveFlag() {
+  for (const TenantDataPtr& shop : Store().tenantData_v) shop->parent->flg_move = false;
+}
+
+}  // namespace game::BuildMarks

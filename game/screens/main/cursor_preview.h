@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/media/media_fwd.h"
+#include "game/building/address.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+class SelectForm;
+class Tenant;
+
+// What the build modes show at the cursor: a blinking ghost of the model or the route, its price,
+// and the icon that confirms it.
+class CursorPreview {
+ public:
+  explicit CursorPreview(SelectForm& screen) : screen_(screen) {}
+
+  void Draw(Graphics& g);
+  void RestartBlink() { blinkFrame_ = 0; }
+  void RestartSaleBlink() { frame_presale = 0; }
+
+ private:
+  void DrawInsideStore(Graphics& g, const Tenant& cell);
+  void DrawOutsideStore(Graphics& g, const Tenant& cell);
+  void DrawPlacing(Graphics& g, const Tenant& cell);
+  void DrawMoving(Graphics& g, const Tenant& cell);
+  void DrawRouting(Graphics& g, const Tenant& cell);
+  void DrawGhost(Graphics& g, const Tenant& cell);
+  void DrawRouteGhost(Graphics& g, const Tenant& cell) const;
+  void DrawSaleBox(Graphics& g);
+
+  SelectForm& screen_;
+  int blinkFrame_ = 0;
+  int ringFrame_ = 0;
+  int frame_presale = 0;
+};
+
+}  // namespace game

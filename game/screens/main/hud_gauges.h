@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/media/media_fwd.h"
+#include "game/core/prelude.h"
+
+namespace game {
+class SelectForm;
+}
+
+// The small indicators along the left edge. What they show, and for how long, is kept by the store.
+namespace game::HudGauges {
+
+// After a shop has opened: how its kind compares with the store's strongest.
+void UpdateBalanceGauge();
+void DrawBalanceGauge(Graphics& g);
+
+// One card after another for the customers whose quality level has risen.
+void UpdateQualityLvUpReward();
+void DrawQualityLvUpReward(Graphics& g);
+
+// In the months before a sales battle.
+void DrawSaleBattleGauge(Graphics& g, SelectForm& screen);
+
+// While building: the floor and the kind of shop that the next ranking counts.
+void DrawUpperRankingInfo(Graphics& g);
+
+}  // namespace game::HudGauges

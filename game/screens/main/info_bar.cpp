@@ -1,0 +1,168 @@
+#include "game/screens/main/info_bar.h"
+
+#include "framework/codec/stream_util.h"
+#include "game/core/data/data.h"
+#include "game/core/data/popup_data.h"
+#include "game/core/data/tutorial_data.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/runtime/my_math.h"
+#include "res/com.h"
+
+namespace game {
+namespace {
+
+using namespace Painting;
+using MyFormEditor::MyMath::GetPosByCos;
+
+constexpr int BAR_SPACE_WIDTH = 3;
+constexpr int kSlideFrames = 5;
+constexpr int kWaitFrames = 20;
+constexpr int kGlideFrames = 15;
+constexpr int kStayFrames = 75;
+constexpr int kFadeFrames = 20;
+
+constexpr FixedArray kImages{RESCOM_IMG::INFO_BAR_POPUP, RESCOM_IMG::INFO_BAR_COMPLETE,
+                             RESCOM_IMG::INFO_BAR_TUTORIAL};
+
+// How far a caption is shifted, and how much narrower it is than its bar.
+struct Caption {
+  int shift = 0;
+  int inset = 0;
+};
+constexpr Caption kPlainCaption{BAR_SPACE_WIDTH, BAR_SPACE_WIDTH};
+constexpr Caption kCaptionBesideIcon{-15, 33};
+constexpr Caption kCaptionBesideReward{-18, 53};
+
+void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
+  bar.SetText(text, kBarBlue, caption.shift, 0, bar.GetWidth() - caption.inset);
+}
+
+int EntryX() { return ViewWidth() - SafeArea().Right; }
+int EntryY() { return StatusFrameHeight() + 50; }
+
+}  // namespace
+
+InfoBar::InfoBar(Type type, int id)
+    : infoBarType_(type), id_(id), spBar_(Res::GetImage(kImages[static_cast<int>(type)])) {
+  spBar_.SetVisible(false);
+}
+
+InfoBar InfoBar::Popup(int id, const String& text, int reward, bool getReward) {
+  const PopupData& row = Data::popupData()[id];
+  InfoBar bar(row.type_ == PopupData::TYPE_NORMAL ? Type::Popup : Type::Complete, id);
+  bar.arg1_ = text;
+  bar.arg2_ = reward;
+
+  const Caption& popupCaption = row.iconId_ == -1 ? kPlainCaption : kCaptionBesideIcon;
+  SetCaption(bar.spBar_, text.IsEmpty() ? LT(row.text_) : LT(row.text_, text),
+             bar.infoBarType_ == Type::Popup ? popupCaption : kCaptionBesideReward);
+  bar.spBar_.SetTextAnchor(kRight);
+  bar.spBar_.SetIconId(row.iconId_);
+  bar.spBar_.SetReward(row.rewardType_, reward, getReward);
+  return bar;
+}
+
+InfoBar InfoBar::Tutorial(int id) {
+  InfoBar bar(Type::Tutorial, id);
+  SetCaption(bar.spBar_, Data::tutorialData()[id].text_, kPlainCaption);
+  return bar;
+}
+
+bool InfoBar::Update() {
+  switch (state_.Get()) {
+    case STATE::HIDE:
+      break;
+    case STATE::FRAME_IN:
+      if (SlideIn()) state_.Set(STATE::WAIT);
+      break;
+    case STATE::WAIT:
+      if (state_.Wait(kWaitFrames)) state_.Set(STATE::MOVE_TO);
+      break;
+    case STATE::MOVE_TO:
+      if (GlideToSlot()) state_.Set(STATE::STAY);
+      break;
+    case STATE::STAY:
+      if (Stay()) state_.Set(STATE::FADE_OUT);
+      break;
+    case STATE::FADE_OUT:
+      return FadeOut();
+  }
+  spBar_.SetPos(pos_);
+  return false;
+}
+
+int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
+
+bool InfoBar::SlideIn() {
+  if (state_.IsInit()) {
+    spBar_.SetVisible(true);
+    pos_.y = EntryY();
+    alpha_ = kOpaque;
+  }
+  spBar_.SetAlpha(alpha_);
+  pos_.x = EntryX() + GetPosByCos(kSlideFrames, state_.counter_, 0, RestingX() - EntryX());
+  return state_.Wait(kSlideFrames);
+}
+
+bool InfoBar::GlideToSlot() {
+  if (state_.IsInit()) startY = pos_.y;
+  pos_.y = GetPosByCos(kGlideFrames, state_.counter_, startY, stopY_);
+  return state_.Wait(kGlideFrames);
+}
+
+bool InfoBar::Stay() {
+  pos_.x = RestingX();
+  return infoBarType_ != Type::Tutorial && state_.Wait(kStayFrames);
+}
+
+bool InfoBar::FadeOut() {
+  alpha_ = GetPosByCos(kFadeFrames, state_.counter_, kOpaque, 0);
+  spBar_.SetAlpha(alpha_);
+  spBar_.showIcon_ = false;
+  return state_.Wait(kFadeFrames);
+}
+
+void InfoBar::StepWhilePaused() {
+  SlideIn();
+  pos_.y = GetPosByCos(kGlideFrames, state_.counter_, EntryY(), stopY_);
+  spBar_.SetPos(pos_);
+}
+
+void InfoBar::SetStopY(int stopY) {
+  stopY_ = stopY;
+  if (state_.Get() == STATE::STAY) state_.Set(STATE::MOVE_TO);
+}
+
+bool InfoBar::IsFrameIn() const {
+  const STATE state = state_.Get();
+  return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;
+}
+
+void InfoBar::Serialize(OutputStream& out) const {
+  const int type = static_cast<int>(infoBarType_);
+  const int state = static_cast<int>(state_.Get());
+  for (const int field : {id_, type, state, pos_.x, pos_.y, stopY_, alpha_}) {
+    StreamUtil::WriteInt(out, field);
+  }
+  StreamUtil::WriteString(out, arg1_);
+  StreamUtil::WriteInt(out, arg2_);
+}
+
+InfoBar InfoBar::Deserialize(InputStream& in) {
+  std::array<int, 7> fields;
+  for (int& field : fields) field = StreamUtil::ReadInt(in);
+  const auto [id, type, state, x, y, stopY, alpha] = fields;
+  const String text = StreamUtil::ReadString(in);
+  const int reward = StreamUtil::ReadInt(in);
+
+  InfoBar bar = Type(type) == Type::Tutorial ? Tutorial(id) : Popup(id, text, reward, false);
+  bar.state_.Set(STATE(state));
+  bar.pos_ = {x, y};
+  bar.stopY_ = stopY;
+  bar.alpha_ = alpha;
+  bar.spBar_.SetVisible(STATE(state) != STATE::HIDE);
+  bar.spBar_.SetPos(bar.pos_);
+  return bar;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/screens/runtime/sprite_extend.h"
+#include "game/screens/runtime/state.h"
+
+namespace game {
+
+// One notice. It slides in from the right, glides up to its slot, stays and fades out. A tutorial's
+// hint stays until it is told to go.
+class InfoBar {
+ public:
+  enum class Type { Popup, Complete, Tutorial };  // also the popup table's types
+  enum class STATE { HIDE, FRAME_IN, WAIT, MOVE_TO, STAY, FADE_OUT };
+
+  // A row of the popup table. With `getReward` its reward is paid at once; -1 is no reward.
+  static InfoBar Popup(int id, const String& text, int reward, bool getReward);
+  static InfoBar Tutorial(int id);
+
+  // True when it has faded out.
+  bool Update();
+  void Draw(Graphics& g) { spBar_.Draw(g); }
+  // Keeps it moving while the updates are paused.
+  void StepWhilePaused();
+
+  void SetState(STATE state) { state_.Set(state); }
+  void SetStopY(int stopY);
+  bool IsFrameIn() const;
+  int GetDataId() const { return id_; }
+  int GetBarHeight() const { return spBar_.GetHeight(); }
+
+  void Serialize(OutputStream& out) const;
+  // Pays no reward again, and restarts the state that the bar was in.
+  static InfoBar Deserialize(InputStream& in);
+
+ private:
+  InfoBar(Type type, int id);
+
+  bool SlideIn();
+  bool GlideToSlot();
+  bool Stay();
+  bool FadeOut();
+  int RestingX() const;
+
+  Type infoBarType_;
+  int id_;  // of the popup table, or the tutorial table
+  String arg1_;
+  int arg2_ = -1;
+  MyLib::State<STATE> state_{STATE::HIDE};
+  SpriteExtend spBar_;
+  Pos pos_;
+  int startY = 0;  // of the glide
+  int stopY_ = 0;
+  int alpha_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/singleton.h"
+#include "game/screens/main/info_bar.h"
+
+namespace game {
+
+// The queue of notices at the right edge. They enter one at a time, in order, while there is room.
+class InfoBarController : public Singleton<InfoBarController> {
+ public:
+  static constexpr int MAX_DISPLAY = 4;
+
+  // Pays the row's reward at once. A row that is no popup is ignored.
+  void AddInfo(int id, const String& text, int reward);
+  void AddTutorial(int id);
+  // Fades out the bars with this id; one that is still waiting goes at once.
+  void DeleteInfo(int id);
+  void Reset() { *this = InfoBarController(); }
+
+  void Update();
+  void Draw(Graphics& g);
+
+  // The count of bars and of waiting ones, then each bar's record, twice for one that waits.
+  void Serialize(OutputStream& out) const;
+  void Deserialize(InputStream& in);
+
+ private:
+  void Enqueue(InfoBar bar);
+  void StartNext();
+  void UpdateStopY();
+
+  std::vector<InfoBar> popupBars_;      // on screen, from the top
+  std::vector<InfoBar> popupBarsWait_;  // oldest first
+};
+
+}  // namespace game

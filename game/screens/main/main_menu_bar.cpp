@@ -1,0 +1,85 @@
+#include "game/screens/main/main_menu_bar.h"
+
+#include "framework/surface/touch_option.h"
+#include "game/core/data/menu_data.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/store/questionnaire_manager.h"
+#include "game/store/shortcuts.h"
+#include "res/com.h"
+
+namespace game {
+namespace {
+
+using namespace Painting;
+
+constexpr float kButtonScale = 0.25f;
+constexpr int kOverlap = 4;
+constexpr int kFootMargin = 5;
+
+bool IsUnlocked(int button) {
+  if (button == MainMenuBar::ACTION) return Store().menu_find[MenuData::ID_ACTION];
+  if (button == MainMenuBar::REQUESTS) return Store().menu_find[MenuData::ID_QUESTIONAIRE];
+  return true;
+}
+
+int BadgeNumber(int button) {
+  if (button == MainMenuBar::BUILD) return Store().totalNewTenant;
+  if (button != MainMenuBar::REQUESTS) return 0;
+  return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest();
+}
+
+void DrawButton(Graphics& g, int button, const BoxI& box) {
+  {
+    const Scaled scaled(g, kButtonScale);
+    Panel(g, box.x, box.y).Frame(RESCOM_SEB::BUTTON_MAINMENU, button);
+  }
+  GameView::AddTouch(g, Key::STATE::MENU, box.x, box.y, box.width, box.height, button,
+                     TouchOption::Drag(1, 1));
+
+  const int number = BadgeNumber(button);
+  if (number < 1) return;
+  Panel(g, box.x, box.y).Image(RESCOM_IMG::BADGE_NUMBER, -6, 3);
+  AppData::DrawNumImage(g, RESCOM_SEB::NUM10, number, box.x + 12, box.y + 8, 0,
+                        Graphics::ANCHOR_RIGHT);
+}
+
+}  // namespace
+
+FormPtr MainMenuBar::ScreenOf(int index) {
+  switch (index) {
+    case SYSTEM:
+      return Screens::SystemMenu(/*noAnim=*/false);
+    case INFO:
+      return Screens::InfoMenu(/*noAnim=*/false);
+    case REQUESTS:
+      return Screens::Requests();
+    case ACTION:
+      return Screens::ActionMenu(/*noAnim=*/false);
+    case BUILD:
+      return Screens::BuildMenu();
+    default:
+      return nullptr;
+  }
+}
+
+void MainMenuBar::Draw(Graphics& g) const {
+  const Padding safe = SafeArea();
+  int y = ViewHeight() - safe.Bottom - kFootMargin;
+  for (int button = kCount - 1; button >= 0; --button) {
+    if (!IsUnlocked(button)) continue;
+    const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(button);
+    const int width = ToInt(bounds.Width * kButtonScale);
+    const int height = ToInt(bounds.Height * kButtonScale);
+    y -= height - kOverlap;
+    DrawButton(g, button, {ViewWidth() - safe.Right - width, y, width, height});
+  }
+}
+
+void MainMenuBar::MoveSelection(int step) {
+  do {
+    selectMenuIndex = (selectMenuIndex + kCount + step) % kCount;
+  } while (!IsUnlocked(selectMenuIndex));
+}
+
+}  // namespace game

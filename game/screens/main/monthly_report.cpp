@@ -1,0 +1,150 @@
+#include "game/screens/main/monthly_report.h"
+
+#include <algorithm>
+
+#include "framework/base/config.h"
+#include "game/core/data/sales_bonus_data.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/shortcuts.h"
+#include "res/com.h"
+
+namespace game {
+namespace {
+
+using namespace Painting;
+using namespace ReportPages;
+
+constexpr int kSaleWindowLength = 10;
+constexpr int kSkipTargets[] = {kTotalsTick,       kGraphTick,    kGraphTick + 1,    kForecastTick,
+                                kForecastTick + 1, kStandingTick, kStandingTick + 1, kValueTick,
+                                kPredictionTick,   kEndTick};
+
+bool IsSaleWindow() { return Store().mode_middleWindow == PlayerData::MIDDLEWINDOW_MODE_SALE; }
+
+// The last page comes only once the ranking has been introduced.
+int ReportLength() {
+  return (Store().flg_game & PlayerData::GAME_SHOW_RANKING) != 0 ? kEndTick : kStandingTick;
+}
+
+void Open(int mode) {
+  PlayerData& store = Store();
+  store.flg_middleWindow = true;
+  store.cnt_middleWindow = 0;
+  store.mode_middleWindow = mode;
+}
+
+bool WantsSkip() {
+  return WasConfirmed() ||
+         (Config::DEBUG_CMD && Canvas::GetInstance().CheckKeyState(Canvas::KEY_6));
+}
+
+int NextSkipTarget(int tick) {
+  const auto next = std::ranges::upper_bound(kSkipTargets, tick);
+  return next == std::end(kSkipTargets) ? tick : *next;
+}
+
+void AnnounceSalesBonus() {
+  PlayerData& store = Store();
+  if (!store.Ch_SalesBonus()) return;
+  store.tmp_totalSalesBonusLvUp = store.GetSaleBonusLvUp();
+  Vector<int>& types = store.tmp_saleBonusRewardTypeList;
+  for (int i = 0; i < store.tmp_totalSalesBonusLvUp; ++i) {
+    const int type = Data::salesBonusData()[store.salesBonusLv + i].reward_type_;
+    if (type >= ICON_MONEY && type <= ICON_DPOINT && !types.Contains(type)) types.Add(type);
+  }
+  App().PlaySe(AppData::RESSOUND_SE_COIN_MF);
+}
+
+void GrantSalesBonus() {
+  PlayerData& store = Store();
+  if (store.Ch_SalesBonus()) store.GetSalesBonusReward();
+  store.tmp_totalSalesBonusLvUp = 0;
+  store.tmp_saleBonusRewardTypeList.Clear();
+}
+
+void RecordBestProfit() {
+  PlayerData& store = Store();
+  const int profit = ProfitOf(Calendar().GetMonth());
+  if (profit <= store.player_best_profit) return;
+  store.player_best_profit = profit;
+  store.flg_game |= PlayerData::GAME_SHOW_BEST_PROFIT;
+}
+
+}  // namespace
+
+void MonthlyReport::OpenWhenDue() {
+  PlayerData& store = Store();
+  if (store.flg_initMiddleWindow || store.flg_middleWindow) return;
+  const int64_t closingTime = App().Save().GetLong(SAVEL::ELAPSED_TIME) + ReportLength();
+  if (closingTime % CElapsedTime::MONTH_FRAME != 0) return;
+  store.flg_initMiddleWindow = true;
+  Regist_middleWindow();
+}
+
+void MonthlyReport::Regist_middleWindow() {
+  Store().Update_priMiddleWindow();
+  Open(PlayerData::MIDDLEWINDOW_MODE_REPORT);
+  max_middleWindowCnt = ReportLength();
+  standing_.reset();
+}
+
+void MonthlyReport::Regist_saleWindow() { Open(PlayerData::MIDDLEWINDOW_MODE_SALE); }
+
+void MonthlyReport::Update_middleWindow() {
+  PlayerData& store = Store();
+  if (!store.flg_middleWindow) return;
+  if (IsSaleWindow()) max_middleWindowCnt = kSaleWindowLength;
+  if (max_middleWindowCnt == 0) max_middleWindowCnt = ReportLength();  // after a load
+
+  int& tick = store.cnt_middleWindow;
+  ++tick;
+  // A skip must not jump over a tick in which something happens.
+  const bool isBusyTick = tick == kTotalsTick || tick == kGraphTick || tick >= max_middleWindowCnt;
+  if (WantsSkip() && !isBusyTick && !IsSaleWindow()) tick = NextSkipTarget(tick);
+
+  if (tick == kTotalsTick) AnnounceSalesBonus();
+  if (tick == kGraphTick) {
+    GrantSalesBonus();
+    RecordBestProfit();
+  }
+  if (tick >= max_middleWindowCnt) Close();
+}
+
+void MonthlyReport::Close() {
+  PlayerData& store = Store();
+  store.flg_middleWindow = false;
+  store.cnt_middleWindow = 0;
+  store.flg_game &= ~PlayerData::GAME_SHOW_BEST_PROFIT;
+  *this = MonthlyReport();
+  if (IsSaleWindow()) store.Cal_departSalePoint(PlayerData::SALEPID_MONTH);
+}
+
+void MonthlyReport::Draw_middleWindow(Graphics& g) {
+  if (!Store().flg_middleWindow) return;
+  const Pixel corner = WindowCorner();
+  Panel(g, corner.x, corner.y).Image(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
+  const char* title = DrawPage(g, Store().cnt_middleWindow);
+  Panel(g, ViewWidth() / 2, corner.y).Text(LT(title), {-100, -5, 200, 35}, kWhite, kCentre);
+}
+
+// Gives the page's title.
+const char* MonthlyReport::DrawPage(Graphics& g, int tick) {
+  if (tick < kGraphTick) {
+    if (!IsSaleWindow()) DrawSales(g, tick);
+    return "売上ランキング";
+  }
+  if (tick < kForecastTick) {
+    DrawProfitGraph(g);
+    return "月末報告書";
+  }
+  if (tick < kStandingTick) {
+    DrawForecast(g, tick);
+    return "天気/景気";
+  }
+  if (!standing_)
+    standing_ = {Store().GetDepartRanking(), Store().GetCurrentRankingConditionValue()};
+  DrawStanding(g, tick, *standing_);
+  return "途中経過";
+}
+
+}  // namespace game

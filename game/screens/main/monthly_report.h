@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "game/screens/main/report_pages.h"
+
+namespace game {
+
+// The window that pages through the month's results by itself, timed to close as the month changes.
+// A tap jumps to its next step. Whether it is open, and how far it has got, is saved with the
+// store.
+class MonthlyReport {
+ public:
+  // Every tick, after the calendar has advanced.
+  void OpenWhenDue();
+  void Regist_middleWindow();
+  // The bare window that closes a sale, and adds the month's popularity.
+  void Regist_saleWindow();
+
+  // Every tick, before the calendar advances.
+  void Update_middleWindow();
+  void Draw_middleWindow(Graphics& g);
+
+ private:
+  void Close();
+  const char* DrawPage(Graphics& g, int tick);
+
+  int max_middleWindowCnt = 0;                     // the open window's length; 0 while unknown
+  std::optional<ReportPages::Standing> standing_;  // measured once for each window
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include "game/screens/main/move_mode.h"
+
+#include "game/building/temp_node.h"
+#include "game/core/data/popup_data.h"
+#include "game/core/data/sp_floor_data.h"
+#include "game/screens/main/build_marks.h"
+#include "game/screens/main/build_mode.h"
+#include "game/screens/main/demolition.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/placement.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/tenant_data.h"
+
+namespace game::MoveMode {
+namespace {
+
+bool IsFixed(const ChipModelData& model) {
+  return model.type_ == Tenant::TYPE_ENTRANCE || model.type_ == Tenant::TYPE_ELEVATOR ||
+         model.type_ == Tenant::TYPE_ROUTE || model.type_ == Tenant::TYPE_VEHICLE;
+}
+
+void PickUp(SelectForm& screen, Address at) {
+  const Tenant* origin = OriginAt(at);
+  if (!origin || !origin->flg_exist) return;
+  if (IsFixed(origin->Model())) {
+    Building().SetUnderExplain(PopupData::ID_CANT_MOVE, origin->Model().name_);
+  } else if (origin->construction_cnt != 0) {
+    Building().SetUnderExplain(PopupData::ID_IS_BUILDING);
+  } else {
+    screen.buildRoadStart_ = Address{origin->house_number, origin->floor};
+    screen.buildId = origin->Model().id_;
+    Building().ResetUnderExplain();
+    BuildMarks::SetPutTenantRect(screen, screen.buildId);
+  }
+}
+
+void DropPick(SelectForm& screen) {
+  screen.buildRoadStart_.reset();
+  screen.buildId = SelectForm::kNoModel;
+  screen.ResetBuildFlag();
+}
+
+// Forming a new special floor ends the mode, to show it to the player.
+void Reopen(Tenant& origin, const TenantData& before) {
+  const auto shop = std::make_shared<TenantData>(origin);
+  origin.tenantData = shop;
+  shop->Build_initParam();
+  TenantData::Copy(before, *shop);
+  shop->SetParamData();
+  Store().SetTenantData(shop);
+  Store().SetDapartData();
+  SpFloorData::Ch_spFloorMain(origin);
+  shop->flag_ &= ~TenantData::FLG_QUALIFY_RANKING;
+  if (Store().Ch_TenantRankingQualify(shop.get())) shop->flag_ |= TenantData::FLG_QUALIFY_RANKING;
+}
+
+void Move_tenant(Address from, Address to) {
+  Tenant& oldCell = Building().At(from);
+  ChipModelData& model = oldCell.Model();
+  const TenantDataPtr shop = oldCell.tenantData;  // the demolition lets go of it
+  oldCell.flg_move = false;
+  Demolition::Proc_destructTenantSpace(Demolition::TENANT, from.x, from.y, /*moving=*/true);
+  SpFloorData::SetFacilityBonus(from.y, false);
+
+  Tenant& newCell = Building().At(to);
+  newCell.Build(model, to.x, to.y, model.size_yoko_, model.size_tate_, /*setup=*/true);
+  newCell.construction_cnt = 0;
+  if (shop) Reopen(newCell, *shop);
+
+  TempNode::GetInstance().SetMovePathData();
+  Building().ChMoveGround();
+  SpFloorData::SetFacilityBonus(from.y, false);
+  SpFloorData::SetFacilityBonus(to.y, true);
+  SpFloorData::SetActivateSpFloorData();
+}
+
+void PutDown(SelectForm& screen, Address from, Address to) {
+  if (to != from) {
+    const ChipModelData& model = screen.BuildModel();
+    const int price = Placement::GetMoveCost(model, to.y);
+    if (!Placement::ChPutTenant(model, to, true) || !BuildMode::CheckAffordable(price)) return;
+    Move_tenant(from, to);
+    BuildMode::PayForWork(price);
+  }
+  DropPick(screen);
+}
+
+void Proc_Move(SelectForm& screen, Address at) {
+  if (screen.buildRoadStart_) {
+    PutDown(screen, *screen.buildRoadStart_, at);
+  } else {
+    PickUp(screen, at);
+  }
+  Store().SetCompatSPTenantIdList(screen.buildId);
+  BuildMarks::SetPutTenantMove();
+}
+
+void GoBack(SelectForm& screen) {
+  if (screen.buildId == SelectForm::kNoModel) return Leave(screen);
+  screen.ResetBuildFlag();
+  screen.changeState(MainState::MOVE);
+}
+
+}  // namespace
+
+void StateMove(SelectForm& screen) {
+  screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
+  if (WasConfirmed() && IsInStore(Cursor())) Proc_Move(screen, Cursor());
+  if (WasBackPressed()) GoBack(screen);
+  screen.UpdateStaticRender();
+}
+
+void Leave(SelectForm& screen) {
+  screen.LeaveMode();
+  BuildMarks::ResetMoveFlag();
+}
+
+void DrawPickLabel(Graphics& g, const ChipModelData& model) {
+  using namespace Painting;
+  constexpr int kWidth = 140;
+  constexpr int kHeight = 16;
+  constexpr int kAlpha = 160;
+  constexpr int kPortraitDrop = 75;
+  const int x = (ViewWidth() - kWidth) / 2;
+  const int y = StatusFrameHeight() + (AppData::IsPortrait() ? kPortraitDrop : 0);
+  {
+    const Translucent translucent(g, kAlpha);
+    g.FillRoundRect(x, y, kWidth, kHeight, 2, kWhite);
+  }
+  Panel(g).Text(LT("<0>選択中", model.name_), {x, y, kWidth - 4, kHeight}, kBlack, kCentre);
+}
+
+}  // namespace game::MoveMode

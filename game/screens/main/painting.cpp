@@ -1,0 +1,63 @@
+#include "game/screens/main/painting.h"
+
+#include <algorithm>
+
+#include "framework/media/text_layout.h"
+#include "game/core/data/chip_model_data.h"
+#include "game/screens/runtime/game_view.h"
+#include "res/com.h"
+
+namespace game::Painting {
+
+String KindName(int kind) {
+  CheckIndex(kind, ChipModelData::KIND_NUM);
+  return LT(ChipModelData::KIND_NAME[kind]);
+}
+
+int ViewWidth() { return GameView::GetInstance().GetGameWidth(); }
+
+int ViewHeight() { return GameView::GetInstance().GetGameHeight(); }
+
+Padding SafeArea() { return GameView::GetInstance().GetBezellessSafeArea(); }
+
+int StatusFrameHeight() { return HeightOf(RESCOM_IMG::STATUS_FRAME); }
+
+int GlyphFrame(char16_t character) {
+  constexpr std::u16string_view kGlyphs = u"0123456789,G/+-";
+  const size_t frame = kGlyphs.find(character);
+  return frame == std::u16string_view::npos ? -1 : static_cast<int>(frame);
+}
+
+void Panel::Text(const String& text, const BoxI& box, int color, int anchor, int lineSpace) const {
+  TextLayout::Draw(g_, text, x_ + box.x, y_ + box.y, box.width, box.height, color, lineSpace,
+                   anchor);
+}
+
+void Panel::Line(const String& text, int x, int y, int color, int anchor) const {
+  g_.DrawString(text, x_ + x, y_ + y, anchor, color);
+}
+
+void Panel::SignedNumber(int value, int x, int y) const {
+  constexpr int kAdvance = 8;
+  SetLayer(g_, LAYER_EFFECT);
+  for (const char16_t character : String(value >= 0 ? "+" : "") + value) {
+    Frame(RESCOM_SEB::NUMBER00, GlyphFrame(character), x, y);
+    x += kAdvance;
+  }
+}
+
+void Panel::Fill(const BoxI& box, int color) const {
+  if (box.width <= 0 || box.height <= 0) return;
+  g_.FillRect(x_ + box.x, y_ + box.y, box.width, box.height, color);
+}
+
+void Panel::Outline(const BoxI& box, int color) const {
+  g_.DrawRect(x_ + box.x, y_ + box.y, box.width, box.height, color);
+}
+
+Translucent::Translucent(Graphics& g, int alpha) : DrawScope(g, true) {
+  const int share = std::clamp(alpha, 0, kOpaque);
+  g.PushRenderMode(Graphics::OP_ADD, share, kOpaque - share);
+}
+
+}  // namespace game::Painting

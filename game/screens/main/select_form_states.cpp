@@ -1,0 +1,209 @@
+// The main screen's state machine, and the states that are too small for a class of their own.
+
+#include "framework/base/config.h"
+#include "framework/base/log.h"
+#include "game/core/data/event_data.h"
+#include "game/core/data/talk_data.h"
+#include "game/screens/main/ambient_life.h"
+#include "game/screens/main/build_marks.h"
+#include "game/screens/main/build_mode.h"
+#include "game/screens/main/clouds.h"
+#include "game/screens/main/cursor_preview.h"
+#include "game/screens/main/destroy_mode.h"
+#include "game/screens/main/expansion_tour.h"
+#include "game/screens/main/hud_gauges.h"
+#include "game/screens/main/main_menu_bar.h"
+#include "game/screens/main/monthly_report.h"
+#include "game/screens/main/move_mode.h"
+#include "game/screens/main/route_mode.h"
+#include "game/screens/main/sale_mode.h"
+#include "game/screens/main/screenshot_mode.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/main/status_bar_top.h"
+#include "game/screens/main/store_clock.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/frame_counter.h"
+#include "game/store/script_event.h"
+
+namespace game {
+namespace {
+
+using SoftLabelControll::IsPushSoftLabel;
+
+constexpr int kStepsBetweenFullScans = 150;
+constexpr int EFFECT_ANIM_TIME = 30;  // the pause at a point in focus when more points follow
+
+}  // namespace
+
+void SelectForm::changeState(STATE state, int id) {
+  state_.Set(state);
+  cursorPreview_->RestartBlink();
+  switch (state) {
+    case STATE::MAIN:
+      Camera::GetInstance().camera_mode = Camera::CAMERA_MODE_TENANTCUSTOMER;
+      break;
+    case STATE::BUILD:
+      buildDirection_ = 0;
+      totalBuild = 0;
+      Store().SetCompatSPTenantIdList(id);
+      PrepareBuilding(id);
+      break;
+    case STATE::BUILD_ROUTE:
+      target_address.reset();
+      buildRoadStart_.reset();
+      PrepareBuilding(id);
+      break;
+    case STATE::DESTROY:
+      PreparePicking();
+      BuildMarks::SetPutTenantDestroy();
+      break;
+    case STATE::MOVE:
+      PreparePicking();
+      BuildMarks::SetPutTenantMove();
+      buildId = kNoModel;
+      buildRoadStart_.reset();
+      if (FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_CHANGE_T)) {
+        Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_CHANGE_T));
+      }
+      break;
+    case STATE::CAPTURE:
+      SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
+      break;
+    case STATE::EXPAND:
+      expansion_->Start();
+      break;
+    case STATE::EVENT:
+      PreparePicking();
+      break;
+    case STATE::CAPTURE_EXE:
+    case STATE::FOCUS:
+    case STATE::MENU:
+      break;
+  }
+}
+
+void SelectForm::PrepareBuilding(int id) {
+  buildId = id;
+  BuildMarks::SetPutTenantRect(*this, id);
+  if (FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_BUILD)) {
+    ScriptEvent::ExecEvent(EventData::EVENT_INIT_BUILD_TUTORIAL);
+  }
+}
+
+void SelectForm::PreparePicking() {
+  target_address.reset();
+  isShowSelectTenaneRect_ = false;
+  UpdateStaticRender();
+}
+
+void SelectForm::LeaveMode() {
+  state_.Set(STATE::MAIN);
+  buildId = kNoModel;
+  isShowSelectTenaneRect_ = false;
+  ResetBuildFlag();
+  SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
+}
+
+void SelectForm::CaptureMode(int /*unlock_type*/) { screenshot_->Enter(); }
+
+bool SelectForm::isNowSelectRoad() { return Cursor() == ROAD_ADDRESS; }
+
+ChipModelData& SelectForm::BuildModel() const { return Data::chipModelData()[buildId]; }
+
+bool SelectForm::IsBuildingStep() const {
+  return buildId == ChipModelData::ID_BUILDING_STAIR ||
+         buildId == ChipModelData::ID_BUILDING_ESCALATOR;
+}
+
+void SelectForm::ResetBuildFlag() {
+  for (Tenant& cell : Building().Cells()) cell.flg_build = false;
+  showCursorNo_ = false;
+  UpdateStaticRender();
+}
+
+void SelectForm::RunState() {
+  switch (GetState()) {
+    case STATE::MAIN:
+      return StateMain();
+    case STATE::BUILD:
+      return BuildMode::StateBuild(*this);
+    case STATE::BUILD_ROUTE:
+      return RouteMode::StateBuildRoute(*this);
+    case STATE::DESTROY:
+      return destroyMode_->StateDestroy();
+    case STATE::MOVE:
+      return MoveMode::StateMove(*this);
+    case STATE::CAPTURE:
+      return screenshot_->StateCapture();
+    case STATE::CAPTURE_EXE:
+      return screenshot_->Capture();
+    case STATE::EXPAND:
+      return expansion_->StateExpand();
+    case STATE::FOCUS:
+      return StateFocus();
+    case STATE::EVENT:
+      return SaleMode::StateEvent(*this);
+    case STATE::MENU:
+      return StateMenu();
+  }
+}
+
+// One tick of the game.
+void SelectForm::StateMain() {
+  monthlyReport_->Update_middleWindow();
+  HudGauges::UpdateBalanceGauge();
+  HudGauges::UpdateQualityLvUpReward();
+  TickCalendar();
+  clouds_->Drift();
+  ambientLife_->Update();
+  StoreClock::TickStore();
+  StoreClock::ProgressTime(*this);
+  clouds_->Replenish();
+  if (RunEvents()) return;
+  StoreClock::CheckClosingTime();
+  ReadMainKeys();
+}
+
+void SelectForm::TickCalendar() {
+  const bool newMonth = statusBarTop_->Update();
+  if (newMonth) ambientLife_->StartMonth();
+  CountFrame(loopCounter_);
+}
+
+// True when an event has opened a screen.
+bool SelectForm::RunEvents() {
+  ScriptEvent::UpdateDelayEvents();
+  if (ScriptEvent::ExecEvent(/*allCheck=*/true)) return true;
+  if (loopCounter_ % kStepsBetweenFullScans == 0) EventCheck();
+  return std::exchange(eventCheck_, false) && ScriptEvent::ExecEvent();
+}
+
+void SelectForm::ReadMainKeys() {
+  // TODO(online): the soft key BONUS opens the InstallForm of the install bonus.
+  if (IsPushSoftLabel(SoftLabel::MENU)) changeState(STATE::MENU);
+  if (Config::DEBUG && canvas_->CheckKeyPulse(Canvas::KEY_0)) {
+    Log::Info("formMan_.GetCurrentForm().ToString()=" + formMan_->GetCurrentForm()->ToString());
+    formMan_->Push(Screens::DebugMenu());
+  }
+}
+
+// The camera returns the screen to MAIN once no point is left.
+void SelectForm::StateFocus() {
+  Camera& camera = Camera::GetInstance();
+  if (camera.cnt_autoFocus < Camera::TIME_AUTOFOCUS || focus_cam_pos_list.empty()) return;
+  const int pause = focus_cam_pos_list.size() > 1 ? EFFECT_ANIM_TIME : 0;
+  if (++effect_frame <= pause) return;
+  effect_frame = 0;
+  camera.cnt_autoFocus = 0;
+  focus_cam_pos_list.erase(focus_cam_pos_list.begin());
+}
+
+void SelectForm::StateMenu() {
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) mainMenu_->MoveSelection(-1);
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) mainMenu_->MoveSelection(1);
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_SELECT)) SelectMainMenu(mainMenu_->Selection());
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_BACK) || WasBackPressed()) changeState(STATE::MAIN);
+  if (IsPushSoftLabel(SoftLabel::SAVE)) Push(Screens::SaveDialog());
+}
+
+}  // namespace game

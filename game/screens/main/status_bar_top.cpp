@@ -1,0 +1,162 @@
+#include "game/screens/main/status_bar_top.h"
+
+#include "framework/native/pelmo_plugin.h"
+#include "game/core/data/vip_data.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/store/rival.h"
+#include "res/com.h"
+#include "res/gauge.h"
+
+namespace game {
+namespace {
+
+using namespace Painting;
+
+constexpr int kLampX = 110;
+constexpr int lampStartY = 8;
+constexpr int kLampStep = 3;
+constexpr int kSecondRowY = 40;
+constexpr int kMoneyFont = 11;
+constexpr int kGaugeY = 6;
+constexpr int FEVER_GAUGE_WIDTH = 5;
+constexpr int FEVER_GAUGE_HEIGHT = 32;
+constexpr int FEVER_BAR_HEIGHT = 28;  // the gauge's full fill
+constexpr int FEVER_ADDPOINT_ENDANIME = 20;
+
+int LeftInset() {
+  constexpr int kDevicePercent = 150;
+  const std::optional<Padding> area = PelmoPlugin::GetSafeArea(false);
+  return area && area->Left >= 1 ? area->Left * 100 / kDevicePercent : 0;
+}
+
+void DrawRank(const Panel& bar) {
+  bar.Image(RESCOM_IMG::RANK, 1, 6);
+  bar.Frame(RESCOM_SEB::NUM_RANK, Store().depart_lv, 1, HeightOf(RESCOM_IMG::RANK) + 1);
+}
+
+void DrawDate(const Panel& bar) {
+  const CElapsedTime& calendar = Calendar();
+  bar.Frame(RESCOM_SEB::ICON_SEASON, calendar.GetSeasonId(), WidthOf(RESCOM_IMG::RANK) + 3, 7);
+  bar.Text(LT("<0> 年", calendar.GetYear()), {36, 8, 23, 10}, kWhite, kRight);
+  bar.Text(LT("<0> 月", calendar.GetMonth() + 1), {60, 8, 23, 10}, kWhite, kRight);
+  bar.Text(LT("<0> 週", calendar.GetWeek() + 1), {84, 8, 23, 10}, kWhite, kRight);
+  bar.Image(RESCOM_IMG::STATUS_BAR_LAMP, kLampX, lampStartY + kLampStep * calendar.GetWeekLamp());
+}
+
+void DrawMoney(Graphics& g, const Panel& bar) {
+  const FontSize font(g, kMoneyFont);
+  const int64_t money = App().GetMoney();
+  bar.Image(RESCOM_IMG::ICON_MONEY, WidthOf(RESCOM_IMG::RANK) + 3, 21);
+  bar.Text(FormTexts::Comma(money) + "<co=00ab17>G</co>", {40, 23, 100, 15},
+           money < 0 ? Graphics::RED : kBlack, kRight);
+}
+
+void DrawPurse(const Panel& purse, int icon, int iconX, int amount) {
+  purse.Image(RESCOM_IMG::HEART_FRAME);
+  purse.Frame(RESCOM_SEB::ICON_PITOGRAPH, icon, iconX, 4, /*layer=*/0);
+  purse.Line(FormTexts::Comma(amount), WidthOf(RESCOM_IMG::HEART_FRAME) - 5, 5, kWhite,
+             Graphics::ANCHOR_RIGHT);
+}
+
+void DrawIconButton(Graphics& g, const ImagePtr& icon, Key::STATE region, int x) {
+  g.DrawImage(icon, x, kSecondRowY);
+  GameView::AddTouch(g, region, x, kSecondRowY, Deref(icon).GetWidth(), icon->GetHeight());
+}
+
+bool IsVipExpected() {
+  const VipData* vip = Data::vipData().Find(Store().now_vipChallengeId);
+  return vip && vip->isFound() && vip->reAppear_time == -1;
+}
+
+void DrawSecondRow(Graphics& g, int left) {
+  const int purseWidth = WidthOf(RESCOM_IMG::HEART_FRAME);
+  DrawPurse(Panel(g, left + 4, kSecondRowY), ICON_HEART, -3, App().GetHeart());
+  DrawPurse(Panel(g, left + purseWidth + 9, kSecondRowY), ICON_DPOINT, -5, App().GetDPoint());
+
+  const int end = left + 2 * purseWidth;
+  if (Rival::GetInstance().ChExistNow()) {
+    DrawIconButton(g, Res::GetImage(RESCOM_IMG::ICON_RIVAL01), Key::STATE::RIVAL, end + 18);
+  }
+  if (IsVipExpected()) {
+    DrawIconButton(g, Res::GetImage(RESCOM_IMG::ICON_VIP03), Key::STATE::VIP, end + 45);
+  }
+}
+
+void DrawClimate(const Panel& bar) {
+  bar.Frame(RESCOM_SEB::ICON_WEATHER, Store().now_weather, 119, 9);
+  bar.Frame(RESCOM_SEB::ICON_BUSINESS, Store().GetBusinessLevel(), 131, 9);
+}
+
+void DrawPointsForDebug(Graphics& g) {
+  const FontSize font(g, 8);
+  g.SetColor(kWhite);
+  g.DrawStringBold(String::ValueOf(PlayerData::depart_popularPoint) + "/" + Store().GetFeverPoint(),
+                   ViewWidth() - 50, 21, kBlack);
+}
+
+}  // namespace
+
+bool StatusBarTop::Update() { return CElapsedTime::GetInstance().Update(); }
+
+void StatusBarTop::Draw(Graphics& g) {
+  const int left = LeftInset();
+  const Panel bar(g, left, 0);
+  const FontSize font(g, kPlainFont);
+  const bool fever = Store().flg_fever != 0;
+
+  effects_.Draw(g);
+  bar.Image(RESCOM_IMG::STATUS_FRAME);
+  DrawRank(bar);
+  DrawSecondRow(g, left);
+  DrawDate(bar);
+  DrawMoney(g, bar);
+  DrawClimate(bar);
+  if (!fever) DrawPointGauge(g, left);
+  if (Store().flg_showAddPoint) DrawAddedPoints(g);
+  if (fever && SelectForm::isShowAllIconState()) DrawDurationGauge(g);
+  if (SelectForm::DrawDebug()) DrawPointsForDebug(g);
+}
+
+// The image holds the full gauge left of the empty one.
+void StatusBarTop::DrawPointGauge(Graphics& g, int left) {
+  feverPos_ = {left + WidthOf(RESCOM_IMG::STATUS_FRAME) - 55, kGaugeY};
+  const int fill = Util::RateConvert(PlayerData::depart_popularPoint, 0, Store().GetFeverPoint(), 0,
+                                     FEVER_BAR_HEIGHT, true);
+  const int top = FEVER_GAUGE_HEIGHT - fill;
+  const Panel gauge(g, feverPos_.x, feverPos_.y);
+  gauge.ImagePart(RESGAUGE_IMG::GAUGE_FEVER,
+                  {FEVER_GAUGE_WIDTH, 0, FEVER_GAUGE_WIDTH, FEVER_GAUGE_HEIGHT});
+  gauge.ImagePart(RESGAUGE_IMG::GAUGE_FEVER, {0, top, FEVER_GAUGE_WIDTH, fill}, 0, top);
+}
+
+void StatusBarTop::DrawAddedPoints(Graphics& g) {
+  constexpr int kRiseFrames = 10;
+  constexpr int kRise = 14;
+  PlayerData& store = Store();
+  const int rise = Util::RateConvert(++addPoint_cnt, 0, kRiseFrames, 0, kRise, true);
+  const int top = (FEVER_GAUGE_HEIGHT - HeightOf(RESCOM_IMG::FEVER_STAR)) / 2 - rise;
+  const Panel popup(g, feverPos_.x, feverPos_.y + top);
+  popup.Image(RESCOM_IMG::FEVER_STAR, (FEVER_GAUGE_WIDTH - WidthOf(RESCOM_IMG::FEVER_STAR)) / 2, 0);
+  popup.SignedNumber(store.fever_addPoint, 8, 0);
+
+  if (addPoint_cnt < FEVER_ADDPOINT_ENDANIME) return;
+  addPoint_cnt = 0;
+  store.flg_showAddPoint = false;
+  store.fever_addPoint = 0;
+}
+
+// The image holds the empty gauge left of the full one.
+void StatusBarTop::DrawDurationGauge(Graphics& g) {
+  constexpr auto kImage = RESGAUGE_IMG::GAUGE_FEVER_DURATION;
+  const int width = WidthOf(kImage) / 2;
+  const int used =
+      Util::RateConvert(PlayerData::fever_cnt, 0, PlayerData::FEVER_TIME - 1, 0, width, true);
+  feverPos_ = {ViewWidth() - width - 5, kGaugeY};
+  const Panel gauge(g, feverPos_.x, feverPos_.y);
+  gauge.ImagePart(kImage, {0, 0, width, HeightOf(kImage)});
+  gauge.ImagePart(kImage, {width, 0, width - used, HeightOf(kImage)});
+}
+
+}  // namespace game

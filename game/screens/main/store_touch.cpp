@@ -1,0 +1,270 @@
+#include "game/screens/main/store_touch.h"
+
+#include <algorithm>
+
+#include "framework/base/pelmo_math.h"
+#include "game/screens/main/cursor_preview.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/store/rival.h"
+#include "platform/engine/input.h"
+
+namespace game {
+namespace {
+
+constexpr int kDeadZone = 3;  // game pixels that a tap may stray
+constexpr int kPinchHeadStart = 20;
+constexpr int PINCH_SACLE_PADDING = 40;  // the width of each sticky zoom level
+constexpr int kLowStickyScale = 50;
+constexpr int kHighStickyScale = 100;
+
+void PressSelect() { Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT); }
+
+bool IsUnderCursor(const BoxI& box) {
+  constexpr int kCursorSize = 5;
+  const Vector3D& cursor = Camera::GetInstance().cursor_pos;
+  return PelmoMath::CheckHitRect(ToInt(cursor.x_), ToInt(cursor.y_), kCursorSize, kCursorSize,
+                                 box.x, box.y, box.width, box.height);
+}
+
+bool IsUnderCursor(const std::optional<BoxI>& box) { return box && IsUnderCursor(*box); }
+
+bool IsPickingCells() {
+  const MainState state = SelectForm::GetState();
+  return state == MainState::BUILD || state == MainState::BUILD_ROUTE ||
+         state == MainState::DESTROY || state == MainState::MOVE || state == MainState::EVENT;
+}
+
+void MoveCamera(int dx, int dy) {
+  const Pixel position = Camera::getCurrentCameraPosition();
+  Camera::GetInstance().SetCameraPosition(position.x + dx, position.y + dy);
+}
+
+float Slowed(float speed) {
+  constexpr float kKept = 0.9f;
+  constexpr float kAtRest = 0.25f;
+  const float slower = speed * kKept;
+  return std::abs(slower) <= kAtRest ? 0 : slower;
+}
+
+int ScaleOfPinch(int value) {
+  if (value < kLowStickyScale) return std::min(value + PINCH_SACLE_PADDING, kLowStickyScale);
+  if (value > kHighStickyScale) return std::max(value - PINCH_SACLE_PADDING, kHighStickyScale);
+  return value;
+}
+
+}  // namespace
+
+void StoreTouch::Init() {
+  pinchScaleValue_ = screen_.scale_ + kPinchHeadStart;
+  touchDragCamera_ = touchBuildDrag_ = touchConfirm_ = false;
+  addX_ = addY_ = 0;
+}
+
+bool StoreTouch::OnTouchEvent(const TouchEvent& e) {
+  const TouchComponent& region = Deref(e.component);
+  const bool released = !GameView::GetInstance().CheckFirstTouch(region.id, region.value);
+  const bool clicked = released && e.type == TouchEvent::TYPE_CLICK;
+  switch (region.id) {
+    case Key::STATE::CAMERA:
+      OnTouchCamera(e.type, e);
+      return false;
+    case Key::STATE::MENU:
+      OnMenuButton(e, clicked);
+      return false;
+    case Key::STATE::SALE_GAUGE:
+      if (released && e.type == TouchEvent::TYPE_DOWN) return true;
+      Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_SALE_GAUGE;
+      screen_.showDescription = true;
+      return false;
+    case Key::STATE::RIVAL:
+      if (!clicked) screen_.Push(Screens::RivalInfo(/*justAppeared=*/false));
+      return clicked;
+    case Key::STATE::VIP:
+      if (!clicked) screen_.Push(Screens::VipChallenge(Store().now_vipChallengeId));
+      return clicked;
+    default:
+      return true;
+  }
+}
+
+// A drag that starts on a button moves the view. A plain drag event measures from the touch's
+// start, so it can stand in for the first step only.
+void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
+  if (clicked) {
+    touchDragCamera_ = false;
+    screen_.SelectMainMenu(e.component->value);
+    return;
+  }
+  const bool startsDrag = e.type == TouchEvent::TYPE_DRAG && !dragged_;
+  OnTouchCamera(startsDrag ? TouchEvent::TYPE_GRID_DRAG : e.type, e);
+}
+
+void StoreTouch::OnTouchCamera(int type, const TouchEvent& e) {
+  Camera::touchNow = true;
+  switch (type) {
+    case TouchEvent::TYPE_DOWN:
+      return OnDown(e);
+    case TouchEvent::TYPE_UP:
+      return OnUp(e);
+    case TouchEvent::TYPE_CLICK:
+      return OnClick();
+    case TouchEvent::TYPE_GRID_DRAG:
+      return OnDrag(e);
+    case TouchEvent::TYPE_PINCH:
+      return OnPinch(e.pinch);
+  }
+}
+
+Address StoreTouch::AddressUnder(const TouchEvent& e) const {
+  return Building().GetAddressFromScreen(screen_.ToDisplayUnits(e.x), screen_.ToDisplayUnits(e.y));
+}
+
+void StoreTouch::PickAddress(const TouchEvent& e) {
+  Cursor() = AddressUnder(e);
+  screen_.isShowSelectTenaneRect_ = IsInStore(Cursor()) && IsBuilt(Cursor());
+  screen_.UpdateStaticRender();
+}
+
+void StoreTouch::OnDown(const TouchEvent& e) {
+  down_ = {e.x, e.y};
+  dragged_ = false;
+  touchDragCamera_ = true;
+  touchBuildDrag_ = false;
+  touchBuildDragFrame_ = 0;
+  addX_ = addY_ = 0;
+
+  Camera& camera = Camera::GetInstance();
+  camera.notDisp_cnt = Camera::NOTDISP_MAX;
+  camera.cursor_pos.x_ = screen_.ToDisplayUnits(e.x);
+  camera.cursor_pos.y_ = screen_.ToDisplayUnits(e.y);
+  screen_.showCursor_ = !IsPickingCells();
+  screen_.cursorPreview().RestartSaleBlink();
+
+  const MainState state = SelectForm::GetState();
+  if (state == MainState::BUILD && IsUnderCursor(screen_.build_rect_tmp)) {
+    touchConfirm_ = true;
+  } else if (state == MainState::MAIN || IsPickingCells()) {
+    PickAddress(e);
+    CheckConfirmation();
+  }
+}
+
+// Whether the finger has come down on what the previous tap marked.
+void StoreTouch::CheckConfirmation() {
+  if (!screen_.target_address) return;
+  const Address target = *screen_.target_address;
+  const bool sameCell = target == Cursor();
+  switch (SelectForm::GetState()) {
+    case MainState::BUILD_ROUTE:
+      touchConfirm_ |= sameCell;
+      if (sameCell && !screen_.buildRoadStart_) {
+        PressSelect();  // fixes the start; the finger goes on to drag the end
+        touchDragCamera_ = false;
+        touchBuildDrag_ = true;
+      }
+      break;
+    case MainState::EVENT:
+      touchConfirm_ |= sameCell;
+      break;
+    case MainState::DESTROY:
+      touchConfirm_ |=
+          IsInStore(target) && IsInStore(Cursor()) && OriginAt(target) == OriginAt(Cursor());
+      break;
+    case MainState::MOVE:
+      if (sameCell && screen_.buildId == SelectForm::kNoModel) {
+        touchConfirm_ = true;
+      } else if (IsUnderCursor(screen_.build_rect_tmp)) {
+        touchConfirm_ = true;
+        Cursor() = screen_.moveAddress;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void StoreTouch::OnUp(const TouchEvent& e) {
+  if (IsPickingCells()) {
+    if (std::exchange(touchConfirm_, false)) {
+      PressSelect();
+    } else {
+      screen_.target_address = AddressUnder(e);
+    }
+    touchBuildDrag_ = false;
+  }
+  touchDragCamera_ = false;
+  Camera::touchNow = false;
+  Camera::resizeNow = Camera::dragSlideNow = Camera::centerMoveCursorFlag_ = true;
+}
+
+void StoreTouch::OnClick() {
+  if (!dragged_ && !SelectForm::isCaptureState()) OnTap();
+  if (SelectForm::GetState() == MainState::BUILD_ROUTE && screen_.target_address == Cursor()) {
+    PressSelect();
+  }
+}
+
+void StoreTouch::OnTap() {
+  const auto isTapped = [](const BoxI& arrow) { return IsUnderCursor(arrow); };
+  if (std::ranges::any_of(screen_.expand_rect_tmp, isTapped)) {
+    App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+    screen_.Push(Screens::Contractor(/*shortCut=*/true));
+  }
+  if (SelectForm::GetState() != MainState::MAIN) return;
+
+  if (Rival::GetInstance().mode_ == Rival::MODE_EXIST && IsUnderCursor(screen_.rival_rect)) {
+    screen_.Push(Screens::RivalInfo(/*justAppeared=*/false));
+  }
+  Camera& camera = Camera::GetInstance();
+  camera.scope_obj = nullptr;
+  if (!std::exchange(camera.pursuitHuman, false)) camera.select_touch = true;
+  PressSelect();
+}
+
+void StoreTouch::OnDrag(const TouchEvent& e) {
+  if (SelectForm::GetState() == MainState::EXPAND) return;
+  if (platform::Input::GetInstance().TouchCount() > 1) return;
+  dragged_ |= std::abs(e.x - down_.x) > kDeadZone || std::abs(e.y - down_.y) > kDeadZone;
+  if (!dragged_) return;
+
+  const int dx = screen_.ToDisplayUnits(e.dx);
+  const int dy = screen_.ToDisplayUnits(e.dy);
+  if (touchDragCamera_) {
+    MoveCamera(dx, dy);
+    touchConfirm_ = false;
+    screen_.showCursor_ = false;
+    screen_.target_address.reset();
+    Camera::GetInstance().notDisp_cnt = 0;
+  }
+  if (touchBuildDrag_) {
+    MoveCamera(-dx, -dy);
+    touchConfirm_ = false;
+    screen_.showCursor_ = true;
+    Cursor() = AddressUnder(e);
+  }
+  addX_ = dx;
+  addY_ = dy;
+  screen_.UpdateStaticRender();
+}
+
+void StoreTouch::OnPinch(int change) {
+  touchBuildDrag_ = false;
+  pinchScaleFrame_ = 0;
+  pinchScaleValue_ =
+      std::clamp(pinchScaleValue_ + change, screen_.GetScaleMin() - PINCH_SACLE_PADDING,
+                 SelectForm::GetScaleMax() + PINCH_SACLE_PADDING);
+  screen_.SetScale(ScaleOfPinch(pinchScaleValue_));
+  screen_.showCursor_ = false;
+}
+
+void StoreTouch::MoveCursor() {
+  if (touchDragCamera_ || touchBuildDrag_) return;
+  if (ToInt(addX_) == 0 && ToInt(addY_) == 0) return;
+  addX_ = Slowed(addX_);
+  addY_ = Slowed(addY_);
+  MoveCamera(ToInt(addX_), ToInt(addY_));
+  screen_.UpdateStaticRender();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/surface/touch_event.h"
+#include "game/building/address.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+class SelectForm;
+
+// Turns the touches on the main screen into camera moves, zooms and commands. In the build modes a
+// first tap marks a cell and a second one confirms it, by pressing the select key.
+class StoreTouch {
+ public:
+  explicit StoreTouch(SelectForm& screen) : screen_(screen) {}
+
+  void Init();
+  // False when the event has been used.
+  bool OnTouchEvent(const TouchEvent& e);
+  // The camera's glide after a drag; once a step.
+  void MoveCursor();
+
+  int pinchScaleValue_ = 0;      // runs beyond the zoom's range, by the width of its sticky levels
+  int pinchScaleFrame_ = -1;     // draws of the debug read-out since the last pinch; -1 before any
+  bool touchBuildDrag_ = false;  // the finger drags the end of a route
+  int touchBuildDragFrame_ = 0;  // draws of the drag arrows since the finger went down
+
+ private:
+  void OnMenuButton(const TouchEvent& e, bool clicked);
+  void OnTouchCamera(int type, const TouchEvent& e);
+  void OnDown(const TouchEvent& e);
+  void CheckConfirmation();
+  void OnUp(const TouchEvent& e);
+  void OnClick();
+  void OnTap();
+  void OnDrag(const TouchEvent& e);
+  void OnPinch(int change);
+
+  Address AddressUnder(const TouchEvent& e) const;
+  void PickAddress(const TouchEvent& e);
+
+  SelectForm& screen_;
+  Pixel down_;                    // in game pixels
+  bool dragged_ = false;          // the finger has left the dead zone around that
+  bool touchDragCamera_ = false;  // the finger drags the view
+  bool touchConfirm_ = false;     // the release will press the select key
+  float addX_ = 0;                // the glide, in display units a step
+  float addY_ = 0;
+};
+
+}  // namespace game

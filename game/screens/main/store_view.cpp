@@ -1,0 +1,115 @@
+#include "game/screens/main/store_view.h"
+
+#include "framework/app/application.h"
+#include "framework/graphics/offscreen.h"
+#include "game/customers/character_manager.h"
+#include "game/screens/main/ambient_life.h"
+#include "game/screens/main/cursor_preview.h"
+#include "game/screens/main/expansion_tour.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/passing_traffic.h"
+#include "game/screens/main/rival_store.h"
+#include "game/screens/main/scenery.h"
+#include "game/screens/main/selection_frame.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/main/tenant_popup.h"
+#include "game/screens/runtime/blur_control.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/vehicles/vehicle_manager.h"
+#include "res/com.h"
+
+namespace game {
+namespace {
+
+using namespace Painting;
+
+Offscreen::Layout LayoutFor(int widestScale) {
+  return {Div(ViewWidth() * 100, widestScale) + 1, Div(ViewHeight() * 100, widestScale) + 1,
+          Image::Format::ARGB32, Image::Filter::Point};
+}
+
+bool IsBeingBlurred() {
+  const FormPtr top = FormManager::GetInstance().GetTopForm();
+  return top && top->GetId() != AppData::FORMID_QUEST && AppData::CheckMainBlurDraw();
+}
+
+}  // namespace
+
+void StoreView::Open() {
+  if (!offscreen_) {
+    IApplication::GetCurrentApp().RunOnUiThread([this] {
+      offscreen_ = Offscreen::CreateOffscreen(std::bind_front(&StoreView::DynamicRender, this),
+                                              std::bind_front(&StoreView::StaticRender, this),
+                                              [this] { return LayoutFor(screen_.GetScaleMin()); });
+    });
+  }
+  BlurControl::SetOffscreen(offscreen_);
+}
+
+void StoreView::Close() {
+  if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
+}
+
+void StoreView::DrawOffscreen(Graphics& g) const {
+  g.DrawScaledImage(Deref(offscreen_).GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0,
+                    screen_.GetGameWidth(), screen_.GetGameHeight());
+}
+
+// Behind another screen the view is otherwise a still, blurred picture.
+bool StoreView::IsLive(const Offscreen& offscreen) const {
+  return screen_.shouldDrawInBack_ || offscreen.IsEmpty() || screen_.Active();
+}
+
+bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
+  if (!IsLive(offscreen)) {
+    if (!IsBeingBlurred()) return false;
+    DrawMovingParts(g);
+    return true;
+  }
+  Guarded("StoreView::DynamicRender", [&] {
+    DrawMovingParts(g);
+    SelectionFrame::DrawSelectTenantRect(g, screen_);
+  });
+  if (std::exchange(screen_.isUpdateStaticRender_, false)) offscreen.RenderStatics();
+  return true;
+}
+
+bool StoreView::StaticRender(Graphics& g, Offscreen& offscreen) const {
+  if (!IsLive(offscreen)) return false;
+  Building().Draw(g);
+  return true;
+}
+
+void StoreView::DrawMovingParts(Graphics& g) {
+  if (!App().resSelect_) return;
+  objects_.Clear();
+  screen_.ResetTouchList();
+  screen_.build_rect_tmp.reset();
+
+  screen_.scenery().DrawEnviroment(g);
+  RivalStore::DrawRival(g, screen_);
+  Building().Draw_tenantActiveObj(g);
+  VehicleManager::GetInstance().Draw_vehicle(g);
+  objects_.Draw(g);
+  CharacterManager::GetInstance().DrawCharacter(g);
+  screen_.ambientLife().Draw(g);
+  screen_.traffic().Draw(g);
+  screen_.expansion().DrawExpandArrow(g);
+  TenantPopup::DrawTennatInfo(g, screen_);
+  if (screen_.showCursor_) DrawCursor(g);
+  if (SelectForm::GetState() == MainState::EXPAND) screen_.expansion().DrawExpandEffect(g);
+  if (SelectForm::GetState() != MainState::MAIN) screen_.cursorPreview().Draw(g);
+}
+
+void StoreView::DrawCursor(Graphics& g) {
+  Camera& camera = Camera::GetInstance();
+  SetLayer(g, LAYER_CURSOR);
+  Animation(RESCOM_SEB::CURSOR).Draw(g, camera.cursor_pos.x_, camera.cursor_pos.y_);
+  if (camera.notDisp_cnt < 1) {
+    screen_.showCursor_ = false;
+  } else {
+    --camera.notDisp_cnt;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/media/media_fwd.h"
+#include "game/screens/main/z_sort_list.h"
+
+namespace fw {
+class Offscreen;
+}
+
+namespace game {
+
+class SelectForm;
+
+// The side view of the store. It is drawn unzoomed into an offscreen target that is large enough
+// for the widest zoom; the building lies in a layer that is kept until something changes it.
+class StoreView {
+ public:
+  explicit StoreView(SelectForm& screen) : screen_(screen) {}
+  ~StoreView() { Close(); }
+  StoreView(const StoreView&) = delete;
+  StoreView& operator=(const StoreView&) = delete;
+
+  void Open();
+  void Close();
+  // Stretches the visible part of the target over the game view.
+  void DrawOffscreen(Graphics& g) const;
+  ZSortList& objects() { return objects_; }
+
+ private:
+  bool IsLive(const Offscreen& offscreen) const;
+  bool DynamicRender(Graphics& g, Offscreen& offscreen);
+  bool StaticRender(Graphics& g, Offscreen& offscreen) const;
+  void DrawMovingParts(Graphics& g);
+  void DrawCursor(Graphics& g);
+
+  SelectForm& screen_;
+  std::shared_ptr<Offscreen> offscreen_;
+  ZSortList objects_;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/screens/main/tenant_popup.h"
+
+#include "game/core/data/sale_data.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/tenant_data.h"
+#include "res/com.h"
+
+namespace game::TenantPopup {
+namespace {
+
+using namespace Painting;
+
+constexpr int kFadeDraws = 15;
+constexpr int kFont = 14;
+constexpr int kLabelBlue = Rgb(84, 118, 246);
+
+String Fraction(int part, int whole) { return String::ValueOf(part) + "/" + whole; }
+
+void DrawFigures(const Panel& card, const TenantData& shop) {
+  const ChipModelData& model = shop.Model();
+  const int sales = shop.report_month_plus[PlayerData::THIS_YEAR][Calendar().GetMonth()];
+  card.Frame(RESCOM_SEB::TENANT_TYPE_ICON, model.kind_, 1, 15);
+  card.Text(LT(model.name_), {22, 15, 133, 20}, kBlack, kLeft);
+  card.Text(LT("LV.<0>", shop.tenant_lv + 1), {155, 15, 30, 20}, kBlack, kCentre);
+
+  card.Text(LT("来客"), {1, 35, 35, 20}, kLabelBlue, kLeft);
+  card.Text(FormTexts::YEN(LT("人"), shop.tenant_numCustomer), {37, 35, 42, 20}, kBlack, kRight);
+  card.Text(LT("売上"), {79, 35, 26, 20}, kLabelBlue, kLeft);
+  card.Text(FormTexts::YEN(sales), {105, 35, 50, 20}, kBlack, kRight);
+
+  card.Text(LT("在庫"), {51, 55, 30, 20}, kLabelBlue, kLeft);
+  card.Text(Fraction(shop.stock, shop.GetStock_max()), {81, 55, 70, 20}, kBlack, kRight);
+}
+
+void DrawReward(Graphics& g, const ChipModelData& model, Pixel at) {
+  if (model.rewardType_ == ChipModelData::REWARD_TYPE_EVENTBOX) {
+    const SaleData* sale = Data::saleData().Find(model.reward_saleId_);
+    if (!sale) return;
+    g.DrawImage(Deref(App().GetResourceManager(sale->res_)).GetImage(sale->img_), at.x, at.y);
+    return;
+  }
+  const Scaled enlarged(g, 1.5f);
+  const Panel icon(g, at.x + 4, at.y + 2);
+  if (model.rewardType_ == ChipModelData::REWARD_TYPE_FEVER) {
+    icon.Image(RESCOM_IMG::FEVER_STAR);
+  } else if (model.rewardType_ == ICON_HEART || model.rewardType_ == ICON_DPOINT) {
+    icon.Frame(RESCOM_SEB::ICON_PITOGRAPH, model.rewardType_);
+  }
+}
+
+void DrawCard(Graphics& g, const Tenant& origin, int drawsLeft) {
+  constexpr auto kFrame = RESCOM_IMG::FRAME_TENANT_INFO;
+  const int x = CellPainting::CentredX(origin, origin.disp_pos, WidthOf(kFrame));
+  const int y = CellPainting::ModelTop(origin, origin.disp_pos) - HeightOf(kFrame);
+  const Panel card(g, x, y);
+  const bool reachesOverRoad = origin.floor == OFF_GFLOOR - 1;
+  SetLayer(g, reachesOverRoad ? LAYER_EFFECT : LAYER_TENANT_INFO);
+  const Translucent fading(g, Util::RateConvert(drawsLeft, 0, kFadeDraws, 0, kOpaque, true));
+  card.Image(kFrame);
+  if (drawsLeft < kFadeDraws) return;
+
+  const FontSize font(g, kFont);
+  const TenantData& shop = *origin.tenantData;
+  DrawFigures(card, shop);
+  DrawReward(g, origin.Model(), {x + 160, y + 35});
+  AppData::DrawNumberStringImg(g, RESCOM_SEB::NUM_0,
+                               Fraction(shop.bonus_lv, TenantData::MAX_BONUS_LV), x + 172, y + 58,
+                               kCentre);
+}
+
+}  // namespace
+
+void DrawTennatInfo(Graphics& g, SelectForm& screen) {
+  const Tenant* origin = Camera::GetInstance().select_obj;
+  if (!origin || !origin->tenantData) screen.tenantInfo_cnt = 0;
+  if (screen.tenantInfo_cnt < 1) screen.showTenantInfo = false;
+  if (screen.showTenantInfo && screen.IsTopForm()) DrawCard(g, *origin, --screen.tenantInfo_cnt);
+}
+
+}  // namespace game::TenantPopup
