@@ -5,6 +5,10 @@
 
 #include "game/core/screen_bridge.h"
 
+namespace game {
+class CustomerData;
+}  // namespace game
+
 namespace game::Screens {
 
 // From the title.
@@ -29,5 +33,17 @@ FormPtr FacilityList();
 FormPtr CustomerList();
 FormPtr IncomeAndExpenses();
 FormPtr SpFloorList();
+
+// From a shop's details, and from the list of its services.
+FormPtr TenantServices(Tenant& origin);
+FormPtr TenantServiceConfirm(Tenant& origin, int slot);
+
+// From a request: the shops that it asks for. Choosing one closes it with this result.
+inline constexpr int kShopChosen = 3;
+FormPtr CompatFacilityList(int questId);
+
+// The customer list, pointing out one customer; and the cards that it pages through.
+FormPtr CustomerConfirmation(int customerId);
+FormPtr CustomerCard(const Vector<CustomerData*>& customers, int index);
 
 }  // namespace game::Screens
