@@ -9,7 +9,7 @@
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 #include "res/com.h"
-#include "res/formEditor.h"
+#include "res/form_editor.h"
 
 namespace game {
 namespace {
@@ -110,7 +110,7 @@ Layout SubFormEvent2Sub::Describe() {
       Hook(Center(0, 7, kPatternSize, kPatternSize), this, &SubFormEvent2Sub::OnDrawBoxPattern),
   });
 
-  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "イベント詳細");
+  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "イベント詳細", {.cancelButton = true});
   window.With({
       poster,
       Box(TopLeft(79, 29, 156, 158), {kWhite, Rgb(0, 142, 189)}).With({effects, StartButton()}),

@@ -8,7 +8,7 @@ namespace game {
 // place; the ticket is only spent there.
 class SubFormEvent2Sub : public SubFormEx {
  public:
-  static constexpr int kStarted = Key::USER1;  // its result
+  static constexpr int kStarted = static_cast<int>(Key::USER1);  // its result
 
   explicit SubFormEvent2Sub(int saleId);
   explicit SubFormEvent2Sub(LayoutOnly) {}

@@ -78,7 +78,7 @@ Layout SubFormEventSub::Describe() {
                                                .autoSelect = true,
                                                .autoChoose = true,
                                                .bar = {.gap = 1}});
-  Widget window = Window(RESCOM_IMG::WINDOW_BASE4, {0, 20, 240, 240}, "イベント開催");
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE4, {0, 20, 240, 240}, "イベント開催", {.cancelButton = true});
   window.With({
       Box(TopLeft(9, 49, 222, 107), {Rgb(202, 108, 58), Rgb(110, 98, 48)}).Add(grid.Add(cell)),
       NextButton([this] { return selectedBox_ == kNoSelection ? kDimmed : 255; }),

@@ -11,7 +11,7 @@
 #include "res/com.h"
 #include "res/effect.h"
 #include "res/event.h"
-#include "res/formEditor.h"
+#include "res/form_editor.h"
 
 namespace game {
 namespace {

@@ -44,13 +44,13 @@ int RowOfPlace(int place, int competitors) {
 
 // One for each row, all different.
 std::vector<String> createOpponentList() {
-  Vector<String> candidates;
+  std::vector<String> candidates;
   for (const OpponentData& opponent : Data::opponentData()) candidates.push_back(opponent.name_);
   std::vector<String> drawn;
   while (std::ssize(drawn) < kRows) {
-    const int index = AppData::Random(candidates.Size());
+    const int index = AppData::Random(std::ssize(candidates));
     drawn.push_back(candidates[index]);
-    candidates.RemoveElementAt(index);
+    candidates.erase(candidates.begin() + index);
   }
   return drawn;
 }
