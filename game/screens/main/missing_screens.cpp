@@ -18,10 +18,6 @@ namespace {
 [[gnu::weak]] FormPtr TalkBy(int, int, int, const String&) { Missing("TalkBy"); }
 // TODO(screen): OkDialog
 [[gnu::weak]] FormPtr OkDialog(const String&) { Missing("OkDialog"); }
-// TODO(screen): EventMessage
-[[gnu::weak]] FormPtr EventMessage(int, const String&) { Missing("EventMessage"); }
-// TODO(screen): EventMessageWithAmount
-[[gnu::weak]] FormPtr EventMessageWithAmount(int, int) { Missing("EventMessageWithAmount"); }
 // TODO(screen): BeforeNews
 [[gnu::weak]] FormPtr BeforeNews() { Missing("BeforeNews"); }
 // TODO(screen): News
@@ -34,8 +30,6 @@ namespace {
 [[gnu::weak]] FormPtr TenantIntroduced(int, const String&) { Missing("TenantIntroduced"); }
 // TODO(screen): RegularUp
 [[gnu::weak]] FormPtr RegularUp(int) { Missing("RegularUp"); }
-// TODO(screen): Reward
-[[gnu::weak]] FormPtr Reward(int, int) { Missing("Reward"); }
 // TODO(screen): TenantInfo
 [[gnu::weak]] FormPtr TenantInfo(Tenant&) { Missing("TenantInfo"); }
 // TODO(screen): TenantLevelUp
@@ -46,14 +40,6 @@ namespace {
 [[gnu::weak]] FormPtr SpFloor(int, bool) { Missing("SpFloor"); }
 // TODO(screen): MerchantShop
 [[gnu::weak]] FormPtr MerchantShop() { Missing("MerchantShop"); }
-// TODO(screen): RankUp
-[[gnu::weak]] FormPtr RankUp(RankUpMode) { Missing("RankUp"); }
-// TODO(screen): SaleBattleResult
-[[gnu::weak]] FormPtr SaleBattleResult() { Missing("SaleBattleResult"); }
-// TODO(screen): RivalInfo
-[[gnu::weak]] FormPtr RivalInfo(bool) { Missing("RivalInfo"); }
-// TODO(screen): RivalEscape
-[[gnu::weak]] FormPtr RivalEscape() { Missing("RivalEscape"); }
 // TODO(screen): VipChallenge
 [[gnu::weak]] FormPtr VipChallenge(int) { Missing("VipChallenge"); }
 // TODO(screen): VipHospitality
@@ -70,8 +56,6 @@ namespace {
 [[gnu::weak]] FormPtr Requests() { Missing("Requests"); }
 // TODO(screen): Contractor
 [[gnu::weak]] FormPtr Contractor(bool) { Missing("Contractor"); }
-// TODO(screen): SaleEventPicker
-[[gnu::weak]] FormPtr SaleEventPicker() { Missing("SaleEventPicker"); }
 // TODO(screen): SaveDialog
 [[gnu::weak]] FormPtr SaveDialog() { Missing("SaveDialog"); }
 // TODO(screen): DestroyDialog
@@ -86,9 +70,5 @@ namespace {
 [[gnu::weak]] FormPtr SpFloorMerchant() { Missing("SpFloorMerchant"); }
 // TODO(screen): AnnualReport
 [[gnu::weak]] FormPtr AnnualReport() { Missing("AnnualReport"); }
-// TODO(screen): NextRanking
-[[gnu::weak]] FormPtr NextRanking() { Missing("NextRanking"); }
-// TODO(screen): SaleRanking
-[[gnu::weak]] FormPtr SaleRanking() { Missing("SaleRanking"); }
 
 }  // namespace game::Screens

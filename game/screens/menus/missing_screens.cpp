@@ -5,9 +5,6 @@ namespace game::Screens {
 // TODO(screen): Screens::HighScore
 [[gnu::weak]] FormPtr HighScore(bool, bool) { throw NotSupportedException("HighScore"); }
 
-// TODO(screen): Screens::RankingRewards
-[[gnu::weak]] FormPtr RankingRewards() { throw NotSupportedException("RankingRewards"); }
-
 // TODO(screen): Screens::Advertisements
 [[gnu::weak]] FormPtr Advertisements() { throw NotSupportedException("Advertisements"); }
 
