@@ -25,7 +25,7 @@ Widget ExplanationBar(Text text) {
       .Landscape(0, 21)
       .With({
           Picture(TopLeft(-6, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
-          TextBox(Center(10, -1, 180, 12), text, {.anchor = Anchor::Left}),
+          TextBox(Left(43, -1, 184, 12), text, {.anchor = Anchor::Left}),
       });
 }
 
@@ -88,11 +88,11 @@ Widget SubFormBuildWindowSub::ModelCell() {
 }
 
 Widget SubFormBuildWindowSub::ShopButton() {
-  Widget button = Picture(BottomLeft(0, 0, 120, 56), RESCOM_IMG::BUTTON_MERCHANT);
+  Widget button = Picture(BottomLeft(0, 0, 120, 36), RESCOM_IMG::BUTTON_MERCHANT);
   button.If(&showMerchant).Button(kOpenShop, {.flash = false, .pops = false, .focusable = false});
   return button.With({
-      TextBox(TopLeft(33, 22, 60, 12), &merchantText, {.anchor = Anchor::Left}),
-      TextBox(TopLeft(37, 42, 80, 12), "virovad", {.color = kWhite}),
+      TextBox(TopLeft(37, 4, 78, 12), &merchantText, {.anchor = Anchor::Left}),
+      TextBox(TopLeft(37, 22, 80, 12), "virovad", {.color = kWhite}),
   });
 }
 

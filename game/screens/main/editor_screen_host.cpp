@@ -3,6 +3,7 @@
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/sub_form_ex.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace {
 FormPtr ScreenOf(Key::ID keyId) {
   switch (keyId) {
     case Key::_2:
-      return Screens::SettingsMenu();
+      return Screens::Settings();
     case Key::_3:
       return Screens::Manual();
     case Key::_7:

@@ -62,8 +62,6 @@ namespace {
 [[gnu::weak]] FormPtr DestroyDialog(int, int, int, int) { Missing("DestroyDialog"); }
 // TODO(screen): Manual
 [[gnu::weak]] FormPtr Manual() { Missing("Manual"); }
-// TODO(screen): SettingsMenu
-[[gnu::weak]] FormPtr SettingsMenu() { Missing("SettingsMenu"); }
 // TODO(screen): DebugMenu
 [[gnu::weak]] FormPtr DebugMenu() { Missing("DebugMenu"); }
 // TODO(screen): SpFloorMerchant

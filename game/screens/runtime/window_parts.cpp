@@ -23,7 +23,7 @@ Widget HintBar(Text hint, TextStyle style) {
   return Picture(Bottom(0, -4, 230, 20), RESGAME_IMG::WINDOW_03)
       .With({
           Picture(TopLeft(-6, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
-          TextBox(Center(9, 0, 185, 15), hint, style),
+          TextBox(Left(43, 0, 184, 15), hint, style),
       });
 }
 

@@ -69,7 +69,6 @@ Layout SubFormConfigSub::Describe() {
       HintBar([this] { return kSettings[select_].help; }),
       Headline("ゲームの設定", 130),
       FramedList({.count = CountOf(&rows_), .selectFrame = false, .focusable = false}, row),
-      Picture(TopLeft(220, 5, 16, 38), RESGAME_IMG::WINDOW_BASE2_COVER),
   });
   return {.widgets = {window}};
 }

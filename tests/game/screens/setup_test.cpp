@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "game/core/data/clerk_data.h"
+#include "game/core/data/data.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/screen_makers.h"
+#include "game/screens/setup/clerk_entries.h"
+#include "game/store/shortcuts.h"
+#include "tests/play/game_driver.h"
+
+namespace game {
+namespace {
+
+using Keyboard = platform::Key;
+
+class SetupTest : public testing::Test {
+ protected:
+  static constexpr int kSettle = 20;
+
+  void OpenSaveSlots() {
+    game_.WaitForTopScreen("TitleForm");
+    game_.Run(200);
+    game_.Click("スタート");
+    game_.WaitForTopScreen("SubFormSaveSub");
+  }
+
+  void StartGame() {
+    OpenSaveSlots();
+    game_.Click("空きスロット");
+    game_.Click("決定");
+    game_.WaitForScreen("SelectForm");
+    game_.Run(60);
+    ReadTalks();
+  }
+
+  // Taps through whatever the clerks have to say.
+  void ReadTalks() {
+    game_.Run(kSettle);
+    for (int taps = 0; taps < 100 && game_.IsOnTop("SubFormTalkSub"); ++taps) {
+      game_.Click(120, 160);
+      game_.Run(kSettle);
+    }
+  }
+
+  void Open(const FormPtr& screen) {
+    FormManager::GetInstance().Push(screen);
+    ReadTalks();
+  }
+
+  void Click(const String& text) {
+    game_.Click(text);
+    game_.Run(kSettle);
+  }
+
+  // The first tap selects a row.
+  void ChooseRow(const String& text) {
+    Click(text);
+    Click(text);
+  }
+
+  void Back() {
+    game_.Press(Keyboard::Escape);
+    game_.Run(kSettle);
+  }
+
+  void FakeRegularSave() {
+    game_.WaitForTopScreen("TitleForm");
+    App().SetSysInt(SYSSAVEI::SAVE1_DATE, 121103);
+    App().SetSysString(SYSSAVES::SAVE1_NAME, "Harbour");
+    App().SetSysString(SYSSAVES::SAVE1_MONEY, "1234567");
+  }
+
+  play::GameDriver game_;
+};
+
+TEST_F(SetupTest, ANewGameTakesTheSlotAndTheTypedName) {
+  OpenSaveSlots();
+  game_.Run(kSettle);
+  game_.Press(Keyboard::Right);
+  Click("空きスロット");
+  Click("デパート名");
+  game_.EnterText("Mart 24");
+  Click("決定");
+  game_.WaitForScreen("SelectForm");
+  EXPECT_TRUE(StoreName().StartsWith("Mart 24"));
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::CURRENT_SAVE), 1);
+  EXPECT_FALSE(game_.IsOpen("TitleForm"));
+}
+
+TEST_F(SetupTest, TheAutomaticSaveContinuesWithOneTap) {
+  StartGame();
+  const String name = StoreName();
+  const int64_t money = App().AddMoney(777);
+  App().SaveGame(/*automatic=*/true, /*immediate=*/true);
+  game_.RunUntil([] { return App().GetSysInt(SYSSAVEI::AUTO1_DATE) != -1; }, "the save");
+  App().AddMoney(1);
+  FormManager::GetInstance().ChangeCurrentForm(ScreenRuntime::Boot());
+  OpenSaveSlots();
+  Click(name);
+  game_.WaitForScreen("SelectForm");
+  EXPECT_EQ(App().GetMoney(), money);
+}
+
+TEST_F(SetupTest, ASaveIsDeletedOnlyAfterAYes) {
+  FakeRegularSave();
+  OpenSaveSlots();
+  Click("Harbour");
+  EXPECT_TRUE(game_.Shows("Y12 M12 W4"));
+  EXPECT_TRUE(game_.Shows("1,234,567G"));
+
+  Click("削除する");
+  Click("いいえ");
+  Back();  // closes only the slot's menu
+  EXPECT_TRUE(game_.IsOnTop("SubFormSaveSub"));
+  EXPECT_FALSE(game_.Shows("削除する"));
+
+  Click("Harbour");
+  Click("削除する");
+  Click("はい");
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::SAVE1_DATE), -1);
+  EXPECT_TRUE(game_.Shows("空きスロット"));
+}
+
+TEST_F(SetupTest, ASaveThatCannotBeLoadedLeavesThePlayerAtTheSlots) {
+  FakeRegularSave();
+  game_.AllowError("loading a game");
+  OpenSaveSlots();
+  Click("Harbour");
+  Click("続きから");
+  game_.WaitForTopScreen("SubFormMessageWindowSub");
+  Click("了解");
+  EXPECT_TRUE(game_.IsOnTop("SubFormSaveSub"));
+  EXPECT_EQ(App().save_, nullptr);
+}
+
+TEST_F(SetupTest, TheLanguageButtonBootsTheGameInTheChosenLanguage) {
+  game_.WaitForTopScreen("TitleForm");
+  game_.Run(200);
+  for (const char* text : {"スタート", "ハイスコア", "準備中", "終了", "ｻｲﾄ"})
+    game_.AllowJapanese(text);
+  game_.Click(220, 20);
+  game_.Click("日本語");
+  game_.RunUntil([] { return AppData::Jp(); }, "Japanese");
+  game_.WaitForScreen("BootForm");
+  game_.WaitForTopScreen("TitleForm");
+}
+
+TEST_F(SetupTest, HighSpeedWaitsForAFinishedGameAndVolumesStopAtTheirEnds) {
+  StartGame();
+  Open(Screens::Settings());
+  Click("高速");
+  EXPECT_EQ(App().Save().GetInt(SAVEI::GAME_SPEED), 0);
+  App().SetSysInt(SYSSAVEI::OPEN_HIGHSPEED, 1);
+  Click("高速");
+  EXPECT_EQ(App().Save().GetInt(SAVEI::GAME_SPEED), 1);
+
+  const auto volumes = [] {
+    return App().GetSysInt(SYSSAVEI::BGM_LEVEL) + App().GetSysInt(SYSSAVEI::SE_LEVEL);
+  };
+  Click(">");
+  EXPECT_EQ(volumes(), 10);
+  Click("<");
+  EXPECT_EQ(volumes(), 9);
+  Back();
+  EXPECT_FALSE(game_.IsOpen("SubFormConfigSub"));
+}
+
+TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
+  StartGame();
+  const ClerkEntry ground = ListFloorGroups().back();
+  const ClerkData& clerk = Data::clerkData()[ground.clerkId];
+  Open(Screens::FloorClerks());
+  ChooseRow(clerk.name_);
+  Click("解雇する");
+  ReadTalks();
+  EXPECT_EQ(Store().clerk_id[ground.slot], PlayerData::CLERK_ID_NONE);
+
+  Click("変更する");
+  ReadTalks();
+  ChooseRow(clerk.name_);
+  const auto hire = [&] {
+    Click("Hire");
+    Click("はい");
+    ReadTalks();
+  };
+  App().SubMoney(App().GetMoney() - (clerk.contract_ - 1));
+  hire();
+  EXPECT_EQ(App().GetMoney(), clerk.contract_ - 1);
+  EXPECT_EQ(Store().clerk_id[ground.slot], PlayerData::CLERK_ID_NONE);
+
+  App().AddMoney(1);
+  hire();
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(Store().clerk_id[ground.slot], clerk.id_);
+  EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+}
+
+TEST_F(SetupTest, FloorGroupsRunFromTheTopDown) {
+  StartGame();
+  PlayerData::now_FNum = 6;
+  PlayerData::now_BFNum = 5;
+  std::string listed;
+  for (const ClerkEntry& entry : ListFloorGroups()) {
+    listed += (entry.floors + ":" + entry.slot + " ").Utf8();
+  }
+  EXPECT_EQ(listed, "5F-6F:5 1F-4F:4 B1F-B4F:3 B5F:2 ");
+}
+
+TEST_F(SetupTest, TheBuildMenuStartsTheChosenMode) {
+  StartGame();
+  Open(Screens::BuildMenu());
+  ChooseRow("配置替え");
+  EXPECT_EQ(MainScreen::State(), MainState::MOVE);
+  EXPECT_FALSE(game_.IsOpen("SubFormBuildWindowSub"));
+}
+
+TEST_F(SetupTest, GoingBackDoesNotCountAsAReview) {
+  StartGame();
+  Open(Screens::Review());
+  Back();
+  EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
+  EXPECT_FALSE(App().FlagCheck(AppData::FLAG_REVIEW));
+  // TODO(screen): with EventMessageWithAmount, test that the button sets the flag and closes.
+}
+
+}  // namespace
+}  // namespace game
