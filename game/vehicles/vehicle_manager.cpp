@@ -38,6 +38,18 @@ void VehicleManager::DeleteVehicle(int modelId, int x, int y) {
   }
 }
 
+Address VehicleManager::StopServing(int areaId, int slot) {
+  return StopInSlot(Data::areaData()[areaId], slot);
+}
+
+void VehicleManager::ServeArea(Address origin, int areaId, int slot) {
+  DeleteVehicleAreaData(origin.x, origin.y);
+  Tenant& stop = TenantMap::GetInstance().At(origin);
+  stop.vehicle_area = areaId;
+  stop.vehicle_area_slot = slot;
+  SetStopInSlot(Data::areaData()[areaId], slot, origin);
+}
+
 void VehicleManager::DeleteVehicleAreaData(int x, int y) {
   Tenant& stop = TenantMap::GetInstance().At(x, y);
   if (stop.vehicle_area == AreaData::AREA_ID_NONE ||

@@ -62,6 +62,10 @@ class VehicleManager : public Singleton<VehicleManager> {
   // A stop of model `modelId` has been built with its origin at (x, y), or is being removed.
   void StartVehicle(int modelId, int x, int y);
   void DeleteVehicle(int modelId, int x, int y);
+  // The origin of the stop in one of an area's slots; outside the grid for a free slot.
+  static Address StopServing(int areaId, int slot);
+  // Moves a stop from the area that it serves, if any, to a free slot of another.
+  static void ServeArea(Address origin, int areaId, int slot);
   // Frees the stop at (x, y) of the area that it serves.
   static void DeleteVehicleAreaData(int x, int y);
   // Moves the free slot among an area's stops to the end.

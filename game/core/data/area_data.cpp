@@ -52,9 +52,13 @@ void AreaData::NewGame() {
   vehicle_slot_addressY.Fill(AREA_SLOT_NONE);
 }
 
+int AreaData::XPForNextLevel() const {
+  return Util::RateConvert(area_lv, 0, MAX_AREA_LV, levelUpRate[0], levelUpRate[1], true);
+}
+
 void AreaData::AddAreaXP() {
   if (area_lv >= MAX_AREA_LV) return;
-  requiredXP = Util::RateConvert(area_lv, 0, MAX_AREA_LV, levelUpRate[0], levelUpRate[1], true);
+  requiredXP = XPForNextLevel();
   ++area_gauge_value;
   Log::Info(name_ + " LV " + area_lv + " XP : " + area_gauge_value + "/" + requiredXP);
   if (area_gauge_value < requiredXP) return;

@@ -59,6 +59,7 @@ class AreaData : public BaseData {
   void SetNumCustomer();
   // One point of experience, earned when a customer arrives by one of the area's vehicles.
   void AddAreaXP();
+  int XPForNextLevel() const;
 
   // Hooks of the simulation; an area has nothing to do in them.
   void Update(int64_t /*elapsedTime*/ = 0) {}

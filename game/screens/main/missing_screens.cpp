@@ -28,24 +28,14 @@ namespace {
 [[gnu::weak]] FormPtr TenantGained(int, int) { Missing("TenantGained"); }
 // TODO(screen): TenantIntroduced
 [[gnu::weak]] FormPtr TenantIntroduced(int, const String&) { Missing("TenantIntroduced"); }
-// TODO(screen): RegularUp
-[[gnu::weak]] FormPtr RegularUp(int) { Missing("RegularUp"); }
 // TODO(screen): TenantInfo
 [[gnu::weak]] FormPtr TenantInfo(Tenant&) { Missing("TenantInfo"); }
 // TODO(screen): TenantLevelUp
 [[gnu::weak]] FormPtr TenantLevelUp(Tenant&) { Missing("TenantLevelUp"); }
-// TODO(screen): VehicleArea
-[[gnu::weak]] FormPtr VehicleArea(Tenant&) { Missing("VehicleArea"); }
 // TODO(screen): SpFloor
 [[gnu::weak]] FormPtr SpFloor(int, bool) { Missing("SpFloor"); }
 // TODO(screen): MerchantShop
 [[gnu::weak]] FormPtr MerchantShop() { Missing("MerchantShop"); }
-// TODO(screen): VipChallenge
-[[gnu::weak]] FormPtr VipChallenge(int) { Missing("VipChallenge"); }
-// TODO(screen): VipHospitality
-[[gnu::weak]] FormPtr VipHospitality(int) { Missing("VipHospitality"); }
-// TODO(screen): VipSuccess
-[[gnu::weak]] FormPtr VipSuccess(VipData&) { Missing("VipSuccess"); }
 // TODO(screen): SystemMenu
 [[gnu::weak]] FormPtr SystemMenu(bool) { Missing("SystemMenu"); }
 // TODO(screen): InfoMenu
@@ -64,8 +54,6 @@ namespace {
 [[gnu::weak]] FormPtr Manual() { Missing("Manual"); }
 // TODO(screen): DebugMenu
 [[gnu::weak]] FormPtr DebugMenu() { Missing("DebugMenu"); }
-// TODO(screen): SpFloorMerchant
-[[gnu::weak]] FormPtr SpFloorMerchant() { Missing("SpFloorMerchant"); }
 // TODO(screen): AnnualReport
 [[gnu::weak]] FormPtr AnnualReport() { Missing("AnnualReport"); }
 

@@ -11,9 +11,6 @@ namespace game::Screens {
 // TODO(screen): Screens::StoreInformation
 [[gnu::weak]] FormPtr StoreInformation() { throw NotSupportedException("StoreInformation"); }
 
-// TODO(screen): Screens::VehicleList
-[[gnu::weak]] FormPtr VehicleList() { throw NotSupportedException("VehicleList"); }
-
 // TODO(screen): Screens::FacilityList
 [[gnu::weak]] FormPtr FacilityList() { throw NotSupportedException("FacilityList"); }
 

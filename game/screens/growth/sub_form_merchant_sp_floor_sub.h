@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/screens/runtime/sub_form_ex.h"
+
+namespace game {
+
+class SpFloorData;
+
+// The merchant who calls once a year to sell the recipes of special floors. Making the screen
+// pushes the greeting.
+class SubFormMerchantSPFloorSub : public SubFormEx {
+ public:
+  static constexpr int kPurchasesPerVisit = 3;
+
+  SubFormMerchantSPFloorSub();
+  explicit SubFormMerchantSPFloorSub(LayoutOnly) {}
+
+ private:
+  ui::Layout Describe() override;
+  bool OnSelectedScrollList(int id) override;
+  bool OnSelectBack() override;
+  bool OnTouch(Key::ID /*key*/) override { return false; }
+
+  void InitSpFloorList();
+  void OnPurchaseConfirmed(const SpFloorData& book);
+  void Buy(const SpFloorData& book);
+  void LeaveIfDone();
+
+  Vector<const SpFloorData*> sp_v;  // the books on sale, by id
+  int bought_ = 0;
+};
+
+}  // namespace game

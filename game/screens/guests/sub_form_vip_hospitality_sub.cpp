@@ -1,0 +1,133 @@
+#include "game/screens/guests/sub_form_vip_hospitality_sub.h"
+
+#include "framework/base/log.h"
+#include "game/core/data/chip_model_data.h"
+#include "game/core/data/customer_data.h"
+#include "game/core/data/data.h"
+#include "game/core/data/event_data.h"
+#include "game/core/data/vip_data.h"
+#include "game/core/easing.h"
+#include "game/core/screen_bridge.h"
+#include "game/screens/guests/sub_form_vip_failure_sub.h"
+#include "game/screens/guests/vip_parts.h"
+#include "game/store/script_event.h"
+#include "game/store/shortcuts.h"
+#include "game/store/vip_manager.h"
+#include "res/com.h"
+#include "res/effect.h"
+
+namespace game {
+namespace {
+
+bool Refuse(int shortageEvent) {
+  ScriptEvent::ExecEvent(shortageEvent);
+  return false;
+}
+
+}  // namespace
+
+SubFormVipHospitalitySub::SubFormVipHospitalitySub(int vipId) : vip_data(&Data::vipData()[vipId]) {
+  const VipData& vip = *vip_data;
+  nowLikeValue = vip.init_hospitality_rate;
+  challengeCount = vip.challenge_num_;
+  offers_[kMoney] = {vip.require_money_, vip.offset_money_};
+  offers_[kHearts] = {vip.require_heart_, vip.offset_heart_};
+  offers_[kDPoints] = {vip.require_dPoint_, vip.offset_dPoint_};
+  like_ = ShopLikedBy(vip).name_;
+  imgId_ = CustomerOf(vip).img_;
+}
+
+bool SubFormVipHospitalitySub::OnTouch(Key::ID key) {
+  if (key == kChallengeKey) AskToChallenge();
+  for (const GiftKind kind : {kMoney, kHearts, kDPoints}) {
+    if (key == kGiftKeys[kind]) Give(kind);
+  }
+  return false;
+}
+
+void SubFormVipHospitalitySub::Give(GiftKind kind) {
+  if (challengeCount < 1 || !Pay(kind)) return;
+  animObj.push_back({.kind = kind, .likeChange = offers_[kind].likeChange});
+  --challengeCount;
+}
+
+bool SubFormVipHospitalitySub::Pay(GiftKind kind) const {
+  const int cost = offers_[kind].cost;
+  if (kind == kMoney) {
+    if (!App().CheckMoney(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_MONEY);
+    Store().AddReportMonthMinus(cost, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
+    App().SubMoney(cost);
+  } else if (kind == kHearts) {
+    if (!App().CheckHeart(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_HEART);
+    App().SubHeart(cost);
+  } else {
+    if (!App().CheckDPoint(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_DPOINT);
+    App().SubDPoint(cost);
+  }
+  return true;
+}
+
+// Gifts age as they are drawn.
+void SubFormVipHospitalitySub::DrawGifts(Graphics& g, GiftKind kind, Pixel start) {
+  using ResourceManagerExtension::DrawSebImg;
+  using ResourceManagerExtension::kOwnImage;
+  for (Gift& gift : animObj) {
+    if (gift.kind != kind || gift.age >= ANIM_TIME::EFFECT) continue;
+    const int t = gift.age++;
+    if (gift.age < ANIM_TIME::FLY) {
+      const int x = Easing::InQuad(t, ANIM_TIME::FLY, target.x, start.x);
+      const int y = Easing::OutQuart(t, ANIM_TIME::FLY, target.y, start.y);
+      DrawSebImg(App().resCom(), g, x, y, RESCOM_SEB::ICON_PITOGRAPH, kind, kOwnImage);
+    } else {
+      DrawSebImg(App().resEffect(), g, target.x, target.y, RESEFFECT_SEB::EF_BOON, t, kOwnImage);
+    }
+  }
+}
+
+void SubFormVipHospitalitySub::OnUpdated() {
+  for (Gift& gift : animObj) {
+    if (gift.age >= ANIM_TIME::EFFECT && gift.likeChange != 0) CountLiking(gift);
+  }
+}
+
+void SubFormVipHospitalitySub::CountLiking(Gift& gift) {
+  const bool pleases = gift.likeChange > 0;
+  if (!gift.isCounting)
+    App().PlaySe(pleases ? AppData::RESSOUND_SE_KIRAN2 : AppData::RESSOUND_SE_03_MISS);
+  gift.isCounting = true;
+  const int step = pleases ? 1 : -1;
+  nowLikeValue += step;
+  gift.likeChange -= step;
+}
+
+void SubFormVipHospitalitySub::AskToChallenge() {
+  App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+  Ask(LT("チャレンジしますか？"), [this] { Challenge(); });
+}
+
+void SubFormVipHospitalitySub::Challenge() {
+  const int draw = AppData::Random(100);
+  Log::Info(String("rand ") + draw + " : nowLikeValue " + nowLikeValue);
+  isSuccess = draw < nowLikeValue;
+  Pop();
+}
+
+void SubFormVipHospitalitySub::OnFinish() {
+  VipData& vip = *vip_data;
+  animObj.clear();
+  if (isSuccess) {
+    ScriptEvent::ExecEvent(EventData::EVENT_VIP_HOSPITALITY_SUCCESS,
+                           LT(CustomerOf(vip).baseName_) + "\t" + StoreName());
+    VipManager::GetInstance().UnlockVIP(vip);
+  } else {
+    ScriptEvent::ExecEvent(EventData::EVENT_VIP_HOSPITALITY_FAIL);
+    vip.reAppear_time = vip.vip_delay_month_;
+    Push(std::make_shared<SubFormVipFailureSub>(vip.vip_charaId_));
+  }
+}
+
+FormPtr Screens::VipHospitality(int vipId) {
+  return std::make_shared<SubFormVipHospitalitySub>(vipId);
+}
+
+}  // namespace game
