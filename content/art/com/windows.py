@@ -1,0 +1,59 @@
+"""Windows. Some pictures are larger than their frames, because their size places the widgets."""
+
+from content.art.shared.chrome import *
+from tools.artkit import *
+
+WINDOWS = {
+    "WINDOW_BASE": DEEP_TEAL,
+    "WINDOW_BASE2": DEEP_TEAL,
+    "WINDOW_BASE2_1": DEEP_TEAL,
+    "WINDOW_BASE4": DEEP_TEAL,
+    "WINDOW_BASE_06": DEEP_VIOLET,
+    "WINDOW_SALERESULT": DEEP_TEAL,
+    "WINDOW_RANKING2": DEEP_TEAL,
+    "WINDOW_MONTHLY_REPORT": DEEP_TEAL,
+}
+for name, ramp in WINDOWS.items():
+    picture(name)(lambda c, ramp=ramp: window(c.w, c.h, ramp))
+
+for name in ("WINDOW_SERVICE_CHALLENGE", "WINDOW_BASE5"):
+    picture(name)(lambda c: panel(c.w, c.h))
+
+
+@picture("WINDOW_BASE3")
+def message_window(c: Canvas) -> None:
+    c.stamp(window(c.w, 150))
+
+
+@picture("WINDOW_SALERESULT2")
+def sale_result_window(c: Canvas) -> Canvas:
+    return window(c.w, c.h, DEEP_RED)
+
+
+@picture("WINDOW_TALK")
+def talk_window(c: Canvas) -> None:
+    """A sheet of speech above a rail that holds the speaker's alcove and name plate."""
+    c.stamp(plate(232, 130, radius=4), 4, 17)
+    paper(c, 8, 21, 224, 90)
+    c.hline(5, 114, 230, "k").hline(5, 115, 230, "j").hline(5, 116, 230, "q")
+    c.stamp(gilded(134, 20, NIGHT), 56, 120)
+    alcove = disc(42, GOLD).ellipse(3, 3, 36, 36, "i").ellipse(4, 4, 34, 34, "W")
+    floor = Canvas(42, 42).rect(0, 30, 42, 12, "L").hline(0, 30, 42, "K")
+    alcove.stamp(floor.masked(Canvas(42, 42).ellipse(4, 4, 34, 34, WHITE)))
+    c.stamp(alcove, 10, 104)
+
+
+@animation("WINDOW")
+def plain_windows() -> Frames:
+    return [window(w, h) for w, h in ((236, 240), (236, 146), (240, 160), (240, 540))]
+
+
+@animation("WINDOW_CORNER")
+def window_corners() -> Frames:
+    whole = plate(8, 8, radius=3)
+    return [whole.cropped(x, y, 4, 4) for x, y in ((0, 0), (4, 0), (4, 4), (0, 4))]
+
+
+animation("WND_BACK")(lambda: [dotted(Canvas(40, 240, "T"), 0, 0, 40, 240, PAPER_GRAIN)])
+animation("STATUS_BASE")(lambda: [gilded(240, 40)])
+animation("TOPBAR")(lambda: [plate(132, 18), gilded(132, 18), card(132, 18)])

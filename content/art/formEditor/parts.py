@@ -1,0 +1,25 @@
+"""The parts that every laid-out screen shares."""
+
+from content.art.shared.chrome import *
+from tools.artkit import *
+
+picture("WINDOW_BASE")(lambda c: window(c.w, c.h))
+picture("CANCEL_BUTTON")(lambda c: c.centre(close_button(18), dy=-1))
+picture("ARW_BASE")(lambda c: page_arrows(c, 12, 19))
+picture("EFFECT_SELECT")(lambda c: corner_marks(c.w, 8, ORANGE))
+picture("EFFECT_KEY_SELECT")(lambda c: corner_marks(c.w, 8, RED))
+picture("FINGER")(lambda c: c.centre(props("shared/pointing").hand.outlined(INK)))
+picture("NINE_SLICE_00")(lambda c: balloon(c.w, c.h))
+picture("NINE_SLICE")(lambda c: sheet(balloon_tail(8, 8).turned(by) for by in (90, 270, 180, 0)))
+
+
+@picture("ARW_TATE")
+def upright_arrows(c: Canvas) -> Canvas:
+    ramps = ("QRSS", GOLD)
+    return sheet([pointer(12, 8, way, ramp) for way in ("up", "down") for ramp in ramps], 2)
+
+
+@picture("TOUCH_EFFECT")
+def ripple(c: Canvas) -> None:
+    for inset, colour in ((0, "s"), (1, WHITE), (3, "t"), (4, CLEAR)):
+        c.ellipse(inset, inset, c.w - 2 * inset, c.h - 2 * inset, colour)

@@ -1,0 +1,74 @@
+"""The framework's own sprites."""
+
+import math
+
+from content.art.shared.chrome import *
+from tools.artkit import *
+
+SYMBOLS = props("zozovura/symbols")
+
+KEYS = {
+    "RANKING": "podium",
+    "LINKED": "link",
+    "UNLINKED": "broken_link",
+    "IPHONEX": "phone",
+    "BUTTON_MIGRATION": "exchange",
+    "DATA_TRANSFER": "exchange",
+    "DAVADAZI": "gift",
+}
+for name, symbol in KEYS.items():
+    animation(name)(lambda symbol=symbol: [button(24, 24).centre(SYMBOLS[symbol], dy=-1)])
+
+animation("BUTTONS")(lambda: [button(24, 24)])
+animation("BUTTON_CANCEL")(lambda: [close_button(24)])
+animation("SAFEAREA_BG")(lambda: [dotted(Canvas(24, 24, "q"), 0, 0, 24, 24, "r")])
+animation("CONNECTING_BG")(lambda: [gilded(64, 64, NIGHT, 6)])
+animation("PRIVACY_POLICY")(lambda: notices(64, "PRIVACY", (PAPER, LIT_PAPER)))
+animation("CURRENCY_POLICY")(lambda: notices(96, "TERMS", (PAPER, LIT_PAPER) * 2))
+animation("AUTO_SAVE")(lambda: [gilded(48, 16).centre(SYMBOLS.diskette)])
+
+
+def notices(w: int, word: str, ramps: tuple[str, ...]) -> list[Canvas]:
+    return [card(w, 16, ramp).centre(tiny_text(word, "q")) for ramp in ramps]
+
+
+@animation("BUTTON_LANGUAGE")
+def globe_button() -> Frames:
+    globe = Canvas(19, 19).ellipse(0, 0, 19, 19, WHITE).ellipse(1, 1, 17, 17, "w")
+    globe.ellipse(5, 0, 9, 19, WHITE).ellipse(6, 1, 7, 17, "w").vline(9, 0, 19, WHITE)
+    globe.hline(0, 9, 19, WHITE).hline(2, 4, 15, WHITE).hline(2, 14, 15, WHITE)
+    return [Canvas(32, 32).centre(gilded(29, 29, radius=6).centre(globe)).scaled(2)]
+
+
+@animation("CONNECTING_ANIM")
+def spinner() -> Frames:
+    c = Canvas(48, 48)
+    for index, colour in enumerate("rrsstkl5"):
+        angle = index * math.tau / 8
+        c.ellipse(20 + round(17 * math.sin(angle)), 20 - round(17 * math.cos(angle)), 8, 8, colour)
+    return [c]
+
+
+@animation("BALLOON")
+def speech_balloon() -> Frames:
+    """The tail overlaps the box, so only what hangs below the box has an outline."""
+    tail = balloon_tail(10, 6).rect(0, 0, 10, 3, CLEAR)
+    return [*nine_pieces(balloon(18, 24)), tail.rect(2, 1, 6, 2, WHITE)]
+
+
+@animation("SCREEN_CURSOR")
+def screen_cursor() -> Frames:
+    shape = Canvas(10, 13).polygon([(0, 0), (9, 9), (4, 9), (0, 12)], WHITE)
+    for ramp in ("0455", GOLD):
+        arrow = relief(shape, ramp)
+        yield [place(arrow.silhouetted(SHADOW)).moved(1, 1), arrow, pixels(".. .5")]
+
+
+@animation("WINDOW")
+def window_pieces() -> Frames:
+    def thirds(c: Canvas) -> list[Canvas]:
+        return [c.cropped(x, 0, 8, c.h) for x in (0, 8, 16)]
+
+    yield nine_pieces(well(plate(24, 24), 3, 3, 18, 18)) + thirds(gilded(24, 16))
+    for ramp in (PAPER, LIT_PAPER, "QRSS"):
+        yield thirds(button(24, 20, ramp))
