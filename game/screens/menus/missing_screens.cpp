@@ -23,4 +23,9 @@ namespace game::Screens {
 // TODO(screen): Screens::SpFloorList
 [[gnu::weak]] FormPtr SpFloorList() { throw NotSupportedException("SpFloorList"); }
 
+// TODO(screen): Screens::CustomerConfirmation
+[[gnu::weak]] FormPtr CustomerConfirmation(int) {
+  throw NotSupportedException("CustomerConfirmation");
+}
+
 }  // namespace game::Screens
