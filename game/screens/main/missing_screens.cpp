@@ -18,16 +18,8 @@ namespace {
 [[gnu::weak]] FormPtr TalkBy(int, int, int, const String&) { Missing("TalkBy"); }
 // TODO(screen): OkDialog
 [[gnu::weak]] FormPtr OkDialog(const String&) { Missing("OkDialog"); }
-// TODO(screen): BeforeNews
-[[gnu::weak]] FormPtr BeforeNews() { Missing("BeforeNews"); }
 // TODO(screen): News
 [[gnu::weak]] FormPtr News(int, const String&) { Missing("News"); }
-// TODO(screen): Welcome
-[[gnu::weak]] FormPtr Welcome(WelcomeType, int, int) { Missing("Welcome"); }
-// TODO(screen): TenantGained
-[[gnu::weak]] FormPtr TenantGained(int, int) { Missing("TenantGained"); }
-// TODO(screen): TenantIntroduced
-[[gnu::weak]] FormPtr TenantIntroduced(int, const String&) { Missing("TenantIntroduced"); }
 // TODO(screen): TenantInfo
 [[gnu::weak]] FormPtr TenantInfo(Tenant&) { Missing("TenantInfo"); }
 // TODO(screen): TenantLevelUp

@@ -5,17 +5,11 @@ namespace game::Screens {
 // TODO(screen): Screens::HighScore
 [[gnu::weak]] FormPtr HighScore(bool, bool) { throw NotSupportedException("HighScore"); }
 
-// TODO(screen): Screens::Advertisements
-[[gnu::weak]] FormPtr Advertisements() { throw NotSupportedException("Advertisements"); }
-
 // TODO(screen): Screens::StoreInformation
 [[gnu::weak]] FormPtr StoreInformation() { throw NotSupportedException("StoreInformation"); }
 
 // TODO(screen): Screens::FacilityList
 [[gnu::weak]] FormPtr FacilityList() { throw NotSupportedException("FacilityList"); }
-
-// TODO(screen): Screens::CustomerList
-[[gnu::weak]] FormPtr CustomerList() { throw NotSupportedException("CustomerList"); }
 
 // TODO(screen): Screens::IncomeAndExpenses
 [[gnu::weak]] FormPtr IncomeAndExpenses() { throw NotSupportedException("IncomeAndExpenses"); }
