@@ -6,6 +6,7 @@
 #include "game/core/data/all_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/core/util.h"
+#include "game/store/floor_bonus.h"
 #include "game/store/player_data.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -14,8 +15,6 @@ namespace game {
 namespace {
 
 constexpr int kMaxStock = 999;
-constexpr int kFirstMiddleFloor = 12;
-constexpr int kFirstHighFloor = 17;
 
 bool HasBit(int64_t bits, int index) { return (bits >> index & 1) != 0; }
 
@@ -63,54 +62,37 @@ void AddFloorClerk(TenantData& shop) {
   ++shop.bonus_num;
 }
 
-Vector<TenantDataPtr> ShopsOnFloor(int floor, const ChipModelData& model) {
-  Vector<TenantDataPtr> shops;
-  for (const TenantDataPtr& shop : PlayerData::GetInstance().tenantData_v) {
-    if (shop->parent->floor == floor && shop->parent->chip_tenant == &model) shops.Add(shop);
-  }
-  return shops;
-}
-
-// Of several facilities of one model on the floor, only the best counts.
 void AddFacilities(TenantData& shop) {
   const PlayerData& store = PlayerData::GetInstance();
   for (int index = 0; index < store.equipBuild_v.Size(); ++index) {
     if (!HasBit(shop.flg_equipBonus, index)) continue;
-    int best = 0;
-    for (const TenantDataPtr& facility :
-         ShopsOnFloor(shop.parent->floor, store.GetEquipBuildModel(index))) {
-      best = std::max(best, facility->GetTopic());
-    }
-    shop.topic += best;
+    shop.topic += FloorBonus::BestTopicOf(store.GetEquipBuildModel(index), shop.parent->floor);
     ++shop.bonus_num;
   }
 }
 
 bool WasJustBuiltAsFirstOnItsFloor(const TenantData& facility) {
+  const Tenant& origin = *facility.parent;
+  const auto isAlike = [&](const TenantDataPtr& shop) {
+    return shop->parent->floor == origin.floor && shop->parent->chip_tenant == origin.chip_tenant;
+  };
   return facility.Model().id_ == MainScreen::Fields().buildId &&
-         ShopsOnFloor(facility.parent->floor, facility.Model()).Size() == 1;
+         std::ranges::count_if(PlayerData::GetInstance().tenantData_v, isAlike) == 1;
 }
 
 void AddFavouriteFloors(TenantData& shop) {
   const int floor = shop.parent->floor;
-  for (const String& liked : shop.Model().like_floor_text) {
-    if (ChipModelData::GetLikeFloor(liked) != floor) continue;
-    shop.quality += Define::FLOOR_BOUNUS_LIKE[floor];
-    shop.topic += Define::FLOOR_BOUNUS_LIKE[floor];
-    ++shop.bonus_num;
-  }
-}
-
-int HeightBonus(int floor) {
-  if (floor >= kFirstHighFloor) return Define::FLOOR_BOUNUS_FLOOR[0];
-  if (floor >= kFirstMiddleFloor) return Define::FLOOR_BOUNUS_FLOOR[1];
-  return floor < OFF_GFLOOR ? Define::FLOOR_BOUNUS_FLOOR[2] : 0;
+  const int times = FloorBonus::TimesLiked(shop.Model(), floor);
+  shop.quality += times * Define::FLOOR_BOUNUS_LIKE[floor];
+  shop.topic += times * Define::FLOOR_BOUNUS_LIKE[floor];
+  shop.bonus_num += times;
 }
 
 void AddFloorHeight(TenantData& shop) {
-  const int bonus = HeightBonus(shop.parent->floor);
-  if (bonus == 0 || shop.Model().kind_ == ChipModelData::KIND_FACILITY) return;
-  shop.topic += bonus;
+  const FloorBonus::Tier tier = FloorBonus::TierOf(shop.parent->floor);
+  if (tier == FloorBonus::STREET_LEVEL || shop.Model().kind_ == ChipModelData::KIND_FACILITY)
+    return;
+  shop.topic += Define::FLOOR_BOUNUS_FLOOR[tier];
   ++shop.bonus_num;
 }
 

@@ -20,14 +20,6 @@ namespace {
 [[gnu::weak]] FormPtr OkDialog(const String&) { Missing("OkDialog"); }
 // TODO(screen): News
 [[gnu::weak]] FormPtr News(int, const String&) { Missing("News"); }
-// TODO(screen): TenantInfo
-[[gnu::weak]] FormPtr TenantInfo(Tenant&) { Missing("TenantInfo"); }
-// TODO(screen): TenantLevelUp
-[[gnu::weak]] FormPtr TenantLevelUp(Tenant&) { Missing("TenantLevelUp"); }
-// TODO(screen): SpFloor
-[[gnu::weak]] FormPtr SpFloor(int, bool) { Missing("SpFloor"); }
-// TODO(screen): MerchantShop
-[[gnu::weak]] FormPtr MerchantShop() { Missing("MerchantShop"); }
 // TODO(screen): SystemMenu
 [[gnu::weak]] FormPtr SystemMenu(bool) { Missing("SystemMenu"); }
 // TODO(screen): InfoMenu
@@ -36,8 +28,6 @@ namespace {
 [[gnu::weak]] FormPtr ActionMenu(bool) { Missing("ActionMenu"); }
 // TODO(screen): Requests
 [[gnu::weak]] FormPtr Requests() { Missing("Requests"); }
-// TODO(screen): Contractor
-[[gnu::weak]] FormPtr Contractor(bool) { Missing("Contractor"); }
 // TODO(screen): SaveDialog
 [[gnu::weak]] FormPtr SaveDialog() { Missing("SaveDialog"); }
 // TODO(screen): DestroyDialog

@@ -8,14 +8,8 @@ namespace game::Screens {
 // TODO(screen): Screens::StoreInformation
 [[gnu::weak]] FormPtr StoreInformation() { throw NotSupportedException("StoreInformation"); }
 
-// TODO(screen): Screens::FacilityList
-[[gnu::weak]] FormPtr FacilityList() { throw NotSupportedException("FacilityList"); }
-
 // TODO(screen): Screens::IncomeAndExpenses
 [[gnu::weak]] FormPtr IncomeAndExpenses() { throw NotSupportedException("IncomeAndExpenses"); }
-
-// TODO(screen): Screens::SpFloorList
-[[gnu::weak]] FormPtr SpFloorList() { throw NotSupportedException("SpFloorList"); }
 
 // TODO(screen): Screens::CustomerConfirmation
 [[gnu::weak]] FormPtr CustomerConfirmation(int) {
