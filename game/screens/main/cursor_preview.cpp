@@ -45,8 +45,9 @@ Picture StepPicture(const ChipModelData& model, int floor) {
 // An animation that is cut from one image is shared by many models, each with an image of its own.
 bool HasOneImage(const Seb& animation) {
   const Array<Sprite> sprites = animation.GetSprites(0);
-  return std::ranges::all_of(
-      sprites, [&](const Sprite& sprite) { return sprite.TexId() == sprites[0].TexId(); });
+  return std::ranges::all_of(sprites, [&](const Sprite& sprite) {
+    return !sprite.IsImage() || sprite.TexId() == sprites[0].TexId();
+  });
 }
 
 void DrawModel(Graphics& g, const ChipModelData& model, Pixel at) {
