@@ -17,6 +17,8 @@ using namespace ui;
 
 constexpr Key::ID kClose = Key::_0;
 constexpr int kLength = 40;
+constexpr int kBonusBrown = Rgb(110, 80, 10);
+constexpr int kBonusNavy = Rgb(14, 50, 120);
 constexpr int kMessageBlue = Rgb(0, 112, 192);
 
 // Frames of the pictographs.
@@ -39,13 +41,13 @@ Widget Rising(Widget panel, int start, int y) {
 
 Widget BonusTitle() {
   Widget bar = Box(Top(0, -11, 190, 22), {Rgb(172, 172, 1), Rgb(255, 253, 228), Rgb(255, 239, 33)});
-  bar.Add(Label(Center(0, 0), "ボーナスゲット!", {.color = kWhite, .border = Rgb(178, 165, 66)}));
+  bar.Add(Label(Center(0, 0), "ボーナスゲット!", {.color = kWhite, .border = kBonusBrown}));
   return Rising(bar, 16, -11);
 }
 
 Widget BonusLine(int y, int pictograph, Text amount) {
   const TextStyle style = {
-      .font = 10, .color = kWhite, .anchor = Anchor::Right, .border = Rgb(127, 127, 127)};
+      .font = 10, .color = kWhite, .anchor = Anchor::Right, .border = kBonusNavy};
   return Animation(TopLeft(19, y, 12, 12), RESCOM_SEB::ICON_PITOGRAPH, {.frame = pictograph})
       .Add(Label(Left(85, 0), Filled("<0> GET!", {amount}), style));
 }

@@ -38,7 +38,7 @@ Widget NoVehicleNotice() {
   return notice.With({
       Picture(TopLeft(-14, 95, 240, 45), RESSELECT_IMG::MOUNTAIN_WINTER).Alpha(114),
       bubble,
-      Picture(TopLeft(172, 47, 20, 20), RESGAME_IMG::EMOJI, {60, 0, 20, 20}),
+      Emoji(172, 47, EmojiId::Worried),
       Picture(TopLeft(167, 88, 12, 12), RESCOM_IMG::ICON_SWEAT),
       Picture(TopLeft(58, 101, 100, 40), RESCOM_IMG::BUS, {0, 0, 100, kFull}),
   });

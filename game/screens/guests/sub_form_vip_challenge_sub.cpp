@@ -28,8 +28,8 @@ Layout SubFormVipChallengeSub::Describe() {
       Picture(TopLeft(198, -2, 30, 20), RESCLERK_IMG::SP_LIVE1, {60, 0, 30, 20}),
   });
 
-  Widget wish = Picture(TopLeft(5, 7, 201, 41), RESGAME_IMG::QUESTIONNAIRE_BALOON);
-  wish.Add(TextBox(Center(10, -2, 165, 25), &condition_, {.font = 10, .lineSpace = 2}));
+  Widget wish = Picture(TopLeft(5, 5, 201, 37), RESGAME_IMG::QUESTIONNAIRE_BALOON);
+  wish.Add(TextBox(Center(6, -1, 160, 25), &condition_, {.font = 10, .lineSpace = 2}));
   Widget closeUp = Group(BottomRight(0, 0, 45, 45)).Clip();
   closeUp.Add(Animation(Center(36, 34, 40, 4), RESCHARA_SEB::CH_WAIT_RIGHT, {.image = &imageId_})
                   .Scale(165)

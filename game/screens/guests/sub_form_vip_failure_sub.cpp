@@ -63,7 +63,7 @@ Layout SubFormVipFailureSub::Describe() {
   Widget window = VipWindow(0, "VIPチャレンジ失敗...");
   window.With({
       scene,
-      VerdictBar(TopLeft(-1, 209, 240, 20), {80, 20, 20, 20},
+      VerdictBar(TopLeft(-1, 209, 240, 20), EmojiId::Worried,
                  "VIPが興味を失い他店に帰ってしまいました･･･"),
       Picture(TopLeft(182, 10, 8, 10), RESCOM_IMG::SKILL_UPDOWN, {8, 0, 8, kFull}),
   });

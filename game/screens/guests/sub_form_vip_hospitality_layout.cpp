@@ -31,7 +31,7 @@ Widget Price(int x, Binding<String> cost) {
 Widget ChallengeButton(Key::ID key) {
   Widget button = Animation(Bottom(8, -30, 95, 32), RESCOM_SEB::BUTTON_YC).Button(key);
   return button.With({
-      TextBox(Center(0, 0, 80, 12), "挑戦する"),
+      TextBox(Center(0, 0, 80, 12), "挑戦する", {.color = kWhite, .border = kBlack}),
       Picture(TopLeft(80, -5, 16, 16), RESCOM_IMG::FLOWER_01),
   });
 }

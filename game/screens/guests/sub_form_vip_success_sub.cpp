@@ -42,7 +42,7 @@ Widget PleasedVip(Binding<int> image) {
 }
 
 Widget Verdict() {
-  return VerdictBar(TopLeft(1, 209, 240, 20), {80, 0, 20, 20},
+  return VerdictBar(TopLeft(1, 209, 240, 20), EmojiId::Heart,
                     "VIPがﾃﾞﾊﾟｰﾄに来店するようになりました！")
       .Keys({{.frames = kVerdict, .visible = false}, {.start = kVerdict, .y = 216}});
 }

@@ -32,10 +32,10 @@ Widget LikesBalloon(Place tip, Text shopName) {
   return Speech(tip, Filled("<0>が好き", {shopName}));
 }
 
-Widget VerdictBar(Place place, Area emoji, Text verdict) {
+Widget VerdictBar(Place place, EmojiId emoji, Text verdict) {
   return Picture(place, RESGAME_IMG::WINDOW_03)
       .With({
-          Picture(TopLeft(11, 0, 20, 20), RESGAME_IMG::EMOJI, emoji),
+          Emoji(11, 0, emoji),
           TextBox(Left(34, 0, 196, 9), verdict, {.font = 9}),
       });
 }

@@ -2,7 +2,7 @@
 
 // What the four screens of a VIP's challenge share.
 
-#include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/window_parts.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ Widget VipWindow(int dy, Text title);
 Widget WaitingVip(int dx, int dy, Binding<int> image, int firstFrame);
 Widget LikesBalloon(Place tip, Text shopName);
 
-// The bar that says how the challenge ended, beside a face from the sheet of emoji.
-Widget VerdictBar(Place place, Area emoji, Text verdict);
+// The bar that says how the challenge ended.
+Widget VerdictBar(Place place, EmojiId emoji, Text verdict);
 
 }  // namespace ui
 }  // namespace game

@@ -4,17 +4,16 @@
 
 namespace game::ui {
 
-// The picture is drawn at half size. Its right end is repeated, each copy under the one before.
+// The picture is drawn at half size, and its middle is stretched between its two ends.
 Widget Headline(Text caption, int width) {
-  constexpr int kPieceWidth = 66;
-  constexpr int kStep = 48;
-  const auto piece = [](int x, Area source) {
-    return Picture(TopLeft(x, 0, kPieceWidth, 27), RESGAME_IMG::HEADLINE_WINDOW, source);
-  };
-  Widget tab = Group(TopLeft(11, 29, width, 27));
-  for (int x = width - kPieceWidth; x > 0; x -= kStep) tab.Add(piece(x, {30, 0, 126, kFull}));
+  constexpr int kEnd = 15;
+  constexpr int kHeight = 27;
+  constexpr auto kImage = RESGAME_IMG::HEADLINE_WINDOW;
+  Widget tab = Group(TopLeft(11, 29, width, kHeight));
   return tab.With({
-      piece(0, {0, 0, 132, kFull}),
+      Picture(TopLeft(0, 0, kEnd, kHeight), kImage, {0, 0, 30, kFull}),
+      Picture(TopLeft(kEnd, 0, width - 2 * kEnd, kHeight), kImage, {30, 0, 96, kFull}),
+      Picture(TopRight(0, 0, kEnd, kHeight), kImage, {126, 0, 30, kFull}),
       TextBox(TopLeft(11, 1, width - 18, 12), caption, {.color = kWhite, .anchor = Anchor::Left}),
   });
 }
@@ -25,6 +24,14 @@ Widget HintBar(Text hint, TextStyle style) {
           Picture(TopLeft(-6, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
           TextBox(Left(43, 0, 184, 15), hint, style),
       });
+}
+
+Widget Emoji(int x, int y, EmojiId emoji) {
+  constexpr int kSize = 20;
+  constexpr int kColumns = 9;
+  const int cell = static_cast<int>(emoji);
+  return Picture(TopLeft(x, y, kSize, kSize), RESGAME_IMG::EMOJI,
+                 {cell % kColumns * kSize, cell / kColumns * kSize, kSize, kSize});
 }
 
 Widget FramedList(ListStyle style, const Widget& row) {

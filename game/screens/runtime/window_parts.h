@@ -15,6 +15,10 @@ Widget Headline(Text caption, int width);
 // The line of help along the bottom edge.
 Widget HintBar(Text hint, TextStyle style = {.font = 11});
 
+// The rows of content/tables/emoji.tbl that screens show.
+enum class EmojiId { Heart = 4, Worried = 7 };
+Widget Emoji(int x, int y, EmojiId emoji);
+
 // The usual list of a 236 x 216 window: four rows in a blue frame. It sets the style's geometry.
 Widget FramedList(ListStyle style, const Widget& row);
 // A row for it: white, 211 x 34, over a blue rule.
