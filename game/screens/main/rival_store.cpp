@@ -39,7 +39,7 @@ void DrawRival(Graphics& g, SelectForm& screen) {
   if (!rival.ChExistNow()) return;
   const Pixel store = Building().GetTenantDispPos(PlayerData::GetDepartStartAddress(), OFF_GFLOOR);
   const int x = store.x - kDistance;
-  const int frame = Deref(rival.r_data).difficulty_;
+  const int frame = rival.r_data ? rival.r_data->difficulty_ : 0;
   const Sprite shape = Animation(RESGAME_SEB::RIVAL_BUILDING).GetSprite(frame, 0);
   if (!screen.CheckViewAreaX(x, std::max(shape.W(), WidthOf(kGauge)))) return;
 

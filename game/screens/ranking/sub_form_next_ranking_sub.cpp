@@ -126,7 +126,7 @@ Layout SubFormNextRankingSub::Describe() {
 
   Widget note = Box(BottomLeft(35, -55, 210, 42), {Rgb(103, 131, 255), Rgb(17, 67, 136)});
   note.With({
-      TextBox(Center(0, 0, 173, 28), &explain_, {.color = kWhite, .lineSpace = 2}),
+      TextBox(Center(-14, 0, 164, 28), &explain_, {.color = kWhite, .lineSpace = 2}),
       Picture(Center(96, 3, 48, 32), RESGAME_IMG::T_ICON_00).Flip(),
   });
 
@@ -140,7 +140,7 @@ Layout SubFormNextRankingSub::Describe() {
       Animation(TopLeft(27, 29, 32, 32), RESGAME_SEB::ICON_RANKING01, {.frame = &saleIconFrame_}),
       ThemeBand(&conditionText_),
       TextBox(Top(0, 25, 170, 16), &title_,
-              {.font = 10, .color = kWhite, .anchor = Anchor::Top, .border = Rgb(32, 32, 32)}),
+              {.font = 10, .anchor = Anchor::Top}),
   });
   return {
       .leftKey = SoftLabel::SKIP,

@@ -73,10 +73,10 @@ Widget Sparkle(int x, int y, ImageRef image, int scale = 100) {
 
 // Covers the first prize once there is no shop left to win.
 Widget AllShopsWon(Text money) {
-  Widget balloon = Picture(TopLeft(36, 2, 180, 35), RESGAME_IMG::QUESTIONNAIRE_BALOON).Flip();
+  Widget balloon = Picture(TopLeft(36, 2, 180, 31), RESGAME_IMG::QUESTIONNAIRE_BALOON).Flip();
   balloon.With({
       Sparkle(169, 14, RESGAME_IMG::BG_P4, 70),
-      TextBox(Center(0, -3, 120, 22), "全テナント入手済みです。<br>おつかれさまでした!!",
+      TextBox(Center(0, -2, 120, 22), "全テナント入手済みです。<br>おつかれさまでした!!",
               {.font = 10, .anchor = Anchor::Left, .lineSpace = 1}),
       Sparkle(0, 21, RESGAME_IMG::BG_P2, 120),
   });
@@ -87,7 +87,7 @@ Widget AllShopsWon(Text money) {
       Sparkle(31, 3, RESGAME_IMG::BG_P5),
       Sparkle(194, 26, RESGAME_IMG::BG_P6),
       Sparkle(43, 0, RESGAME_IMG::BG_P3, 80),
-      TextBox(TopLeft(61, 33, 150, 9), Filled("※今後は<0>を獲得出来ます。", {money}),
+      TextBox(TopLeft(61, 34, 150, 9), Filled("※今後は<0>を獲得出来ます。", {money}),
               {.font = 9, .color = kWhite, .anchor = Anchor::Left, .border = kBlack}),
   });
 }

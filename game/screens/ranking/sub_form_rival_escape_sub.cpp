@@ -41,17 +41,18 @@ SubFormRivalEscapeSub::SubFormRivalEscapeSub() : bgFrame_(Calendar().GetSeasonId
 Layout SubFormRivalEscapeSub::Describe() {
   Widget scene = Group(Top(0, 35, 200, kSiteSize)).Clip();
   scene.With({
-      Animation(Bottom(0, 100, 240, 100), RESSELECT_SEB::BG_RIVAL, {.frame = &bgFrame_}),
+      Animation(Bottom(0, 0, 240, 100), RESSELECT_SEB::BG_RIVAL, {.frame = &bgFrame_}),
       Hook(Bottom(0, 0, kSiteSize, kSiteSize), this, &SubFormRivalEscapeSub::OnDrawRivalDepart),
-      Smoke(BottomLeft(57, 87, 100, 100), 4, 5),
-      Smoke(BottomLeft(98, 84, 100, 100), 2, 6),
-      Smoke(BottomRight(44, 88, 100, 100), 4, 5),
+      Smoke(Center(-43, 30, 100, 100), 4, 5),
+      Smoke(Center(-2, 27, 100, 100), 2, 6),
+      Smoke(Center(44, 31, 100, 100), 4, 5),
   });
   Widget panel = Picture(Bottom(0, -78, 215, 35), RESCOM_IMG::WINDOW_INFO);
   panel.Add(TextBox(Center(0, -1, 190, 25), &explain_,
                     {.color = kWhite, .lineSpace = 1, .border = Rgb(67, 67, 67)}));
+  const char* caption = Jp() ? "確認" : "了解";  // the first translates as a window's title
   Widget button = Animation(Center(0, 56, 70, 20), RESGAME_SEB::BUTTON_MENU);
-  button.Button(kConfirm, {.margin = {100, 100, 50, 50}}).Add(TextBox(Center(0, -1, 60, 12), "確認"));
+  button.Button(kConfirm, {.margin = {100, 100, 50, 50}}).Add(TextBox(Center(0, -1, 60, 12), caption));
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ライバル撤退");
   window.With({scene, panel, button});
   return {.rightKey = SoftLabel::NONE, .jingle = kFanfare, .widgets = {window}};

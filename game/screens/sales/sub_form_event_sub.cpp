@@ -65,7 +65,7 @@ Layout SubFormEventSub::Describe() {
       Animation(TopLeft(11, 2, 24, 32), RESCOM_SEB::EVENT_BOX,
                 {.image = Column(&cells_, &Cell::image)}),
       TextBox(TopLeft(3, 28, 40, 10), "季節ﾎﾞｰﾅｽ",
-              {.font = 8, .color = kWhite, .anchor = Anchor::Left, .border = Rgb(255, 165, 106)})
+              {.font = 8, .color = kWhite, .anchor = Anchor::Left, .border = Rgb(190, 70, 0)})
           .If(Column(&cells_, &Cell::inSeason)),
       Picture(TopLeft(0, 2, 15, 15), RESGAME_IMG::BUILD_SET_ICON).If(selected),
   });

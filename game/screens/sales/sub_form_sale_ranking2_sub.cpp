@@ -26,6 +26,12 @@ int GuideFrames() { return Deref(Res::GetSeb(RESEVENT_SEB::GUIDE00_ACTION)).GetM
 
 int WidthOf(char16_t digit) { return digit == u',' ? 3 : 8; }
 
+int WidthOf(const String& digits) {
+  int width = 0;
+  for (const char16_t digit : digits) width += WidthOf(digit);
+  return width;
+}
+
 String Verdict(RankingBand band) {
   if (band == RankingBand::UNPLACED) return FormTexts::LT("ランク外でした...");
   constexpr FixedArray kEndings{"1位でした！", "上位でした。", "100位以内でした。"};
@@ -59,14 +65,14 @@ SubFormSaleRanking2Sub::SubFormSaleRanking2Sub(Prize prize)
 Layout SubFormSaleRanking2Sub::Describe() {
   Widget plate = Box(Center(0, 43, 204, 41), {Rgb(191, 255, 232), Rgb(238, 255, 254)}).Shadow();
   plate.With({
-      TextBox(Center(3, 2, 125, 24), &result, {.lineSpace = 2}),
+      TextBox(Center(17, 1, 160, 28), &result, {.lineSpace = 2}),
       Animation(TopLeft(6, 5, 32, 32), RESEVENT_SEB::GUIDE00_ACTION, {.frame = &clerkFrame}),
   });
   Widget ribbon = Picture(Center(0, -77, 200, 40),
                           IsGoodNews() ? RESCOM_IMG::MONTHLY_RIBBON : RESCOM_IMG::MONTHLY_RIBBON_LOW);
   ribbon.With({
       Hook(Center(0, 0, kRankBoxW, 12), this, &SubFormSaleRanking2Sub::OnDrawRank),
-      Label(Center(32, 0), PlaceSuffix(departRank)),
+      Label(Center(WidthOf(Comma(departRank)) / 2 + 3, 0), PlaceSuffix(departRank), {.color = kWhite, .anchor = Anchor::Left}),
   });
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "結果");
   window.With({plate, Scene(IsGoodNews(), band_ == RankingBand::FIRST), ribbon});
@@ -86,9 +92,7 @@ void SubFormSaleRanking2Sub::OnUpdate() {
 void SubFormSaleRanking2Sub::OnDrawRank(Graphics& g, int x, int y) const {
   const String digits = Comma(departRank);
   const float scale = Util::RateConvert(frame_, 0, GuideFrames() - kCheerFrames, 2.0f, 1.0f, true);
-  int width = 0;
-  for (const char16_t digit : digits) width += WidthOf(digit);
-  x += kRankBoxW / 2 - width / 2;
+  x += kRankBoxW / 2 - WidthOf(digits) / 2;
   g.PushMatrix(Matrix::ScaleTemporary(scale, scale));
   for (const char16_t digit : digits) {
     App().resCom().DrawSeb(g, x, y + 1, RESCOM_SEB::NUM_0, digit == u',' ? kCommaFrame : digit - u'0');

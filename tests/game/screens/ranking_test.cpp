@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "framework/base/jrandom.h"
+#include "game/core/data/all_data.h"
+#include "game/screens/ranking/reel.h"
+#include "game/screens/runtime/screen_makers.h"
+#include "game/screens/sales/ranking_place.h"
+#include "game/screens/sales/sub_form_sale_ranking_sub.h"
+#include "game/store/rival.h"
+#include "game/store/shortcuts.h"
+#include "game/store/tenant_data.h"
+#include "tests/play/store_driver.h"
+
+namespace game {
+namespace {
+
+using Keyboard = platform::Key;
+
+class RankingTest : public testing::Test {
+ protected:
+  static constexpr int kSettle = 15;
+  static constexpr int kAllFloors = 6;
+
+  // The store's sales of this half year, in a ranking that counts every shop's.
+  static void EarnPlace(int place) {
+    PlayerData& store = Store();
+    store.flg_game |= PlayerData::GAME_SHOW_RANKING;
+    store.pri_departRank = RankingStep().competitor_num_;
+    store.depart_now_ranking_condition = {kAllFloors, RankingSlotData::ID_ALL_TENANT_TYPE,
+                                          RankingSlotData::ID_MONEY};
+    int& sales = store.tenantData_v[0]->report_month_plus[PlayerData::THIS_YEAR][0];
+    for (sales = 0; store.GetDepartRanking() > place;) ++sales;
+  }
+
+  void GoToJunesReport() {
+    game_.SkipToEveOf(7, /*ticksEarlier=*/3);
+    Store().flg_initMiddleWindow = true;
+    game_.WaitForTopScreen("SubFormTalkSub");
+  }
+
+  void FinishDraw() {
+    game_.Click("次へ");
+    game_.WaitForTopScreen("SubFormRankingRewardSub");
+    Back();
+  }
+
+  void Back() {
+    game_.Run(kSettle);
+    game_.Press(Keyboard::Escape);
+    game_.Run(2);
+  }
+
+  void Apply(Screens::RankUpMode mode) {
+    Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_OPEN_DEPART_RANKUP;
+    MainScreen::Push(Screens::RankUp(mode));
+    game_.Click("申請する");
+    game_.Run(kSettle);
+  }
+
+  play::StoreDriver game_;
+};
+
+TEST_F(RankingTest, TheFirstReportOnlyDrawsATheme) {
+  GoToJunesReport();
+  game_.TapUntil("SubFormNextRankingSub");
+  const auto theme = Store().depart_now_ranking_condition;
+  game_.Run(kSettle);
+  game_.Click(120, 250);  // where the button will be
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.IsOnTop("SubFormNextRankingSub"));
+  EXPECT_FALSE(game_.Shows("次へ"));
+  game_.WaitForText(Store().GetRankingCondition());
+  FinishDraw();
+  EXPECT_EQ(Store().depart_now_ranking_condition, theme);
+  EXPECT_EQ(Store().pri_departRank, RankingStep().competitor_num_);
+  for (const TenantDataPtr& shop : Store().tenantData_v) {
+    EXPECT_EQ(shop->Check(TenantData::FLG_QUALIFY_RANKING),
+              Store().Ch_TenantRankingQualify(shop.get()));
+  }
+}
+
+TEST_F(RankingTest, FirstPlaceWinsTheShopAndTheSpecialPrizeAndMovesOnAStep) {
+  const int shop = RankingStep().reward_tenant_;
+  ASSERT_FALSE(Store().chipModel_find[shop]);
+  EarnPlace(1);
+  GoToJunesReport();
+  game_.TapUntil("SubFormSaleRankingSub");
+  const int points = App().GetDPoint();
+  game_.TapUntil("SubFormNextRankingSub");
+  EXPECT_TRUE(Store().chipModel_find[shop]);
+  EXPECT_EQ(App().GetDPoint() - points, Data::rankingSpecialData()[0].reward_value_);
+  EXPECT_EQ(Store().specialRankingLv, 1);
+  EXPECT_EQ(Store().ranking_step, 1);
+  EXPECT_EQ(Store().saleRankWin_cnt, 1);
+  game_.Click("ｽｷｯﾌﾟ");
+  game_.WaitForText("次へ", kSettle);
+  FinishDraw();
+  EXPECT_EQ(Store().pri_departRank, 1);
+}
+
+TEST_F(RankingTest, EachBandOfPlacesHasItsPrize) {
+  Store().ranking_step = 1;
+  Store().specialRankingLv = Data::rankingSpecialData().Length() - 1;  // out of reach
+  const RankingEvaData& step = RankingStep();
+  const struct {
+    int place, money, hearts, row;
+  } cases[] = {{2, step.reward_money, 0, 1},   {10, step.reward_money, 0, 2},
+               {11, 0, step.reward_heart, 2},  {100, 0, step.reward_heart, 2},
+               {step.competitor_num_ - 1, 0, 0, 3}, {step.competitor_num_, 0, 0, 4}};
+  for (const auto& [place, money, hearts, row] : cases) {
+    SCOPED_TRACE(place);
+    EarnPlace(place);
+    const auto board = std::make_shared<SubFormSaleRankingSub>();
+    EXPECT_EQ(board->Rows()[row].name, StoreName());
+    EXPECT_EQ(board->Rows()[row].place, place);
+    const int64_t moneyBefore = App().GetMoney();
+    const int heartsBefore = App().GetHeart();
+    MainScreen::Push(board);
+    game_.TapUntil("SubFormNextRankingSub");
+    EXPECT_EQ(App().GetMoney() - moneyBefore, money);
+    EXPECT_EQ(App().GetHeart() - heartsBefore, hearts);
+    EXPECT_EQ(Store().ranking_step, 1);
+    game_.Click("ｽｷｯﾌﾟ");
+    FinishDraw();
+  }
+}
+
+TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
+  constexpr int kLateStep = 9;
+  JRandom shuffler(1);
+  for (int round = 0; round < 60; ++round) {
+    Reel reel(round % 3, kLateStep, shuffler);
+    const int picked = reel.PickSymbol(RankingSlotData::ID_HEART);
+    int turns = 0;
+    while (!reel.Turn()) ASSERT_LT(++turns, 120);
+    EXPECT_EQ(reel.SymbolInMiddle(), picked);
+    EXPECT_NE(picked, RankingSlotData::ID_HEART);
+  }
+  EXPECT_THROW(Reel(PlayerData::CONDITION_FLOOR, -1, shuffler), FormatException);
+  Data::rankingSlotData()[RankingSlotData::ID_MONEY].require_lv_ = kLateStep + 1;
+  Data::rankingSlotData()[RankingSlotData::ID_CUSTOMER].require_lv_ = kLateStep + 1;
+  Reel heartsOnly(PlayerData::CONDITION_MEASURE, kLateStep, shuffler);
+  EXPECT_THROW(heartsOnly.PickSymbol(RankingSlotData::ID_HEART), FormatException);
+}
+
+TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
+  Store().flg_rup = {true, true, false, true};
+  Apply(Screens::RANKUP_APPLY);
+  ASSERT_TRUE(game_.IsOnTop("SubFormTalkSub"));
+  game_.TapUntil("SubFormRankupSub");
+  game_.Click("おたより達成数");
+  game_.WaitForText(" : 0 / ", kSettle);
+  Back();
+
+  Store().flg_rup.Fill(true);
+  Apply(Screens::RANKUP_REMINDER);
+  game_.TapUntil("SelectForm");
+  EXPECT_EQ(Store().depart_lv, 0);
+
+  Apply(Screens::RANKUP_APPLY);
+  EXPECT_TRUE(game_.IsOnTop("SubFormRankup2Sub"));
+  game_.Click(120, 160);
+  EXPECT_TRUE(game_.IsOnTop("SubFormRankup2Sub"));
+  game_.Click(120, 160);
+  game_.WaitUntilClosed("SubFormRankup2Sub", kSettle);
+  EXPECT_EQ(Store().depart_lv, 1);
+  EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
+}
+
+TEST_F(RankingTest, TheTopRankAsksForAReview) {
+  Store().depart_lv = Define::DEPART_MAX_LV - 1;
+  Store().flg_rup.Fill(true);
+  Apply(Screens::RANKUP_APPLY);
+  game_.TapUntil("SubFormReviewSub");
+  EXPECT_EQ(Store().depart_lv, Define::DEPART_MAX_LV);
+}
+
+TEST_F(RankingTest, ARivalArrivesAndWithdraws) {
+  Store().depart_lv = Define::RIVAL_INIT_APPEAR_DEPART_LV;
+  Rival& rival = Rival::GetInstance();
+  game_.RunUntil([&] { return rival.mode_ == Rival::MODE_NOTAPPEAR; }, "the rival's countdown");
+  rival.rivalCnt_ = 1;
+  game_.TapUntil("SubFormRivalInfoSub");
+  game_.Click(rival.name_);
+  ASSERT_TRUE(game_.IsOnTop("SubFormRivalInfoSub"));
+  Back();
+  game_.TapUntil("SelectForm");
+  EXPECT_TRUE(rival.ChExistNow());
+
+  rival.r_data = nullptr;
+  MainScreen::Push(Screens::RivalInfo(false));
+  game_.WaitForText(rival.name_);
+  Back();
+
+  rival.mode_ = Rival::MODE_TOESCAPE;
+  rival.rivalCnt_ = 1;
+  game_.TapUntil("SubFormRivalEscapeSub");
+  game_.Click("了解");
+  game_.TapUntil("SelectForm");
+  EXPECT_FALSE(rival.ChExistNow());
+  EXPECT_EQ(Store().rivalWin_cnt, 1);
+}
+
+}  // namespace
+}  // namespace game

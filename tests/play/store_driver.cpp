@@ -1,0 +1,29 @@
+#include "tests/play/store_driver.h"
+
+#include "game/store/shortcuts.h"
+
+namespace play {
+
+StoreDriver::StoreDriver(const Options& options) : GameDriver(options) {
+  WaitForTopScreen("TitleForm");
+  Click("スタート");
+  Click("空きスロット");
+  Click("決定");
+  WaitForTopScreen("SubFormTalkSub");
+  TapUntil("SelectForm");
+}
+
+void StoreDriver::TapUntil(const fw::String& topScreen) {
+  const int deadline = Frame() + kPatienceFrames;
+  while (!IsOnTop(topScreen)) {
+    if (Frame() > deadline) throw Failure("tapping never led to " + topScreen.Utf8() + "\n" + Describe());
+    Click(Size().x / 2, Size().y / 2);
+  }
+}
+
+void StoreDriver::SkipToEveOf(int month, int ticksEarlier) {
+  const int tick = (month - 1) * game::CElapsedTime::MONTH_FRAME - 1 - ticksEarlier;
+  game::App().Save().SetLong(game::SAVEL::ELAPSED_TIME, tick);
+}
+
+}  // namespace play
