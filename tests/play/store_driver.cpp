@@ -16,7 +16,8 @@ StoreDriver::StoreDriver(const Options& options) : GameDriver(options) {
 void StoreDriver::TapUntil(const fw::String& topScreen) {
   const int deadline = Frame() + kPatienceFrames;
   while (!IsOnTop(topScreen)) {
-    if (Frame() > deadline) throw Failure("tapping never led to " + topScreen.Utf8() + "\n" + Describe());
+    if (Frame() > deadline)
+      throw Failure("tapping never led to " + topScreen.Utf8() + "\n" + Describe());
     Click(Size().x / 2, Size().y / 2);
   }
 }

@@ -36,7 +36,8 @@ void DrawCentred(Graphics& g, const RankingSlotData& symbol, int x, int y) {
 }
 
 [[noreturn]] void ThrowBadTable() {
-  throw FormatException(String(Data::FileName(Data::RANKING_SLOT)) + ": a reel has no symbol to draw");
+  throw FormatException(String(Data::FileName(Data::RANKING_SLOT)) +
+                        ": a reel has no symbol to draw");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr int kReelSize = 70;
 Widget ReelWindow(int index, DrawHook drawReel) {
   constexpr FixedArray kFadeStarts{2, 11, 21};
   const int start = kFadeStarts[index];
-  Widget frame = Picture(Left(index * kReelSize, 0, kReelSize, kReelSize), RESCOM_IMG::RANKING_SLOT);
+  Widget frame =
+      Picture(Left(index * kReelSize, 0, kReelSize, kReelSize), RESCOM_IMG::RANKING_SLOT);
   frame.Keys({
       {.start = start, .frames = std::min(10, kFrames - start), .tween = Tween::Eased, .alpha = 0},
       {.start = start, .frames = kFrames, .alpha = 0},
@@ -52,7 +53,8 @@ Widget Flash() {
 
 // It spins down into place, and the text slides in after it.
 Widget ThemeBand(Text theme) {
-  Widget text = TextBox(Center(0, 0, 200, 12), theme, {.color = kWhite, .border = Rgb(0, 112, 192)});
+  Widget text =
+      TextBox(Center(0, 0, 200, 12), theme, {.color = kWhite, .border = Rgb(0, 112, 192)});
   text.Hidden().Keys({{.start = 15, .x = -63}, {.start = 16, .frames = 14, .tween = Tween::Eased}});
   Widget band = Gradient(Center(0, -16, 209, 20), kWhite, Rgb(234, 186, 255)).Rotate(0, 105, 25);
   band.Keys({
@@ -73,7 +75,8 @@ Widget Heading() {
 
 Widget NextButton() {
   Widget button = Picture(Bottom(4, -22, 100, 32), RESCOM_IMG::BUTTON_MENU_SELECT);
-  return button.Button(kNext, {.margin = {20, 20, 20, 20}}).Add(TextBox(Center(0, 0, 65, 12), "次へ"));
+  return button.Button(kNext, {.margin = {20, 20, 20, 20}})
+      .Add(TextBox(Center(0, 0, 65, 12), "次へ"));
 }
 
 // A store that has never been ranked starts from the last place.
@@ -118,9 +121,8 @@ FixedArray<int, SubFormNextRankingSub::MAX_SLOT> SubFormNextRankingSub::GetNextC
 Layout SubFormNextRankingSub::Describe() {
   Widget machine = Group(Center(0, -19, MAX_SLOT * kReelSize, kReelSize)).Clip();
   for (int index = 0; index < MAX_SLOT; ++index) {
-    machine.Add(ReelWindow(index, [this, index](Graphics& g, const Area& box, int) {
-      slot_ary[index].Draw(g, box);
-    }));
+    machine.Add(ReelWindow(
+        index, [this, index](Graphics& g, const Area& box, int) { slot_ary[index].Draw(g, box); }));
   }
   machine.With({Shade(Top(0, 1, 205, 30)).Flip(2), Shade(Bottom(0, 0, 205, 30))});
 
@@ -139,8 +141,7 @@ Layout SubFormNextRankingSub::Describe() {
       Heading(),
       Animation(TopLeft(27, 29, 32, 32), RESGAME_SEB::ICON_RANKING01, {.frame = &saleIconFrame_}),
       ThemeBand(&conditionText_),
-      TextBox(Top(0, 25, 170, 16), &title_,
-              {.font = 10, .anchor = Anchor::Top}),
+      TextBox(Top(0, 25, 170, 16), &title_, {.font = 10, .anchor = Anchor::Top}),
   });
   return {
       .leftKey = SoftLabel::SKIP,

@@ -37,9 +37,11 @@ String GoalText(int place, int comparison, int times) {
 }
 
 String GetSepecialRankingConditionText(const RankingSpecialData& rung) {
-  return GoalText(rung.condition_1_rank_, rung.condition_1_specific_, rung.condition_1_complete_num_) +
+  return GoalText(rung.condition_1_rank_, rung.condition_1_specific_,
+                  rung.condition_1_complete_num_) +
          FormTexts::LT("または") +
-         GoalText(rung.condition_2_rank_, rung.condition_2_specific_, rung.condition_2_complete_num_);
+         GoalText(rung.condition_2_rank_, rung.condition_2_specific_,
+                  rung.condition_2_complete_num_);
 }
 
 Widget Thumbnail(Place place, const int* image) {

@@ -30,9 +30,9 @@ Widget Scene() {
   Widget scene = Picture(Bottom(9, 0, 210, 180), RESGAME_IMG::BG0).Scale(80);
   return scene.With({
       Animation(TopLeft(109, 106, 32, 40), RESEVENT_SEB::RANKING_ACTION, {.frame = 3, .step = 1})
-          .Add(Speech(TopLeft(17, 3), "すごい")),
+          .Add(Speech(TopLeft(12, 3), "すごい")),
       Animation(TopLeft(156, 113, 32, 32), RESEVENT_SEB::WORKER01_ACTION, {.frame = 4, .step = 1})
-          .Add(Speech(TopLeft(16, 2), OneOf({"やったね", "うれしいね", "すばらしい"}))),
+          .Add(Speech(TopLeft(10, 2), OneOf({"やったね", "うれしいね", "すばらしい"}))),
       Sparkle(22, 125, RESGAME_IMG::BG_P3).Flip(),
       Sparkle(121, 24, RESGAME_IMG::BG_P6),
       Sparkle(50, 4, RESGAME_IMG::BG_P2),

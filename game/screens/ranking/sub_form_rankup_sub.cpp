@@ -25,8 +25,8 @@ constexpr int kShopRow = SubFormRankupSub::kRequirements - 1;
 constexpr int kNameBlue = Rgb(0, 176, 240);
 
 Widget Header(Text rank) {
-  const String remark = OneOf({"私が考えました", "応援してるよ", "Zzz…", "楽しみです", "がんばってね",
-                               "がんばってね", "がんばってね", "がんばってね"});
+  const String remark = OneOf({"私が考えました", "応援してるよ", "Zzz…", "楽しみです",
+                               "がんばってね", "がんばってね", "がんばってね", "がんばってね"});
   Widget chairman = Animation(TopLeft(26, 32), RESCHARA_SEB::CH_WAIT_RIGHT,
                               {.frame = 11, .image = RESCHARA_IMG::CL_KAICHO});
   Widget header = Box(Top(0, 26, 216, 35), {Rgb(174, 238, 255), Rgb(0, 101, 185)});
@@ -42,7 +42,8 @@ Widget DoneStamp() {
   Widget stamp =
       Box(Center(0, 0, 106, 20), {Rgb(255, 244, 99), Rgb(247, 255, 176), Rgb(255, 250, 82)});
   stamp.Alpha(128).With({
-      TextBox(Center(0, 0, 60, 12), "達成!", {.color = Rgb(255, 255, 0), .border = Rgb(150, 90, 10)}),
+      TextBox(Center(0, 0, 60, 12), "達成!",
+              {.color = Rgb(255, 255, 0), .border = Rgb(150, 90, 10)}),
       Picture(TopLeft(-50, 2, 15, 15), RESGAME_IMG::CHECK_ICON),
   });
   return Box(kWhole, {Rgb(32, 32, 32)}).Alpha(40).Add(stamp);
@@ -53,12 +54,14 @@ Widget RequirementRow(int index, const Requirement& requirement) {
   Widget row = Box(Center(0, -37 + 25 * index, 210, 24), {paper}).Button(kRowKeys[index]);
   if (index == kShopRow) {
     row.With({
-        TextBox(Left(47, 0, 120, 12), &requirement.name, {.color = kNameBlue, .anchor = Anchor::Right}),
+        TextBox(Left(47, 0, 120, 12), &requirement.name,
+                {.color = kNameBlue, .anchor = Anchor::Right}),
         TextBox(Right(-3, 0, 38, 12), "を建築", {.anchor = Anchor::Right}),
     });
   } else {
     row.With({
-        TextBox(Left(20, 0, 112, 12), &requirement.name, {.color = kNameBlue, .anchor = Anchor::Left}),
+        TextBox(Left(20, 0, 112, 12), &requirement.name,
+                {.color = kNameBlue, .anchor = Anchor::Left}),
         TextBox(Right(-33, 0, 44, 12), &requirement.target,
                 {.color = Rgb(0, 90, 154), .anchor = Anchor::Right}),
         TextBox(Right(-1, 0, 30, 12), "以上", {.font = 10, .anchor = Anchor::Right}),

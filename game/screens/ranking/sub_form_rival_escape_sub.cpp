@@ -26,8 +26,9 @@ constexpr int kSinkFrames = 150;
 constexpr int kShake = 3;
 
 Widget Smoke(Place place, int firstFrame, int loops) {
-  return Animation(place, RESEFFECT_SEB::COM_EFFECT_00,
-                   {.frame = firstFrame, .step = 2, .loops = loops, .image = RESEFFECT_IMG::EFF_018});
+  return Animation(
+      place, RESEFFECT_SEB::COM_EFFECT_00,
+      {.frame = firstFrame, .step = 2, .loops = loops, .image = RESEFFECT_IMG::EFF_018});
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ Layout SubFormRivalEscapeSub::Describe() {
                     {.color = kWhite, .lineSpace = 1, .border = Rgb(67, 67, 67)}));
   const char* caption = Jp() ? "確認" : "了解";  // the first translates as a window's title
   Widget button = Animation(Center(0, 56, 70, 20), RESGAME_SEB::BUTTON_MENU);
-  button.Button(kConfirm, {.margin = {100, 100, 50, 50}}).Add(TextBox(Center(0, -1, 60, 12), caption));
+  button.Button(kConfirm, {.margin = {100, 100, 50, 50}})
+      .Add(TextBox(Center(0, -1, 60, 12), caption));
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ライバル撤退");
   window.With({scene, panel, button});
   return {.rightKey = SoftLabel::NONE, .jingle = kFanfare, .widgets = {window}};

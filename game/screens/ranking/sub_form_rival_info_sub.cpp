@@ -127,7 +127,8 @@ SubFormRivalInfoSub::SubFormRivalInfoSub(bool isAppear)
 
 Layout SubFormRivalInfoSub::Describe() {
   Widget strength = Meter(TopLeft(5, 108, 61, 12), RESGAUGE_IMG::GAUGE_02, &hp_);
-  strength.Add(Label(Center(0, 9), Filled("<0>/<1>", {&nowHP_, &maxHP_}), {.font = 7}).If(&showHp_));
+  strength.Add(
+      Label(Center(0, 9), Filled("<0>/<1>", {&nowHP_, &maxHP_}), {.font = 7}).If(&showHp_));
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ライバル情報");
   window.With({
       RivalPanel(rivals_),

@@ -44,7 +44,8 @@ Widget ShopEffect(int x, int y, const char* caption, Text value) {
 }
 
 Widget StoreEffect(int y, Widget icon, const char* caption, Text value) {
-  Widget bar = Box(TopLeft(1, y, 150, 19), {Rgb(46, 42, 151), Rgb(29, 152, 193), Rgb(36, 120, 204)});
+  Widget bar =
+      Box(TopLeft(1, y, 150, 19), {Rgb(46, 42, 151), Rgb(29, 152, 193), Rgb(36, 120, 204)});
   return bar.With({
       Box(TopRight(-3, 3, 74, 13), {kValueBlue}),
       icon,
@@ -110,7 +111,8 @@ Layout SubFormEvent2Sub::Describe() {
       Hook(Center(0, 7, kPatternSize, kPatternSize), this, &SubFormEvent2Sub::OnDrawBoxPattern),
   });
 
-  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "イベント詳細", {.cancelButton = true});
+  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "イベント詳細",
+                         {.cancelButton = true});
   window.With({
       poster,
       Box(TopLeft(79, 29, 156, 158), {kWhite, Rgb(0, 142, 189)}).With({effects, StartButton()}),

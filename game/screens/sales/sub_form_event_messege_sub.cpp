@@ -92,7 +92,8 @@ Layout SubFormEventMessegeSub::Describe() {
   sheet.Add(TextBox(Center(0, 0, 200, 80), &message_, {.lineSpace = 5, .typing = 1000}));
   Widget window = Window(RESCOM_IMG::WINDOW_BASE, {0, 20, 240, 240}, "イベント");
   window.With({sad ? SorrowScene() : JoyScene(), sheet});
-  if (const Currency* currency = CurrencyOf(eventType_)) window.Add(IconPlate(currency->icon, slide));
+  if (const Currency* currency = CurrencyOf(eventType_))
+    window.Add(IconPlate(currency->icon, slide));
   return {
       .rightKey = SoftLabel::NONE,
       .tapAnywhere = true,

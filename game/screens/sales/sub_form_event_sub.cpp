@@ -60,7 +60,8 @@ Layout SubFormEventSub::Describe() {
   Widget cell = Box(kWhole, {Rgb(110, 70, 0), Rgb(255, 222, 136), Rgb(255, 247, 223)});
   cell.With({
       Gradient(Center(0, 0, 40, 48), Rgb(255, 250, 84), Rgb(234, 150, 44)).If(selected),
-      Box(Bottom(0, -2, 40, 12), {Rgb(255, 224, 54)}).Add(Label(Center(0, 0), tickets, {.font = 10})),
+      Box(Bottom(0, -2, 40, 12), {Rgb(255, 224, 54)})
+          .Add(Label(Center(0, 0), tickets, {.font = 10})),
       Picture(Top(0, 5, 32, 32), RESCOM_IMG::WINDOW_S02).Alpha(100),
       Animation(TopLeft(11, 2, 24, 32), RESCOM_SEB::EVENT_BOX,
                 {.image = Column(&cells_, &Cell::image)}),
@@ -78,7 +79,8 @@ Layout SubFormEventSub::Describe() {
                                                .autoSelect = true,
                                                .autoChoose = true,
                                                .bar = {.gap = 1}});
-  Widget window = Window(RESCOM_IMG::WINDOW_BASE4, {0, 20, 240, 240}, "イベント開催", {.cancelButton = true});
+  Widget window =
+      Window(RESCOM_IMG::WINDOW_BASE4, {0, 20, 240, 240}, "イベント開催", {.cancelButton = true});
   window.With({
       Box(TopLeft(9, 49, 222, 107), {Rgb(202, 108, 58), Rgb(110, 98, 48)}).Add(grid.Add(cell)),
       NextButton([this] { return selectedBox_ == kNoSelection ? kDimmed : 255; }),

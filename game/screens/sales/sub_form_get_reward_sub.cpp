@@ -77,7 +77,8 @@ int WorkerOfFloor(int floor) {
 }  // namespace
 
 SubFormGetRewardSub::SubFormGetRewardSub(int rewardType, int rewardValue)
-    : prize_{rewardType, rewardValue}, rewardText_(prize_.Text() + "<br>" + LT("をもらいました！")) {
+    : prize_{rewardType, rewardValue},
+      rewardText_(prize_.Text() + "<br>" + LT("をもらいました！")) {
   SetWorkerId();
 }
 

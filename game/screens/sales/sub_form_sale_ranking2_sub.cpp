@@ -68,15 +68,17 @@ Layout SubFormSaleRanking2Sub::Describe() {
       TextBox(Center(17, 1, 160, 28), &result, {.lineSpace = 2}),
       Animation(TopLeft(6, 5, 32, 32), RESEVENT_SEB::GUIDE00_ACTION, {.frame = &clerkFrame}),
   });
-  Widget ribbon = Picture(Center(0, -77, 200, 40),
-                          IsGoodNews() ? RESCOM_IMG::MONTHLY_RIBBON : RESCOM_IMG::MONTHLY_RIBBON_LOW);
+  Widget ribbon = Picture(Center(0, -77, 200, 40), IsGoodNews() ? RESCOM_IMG::MONTHLY_RIBBON
+                                                                : RESCOM_IMG::MONTHLY_RIBBON_LOW);
   ribbon.With({
       Hook(Center(0, 0, kRankBoxW, 12), this, &SubFormSaleRanking2Sub::OnDrawRank),
-      Label(Center(WidthOf(Comma(departRank)) / 2 + 3, 0), PlaceSuffix(departRank), {.color = kWhite, .anchor = Anchor::Left}),
+      Label(Center(WidthOf(Comma(departRank)) / 2 + 3, 0), PlaceSuffix(departRank),
+            {.color = kWhite, .anchor = Anchor::Left}),
   });
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "結果");
   window.With({plate, Scene(IsGoodNews(), band_ == RankingBand::FIRST), ribbon});
-  return {.rightKey = SoftLabel::NONE, .tapAnywhere = true, .jingle = Jingle(), .widgets = {window}};
+  return {
+      .rightKey = SoftLabel::NONE, .tapAnywhere = true, .jingle = Jingle(), .widgets = {window}};
 }
 
 int SubFormSaleRanking2Sub::Jingle() const {
@@ -95,7 +97,8 @@ void SubFormSaleRanking2Sub::OnDrawRank(Graphics& g, int x, int y) const {
   x += kRankBoxW / 2 - WidthOf(digits) / 2;
   g.PushMatrix(Matrix::ScaleTemporary(scale, scale));
   for (const char16_t digit : digits) {
-    App().resCom().DrawSeb(g, x, y + 1, RESCOM_SEB::NUM_0, digit == u',' ? kCommaFrame : digit - u'0');
+    App().resCom().DrawSeb(g, x, y + 1, RESCOM_SEB::NUM_0,
+                           digit == u',' ? kCommaFrame : digit - u'0');
     x += WidthOf(digit);
   }
   g.PopMatrix();

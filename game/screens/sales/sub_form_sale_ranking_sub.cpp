@@ -75,7 +75,8 @@ void SubFormSaleRankingSub::InitRankingList() {
   std::vector<String> names = createOpponentList();
   playerIndex = RowOfPlace(place, RankingStep().competitor_num_);
   names.at(playerIndex) = StoreName();
-  for (int row = 0; row < MAX_ROW; ++row) rank_ary.push_back({place - playerIndex + row, names[row]});
+  for (int row = 0; row < MAX_ROW; ++row)
+    rank_ary.push_back({place - playerIndex + row, names[row]});
 }
 
 Layout SubFormSaleRankingSub::Describe() {
@@ -87,7 +88,8 @@ Layout SubFormSaleRankingSub::Describe() {
   });
   Widget window = Window(RESCOM_IMG::WINDOW_TRANSPARENT, {0, 0, 32, 32});
   window.With({
-      Hook(Center(0, 28, FRAME_WIDTH, RANK_FRAME_SIZE), this, &SubFormSaleRankingSub::OnDrawRanking),
+      Hook(Center(0, 28, FRAME_WIDTH, RANK_FRAME_SIZE), this,
+           &SubFormSaleRankingSub::OnDrawRanking),
       plate,
   });
   return {.rightKey = SoftLabel::NONE, .tapAnywhere = true, .widgets = {window}};
@@ -112,7 +114,8 @@ void SubFormSaleRankingSub::DrawBefore(Graphics& g) {
   if (spare > 0) {
     g.FillRect(0, 0, GetGameWidth(), GetGameHeight(), backdrop->GetRGBPixel(0, 0) | kBlack);
   }
-  for (int x = 0; x < GetGameWidth(); x += backdrop->GetWidth()) g.DrawImage(backdrop, x, spare / 2);
+  for (int x = 0; x < GetGameWidth(); x += backdrop->GetWidth())
+    g.DrawImage(backdrop, x, spare / 2);
 }
 
 // The strip is drawn twice, one copy above the other, so that it goes round.
@@ -123,8 +126,9 @@ void SubFormSaleRankingSub::OnDrawRanking(Graphics& g, int x, int y) const {
   }
   if (tempAnime_cnt <= ANIM_TIME::STOP) return;
   constexpr Area kLitStar = {0, 12, 12, 12};
-  g.DrawImage(Res::GetImage(RESCOM_IMG::COMPANY_SCORE), x + 20, top + playerIndex * FRAME_HEIGHT + 10,
-              kLitStar.x, kLitStar.y, kLitStar.w, kLitStar.h);
+  g.DrawImage(Res::GetImage(RESCOM_IMG::COMPANY_SCORE), x + 20,
+              top + playerIndex * FRAME_HEIGHT + 10, kLitStar.x, kLitStar.y, kLitStar.w,
+              kLitStar.h);
 }
 
 void SubFormSaleRankingSub::DrawRow(Graphics& g, const Row& row, int x, int y) const {

@@ -104,8 +104,8 @@ TEST_F(RankingTest, EachBandOfPlacesHasItsPrize) {
   const RankingEvaData& step = RankingStep();
   const struct {
     int place, money, hearts, row;
-  } cases[] = {{2, step.reward_money, 0, 1},   {10, step.reward_money, 0, 2},
-               {11, 0, step.reward_heart, 2},  {100, 0, step.reward_heart, 2},
+  } cases[] = {{2, step.reward_money, 0, 1},        {10, step.reward_money, 0, 2},
+               {11, 0, step.reward_heart, 2},       {100, 0, step.reward_heart, 2},
                {step.competitor_num_ - 1, 0, 0, 3}, {step.competitor_num_, 0, 0, 4}};
   for (const auto& [place, money, hearts, row] : cases) {
     SCOPED_TRACE(place);
@@ -173,6 +173,9 @@ TEST_F(RankingTest, TheTopRankAsksForAReview) {
   Apply(Screens::RANKUP_APPLY);
   game_.TapUntil("SubFormReviewSub");
   EXPECT_EQ(Store().depart_lv, Define::DEPART_MAX_LV);
+  game_.Click("レビューを書く");
+  game_.WaitUntilClosed("SubFormReviewSub");
+  EXPECT_TRUE(App().FlagCheck(AppData::FLAG_REVIEW));
 }
 
 TEST_F(RankingTest, ARivalArrivesAndWithdraws) {

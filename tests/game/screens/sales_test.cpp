@@ -20,8 +20,9 @@ using Purse = std::array<int64_t, 6>;
 Purse CountPurse() {
   const int month = Calendar().GetMonth();
   const auto& other = Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE][month];
-  return {App().GetMoney(),          App().GetHeart(),           App().GetDPoint(),
-          other[PlayerData::INCOME], other[PlayerData::EXPENSE], Store().depart_month_heartGet[month]};
+  return {App().GetMoney(),           App().GetHeart(),
+          App().GetDPoint(),          other[PlayerData::INCOME],
+          other[PlayerData::EXPENSE], Store().depart_month_heartGet[month]};
 }
 
 class SalesTest : public testing::Test {
@@ -70,7 +71,8 @@ class SalesTest : public testing::Test {
 };
 
 TEST_F(SalesTest, ARewardIsPaidAndBookedOnce) {
-  EXPECT_EQ(GainFrom(Screens::Reward(Prize::REWARD_MONEY, 12345)), (Purse{12345, 0, 0, 12345, 0, 0}));
+  EXPECT_EQ(GainFrom(Screens::Reward(Prize::REWARD_MONEY, 12345)),
+            (Purse{12345, 0, 0, 12345, 0, 0}));
   EXPECT_EQ(GainFrom(Screens::Reward(Prize::REWARD_HEART, 5)), (Purse{0, 5, 0, 0, 0, 5}));
   EXPECT_EQ(GainFrom(Screens::Reward(Prize::REWARD_DPOINT, 7)), (Purse{0, 0, 7, 0, 0, 0}));
 }
@@ -117,6 +119,20 @@ TEST_F(SalesTest, ASaleIsPickedStartedAndPlaced) {
   EXPECT_EQ(Store().saleType_num[kSale], 0);
   EXPECT_GT(Store().GetTotalTenantOnSale(), 0);
   EXPECT_EQ(Store().saleBattleGauge_value, 10 * Store().GetTotalTenantOnSale());
+}
+
+TEST_F(SalesTest, TheKeysAloneStartASale) {
+  Store().saleType_num.Fill(1);
+  Open(Screens::SaleEventPicker());
+  game_.Press(Keyboard::Right);
+  for (int press = 0; press < 5 && MainScreen::State() != MainState::EVENT; ++press) {
+    game_.Run(kSettle);
+    ASSERT_LE(game_.Screens().size(), 3u);  // the details open once
+    game_.Press(Keyboard::Return);
+    game_.Run(kSettle);
+  }
+  EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+  EXPECT_EQ(MainScreen::State(), MainState::EVENT);
 }
 
 TEST_F(SalesTest, WithoutATicketNothingStartsAndBackLeadsToTheMenu) {

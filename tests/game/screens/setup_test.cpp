@@ -220,7 +220,6 @@ TEST_F(SetupTest, GoingBackDoesNotCountAsAReview) {
   Back();
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
   EXPECT_FALSE(App().FlagCheck(AppData::FLAG_REVIEW));
-  // TODO(screen): with EventMessageWithAmount, test that the button sets the flag and closes.
 }
 
 }  // namespace
