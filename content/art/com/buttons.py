@@ -1,6 +1,7 @@
 """Buttons, arrows and scroll bars."""
 
 from content.art.shared.chrome import *
+from content.art.shared.staff import CLERKS
 from tools.artkit import *
 
 
@@ -43,3 +44,9 @@ def scroll_bars() -> Frames:
     """A track, a knob and a held knob, each as its cap, middle and cap."""
     bars = [plate(6, 6, ramp, 1) for ramp in ("QRRR", TEAL, GOLD)]
     return [bar.cropped(0, y, 6, 2) for bar in bars for y in (0, 2, 4)]
+
+
+@picture("BUTTON_MERCHANT")
+def merchant_button(c: Canvas) -> None:
+    c.stamp(button(c.w, c.h)).rect(35, 20, c.w - 38, 14, "r", 3)
+    c.stamp(disc(30, GOLD), 3, 2).stand(CLERKS["trunk"].sprite(), 18, 32)

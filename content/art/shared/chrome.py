@@ -185,6 +185,12 @@ def nine_pieces(c: Canvas) -> list[Canvas]:
     return [c.cropped(column * w, row * h, w, h) for row in range(3) for column in range(3)]
 
 
+def balloon_pieces() -> list[Canvas]:
+    """Nine pieces and a tail, which overlaps the box and so has no outline at its top."""
+    tail = balloon_tail(10, 6).rect(0, 0, 10, 3, CLEAR)
+    return [*nine_pieces(balloon(18, 24)), tail.rect(2, 1, 6, 2, WHITE)]
+
+
 def ribbon(w: int, h: int, ramp: str) -> Canvas:
     """A banner with folded, forked ends. Its band is centred a little above the middle."""
     edge, shade, body, light = ramp

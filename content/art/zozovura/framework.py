@@ -19,6 +19,7 @@ KEYS = {
 for name, symbol in KEYS.items():
     animation(name)(lambda symbol=symbol: [button(24, 24).centre(SYMBOLS[symbol], dy=-1)])
 
+animation("BALLOON")(balloon_pieces)
 animation("BUTTONS")(lambda: [button(24, 24)])
 animation("BUTTON_CANCEL")(lambda: [close_button(24)])
 animation("SAFEAREA_BG")(lambda: [dotted(Canvas(24, 24, "q"), 0, 0, 24, 24, "r")])
@@ -47,13 +48,6 @@ def spinner() -> Frames:
         angle = index * math.tau / 8
         c.ellipse(20 + round(17 * math.sin(angle)), 20 - round(17 * math.cos(angle)), 8, 8, colour)
     return [c]
-
-
-@animation("BALLOON")
-def speech_balloon() -> Frames:
-    """The tail overlaps the box, so only what hangs below the box has an outline."""
-    tail = balloon_tail(10, 6).rect(0, 0, 10, 3, CLEAR)
-    return [*nine_pieces(balloon(18, 24)), tail.rect(2, 1, 6, 2, WHITE)]
 
 
 @animation("SCREEN_CURSOR")

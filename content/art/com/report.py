@@ -1,0 +1,115 @@
+"""The plates of the monthly report, and its forecast of weather and business."""
+
+from content.art.shared.badges import *
+from content.art.shared.chrome import *
+from content.art.shared.poses import CHEER, STAND, WAVE, Eyes, Mouth
+from content.art.shared.townsfolk import REQUESTERS
+from tools.artkit import *
+
+FORECAST = props("com/forecast")
+
+MEDALS = {"MONTHLY_RANK1": ("1", GOLD), "MONTHLY_RANK2": ("2", "1345"), "MONTHLY_RANK3": ("3", WOOD)}
+
+# Where the game plots January's zero on the graph, and how far apart the months are.
+GRAPH_ZERO = (19, 78)
+MONTH_WIDTH = 11
+
+# Sky, far hills, near ground, foliage, and what drifts in the air.
+SEASONS = (
+    ("WXH", "p", "o", "FGH", "H5"),
+    ("VWX", "o", "n", "mno", ""),
+    ("ghl", "L", "j", "bfg", "fc"),
+    ("UVW", "4", "5", "345", "5"),
+)
+
+
+def place_plate(c: Canvas, place_number: str, metal: str) -> None:
+    c.stamp(plate(c.w, 24, "0qqr", 3), 0, 3).rect(2, 5, 30, 20, "r", 2)
+    c.stamp(medal(tiny_text(place_number, metal[0]).scaled(2), metal), 8, 3)
+
+
+for name, (number, metal) in MEDALS.items():
+    picture(name)(lambda c, number=number, metal=metal: place_plate(c, number, metal))
+
+picture("MONTHLY_NEXT_RESULT")(lambda c: studded(card(c.w, c.h, LIT_PAPER, 3)))
+picture("MONTHLY_NEXT_RESULT2")(lambda c: plate(c.w, c.h))
+
+
+@picture("FRAME_SALES_BONUS")
+def bonus_plate(c: Canvas) -> None:
+    c.stamp(gilded(c.w, c.h - 4, DEEP_RED), 0, 4).stamp(card(44, c.h - 2, LIT_PAPER, 4), 1, 2)
+
+
+@picture("ICON_BEST_PROFIT")
+def record_tag(c: Canvas) -> None:
+    c.stamp(card(c.w, 16, "bll5"), 0, 8).stand(symbol("crown"), c.w // 2, 9)
+    c.stamp(balloon_tail(8, 4, "b").recoloured("5", "l"), c.w // 2 - 4, 23)
+
+
+@picture("MONTHLY_GRAPH")
+def graph_paper(c: Canvas) -> None:
+    left, zero = GRAPH_ZERO
+    c.stamp(card(c.w, c.h, "Q455"))
+    for y in range(zero - 64, zero, 16):
+        c.hline(left - 4, y, 12 * MONTH_WIDTH, "S")
+    for month in range(12):
+        x = left + month * MONTH_WIDTH
+        c.tile(x, zero - 68, 1, 68, pixels("S ."))
+        c.stand(tiny_text(str(month + 1), "r"), x, zero + 9)
+    c.hline(left - 4, zero + 1, 12 * MONTH_WIDTH, "r").vline(left - 4, zero - 68, 69, "r")
+    c.stamp(icon("coin"), 2, 4)
+
+
+def season_board(sky: str, hills: str, ground: str, foliage: str, drift: str) -> Canvas:
+    """The outlook's two symbols lie at the top left, and the forecaster at the lower right."""
+    c = Canvas(134, 74).bands(0, 0, 134, 60, sky)
+    c.stamp(symbol("cloud").recoloured("1", "4"), 76, 10).ellipse(-20, 46, 90, 50, hills)
+    c.ellipse(50, 40, 110, 60, hills).stand(symbol("store"), 76, 62).rect(0, 61, 134, 13, ground)
+    tree = FORECAST.tree.recoloured("nop", foliage).outlined()
+    for x, floor in ((14, 66), (34, 63), (52, 68)):
+        c.stand(tree, x, floor)
+    if drift:
+        c.speckle(0, 0, 134, 66, drift, 45)
+    c.rect(2, 5, 65, 24, translucent(WHITE, 190), 3)
+    return c.frame(0, 0, 134, 74, "q").frame(1, 1, 132, 72, "k")
+
+
+picture("FORECAST_SEASON_SPRING")(lambda c: season_board(*SEASONS[0]))
+animation("FORECAST_SEASON")(lambda: [season_board(*season) for season in SEASONS])
+
+
+@animation("FORECAST_WEATHER")
+def weathers() -> Frames:
+    cloud = FORECAST.cloud
+    sun = burst(20, 20, "g", 8, 0.62).centre(disc(14, "fjkl")).centre(FORECAST.smile)
+    yield Canvas(30, 22).centre(sun.outlined())
+    yield Canvas(30, 22).centre(cloud.shaded(-1).outlined(), 2, -3).centre(cloud.outlined(), -2, 2)
+    for fall, shade in ((FORECAST.raindrops, -1), (FORECAST.flakes, 0)):
+        yield Canvas(30, 22).centre(cloud.shaded(shade).outlined(), dy=-4).stand(fall, 15, 22)
+
+
+@animation("FORECAST_BUSINESS")
+def business_outlooks() -> Frames:
+    coin = pixels(".llllkk. lkkkkkkj .jjjjjj.").outlined()
+    for level, arrow in enumerate(SYMBOLS.frames("economy")):
+        c = Canvas(30, 22)
+        for height in range(level + 1):
+            c.stamp(coin, 3 + height % 2, 16 - 3 * height)
+        yield c.centre(arrow.trimmed().outlined(), 7)
+
+
+@picture("FORECAST_BUSINESS_EMOTION")
+def forecaster_moods(c: Canvas) -> Canvas:
+    moods = (
+        (STAND.but(eyes=Eyes.SHUT, mouth=Mouth.OPEN), "rain"),
+        (STAND.but(eyes=Eyes.SHUT), "drop"),
+        (STAND, None),
+        (WAVE, "twinkle"),
+        (CHEER, "heart"),
+    )
+    cells = []
+    for pose, mark in moods:
+        figure = REQUESTERS["forecaster"].sprite(pose).scaled(2)
+        bust = Canvas(40, 40).stamp(figure, (40 - figure.w) // 2, 0)
+        cells.append(bust.stamp(symbol(mark), 28, 0) if mark else bust)
+    return sheet(cells)
