@@ -29,7 +29,7 @@ Layout SubFormVipChallengeSub::Describe() {
   });
 
   Widget wish = Picture(TopLeft(5, 5, 201, 37), RESGAME_IMG::QUESTIONNAIRE_BALOON);
-  wish.Add(TextBox(Center(6, -1, 160, 25), &condition_, {.font = 10, .lineSpace = 2}));
+  wish.Add(TextBox(Center(8, -1, 166, 25), &condition_, {.font = 10, .lineSpace = 2}));
   Widget closeUp = Group(BottomRight(0, 0, 45, 45)).Clip();
   closeUp.Add(Animation(Center(36, 34, 40, 4), RESCHARA_SEB::CH_WAIT_RIGHT, {.image = &imageId_})
                   .Scale(165)

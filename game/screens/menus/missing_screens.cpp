@@ -11,9 +11,4 @@ namespace game::Screens {
 // TODO(screen): Screens::IncomeAndExpenses
 [[gnu::weak]] FormPtr IncomeAndExpenses() { throw NotSupportedException("IncomeAndExpenses"); }
 
-// TODO(screen): Screens::CustomerConfirmation
-[[gnu::weak]] FormPtr CustomerConfirmation(int) {
-  throw NotSupportedException("CustomerConfirmation");
-}
-
 }  // namespace game::Screens

@@ -1,3 +1,0 @@
-#include "game/screens/runtime/screen_makers.h"
-
-namespace game::Screens {}  // namespace game::Screens

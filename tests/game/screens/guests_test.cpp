@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/building/tenant_map.h"
+#include "game/core/data/all_data.h"
+#include "game/screens/guests/sub_form_vip_hospitality_sub.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/screen_makers.h"
+#include "game/store/shortcuts.h"
+#include "game/store/vip_manager.h"
+#include "game/vehicles/vehicle_manager.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+using Keyboard = platform::Key;
+using test::InStoreTest;
+
+int OtherExpenses() {
+  return Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE]
+                              [Calendar().GetMonth()][PlayerData::EXPENSE];
+}
+
+void SetMoney(int amount) { App().AddMoney(amount - static_cast<int>(App().GetMoney())); }
+
+class VehicleScreensTest : public InStoreTest {
+ protected:
+  static constexpr int kSuburbs = AreaData::AREA_ID_HOUSE;
+  static constexpr int kDowntown = AreaData::AREA_ID_OFFICE;
+
+  // Each on a floor of its own, above the one before.
+  Tenant& BuildStop(int modelId) {
+    ChipModelData& model = Data::chipModelData()[modelId];
+    const Address origin{TenantMap::GetSetSpaceAddress().first, floor_ += 2};
+    Tenant& stop = TenantMap::GetInstance().At(origin);
+    stop.Build(model, origin.x, origin.y, model.size_yoko_, model.size_tate_, true);
+    VehicleManager::GetInstance().StartVehicle(modelId, origin.x, origin.y);
+    ++VehicleManager::GetInstance().totalVehicle_;
+    return stop;
+  }
+
+  void ChooseArea(int areaId) { ChooseRow(Data::areaData()[areaId].name_); }
+
+  void Assign(Tenant& stop, int areaId) {
+    Open(Screens::VehicleArea(stop));
+    ChooseArea(areaId);
+    Back();
+  }
+
+  static void MeetSomeoneFrom(int areaId) {
+    for (const CustomerData& customer : Data::customerData()) {
+      if (customer.apartArea_id_ == areaId) Store().customer_find[customer.id_] = true;
+    }
+  }
+
+  int floor_ = OFF_GFLOOR;
+};
+
+TEST_F(VehicleScreensTest, TheListSetsAStopsAreaAndShowsIt) {
+  Tenant& bus = BuildStop(ChipModelData::ID_BUILDING_BUS_TERMINAL);
+  Store().flg_newMark |= PlayerData::NEWMARK_VEHICLE;
+  Open(Screens::VehicleList());
+  EXPECT_FALSE(Store().flg_newMark & PlayerData::NEWMARK_VEHICLE);
+  EXPECT_TRUE(game_.Shows("未設定"));
+
+  Click("変更");
+  EXPECT_GT(ReadTalks(), 0) << "the first visit is explained";
+  ChooseArea(kSuburbs);
+  Back();
+  EXPECT_TRUE(game_.IsOnTop("SubFormVehicleSettingSub"));
+  EXPECT_EQ(bus.vehicle_area, kSuburbs);
+  EXPECT_FALSE(game_.Shows("未設定"));
+
+  Click("変更");
+  EXPECT_EQ(ReadTalks(), 0);
+  Click("停止");
+  Back();
+  EXPECT_TRUE(game_.Shows("未設定"));
+  EXPECT_FALSE(VehicleManager::StopServing(kSuburbs, 0).InGrid());
+  EXPECT_EQ(VehicleManager::GetInstance().totalVehicle_, 1);
+}
+
+TEST_F(VehicleScreensTest, FullAndUnknownAreasRefuseAndLeavingMakesRoom) {
+  Tenant& bus = BuildStop(ChipModelData::ID_BUILDING_BUS_TERMINAL);
+  Tenant& heliport = BuildStop(ChipModelData::ID_BUILDING_HELIPORT);
+  Tenant& station = BuildStop(ChipModelData::ID_BUILDING_STATION);
+  Tenant& portal = BuildStop(ChipModelData::ID_BUILDING_PORTAL);
+  for (Tenant* stop : {&bus, &heliport, &station}) Assign(*stop, kSuburbs);
+
+  Open(Screens::VehicleArea(portal));
+  for (const int refused : {kSuburbs, +AreaData::AREA_ID_SPACE}) {
+    ChooseArea(refused);
+    EXPECT_GT(ReadTalks(), 0);
+    EXPECT_EQ(portal.vehicle_area, AreaData::AREA_ID_NONE);
+  }
+  Back();
+
+  MeetSomeoneFrom(kDowntown);
+  Assign(bus, kDowntown);
+  Assign(portal, kSuburbs);
+  EXPECT_EQ(bus.vehicle_area, kDowntown);
+  EXPECT_EQ(bus.vehicle_area_slot, 0);
+  int slot = 0;
+  for (const Tenant* stop : {&heliport, &station, &portal}) {
+    EXPECT_EQ(stop->vehicle_area_slot, slot);
+    EXPECT_EQ(VehicleManager::StopServing(kSuburbs, slot++).y, stop->floor);
+  }
+}
+
+class VipScreensTest : public InStoreTest {
+ protected:
+  // Likes money a little and hearts a lot, and dislikes D-points.
+  static constexpr int kVip = 1;
+  static constexpr int kGiftFrames = 80;
+
+  static VipData& Vip() { return Data::vipData()[kVip]; }
+
+  // Closing time comes with the VIP's wish unmet.
+  void MissTheTarget() {
+    Vip().ChangeState(VipData::STATE_FINDED);
+    Store().now_vipChallengeId = kVip;
+    VipManager::GetInstance().CheckCompleteVip();
+    ReadTalks();
+    screen_ = std::dynamic_pointer_cast<SubFormVipHospitalitySub>(
+        FormManager::GetInstance().GetTopForm());
+    ASSERT_TRUE(screen_);
+  }
+
+  // The trays stand above their prices, left to right: money, hearts, D-points.
+  void Give(int tray) {
+    constexpr int kTraySpacing = 43;
+    const auto heading = game_.FindText("おもてなし").value();
+    game_.Click(heading.x + (tray - 1) * kTraySpacing, heading.y + 30);
+  }
+
+  void Challenge() {
+    Click("挑戦する");
+    Click("はい");
+  }
+
+  std::shared_ptr<SubFormVipHospitalitySub> screen_;
+};
+
+TEST_F(VipScreensTest, GiftsCostTheirPriceAndMoveTheLikingUntilNoneAreLeft) {
+  SetMoney(Vip().require_money_ * 2);
+  App().AddHeart(Vip().require_heart_);
+  App().AddDPoint(Vip().require_dPoint_);
+  const int hearts = App().GetHeart();
+  const int dPoints = App().GetDPoint();
+  MissTheTarget();
+  ASSERT_EQ(screen_->challengeCount, 3);
+
+  for (const int tray : {0, 1, 2, 0}) Give(tray);
+  game_.Run(kGiftFrames);
+  EXPECT_EQ(App().GetMoney(), Vip().require_money_);
+  EXPECT_EQ(OtherExpenses(), Vip().require_money_);
+  EXPECT_EQ(App().GetHeart(), hearts - Vip().require_heart_);
+  EXPECT_EQ(App().GetDPoint(), dPoints - Vip().require_dPoint_);
+  EXPECT_EQ(screen_->nowLikeValue, Vip().init_hospitality_rate + Vip().offset_money_ +
+                                       Vip().offset_heart_ + Vip().offset_dPoint_);
+  EXPECT_TRUE(game_.Shows("これ以上チャレンジする事ができません。"));
+}
+
+TEST_F(VipScreensTest, RefusalsAndBackingOutChangeNothing) {
+  SetMoney(1);
+  App().SubHeart(App().GetHeart() - 1);
+  App().SubDPoint(App().GetDPoint() - 1);
+  MissTheTarget();
+  for (const int tray : {0, 1, 2}) {
+    Give(tray);
+    EXPECT_GT(ReadTalks(), 0) << "tray " << tray;
+  }
+  game_.Answer("いいえ");  // with nothing to go back to, Escape offers to quit the game
+  Back();
+  Click("挑戦する");
+  Click("いいえ");
+
+  EXPECT_TRUE(game_.IsOnTop("SubFormVipHospitalitySub"));
+  EXPECT_EQ(App().GetMoney() + App().GetHeart() + App().GetDPoint(), 3);
+  EXPECT_EQ(screen_->challengeCount, Vip().challenge_num_);
+  EXPECT_EQ(screen_->nowLikeValue, Vip().init_hospitality_rate);
+}
+
+TEST_F(VipScreensTest, AVipWonOverBecomesACustomer) {
+  Vip().init_hospitality_rate = 100;
+  MissTheTarget();
+  Challenge();
+  TapUntil("SubFormVipSuccessSub");
+  EXPECT_TRUE(Store().vip_find[kVip]);
+  EXPECT_TRUE(Store().customer_find[Vip().vip_charaId_]);
+  EXPECT_EQ(Store().now_vipChallengeId, VipData::VIP_NONE);
+  TapUntil("SubFormCustomerListSub");
+}
+
+TEST_F(VipScreensTest, AVipLostIsAnnouncedAgainLater) {
+  Vip().init_hospitality_rate = 0;
+  MissTheTarget();
+  Challenge();
+  TapUntil("SubFormVipFailureSub");
+  TapUntil("SelectForm");
+  EXPECT_FALSE(Store().vip_find[kVip]);
+  EXPECT_EQ(Vip().reAppear_time, Vip().vip_delay_month_);
+
+  for (int month = 0; month < Vip().vip_delay_month_; ++month)
+    VipManager::GetInstance().Update_month();
+  TapUntil("SubFormVipChallengeSub");
+  EXPECT_TRUE(game_.Shows("0%"));
+  TapUntil("SelectForm");
+}
+
+using CustomerScreensTest = InStoreTest;
+
+TEST_F(CustomerScreensTest, TheCardPagesBothWaysAndHidesStrangers) {
+  CustomerData& known = *Store().GetFoundCustomers()[0];
+  const VipData& vip = Data::vipData()[0];
+  const Vector<CustomerData*> all = AppData::CreateCustomerList(AppData::LIST_ALL);
+  CustomerData* stranger = *std::ranges::find_if(all, [](const CustomerData* customer) {
+    return !Store().customer_find[customer->id_] && !customer->Check(CustomerData::FLAG_VIP);
+  });
+  Open(Screens::CustomerCard({&known, stranger, &Data::customerData()[vip.vip_charaId_]}, 0));
+  EXPECT_TRUE(game_.Shows(known.baseName_));
+
+  game_.Press(Keyboard::Left);
+  EXPECT_TRUE(game_.Shows(vip.hint_));
+  game_.Press(Keyboard::Left);
+  EXPECT_TRUE(game_.Shows("まだ来店したことがありません。"));
+  EXPECT_FALSE(game_.Shows(stranger->baseName_));
+
+  const play::Driver::Point rightArrow{game_.Size().x - 10, game_.FindText("お客確認")->y + 90};
+  for (int page = 0; page < 2; ++page) game_.Click(rightArrow.x, rightArrow.y);
+  EXPECT_TRUE(game_.Shows(known.baseName_));
+  Back();
+  EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+}
+
+TEST_F(CustomerScreensTest, EachPromotionPaysItsBonusOnce) {
+  constexpr struct {
+    int status, hearts, dPoints;
+  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, 30, 50},
+                {CustomerData::CUSTOMER_ID_SATISFIED, 50, 100}};
+  CustomerData& customer = *Store().GetFoundCustomers()[0];
+  for (const auto& promotion : kCases) {
+    const int hearts = App().GetHeart();
+    const int dPoints = App().GetDPoint();
+    customer.regular_info = promotion.status;
+    Open(Screens::RegularUp(customer.id_));
+    TapUntil("SubFormCustomerListSub");
+    EXPECT_EQ(App().GetHeart(), hearts + promotion.hearts);
+    EXPECT_EQ(App().GetDPoint(), dPoints + promotion.dPoints);
+    AppData::RemoveAllSubForms();
+  }
+}
+
+class RecipeMerchantTest : public InStoreTest {
+ protected:
+  static constexpr const char* kMerchant = "SubFormMerchantSPFloorSub";
+
+  // Of a full stock, the store knows all but the first few books.
+  void VisitWithBooks(int count) {
+    for (const SpFloorData& book : Data::spFloorData()) {
+      bool& known = Store().spFloor_numFind[book.id_];
+      Store().SetFlgSpFloor(book.id_);
+      known = std::ssize(books_) == count;
+      if (!known) books_.push_back(&book);
+    }
+    MainScreen::Push(Screens::SpFloorMerchant());
+    ReadTalks();
+  }
+
+  void Buy(const SpFloorData& book) {
+    ChooseRow(book.name_);
+    Click("はい");
+  }
+
+  void ReadTheBook() {
+    TapUntil("SubFormSpFloorSub");
+    Back();
+  }
+
+  std::vector<const SpFloorData*> books_;
+};
+
+TEST_F(RecipeMerchantTest, ABookMustBePaidForAndLeavingIsConfirmed) {
+  VisitWithBooks(2);
+  const SpFloorData& book = *books_[1];
+  SetMoney(book.buy_price_ - 1);
+  Buy(book);
+  EXPECT_GT(ReadTalks(), 0);
+  EXPECT_FALSE(Store().spFloor_numFind[book.id_]);
+  EXPECT_EQ(App().GetMoney(), book.buy_price_ - 1);
+
+  App().AddMoney(1);
+  Buy(book);
+  ReadTheBook();
+  ReadTalks();
+  EXPECT_TRUE(Store().spFloor_numFind[book.id_]);
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(OtherExpenses(), book.buy_price_);
+  EXPECT_FALSE(game_.Shows(book.name_));
+
+  Back();
+  Click("いいえ");
+  EXPECT_TRUE(game_.IsOnTop(kMerchant));
+  Back();
+  Click("はい");
+  EXPECT_GT(ReadTalks(), 0) << "the farewell";
+  EXPECT_FALSE(game_.IsOpen(kMerchant));
+}
+
+TEST_F(RecipeMerchantTest, TheFarewellComesLastWhenTheThirdBookSellsHimOut) {
+  VisitWithBooks(3);
+  SetMoney(1'000'000);
+  for (const SpFloorData* book : books_) {
+    ReadTalks();
+    Buy(*book);
+    ReadTheBook();
+  }
+  EXPECT_FALSE(game_.IsOpen(kMerchant));
+  for (const char* words : {"Just put", "Sold out!", "That's your three!", "Until next year!"}) {
+    game_.WaitForText(words, 200);
+    CloseTopScreen();
+  }
+  EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+}
+
+}  // namespace
+}  // namespace game
