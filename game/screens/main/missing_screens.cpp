@@ -26,8 +26,6 @@ namespace {
 [[gnu::weak]] FormPtr InfoMenu(bool) { Missing("InfoMenu"); }
 // TODO(screen): ActionMenu
 [[gnu::weak]] FormPtr ActionMenu(bool) { Missing("ActionMenu"); }
-// TODO(screen): Requests
-[[gnu::weak]] FormPtr Requests() { Missing("Requests"); }
 // TODO(screen): SaveDialog
 [[gnu::weak]] FormPtr SaveDialog() { Missing("SaveDialog"); }
 // TODO(screen): DestroyDialog
@@ -36,7 +34,5 @@ namespace {
 [[gnu::weak]] FormPtr Manual() { Missing("Manual"); }
 // TODO(screen): DebugMenu
 [[gnu::weak]] FormPtr DebugMenu() { Missing("DebugMenu"); }
-// TODO(screen): AnnualReport
-[[gnu::weak]] FormPtr AnnualReport() { Missing("AnnualReport"); }
 
 }  // namespace game::Screens

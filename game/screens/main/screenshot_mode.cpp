@@ -1,28 +1,17 @@
 #include "game/screens/main/screenshot_mode.h"
 
 #include "framework/base/log.h"
-#include "framework/base/settings.h"
 #include "framework/native/sns_share_util.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/share_text.h"
 #include "res/com.h"
 
 namespace game {
-namespace {
 
 using namespace Painting;
-
-// The line with the game's page is empty unless the settings name one.
-String ShareText() {
-  const String page = Settings::Get("share_url");
-  const String link = page.IsEmpty() ? "" : page + "?gid=138&r=share";
-  return LT("「<0>」", "ベンドリア2") + "\n" + link + "\n" +
-         LT("あなたも店長になって\n一番人気なデパートをつくりましょう。\n#ペルモテック");
-}
-
-}  // namespace
 
 void ScreenshotMode::Enter() {
   captured_ = false;

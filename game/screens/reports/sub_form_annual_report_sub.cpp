@@ -1,0 +1,216 @@
+#include "game/screens/reports/sub_form_annual_report_sub.h"
+
+#include "framework/base/graph.h"
+#include "framework/media/image.h"
+#include "game/core/data/data.h"
+#include "game/core/data/questionnaire_data.h"
+#include "game/core/data/ranking_eva_data.h"
+#include "game/core/data/talk_data.h"
+#include "game/core/util.h"
+#include "game/screens/reports/accounts.h"
+#include "game/screens/reports/score_parts.h"
+#include "game/screens/reports/sub_form_last_hi_score_sub.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/translucent.h"
+#include "game/store/shortcuts.h"
+#include "res/com.h"
+#include "res/game.h"
+
+namespace game {
+namespace {
+
+using namespace ui;
+using Report = SubFormAnnualReportSub;
+
+constexpr int kLastYear = 15;
+constexpr int kRowHeight = 24;
+constexpr int kColumnHeight = Report::RESULT_MAX_ROW * kRowHeight;
+constexpr int kTotalWidth = 100;
+
+constexpr FixedArray kLabels{"年間売上",     "年間ハート数", "全国ランク",
+                             "おたより達成", "最大階数",     "設置施設種"};
+constexpr FixedArray kPointsEach{0.1, 1.0, 1000.0, 100.0, 100.0, 100.0};
+constexpr FixedArray<int, 4> kStages{Report::ANIM_TIME::RESULT, Report::ANIM_TIME::POINT,
+                                     Report::ANIM_TIME::TOTAL, Report::ANIM_TIME::FINAL};
+
+int CountFinishedRequests() {
+  return std::ranges::count_if(Data::questionnaireData(), [](const QuestionnaireData& request) {
+    return (request.flagCheck_ & QuestionnaireData::FLG_FINISH) != 0;
+  });
+}
+
+bool HasEnded() { return App().Save().GetInt(SAVEI::ENDING) != 0; }
+
+Widget ResultRow(int row) {
+  return Animation(Top(0, row * kRowHeight, 240, kRowHeight), RESCOM_SEB::ANNUAL_FRAME)
+      .Add(TextBox(Center(-86, 0, 60, 12), kLabels[row], {.font = 10, .color = kWhite}));
+}
+
+// The heading and the farewell keep to the edges of the view.
+Widget PageFurniture() {
+  return Group(kWhole).With({
+      Picture(Top(0, 2, 220, 30), RESCOM_IMG::ANNUAL_TOP)
+          .Add(Label(Center(0, 0), "年間ポイント", {.color = kWhite})),
+      Box(Bottom(0, 0, kFull, 14), {kWhite}).Add(Label(Center(0, 0), "今年もお疲れ様でした。")),
+      Picture(Bottom(-102, 8, 36, 24), RESGAME_IMG::T_ICON_00),
+  });
+}
+
+}  // namespace
+
+SubFormAnnualReportSub::SubFormAnnualReportSub() {
+  const PlayerData& store = Store();
+  const int sales = Accounts::OfYear(PlayerData::THIS_YEAR, PlayerData::REPORT_BENEFIT).income;
+  Score(RESULT_PROFIT, sales, YEN(sales));
+  const int hearts = Util::Sum(store.depart_month_heartGet);
+  Score(RESULT_HEART, hearts, Comma(hearts));
+  rankStep_ = std::clamp(store.ranking_step, 0, Data::rankingEvaData().Length());
+  Score(RESULT_RANK, rankStep_, "");
+  const int requests = CountFinishedRequests();
+  Score(RESULT_QUESTIONNAIRE, requests, String::ValueOf(requests));
+  const int floors = store.now_FNum + store.now_BFNum;
+  Score(RESULT_FLOOR, floors, String::ValueOf(floors) + LT("階"));
+  const int models = store.GetTotalDistinctTenant();
+  Score(RESULT_TENANT, models, String::ValueOf(models) + LT("種"));
+}
+
+void SubFormAnnualReportSub::Score(int row, int value, const String& text) {
+  const int points = RoundHalfEven(value * kPointsEach[row]);
+  results_.texts[row] = text;
+  points_.texts[row] = YEN(LT("pt"), points);
+  totalPoint_ += points;
+}
+
+Layout SubFormAnnualReportSub::Describe() {
+  Widget rankIcon = Animation(Center(-41, 0, 32, 32), RESGAME_SEB::ICON_RANKING01,
+                              {.frame = [this] { return rankStep_ - 1; }});
+  rankIcon.Scale(70).If([this] { return rankStep_ >= 1; });
+
+  Widget total = Animation(Top(0, 143, 240, kRowHeight), RESCOM_SEB::ANNUAL_FRAME, {.frame = 1});
+  total.With({
+      TextBox(Center(-78, 12, 60, 12), "合計", {.color = kWhite}),
+      NewRecordMark(89, 2, &showNewRecord_),
+      Hook(Center(48, 12, kTotalWidth, 14), this, &Report::OnDrawTotalpoint).Clip(false),
+      TextBox(Center(43, 25, 154, 12), "（ｹﾞｰﾑ終了時、ﾊｲｽｺｱは登録されません。）", {.font = 7})
+          .If(&showNoResgisterHiScore_),
+  });
+
+  Widget panel = Group(Center(0, 0, 240, 190)).Landscape(0, 5).Clip();
+  panel.With({
+      ResultRow(RESULT_PROFIT).Add(Picture(TopLeft(69, 3, 20, 20), RESCOM_IMG::ICON_MONEY)),
+      ResultRow(RESULT_HEART).Add(Picture(Left(71, 0, 14, 14), RESCOM_IMG::ICON_HEART)),
+      ResultRow(RESULT_RANK).Add(rankIcon),
+      ResultRow(RESULT_QUESTIONNAIRE),
+      ResultRow(RESULT_FLOOR),
+      ResultRow(RESULT_TENANT),
+      total,
+      Hook(Top(5, 0, results_.width, kColumnHeight), this, &Report::OnDrawResult),
+      Hook(TopRight(-4, 0, points_.width, kColumnHeight), this, &Report::OnDrawResultPoint),
+  });
+  return {
+      .rightKey = SoftLabel::NONE,
+      .tapAnywhere = true,
+      .widgets = {PageFurniture(),
+                  Window(RESCOM_IMG::WINDOW_TRANSPARENT, {0, 0, 32, 32}).Add(panel)},
+  };
+}
+
+// A tap that jumps to a stage does not pass here, so the texts that it skips are all but in place.
+void SubFormAnnualReportSub::OnUpdate() {
+  CountFrame(anime_cnt_);
+  if (anime_cnt_ == ANIM_TIME::RESULT || anime_cnt_ == ANIM_TIME::POINT ||
+      anime_cnt_ == ANIM_TIME::TOTAL) {
+    result_cnt_ = 0;
+  }
+}
+
+void SubFormAnnualReportSub::DrawBefore(Graphics& g) {
+  const int width = GetGameWidth();
+  const int height = GameView::GetInstance().GetGameHeight();
+  const ImagePtr paper = Res::GetImage(RESCOM_IMG::ANNUAL_BG);
+  if (Deref(paper).GetHeight() < height) {
+    g.FillRect(0, 0, width, height, paper->GetRGBPixel(0, 0) | kBlack);
+  }
+  for (int x = 0; x < width; x += paper->GetWidth()) {
+    g.DrawImage(paper, x, (height - paper->GetHeight()) / 2);
+  }
+}
+
+void SubFormAnnualReportSub::DrawColumn(Graphics& g, int x, int y, SlidingColumn& column) {
+  g.PushFont(10);
+  g.SetColor(kWhite);
+  for (int row = 0; row < RESULT_MAX_ROW; ++row) {
+    int offset = 0;
+    if (!column.atRest[row]) {
+      offset = Util::RateConvert(++result_cnt_, 0, column.slideTicks, column.width, 0, true);
+      column.atRest[row] = offset == 0;
+    }
+    const int middle = y + row * kRowHeight + kRowHeight / 2;
+    g.DrawString(column.texts[row], x + column.width + offset, middle, Anchor::Right);
+  }
+  g.PopFont();
+}
+
+void SubFormAnnualReportSub::OnDrawResult(Graphics& g, int x, int y) {
+  if (anime_cnt_ >= ANIM_TIME::RESULT) DrawColumn(g, x, y, results_);
+}
+
+void SubFormAnnualReportSub::OnDrawResultPoint(Graphics& g, int x, int y) {
+  if (anime_cnt_ >= ANIM_TIME::POINT) DrawColumn(g, x, y, points_);
+}
+
+void SubFormAnnualReportSub::OnDrawTotalpoint(Graphics& g, int x, int y) {
+  constexpr int kFaintest = 10;
+  constexpr int kOpaque = 255;
+  constexpr int kFadeTicks = 50;
+  constexpr int kEdging = 30;
+  if (anime_cnt_ < ANIM_TIME::TOTAL) return;
+  const int alpha = Graph::Easing(kFaintest, kOpaque, kFadeTicks, ++result_cnt_, kEdging);
+  const Translucent fade(g, alpha);
+  g.PushFont(14);
+  g.SetColor(kWhite);
+  g.DrawStringBold(YEN(LT("pt"), totalPoint_), x + kTotalWidth, y + 7, kBlack, Anchor::Right);
+  g.PopFont();
+  if (alpha == kOpaque) CheckRecord();
+}
+
+void SubFormAnnualReportSub::CheckRecord() {
+  if (totalPoint_ <= App().GetHighScore()) return;
+  showNewRecord_ = true;
+  showNoResgisterHiScore_ = HasEnded();
+  if (!HasEnded()) App().SetHighScore(totalPoint_);
+}
+
+bool SubFormAnnualReportSub::OnTouch(Key::ID key) {
+  if (!IsTap(key)) return false;
+  const auto nextStage = std::ranges::lower_bound(kStages, anime_cnt_ + 1);
+  if (nextStage != kStages.end()) anime_cnt_ = *nextStage;
+  if (anime_cnt_ <= ANIM_TIME::FINAL) return false;
+
+  const bool showsHighScore = Calendar().GetYear() != kLastYear && !HasEnded();
+  Pop();
+  if (showsHighScore) Push(Screens::HighScore(/*showShare=*/true, showNewRecord_));
+  return false;
+}
+
+void SubFormAnnualReportSub::OnFinish() {
+  CheckRecord();  // the total may not have faded in yet
+  if (Calendar().GetYear() == kLastYear &&
+      FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_ENDING)) {
+    StartEnding();
+  }
+}
+
+void SubFormAnnualReportSub::StartEnding() {
+  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_ED_1, String::ValueOf(kLastYear));
+  MainScreen::Push(std::make_shared<SubFormLastHiScoreSub>(showNewRecord_));
+  Store().CreateSecondGameParam();
+  App().FlagOn(AppData::FLAG_ENDING);
+  App().Save().SetInt(SAVEI::ENDING, 1);
+  App().SetSysInt(SYSSAVEI::OPEN_HIGHSPEED, 1);
+}
+
+FormPtr Screens::AnnualReport() { return std::make_shared<SubFormAnnualReportSub>(); }
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/screens/runtime/sub_form_ex.h"
+
+namespace game {
+
+// Scores the year from six results and keeps the best total. It leads to the high score, or after
+// the last year of the main game to the ending.
+class SubFormAnnualReportSub : public SubFormEx {
+ public:
+  enum : int {
+    RESULT_PROFIT,
+    RESULT_HEART,
+    RESULT_RANK,
+    RESULT_QUESTIONNAIRE,
+    RESULT_FLOOR,
+    RESULT_TENANT,
+    RESULT_MAX_ROW
+  };
+  // The updates at which the stages begin.
+  struct ANIM_TIME {
+    enum : int { RESULT = 20, POINT = 60, TOTAL = 75, FINAL = 105 };
+  };
+
+  SubFormAnnualReportSub();
+  explicit SubFormAnnualReportSub(LayoutOnly) {}
+
+ private:
+  // Texts that slide in from the right, one for each result.
+  struct SlidingColumn {
+    int width = 0;
+    int slideTicks = 0;
+    FixedArray<String, RESULT_MAX_ROW> texts;
+    FixedArray<bool, RESULT_MAX_ROW> atRest;
+  };
+
+  ui::Layout Describe() override;
+  void OnUpdate() override;
+  void DrawBefore(Graphics& g) override;
+  bool OnTouch(Key::ID key) override;
+  void OnFinish() override;
+
+  void Score(int row, int value, const String& text);
+  void DrawColumn(Graphics& g, int x, int y, SlidingColumn& column);
+  void OnDrawResult(Graphics& g, int x, int y);
+  void OnDrawResultPoint(Graphics& g, int x, int y);
+  void OnDrawTotalpoint(Graphics& g, int x, int y);
+  void CheckRecord();
+  void StartEnding();
+
+  SlidingColumn results_ = {.width = 65, .slideTicks = 45};
+  SlidingColumn points_ = {.width = 70, .slideTicks = 60};
+  int totalPoint_ = 0;
+  int rankStep_ = 0;
+  int anime_cnt_ = 0;
+  int result_cnt_ = 0;  // ticks once for each text that is drawn on the move
+  bool showNewRecord_ = false;
+  bool showNoResgisterHiScore_ = false;
+};
+
+}  // namespace game
