@@ -8,6 +8,7 @@ from content.art.shared.townsfolk import CUSTOMERS
 from tools.artkit import *
 
 FITTINGS = props("shared/fittings")
+GOODS = props("com/item_icons")
 
 
 @picture("RANKING_BG")
@@ -41,16 +42,26 @@ def reel(c: Canvas) -> None:
     c.stamp(gilded(c.w, c.h, DEEP_RED)).bands(3, 3, c.w - 6, c.h - 6, "RST555TSR", 2)
 
 
+def arched_window() -> Canvas:
+    c = Canvas(26, 36).box(0, 0, 26, 50, GOLD, 12).rect(3, 3, 20, 31, "W", 9)
+    c.rect(3, 20, 20, 14, "X").stamp(SYMBOLS.cloud, 5, 9)
+    return c.vline(13, 3, 31, "j").hline(3, 19, 20, "j").hline(0, 35, 26, "i")
+
+
 @picture("RANKING_STAGE")
 def guest_lounge(c: Canvas) -> None:
     floor = c.h * 5 // 8
     c.fill("D").tile(0, 0, c.w, floor, pixels("HHHHDDDD"))
     c.box(-2, floor - 14, c.w + 4, 15, "QST5").rect(0, floor, c.w, c.h, "b")
     dotted(c, 0, floor + 5, c.w, c.h, "c").hline(0, floor + 2, c.w, "k")
-    for x in (55, 165):
-        c.stand(FITTINGS.sconce.outlined(), x, 34)
-    c.stamp(FITTINGS.chandelier.outlined(), c.w // 2 - 10, 4)
-    c.stand(FITTINGS.palm.outlined(), c.w - 30, floor + 6)
+    for x in (55, 110, 165):
+        c.stand(arched_window(), x, floor - 16).stand(FITTINGS.flowers.outlined(), x, floor - 13)
+    for x in (82, 138):
+        c.stand(FITTINGS.sconce.outlined(), x, 36).stand(FITTINGS.chandelier.outlined(), x, 21)
+    for x in (30, c.w - 30):
+        c.stand(FITTINGS.palm.outlined(), x, floor + 6)
+    for inset, colour in ((0, "j"), (2, "a"), (6, "k"), (7, "a")):
+        c.ellipse(30 + 2 * inset, floor + 8 + inset, 160 - 4 * inset, 28 - 2 * inset, colour)
     drape = Canvas(22, floor + 6).tile(0, 0, 22, c.h, pixels("bccdcb"))
     drape.polygon([(22, 0), (18, 24), (9, 42), (12, drape.h), (22, drape.h)], CLEAR)
     drape = drape.rect(0, 41, 10, 3, "k").outlined()
@@ -77,8 +88,9 @@ def shop_front() -> Canvas:
     c.box(14, 12, 152, 70, "QST5").box(10, 8, 160, 7, DEEP_TEAL)
     for x in range(22, 160, 20):
         c.box(x, 19, 16, 14, "UVWX").hline(x - 1, 33, 18, "R").vline(x + 8, 20, 12, "5")
-    for x in (20, 112):
+    for x, shown in ((20, ("dress", "hat", "bag")), (112, ("cake", "toy", "robot"))):
         c.box(x, 48, 48, 28, "ikll").tile(x - 2, 41, 52, 8, pixels("cccc5555"))
+        c.row([GOODS[name].outlined() for name in shown], x + 3, 66, 0).hline(x + 1, 66, 46, "K")
         c.tile(x - 2, 49, 52, 2, pixels("bbbb4444 .bb..44."))
     c.box(74, 46, 32, 36, "qVWX").vline(90, 47, 34, "q").stand(icon("big_star", 24), 90, 26)
     c.rect(0, 80, 180, 14, "S").hline(0, 80, 180, "Q")

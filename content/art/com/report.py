@@ -3,12 +3,12 @@
 from content.art.shared.badges import *
 from content.art.shared.chrome import *
 from content.art.shared.poses import CHEER, STAND, WAVE, Eyes, Mouth
-from content.art.shared.townsfolk import REQUESTERS
+from content.art.shared.staff import GUIDE
 from tools.artkit import *
 
 FORECAST = props("com/forecast")
 
-MEDALS = {"MONTHLY_RANK1": ("1", GOLD), "MONTHLY_RANK2": ("2", "1345"), "MONTHLY_RANK3": ("3", WOOD)}
+METALS = (GOLD, "1345", "efgh")
 
 # Where the game plots January's zero on the graph, and how far apart the months are.
 GRAPH_ZERO = (19, 78)
@@ -23,13 +23,14 @@ SEASONS = (
 )
 
 
-def place_plate(c: Canvas, place_number: str, metal: str) -> None:
+def place_plate(c: Canvas, rank: int) -> None:
+    metal = METALS[rank - 1]
     c.stamp(plate(c.w, 24, "0qqr", 3), 0, 3).rect(2, 5, 30, 20, "r", 2)
-    c.stamp(medal(tiny_text(place_number, metal[0]).scaled(2), metal), 8, 3)
+    c.stamp(medal(tiny_text(str(rank), metal[0]).scaled(2), metal), 8, 3)
 
 
-for name, (number, metal) in MEDALS.items():
-    picture(name)(lambda c, number=number, metal=metal: place_plate(c, number, metal))
+for rank in (1, 2, 3):
+    picture(f"MONTHLY_RANK{rank}")(lambda c, rank=rank: place_plate(c, rank))
 
 picture("MONTHLY_NEXT_RESULT")(lambda c: studded(card(c.w, c.h, LIT_PAPER, 3)))
 picture("MONTHLY_NEXT_RESULT2")(lambda c: plate(c.w, c.h))
@@ -61,7 +62,7 @@ def graph_paper(c: Canvas) -> None:
 
 
 def season_board(sky: str, hills: str, ground: str, foliage: str, drift: str) -> Canvas:
-    """The outlook's two symbols lie at the top left, and the forecaster at the lower right."""
+    """The outlook's two symbols lie at the top left, and the guide at the lower right."""
     c = Canvas(134, 74).bands(0, 0, 134, 60, sky)
     c.stamp(symbol("cloud").recoloured("1", "4"), 76, 10).ellipse(-20, 46, 90, 50, hills)
     c.ellipse(50, 40, 110, 60, hills).stand(symbol("store"), 76, 62).rect(0, 61, 134, 13, ground)
@@ -99,7 +100,7 @@ def business_outlooks() -> Frames:
 
 
 @picture("FORECAST_BUSINESS_EMOTION")
-def forecaster_moods(c: Canvas) -> Canvas:
+def guide_moods(c: Canvas) -> Canvas:
     moods = (
         (STAND.but(eyes=Eyes.SHUT, mouth=Mouth.OPEN), "rain"),
         (STAND.but(eyes=Eyes.SHUT), "drop"),
@@ -109,7 +110,6 @@ def forecaster_moods(c: Canvas) -> Canvas:
     )
     cells = []
     for pose, mark in moods:
-        figure = REQUESTERS["forecaster"].sprite(pose).scaled(2)
-        bust = Canvas(40, 40).stamp(figure, (40 - figure.w) // 2, 0)
+        bust = GUIDE.portrait(15, pose).cropped(10, 0, 20, 20).scaled(2)
         cells.append(bust.stamp(symbol(mark), 28, 0) if mark else bust)
     return sheet(cells)
