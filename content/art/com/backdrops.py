@@ -39,7 +39,8 @@ def _lit_windows(seed: int) -> Canvas:
 
 @picture("RANKING_SLOT")
 def reel(c: Canvas) -> None:
-    c.stamp(gilded(c.w, c.h, DEEP_RED)).bands(3, 3, c.w - 6, c.h - 6, "RST555TSR", 2)
+    """Its words are white."""
+    c.stamp(gilded(c.w, c.h, DEEP_RED)).bands(3, 3, c.w - 6, c.h - 6, "0uvvvu0", 2)
 
 
 def arched_window() -> Canvas:

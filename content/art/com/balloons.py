@@ -4,9 +4,9 @@ from content.art.shared.badges import icon
 from content.art.shared.chrome import *
 from tools.artkit import *
 
-THOUGHTS = (
-    "heart star coin bulb drop sun cloud rain snow crown shop people tick points blossom rival maple"
-).split()
+THOUGHTS = """
+    heart star coin bulb drop sun cloud rain snow crown shop people tick points blossom rival maple
+""".split()
 
 animation("BALLOON")(balloon_pieces)
 

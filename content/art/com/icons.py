@@ -40,7 +40,6 @@ picture("FLOWER_01")(lambda c: c.centre(GOODS.flower.outlined()))
 picture("SWEET_01")(lambda c: c.centre(GOODS.candy.outlined()))
 picture("COMPANY_SCORE")(lambda c: sheet([unlit(icon("star")), icon("star")], 1))
 picture("COMPANY_SCORE_LARGE")(lambda c: sheet([unlit(icon("big_star", 24)), icon("big_star", 24)]))
-picture("BADGE_NUMBER")(lambda c: c.stamp(disc(18, "a555").centre(disc(14, "bbcd")), 1, 1))
 picture("ICON_SECRET")(lambda c: plate(c.w, c.h, VIOLET, 3).centre(SYMBOLS.question))
 picture("ICON_RIVAL01")(lambda c: gilded(c.w, c.h, "ACDD", 5).centre(symbol("baron")))
 picture("NEW_RECORD")(lambda c: label(c.w, c.h, "BEST!"))
@@ -49,6 +48,12 @@ animation("ICON_SEASON")(lambda: [icon(name) for name in SEASONS])
 animation("ICON_WEATHER")(lambda: [icon(name) for name in WEATHERS])
 animation("ICON_BUSINESS")(economies)
 animation("ICON_STATUS_0")(lambda: [icon("crown", 14), icon("heart", 14)])
+
+
+@picture("BADGE_NUMBER")
+def count_badge(c: Canvas) -> None:
+    """The main menu sets its figures against the right end."""
+    c.centre(plate(c.w, 13, "5bbc", 4)).stamp(pixels("lk lk kk kj .. lk"), 4, 6)
 
 
 @picture("ICON_INFO")

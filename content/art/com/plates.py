@@ -39,4 +39,4 @@ def ranking_plates() -> Frames:
 
 @animation("ANNUAL_FRAME")
 def annual_rows() -> Frames:
-    return [Canvas(240, 24).centre(row) for row in (plate(232, 23), gilded(232, 24, DEEP_RED))]
+    return [plate(240, 23), gilded(240, 44, DEEP_RED)]

@@ -5,9 +5,8 @@ from tools.artkit import *
 
 SYMBOLS = props("com/menu_buttons")
 
-# From the bottom of the stack in frame order: system, figures, letters, actions, building.
-MENU_BUTTONS = (("gear", BLUE), ("chart", TEAL), ("letter", PINK), ("megaphone", GREEN),
-                ("hammer", ORANGE))
+# From the top of the stack: system, information, requests, actions, building.
+MENU_BUTTONS = {"gear": BLUE, "chart": TEAL, "letter": PINK, "megaphone": GREEN, "hammer": ORANGE}
 MENU_MAGNIFICATION = 4
 
 
@@ -16,7 +15,7 @@ def status_frame(c: Canvas) -> None:
     """The clear space below the frame keeps the news bars and gauges off the two purses."""
     c.stamp(plate(154, 40, radius=3), 0, 2)
     well(c, 27, 6, 116, 14, "q")
-    c.rect(109, 7, 7, 13, "0").rect(118, 7, 25, 14, "V", 1).rect(118, 7, 25, 6, "U", 1)
+    c.rect(109, 7, 7, 13, "0").rect(118, 6, 25, 16, "X").bands(118, 6, 25, 14, "VWX", 2)
     for week in range(4):
         c.rect(110, 8 + 3 * week, 5, 2, "r")
     well(c, 27, 23, 116, 15).hline(27, 23, 116, "S")
@@ -35,7 +34,7 @@ picture("HEART_FRAME")(lambda c: c.stamp(plate(c.w, 14, "0qqr", 4), 0, 3))
 def news_bar(c: Canvas, ramp: str, accent: str) -> Canvas:
     """Runs off the right edge of the view."""
     c.stamp(card(c.w + 4, c.h, ramp, 3))
-    return c.rect(1, 1, 3, c.h - 2, accent, 1)
+    return c.vline(1, 2, c.h - 4, accent).hline(2, c.h - 2, c.w, accent)
 
 
 picture("INFO_BAR_POPUP")(lambda c: news_bar(c, PAPER, "s"))
@@ -65,7 +64,7 @@ def photo_hint(c: Canvas) -> None:
 @animation("BUTTON_MAINMENU")
 def menu_buttons() -> Frames:
     """The buttons are stacked 36 apart."""
-    for symbol, ramp in MENU_BUTTONS:
+    for symbol, ramp in MENU_BUTTONS.items():
         key = button(36, 35, DEEP_TEAL).rect(3, 3, 30, 27, "k", 3).rect(4, 4, 28, 25, ramp[1], 2)
         key.rect(5, 5, 27, 24, ramp[3], 2).rect(5, 18, 27, 11, mix(ramp[3], ramp[2], 0.4), 2)
         key.centre(SYMBOLS[symbol].outlined(INK), dy=-1)

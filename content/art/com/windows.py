@@ -4,10 +4,8 @@ from content.art.shared.chrome import *
 from tools.artkit import *
 
 WINDOWS = {
-    "WINDOW_BASE": DEEP_TEAL,
     "WINDOW_BASE2": DEEP_TEAL,
     "WINDOW_BASE2_1": DEEP_TEAL,
-    "WINDOW_BASE4": DEEP_TEAL,
     "WINDOW_BASE_06": DEEP_VIOLET,
     "WINDOW_SALERESULT": DEEP_TEAL,
     "WINDOW_RANKING2": DEEP_TEAL,
@@ -16,13 +14,12 @@ WINDOWS = {
 for name, ramp in WINDOWS.items():
     picture(name)(lambda c, ramp=ramp: window(c.w, c.h, ramp))
 
-for name in ("WINDOW_SERVICE_CHALLENGE", "WINDOW_BASE5"):
-    picture(name)(lambda c: panel(c.w, c.h))
+FRAME_HEIGHTS = {"WINDOW_BASE": 220, "WINDOW_BASE3": 150, "WINDOW_BASE4": 218}
+for name, height in FRAME_HEIGHTS.items():
+    picture(name)(lambda c, height=height: c.stamp(window(c.w, height)))
 
-
-@picture("WINDOW_BASE3")
-def message_window(c: Canvas) -> None:
-    c.stamp(window(c.w, 150))
+picture("WINDOW_BASE5")(lambda c: panel(c.w, c.h))
+picture("WINDOW_SERVICE_CHALLENGE")(lambda c: card(c.w, c.h, "jlT5", 3))
 
 
 @picture("WINDOW_SALERESULT2")
@@ -50,8 +47,10 @@ def plain_windows() -> Frames:
 
 @animation("WINDOW_CORNER")
 def window_corners() -> Frames:
-    whole = plate(8, 8, radius=3)
-    return [whole.cropped(x, y, 4, 4) for x, y in ((0, 0), (4, 0), (4, 4), (0, 4))]
+    """Gold mounts, each hanging inwards from a corner of a box."""
+    mount = pixels("jjjj jkkj jkj. jj..")
+    offsets = ((0, 0), (-4, 0), (-4, -5), (0, -5))
+    return [place(mount.turned(90 * turn)).at(*offset) for turn, offset in enumerate(offsets)]
 
 
 animation("WND_BACK")(lambda: [dotted(Canvas(40, 240, "T"), 0, 0, 40, 240, PAPER_GRAIN)])

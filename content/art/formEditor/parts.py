@@ -3,7 +3,7 @@
 from content.art.shared.chrome import *
 from tools.artkit import *
 
-picture("WINDOW_BASE")(lambda c: window(c.w, c.h))
+picture("WINDOW_BASE")(lambda c: c.stamp(window(c.w, 218)))  # clear of the soft keys
 picture("CANCEL_BUTTON")(lambda c: c.centre(close_button(18), dy=-1))
 picture("ARW_BASE")(lambda c: page_arrows(c, 12, 19))
 picture("EFFECT_SELECT")(lambda c: corner_marks(c.w, 8, ORANGE))

@@ -19,7 +19,7 @@ def arrow_key(c: Canvas, direction: str) -> Canvas:
 
 picture("UP_KEY")(lambda c: arrow_key(c, "up"))
 picture("DOWN_KEY")(lambda c: arrow_key(c, "down"))
-picture("BUTTON_BIG0")(lambda c: button(c.w, c.h, "ijkl"))
+picture("BUTTON_BIG0")(lambda c: button(c.w, c.h, TEAL))
 
 animation("BUTTON_S")(lambda: [button(50, 24, "QRST"), button(50, 24, "ijkl")])
 animation("BUTTON_M")(lambda: [studded(button(96, 32, ramp)) for ramp in (PAPER, LIT_PAPER)])

@@ -87,5 +87,6 @@ def filling_heart(c: Canvas) -> None:
 
 @picture("GAUGE_SERVICE")
 def next_service(c: Canvas) -> None:
-    c.stamp(plate(c.w, 10, GOLD, 3), 0, 2).rect(3, 4, 44, 6, "q")
-    c.rect(3, 18, 44, 6, "o").hline(3, 19, 44, "p").hline(3, 23, 44, "n")
+    """The game draws the frame five rows lower than the fill's row."""
+    c.stamp(plate(c.w, 10, GOLD, 3)).rect(3, 2, 44, 6, "q")
+    c.rect(3, 21, 44, 6, "o").hline(3, 22, 44, "p").hline(3, 26, 44, "n")
