@@ -57,16 +57,16 @@ class Character:
 
 
 # Shops, of two cells and of the average character.
-BUILD_COST = Curve(400, 100_000)
+BUILD_COST = Curve(500, 130_000)
 UPKEEP = LevelCurve(Curve(16, 1500), Curve(50, 3000))
-QUALITY = LevelCurve(Curve(25, 130), Curve(110, 400))
+QUALITY = LevelCurve(Curve(20, 130), Curve(75, 330))
 TOPIC = LevelCurve(Curve(22, 120), Curve(90, 380))
-PRICE = LevelCurve(Curve(15, 90), Curve(34, 190))
-STOCK = LevelCurve(Curve(45, 120), Curve(170, 400))
+PRICE = LevelCurve(Curve(8, 55), Curve(14, 100))
+STOCK = LevelCurve(Curve(40, 110), Curve(110, 280))
 HEART_GAUGE = LevelCurve(Curve(60, 200), Curve(200, 160))
-LEVEL_UP_POINTS = Curve(12, 110)
-BROKER_HEARTS = Curve(12, 2400)
-LEVEL_UP_BONUS = Curve(4, 12)
+LEVEL_UP_POINTS = Curve(30, 220)
+BROKER_HEARTS = Curve(40, 3600)
+LEVEL_UP_BONUS = Curve(3, 8)
 BUILD_TICKS = Curve(60, 300)
 BONUS_PRIZES = {"hearts": Curve(4, 40), "points": Curve(12, 70), "popularity": Curve(150, 500)}
 CHARACTERS = {
@@ -90,8 +90,8 @@ def service_slots(row_tier: int) -> int:
 
 
 # Customers.
-SATISFACTION = Curve(8, 70)
-SATISFACTION_STEP = Curve(2, 11)
+SATISFACTION = Curve(24, 120)
+SATISFACTION_STEP = Curve(5, 14)
 BROWSING_PERCENT = Curve(80, 100)
 QUALITY_LEVEL_PRIZES = {"money": Curve(60, 2500), "hearts": Curve(2, 25), "points": Curve(8, 45)}
 VIP_GIFT_COSTS = {"money": Curve(250, 90_000), "hearts": Curve(10, 600), "points": Curve(25, 700)}
@@ -110,15 +110,15 @@ LEANINGS = {"kind": (1.3, 0.75), "even": (1, 1), "sharp": (0.75, 1.3)}  # kindne
 SERVICE_GAINS = {
     "quality": Curve(7, 45),
     "topic": Curve(7, 45),
-    "price": Curve(2, 14),
+    "price": Curve(1, 8),
     "stock": Curve(15, 70),
 }
 SINGLE_GAIN_FACTOR = 1.5
 SERVICE_UPKEEP = Curve(4, 260)
-SERVICE_HEARTS = Curve(4, 160)
+SERVICE_HEARTS = Curve(6, 300)
 SERVICE_DIFFICULTY = Curve(25, 190)
 SERVICE_PRIZE = Curve(100, 9000)
 
 # Special floors, by the mean tier of their members.
-SPECIAL_FLOOR_GAINS = {"quality": Curve(12, 90), "topic": Curve(12, 90), "price": Curve(3, 28)}
+SPECIAL_FLOOR_GAINS = {"quality": Curve(10, 70), "topic": Curve(12, 90), "price": Curve(2, 16)}
 SPECIAL_FLOOR_BOOK = Curve(300, 60_000)

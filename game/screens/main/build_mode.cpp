@@ -38,21 +38,6 @@ void OpenVehicleStop(Tenant& origin, const ChipModelData& model) {
   ++vehicles.totalVehicle_;
 }
 
-void TryToBuild(SelectForm& screen, Address origin) {
-  ChipModelData& model = screen.BuildModel();
-  if (!Placement::ChPutTenant(model, origin, true)) return;
-  screen.cost_buildTenant = Placement::GetTenantCost(model, origin.y);
-  if (!CheckAffordable(screen.cost_buildTenant)) return;
-
-  if (AppData::GetTotalBuildable(model.id_) == 0) {
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_TENANT_NUM);
-    screen.LeaveMode();
-    return;
-  }
-  Proc_build(screen, model, origin, screen.cost_buildTenant);
-  TempNode::GetInstance().SetMovePathData();
-}
-
 }  // namespace
 
 void StateBuild(SelectForm& screen) {
@@ -66,6 +51,21 @@ void StateBuild(SelectForm& screen) {
     screen.LeaveMode();
     screen.Push(Screens::BuildMenu());
   }
+}
+
+void TryToBuild(SelectForm& screen, Address origin) {
+  ChipModelData& model = screen.BuildModel();
+  if (!Placement::ChPutTenant(model, origin, true)) return;
+  screen.cost_buildTenant = Placement::GetTenantCost(model, origin.y);
+  if (!CheckAffordable(screen.cost_buildTenant)) return;
+
+  if (AppData::GetTotalBuildable(model.id_) == 0) {
+    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_TENANT_NUM);
+    screen.LeaveMode();
+    return;
+  }
+  Proc_build(screen, model, origin, screen.cost_buildTenant);
+  TempNode::GetInstance().SetMovePathData();
 }
 
 void Proc_build(SelectForm& screen, ChipModelData& model, Address origin, int price) {

@@ -11,6 +11,8 @@ class SelectForm;
 namespace game::BuildMode {
 
 void StateBuild(SelectForm& screen);
+// What a confirming tap does: builds the chosen model there, or explains why not.
+void TryToBuild(SelectForm& screen, Address origin);
 // Pays for the model and builds it. The place must have been checked.
 void Proc_build(SelectForm& screen, ChipModelData& model, Address origin, int price);
 

@@ -74,6 +74,14 @@ void RemoveTenant(Tenant& origin, bool moving) {
 
 }  // namespace
 
+void SettleFloor(int floor) {
+  Building().ChMoveGround();
+  SpFloorData::SetSpFloorData(floor, false);
+  SpFloorData::SetFacilityBonus(floor, false);
+  SpFloorData::SetActivateSpFloorData();
+  TempNode::GetInstance().SetMovePathData();
+}
+
 void Proc_destructTenantSpace(Kind kind, int x, int y, bool moving) {
   if (!IsBuilt({x, y})) return;
   const Tenant& cell = Building().At(x, y);

@@ -11,11 +11,7 @@ namespace game {
 namespace {
 
 void SettleFloor(int floor) {
-  Building().ChMoveGround();
-  SpFloorData::SetSpFloorData(floor, false);
-  SpFloorData::SetFacilityBonus(floor, false);
-  SpFloorData::SetActivateSpFloorData();
-  TempNode::GetInstance().SetMovePathData();
+  Demolition::SettleFloor(floor);
   BuildMarks::SetPutTenantDestroy();
 }
 

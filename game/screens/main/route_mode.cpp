@@ -35,15 +35,8 @@ void ChooseEnd(SelectForm& screen, Address start, Address end) {
   if (!Placement::ChPutRoute(model, start, end, true)) return;
   if (!BuildMode::CheckAffordable(screen.cost_buildRoad)) return;
 
-  Building().Build_route(model, start.x, start.y, end.x, end.y);
-  if (model.type_ == Tenant::TYPE_ELEVATOR) {
-    Building().ConnectElevatorShafts(start.x);
-    TempNode::GetInstance().Build_elevator(start.x);
-  }
-  TempNode::GetInstance().SetMovePathData();
+  Lay(model, start, end, screen.cost_buildRoad);
   DropStart(screen);
-  Building().ChMoveGround();
-  BuildMode::PayForWork(screen.cost_buildRoad);
 }
 
 void GoBack(SelectForm& screen) {
@@ -53,6 +46,17 @@ void GoBack(SelectForm& screen) {
 }
 
 }  // namespace
+
+void Lay(ChipModelData& model, Address start, Address end, int price) {
+  Building().Build_route(model, start.x, start.y, end.x, end.y);
+  if (model.type_ == Tenant::TYPE_ELEVATOR) {
+    Building().ConnectElevatorShafts(start.x);
+    TempNode::GetInstance().Build_elevator(start.x);
+  }
+  TempNode::GetInstance().SetMovePathData();
+  Building().ChMoveGround();
+  BuildMode::PayForWork(price);
+}
 
 void StateBuildRoute(SelectForm& screen) {
   screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
