@@ -172,4 +172,10 @@ bool SubFormMessageWindowSub::OnTouch(Key::ID key) {
 
 FormPtr Screens::OkDialog(const String& text) { return SubFormMessageWindowSub::MakeDialog(text); }
 
+FormPtr Screens::SaveDialog() { return SubFormMessageWindowSub::MakeSaveDialog(); }
+
+FormPtr Screens::DestroyDialog(int x, int y, int tenantModelId, int stepModelId) {
+  return SubFormMessageWindowSub::MakeDestroyDialog(x, y, tenantModelId, stepModelId);
+}
+
 }  // namespace game

@@ -26,10 +26,6 @@ namespace {
 [[gnu::weak]] FormPtr InfoMenu(bool) { Missing("InfoMenu"); }
 // TODO(screen): ActionMenu
 [[gnu::weak]] FormPtr ActionMenu(bool) { Missing("ActionMenu"); }
-// TODO(screen): SaveDialog
-[[gnu::weak]] FormPtr SaveDialog() { Missing("SaveDialog"); }
-// TODO(screen): DestroyDialog
-[[gnu::weak]] FormPtr DestroyDialog(int, int, int, int) { Missing("DestroyDialog"); }
 // TODO(screen): Manual
 [[gnu::weak]] FormPtr Manual() { Missing("Manual"); }
 // TODO(screen): DebugMenu
