@@ -81,7 +81,7 @@ bool SubFormOpTitleSub::OnTouch(Key::ID key) {
     title.Push(Screens::SaveSlots());
   } else if (key == kHighScore) {
     apdat_->PlaySe(AppData::RESSOUND_SE_BUTTON);
-    // TODO(screen): title.Push a SubFormHiScoreSub, without showShare and showNewRecord.
+    title.Push(Screens::HighScore(/*showShare=*/false, /*showNewRecord=*/false));
   }
   return false;
 }

@@ -1,13 +1,23 @@
 #include "game/screens/notices/sub_form_act_emotion_sub.h"
 
-#include "game/core/app_data.h"
 #include "game/screens/runtime/layout.h"
+#include "game/store/shortcuts.h"
 #include "res/event.h"
 #include "res/game.h"
 
 namespace game {
 
 using namespace ui;
+
+namespace {
+
+// A slot has no name until its game is first saved.
+String SlotName() {
+  const String saved = App().GetSysString(SYSSAVES::SAVE1_NAME + AppData::currentSaveSlot_);
+  return saved.IsEmpty() ? StoreName() : saved;
+}
+
+}  // namespace
 
 SubFormActEmotionSub::SubFormActEmotionSub(EMOTION_TYPE type, const String& text) {
   if (type == EMOTION_TYPE::MAX) return;
@@ -16,7 +26,7 @@ SubFormActEmotionSub::SubFormActEmotionSub(EMOTION_TYPE type, const String& text
   if (type == EMOTION_TYPE::TYPE_JOY) {
     explain_ =
         LT("<0>の人気が最高潮です。\nフィーバーが起こり\n人が嵐のごとく押し寄せてきています！",
-           App().GetSysString(SYSSAVES::SAVE1_NAME + AppData::currentSaveSlot_));
+           SlotName());
   }
 }
 
@@ -27,7 +37,8 @@ Layout SubFormActEmotionSub::Describe() {
   Widget plate = Box(Center(0, 73, 220, 50), {Rgb(236, 50, 220)});
   plate.With({
       Gradient(Center(0, 0, 218, 48), Rgb(255, 128, 255), Rgb(255, 78, 255)),
-      TextBox(Center(0, 0, 212, 48), &explain_, {.color = kWhite, .lineSpace = 4}),
+      TextBox(Center(0, 0, 212, 48), &explain_,
+              {.color = kWhite, .lineSpace = 3, .shadow = Rgb(140, 20, 130)}),
   });
   return {.rightKey = SoftLabel::NONE, .widgets = {band, plate}};
 }

@@ -52,7 +52,7 @@ Widget EffectsPanel(const FixedArray<String, AdData::BONUS_MAX>& effects) {
   constexpr int kLinesInColumn = 4;
   Widget heading = Box(TopLeft(0, 0, 212, 21), {Rgb(255, 251, 148)});
   heading.With({
-      TextBox(TopLeft(28, 5, 70, 12), "広告効果", {.anchor = Anchor::Left}),
+      TextBox(TopLeft(31, 5, 70, 12), "広告効果", {.anchor = Anchor::Left}),
       Picture(TopLeft(8, 3, 20, 16), RESGAME_IMG::C_STATUS_ICON, {20, 0, 20, kFull}),
   });
   Widget sheet = Box(Center(0, 0, 213, 68), {Rgb(255, 252, 238)}).Add(heading);

@@ -19,7 +19,7 @@ Layout SubFormBeforeNewsSub::Describe() {
   Widget page = Group(TopLeft(12, 37, 215, 132)).Clip();
   page.With({
       Box(kWhole, {kWhite}).Alpha(154),
-      Picture(TopLeft(0, 70, 215, 45), RESGAME_IMG::MOUNTAIN_WINTER),
+      Picture(TopLeft(0, 77, 215, 45), RESGAME_IMG::MOUNTAIN_WINTER),
       Picture(TopLeft(0, 112, 215, 116), RESSELECT_IMG::GROUND_SUMMER),
       Picture(TopLeft(167, 88, 48, 32), RESGAME_IMG::T_ICON_00).Flip(),
       Picture(TopLeft(58, 101, 14, 19), RESGAME_IMG::DUCK_1, {0, 0, 14, kFull}),

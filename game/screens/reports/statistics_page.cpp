@@ -24,6 +24,10 @@ ui::Widget StatisticsPage::PageWindow() {
   return ui::Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "全体情報");
 }
 
+ui::Widget StatisticsPage::Arrows() {
+  return ui::PageArrows(kPageBack, kPageForward, {.spread = 96});
+}
+
 bool StatisticsPage::OnClick(Key::ID key) {
   if (key == kPageBack || key == Key::LEFT) Turn(-1);
   if (key == kPageForward || key == Key::RIGHT) Turn(1);

@@ -20,6 +20,7 @@ class StatisticsPage : public SubFormEx {
   explicit StatisticsPage(Page page);
 
   static ui::Widget PageWindow();
+  static ui::Widget Arrows();
   // Turns on the page arrows' keys and on left and right.
   bool OnClick(Key::ID key) override;
   bool OnTouch(Key::ID /*key*/) override { return false; }

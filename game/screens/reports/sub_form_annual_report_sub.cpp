@@ -44,7 +44,7 @@ bool HasEnded() { return App().Save().GetInt(SAVEI::ENDING) != 0; }
 
 Widget ResultRow(int row) {
   return Animation(Top(0, row * kRowHeight, 240, kRowHeight), RESCOM_SEB::ANNUAL_FRAME)
-      .Add(TextBox(Center(-86, 0, 60, 12), kLabels[row], {.font = 10, .color = kWhite}));
+      .Add(TextBox(Center(-82, 0, 60, 12), kLabels[row], {.font = 10, .color = kWhite}));
 }
 
 // The heading and the farewell keep to the edges of the view.
@@ -70,7 +70,7 @@ SubFormAnnualReportSub::SubFormAnnualReportSub() {
   const int requests = CountFinishedRequests();
   Score(RESULT_QUESTIONNAIRE, requests, String::ValueOf(requests));
   const int floors = store.now_FNum + store.now_BFNum;
-  Score(RESULT_FLOOR, floors, String::ValueOf(floors) + LT("階"));
+  Score(RESULT_FLOOR, floors, LT("<0>階", floors));
   const int models = store.GetTotalDistinctTenant();
   Score(RESULT_TENANT, models, String::ValueOf(models) + LT("種"));
 }
@@ -87,26 +87,27 @@ Layout SubFormAnnualReportSub::Describe() {
                               {.frame = [this] { return rankStep_ - 1; }});
   rankIcon.Scale(70).If([this] { return rankStep_ >= 1; });
 
-  Widget total = Animation(Top(0, 143, 240, kRowHeight), RESCOM_SEB::ANNUAL_FRAME, {.frame = 1});
+  Widget total = Animation(Top(0, 144, 240, 44), RESCOM_SEB::ANNUAL_FRAME, {.frame = 1});
   total.With({
-      TextBox(Center(-78, 12, 60, 12), "合計", {.color = kWhite}),
-      NewRecordMark(89, 2, &showNewRecord_),
-      Hook(Center(48, 12, kTotalWidth, 14), this, &Report::OnDrawTotalpoint).Clip(false),
-      TextBox(Center(43, 25, 154, 12), "（ｹﾞｰﾑ終了時、ﾊｲｽｺｱは登録されません。）", {.font = 7})
+      TextBox(Center(-82, 0, 60, 12), "合計", {.color = kWhite}),
+      NewRecordMark(69, 15, &showNewRecord_),
+      Hook(Right(-9, 0, kTotalWidth, 14), this, &Report::OnDrawTotalpoint).Clip(false),
+      TextBox(Bottom(0, -3, 220, 12), "（ｹﾞｰﾑ終了時、ﾊｲｽｺｱは登録されません。）",
+              {.font = 9, .color = kWhite})
           .If(&showNoResgisterHiScore_),
   });
 
   Widget panel = Group(Center(0, 0, 240, 190)).Landscape(0, 5).Clip();
   panel.With({
-      ResultRow(RESULT_PROFIT).Add(Picture(TopLeft(69, 3, 20, 20), RESCOM_IMG::ICON_MONEY)),
+      ResultRow(RESULT_PROFIT).Add(Picture(TopLeft(70, 2, 20, 20), RESCOM_IMG::ICON_MONEY)),
       ResultRow(RESULT_HEART).Add(Picture(Left(71, 0, 14, 14), RESCOM_IMG::ICON_HEART)),
       ResultRow(RESULT_RANK).Add(rankIcon),
       ResultRow(RESULT_QUESTIONNAIRE),
       ResultRow(RESULT_FLOOR),
       ResultRow(RESULT_TENANT),
       total,
-      Hook(Top(5, 0, results_.width, kColumnHeight), this, &Report::OnDrawResult),
-      Hook(TopRight(-4, 0, points_.width, kColumnHeight), this, &Report::OnDrawResultPoint),
+      Hook(Top(3, 0, results_.width, kColumnHeight), this, &Report::OnDrawResult),
+      Hook(TopRight(-9, 0, points_.width, kColumnHeight), this, &Report::OnDrawResultPoint),
   });
   return {
       .rightKey = SoftLabel::NONE,

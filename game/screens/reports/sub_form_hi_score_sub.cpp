@@ -39,7 +39,7 @@ Widget ScoreBar(Text score, Condition isNewRecord) {
   Widget bar = Gradient(Center(0, 0, 210, 26), Rgb(57, 151, 243), kWhite);
   bar.With({
       Label(Center(0, 0), score, {.font = 14, .color = kWhite, .border = kInk}),
-      Picture(TopLeft(4, -7, 36, 36), RESGAME_IMG::MENU_ICON16),
+      Picture(TopLeft(4, -7, 36, 36), RESGAME_IMG::MENU_HIGH_SCORE),
       NewRecordMark(5, -14, isNewRecord),
   });
   return Box(Top(3, 38, 215, 30), {kInk, kWhite}).Add(bar);

@@ -115,9 +115,9 @@ Layout SubFormInformation1Sub::Describe() {
       ribbon,
       Achievements(),
       Figures(),
-      Picture(TopLeft(194, 157, 48, 32), RESGAME_IMG::T_ICON_00).Flip(),
+      Picture(TopLeft(190, 163, 48, 32), RESGAME_IMG::T_ICON_00).Flip(),
       namePlate,
-      PageArrows(kPageBack, kPageForward),
+      Arrows(),
   });
   return {.widgets = {window}};
 }

@@ -44,7 +44,7 @@ Layout SubFormInformation2Sub::Describe() {
                                {.anchor = Anchor::Left})));
   }
   Widget window = PageWindow();
-  window.With({Headline("店舗バランス", 130), panel, PageArrows(kPageBack, kPageForward)});
+  window.With({Headline("店舗バランス", 130), panel, Arrows()});
   return {.widgets = {window}};
 }
 

@@ -83,8 +83,8 @@ Layout SubFormInformation4Sub::Describe() {
       chart,
       ViewButton([this] { return kButtonTexts[nowType]; }),
       HintBar(&explainText_, {.font = 11, .color = &explainColor_, .anchor = Anchor::Left}),
-      Arrow(Left(4, 0, 30, 30), RESCOM_SEB::ARW_BASE2_L, kLeftArrow),
-      Arrow(Right(13, 0, 30, 30), RESCOM_SEB::ARW_BASE2_R, kRightArrow),
+      Arrow(Left(-6, 0, 30, 30), RESCOM_SEB::ARW_BASE2_L, kLeftArrow),
+      Arrow(Right(10, 0, 30, 30), RESCOM_SEB::ARW_BASE2_R, kRightArrow),
   });
   return {.widgets = {window}};
 }

@@ -4,6 +4,7 @@
 #include "game/core/app_data.h"
 #include "game/core/data/event_data.h"
 #include "game/screens/reports/score_parts.h"
+#include "game/screens/runtime/window_parts.h"
 #include "game/store/script_event.h"
 #include "res/com.h"
 #include "res/effect.h"
@@ -68,17 +69,17 @@ Layout SubFormLastHiScoreSub::Describe() {
       TextBox(Center(0, 1, 110, 12), &totalPoint_, {.border = kWhite}),
   });
   Widget message = Picture(TopLeft(0, 191, 240, 20), RESGAME_IMG::WINDOW_03);
-  message.Add(TextBox(Center(0, 0, 204, 12), "すばらしいデパートが完成しました！",
-                      {.color = Rgb(129, 181, 209), .border = kWhite}));
+  message.Add(
+      TextBox(Center(0, 0, 204, 12), "すばらしいデパートが完成しました！", {.color = kTextBlue}));
   Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 240}, "最終スコア");
   window.With({
-      ShareButton(Top(0, 133, 92, 56)),
       Stage(&guideFrame_),
       Box(TopLeft(17, 60, 203, 20), {kBlack, kWhite}).Add(bar),
-      Picture(Top(0, 33, 36, 36), RESGAME_IMG::MENU_ICON16),
+      Picture(Top(0, 26, 36, 36), RESGAME_IMG::MENU_HIGH_SCORE),
       message,
       Animation(TopLeft(108, 23, 24, 24), RESCOM_SEB::COMPANY_SCORE_LARGE, {.frame = 1}),
       Crowd(),
+      ShareButton(Top(0, 133, 92, 56)),
   });
   return {.widgets = {window}};
 }

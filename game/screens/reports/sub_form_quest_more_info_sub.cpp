@@ -28,7 +28,7 @@ constexpr Key::ID kNext = Key::_9;
 constexpr int kUnset = -1;
 
 Widget Heading(int y, const char* caption) {
-  const TextStyle style = {.font = 10, .color = kWhite, .border = Rgb(127, 127, 127)};
+  const TextStyle style = {.font = 10, .color = Rgb(20, 84, 80)};
   return Box(Top(0, y, 222, 16), {Rgb(105, 243, 215)}).Add(Label(Center(0, 0), caption, style));
 }
 

@@ -28,6 +28,7 @@ constexpr Key::ID kOpenTab = Key::USER1;
 constexpr Key::ID kFinishedTab = Key::USER2;
 constexpr CUSTOM_KEY_ID kHandOver = CUSTOM_KEY_ID::HAND_OVER;
 constexpr CUSTOM_KEY_ID kClaim = CUSTOM_KEY_ID::COMPLETE_QUEST;
+constexpr int kInk = Rgb(0, 33, 57);
 constexpr int kPlateBlue = Rgb(48, 176, 245);
 
 enum ButtonFrame : int { BUTTON_MONEY, BUTTON_HEART };
@@ -150,10 +151,11 @@ Layout SubFormQuestionnaireSub::Describe() {
   Widget handOver = Animation(TopLeft(177, 4, 32, 32), RESGAME_SEB::QUESTIONNAIRE_BUTTON,
                               {.frame = of(&Row::buttonFrame)});
   handOver.If(of(&Row::showHandOver)).Button(kHandOver);
-  handOver.Add(TextBox(Bottom(0, -2, 28, 10), "渡す", {.font = 10, .border = kWhite}));
+  handOver.Add(
+      TextBox(Bottom(0, -2, 28, 10), "渡す", {.font = 10, .color = kWhite, .border = kBlack}));
   Widget claim = Picture(Right(-11, -3, 15, 15), RESGAME_IMG::CHECK_ICON);
   claim.If(of(&Row::showComplete)).Button(kClaim, {.margin = {7, 7, 10, 10}});
-  claim.Add(TextBox(TopLeft(-10, 17, 36, 9), "うけとる", {.font = 9, .color = Rgb(0, 33, 57)}));
+  claim.Add(TextBox(TopLeft(-10, 17, 36, 9), "うけとる", {.font = 9, .color = kInk}));
 
   Widget row = Box(kWhole, {Rgb(20, 158, 232), kPlateBlue});
   row.With({
@@ -166,10 +168,9 @@ Layout SubFormQuestionnaireSub::Describe() {
       handOver,
       Animation(Center(65, -10, 24, 12), RESGAME_SEB::NEWMARK00, {.frame = 3, .step = 1}).If(isNew),
       Label(TopLeft(152, 32), of(&Row::characterName),
-            {.font = 7, .color = kWhite, .anchor = Anchor::TopRight, .shadow = Rgb(0, 112, 192)}),
+            {.font = 7, .color = kInk, .anchor = Anchor::TopRight}),
       claim,
-      TextBox(Center(88, -1, 36, 30), of(&Row::finishDate),
-              {.font = 7, .lineSpace = 5, .border = kWhite}),
+      TextBox(Center(88, -1, 36, 30), of(&Row::finishDate), {.font = 8, .lineSpace = 5}),
       Label(Left(2, 12), Filled("ID:<0>", {of(&Row::questId)}),
             {.font = 7, .color = kWhite, .anchor = Anchor::TopLeft})
           .If(ShowsIds),
