@@ -7,6 +7,7 @@
 
 #include "game/core/data/all_data.h"
 #include "game/store/shortcuts.h"
+#include "game/store/tenant_data.h"
 #include "game/store/vip_manager.h"
 #include "tests/play/store_builder.h"
 
@@ -30,7 +31,14 @@ int CountDiscoveries() {
          static_cast<int>(std::ranges::count_if(Data::eventData(), isToldStory));
 }
 
-bool IsAnythingTooDear() {
+bool IsALevelTooDear() {
+  return std::ranges::any_of(Store().tenantData_v, [](const TenantDataPtr& shop) {
+    const bool canGrow = shop->tenant_lv < Define::TENANT_LV_MAX - 1;
+    return canGrow && !App().CheckDPoint(shop->GetRequireDPoint());
+  });
+}
+
+bool IsAnyBuildingTooDear() {
   const auto modelIsTooDear = [](const ChipModelData& model) {
     if (IsAtBroker(model) && !App().CheckHeart(model.buy_price_)) return true;
     return (IsAtBroker(model) || HasCopy(model)) && !App().CheckMoney(model.build_cost_);
@@ -76,7 +84,10 @@ void GameRecord::CloseMonth() {
   ++months;
   if (!firstProfitMonth && LastMonthsProfit() > 0) firstProfitMonth = months;
   while (std::ssize(rankMonths) < Store().depart_lv) rankMonths.push_back(months + 1);
-  if (!IsAnythingTooDear()) satedMonths.push_back(months);
+  if (!IsAnyBuildingTooDear()) {
+    richMonths.push_back(months);
+    if (!IsALevelTooDear()) satedMonths.push_back(months);
+  }
   for (const VipData& vip : Data::vipData()) {
     if (!vip.isUnfound()) vipsMet.insert(vip.id_);
   }
@@ -123,6 +134,7 @@ std::string GameRecord::Summary() const {
 
   std::string summary = fmt::format("first profit: month {}\n", firstProfitMonth.value_or(0));
   summary += "ranks reached: " + Dates(rankMonths) + "\n";
+  summary += "months with no building too dear: " + Dates(richMonths) + "\n";
   summary += "months with nothing too dear: " + Dates(satedMonths) + "\n";
   summary += "half-years with nothing new: " + Dates(dullHalfYears) + "\n";
   summary += Tally("VIPs", Data::vipData(), [&](int id) { return vipsMet.contains(id); });

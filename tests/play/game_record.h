@@ -23,7 +23,9 @@ class GameRecord {
   int months = 0;
   std::optional<int> firstProfitMonth;  // takings above running costs
   std::vector<int> rankMonths;          // when rank 1, 2, ... was reached
-  // When the broker, the build menu and the builder had nothing that was too dear.
+  // When the broker, the build menu and the builder had nothing that was too dear; and when every
+  // shop's next level could be paid for as well.
+  std::vector<int> richMonths;
   std::vector<int> satedMonths;
   // The last months of half-years without a new shop, customer, vehicle or story.
   std::vector<int> dullHalfYears;

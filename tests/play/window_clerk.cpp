@@ -18,6 +18,8 @@ using Keyboard = platform::Key;
 constexpr int kFramesPerWindow = 3000;  // after which a window counts as stuck
 constexpr int kGiftFrames = 70;         // until a gift has landed and been counted
 
+constexpr Key::ID kOkButton = Key::_4;
+
 FormPtr TopForm() { return FormManager::GetInstance().GetTopForm(); }
 
 const TouchComponent* FindRegion(int touchValue) {
@@ -94,6 +96,7 @@ void WindowClerk::DealWithTopWindow() {
   const String window = TopForm()->ClassName();
   if (window == "SelectForm") return driver_.Run();  // the camera is on its way
   if (window == "SubFormNewsSub") return driver_.Press(Keyboard::Right);
+  if (window == "SubFormMessageWindowSub" && HasButton(kOkButton)) return ClickButton(kOkButton);
   if (window == "SubFormRankupSub") return ApplyForRank();
   if (window == "SubFormLevelUpBonusSub") return SpendBonusPoints();
   if (window == "SubFormVipHospitalitySub") return EntertainVip();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "framework/media/image.h"
 #include "game/store/define.h"
 #include "tests/play/auto_player.h"
 #include "tests/support/temp_folder.h"
@@ -62,6 +63,8 @@ void LeaveYear(const Request& request, int year, play::Driver& game, play::AutoP
 
 void Play(const Request& request, play::StoreDriver& game) {
   if (!request.folder.empty()) fs::create_directories(request.folder);
+  // Decoding again each picture that was out of sight for a moment would take 40% of the time.
+  fw::Image::SetSourceImageValidateFrames(0);
   play::AutoPlayer player(game, request.strategy);
   std::cout << play::GameRecord::YearHeading() << std::endl;
   for (int year = 1; year <= request.years; ++year) {
