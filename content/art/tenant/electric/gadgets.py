@@ -1,0 +1,176 @@
+"""The shops for small electrical goods and the machines of the home."""
+
+from tools.artkit import *
+
+from content.art.shared import fascias
+from content.art.shared.furniture import *
+from content.art.shared.rooms import Room, room
+from content.art.shared.surfaces import *
+from content.art.tenant.fixtures import *
+
+things = Things("tenant/electric/gadgets")
+market = Things("tenant/food/market")
+
+
+@room("lamp_shop")
+def lamp_shop(r: Room) -> None:
+    r.decorate(wallpaper(BLUE, STRIPES, dark=True), planks())
+    r.valance(fascias.marquee(ORANGE))
+    lamps = (things.glass_shade, fittings.chandelier, things.paper_globe)
+    for lamp, (x, y) in zip(lamps, ((11, 11), (29, 8), (11, 24))):
+        r.glow(x, y + 5, 8)
+        r.suspend(lamp, x, y, "3")
+    r.glow(49, 23, 13)
+    r.put(stacked(things.giant_bulb, plinth(12, 10, ORANGE)), 49, 42)
+    goods = [things.desk_lamp, things.lava_lamp, things.bulb]
+    r.put_front(stacked(lined_up(goods * 2, 52), counter(52, ORANGE, h=8)), 30, 52)
+
+
+@room("batteries")
+def batteries(r: Room) -> None:
+    r.decorate(wallpaper(GOLD, "10000001 01000010 00100100 00011000"), flagstones(STEEL))
+    r.valance(fascias.band(IRON))
+    r.sign(things.bolt, GOLD, ground="u")
+    cells = assorted(things.cell)
+    r.put(shelves(18, [cells, cells[3:], cells[5:]], STEEL, gap=-1), 12, 44)
+    r.put(stacked(things.giant_battery, block(16, 6, IRON)), 49, 45)
+    scatter(r.back, [things.bare.bolt, things.bare.bolt.mirrored()], (53, 11), (44, 12))
+    r.put_front(showcase(36, cells, GREEN, gap=-1), 23, 52)
+
+
+@room("fans")
+def fans(r: Room) -> None:
+    r.decorate(wallpaper(SKY, WAVES), tatami())
+    r.valance(fascias.shop_curtain(TEAL))
+    r.put(on_pole(things.big_fan, 19, CHINA), 48, 44)
+    for y, colour in ((11, "c"), (14, "k"), (17, "o")):
+        r.back.tile(22, y, 17, 2, pixels(f"{colour * 3}... ...{colour * 3}"))
+    small = assorted(things.desk_fan, (GREEN, PINK, BLUE, ORANGE))
+    r.hang(rail(16, [things.wind_chime], "J"), 12, 10)
+    r.hang(wall_shelf(18, small[2:]), 12, 21)
+    r.put_front(stacked(lined_up(small, 38), counter(40, TEAL, h=7)), 23, 53)
+
+
+@room("clocks")
+def clocks(r: Room) -> None:
+    r.decorate(wallpaper(TEAL, DIAMONDS), planks(WOOD), dado=WOOD)
+    r.valance(fascias.band(WOOD))
+    for ramp, x, y in ((RED, 8, 8), (BLUE, 17, 15), (GOLD, 8, 21), (GREEN, 13, 30)):
+        r.hang(fittings.clock.recoloured(GOLD, ramp), x, y)
+    dial = oval(15, 15, "i", "k", "5").line([(7, 3), (7, 7), (10, 9)], INK)
+    r.hang(dial.dot(3, 7, "c").dot(11, 7, "c").dot(7, 11, "c"), 30, 2)
+    r.hang(things.cuckoo_clock, 48, 9)
+    timepieces = [things.alarm_clock, *assorted(things.watch, (BLUE, WOOD))]
+    r.put_front(showcase(48, timepieces, WOOD), 30, 53)
+
+
+def aerial_mast() -> Canvas:
+    c = Canvas(27, 38)
+    c.stamp(ring(27, 27, "w").cropped(0, 7, 27, 11))
+    c.stamp(ring(17, 17, "w").cropped(0, 5, 17, 7), 5, 2)
+    for index, y in enumerate(range(7, 37, 6)):
+        top, foot, paint = index * index // 3, (index + 1) ** 2 // 3, "c2"[index % 2]
+        corners = [(13 - top, y), (13 + foot, y + 6), (13 + top, y), (13 - foot, y + 6)]
+        c.line([*corners, corners[0], corners[2]], paint)
+    return c.stand(ball(6, 6, RED), 13, 8)
+
+
+@room("radios")
+def radios(r: Room) -> None:
+    r.decorate(wallpaper(ORANGE, SPRIGS), planks(WOOD), dado=GREEN)
+    r.valance(patterned(5, 6, "JJJJJ TTTT1 TTTT1 1T1T1 JJJJJ IIIII"))
+    r.sign(things.transistor, WOOD)
+    portables = assorted(things.transistor, (RED, TEAL, GOLD, BLUE))
+    r.put(shelves(50, [portables, [things.wireless]], PINE), 62, 43)
+    r.put(aerial_mast(), 103, 47)
+    r.put_front(things.boom_box, 78, 53)
+    r.till(WOOD)
+
+
+@room("cameras")
+def cameras(r: Room) -> None:
+    r.decorate(wallpaper(GREY, PINSTRIPES), carpet(STEEL), dado=IRON)
+    r.valance(patterned(8, 7, "00000000 05050505 00000000 0hhhhhg0 0hgggff0 00000000 05050505"))
+    r.sign(things.camera.recoloured(RED, IRON), GOLD)
+    snaps = [sky_view(9, 7), Canvas(9, 7, "l").stand(mountain(9, 5), 4, 7), night_sky(9, 7)]
+    r.hang(rail(44, [framed(snap, CHINA) for snap in snaps], "J"), 59, 10)
+    r.put(shelves(44, [assorted(things.camera, (RED, IRON, BLUE))], CHINA), 59, 37)
+    r.hang(block(30, 30, SKY).hline(0, 0, 30, "1"), 100, 10)
+    r.put(on_tripod(things.bellows_camera.mirrored(), 20), 100, 48)
+    twinkle(r.back, (90, 15))
+    r.put_front(showcase(44, [things.lens, things.lens, things.camera], IRON), 59, 53)
+    r.till(IRON)
+
+
+def fridge(ramp: str, h: int) -> Canvas:
+    c = block(17, h, ramp, radius=3).hline(1, h // 3, 15, ramp[-4])
+    return c.vline(3, h // 3 - 5, 3, "2").vline(3, h // 3 + 3, 6, "2").rect(10, h // 2, 3, 3, "l")
+
+
+def open_fridge() -> Canvas:
+    rows = [[market.fish], [market.tomato, market.orange], assorted(fittings.bottle)[1:]]
+    inside = shelves(20, rows, "2X55")
+    flap = block(8, inside.h, CHINA, 2)
+    flap.tile(2, 4, 4, inside.h - 8, pixels("ok.. ok.. 3333 .... .... ...."))
+    return Canvas(27, inside.h).stamp(inside).stamp(flap, 19)
+
+
+def washer(ramp: str) -> Canvas:
+    c = block(18, 19, CHINA, 1).hline(1, 4, 16, "3").rect(3, 2, 2, 1, "c").rect(10, 2, 5, 1, "s")
+    return c.stamp(oval(12, 12, "2", "4", "W", ramp[-2]).dot(4, 4, WHITE).dot(7, 6, "l"), 3, 6)
+
+
+@room("appliances")
+def appliances(r: Room) -> None:
+    r.decorate(wallpaper(BLUE, TILES), chequers("x", "5"))
+    r.valance(fascias.marquee(RED))
+    r.sign(things.toaster, RED)
+    r.put(fridge(PINK, 28), 46)
+    r.put(fridge(TEAL, 33), 64)
+    r.put(open_fridge(), 88)
+    for x, ramp in ((114, RED), (133, BLUE), (152, GOLD)):
+        r.put(washer(ramp), x)
+    microwave = block(15, 9, CHINA).rect(2, 2, 8, 5, "1").rect(4, 5, 4, 1, "g").dot(12, 3, "c")
+    r.hang(wall_shelf(62, [microwave, things.toaster], STEEL, gap=2), 138, 10)
+    r.put_front(things.vacuum, 169)
+    r.till(CHINA, RED)
+
+
+@room("phones")
+def phones(r: Room) -> None:
+    r.decorate(wallpaper(PINK, PANELS), planks())
+    r.valance(fascias.band(CHINA))
+    r.sign(things.signal, SKY)
+    handsets = assorted(things.phone)
+    r.put(shelves(19, [handsets, handsets[3:], handsets[5:]], CHINA), 12, 42)
+    r.put(stacked(things.handset, plinth(14, 9, CHINA)), 49, 44)
+    r.put_front(display_table(40, handsets[2:], CHINA, gap=1), 25, 52)
+
+
+@room("massage_chairs")
+def massage_chairs(r: Room) -> None:
+    r.decorate(wallpaper(GREEN, STRIPES), carpet(CREAM), dado=WOOD)
+    r.valance(fascias.band(TEAL))
+    r.sign(things.remote.turned(), TEAL)
+    shiver = pixels("2. .2 2. .2 2.")
+    for x, seat in zip(r.seats, assorted(things.massage_chair, (RED, IRON, ORANGE))):
+        r.put(seat, x, 48)
+        r.put_front(things.remote, x + 10, 46)
+        scatter(r.back, [shiver], (x - 10, 27), (x + 10, 27))
+    view = Canvas(44, 10).bands(0, 0, 44, 10, "WX", 2).stand(mountain(24, 9), 26, 10)
+    r.hang(framed(view.row([fir(7)] * 2, 1, 11, -1)), 78, 9)
+    r.till(WOOD)
+
+
+@room("telescopes")
+def telescopes(r: Room) -> None:
+    r.decorate(wallpaper(BLUE, DOTS, dark=True), planks(WOOD), dado=WOOD)
+    r.valance(fascias.cornice(BLUE))
+    r.sign(things.ringed_planet, GOLD, ground="u")
+    stars = [(1, 2), (5, 4), (6, 8), (10, 10), (9, 15), (4, 14), (6, 8)]
+    chart = Canvas(13, 18, "u").line(stars, "w")
+    scatter(chart, [pixels(".l. l5l .l.")], *stars)
+    r.hang(framed(chart, CREAM), 12, 10)
+    r.hang(round_window(night_sky(12, 12).stamp(ball(7, 7, CREAM), 4, 1), GOLD), 50, 7)
+    r.put(on_tripod(things.telescope, 18), 48, 48)
+    r.put_front(showcase(34, [things.binoculars], WOOD, gap=1), 21)
