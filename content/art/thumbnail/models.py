@@ -6,29 +6,12 @@ from PIL import Image
 
 from tools.artkit import *
 from tools.tables import pictures
-from tools.tables.rooms import BLOCK_WIDTH, FLOOR_HEIGHT, footprint
 from tools.tables.source import Row
 
+from content.art.shared.room_views import whole_room
 from content.art.shared.rooms import models
 
-# The models whose own picture has no wall, and the room that the store shows behind them.
-BACKDROPS = {"stair": "ROUTE", "escalator": "ROUTE", "entrance": "LOBBY"}
 PAN_STEP = 6
-
-
-def flattened(name: str, w: int, h: int) -> Canvas:
-    """Every model's picture, animated or not, starts with its back above its front."""
-    layers = drawn(f"tenant/{name}")
-    return layers.cropped(0, 0, w, h).stamp(layers.cropped(0, h, w, h))
-
-
-def whole_room(model: Row) -> Canvas:
-    blocks, floors = footprint(model)
-    w, h = blocks * BLOCK_WIDTH, floors * FLOOR_HEIGHT
-    view = flattened(pictures.room(model).name, w, h)
-    if model.key in BACKDROPS:
-        return flattened(f"BUILDING_{BACKDROPS[model.key]}", w, h).stamp(view)
-    return view
 
 
 def busiest_part(view: Canvas, width: int) -> Canvas:
