@@ -43,12 +43,11 @@ Widget CopiesLeft(Binding<int> left, Binding<int> most) {
 }
 
 Widget KindAndSize(Text kind, Text size) {
-  const TextStyle style = {
-      .font = 6, .color = kWhite, .anchor = Anchor::Right, .border = kDeepBlue};
-  Widget plate = Box(BottomLeft(41, -1, 27, 18), {Rgb(127, 127, 127)}).Alpha(146);
+  const TextStyle style = {.font = 7, .color = kWhite};
+  Widget plate = Box(BottomLeft(38, -1, 30, 18), {kNavy}).Alpha(220);
   return plate.With({
-      TextBox(TopRight(-1, 0, 26, 10), kind, style),
-      TextBox(TopRight(-1, 8, 26, 10), size, style),
+      TextBox(Top(0, 0, 30, 9), kind, style),
+      TextBox(Top(0, 9, 30, 9), size, style),
   });
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/data/manual_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/page_keys.h"
 #include "res/com.h"
 
 namespace game {
@@ -46,10 +47,7 @@ Layout SubFormManualSub::Describe() {
 }
 
 bool SubFormManualSub::OnClick(Key::ID key) {
-  if (key == Key::LEFT || key == Key::RIGHT) {
-    pageNum_ = (pageNum_ + maxPage_ + (key == Key::LEFT ? -1 : 1)) % maxPage_;
-    UpdatePage();
-  }
+  if (TurnPageByDirection(*this, key)) UpdatePage();
   return false;
 }
 

@@ -43,15 +43,12 @@ void ShopListScreen::ListShops(int modelId) {
 }
 
 Widget ShopListScreen::CountBar() const {
-  constexpr int kPitch = 65;
+  constexpr int kPitch = 64;
   Widget bar = ShopBar(Bottom(2, -4, 230, 20), -13);
-  int x = 33;
+  int x = 36;
   for (const Count& count : counts_) {
-    bar.With({
-        TextBox(Left(x, 0, 44, 10), count.name, {.font = 10, .anchor = Anchor::Left}),
-        TextBox(Left(x + 44, 0, 16, 10), count.value,
-                {.font = 10, .color = kTextBlue, .anchor = Anchor::Right}),
-    });
+    const String text = LT(count.name) + " <co=056bd0>" + count.value + "</co>";
+    bar.Add(TextBox(Left(x, 0, kPitch - 2, 10), text, {.font = 10, .anchor = Anchor::Left}));
     x += kPitch;
   }
   return bar;

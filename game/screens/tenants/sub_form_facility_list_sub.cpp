@@ -110,7 +110,7 @@ Layout SubFormFacilityListSub::Describe() {
           Picture(TopLeft(161, 3, 12, 12), RESCOM_IMG::ICON_SERVICE).If(hasEarnedSlot),
       });
   table.Add(PageArrows(kPreviousPage, kNextPage,
-                       {.image = RESFORMEDITOR_IMG::ARW_BASE, .spread = 70, .y = 34}));
+                       {.image = RESFORMEDITOR_IMG::ARW_BASE, .spread = 70, .y = 14}));
   return {.widgets = {table}};
 }
 

@@ -18,7 +18,8 @@ constexpr int BOXWIDTH = 190;
 constexpr int BOXHEIGHT = 90;
 constexpr Place kCard = Center(0, 10, BOXWIDTH, BOXHEIGHT);
 constexpr FixedArray PROCESS_RESULT_STRING{"失敗", "成功", "大成功"};
-constexpr FixedArray kResultColors{kWarningRed, kWhite, Rgb(255, 242, 0)};
+constexpr int kGold = Rgb(255, 242, 0);
+constexpr FixedArray kResultColors{kWarningRed, kWhite, kGold};
 enum SignFrame : int { kPercentSign = 12, kPlusSign = 13 };
 
 // The preview has no service to show.
@@ -35,9 +36,10 @@ Widget RewardPlate(int money) {
   Widget plate = Picture(Center(0, 10, 141, 38), RESCOM_IMG::BONUS_MONEY_FRAME);
   return plate.With({
       Picture(TopLeft(6, 8, 20, 20), RESCOM_IMG::ICON_MONEY),
-      Label(Right(-66, 0), FormTexts::YEN(money),
-            {.font = 13, .color = Rgb(136, 123, 0), .anchor = Anchor::Right, .border = kWhite}),
-      Label(Center(35, 0), "手に入れた", {.color = Rgb(132, 99, 40), .border = kWhite}),
+      TextBox(Left(27, 0, 46, 13), FormTexts::YEN(money),
+              {.font = 13, .color = kGold, .anchor = Anchor::Right, .border = kCharcoal}),
+      TextBox(Left(77, 0, 58, 12), "手に入れた",
+              {.color = kWhite, .anchor = Anchor::Left, .border = kCharcoal}),
   });
 }
 
@@ -140,7 +142,7 @@ Layout SubFormServiceChallengeSub::Describe() {
       Animation(Center(12, 27, 20, 10), RESCLERK_SEB::CH_REGISTER_RIGHT,
                 {.frame = 11, .step = 1, .image = &clerkImg_}),
       RewardPlate(service.reward_money_).If(&showBonusMoney_),
-      Progress(),
+      Progress().If(during(Phase::Rolling)),
       Hook(kCard, this, &SubFormServiceChallengeSub::DrawTurningCard)
           .If(during(Phase::CardTurning)),
       ReleasedPanel().If(during(Phase::Released)),

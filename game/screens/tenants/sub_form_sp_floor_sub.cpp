@@ -122,7 +122,7 @@ Layout SubFormSpFloorSub::Describe() {
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, title);
   window.With({
       PageArrows(kPreviousPage, kNextPage,
-                 {.image = RESFORMEDITOR_IMG::ARW_BASE, .spread = 70, .y = 34}),
+                 {.image = RESFORMEDITOR_IMG::ARW_BASE, .spread = 70, .y = 14}),
       Page().If([this] { return !spFloor_v.empty(); }),
   });
   Widget confetti = Confetti(Center(0, -98, 230, 64),

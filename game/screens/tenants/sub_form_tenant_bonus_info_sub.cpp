@@ -62,8 +62,8 @@ Layout SubFormTenantBonusInfoSub::Describe() {
   const Condition isEmpty = [this] { return rows_.empty(); };
   Widget row = Box(kWhole, {kNavy, kWhite});
   row.With({
-      TextBox(Left(5, 0, 96, 12), Column(&rows_, &Row::name), {.anchor = Anchor::Left}),
-      TextBox(Right(-2, 0, 106, 20), Column(&rows_, &Row::result), {.lineSpace = 1}),
+      TextBox(Left(5, 0, 88, 12), Column(&rows_, &Row::name), {.anchor = Anchor::Left}),
+      TextBox(Right(-2, 0, 114, 20), Column(&rows_, &Row::result), {.font = 9, .lineSpace = 1}),
   });
   Widget list = List(Center(0, 0, 210, 132),
                      {.count = CountOf(&rows_), .cellW = 210, .cellH = 22, .rows = 6});

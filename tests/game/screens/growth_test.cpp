@@ -1,0 +1,165 @@
+#include "tests/game/screens/shop_fixture.h"
+
+namespace game {
+namespace {
+
+using Keyboard = platform::Key;
+
+class GrowthTest : public ShopFixture {
+ protected:
+  static constexpr const char* kAllocation = "SubFormLevelUpBonusSub";
+  static constexpr const char* kBroker = "SubFormMerchantShopSub";
+  enum Way : int { kFloors, kWidth, kBasements };
+
+  void PlanMore(Way way) { ClickAt(184, 108 + 42 * way); }
+  void PlanLess(Way way) { ClickAt(104, 108 + 42 * way); }
+  void AddQuality() { ClickAt(201, 123); }
+  void RemoveQuality() { ClickAt(201, 150); }
+  void AddStock() { ClickAt(201, 190); }
+  void BuyMore() { ClickAt(194, 140); }
+
+  void LevelUpWith(int points) {
+    Bakery().Model().bonus_lvUp = {points, 0, points};
+    SetDPoints(Bakery().GetRequireDPoint());
+    Open(Screens::TenantInfo(*bakery_));
+    Click("レベルアップ");
+    TryToGoBack();
+    Click("次へ");
+    game_.WaitForText("決定");
+  }
+
+  ChipModelData& OfferOnlyTheBakery() {
+    Store().chipModel_store.Fill(false);
+    Store().chipModel_store[kBakery] = true;
+    ChipModelData& model = Bakery().Model();
+    model.max_buildable_num_ = model.GetMaxBuildableNum() + 2;
+    return model;
+  }
+
+  static int PriceOf(Way way, int steps) {
+    const GorraxShopData& offer = Data::gorraxShopData()[way];
+    return steps * offer.mainCost_ + steps * (steps - 1) / 2 * offer.addition_;
+  }
+};
+
+TEST_F(GrowthTest, ALevelTakesItsDPointsAndLeadsToTheBonusPoints) {
+  LevelUpWith(3);
+  EXPECT_EQ(Bakery().tenant_lv, 1);
+  EXPECT_EQ(App().GetDPoint(), 0);
+  const int quality = Bakery().GetQuality();
+  const int stock = Bakery().GetStock_max();
+  RemoveQuality();
+  AddStock();
+  for (int press = 0; press < 3; ++press) AddQuality();
+  TryToGoBack();
+  Click("決定");
+  EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
+  EXPECT_EQ(Bakery().GetQuality(), quality + 2);
+  EXPECT_EQ(Bakery().GetStock_max(), stock + 1);
+  EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 0);
+}
+
+TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
+  Bakery().Model().quality_ = {0, 0};
+  Bakery().SetParamData();
+  int& allocated = Bakery().tenant_bonusParam[TenantData::BONUSP_QUALITY];
+  const int before = allocated = 997 - Bakery().GetQuality();
+  LevelUpWith(3);
+  for (int press = 0; press < 3; ++press) Press(Keyboard::Right);
+  Click("決定");
+  Click("いいえ");
+  EXPECT_TRUE(game_.IsOnTop(kAllocation));
+  EXPECT_EQ(allocated, before);
+  Click("決定");
+  Click("はい");
+  EXPECT_FALSE(game_.IsOpen(kAllocation));
+  EXPECT_EQ(Bakery().GetQuality(), 999);
+  EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 1);
+}
+
+TEST_F(GrowthTest, CopiesAreBoughtWithHeartsUntilNoneAreLeft) {
+  const ChipModelData& model = OfferOnlyTheBakery();
+  const int allowed = model.GetMaxBuildableNum();
+  const int price = 2 * model.buy_price_;
+  SetHearts(price - 1);
+  Open(Screens::MerchantShop());
+  ClickAt(170, 125);  // the empty cell beside the offer
+  ASSERT_TRUE(game_.IsOnTop(kBroker));
+  Click("Bakery");
+  BuyMore();
+  BuyMore();
+  Click("購入");
+  EXPECT_TRUE(ReadTalks());
+  EXPECT_EQ(App().GetHeart(), price - 1);
+
+  SetHearts(price);
+  Click("購入");
+  for (int taps = 0; taps < 20 && !game_.IsOnTop(kBroker); ++taps) TapAnywhere();
+  EXPECT_EQ(App().GetHeart(), 0);
+  EXPECT_EQ(model.GetMaxBuildableNum(), allowed + 2);
+  EXPECT_TRUE(game_.Shows("新しいテナントがありません。"));
+}
+
+TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {
+  ChipModelData& model = OfferOnlyTheBakery();
+  model.flag2_ |= ChipModelData::FLAG2_NEW_MERCHANT;
+  const int hearts = App().GetHeart();
+  Open(Screens::MerchantShop());
+  Click("Bakery");
+  Back();
+  EXPECT_EQ(App().GetHeart(), hearts);
+  Click("ソート");
+  Click("ソート");
+  EXPECT_TRUE(game_.Shows("Bakery"));
+  Back();
+  EXPECT_EQ(model.flag2_ & ChipModelData::FLAG2_NEW_MERCHANT, 0);
+  EXPECT_TRUE(ReadTalks());
+
+  Open(Screens::MerchantShop());
+  Click("ソート");
+  EXPECT_FALSE(game_.Shows("Bakery"));
+  Back();
+  EXPECT_TRUE(game_.IsOnTop("SubFormMenuActionSub"));
+}
+
+TEST_F(GrowthTest, TheStoreGrowsEachWayOnceItIsPaidFor) {
+  Store().depart_lv = 2;
+  const int price = PriceOf(kFloors, 2) + PriceOf(kWidth, 2) + PriceOf(kBasements, 1);
+  SetMoney(price - 1);
+  Open(Screens::Contractor(true));
+  PlanLess(kFloors);
+  for (const Way way : {kFloors, kFloors, kWidth, kWidth, kWidth, kBasements, kBasements}) {
+    PlanMore(way);
+  }
+  PlanLess(kBasements);
+  Click("拡張する");
+  EXPECT_TRUE(ReadTalks());
+  EXPECT_EQ(App().GetMoney(), price - 1);
+
+  SetMoney(price);
+  Click("拡張する");
+  Click("いいえ");
+  EXPECT_EQ(App().GetMoney(), price);
+  Click("拡張する");
+  Click("はい");
+  EXPECT_EQ(App().GetMoney(), 0);
+  ASSERT_EQ(MainScreen::State(), MainState::EXPAND);
+  game_.RunUntil([] { return MainScreen::State() != MainState::EXPAND; }, "the works to end");
+  EXPECT_EQ(PlayerData::now_FNum, 7);
+  EXPECT_EQ(PlayerData::now_HNNum, 16);
+  EXPECT_EQ(PlayerData::now_BFNum, 1);
+}
+
+TEST_F(GrowthTest, TheContractorSellsNothingBeyondTheRankAndGoesBackWhereItCameFrom) {
+  Open(Screens::Contractor(true));
+  PlanMore(kFloors);
+  EXPECT_FALSE(game_.Shows("拡張する"));
+  Back();
+  EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+  Open(Screens::Contractor(false));
+  Back();
+  EXPECT_TRUE(game_.IsOnTop("SubFormMenuActionSub"));
+}
+
+}  // namespace
+}  // namespace game

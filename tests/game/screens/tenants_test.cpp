@@ -1,0 +1,225 @@
+#include "game/building/camera.h"
+#include "game/screens/tenants/service_development.h"
+#include "game/screens/tenants/sub_form_service_challenge_sub.h"
+#include "tests/game/screens/shop_fixture.h"
+
+namespace game {
+namespace {
+
+using Keyboard = platform::Key;
+using namespace ServiceDevelopment;
+
+class TenantsTest : public ShopFixture {
+ protected:
+  static constexpr const char* kRoll = "SubFormServiceChallengeSub";
+
+  const ServiceData& FirstService() const { return ServiceIn(*bakery_, 0); }
+
+  void EarnHeartBonus(int level) {
+    Bakery().Model().rewardType_ = ChipModelData::REWARD_TYPE_HEART;
+    Bakery().Model().rewardValue_ = 7;
+    Bakery().bonus_lv = level - 1;
+    Bakery().flag_ |= TenantData::FLG_BONUS_LV_UP;
+  }
+
+  // The result is drawn when the screen is made, so this looks for a seed that fails.
+  void StartFailingRoll() {
+    int seed = 0;
+    do {
+      AppData::Randomize(++seed);
+    } while (ResultOf(AppData::Random(100) + 1, kHardest, Bakery()) != FAIL);
+    AppData::Randomize(seed);
+    Open(std::make_shared<SubFormServiceChallengeSub>(*bakery_, 0, kHardest));
+  }
+
+  void TapThroughRoll() {
+    for (int taps = 0; taps < 40 && game_.IsOpen(kRoll); ++taps) TapAnywhere();
+    ASSERT_FALSE(game_.IsOpen(kRoll));
+  }
+};
+
+TEST_F(TenantsTest, ALevelIsRefusedWithoutTheDPointsAndAtTheTop) {
+  const int cost = Bakery().GetRequireDPoint();
+  SetDPoints(cost - 1);
+  Open(Screens::TenantInfo(*bakery_));
+  Click("レベルアップ");
+  EXPECT_TRUE(ReadTalks());
+  EXPECT_EQ(Bakery().tenant_lv, 0);
+  EXPECT_EQ(App().GetDPoint(), cost - 1);
+  Back();
+
+  Bakery().tenant_lv = 9;
+  SetDPoints(9999);
+  Open(Screens::TenantInfo(*bakery_));
+  Click("レベルアップ");
+  EXPECT_TRUE(game_.Shows("MAX"));
+  EXPECT_EQ(App().GetDPoint(), 9999);
+}
+
+TEST_F(TenantsTest, AShopUnderConstructionHasNoButtons) {
+  bakery_->construction_cnt = 500;
+  Open(Screens::TenantInfo(*bakery_));
+  EXPECT_TRUE(game_.Shows("工事中"));
+  Press(Keyboard::Down);
+  Press(Keyboard::Return);
+  EXPECT_EQ(Bakery().tenant_lv, 0);
+}
+
+TEST_F(TenantsTest, ABonusLevelIsPaidOnceWhetherOrNotItsFireworkEnds) {
+  SetHearts(0);
+  EarnHeartBonus(2);
+  FormManager::GetInstance().Push(Screens::TenantInfo(*bakery_));
+  game_.Run(10);
+  EXPECT_EQ(App().GetHeart(), 0);
+  Back();
+  EXPECT_EQ(App().GetHeart(), 14);
+
+  EarnHeartBonus(5);
+  Open(Screens::TenantInfo(*bakery_));
+  game_.Run(60);
+  EXPECT_EQ(App().GetHeart(), 14 + 35);
+  EXPECT_TRUE(game_.Shows("全て達成しました。"));
+  Back();
+  Open(Screens::TenantInfo(*bakery_));
+  Back();
+  EXPECT_EQ(App().GetHeart(), 14 + 35);
+}
+
+TEST_F(TenantsTest, TheFirstSaleTicketOpensItsMenu) {
+  EarnHeartBonus(1);
+  Bakery().Model().rewardType_ = ChipModelData::REWARD_TYPE_EVENTBOX;
+  Bakery().Model().reward_saleId_ = 1;
+  const int tickets = Store().saleType_num[1];
+  Open(Screens::TenantInfo(*bakery_));
+  EXPECT_TRUE(ReadTalks());
+  EXPECT_EQ(Store().saleType_num[1], tickets + 1);
+  EXPECT_TRUE(Store().menu_find[MenuData::ID_EVENT]);
+}
+
+TEST_F(TenantsTest, TheBreakdownTotalsWhatTheShopGains) {
+  constexpr int kBeyond32Bits = 35;
+  constexpr int kTenthFloor = 17;
+  SpFloorData& spFloor = Data::spFloorData()[kBeyond32Bits];
+  spFloor.quality_ = 11;
+  spFloor.topic_ = 12;
+  spFloor.income_ = 13;
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+  Tenant& high = Build(kBakery, {8, kTenthFloor});
+  high.tenantData->flg_spFloor = int64_t{1} << kBeyond32Bits;
+
+  Open(Screens::TenantInfo(high));
+  Click("ﾎﾞｰﾅｽ情報");
+  EXPECT_TRUE(game_.Shows("Quality+11 Buzz+42 Price+13")) << game_.Describe();
+  EXPECT_EQ(high.tenantData->GetTopic(), high.Model().topic_[0] + 42);
+}
+
+TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
+  const ServiceData& service = FirstService();
+  Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = service.challenge_difficult_;
+  SetHearts(service.challenge_cost_ - 1);
+  Open(Screens::TenantInfo(*bakery_));
+  Click("サービス導入");
+  ReadTalks();
+  Click(String("x ") + service.challenge_cost_);
+  game_.WaitForTopScreen("SubFormTenantServiceConfirmSub");
+  Click("導入する");
+  EXPECT_TRUE(ReadTalks());
+  EXPECT_EQ(App().GetHeart(), service.challenge_cost_ - 1);
+  EXPECT_EQ(Bakery().service_challengeNum[0], 0);
+
+  SetHearts(service.challenge_cost_);
+  const int64_t money = App().GetMoney();
+  const int topic = Bakery().GetTopic();
+  Click("導入する");
+  TryToGoBack();
+  ASSERT_TRUE(game_.IsOnTop(kRoll));
+  TapThroughRoll();
+  EXPECT_TRUE(ReadTalks());
+  EXPECT_EQ(App().GetHeart(), 0);
+  EXPECT_EQ(Bakery().service_challengeNum[0], 1);
+  EXPECT_EQ(Bakery().slot_release, 1);
+  EXPECT_EQ(App().GetMoney(), money + service.reward_money_);
+  Back();
+  EXPECT_EQ(Bakery().GetTopic(), topic + service.topic_);
+}
+
+TEST_F(TenantsTest, AFailureAddsFivePointsWhichMayStillFinishTheService) {
+  Open(Screens::TenantInfo(*bakery_));
+  Bakery().service_challenge_points[0] = 90;
+  const int64_t money = App().GetMoney();
+  StartFailingRoll();
+  game_.WaitForTopScreen(kTalk);
+  TapThroughRoll();
+  EXPECT_EQ(Bakery().service_challenge_points[0], 95);
+  EXPECT_EQ(Bakery().slot_release, 0);
+  EXPECT_EQ(App().GetMoney(), money);
+
+  StartFailingRoll();
+  TapThroughRoll();
+  EXPECT_FALSE(ReadTalks());
+  EXPECT_TRUE(Bakery().service_onOff[0]);
+  EXPECT_EQ(App().GetMoney(), money + FirstService().reward_money_);
+}
+
+TEST_F(TenantsTest, ASaleInSeasonLowersTheThresholdsButNotBelowOne) {
+  EXPECT_EQ(ResultOf(1, 0, Bakery()), GREATSUCCESS);
+  EXPECT_EQ(ResultOf(60, kHardest, Bakery()), FAIL);
+  EXPECT_EQ(ResultOf(90, kHardest, Bakery()), SUCCESS);
+
+  SaleData& sale = Data::saleData()[0];
+  sale.season_id_ = Calendar().GetSeasonId();
+  sale.season_bonus_type_ = SaleData::SB_SERVICE;
+  sale.season_bonus_ = 20;
+  Bakery().saleId_ = sale.id_;
+  Bakery().flag_ |= TenantData::FLG_ON_SALE;
+  EXPECT_EQ(ResultOf(1, 0, Bakery()), FAIL);
+  EXPECT_EQ(ResultOf(41, kHardest, Bakery()), SUCCESS);
+  EXPECT_EQ(ResultOf(71, kHardest, Bakery()), GREATSUCCESS);
+}
+
+TEST_F(TenantsTest, TheBookOfFloorsWrapsRoundAndMayBeEmpty) {
+  Store().spFloor_numFind.Fill(false);
+  Open(Screens::SpFloorList());
+  Press(Keyboard::Left);
+  Back();
+  EXPECT_FALSE(game_.IsOpen("SubFormSpFloorSub"));
+
+  for (const int id : {0, 2, 5}) Store().spFloor_numFind[id] = true;
+  Open(Screens::SpFloorList());
+  Press(Keyboard::Left);
+  EXPECT_TRUE(game_.Shows("3 / 3"));
+  EXPECT_TRUE(game_.Shows(Data::spFloorData()[5].name_));
+  ClickAt(200, 74);
+  EXPECT_TRUE(game_.Shows(Data::spFloorData()[0].name_));
+}
+
+TEST_F(TenantsTest, TheShopListLeadsBackToItsMenuOrToAShop) {
+  Bakery().report_month_minus[PlayerData::THIS_YEAR][3] = 1200;
+  Open(Screens::FacilityList());
+  EXPECT_LT(game_.FindText("Bakery").value().y, game_.FindText("Lockers").value().y);
+  Press(Keyboard::Left);
+  EXPECT_TRUE(game_.Shows("-1,200G"));
+  Back();
+  EXPECT_TRUE(game_.IsOnTop("SubFormMenuInfoSub"));
+  Back();
+
+  Open(Screens::FacilityList());
+  Click("Bakery");
+  game_.Click("Bakery");
+  EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+  EXPECT_EQ(MainScreen::State(), MainState::FOCUS);
+  EXPECT_EQ(Camera::GetInstance().cursor_address, (Address{14, OFF_GFLOOR}));
+}
+
+TEST_F(TenantsTest, ARequestListsOnlyItsModelAndReportsAChoice) {
+  Data::questionnaireData()[0].tenantId_ = kBakery;
+  const auto list = std::static_pointer_cast<MyFormBase>(Screens::CompatFacilityList(0));
+  Open(list);
+  EXPECT_FALSE(game_.Shows("Lockers"));
+  Click("Bakery");
+  Click("Bakery");
+  EXPECT_EQ(list->result_, Screens::kShopChosen);
+}
+
+}  // namespace
+}  // namespace game
