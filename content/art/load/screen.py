@@ -13,11 +13,11 @@ ROOF = 58  # the row of the centre panel on which the guide stands; the text is 
 
 @picture("LOAD01")
 def wrapping_paper(c: Canvas) -> None:
-    c.tile(0, 0, c.w, c.h, Canvas(40, 1, "T").hline(0, 0, 20, mix("T", "t", 0.3)))
+    c.tile(0, 0, c.w, c.h, Canvas(40, 1, "V").hline(0, 0, 20, mix("V", "W", 0.2)))
     names = list(town.goods.maps)
     for index in range(24):
         row, column = divmod(index, 6)
-        ware = town.goods[names[index * 7 % len(names)]].outlined().faded(90)
+        ware = town.goods[names[index * 7 % len(names)]].outlined().silhouetted("X").faded(70)
         c.stand(ware, 10 + 40 * column + 20 * (row % 2), 20 + 25 * row)
 
 

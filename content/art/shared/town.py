@@ -4,7 +4,7 @@ from tools.artkit import *
 
 from content.art.select.seasons import clump
 from content.art.shared.festive import PARTY, around, pennant
-from content.art.shared.furniture import arch, lined_up
+from content.art.shared.furniture import arch, lined_up, stacked
 
 goods = props("com/item_icons")
 STONE = pixels("TTTTTTTTTTTS " * 3 + "SSSSSSSSSSSS " + "TTTTTSTTTTTT " * 3 + "SSSSSSSSSSSS")
@@ -127,3 +127,16 @@ def ferris_wheel(radius: int) -> Canvas:
         c.stamp(car.recoloured(RED, PARTY[index % 6]).outlined(), x - 4, y - 1)
     c.line([(hub - radius // 2, c.h), (hub, hub), (hub + radius // 2, c.h)], "r", 3)
     return c.stamp(goods.star.outlined(), hub - 6, hub - 6)
+
+
+def department_store(w: int, floors: int) -> Canvas:
+    """The store in small: shop windows beside a door, `floors` above them, and its clock."""
+    street = Canvas(w + 4, 40).box(2, 0, w, 42, "QRT5").stamp(cornice(w + 4))
+    width = (w - 36) // 2
+    street.stand(shop_window(width, RED, "dress premium toy"), 4 + width // 2, 40)
+    street.stand(shop_window(width, RED, "cake camera bag"), w - width // 2, 40)
+    middle = street.w // 2
+    street.box(middle - 13, 12, 26, 29, GOLD).stand(arched_window(21, 25), middle, 40)
+    street.stand(awning(28, 8, TEAL), middle, 15)
+    parts = [clock_tower(26, 26), *(storey(w - 16 * (n // 2), 26) for n in range(floors, 0, -1))]
+    return stacked(*parts, street, overlap=0)
