@@ -78,7 +78,6 @@ FormPtr SaleEventPicker();
 FormPtr SaveDialog();
 FormPtr DestroyDialog(int x, int y, int tenantModelId, int stepModelId);
 FormPtr Manual();
-FormPtr DebugMenu();
 
 // Opened by the calendar.
 FormPtr SpFloorMerchant();

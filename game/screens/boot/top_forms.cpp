@@ -12,7 +12,7 @@ void CreateTopForms(AppData& app) {
   app.frmBoot_ = std::make_shared<BootForm>();
   app.frmTitle_ = std::make_shared<TitleForm>();
   app.frmSelect_ = std::make_shared<SelectForm>();
-  // TODO(screen): app.frmEnding_, an EndingForm.
+  // TODO(tools): app.frmEnding_, an EndingForm, which nothing in the game shows.
 }
 
 FormPtr Boot() { return App().frmBoot_; }

@@ -1,7 +1,5 @@
 // The main screen's state machine, and the states that are too small for a class of their own.
 
-#include "framework/base/config.h"
-#include "framework/base/log.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/screens/main/ambient_life.h"
@@ -181,10 +179,7 @@ bool SelectForm::RunEvents() {
 void SelectForm::ReadMainKeys() {
   // TODO(online): the soft key BONUS opens the InstallForm of the install bonus.
   if (IsPushSoftLabel(SoftLabel::MENU)) changeState(STATE::MENU);
-  if (Config::DEBUG && canvas_->CheckKeyPulse(Canvas::KEY_0)) {
-    Log::Info("formMan_.GetCurrentForm().ToString()=" + formMan_->GetCurrentForm()->ToString());
-    formMan_->Push(Screens::DebugMenu());
-  }
+  // TODO(tools): with the debug switch on, the key 0 opens the DebugForm.
 }
 
 // The camera returns the screen to MAIN once no point is left.
