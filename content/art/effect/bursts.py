@@ -106,7 +106,7 @@ def parcel_bursts(step: int) -> Canvas:
 @filmed("EFF_CONFETTI", 6)
 def shower(step: int) -> Canvas:
     """Twice the size, since the game halves it."""
-    return confetti(Canvas(60, 60), 18, 57, fallen=step * 57 // 6).scaled(2)
+    return confetti(Canvas(60, 60), 24, 57, fallen=step * 57 // 6).scaled(2)
 
 
 @animation("EFF_PARTY_POPPER")

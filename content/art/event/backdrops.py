@@ -57,9 +57,9 @@ def high_street(c: Canvas) -> None:
     c.bands(0, 0, c.w, 70, "VWX").stamp(drawn("select/CLOUD_SUMMER"), 70, -4)
     c.stamp(town.skyline(c.w, 50, mix("V", "X", 0.4), "X", seed=2), 0, 16)
     c.stand(drawn("select/TREE_SPRING").cropped(0, 0, 60, 66), 142, 70)
-    for x, wall, roof in ((182, PINK, BLUE), (222, GOLD, RED)):
+    for x, wall, roof, wares in ((182, PINK, BLUE, "bread fruit"), (222, GOLD, RED, "book vase")):
         c.stand(town.town_house(38, 3, wall, roof), x, 70)
-        c.stand(town.shop_window(34, roof, "bread flower"), x, 70)
+        c.stand(town.shop_window(34, roof, wares), x, 70)
     c.stand(town.department_store(132, 1), 52, 70)
     c.tile(0, 70, c.w, 16, drawn("select/FLOOR00_SUMMER")).hline(0, 70, c.w, SHADOW)
 
@@ -90,7 +90,7 @@ def award_night(c: Canvas) -> None:
     c.speckle(0, 0, c.w, 116, "xl", 70)
     for x in (30, c.w - 30):
         c.polygon([(x - 3, 0), (x + 3, 0), (168, 122), (78, 122)], translucent("l", 44))
-    boards(halo(c, c.w // 2, 73, (48, 40, 32), translucent("l", 60)), 120)
+    boards(halo(c, c.w // 2, 73, (48, 40, 32, 24), translucent("x", 70)), 120)
     for index in range(12):
         x, y = around(c.w // 2, 73, 50, index / 12)
         if y < 112:

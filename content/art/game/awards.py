@@ -7,7 +7,7 @@ from content.art.shared.festive import around, twinkle
 from content.art.shared.furniture import Things
 
 ornaments = Things("game/ornaments")
-star = props("shared/fittings").star
+star = pixels("...5... ...5... 5555555 .55555. ..555.. .55.55. .5...5.")
 BRONZE, SILVER = "efgh", "1345"
 METALS = (BRONZE, SILVER, GOLD)
 

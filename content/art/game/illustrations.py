@@ -20,7 +20,7 @@ def store_from_afar(c: Canvas) -> None:
     clouds = drawn("select/CLOUD_SUMMER")
     c.stamp(clouds.cropped(0, 0, 48, 24), 8, 40).stamp(clouds.cropped(48, 0, 48, 24), 150, 24)
     for x in (30, c.w - 30):
-        c.stand(drawn("select/TREE_SUMMER"), x, ground)
+        c.stand(drawn("select/TREE_SUMMER"), x, ground + 7)
     c.stand(town.department_store(132, 3), c.w // 2, ground + 6)
     c.rect(0, ground + 6, c.w, 8, "S", 3).hline(2, ground + 6, c.w - 4, "Q")
     c.stand(balloon_bunch(), 26, ground + 8).stand(town.topiary(), 182, ground + 9)

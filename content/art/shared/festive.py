@@ -50,7 +50,7 @@ def confetti(c: Canvas, count: int, depth: int, fallen: int = 0) -> Canvas:
     """Scraps in the top `depth` rows. Those that have fallen through come in again above."""
     chance = random.Random(count)
     for index in range(count):
-        x, y = chance.randrange(c.w - 2), chance.randrange(depth)
+        x, y = index * (c.w - 2) // count, chance.randrange(depth)
         c.stamp(scrap(index, fallen // 4), x, (y + fallen) % depth)
     return c
 

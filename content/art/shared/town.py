@@ -45,6 +45,15 @@ def shop_window(w: int, ramp: str, wares: str) -> Canvas:
     return c.hline(4, 30, w - 8, "j").stamp(awning(w, 9, ramp))
 
 
+def glass_doors(gap: int = 0) -> Canvas:
+    """The store's entrance, with each leaf slid aside by `gap`."""
+    leaf = Canvas(17, 24).box(0, 0, 17, 24, GOLD).rect(2, 2, 13, 17, "V").rect(2, 2, 13, 6, "W")
+    leaf.line([(10, 3), (4, 12)], "X").vline(13, 10, 6, "k")
+    c = Canvas(34, 24).bands(0, 0, 34, 18, "hl").rect(0, 18, 34, 6, "b")
+    c.stand(props("shared/fittings").chandelier, 17, 8)
+    return c.stamp(leaf, -gap, 0).stamp(leaf.mirrored(), 17 + gap, 0)
+
+
 def clock_face(side: int) -> Canvas:
     middle = side // 2
     c = Canvas(side, side).ellipse(0, 0, side, side, "i").ellipse(1, 1, side - 2, side - 2, "k")

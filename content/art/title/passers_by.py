@@ -7,6 +7,7 @@ from content.art.shared import poses
 from content.art.shared.festive import PARTY, toy_balloon
 from content.art.shared.figures import FEET, Figure
 from content.art.shared.staff import CLERKS, GUIDE
+from content.art.shared.town import glass_doors
 from content.art.shared.townsfolk import CUSTOMERS
 
 parts = props("com/vehicle_parts")
@@ -29,12 +30,7 @@ for number, ramp in enumerate(PARTY[:5], 2):
 
 @animation("BG_ANIME0")
 def sliding_doors() -> Frames:
-    leaf = Canvas(17, 24).box(0, 0, 17, 24, GOLD).rect(2, 2, 13, 17, "V").rect(2, 2, 13, 6, "W")
-    leaf.line([(10, 3), (4, 12)], "X").vline(13, 10, 6, "k")
-    for gap in (0, 7, 14):
-        c = Canvas(34, 24).bands(0, 0, 34, 18, "hl").rect(0, 18, 34, 6, "b")
-        c.stand(props("shared/fittings").chandelier, 17, 8)
-        yield place(c.stamp(leaf, -gap, 0).stamp(leaf.mirrored(), 17 + gap, 0)).at(-20, 29)
+    return [place(glass_doors(gap)).at(-20, 29) for gap in (0, 7, 14)]
 
 
 @animation("BG_ANIME1")

@@ -109,8 +109,9 @@ def street_front(c: Canvas) -> None:
     for x in (117, 219, 321, 423):
         c.stand(town.pillar(GROUND - top), x, GROUND)
     c.box(224, top + 6, 92, GROUND - top - 5, "0qrs").box(250, GROUND - 27, 40, 28, GOLD)
+    c.stand(town.glass_doors(), MIDDLE, GROUND).row([fittings.star] * 5, 238, GROUND - 32, 5)
     for x in (237, 303):
-        c.stand(town.arched_window(17, 22, "kl"), x, GROUND - 2)
+        c.stand(town.arched_window(17, 22), x, GROUND - 2)
     c.stand(town.cornice(322), MIDDLE, top + 2)
     for left in (114, 322):
         bunting(c, (left, top + 1), (left + 104, top + 1), 5)
