@@ -51,7 +51,8 @@ void BuildUrlsBesidePackage(const String& package) {
 
 String CampaignPage() {
   const String server = Server(kSecure, DEBUG ? "host.campaign_staging" : "host.campaign");
-  return Url(server, "/cs/cpsite.html?id=" + Settings::Get(DEBUG ? "campaign.staging_id" : "campaign.id"));
+  return Url(server,
+             "/cs/cpsite.html?id=" + Settings::Get(DEBUG ? "campaign.staging_id" : "campaign.id"));
 }
 
 String PortalPage() {
@@ -92,7 +93,8 @@ void BuildCarrierSiteUrls() {
   const String folder = Url(Server(kPlain, "host.site"), "/appli/" + ShortName() + "/bin/");
   BuildUrlsBesidePackage(Url(folder, APPLI_NAME + ".jar"));
   URL_SP = Url(folder, "SB/");
-  const String page = "/download/htm/" + Settings::Get("carrier.account") + "/" + APPLI_NAME + ".htm";
+  const String page =
+      "/download/htm/" + Settings::Get("carrier.account") + "/" + APPLI_NAME + ".htm";
   URL_SITE = Url(Server(kPlain, "host.carrier_download"), page);
   URL_VERSIONUP = URL_SITE;
 }

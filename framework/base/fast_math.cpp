@@ -40,7 +40,8 @@ float Sqrt(float x) { return std::sqrt(x); }
 
 int FloatToInnerInt(float value) {
   const float scaled = value * kFixedOne;
-  if (Abs(scaled) > kFixedLimit) throw ArgumentException(value + String(" does not fit 20.12 bits."));
+  if (Abs(scaled) > kFixedLimit)
+    throw ArgumentException(value + String(" does not fit 20.12 bits."));
   return ToInt(scaled);
 }
 

@@ -45,8 +45,9 @@ String BasicCircle<T>::ToString() const {
 
 template <typename T>
 String BasicCylinder<T>::ToString() const {
-  return Describe<T>(this->IsEmpty(),
-                     {{"X", X()}, {"Y", Y()}, {"H", H()}, {"Height", Height}, {"Radius", Radius()}});
+  return Describe<T>(
+      this->IsEmpty(),
+      {{"X", X()}, {"Y", Y()}, {"H", H()}, {"Height", Height}, {"Radius", Radius()}});
 }
 
 template struct BasicPoint<int>;

@@ -42,7 +42,8 @@ struct BrokenDown {
 
 int64_t AddMonths(int64_t millis, int64_t months) {
   const BrokenDown from(millis);
-  const int64_t monthIndex = int64_t{int(from.date.year())} * kMonthsInYear + unsigned(from.date.month()) - 1;
+  const int64_t monthIndex =
+      int64_t{int(from.date.year())} * kMonthsInYear + unsigned(from.date.month()) - 1;
   const int64_t year = (monthIndex + months) / kMonthsInYear;
   if (year < 1 || year > kLastYear) ThrowOutOfCalendar();
   chrono::year_month_day date = from.date + chrono::months(months);

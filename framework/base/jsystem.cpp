@@ -9,7 +9,8 @@ namespace fw {
 int64_t JSystem::CurrentTimeMillis() { return platform::NowMillis(); }
 
 void JSystem::CheckRange(int position, int length, size_t size) {
-  if (position >= 0 && length >= 0 && int64_t{position} + length <= static_cast<int64_t>(size)) return;
+  if (position >= 0 && length >= 0 && int64_t{position} + length <= static_cast<int64_t>(size))
+    return;
   throw ArgumentOutOfRangeException(String::ValueOf(length) + " elements from " + position +
                                     " do not lie within " + size + ".");
 }

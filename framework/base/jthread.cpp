@@ -71,7 +71,8 @@ void JThread::Interrupt() {
 
 void JThread::Sleep(int64_t millis) {
   const int narrowed = static_cast<int>(millis);
-  if (narrowed < platform::kForever) throw ArgumentOutOfRangeException("A sleep cannot be negative.");
+  if (narrowed < platform::kForever)
+    throw ArgumentOutOfRangeException("A sleep cannot be negative.");
   platform::Sleep(narrowed);
 }
 

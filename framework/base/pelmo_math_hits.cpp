@@ -147,7 +147,8 @@ bool CheckHitRect(float x1, float y1, float w1, float h1, float x2, float y2, fl
 }
 
 bool CheckHitRect(const Array<int>& rect1, const Array<int>& rect2) {
-  return CheckHitRect(rect1[0], rect1[1], rect1[2], rect1[3], rect2[0], rect2[1], rect2[2], rect2[3]);
+  return CheckHitRect(rect1[0], rect1[1], rect1[2], rect1[3], rect2[0], rect2[1], rect2[2],
+                      rect2[3]);
 }
 
 Hit CheckHitLineCircle(const PointF& p1, const PointF& p2, const CircleF& circle) {
@@ -168,12 +169,14 @@ Hit CheckHitLine(const PointF& a, const PointF& b, const PointF& c, const PointF
 
 bool CheckHitLine(int ax, int ay, int bx, int by, int cx, int cy, int dx, int dy,
                   std::span<int> cross) {
-  return ReportCrossing(CrossSegments<int>({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0}, {dx, dy, 0}), cross);
+  return ReportCrossing(CrossSegments<int>({ax, ay, 0}, {bx, by, 0}, {cx, cy, 0}, {dx, dy, 0}),
+                        cross);
 }
 
 bool CheckHitLine(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy,
                   std::span<float> cross) {
-  return ReportCrossing(CrossSegments(Flat(ax, ay), Flat(bx, by), Flat(cx, cy), Flat(dx, dy)), cross);
+  return ReportCrossing(CrossSegments(Flat(ax, ay), Flat(bx, by), Flat(cx, cy), Flat(dx, dy)),
+                        cross);
 }
 
 bool CheckHitLineRect(const PointF& p1, const PointF& p2, float rcx, float rcy, float rcw,

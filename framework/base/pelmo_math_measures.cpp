@@ -41,7 +41,8 @@ struct Triangle {
 };
 
 auto ByColumn(int target) {
-  return [target](const Array<int>& x, const Array<int>& y) { return int64_t{x[target]} - y[target]; };
+  return
+      [target](const Array<int>& x, const Array<int>& y) { return int64_t{x[target]} - y[target]; };
 }
 
 int64_t CeilingOfRoot(int64_t c) {

@@ -25,7 +25,8 @@ bool EndsInEscape(View text) {
   return backslashes % 2 == 1;
 }
 
-// Takes the next piece, and its separator, off `rest`, which is left without a value after the last.
+// Takes the next piece, and its separator, off `rest`, which is left without a value after the
+// last.
 Units TakePiece(std::optional<View>& rest, View sep, bool escape) {
   Units piece;
   while (true) {

@@ -89,7 +89,8 @@ String GetTimeTextUnit(int64_t time, bool useDay, int unitMax, bool fig, char16_
     const int64_t amount = amounts.of[unit];
     if (amount == 0 && !fig) continue;
     if (!Hooks::Get().IsJapanese()) text += " ";
-    text += Hooks::Get().LT(kUnits[unit].pattern, fig ? TwoPlaces(amount, fill) : String::ValueOf(amount));
+    text += Hooks::Get().LT(kUnits[unit].pattern,
+                            fig ? TwoPlaces(amount, fill) : String::ValueOf(amount));
     ++shown;
   }
   return text;

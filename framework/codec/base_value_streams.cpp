@@ -20,7 +20,8 @@ void ReadField(InputStream& stream, float& value) { value = StreamUtil::ReadFloa
 template <typename Shape>
 void GeometryValue<Shape>::Serialize(OutputStream& stream) const {
   if (empty_) ThrowNullReference();
-  for (const auto* field : Shape::Fields(static_cast<const Shape&>(*this))) WriteField(stream, *field);
+  for (const auto* field : Shape::Fields(static_cast<const Shape&>(*this)))
+    WriteField(stream, *field);
 }
 
 template <typename Shape>

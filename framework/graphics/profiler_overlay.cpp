@@ -49,7 +49,8 @@ void DrawTable(Graphics& g, int x, int y, int width, float scale, bool running) 
 
   int rowY = y + 1;
   g.SetColor(kHeaderColor);
-  g.DrawString(String(kModeNames[static_cast<int>(Mode())]) + (running ? "" : " [stop]"), kLabelX, rowY);
+  g.DrawString(String(kModeNames[static_cast<int>(Mode())]) + (running ? "" : " [stop]"), kLabelX,
+               rowY);
 
   const int timeX = LabelColumnWidth(g, width) + kTimeGap;
   for (int index = 0; index < Logs().Length(); ++index) {

@@ -18,7 +18,8 @@ int ReadCount(InputStream& stream) {
 ComposedImage::Pieces ReadPieces(InputStream& stream, int count) {
   ComposedImage::Pieces pieces(count);
   for (ComposedImage::Piece& piece : pieces) {
-    for (int* field : {&piece.ref, &piece.x, &piece.y, &piece.srcX, &piece.srcY, &piece.srcW, &piece.srcH}) {
+    for (int* field :
+         {&piece.ref, &piece.x, &piece.y, &piece.srcX, &piece.srcY, &piece.srcW, &piece.srcH}) {
       *field = StreamUtil::ReadShort(stream);
     }
   }
@@ -58,7 +59,8 @@ const ComposedImage::Pieces* ComposedImage::CellPieces(int column, int row) cons
 
 const ComposedImage::Pieces* ComposedImage::FramePieces(int u, int v, int width, int height) const {
   const Rect wanted(u, v, width, height);
-  const auto found = std::ranges::find_if(frames, [&](const Frame& frame) { return frame.rect == wanted; });
+  const auto found =
+      std::ranges::find_if(frames, [&](const Frame& frame) { return frame.rect == wanted; });
   return found == frames.end() ? nullptr : &found->pieces;
 }
 

@@ -4,7 +4,9 @@
 
 namespace fw {
 
-SpriteBlendScope::SpriteBlendScope(Graphics& g, const Sprite& sprite) : DrawScope(g, sprite.Blend() >= Sprite::BLEND_ALPHA && sprite.Blend() <= Sprite::BLEND_SUBTRACT) {
+SpriteBlendScope::SpriteBlendScope(Graphics& g, const Sprite& sprite)
+    : DrawScope(g,
+                sprite.Blend() >= Sprite::BLEND_ALPHA && sprite.Blend() <= Sprite::BLEND_SUBTRACT) {
   if (!active_) return;
   constexpr int kFull = 255;
   const int blend = sprite.Blend();

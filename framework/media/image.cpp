@@ -34,7 +34,9 @@ platform::Monitor asyncImageLock;
 
 ImageRegistry& Registry() { return ImageRegistry::GetInstance(); }
 
-int PixelsOf(const TexturePtr& texture) { return texture ? texture->Width() * texture->Height() : 0; }
+int PixelsOf(const TexturePtr& texture) {
+  return texture ? texture->Width() * texture->Height() : 0;
+}
 
 TexturePtr DecodeWithRetries(const Bytes& data, Image::Format format, Image::Filter filter) {
   for (int attempt = 0;; ++attempt) {
@@ -57,7 +59,8 @@ std::optional<Bytes> Image::Source::ReadPicture() const {
   if (bytes || file.IsNull()) return bytes;
   std::optional<Bytes> picture = ReadFile(file);
   if (picture && !paletteFile.IsEmpty()) {
-    if (const std::optional<Bytes> palette = ReadFile(paletteFile)) OverwritePaletteData(*picture, *palette);
+    if (const std::optional<Bytes> palette = ReadFile(paletteFile))
+      OverwritePaletteData(*picture, *palette);
   }
   return picture;
 }
@@ -65,7 +68,8 @@ std::optional<Bytes> Image::Source::ReadPicture() const {
 std::optional<Bytes> Image::Source::ReadOptions() const {
   if (optionBytes || file.IsNull()) return optionBytes;
   const String name = GetOptionFile(file);
-  const bool exists = rsId == -1 ? Storage::Exists(Storage::MEDIA_RESOURCE, name) : ResourceManager::OpenJarCache(rsId, rcId)->Exist(name);
+  const bool exists = rsId == -1 ? Storage::Exists(Storage::MEDIA_RESOURCE, name)
+                                 : ResourceManager::OpenJarCache(rsId, rcId)->Exist(name);
   return exists ? ReadFile(name) : std::nullopt;
 }
 
@@ -83,13 +87,22 @@ Image::Image(Bytes src, Format format, Filter filter) : Image() {
   source_ = {.bytes = std::move(src), .format = format, .filter = filter};
 }
 
-Image::Image(const String& file, Format format, Filter filter) : Image(file, String(), format, filter) {}
+Image::Image(const String& file, Format format, Filter filter)
+    : Image(file, String(), format, filter) {}
 
-Image::Image(const String& file, const String& paletteFile, Format format, Filter filter) : Image(-1, -1, file, paletteFile, format, filter) {}
+Image::Image(const String& file, const String& paletteFile, Format format, Filter filter)
+    : Image(-1, -1, file, paletteFile, format, filter) {}
 
-Image::Image(int rsId, int rcId, const String& file, const String& paletteFile, Format format, Filter filter) : Image() {
+Image::Image(int rsId, int rcId, const String& file, const String& paletteFile, Format format,
+             Filter filter)
+    : Image() {
   size_.reset();
-  source_ = {.file = file, .paletteFile = paletteFile, .rsId = rsId, .rcId = rcId, .format = format, .filter = filter};
+  source_ = {.file = file,
+             .paletteFile = paletteFile,
+             .rsId = rsId,
+             .rcId = rcId,
+             .format = format,
+             .filter = filter};
 }
 
 Image::~Image() {
@@ -105,7 +118,8 @@ ImagePtr Image::CreateImage(int width, int height, Format format, Filter filter)
 
 void Image::MakeBlank(int width, int height, Format format, Filter filter) {
   CallOnUiThread([&] {
-    SetTexture(std::make_shared<Texture>(width, height, format == Format::Default ? Format::RGB24 : format, filter));
+    SetTexture(std::make_shared<Texture>(
+        width, height, format == Format::Default ? Format::RGB24 : format, filter));
     isCreateImage_ = true;
     lockExpiration_ = true;
     checkCount_ = Config::checkCount_;
@@ -121,7 +135,9 @@ ImagePtr Image::Load(const Bytes& data, Format format, Filter filter) {
   });
 }
 
-ImagePtr Image::Load(InputStream& stream, Format format, Filter filter) { return Load(StreamUtil::Read(stream), format, filter); }
+ImagePtr Image::Load(InputStream& stream, Format format, Filter filter) {
+  return Load(StreamUtil::Read(stream), format, filter);
+}
 
 ImagePtr Image::Load(const String& path, Format format, Filter filter) {
   const std::optional<Bytes> data = Storage::Read(Storage::MEDIA_RESOURCE, false, path);
@@ -136,7 +152,8 @@ ImagePtr Image::CreateAsyncImage(std::function<ImagePtr()> method) {
     while (asyncImageTime_ >= kAsyncBudgetMillis) JThread::Sleep(kAsyncPollMillis);
     const std::scoped_lock lock(asyncImageLock);
     const int64_t start = JSystem::CurrentTimeMillis();
-    const ScopeExit book([&] { asyncImageTime_ += std::max<int64_t>(JSystem::CurrentTimeMillis() - start, 0); });
+    const ScopeExit book(
+        [&] { asyncImageTime_ += std::max<int64_t>(JSystem::CurrentTimeMillis() - start, 0); });
     CallOnUiThread([&] { image->TakeOver(Deref(method())); });
   }).Start();
   return image;
@@ -181,17 +198,21 @@ Image::AreaSize Image::Size() const {
 String Image::ToString() const { return "[" + name_ + "] Image"; }
 
 Texture* Image::GetTexture2D() const {
-  if (image_ && image_->IsRenderTarget()) throw InvalidOperationException("GetTexture2D was called on something other than a 2D texture.");
+  if (image_ && image_->IsRenderTarget())
+    throw InvalidOperationException(
+        "GetTexture2D was called on something other than a 2D texture.");
   return image_.get();
 }
 
 std::shared_ptr<Graphics> Image::GetGraphics() {
-  return CallOnUiThread([this] { return image_ ? std::make_shared<Graphics>(shared_from_this()) : nullptr; });
+  return CallOnUiThread(
+      [this] { return image_ ? std::make_shared<Graphics>(shared_from_this()) : nullptr; });
 }
 
 // The size outlasts the texture.
 void Image::SetTexture(TexturePtr texture) {
-  if (Config::COUNT_ENABLE && texture != image_) Config::createImageArea_ += PixelsOf(texture) - PixelsOf(image_);
+  if (Config::COUNT_ENABLE && texture != image_)
+    Config::createImageArea_ += PixelsOf(texture) - PixelsOf(image_);
   image_ = std::move(texture);
   if (image_) size_ = AreaSize{image_->Width(), image_->Height()};
 }
@@ -349,8 +370,12 @@ String Image::GetOptionFile(const String& file) {
 
 void Image::AddTextRenderTask(TextRenderTask task) { textRenderTasks_.push_back(std::move(task)); }
 
-void Image::AddBalloonRenderTask(BalloonRenderTask task) { balloonRenderTasks_.push_back(std::move(task)); }
+void Image::AddBalloonRenderTask(BalloonRenderTask task) {
+  balloonRenderTasks_.push_back(std::move(task));
+}
 
-void Image::AddTouchTask(std::shared_ptr<TouchTask> task) { touchTasks_.push_back(std::move(task)); }
+void Image::AddTouchTask(std::shared_ptr<TouchTask> task) {
+  touchTasks_.push_back(std::move(task));
+}
 
 }  // namespace fw

@@ -24,7 +24,9 @@ int Waste(const AtlasRegion& space, const AtlasRegion& region) {
 
 int PackingRank(int width, int height) { return height * 100 + width; }
 
-std::string HintKey(const String& name, int width, int height) { return (name + "," + width + "," + height).Utf8(); }
+std::string HintKey(const String& name, int width, int height) {
+  return (name + "," + width + "," + height).Utf8();
+}
 
 std::vector<Color> OwnPixels(const AtlasRegion& region) {
   return region.Image->GetNativePixels(0, 0, region.Width, region.Height);
@@ -49,7 +51,11 @@ AtlasRegion& ImageAtlas::ImageToAtlas(Image& image) {
   if (image.atlasRegion_) image.atlasRegion_->Atlas->AtlasToImage(image);
 
   image.GetAlphaType();  // drawing needs it, and it cannot be found once the texture is gone
-  AtlasRegion& region = *regions_.emplace_back(std::make_unique<AtlasRegion>(AtlasRegion{.Atlas = this, .Image = image.shared_from_this(), .Width = image.Width(), .Height = image.Height()}));
+  AtlasRegion& region = *regions_.emplace_back(
+      std::make_unique<AtlasRegion>(AtlasRegion{.Atlas = this,
+                                                .Image = image.shared_from_this(),
+                                                .Width = image.Width(),
+                                                .Height = image.Height()}));
   image.atlasRegion_ = &region;
   Pack(region);
   if (region.Valid) {
@@ -81,7 +87,8 @@ void ImageAtlas::Pack(AtlasRegion& region) {
 }
 
 bool ImageAtlas::PackByHint(AtlasRegion& region) {
-  const auto hint = hintRegions_.find(HintKey(region.Image->GetName(), region.Width, region.Height));
+  const auto hint =
+      hintRegions_.find(HintKey(region.Image->GetName(), region.Width, region.Height));
   if (hint == hintRegions_.end()) return false;
   region.Hint = true;
   if (hint->second.X == kKeptOut) {
@@ -106,20 +113,26 @@ std::optional<ImageAtlas::HeightPoint> ImageAtlas::FindOnSkyline(const AtlasRegi
   for (const HeightPoint& point : heightMap_) {
     if (point.X + region.Width > width_ || point.Y + region.Height > height_) continue;
     const auto collides = [&](const AtlasRegion* other) {
-      return CheckHitRect(point.X - MARGIN, point.Y - MARGIN, region.Width + 2 * MARGIN, region.Height + 2 * MARGIN, other->X, other->Y, other->Width, other->Height);
+      return CheckHitRect(point.X - MARGIN, point.Y - MARGIN, region.Width + 2 * MARGIN,
+                          region.Height + 2 * MARGIN, other->X, other->Y, other->Width,
+                          other->Height);
     };
     const auto isFree = [&](const Cell* cell) { return std::ranges::none_of(*cell, collides); };
-    if (std::ranges::all_of(CellsNear(point.X, point.Y, region.Width, region.Height), isFree)) return point;
+    if (std::ranges::all_of(CellsNear(point.X, point.Y, region.Width, region.Height), isFree))
+      return point;
   }
   return std::nullopt;
 }
 
 void ImageAtlas::RaiseSkylineOver(const AtlasRegion& region) {
   for (HeightPoint& point : heightMap_) {
-    if (point.X >= region.X && point.X < region.X + region.Width) point.Y = region.Y + region.Height + MARGIN;
+    if (point.X >= region.X && point.X < region.X + region.Width)
+      point.Y = region.Y + region.Height + MARGIN;
   }
   // Places near the top are tried first, and then those near the left.
-  ArrayUtil::QuickSort(heightMap_, [](const HeightPoint& a, const HeightPoint& b) { return (a.X - b.X) + 100 * (a.Y - b.Y); });
+  ArrayUtil::QuickSort(heightMap_, [](const HeightPoint& a, const HeightPoint& b) {
+    return (a.X - b.X) + 100 * (a.Y - b.Y);
+  });
 }
 
 void ImageAtlas::RaiseHeightMap() {
@@ -140,7 +153,8 @@ void ImageAtlas::MoveImageIn(AtlasRegion& region, int x, int y) {
 void ImageAtlas::RestoreTexture(AtlasRegion& region, const std::vector<Color>& pixels) {
   Image& image = *region.Image;
   if (pixels.empty() || image.GetImage()) return;
-  image.SetTexture(std::make_shared<Texture>(region.Width, region.Height, Image::Format::ARGB32, Image::Filter::Point));
+  image.SetTexture(std::make_shared<Texture>(region.Width, region.Height, Image::Format::ARGB32,
+                                             Image::Filter::Point));
   image.SetNativePixels(0, 0, region.Width, region.Height, pixels);
   image.Apply();
 }
@@ -152,7 +166,8 @@ std::vector<Color> ImageAtlas::PixelsOf(const AtlasRegion& region) const {
 
 void ImageAtlas::AtlasToImage(Image& image) {
   AtlasRegion* region = image.atlasRegion_;
-  if (region && region->Atlas == this && region->Valid && !image.IsDisposed()) RestoreTexture(*region, PixelsOf(*region));
+  if (region && region->Atlas == this && region->Valid && !image.IsDisposed())
+    RestoreTexture(*region, PixelsOf(*region));
   RemoveAtlas(image);
 }
 
@@ -161,12 +176,18 @@ void ImageAtlas::AtlasToImages() {
 }
 
 void ImageAtlas::RemoveAtlas(Image& image) {
-  const auto listed = std::ranges::find(regions_, image.atlasRegion_, &std::unique_ptr<AtlasRegion>::get);
+  const auto listed =
+      std::ranges::find(regions_, image.atlasRegion_, &std::unique_ptr<AtlasRegion>::get);
   if (listed == regions_.end()) return;
   const AtlasRegion& region = **listed;
   if (region.Valid) {
     UnregistBSP(region);
-    RegistBSP(*spaces_.emplace_back(std::make_unique<AtlasRegion>(AtlasRegion{.X = region.X, .Y = region.Y, .Width = region.Width, .Height = region.Height, .Valid = true})));
+    RegistBSP(
+        *spaces_.emplace_back(std::make_unique<AtlasRegion>(AtlasRegion{.X = region.X,
+                                                                        .Y = region.Y,
+                                                                        .Width = region.Width,
+                                                                        .Height = region.Height,
+                                                                        .Valid = true})));
     imgAtlas_->Clear(region.X, region.Y, region.Width, region.Height, 0);
     change_ = true;
   }
@@ -192,7 +213,9 @@ void ImageAtlas::Repack() {
     region->Pixels = PixelsOf(*region);
     order.push_back(region.get());
   }
-  std::ranges::stable_sort(order, std::greater(), [](const AtlasRegion* region) { return PackingRank(region->Width, region->Height); });
+  std::ranges::stable_sort(order, std::greater(), [](const AtlasRegion* region) {
+    return PackingRank(region->Width, region->Height);
+  });
   ClearLayout();
   for (AtlasRegion* region : order) region->Valid = false;
   imgAtlas_->Clear(0);
@@ -209,7 +232,8 @@ void ImageAtlas::ClearLayout() {
   spaces_.clear();
   heightMap_.resize(width_);
   for (int x = 0; x < width_; ++x) heightMap_[x] = {x, 0};
-  bspMap_.assign(std::max(height_ / BSP_HEIGHT, 1), std::vector<Cell>(std::max(width_ / BSP_WIDTH, 1)));
+  bspMap_.assign(std::max(height_ / BSP_HEIGHT, 1),
+                 std::vector<Cell>(std::max(width_ / BSP_WIDTH, 1)));
   for (const auto& [key, hint] : hintRegions_) {
     if (hint.X != kKeptOut) RegistBSP(hint);
   }
@@ -218,7 +242,8 @@ void ImageAtlas::ClearLayout() {
 void ImageAtlas::Reset() {
   for (const auto& region : std::exchange(regions_, {})) region->Image->atlasRegion_ = nullptr;
   ClearLayout();
-  std::copy_n(hintHeightMap_.begin(), std::min(hintHeightMap_.size(), heightMap_.size()), heightMap_.begin());
+  std::copy_n(hintHeightMap_.begin(), std::min(hintHeightMap_.size(), heightMap_.size()),
+              heightMap_.begin());
   change_ = false;
 }
 
@@ -236,27 +261,32 @@ void ImageAtlas::Apply() {
 }
 
 std::vector<ImageAtlas::Cell*> ImageAtlas::CellsNear(int x, int y, int width, int height) {
-  const int lastColumn = std::min<int>((x + width) / BSP_WIDTH + 1, std::ssize(bspMap_.front()) - 1);
+  const int lastColumn =
+      std::min<int>((x + width) / BSP_WIDTH + 1, std::ssize(bspMap_.front()) - 1);
   const int lastRow = std::min<int>((y + height) / BSP_HEIGHT + 1, std::ssize(bspMap_) - 1);
   std::vector<Cell*> cells;
   for (int row = std::max(y - MARGIN, 0) / BSP_HEIGHT; row <= lastRow; ++row) {
-    for (int column = std::max(x - MARGIN, 0) / BSP_WIDTH; column <= lastColumn; ++column) cells.push_back(&bspMap_[row][column]);
+    for (int column = std::max(x - MARGIN, 0) / BSP_WIDTH; column <= lastColumn; ++column)
+      cells.push_back(&bspMap_[row][column]);
   }
   return cells;
 }
 
 void ImageAtlas::RegistBSP(const AtlasRegion& region) {
-  for (Cell* cell : CellsNear(region.X, region.Y, region.Width, region.Height)) cell->push_back(&region);
+  for (Cell* cell : CellsNear(region.X, region.Y, region.Width, region.Height))
+    cell->push_back(&region);
 }
 
 void ImageAtlas::UnregistBSP(const AtlasRegion& region) {
-  for (Cell* cell : CellsNear(region.X, region.Y, region.Width, region.Height)) std::erase(*cell, &region);
+  for (Cell* cell : CellsNear(region.X, region.Y, region.Width, region.Height))
+    std::erase(*cell, &region);
 }
 
 // A count and that many lines "X,Y" of the skyline; a count and that many lines "name,X,Y,W,H".
 String ImageAtlas::GetHint() const {
   String hint = String::ValueOf(heightMap_.size());
-  for (const HeightPoint& point : heightMap_) hint += "\n" + StringUtil::Join(",", point.X, point.Y);
+  for (const HeightPoint& point : heightMap_)
+    hint += "\n" + StringUtil::Join(",", point.X, point.Y);
 
   String places = "";
   int count = 0;
@@ -266,7 +296,9 @@ String ImageAtlas::GetHint() const {
       Log::Info("GetHint : 名前が設定されてないイメージがあります");
       continue;
     }
-    places += "\n" + StringUtil::Join(",", name, region->Valid ? region->X : kKeptOut, region->Valid ? region->Y : kKeptOut, region->Width, region->Height);
+    places += "\n" + StringUtil::Join(",", name, region->Valid ? region->X : kKeptOut,
+                                      region->Valid ? region->Y : kKeptOut, region->Width,
+                                      region->Height);
     ++count;
   }
   return hint + "\n" + count + places;
@@ -288,7 +320,12 @@ void ImageAtlas::ReadHint(const String& data) {
   for (int count = JInteger::ParseInt(lines[next++]); count > 0; --count) {
     const Array<String> fields = StringUtil::Split(lines[next++], ",");
     const auto number = [&](int field) { return JInteger::ParseInt(fields[field]); };
-    const AtlasRegion hint{.Atlas = this, .X = number(1), .Y = number(2), .Width = number(3), .Height = number(4), .Hint = true};
+    const AtlasRegion hint{.Atlas = this,
+                           .X = number(1),
+                           .Y = number(2),
+                           .Width = number(3),
+                           .Height = number(4),
+                           .Hint = true};
     hintRegions_[HintKey(fields[0], hint.Width, hint.Height)] = hint;
   }
 }
@@ -322,7 +359,9 @@ std::vector<String> ImageAtlas::OverflowNames() const {
 
 void ImageAtlas::SortForAtlas(std::vector<ImagePtr>& images) {
   std::ranges::stable_sort(images, std::greater(), [](const ImagePtr& image) {
-    return image && image->ImageAtlasId() != Image::kNoAtlas ? PackingRank(image->Width(), image->Height()) : 0;
+    return image && image->ImageAtlasId() != Image::kNoAtlas
+               ? PackingRank(image->Width(), image->Height())
+               : 0;
   });
 }
 

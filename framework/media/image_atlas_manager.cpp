@@ -27,9 +27,12 @@ ImageAtlasManager& ImageAtlasManager::GetInstance() {
   return manager;
 }
 
-ImageAtlas* ImageAtlasManager::Find(int id) const { return id >= 0 && id < GetAtlasCount() ? GetAtlas(id) : nullptr; }
+ImageAtlas* ImageAtlasManager::Find(int id) const {
+  return id >= 0 && id < GetAtlasCount() ? GetAtlas(id) : nullptr;
+}
 
-void ImageAtlasManager::CreateImageAtlas(int id, int width, int height, Image::Format format, Image::Filter filter) {
+void ImageAtlasManager::CreateImageAtlas(int id, int width, int height, Image::Format format,
+                                         Image::Filter filter) {
   if (!enable_) return;
   CallOnUiThread([&] {
     Dispose(id);
@@ -61,11 +64,13 @@ Image::Result ImageAtlasManager::ImageToAtlas(int id, Image& image) {
   return result;
 }
 
-void ImageAtlasManager::ImageToAtlas(int id, int size, std::vector<ImagePtr> images, const String& hint) {
+void ImageAtlasManager::ImageToAtlas(int id, int size, std::vector<ImagePtr> images,
+                                     const String& hint) {
   ImageToAtlas(id, 1, size, std::move(images), hint);
 }
 
-void ImageAtlasManager::ImageToAtlas(int id, int max, int size, std::vector<ImagePtr> images, const String& hint) {
+void ImageAtlasManager::ImageToAtlas(int id, int max, int size, std::vector<ImagePtr> images,
+                                     const String& hint) {
   if (!enable_) return;
   CallOnUiThread([&] {
     LockApply = true;
@@ -79,7 +84,8 @@ void ImageAtlasManager::ImageToAtlas(int id, int max, int size, std::vector<Imag
   });
 }
 
-void ImageAtlasManager::PackBatch(int id, int max, int size, std::vector<ImagePtr> images, const String& hint) {
+void ImageAtlasManager::PackBatch(int id, int max, int size, std::vector<ImagePtr> images,
+                                  const String& hint) {
   CheckAtlas(id, size);
   if (!hint.IsNull()) GetAtlas(id)->SetHint(hint);
   ImageAtlas::SortForAtlas(images);
@@ -126,7 +132,9 @@ void ImageAtlasManager::Dispose(int id) {
 
 void ImageAtlasManager::SavePng() {
   const String folder = "atlas/";
-  const auto write = [](const String& name, const Bytes& data) { Storage::Write(Storage::MEDIA_DATAFOLDER, false, name, data); };
+  const auto write = [](const String& name, const Bytes& data) {
+    Storage::Write(Storage::MEDIA_DATAFOLDER, false, name, data);
+  };
   CallOnUiThread([&] {
     Storage::Delete(Storage::MEDIA_DATAFOLDER, folder);
     write(folder, {});

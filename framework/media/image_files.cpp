@@ -27,7 +27,8 @@ constexpr int kJpegBaselineFrame = 0xFFC0;
 constexpr int kJpegProgressiveFrame = 0xFFC2;
 
 bool StartsWith(const Bytes& data, std::string_view magic) {
-  return std::string_view(reinterpret_cast<const char*>(data.data()), data.size()).starts_with(magic);
+  return std::string_view(reinterpret_cast<const char*>(data.data()), data.size())
+      .starts_with(magic);
 }
 
 bool IsGif(const Bytes& data) { return StartsWith(data, "GIF"); }
@@ -36,12 +37,15 @@ bool IsJpeg(const Bytes& data) { return StartsWith(data, "\xFF\xD8"); }
 
 int LittleEndian16(const Bytes& data, int at) { return data[at] | data[at + 1] << 8; }
 int BigEndian16(const Bytes& data, int at) { return data[at] << 8 | data[at + 1]; }
-int BigEndian32(const Bytes& data, int at) { return BigEndian16(data, at) << 16 | BigEndian16(data, at + 2); }
+int BigEndian32(const Bytes& data, int at) {
+  return BigEndian16(data, at) << 16 | BigEndian16(data, at + 2);
+}
 
 // Each segment is a marker and a length; a frame's goes on with precision, height and width.
 Image::AreaSize JpegSize(const Bytes& data) {
   int at = 2;
-  while (BigEndian16(data, at) != kJpegBaselineFrame && BigEndian16(data, at) != kJpegProgressiveFrame) {
+  while (BigEndian16(data, at) != kJpegBaselineFrame &&
+         BigEndian16(data, at) != kJpegProgressiveFrame) {
     at += 2 + BigEndian16(data, at + 2);
   }
   return {BigEndian16(data, at + 7), BigEndian16(data, at + 5)};
@@ -68,15 +72,20 @@ int Image::GetAlphaType(const Bytes& data) {
   if (!IsPng(data)) return ALPHATYPE_UNKNOWN;
   switch (data[kPngColourTypeOffset]) {
     case kGrey:
-    case kTrueColour: return ALPHATYPE_OPAQUE;
-    case kIndexed: return ALPHATYPE_ALPHATEST;
-    default: return ALPHATYPE_UNKNOWN;
+    case kTrueColour:
+      return ALPHATYPE_OPAQUE;
+    case kIndexed:
+      return ALPHATYPE_ALPHATEST;
+    default:
+      return ALPHATYPE_UNKNOWN;
   }
 }
 
 Image::AreaSize Image::GetAreaSize(const Bytes& data) {
-  if (IsGif(data)) return {LittleEndian16(data, kGifSizeOffset), LittleEndian16(data, kGifSizeOffset + 2)};
-  if (IsPng(data)) return {BigEndian32(data, kPngSizeOffset), BigEndian32(data, kPngSizeOffset + 4)};
+  if (IsGif(data))
+    return {LittleEndian16(data, kGifSizeOffset), LittleEndian16(data, kGifSizeOffset + 2)};
+  if (IsPng(data))
+    return {BigEndian32(data, kPngSizeOffset), BigEndian32(data, kPngSizeOffset + 4)};
   if (IsJpeg(data)) return JpegSize(data);
   return {};
 }
@@ -84,7 +93,8 @@ Image::AreaSize Image::GetAreaSize(const Bytes& data) {
 TexturePtr Image::DecodeByteArray(const Bytes& data, Format format, Filter filter) {
   if (format == Format::Default) format = DEFAULT_FORMAT;
   if (filter == Filter::Default) filter = DEFAULT_FILTER;
-  if (const auto picture = platform::DecodePicture(data)) return std::make_shared<Texture>(*picture, format, filter);
+  if (const auto picture = platform::DecodePicture(data))
+    return std::make_shared<Texture>(*picture, format, filter);
   Log::Info("Image: the picture cannot be decoded");
   return std::make_shared<Texture>(1, 1, format, filter);
 }
@@ -107,14 +117,20 @@ void Image::OverwritePaletteData(Bytes& image, const Bytes& palette) {
   OverwritePaletteData(image, palette, 0, 0, palette.Length() / kBytesPerPaletteEntry);
 }
 
-void Image::OverwritePaletteData(Bytes& image, const Bytes& palette, int imageOffset, int paletteOffset, int colors) {
+void Image::OverwritePaletteData(Bytes& image, const Bytes& palette, int imageOffset,
+                                 int paletteOffset, int colors) {
   const std::optional<PaletteInfo> table = GetPaletteInfo(image);
   if (!table) return;
-  colors = std::min({colors, palette.Length() / kBytesPerPaletteEntry - paletteOffset, table->colors - imageOffset});
-  JSystem::Arraycopy(palette, paletteOffset * kBytesPerPaletteEntry, image, table->offset + imageOffset * kBytesPerPaletteEntry, colors * kBytesPerPaletteEntry);
+  colors = std::min({colors, palette.Length() / kBytesPerPaletteEntry - paletteOffset,
+                     table->colors - imageOffset});
+  JSystem::Arraycopy(palette, paletteOffset * kBytesPerPaletteEntry, image,
+                     table->offset + imageOffset * kBytesPerPaletteEntry,
+                     colors * kBytesPerPaletteEntry);
 }
 
-bool Image::IsAlphaFormat(Format format) { return format != Format::RGB24 && format != Format::RGB565; }
+bool Image::IsAlphaFormat(Format format) {
+  return format != Format::RGB24 && format != Format::RGB565;
+}
 
 Image::Format Image::GetRenderTextureFormat(Format format) {
   return format == Format::ARGB4444 || format == Format::RGB565 ? format : Format::ARGB32;

@@ -17,22 +17,28 @@ platform::PixelRect TextureArea(const Texture& texture, int x, int y, int width,
   return {x, texture.Height() - y - height, width, height};
 }
 
-int OtherRowOrder(int index, int width, int height) { return (height - 1 - index / width) * width + index % width; }
+int OtherRowOrder(int index, int width, int height) {
+  return (height - 1 - index / width) * width + index % width;
+}
 
 template <typename T, typename Convert>
-Array<T> ReadBlock(const Image& image, const platform::PixelRect& area, Array<T> pixels, int off, Convert convert) {
+Array<T> ReadBlock(const Image& image, const platform::PixelRect& area, Array<T> pixels, int off,
+                   Convert convert) {
   const std::vector<Color> native = image.GetNativePixels(area.x, area.y, area.width, area.height);
   const int count = static_cast<int>(native.size());
   if (pixels.IsEmpty() && count > 0) pixels.Resize(off + count);
-  for (int i = 0; i < count; ++i) pixels[off + i] = convert(native[OtherRowOrder(i, area.width, area.height)]);
+  for (int i = 0; i < count; ++i)
+    pixels[off + i] = convert(native[OtherRowOrder(i, area.width, area.height)]);
   return pixels;
 }
 
 template <typename T, typename Convert>
-void WriteBlock(Image& image, const platform::PixelRect& area, const Array<T>& pixels, int off, Convert convert) {
+void WriteBlock(Image& image, const platform::PixelRect& area, const Array<T>& pixels, int off,
+                Convert convert) {
   if (!image.GetImage()) return;
   std::vector<Color> native;
-  for (int i = 0; i < area.width * area.height; ++i) native.push_back(convert(pixels[off + OtherRowOrder(i, area.width, area.height)]));
+  for (int i = 0; i < area.width * area.height; ++i)
+    native.push_back(convert(pixels[off + OtherRowOrder(i, area.width, area.height)]));
   image.SetNativePixels(area.x, area.y, area.width, area.height, native);
   image.Apply();
 }
@@ -72,7 +78,8 @@ Color Image::GetPixel(int x, int y) {
   const Texture* texture = GetTexture2D();
   if (!texture) return {};
   const int lastRow = texture->Height() - 1;
-  return texture->GetPixel(std::clamp(x, 0, texture->Width() - 1), lastRow - std::clamp(y, 0, lastRow));
+  return texture->GetPixel(std::clamp(x, 0, texture->Width() - 1),
+                           lastRow - std::clamp(y, 0, lastRow));
 }
 
 int Image::GetRGBPixel(int x, int y) { return Graphics::ColorToRgb(GetPixel(x, y)); }
@@ -82,12 +89,17 @@ int Image::GetARGBPixel(int x, int y) { return Graphics::ColorToArgb(GetPixel(x,
 Color Image::GetPixelBilinear(float x, float y) const {
   const Texture* texture = GetTexture2D();
   if (!texture) return {};
-  return texture->SampleBilinear(x / texture->Width(), (texture->Height() - 1 - y) / texture->Height());
+  return texture->SampleBilinear(x / texture->Width(),
+                                 (texture->Height() - 1 - y) / texture->Height());
 }
 
-int Image::GetRGBPixelBilinear(float x, float y) const { return Graphics::ColorToRgb(GetPixelBilinear(x, y)); }
+int Image::GetRGBPixelBilinear(float x, float y) const {
+  return Graphics::ColorToRgb(GetPixelBilinear(x, y));
+}
 
-int Image::GetARGBPixelBilinear(float x, float y) const { return Graphics::ColorToArgb(GetPixelBilinear(x, y)); }
+int Image::GetARGBPixelBilinear(float x, float y) const {
+  return Graphics::ColorToArgb(GetPixelBilinear(x, y));
+}
 
 void Image::SetPixel(int x, int y, const Color& color) {
   EditTexture([&](Texture& texture) { texture.SetPixel(x, texture.Height() - 1 - y, color); });
@@ -97,15 +109,18 @@ void Image::SetRGBPixel(int x, int y, int color) { SetPixel(x, y, Graphics::RgbT
 
 void Image::SetARGBPixel(int x, int y, int color) { SetPixel(x, y, Graphics::ArgbToColor(color)); }
 
-Array<Color> Image::GetPixels(int x, int y, int width, int height, Array<Color> pixels, int off) const {
+Array<Color> Image::GetPixels(int x, int y, int width, int height, Array<Color> pixels,
+                              int off) const {
   return ReadBlock(*this, {x, y, width, height}, std::move(pixels), off, std::identity());
 }
 
-Array<int> Image::GetARGBPixels(int x, int y, int width, int height, Array<int> pixels, int off) const {
+Array<int> Image::GetARGBPixels(int x, int y, int width, int height, Array<int> pixels,
+                                int off) const {
   return ReadBlock(*this, {x, y, width, height}, std::move(pixels), off, Graphics::ColorToArgb);
 }
 
-Array<int> Image::GetRGBPixels(int x, int y, int width, int height, Array<int> pixels, int off) const {
+Array<int> Image::GetRGBPixels(int x, int y, int width, int height, Array<int> pixels,
+                               int off) const {
   return ReadBlock(*this, {x, y, width, height}, std::move(pixels), off, Graphics::ColorToRgb);
 }
 
@@ -124,13 +139,15 @@ void Image::SetRGBPixels(int x, int y, int width, int height, const Array<int>& 
 std::vector<Color> Image::GetNativePixels(int x, int y, int width, int height) const {
   return CallOnUiThread([&] {
     const Texture* texture = GetTexture2D();
-    return texture ? texture->GetPixels(TextureArea(*texture, x, y, width, height)) : std::vector<Color>();
+    return texture ? texture->GetPixels(TextureArea(*texture, x, y, width, height))
+                   : std::vector<Color>();
   });
 }
 
 void Image::SetNativePixels(int x, int y, int width, int height, std::span<const Color> pixels) {
   CallOnUiThread([&] {
-    if (Texture* texture = GetTexture2D()) texture->SetPixels(TextureArea(*texture, x, y, width, height), pixels);
+    if (Texture* texture = GetTexture2D())
+      texture->SetPixels(TextureArea(*texture, x, y, width, height), pixels);
   });
 }
 
@@ -141,14 +158,19 @@ void Image::Apply() {
 void Image::Clear(int color) { EraseColor(color); }
 
 void Image::Clear(int x, int y, int width, int height, int color) {
-  EditTexture([&](Texture& texture) { texture.Fill(TextureArea(texture, x, y, width, height), Graphics::ArgbToColor(color)); });
+  EditTexture([&](Texture& texture) {
+    texture.Fill(TextureArea(texture, x, y, width, height), Graphics::ArgbToColor(color));
+  });
 }
 
 void Image::EraseColor(int color) {
-  EditTexture([&](Texture& texture) { texture.Fill(texture.Bounds(), Graphics::ArgbToColor(color)); });
+  EditTexture(
+      [&](Texture& texture) { texture.Fill(texture.Bounds(), Graphics::ArgbToColor(color)); });
 }
 
-void Image::EraseColor(int r, int g, int b, int a) { EraseColor(Graphics::GetColorOfRGB(r, g, b, a)); }
+void Image::EraseColor(int r, int g, int b, int a) {
+  EraseColor(Graphics::GetColorOfRGB(r, g, b, a));
+}
 
 void Image::SetFilterMode(Filter filter) {
   CallOnUiThread([&] {
@@ -196,7 +218,8 @@ void Image::SetTransparentEnabled(bool enabled) {
   const auto [width, height] = Size();
   Array<int> pixels = GetARGBPixels(0, 0, width, height);
   if (IsAlphaFormat(texture->GetFormat()) != enabled) {
-    SetTexture(std::make_shared<Texture>(width, height, enabled ? Format::ARGB32 : Format::RGB24, texture->GetFilter()));
+    SetTexture(std::make_shared<Texture>(width, height, enabled ? Format::ARGB32 : Format::RGB24,
+                                         texture->GetFilter()));
   }
   for (int& pixel : pixels) {
     if (((pixel ^ transparentColor_) & kRgbMask) == 0) pixel &= kRgbMask;

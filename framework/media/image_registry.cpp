@@ -99,14 +99,16 @@ ImagePtr ImageRegistry::NextToEvict() const {
   // An image in an atlas has no texture of its own to give.
   std::erase_if(candidates, [](const ImagePtr& image) { return !image->GetImage(); });
   if (candidates.empty()) return nullptr;
-  return *std::ranges::max_element(candidates, {}, [](const ImagePtr& image) { return EvictionScore(*image); });
+  return *std::ranges::max_element(candidates, {},
+                                   [](const ImagePtr& image) { return EvictionScore(*image); });
 }
 
 void ImageRegistry::EvictOverLimits() {
   while (OverLimits()) {
     const ImagePtr image = NextToEvict();
     if (!image) return;
-    if (Config::USE_UNUSE_CHECK && FramesUnused(*image) == 1) Log::Info("[" + image->GetName() + "] use-unuse");
+    if (Config::USE_UNUSE_CHECK && FramesUnused(*image) == 1)
+      Log::Info("[" + image->GetName() + "] use-unuse");
     image->Expire();
     RemoveResident(*image);
   }

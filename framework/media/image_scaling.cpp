@@ -15,14 +15,19 @@ namespace {
 class Scaler {
  public:
   Scaler(const Texture& source, int width, int height, bool bilinear)
-      : source_(source.GetPixels(source.Bounds())), sourceWidth_(source.Width()), sourceHeight_(source.Height()), width_(width), bilinear_(bilinear),
+      : source_(source.GetPixels(source.Bounds())),
+        sourceWidth_(source.Width()),
+        sourceHeight_(source.Height()),
+        width_(width),
+        bilinear_(bilinear),
         ratioX_(static_cast<float>(sourceWidth_ - (bilinear ? 1 : 0)) / width),
         ratioY_(static_cast<float>(sourceHeight_ - (bilinear ? 1 : 0)) / height),
         result_(static_cast<size_t>(width) * height) {}
 
   void ScaleRows(int start, int end) {
     for (int y = start; y < end; ++y) {
-      for (int x = 0; x < width_; ++x) result_[static_cast<size_t>(y) * width_ + x] = Sample(x * ratioX_, y * ratioY_);
+      for (int x = 0; x < width_; ++x)
+        result_[static_cast<size_t>(y) * width_ + x] = Sample(x * ratioX_, y * ratioY_);
     }
   }
 
@@ -30,7 +35,8 @@ class Scaler {
 
  private:
   const Color& At(int x, int y) const {
-    return source_[static_cast<size_t>(std::min(y, sourceHeight_ - 1)) * sourceWidth_ + std::min(x, sourceWidth_ - 1)];
+    return source_[static_cast<size_t>(std::min(y, sourceHeight_ - 1)) * sourceWidth_ +
+                   std::min(x, sourceWidth_ - 1)];
   }
 
   Color Sample(float x, float y) const {
@@ -38,7 +44,8 @@ class Scaler {
     const int row = static_cast<int>(y);
     if (!bilinear_) return At(column, row);
     const Color lower = Image::ColorLerpUnclamped(At(column, row), At(column + 1, row), x - column);
-    const Color upper = Image::ColorLerpUnclamped(At(column, row + 1), At(column + 1, row + 1), x - column);
+    const Color upper =
+        Image::ColorLerpUnclamped(At(column, row + 1), At(column + 1, row + 1), x - column);
     return Image::ColorLerpUnclamped(lower, upper, y - row);
   }
 
@@ -58,7 +65,8 @@ void ScaleInSlices(Scaler& scaler, int rows) {
   const int rowsEach = rows / slices;
   std::vector<std::jthread> helpers;
   for (int i = 0; i < slices - 1; ++i) {
-    helpers.emplace_back([&scaler, i, rowsEach] { scaler.ScaleRows(i * rowsEach, (i + 1) * rowsEach); });
+    helpers.emplace_back(
+        [&scaler, i, rowsEach] { scaler.ScaleRows(i * rowsEach, (i + 1) * rowsEach); });
   }
   scaler.ScaleRows((slices - 1) * rowsEach, rows);
 }
@@ -72,12 +80,14 @@ void Image::Resize(int width, int height, int srcX, int srcY, int srcWidth, int 
   CallOnUiThread([&] {
     const Texture* source = GetTexture2D();
     if (!source) return;
-    auto resized = std::make_shared<Texture>(width, height, source->GetFormat(), source->GetFilter());
+    auto resized =
+        std::make_shared<Texture>(width, height, source->GetFormat(), source->GetFilter());
     for (int row = 0; row < height; ++row) {
       const float y = source->Height() - srcY - srcHeight * (height - row) / height;
       for (int column = 0; column < width; ++column) {
         const float x = srcX + column * srcWidth / width;
-        resized->SetPixel(column, row, source->SampleBilinear(x / source->Width(), y / source->Height()));
+        resized->SetPixel(column, row,
+                          source->SampleBilinear(x / source->Width(), y / source->Height()));
       }
     }
     resized->Apply();
@@ -92,7 +102,8 @@ void Image::Resize(Texture& texture, int newWidth, int newHeight, Filter filter)
 }
 
 void Image::ThreadedScale(Texture& texture, int newWidth, int newHeight, bool useBilinear) {
-  if (newWidth < 1 || newHeight < 1) throw ArgumentException("A texture cannot be scaled to nothing.");
+  if (newWidth < 1 || newHeight < 1)
+    throw ArgumentException("A texture cannot be scaled to nothing.");
   Scaler scaler(texture, newWidth, newHeight, useBilinear);
   ScaleInSlices(scaler, newHeight);
   texture.Reallocate(newWidth, newHeight);

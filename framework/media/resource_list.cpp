@@ -84,7 +84,9 @@ Array<String> MergeListLines(const Array<String>& pack, const Array<String>& own
   return Array<String>(std::move(merged));
 }
 
-bool IsDeferredEntry(const String& entry) { return entry.StartsWith("../") || entry.StartsWith("..\\"); }
+bool IsDeferredEntry(const String& entry) {
+  return entry.StartsWith("../") || entry.StartsWith("..\\");
+}
 
 ImageEntry::ImageEntry(const String& entry) {
   const Array<String> parts = FileAndOptions(entry);
@@ -92,13 +94,21 @@ ImageEntry::ImageEntry(const String& entry) {
   bool allKnown = true;
   for (int i = 1; i < parts.Length(); ++i) allKnown &= ReadOption(parts[i]);
   if (!allKnown) {
-    Log::Info("ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]のどれにも当てはまりません:" + entry);
+    Log::Info(
+        "ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]"
+        "のどれにも当てはまりません:" +
+        entry);
   }
 }
 
 bool ImageEntry::ReadOption(const String& written) {
-  static const std::map<String, Image::Filter> kFilters = {{"pt", Image::Filter::Point}, {"bi", Image::Filter::Bilinear}, {"tri", Image::Filter::Trilinear}};
-  static const std::map<String, Image::Format> kFormats = {{"24", Image::Format::RGB24}, {"565", Image::Format::RGB565}, {"32", Image::Format::ARGB32}, {"4444", Image::Format::ARGB4444}};
+  static const std::map<String, Image::Filter> kFilters = {{"pt", Image::Filter::Point},
+                                                           {"bi", Image::Filter::Bilinear},
+                                                           {"tri", Image::Filter::Trilinear}};
+  static const std::map<String, Image::Format> kFormats = {{"24", Image::Format::RGB24},
+                                                           {"565", Image::Format::RGB565},
+                                                           {"32", Image::Format::ARGB32},
+                                                           {"4444", Image::Format::ARGB4444}};
 
   const String option = written.ToLower();
   if (LookUp(kFilters, option, filter) || LookUp(kFormats, option, format)) return true;

@@ -14,7 +14,8 @@ namespace fw {
 namespace {
 
 // In the order of the SOUND_ formats.
-constexpr FixedArray<const char*, 7> kSoundExtensions{"mld", "mmf", "spf", "mid", "wav", "jet", "ogg"};
+constexpr FixedArray<const char*, 7> kSoundExtensions{"mld", "mmf", "spf", "mid",
+                                                      "wav", "jet", "ogg"};
 
 // An entry that cannot be loaded leaves its place empty.
 void LoadOrReport(const String& message, const std::function<void()>& load) {
@@ -29,7 +30,8 @@ void LoadOrReport(const String& message, const std::function<void()>& load) {
 }  // namespace
 
 void ResourceManager::Loader::ReadLists() {
-  if (!jar_.GetDirectory().IsNull()) set_.directory_ = "Data/" + Config::ROOT_FOLDER + jar_.GetDirectory();
+  if (!jar_.GetDirectory().IsNull())
+    set_.directory_ = "Data/" + Config::ROOT_FOLDER + jar_.GetDirectory();
   for (int kind = 0; kind < kListCount; ++kind) {
     if (!set_.listFile_[kind].IsEmpty()) ReadList(kind);
   }
@@ -45,7 +47,8 @@ void ResourceManager::Loader::ReadList(int kind) {
     hooks.useResourceLanguage(false);
     const ScopeExit restore([&] { hooks.useResourceLanguage(true); });
     Guarded("Merging a language pack's list", [&] {
-      if (const auto own = StringUtil::LoadStringArray(jar_, name)) lines = MergeListLines(*lines, *own);
+      if (const auto own = StringUtil::LoadStringArray(jar_, name))
+        lines = MergeListLines(*lines, *own);
     });
   }
   set_.SetLoadFileList(kind, *lines);
@@ -120,16 +123,19 @@ void ResourceManager::Loader::LoadImageEntry(int index, const String& text) {
 
 ImagePtr ResourceManager::Loader::MakeImage(const ImageEntry& entry) const {
   if (set_.rsId_ != -1) {
-    return std::make_shared<Image>(set_.rsId_, set_.rcId_, entry.file, entry.paletteFile, entry.format, entry.filter);
+    return std::make_shared<Image>(set_.rsId_, set_.rcId_, entry.file, entry.paletteFile,
+                                   entry.format, entry.filter);
   }
   if (entry.packaged && !entry.keepSource) {
-    return std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.paletteFile, entry.format, entry.filter);
+    return std::make_shared<Image>(jar_.GetDirectory() + entry.file, entry.paletteFile,
+                                   entry.format, entry.filter);
   }
   // A deferred file may be in yet another archive.
   if (set_.loaded_ && !jar_.Exist(entry.file)) return nullptr;
 
   Bytes data = ReadFile(entry.file);
-  if (const auto palette = entry.paletteFile.IsNull() ? std::nullopt : jar_.GetData(entry.paletteFile)) {
+  if (const auto palette =
+          entry.paletteFile.IsNull() ? std::nullopt : jar_.GetData(entry.paletteFile)) {
     Image::OverwritePaletteData(data, *palette);
   }
   if (entry.keepSource) return std::make_shared<Image>(std::move(data), entry.format, entry.filter);
@@ -152,9 +158,11 @@ void ResourceManager::Loader::LoadSebEntry(int index, const String& text) {
 
 void ResourceManager::Loader::LoadSoundEntry(int index, const String& text) {
   const String name = Config::ConvertExtension(text.ToLower());
-  const auto extension = std::ranges::find_if(kSoundExtensions, [&](const char* ending) { return name.EndsWith(ending); });
+  const auto extension = std::ranges::find_if(
+      kSoundExtensions, [&](const char* ending) { return name.EndsWith(ending); });
   LoadOrReport("loadSoundに失敗:" + name, [&] {
-    const SoundPtr sound = LoadSound(set_.directory_ + name, static_cast<int>(extension - kSoundExtensions.begin()));
+    const SoundPtr sound =
+        LoadSound(set_.directory_ + name, static_cast<int>(extension - kSoundExtensions.begin()));
     if (sound && RecordsNamesOf(RES_SOUND)) sound->SetName(name);
     set_.sound[index] = sound;
   });
@@ -171,9 +179,11 @@ void ResourceManager::Loader::LoadCompositions() {
 void ResourceManager::Loader::PackAtlases() {
   std::map<int, std::vector<ImagePtr>> groups;
   for (const ImagePtr& image : set_.img) {
-    if (image && image->ImageAtlasId() != Image::kNoAtlas) groups[image->ImageAtlasId()].push_back(image);
+    if (image && image->ImageAtlasId() != Image::kNoAtlas)
+      groups[image->ImageAtlasId()].push_back(image);
   }
-  for (const auto& [id, images] : groups) ImageAtlasManager::GetInstance().ImageToAtlas(id, -1, images, nullptr);
+  for (const auto& [id, images] : groups)
+    ImageAtlasManager::GetInstance().ImageToAtlas(id, -1, images, nullptr);
 }
 
 }  // namespace fw

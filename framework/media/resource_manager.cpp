@@ -16,7 +16,8 @@
 namespace fw {
 namespace {
 
-constexpr FixedArray<const char*, ResourceManager::kListCount> kDefaultListFiles{"img.inf", "seb.inf", "snd.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"};
+constexpr FixedArray<const char*, ResourceManager::kListCount> kDefaultListFiles{
+    "img.inf", "seb.inf", "snd.inf", "fig.inf", "act.inf", "tex.inf", "grp.inf"};
 constexpr int kWholeSetSliceMillis = 200;
 
 using Archive = std::shared_ptr<JarInflater>;
@@ -61,9 +62,13 @@ void ForEachInSlices(const Array<std::shared_ptr<Item>>& items, Action action) {
 
 }  // namespace
 
-ResourceManager::ResourceManager(const String& imgList, const String& sebList, const String& sndList, const String& figList, const String& actList, const String& texList, const String& grpList)
+ResourceManager::ResourceManager(const String& imgList, const String& sebList,
+                                 const String& sndList, const String& figList,
+                                 const String& actList, const String& texList,
+                                 const String& grpList)
     : listFile_{imgList, sebList, sndList, figList, actList, texList, grpList} {
-  for (int kind = 0; kind < kListCount; ++kind) listFile_[kind] = ListFileName(listFile_[kind], kind);
+  for (int kind = 0; kind < kListCount; ++kind)
+    listFile_[kind] = ListFileName(listFile_[kind], kind);
 }
 
 ResourceManager::~ResourceManager() { Unregister(); }
@@ -174,7 +179,8 @@ int ResourceManager::GetProgLevel() const {
 
 ImagePtr ResourceManager::GetImage(int texId) const {
   const auto custom = CustomImages.find(texId);
-  if (custom != CustomImages.end() && custom->second && !custom->second->IsDisposed()) return custom->second;
+  if (custom != CustomImages.end() && custom->second && !custom->second->IsDisposed())
+    return custom->second;
   return img[texId];
 }
 
@@ -205,9 +211,14 @@ void ResourceManager::DisposeJarImages() {
   });
 }
 
-ImagePtr ResourceManager::LoadImage(const Bytes& src, Image::Format format, Image::Filter filter) { return Image::Load(src, format, filter); }
+ImagePtr ResourceManager::LoadImage(const Bytes& src, Image::Format format, Image::Filter filter) {
+  return Image::Load(src, format, filter);
+}
 
-ImagePtr ResourceManager::LoadImage(InputStream& stream, Image::Format format, Image::Filter filter) { return Image::Load(stream, format, filter); }
+ImagePtr ResourceManager::LoadImage(InputStream& stream, Image::Format format,
+                                    Image::Filter filter) {
+  return Image::Load(stream, format, filter);
+}
 
 SebPtr ResourceManager::LoadSeb(const Bytes& src) { return std::make_shared<Seb>(src); }
 

@@ -40,11 +40,13 @@ void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, in
   DrawSebAnchor(g, x, y, sebId, TakeCurrentFrame(Deref(seb[sebId])), anchor);
 }
 
-void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, int frame, int anchor) {
+void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, int frame,
+                                    int anchor) {
   DrawSebAnchor(g, x, y, sebId, frame, Seb::kAllLayers, anchor);
 }
 
-void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, int frame, int layer, int anchor) {
+void ResourceManager::DrawSebAnchor(Graphics& g, float x, float y, int sebId, int frame, int layer,
+                                    int anchor) {
   Seb& animation = Deref(seb[sebId]);
   frame = Wrapped(frame, animation);
   if (frame < 0) return;
@@ -59,30 +61,38 @@ void ResourceManager::RenderSeb(Graphics& g, float x, float y, float depth, int 
 }
 
 void ResourceManager::RenderSeb(Graphics& g, float x, float y, float depth, int sebId, int frame) {
-  DrawByDepth(g, Deref(seb[sebId]), depth, frame, [&](int layer) { DrawSeb(g, x, y, sebId, frame, layer); });
+  DrawByDepth(g, Deref(seb[sebId]), depth, frame,
+              [&](int layer) { DrawSeb(g, x, y, sebId, frame, layer); });
 }
 
-void ResourceManager::RenderSeb(Graphics& g, float x, float y, float depth, int sebId, int frame, int layer) {
+void ResourceManager::RenderSeb(Graphics& g, float x, float y, float depth, int sebId, int frame,
+                                int layer) {
   g.SetDepth(depth);
   DrawSeb(g, x, y, sebId, frame, layer);
 }
 
-void ResourceManager::RenderSebAnchor(Graphics& g, float x, float y, float depth, int sebId, int anchor) {
+void ResourceManager::RenderSebAnchor(Graphics& g, float x, float y, float depth, int sebId,
+                                      int anchor) {
   RenderSebAnchor(g, x, y, depth, sebId, Deref(seb[sebId]).GetCurFrame(), anchor);
 }
 
-void ResourceManager::RenderSebAnchor(Graphics& g, float x, float y, float depth, int sebId, int frame, int anchor) {
-  DrawByDepth(g, Deref(seb[sebId]), depth, frame, [&](int layer) { DrawSebAnchor(g, x, y, sebId, frame, layer, anchor); });
+void ResourceManager::RenderSebAnchor(Graphics& g, float x, float y, float depth, int sebId,
+                                      int frame, int anchor) {
+  DrawByDepth(g, Deref(seb[sebId]), depth, frame,
+              [&](int layer) { DrawSebAnchor(g, x, y, sebId, frame, layer, anchor); });
 }
 
-void ResourceManager::RenderSebAnchor(Graphics& g, float x, float y, float depth, int sebId, int frame, int layer, int anchor) {
+void ResourceManager::RenderSebAnchor(Graphics& g, float x, float y, float depth, int sebId,
+                                      int frame, int layer, int anchor) {
   g.SetDepth(depth);
   DrawSebAnchor(g, x, y, sebId, frame, layer, anchor);
 }
 
-PointF ResourceManager::GetSebAnchorPosition(float x, float y, int sebId, int frame, int anchor) const {
+PointF ResourceManager::GetSebAnchorPosition(float x, float y, int sebId, int frame,
+                                             int anchor) const {
   const Rect bounds = Deref(seb[sebId]).GetBoundingRect(frame);
-  const Vec2 corner = Graphics::GetAnchorPositionF(x - bounds.X, y - bounds.Y, bounds.Width, bounds.Height, anchor);
+  const Vec2 corner =
+      Graphics::GetAnchorPositionF(x - bounds.X, y - bounds.Y, bounds.Width, bounds.Height, anchor);
   return {corner.x, corner.y, 0};
 }
 

@@ -46,20 +46,24 @@ Texture::Texture(int width, int height, Image::Format format, Image::Filter filt
 }
 
 Texture::Texture(const platform::Picture& picture, Image::Format format, Image::Filter filter)
-    : gpu_(CreateGpuTexture(picture.width, picture.height)), format_(format), rgba_(FlippedRows(picture.rgba, picture.width)) {
+    : gpu_(CreateGpuTexture(picture.width, picture.height)),
+      format_(format),
+      rgba_(FlippedRows(picture.rgba, picture.width)) {
   SetFilter(filter);
   if (!Image::IsAlphaFormat(format_)) MakeOpaque();
   Apply();
 }
 
-Texture::Texture(platform::TexturePtr renderTarget, Image::Format format) : gpu_(std::move(renderTarget)), format_(format) {}
+Texture::Texture(platform::TexturePtr renderTarget, Image::Format format)
+    : gpu_(std::move(renderTarget)), format_(format) {}
 
 void Texture::MakeOpaque() {
   for (size_t i = kAlphaByte; i < rgba_.size(); i += kBytesPerPixel) rgba_[i] = kOpaque;
 }
 
 Image::Filter Texture::GetFilter() const {
-  return gpu_->Filter() == platform::TextureFilter::Linear ? Image::Filter::Bilinear : Image::Filter::Point;
+  return gpu_->Filter() == platform::TextureFilter::Linear ? Image::Filter::Bilinear
+                                                           : Image::Filter::Point;
 }
 
 void Texture::SetFilter(Image::Filter filter) {
@@ -71,10 +75,13 @@ void Texture::SetRepeat(bool repeat) {
   gpu_->SetWrap(repeat ? platform::TextureWrap::Repeat : platform::TextureWrap::Clamp);
 }
 
-size_t Texture::OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * kBytesPerPixel; }
+size_t Texture::OffsetOf(int x, int y) const {
+  return (static_cast<size_t>(y) * Width() + x) * kBytesPerPixel;
+}
 
 Color Texture::GetPixel(int x, int y) const {
-  const uint8_t* pixel = &rgba_.at(OffsetOf(Wrap(x, Width(), gpu_->Wrap()), Wrap(y, Height(), gpu_->Wrap())));
+  const uint8_t* pixel =
+      &rgba_.at(OffsetOf(Wrap(x, Width(), gpu_->Wrap()), Wrap(y, Height(), gpu_->Wrap())));
   return Graphics::ArgbToColor(Graphics::GetColorOfRGB(pixel[0], pixel[1], pixel[2], pixel[3]));
 }
 
@@ -84,7 +91,9 @@ Color Texture::SampleBilinear(float u, float v) const {
   const float y = v * Height();
   const int left = ToInt(std::floor(x));
   const int bottom = ToInt(std::floor(y));
-  const auto row = [&](int at) { return Image::ColorLerpUnclamped(GetPixel(left, at), GetPixel(left + 1, at), x - left); };
+  const auto row = [&](int at) {
+    return Image::ColorLerpUnclamped(GetPixel(left, at), GetPixel(left + 1, at), x - left);
+  };
   return Image::ColorLerpUnclamped(row(bottom), row(bottom + 1), y - bottom);
 }
 
@@ -99,7 +108,8 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 void Texture::CheckArea(const platform::PixelRect& area) const {
-  if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.width > Width() - area.x || area.height > Height() - area.y) {
+  if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.width > Width() - area.x ||
+      area.height > Height() - area.y) {
     throw ArgumentOutOfRangeException("The block leaves the texture.");
   }
 }
@@ -116,7 +126,8 @@ std::vector<Color> Texture::GetPixels(const platform::PixelRect& area) const {
 
 void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {
   CheckArea(area);
-  if (std::ssize(pixels) < int64_t{area.width} * area.height) throw ArgumentException("Too few pixels for the block.");
+  if (std::ssize(pixels) < int64_t{area.width} * area.height)
+    throw ArgumentException("Too few pixels for the block.");
   auto next = pixels.begin();
   for (int y = 0; y < area.height; ++y) {
     for (int x = 0; x < area.width; ++x) SetPixel(area.x + x, area.y + y, *next++);

@@ -59,7 +59,8 @@ fw::Bytes ArchiveFile(const std::vector<ArchiveEntry>& entries) {
     io::WriteBlock(block, entry.data);
   }
   fw::ByteArrayOutputStream out;
-  for (const int value : {0, block.Size(), static_cast<int>(entries.size())}) io::WriteInt(out, value);
+  for (const int value : {0, block.Size(), static_cast<int>(entries.size())})
+    io::WriteInt(out, value);
   for (const ArchiveEntry& entry : entries) io::WriteString(out, entry.name);
   for (const int offset : offsets) io::WriteInt(out, offset);
   for (const ArchiveEntry& entry : entries) io::WriteInt(out, entry.data.Length());

@@ -9,9 +9,9 @@ namespace fw {
 namespace {
 
 using Rows = std::vector<std::string>;
+using test::Snapshot;
 using ::test::SpriteKey;
 using ::test::SpriteLayers;
-using test::Snapshot;
 
 constexpr int kBackground = Graphics::BLACK;
 
@@ -45,11 +45,17 @@ class DrawingTest : public MediaFixture<test::ScreenTest> {
 };
 
 TEST_F(DrawingTest, LayersStackAndMirror) {
-  const Seb& seb = AddSeb(1, {{{.w = 2, .h = 2}}, {{.texId = Sprite::TEXID_FRECT, .x = 1, .y = 1, .w = 2, .h = 1, .color = 0xFFFFFFFF}}});
+  const Seb& seb = AddSeb(
+      1, {{{.w = 2, .h = 2}},
+          {{.texId = Sprite::TEXID_FRECT, .x = 1, .y = 1, .w = 2, .h = 1, .color = 0xFFFFFFFF}}});
   ExpectPicture({"...RG.", "...YWW"}, [&](Graphics& g) { seb.Draw(g, 3, 0, 0); });
-  ExpectPicture({".GR...", "WWY..."}, [&](Graphics& g) { seb.Draw(g, 3, 0, Seb::kMirrorFrame + 5); });
-  ExpectPicture({"...RG.", "...YM."}, [&](Graphics& g) { set_.DrawSeb(g, 3, 0, 0, Seb::kMirrorFrame, 0); });
-  ExpectPicture({".RG...", ".YWW.."}, [&](Graphics& g) { set_.DrawSebAnchor(g, 4, 2, 0, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM); });
+  ExpectPicture({".GR...", "WWY..."},
+                [&](Graphics& g) { seb.Draw(g, 3, 0, Seb::kMirrorFrame + 5); });
+  ExpectPicture({"...RG.", "...YM."},
+                [&](Graphics& g) { set_.DrawSeb(g, 3, 0, 0, Seb::kMirrorFrame, 0); });
+  ExpectPicture({".RG...", ".YWW.."}, [&](Graphics& g) {
+    set_.DrawSebAnchor(g, 4, 2, 0, 0, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
+  });
 }
 
 TEST_F(DrawingTest, OffsetsScaleWithALocalMatrixAndCustomImagesWin) {
@@ -62,15 +68,18 @@ TEST_F(DrawingTest, OffsetsScaleWithALocalMatrixAndCustomImagesWin) {
 }
 
 TEST_F(DrawingTest, SpritesBlend) {
-  const std::pair<int, int> cases[] = {{Sprite::BLEND_ALPHA, 0xA02020}, {Sprite::BLEND_ADD, 0xC04040}, {Sprite::BLEND_SUBTRACT, 0x004040}};
+  const std::pair<int, int> cases[] = {{Sprite::BLEND_ALPHA, 0xA02020},
+                                       {Sprite::BLEND_ADD, 0xC04040},
+                                       {Sprite::BLEND_SUBTRACT, 0x004040}};
   for (const auto& [blend, expected] : cases) {
     const Seb& seb = AddSeb(1, {{{.w = 1, .h = 1, .blend = blend, .color = 0x80000000}}});
-    EXPECT_TRUE(Frame([&](Graphics& g) { seb.Draw(g, 0, 0, 0); }, 0xFF404040).Has(0, 0, expected)) << blend;
+    EXPECT_TRUE(Frame([&](Graphics& g) { seb.Draw(g, 0, 0, 0); }, 0xFF404040).Has(0, 0, expected))
+        << blend;
   }
   EXPECT_TRUE(Frame([&](Graphics& g) {
-    g.SetRenderMode(Graphics::OP_REPL, 128);
-    set_.DrawSeb(g, 0, 0, 0);
-  }).Has(0, 0, 0x400000));
+                g.SetRenderMode(Graphics::OP_REPL, 128);
+                set_.DrawSeb(g, 0, 0, 0);
+              }).Has(0, 0, 0x400000));
 }
 
 TEST_F(DrawingTest, DepthRunsInterleaveWithOtherDrawing) {
@@ -116,8 +125,10 @@ TEST_F(DrawingTest, BarsAndPanels) {
   ExpectPicture(panel, [&](Graphics& g) { hangingLayers.DrawRectLayer(g, 1, 1, 2, 2, 0, 0); });
   ExpectPicture(panel, [&](Graphics& g) { frames.DrawRect(g, 0, 0, 4, 4, 0); });
   ExpectPicture({"RB."}, [&](Graphics& g) { layers.DrawHorizontalLayer(g, 0, 0, 1, 0, 0); });
-  ExpectPicture({"RGGB", "RGGB"}, [&](Graphics& g) { layers.DrawHorizontalRectLayer(g, 0, 0, 4, 2, 0, 0); });
-  ExpectPicture({"RR", "GG", "GG", "BB"}, [&](Graphics& g) { frames.DrawVerticalRect(g, 0, 0, 2, 4, 0); });
+  ExpectPicture({"RGGB", "RGGB"},
+                [&](Graphics& g) { layers.DrawHorizontalRectLayer(g, 0, 0, 4, 2, 0, 0); });
+  ExpectPicture({"RR", "GG", "GG", "BB"},
+                [&](Graphics& g) { frames.DrawVerticalRect(g, 0, 0, 2, 4, 0); });
 }
 
 // "■" is solid in the middle of its 12 by 12 cell.
@@ -157,7 +168,8 @@ TEST_F(DrawingTest, EnglishTextWrapsByWordsAndIsOutlined) {
   EXPECT_EQ(wrapped, (BoxI{word.x, word.y, word.width, word.height + 20 + 2}));
 
   const Snapshot outlined = draw("<bo=0,0,255>HH");
-  EXPECT_EQ(outlined.BoundsOfAllBut(kBackground), (BoxI{word.x - 1, word.y - 1, word.width + 2, word.height + 2}));
+  EXPECT_EQ(outlined.BoundsOfAllBut(kBackground),
+            (BoxI{word.x - 1, word.y - 1, word.width + 2, word.height + 2}));
   EXPECT_GT(outlined.Count(Graphics::BLUE), 0);
   EXPECT_GT(outlined.Count(Graphics::WHITE), 0);
 }
@@ -196,7 +208,9 @@ TEST_F(DrawingTest, ALabelShrinksToItsWidthButNeverIntoAPreset) {
   TextContents label("■■■■", Graphics::WHITE);
   for (const auto& [widthMax, size] : {std::pair(32, 8), std::pair(1, 3)}) {
     label.WidthMax = widthMax;
-    const BoxI ink = Frame([&](Graphics& g) { label.Draw(g, 0, 0, Graphics::ANCHOR_DEFAULT); }).BoundsOfAllBut(kBackground);
+    const BoxI ink = Frame([&](Graphics& g) {
+                       label.Draw(g, 0, 0, Graphics::ANCHOR_DEFAULT);
+                     }).BoundsOfAllBut(kBackground);
     EXPECT_NEAR(ink.x + ink.width, 4 * size, 1);
   }
 }
@@ -205,10 +219,18 @@ TEST_F(DrawingTest, ALabelShrinksToItsWidthButNeverIntoAPreset) {
 class BalloonTest : public DrawingTest {
  protected:
   BalloonTest() {
-    set_.img = {test::ImageOfColors(4, std::vector(4 * 8, Graphics::RED)), test::ImageOfColors(4, std::vector(4 * 8, Graphics::LIME))};
+    set_.img = {test::ImageOfColors(4, std::vector(4 * 8, Graphics::RED)),
+                test::ImageOfColors(4, std::vector(4 * 8, Graphics::LIME))};
     std::vector<SpriteKey> pieces;
-    for (int piece = 0; piece < 9; ++piece) pieces.push_back({.frame = piece, .texId = piece % 2, .w = 4, .h = 8});
-    pieces.push_back({.frame = 9, .texId = Sprite::TEXID_FRECT, .x = 4, .y = 4, .w = 2, .h = 2, .color = 0xFF0000FF});
+    for (int piece = 0; piece < 9; ++piece)
+      pieces.push_back({.frame = piece, .texId = piece % 2, .w = 4, .h = 8});
+    pieces.push_back({.frame = 9,
+                      .texId = Sprite::TEXID_FRECT,
+                      .x = 4,
+                      .y = 4,
+                      .w = 2,
+                      .h = 2,
+                      .color = 0xFF0000FF});
     for (int index = 0; index <= 3; ++index) AddSeb(10, {pieces});
     MediaHooks::GetInstance().frameworkResource = [this] { return &set_; };
   }
@@ -249,7 +271,8 @@ TEST_F(BalloonTest, DrawnIntoAnImageItAppearsWhereTheImageLands) {
   const std::shared_ptr<Graphics> into = image->GetGraphics();
   Speech().Draw(*into, 32, 40);
   const Snapshot shot = Frame([&](Graphics& g) { g.DrawImage(image, 3, 5); });
-  EXPECT_EQ(shot.BoundsOfAllBut(kBackground), (BoxI{kFrameAndTail.x + 3, kFrameAndTail.y + 5, 32, 18}));
+  EXPECT_EQ(shot.BoundsOfAllBut(kBackground),
+            (BoxI{kFrameAndTail.x + 3, kFrameAndTail.y + 5, 32, 18}));
 }
 
 TEST_F(BalloonTest, TilingAPieceWithoutSizeDrawsNothing) {

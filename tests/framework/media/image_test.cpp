@@ -24,7 +24,8 @@ std::vector<uint32_t> PixelsOf(const Image& image) {
 }
 
 TEST_F(ImageTest, PixelsRunFromTheTopLeftAndReadsClampToTheEdge) {
-  const auto image = std::make_shared<Image>(PngFile(2, {kRed, kGreen, kBlue, kHaze}), Image::Format::Default, Image::Filter::Default);
+  const auto image = std::make_shared<Image>(PngFile(2, {kRed, kGreen, kBlue, kHaze}),
+                                             Image::Format::Default, Image::Filter::Default);
   EXPECT_EQ(image->GetARGBPixel(0, 2), static_cast<int>(kBlue));  // makes the texture
   EXPECT_EQ(image->GetARGBPixel(9, -9), static_cast<int>(kGreen));
   EXPECT_EQ(image->GetRGBPixel(1, 1), static_cast<int>(0xFF102030));
@@ -39,8 +40,13 @@ TEST_F(ImageTest, PixelsRunFromTheTopLeftAndReadsClampToTheEdge) {
 }
 
 TEST_F(ImageTest, FindsTheAlphaType) {
-  const std::pair<std::vector<uint32_t>, int> cases[] = {{{kRed, kBlue}, Image::ALPHATYPE_OPAQUE}, {{kRed, 0}, Image::ALPHATYPE_ALPHATEST}, {{kHaze, 0}, Image::ALPHATYPE_TRANSPARENT}, {{kHaze, kRed}, Image::ALPHATYPE_OPATRANS}};
-  for (const auto& [pixels, type] : cases) EXPECT_EQ(Image::Load(PngFile(2, pixels))->GetAlphaType(), type);
+  const std::pair<std::vector<uint32_t>, int> cases[] = {
+      {{kRed, kBlue}, Image::ALPHATYPE_OPAQUE},
+      {{kRed, 0}, Image::ALPHATYPE_ALPHATEST},
+      {{kHaze, 0}, Image::ALPHATYPE_TRANSPARENT},
+      {{kHaze, kRed}, Image::ALPHATYPE_OPATRANS}};
+  for (const auto& [pixels, type] : cases)
+    EXPECT_EQ(Image::Load(PngFile(2, pixels))->GetAlphaType(), type);
 
   const ImagePtr lazy = LazyImage(1, 1, 0);
   lazy->GetAlphaType();
@@ -122,7 +128,9 @@ TEST_F(ImageTest, EvictionTakesTheSmallerOfTwoAndStopsAtAtlasImages) {
 
 TEST_F(ImageTest, AnAsynchronousImageWaitsForItsShareOfAFrame) {
   Image::asyncImageTime_ = 10;
-  const ImagePtr image = Image::CreateAsyncImage([] { return Image::Load(PngFile(2, {kRed, kBlue})); });
+  const ImagePtr image = Image::CreateAsyncImage([] {
+    return Image::Load(PngFile(2, {kRed, kBlue}));
+  });
   clock_.Advance(200);
   EXPECT_EQ(image->Width(), 0);
   Image::asyncImageTime_ = 0;
@@ -133,16 +141,21 @@ TEST_F(ImageTest, AnAsynchronousImageWaitsForItsShareOfAFrame) {
 TEST_F(ImageTest, ADamagedPictureGivesAnErrorOrABlank) {
   const Bytes intact = PngFile(2, {kRed, kGreen});
   // Only files that end inside the header are refused.
-  EXPECT_EQ(test::CountRefusedCopies(intact, [](const Bytes& file) { EXPECT_GE(Image::Load(file)->Width(), 1); }), 26 - 8);
-  EXPECT_EQ(PixelsOf(*Image::Load(Bytes(intact.begin(), intact.begin() + 40))), std::vector<uint32_t>{0});
+  EXPECT_EQ(test::CountRefusedCopies(
+                intact, [](const Bytes& file) { EXPECT_GE(Image::Load(file)->Width(), 1); }),
+            26 - 8);
+  EXPECT_EQ(PixelsOf(*Image::Load(Bytes(intact.begin(), intact.begin() + 40))),
+            std::vector<uint32_t>{0});
 }
 
 TEST_F(ImageTest, ReadsSizesAndPalettesFromHeaders) {
-  const Image::AreaSize jpeg = Image::GetAreaSize(FromHex("FFD8 FFE0 0003 00 FFC0 0011 08 0014 000A"));
+  const Image::AreaSize jpeg =
+      Image::GetAreaSize(FromHex("FFD8 FFE0 0003 00 FFC0 0011 08 0014 000A"));
   EXPECT_EQ(std::pair(jpeg.width, jpeg.height), std::pair(10, 20));
   EXPECT_THROW(Image::GetAreaSize(FromHex("FFD8 FFE0 0003 00")), IndexOutOfRangeException);
 
-  const std::string header = "474946383961 0A00 1400 000000  21F904 00000000 00  2C 0000000000000000 80";
+  const std::string header =
+      "474946383961 0A00 1400 000000  21F904 00000000 00  2C 0000000000000000 80";
   Bytes gif = FromHex(header + "000000 000000 3B");
   EXPECT_EQ(Image::GetAreaSize(gif).height, 20);
   Image::OverwritePaletteData(gif, FromHex("010203 040506 070809"));
@@ -178,7 +191,9 @@ class AtlasTest : public MediaTest {
     EXPECT_EQ(image->SetImageAtlasId(0), Image::Result::Success);
     return image;
   }
-  static std::pair<int, int> PlaceOf(const ImagePtr& image) { return {image->atlasRegion_->X, image->atlasRegion_->Y}; }
+  static std::pair<int, int> PlaceOf(const ImagePtr& image) {
+    return {image->atlasRegion_->X, image->atlasRegion_->Y};
+  }
 
   ImageAtlasManager& atlases_ = ImageAtlasManager::GetInstance();
 };

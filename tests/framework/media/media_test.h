@@ -41,7 +41,8 @@ class MediaFixture : public Base {
   }
 
   static ImagePtr LazyImage(int width, int height, uint32_t color = 0xFFFFFFFF) {
-    return std::make_shared<Image>(::test::PlainPngFile(width, height, color), Image::Format::Default, Image::Filter::Default);
+    return std::make_shared<Image>(::test::PlainPngFile(width, height, color),
+                                   Image::Format::Default, Image::Filter::Default);
   }
 
   platform::SteppedClock clock_;

@@ -24,7 +24,8 @@ TEST_F(ResourceManagerTest, LinesTakeTheirOwnIndexOrTheNextFreeOne) {
   const IndexedList list({"a", "", "5\tlost", "c", "5\t b \tignored"});
   EXPECT_EQ(list.entries, (Array<String>{"a", "", "c", "", "", "b"}));
   EXPECT_THROW(IndexedList({"-2\ta"}), IndexOutOfRangeException);
-  EXPECT_EQ(MergeListLines({"1\tpack"}, {"own0", "own1", "", "own2"}), (Array<String>{"1\tpack", "own0", "own2"}));
+  EXPECT_EQ(MergeListLines({"1\tpack"}, {"own0", "own1", "", "own2"}),
+            (Array<String>{"1\tpack", "own0", "own2"}));
 }
 
 TEST_F(ResourceManagerTest, AppliesOptionsAndCountsProgress) {
@@ -48,11 +49,14 @@ TEST_F(ResourceManagerTest, AppliesOptionsAndCountsProgress) {
 
 TEST_F(ResourceManagerTest, ABadFileLeavesAGapButABadOptionEndsTheLoad) {
   ResourceManager set;
-  set.Load(ArchiveFile({{"img.inf", Utf8Bytes("missing.png\na.png")}, {"seb.inf", Utf8Bytes("a.png")}, {"a.png", Picture()}}));
+  set.Load(ArchiveFile({{"img.inf", Utf8Bytes("missing.png\na.png")},
+                        {"seb.inf", Utf8Bytes("a.png")},
+                        {"a.png", Picture()}}));
   EXPECT_TRUE(!set.img[0] && set.img[1] && !set.seb[0]);
   EXPECT_EQ(TakeSwallowedErrors().size(), 2u);
 
-  EXPECT_THROW(ResourceManager().Load(ArchiveFile({{"img.inf", Utf8Bytes("a.png,xyz")}})), FormatException);
+  EXPECT_THROW(ResourceManager().Load(ArchiveFile({{"img.inf", Utf8Bytes("a.png,xyz")}})),
+               FormatException);
   EXPECT_THROW(ResourceManager().Load(ArchiveFile({{"seb.inf", Utf8Bytes("a.seb,")}})), Exception);
 }
 
@@ -88,7 +92,8 @@ TEST_F(ResourceManagerTest, LoadingYieldsTheUiThreadWhenASliceIsSpent) {
 TEST_F(ResourceManagerTest, RecordImagesKnowTheirSizeAndReloadWithoutReadingTheArchiveAgain) {
   const test::TempUserData userData;
   const test::TempAssets assets;
-  const Bytes archive = ArchiveFile({{"img.inf", Utf8Bytes("a.png\nmissing.png")}, {"a.png", Picture()}});
+  const Bytes archive =
+      ArchiveFile({{"img.inf", Utf8Bytes("a.png\nmissing.png")}, {"a.png", Picture()}});
   assets.Add("set.dat", std::string(archive.begin(), archive.end()));
   RecordStore::Setup();
   RecordStore::SetResourceFiles({"set.dat"});
@@ -107,13 +112,15 @@ TEST_F(ResourceManagerTest, RecordImagesKnowTheirSizeAndReloadWithoutReadingTheA
     ResourceManager::CloseJarCache();
   }
 
-  const std::weak_ptr<JarInflater> open = ResourceManager::OpenJarCache(RecordStore::kResourceStore, 0);
+  const std::weak_ptr<JarInflater> open =
+      ResourceManager::OpenJarCache(RecordStore::kResourceStore, 0);
   set.Dispose();
   EXPECT_TRUE(open.expired());
 }
 
 TEST(TextTableTest, ReadsTheSystemTableAndKeepsUserIdsAcrossASave) {
-  JarInflater jar(ArchiveFile({{"strtbl.txt", Utf8Bytes("3\ta\tx\\ny\tz\nbad\tb\tc\n2\tshort\n")}}));
+  JarInflater jar(
+      ArchiveFile({{"strtbl.txt", Utf8Bytes("3\ta\tx\\ny\tz\nbad\tb\tc\n2\tshort\n")}}));
   TextTable::Load(jar);
   EXPECT_EQ(TextTable::Get(3), "x\ny\tz");
   for (const int id : {-5, 2, 4, TextTable::USERHEAD}) EXPECT_TRUE(TextTable::Get(id).IsNull());

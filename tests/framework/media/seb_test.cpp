@@ -11,10 +11,13 @@ using SebTest = MediaTest;
 using test::FromHex;
 using test::SebFile;
 
-Bytes Joined(const Bytes& head, const std::string& hexTail) { return FromHex(test::ToHex(head) + hexTail); }
+Bytes Joined(const Bytes& head, const std::string& hexTail) {
+  return FromHex(test::ToHex(head) + hexTail);
+}
 
 TEST_F(SebTest, InterpolatesThePositionAndHoldsTheRest) {
-  Seb seb(SebFile(12, {{{.frame = 0, .w = 4}, {.frame = 10, .x = 100, .w = 8}}, {{.frame = 0}, {.frame = 3, .x = -10}}}));
+  Seb seb(SebFile(12, {{{.frame = 0, .w = 4}, {.frame = 10, .x = 100, .w = 8}},
+                       {{.frame = 0}, {.frame = 3, .x = -10}}}));
   EXPECT_EQ(seb.GetSprite(3, 0).X(), 30);
   EXPECT_EQ(seb.GetSprite(9, 0).W(), 4);
   EXPECT_EQ(seb.GetSprite(10, 0).W(), 8);
@@ -49,7 +52,8 @@ TEST_F(SebTest, MirrorsByFrameNumberAndByFlagAlsoThroughTheCache) {
 
 TEST_F(SebTest, KeepsMoreThan256LargeKeysApart) {
   std::vector<test::SpriteKey> keys;
-  for (int frame = 0; frame < 300; ++frame) keys.push_back({.frame = frame, .x = 1000 + frame, .w = 1, .h = 1});
+  for (int frame = 0; frame < 300; ++frame)
+    keys.push_back({.frame = frame, .x = 1000 + frame, .w = 1, .h = 1});
   const Seb seb(SebFile(300, {keys}));
   EXPECT_EQ(seb.GetSprite(299, 0).X(), 1299);
   EXPECT_EQ(seb.GetBRect(299).X, 1299);
@@ -74,18 +78,29 @@ TEST_F(SebTest, ReadsPixelRectanglesAndSkipsUnknownChunks) {
 
 TEST_F(SebTest, RefusesDamagedFiles) {
   const Bytes intact = SebFile(2, {{{.w = 8}, {.frame = 1, .texId = Sprite::TEXID_FRECT}}});
-  for (const Bytes& file : {Bytes(), FromHex("FE 0000 0000"), FromHex("FF FFFF 0001"), FromHex("FF 0000 FFFF"), FromHex("FF 0001 0001 8000"), Joined(intact, "00000003 000000"), Joined(intact, "FFFFFFFF")}) {
+  for (const Bytes& file : {Bytes(), FromHex("FE 0000 0000"), FromHex("FF FFFF 0001"),
+                            FromHex("FF 0000 FFFF"), FromHex("FF 0001 0001 8000"),
+                            Joined(intact, "00000003 000000"), Joined(intact, "FFFFFFFF")}) {
     EXPECT_THROW(Seb{file}, IOException) << test::ToHex(file);
   }
-  EXPECT_GE(test::CountRefusedCopies(intact, [](const Bytes& file) { Seb(file).GetSprites(1); }), intact.Length() - 1);
+  EXPECT_GE(test::CountRefusedCopies(intact, [](const Bytes& file) { Seb(file).GetSprites(1); }),
+            intact.Length() - 1);
 }
 
 TEST_F(SebTest, MarkersSplitAFrameIntoDepthRuns) {
   constexpr int kMarker = Sprite::TEXID_HIDERECT;
-  Seb seb(SebFile(1, {{{.texId = Sprite::TEXID_NONE}}, {{.w = 4, .h = 4}}, {{.texId = kMarker, .h = 7}}, {{.texId = kMarker, .y = 40, .w = 6, .h = 1}}, {{}}, {{}}, {{.texId = kMarker, .h = 30}}, {{}}}));
+  Seb seb(SebFile(1, {{{.texId = Sprite::TEXID_NONE}},
+                      {{.w = 4, .h = 4}},
+                      {{.texId = kMarker, .h = 7}},
+                      {{.texId = kMarker, .y = 40, .w = 6, .h = 1}},
+                      {{}},
+                      {{}},
+                      {{.texId = kMarker, .h = 30}},
+                      {{}}}));
   const auto summary = [&](int scale) {
     std::vector<std::array<int, 3>> runs;
-    for (const DepthInfo& run : seb.GetDepthInfo(0, scale, 5)) runs.push_back({run.start, run.length, run.depth});
+    for (const DepthInfo& run : seb.GetDepthInfo(0, scale, 5))
+      runs.push_back({run.start, run.length, run.depth});
     return runs;
   };
   EXPECT_EQ(summary(2), (std::vector<std::array<int, 3>>{{1, 1, 10}, {4, 2, 80}, {7, 1, 60}}));

@@ -28,7 +28,9 @@ void ExpectSpritesInsideTheirImages(const Seb& seb) {
       ASSERT_TRUE(sprite) << seb.GetName() << " frame " << frame;
       if (!sprite.IsImage()) continue;
       const Image& image = Deref(seb.GetImage(sprite.TexId()));
-      ASSERT_TRUE(sprite.U() + sprite.W() <= image.Width() && sprite.V() + sprite.H() <= image.Height()) << seb.GetName() << " frame " << frame;
+      ASSERT_TRUE(sprite.U() + sprite.W() <= image.Width() &&
+                  sprite.V() + sprite.H() <= image.Height())
+          << seb.GetName() << " frame " << frame;
     }
   }
 }

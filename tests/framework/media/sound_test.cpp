@@ -29,9 +29,13 @@ class SoundTest : public MediaTest {
     music->SetLoop(SoundPlayer::LOOP_INFINITY);
     return music;
   }
-  static int64_t LengthOf(const SoundPtr& sound) { return platform::AudioClipMillis(Deref(sound->GetData())); }
+  static int64_t LengthOf(const SoundPtr& sound) {
+    return platform::AudioClipMillis(Deref(sound->GetData()));
+  }
   static bool Plays(const SoundPtr& sound) { return sound->GetState() == SoundBase::PLAYING; }
-  float VolumeOf(const SoundPtr& sound) const { return Deref(player_.GetAudioSource(*sound)).Volume(); }
+  float VolumeOf(const SoundPtr& sound) const {
+    return Deref(player_.GetAudioSource(*sound)).Volume();
+  }
 
   SoundPlayer& player_ = SoundPlayer::GetInstance();
 };
@@ -131,7 +135,8 @@ TEST_F(SoundTest, WithADeviceTheMixerPlaysTheSamples) {
   const SoundPtr effect = Effect();
   player_.Play(music);
   player_.Play(effect);
-  for (int i = 0; i < 2000 && Plays(effect); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 2000 && Plays(effect); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(Plays(effect));
   EXPECT_TRUE(Plays(music));
 

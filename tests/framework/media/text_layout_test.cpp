@@ -11,7 +11,8 @@ namespace {
 // In the default font a full-width character is 12 by 12.
 class TextLayoutTest : public MediaTest {
  protected:
-  static TextLayout LaidOut(const String& text, float width = -1, float height = -1, bool autoScale = false) {
+  static TextLayout LaidOut(const String& text, float width = -1, float height = -1,
+                            bool autoScale = false) {
     TextLayout layout(autoScale, true);
     layout.SetSize(width, height);
     layout.SetText(text);
@@ -50,7 +51,8 @@ TEST_F(TextLayoutTest, FormatsAndLocalizedScalingApplyOutsideJapanese) {
   const TextFormat format("10,-20,+0.55,2");
   EXPECT_EQ(format.GetX(100), 80);
   EXPECT_EQ(format.GetY(20), 20.5f);
-  EXPECT_EQ(format.GetAnchor(Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM), Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM);
+  EXPECT_EQ(format.GetAnchor(Graphics::ANCHOR_LEFT | Graphics::ANCHOR_BOTTOM),
+            Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM);
   EXPECT_EQ(TextFormat(",,,").GetX(7), 7);
 
   const Font font;
@@ -76,16 +78,23 @@ TEST_F(TextLayoutTest, JapaneseBreaksAnywhereAndPunctuationMayHang) {
 
 TEST_F(TextLayoutTest, EnglishWrapsTheTranslationByWords) {
   SwitchToEnglish();
-  Hooks::Get().TranslateText = [](const String& text, bool) { return text == "挨拶" ? String("one <co=ff0000>two</co> three") : text; };
+  Hooks::Get().TranslateText = [](const String& text, bool) {
+    return text == "挨拶" ? String("one <co=ff0000>two</co> three") : text;
+  };
   const float width = Font().StringWidthF("one two thr");
   EXPECT_EQ(LinesOf(LaidOut("挨拶", width)), "one two |three");
   EXPECT_EQ(LinesOf(LaidOut("００００ ０００", 40)), "０００|０ ００|０");
 }
 
 TEST_F(TextLayoutTest, ReadsColours) {
-  const std::pair<const char*, uint32_t> cases[] = {{"ff0000", 0xFFFF0000}, {"255,0,0", 0xFFFF0000}, {"48, 48, 48, 255 ", 0xFF303030}, {"ffffff", 0xFFFFFFFF}, {"nonsense", 0xFF000000}};
+  const std::pair<const char*, uint32_t> cases[] = {{"ff0000", 0xFFFF0000},
+                                                    {"255,0,0", 0xFFFF0000},
+                                                    {"48, 48, 48, 255 ", 0xFF303030},
+                                                    {"ffffff", 0xFFFFFFFF},
+                                                    {"nonsense", 0xFF000000}};
   for (const auto& [value, color] : cases) {
-    const auto blocks = LaidOut(String("<co=") + value + "><bo=" + value + ">a</co></bo>b").Blocks();
+    const auto blocks =
+        LaidOut(String("<co=") + value + "><bo=" + value + ">a</co></bo>b").Blocks();
     EXPECT_EQ(blocks.at(0).color_, static_cast<int>(color)) << value;
     EXPECT_EQ(blocks.at(0).borderColor_, static_cast<int>(color)) << value;
     EXPECT_EQ(blocks.at(1).color_, Graphics::BLACK);
@@ -103,7 +112,9 @@ TEST_F(TextLayoutTest, BadTagsAreHarmless) {
 }
 
 TEST_F(TextLayoutTest, Aligns) {
-  const auto corner = [](const TextLayout& layout) { return Vec2{layout.Blocks().at(0).x_, layout.Blocks().at(0).y_}; };
+  const auto corner = [](const TextLayout& layout) {
+    return Vec2{layout.Blocks().at(0).x_, layout.Blocks().at(0).y_};
+  };
   EXPECT_EQ(corner(LaidOut("<po=rb>あい", 100, 50)), (Vec2{76, 38}));
   EXPECT_EQ(corner(LaidOut("<po=cm>あい")), (Vec2{-12, -6}));
   EXPECT_EQ(corner(LaidOut("<po=m>あ\nい\nう", 100, 12)), (Vec2{0, 0}));
@@ -119,7 +130,8 @@ TEST_F(TextLayoutTest, ShrinksToFitAndGrowsWhenThatFails) {
 }
 
 TEST_F(TextLayoutTest, TheTypewriterFollowsTheClock) {
-  TextLayout::AddPictograph("coin", std::make_shared<Seb>(test::SebFile(1, {{{.w = 8, .h = 8}}})), 0, 1, 2, 0, 1);
+  TextLayout::AddPictograph("coin", std::make_shared<Seb>(test::SebFile(1, {{{.w = 8, .h = 8}}})),
+                            0, 1, 2, 0, 1);
   TextLayout layout = LaidOut("あ<pic=coin><br>いう");
   EXPECT_EQ(layout.Blocks().at(1).width_, 1 + 2 + 8);
   layout.Frame();
@@ -145,8 +157,12 @@ TEST_F(TextLayoutTest, TheCacheSparesRecentLayoutsAndEmptiesWithTheLanguage) {
   MediaHooks::GetInstance().totalFrames = [&] { return now; };
   Font::GetDefaultGUIFont();
   TextLayout::SetCacheSize(2);
-  const auto add = [](const char* text) { TextLayout::AddCache({.Text = text}, std::make_shared<TextLayout>()); };
-  const auto holds = [](const char* text) { return TextLayout::SearchCache({.Text = text}) != nullptr; };
+  const auto add = [](const char* text) {
+    TextLayout::AddCache({.Text = text}, std::make_shared<TextLayout>());
+  };
+  const auto holds = [](const char* text) {
+    return TextLayout::SearchCache({.Text = text}) != nullptr;
+  };
   for (const char* text : {"a", "b", "c"}) add(text);
   EXPECT_EQ(TextLayout::GetCacheSize(), 3);
 
