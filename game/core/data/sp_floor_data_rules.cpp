@@ -144,7 +144,10 @@ bool SpFloorData::Ch_spFloorMain(Tenant& build_tenant) {
     joined = true;
   }
 
-  if (joined) ScriptEvent::ExecEvent(EventData::EVENT_SPFLOOR_BUILT);
+  if (joined) {
+    SetActivateSpFloorData();  // the count made at building left out what was under construction
+    ScriptEvent::ExecEvent(EventData::EVENT_SPFLOOR_BUILT);
+  }
   SetDepartSpFloorInfo();
   return joined;
 }

@@ -17,6 +17,16 @@ constexpr int kWantedSteps = 20;
 
 int FrameSkip::NextFactor() {
   CheckFpsBoost();
+  return GetFpsSkipNum();
+}
+
+void FrameSkip::InitFpsBoost() {
+  nextTime_ = 0;
+  fpsCount_ = fpsAveFocus_ = 0;
+  fpsAve_ = {};
+}
+
+int FrameSkip::GetFpsSkipNum() {
   frameSkipCount_ = (frameSkipCount_ + 1) % frameSkipList_.Length();
   return frameSkipList_[frameSkipCount_];
 }

@@ -10,6 +10,10 @@ class FrameSkip {
  public:
   // Counts an update, and gives 1 or 2.
   int NextFactor();
+  // The same without counting.
+  int GetFpsSkipNum();
+  // Forgets the measurements. The pace stays until there are new ones.
+  void InitFpsBoost();
 
  private:
   void CheckFpsBoost();

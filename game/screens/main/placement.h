@@ -23,6 +23,7 @@ int GetTenantCost(const ChipModelData& model, int floor);
 // The end may lie anywhere; only cells of the store that are still to be built count.
 int GetBuildRoadCost(const ChipModelData& model, Address start, Address end);
 int GetMoveCost(const ChipModelData& model, int floor);
+inline int GetMaintenanceCost(int /*buildingId*/, int /*level*/) { return 0; }  // upkeep is monthly
 int GetRefund(int shopLevel);  // the level counted from 0
 
 }  // namespace game::Placement

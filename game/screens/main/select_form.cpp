@@ -193,6 +193,10 @@ int SelectForm::CountSteps() {
   return steps <= kFastSteps ? steps * pace_->NextFactor() : steps;
 }
 
+void SelectForm::InitFpsBoost() { pace_->InitFpsBoost(); }
+
+int SelectForm::GetFpsSkipNum() { return pace_->GetFpsSkipNum(); }
+
 // The camera's flights and its select key take only the first step of an update.
 void SelectForm::Step(bool first) {
   Camera& camera = Camera::GetInstance();

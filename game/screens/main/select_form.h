@@ -70,8 +70,13 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   }
   static bool isNowSelectRoad();  // the cursor lies on the road
   ChipModelData& BuildModel() const;
-  bool IsBuildingStep() const;  // a stair or an escalator
-  void ResetBuildFlag();        // clears the marks of where a model fits
+  bool IsBuildingStep() const;   // a stair or an escalator
+  void ResetBuildFlag();         // clears the marks of where a model fits
+  bool TenantMoveMode2(int no);  // takes the model in hand; always true
+
+  // --- The pace on a slow device ---
+  void InitFpsBoost();
+  int GetFpsSkipNum();
 
   // --- Screens and events ---
   bool IsTopForm() const;  // a transition does not count as covering it

@@ -119,6 +119,11 @@ void SelectForm::ResetBuildFlag() {
   UpdateStaticRender();
 }
 
+bool SelectForm::TenantMoveMode2(int no) {
+  buildId = no;
+  return true;
+}
+
 void SelectForm::RunState() {
   switch (GetState()) {
     case STATE::MAIN:

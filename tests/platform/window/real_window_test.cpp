@@ -8,9 +8,9 @@
 
 #include "framework/app/launcher.h"
 #include "framework/base/jlocale.h"
-#include "platform/engine/process.h"
 #include "tests/support/sample_app.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/x_display.h"
 
 // Last, since it defines common words as macros.
 #include <X11/Xlib.h>
@@ -18,6 +18,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using test::ClickInWindow;
+using test::Xdotool;
 
 const fw::ProgramInfo kProgram = {"sample", "Sample", "1.0", "A test."};
 
@@ -40,18 +42,6 @@ class Happenings {
   std::condition_variable changed_;
   std::vector<std::string> seen_;
 };
-
-std::string Xdotool(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "xdotool");
-  platform::Process tool(arguments);
-  const std::string output = tool.ReadLine();
-  EXPECT_EQ(tool.Wait(), 0) << arguments[1];
-  return output;
-}
-
-void Click(const std::string& window, int x, int y) {
-  Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
-}
 
 // As a window manager does for the button in the title bar.
 void AskToClose(const std::string& window) {
@@ -93,12 +83,12 @@ void RealWindowTest::UseTheWindow() {
   Xdotool({"windowsize", "--sync", window, "960", "480"});
   EXPECT_TRUE(happenings_.Await("size 480x240"));
 
-  Click(window, 100, 20);
+  ClickInWindow(window, 100, 20);
   EXPECT_TRUE(happenings_.Await("asking"));
-  Click(window, 570, 306);  // "No"
+  ClickInWindow(window, 570, 306);  // "No"
   EXPECT_TRUE(happenings_.Await("quiz 8"));
 
-  Click(window, 100, 60);
+  ClickInWindow(window, 100, 60);
   EXPECT_TRUE(happenings_.Await("naming"));
   Xdotool({"type", "Mall & Cox"});
   Xdotool({"key", "BackSpace", "Return"});
@@ -109,13 +99,7 @@ void RealWindowTest::UseTheWindow() {
 }
 
 TEST_F(RealWindowTest, TakesClicksKeysAResizeAnAnswerAndANameAndCloses) {
-  platform::Process server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
-  const std::string display = server.ReadLine();
-  ASSERT_FALSE(display.empty());
-  setenv("DISPLAY", (":" + display).c_str(), true);
-  setenv("SDL_VIDEODRIVER", "x11", true);
-  setenv("SDL_AUDIODRIVER", "dummy", true);
+  const test::XDisplay display;
   assets_.Add("readme.txt", "");
 
   const std::jthread user([this] { UseTheWindow(); });
@@ -132,9 +116,7 @@ void RealWindowTest::ExpectOneLineFailure(const std::vector<std::string>& argume
 }
 
 TEST_F(RealWindowTest, SaysInOneLineWhyItCannotStart) {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) {
-    unsetenv(name);
-  }
+  test::ForgetDisplays();
   ExpectOneLineFailure({"--fast"}, "unknown option");
   ExpectOneLineFailure({"--settings", userData_.Path() + "/none.ini"}, "Cannot read");
   ExpectOneLineFailure({}, "the data is missing");

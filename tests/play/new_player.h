@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/building/address.h"
+#include "tests/play/game_driver.h"
+
+namespace play {
+
+// Someone who uses the game with the mouse alone, from the title on. The game's state is only read,
+// to find where a cell is on screen.
+class NewPlayer : public GameDriver {
+ public:
+  using GameDriver::GameDriver;
+
+  // Each lets the screen settle afterwards.
+  void Choose(const fw::String& text);
+  void Tap(Point at);
+  void Escape();
+
+  void OpenSaveSlots();
+  // Taps through talks and notices until that screen has stayed on top for a moment.
+  void ReadOnTo(const fw::String& screen = "SelectForm");
+  // Lets the store run, reading whatever comes up.
+  void WatchUntil(const std::function<bool()>& condition, const std::string& what, int frames);
+
+  // The buttons at the bottom right, counted from the lowest.
+  void OpenMenu(int button, const fw::String& screen);
+  // Enters a mode through the build menu, and leaves it for the running store.
+  void PickFromBuildMenu(const fw::String& tab, const fw::String& row);
+  void LeaveMode();
+
+  // Drags the view until the cell is clear of the bars and buttons.
+  Point BringIntoView(game::Address cell);
+  void TapCell(game::Address cell);
+  // Shows the ghost of the model in hand at a cell, and taps the icon that confirms it.
+  void PlaceAt(game::Address origin);
+  void DrawRoute(game::Address start, game::Address end);
+};
+
+}  // namespace play

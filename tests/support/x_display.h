@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/process.h"
+
+namespace test {
+
+// An X server of the test's own, without sound. Windows opened while it lives appear on it, also
+// those of the programs that the test starts.
+class XDisplay {
+ public:
+  XDisplay();
+
+ private:
+  platform::Process server_;
+};
+
+// Leaves this process, and those that it starts, with no display to open.
+void ForgetDisplays();
+
+// Gives the first line of its output, and fails the test when it does not succeed.
+std::string Xdotool(std::vector<std::string> arguments);
+// In pixels from the window's top left corner.
+void ClickInWindow(const std::string& window, int x, int y);
+
+}  // namespace test
