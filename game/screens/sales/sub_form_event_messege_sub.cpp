@@ -46,7 +46,7 @@ Widget JoyScene() {
       Jumper(164, 81, RESCHARA_IMG::M_CHARA24).Flip(),
       Jumper(75, 80, RESCHARA_IMG::M_CHARA62),
       Jumper(53, 80, RESCHARA_IMG::M_CHARA50),
-      Animation(TopLeft(164, 3, 60, 120), RESEVENT_SEB::EVENT_JOY_ANI, {.frame = 21, .step = 1}),
+      Animation(Center(1, 23, 60, 120), RESEVENT_SEB::EVENT_JOY_ANI, {.frame = 21, .step = 1}),
       Jumper(33, 81, RESCHARA_IMG::CL_GUIDE),
   });
 }
