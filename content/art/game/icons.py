@@ -47,8 +47,9 @@ def customer_details(c: Canvas) -> Canvas:
 
 @picture("BUILD_SET_ICON")
 def tick(c: Canvas) -> None:
-    c.stamp(disc(15, "mnop")).line([(4, 7), (6, 10), (11, 5)], "m", 2)
-    c.line([(4, 6), (6, 9), (11, 4)], WHITE, 2)
+    """As large as the sign that refuses a place, so that it can be hit when zoomed out."""
+    c.stamp(disc(30, "mnop")).line([(8, 15), (13, 21), (22, 10)], "m", 4)
+    c.line([(8, 13), (13, 19), (22, 8)], WHITE, 4)
 
 
 @picture("GORRAX_FINISH")

@@ -1,0 +1,119 @@
+#include "framework/codec/streams.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/monthly_report.h"
+#include "game/screens/main/placement.h"
+#include "game/screens/main/shortcuts.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr Address kDrinks{10, OFF_GFLOOR};
+
+class MainScreenTest : public test::InStoreTest {
+ protected:
+  static SelectForm& Screen() { return *SelectForm::selectForm_; }
+
+  void Confirm(Address cell) {
+    Cursor() = cell;
+    Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+    game_.Run(2);
+  }
+
+  static Bytes SavedBars() {
+    ByteArrayOutputStream out;
+    InfoBarController::GetInstance().Serialize(out);
+    return out.ToByteArray();
+  }
+};
+
+TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
+  Screen().changeState(MainState::MOVE);
+  ReadTalks();
+  const int64_t money = App().GetMoney();
+  Confirm(kDrinks);
+  ASSERT_NE(Screen().buildId, SelectForm::kNoModel);
+  Confirm(kDrinks);
+  EXPECT_EQ(Screen().buildId, SelectForm::kNoModel);
+  EXPECT_EQ(App().GetMoney(), money);
+}
+
+TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
+  constexpr int kGreengrocer = 37;
+  const struct {
+    const char* what;
+    int model;
+    Address origin;
+    bool fits;
+  } cases[] = {
+      {"on a walkway", kGreengrocer, {9, OFF_GFLOOR}, true},
+      {"on a roof", kGreengrocer, {6, OFF_GFLOOR + 1}, true},
+      {"in the air", kGreengrocer, {6, OFF_GFLOOR + 2}, false},
+      {"on a shop", kGreengrocer, kDrinks, false},
+      {"on the road", kGreengrocer, ROAD_ADDRESS, false},
+      {"an entrance upstairs", ChipModelData::ID_BUILDING_ENTRANCE, {10, OFF_GFLOOR + 1}, false},
+      {"stairs to nowhere", ChipModelData::ID_BUILDING_STAIR, {10, OFF_GFLOOR + 2}, false},
+      {"a floor's third stairs", ChipModelData::ID_BUILDING_STAIR, {9, OFF_GFLOOR}, false},
+      {"its first escalator", ChipModelData::ID_BUILDING_ESCALATOR, {9, OFF_GFLOOR}, true},
+  };
+  for (const auto& [what, model, origin, fits] : cases) {
+    EXPECT_EQ(Placement::ChPutTenant(Data::chipModelData()[model], origin, false), fits) << what;
+  }
+}
+
+TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
+  const auto tapAt = [&](int tick) {
+    Store().cnt_middleWindow = tick - 1;
+    Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+    game_.Run();
+  };
+  game_.Run(100);  // the talks left too few updates a second, so at first each runs two ticks
+  ReadTalks();
+  Store().AddReportMonthPlus(1234, PlayerData::REPORT_BUILD, false);
+  Screen().monthlyReport().Regist_middleWindow();
+  tapAt(2);
+  ASSERT_EQ(Store().cnt_middleWindow, ReportPages::kTotalsTick);
+  tapAt(ReportPages::kGraphTick);
+  EXPECT_EQ(Store().cnt_middleWindow, ReportPages::kGraphTick);
+  EXPECT_EQ(Store().player_best_profit, ReportPages::ProfitOf(0));
+  tapAt(ReportPages::kStandingTick);
+  EXPECT_FALSE(Store().flg_middleWindow);
+}
+
+TEST_F(MainScreenTest, AWaitingBarIsSavedTwiceAndCanBeTakenBack) {
+  constexpr int kCounts = 8;  // bytes
+  constexpr int kRecord = 36;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(0);
+  bars.Update();
+  bars.AddTutorial(1);
+  const Bytes saved = SavedBars();
+  EXPECT_EQ(saved.Length(), kCounts + 3 * kRecord);
+
+  ByteArrayInputStream in(saved);
+  bars.Deserialize(in);
+  EXPECT_EQ(SavedBars(), saved);
+  bars.DeleteInfo(1);
+  EXPECT_EQ(SavedBars().Length(), kCounts + kRecord);
+}
+
+TEST_F(MainScreenTest, TheExpansionTourGrowsEachOrderedSide) {
+  const CellArea before = TenantMap::GetSetSpaceAddress();
+  Screen().extendSize = {1, 1, 1};
+  Screen().currentTenantSize = before;
+  Screen().changeState(MainState::EXPAND);
+  game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the tour's end");
+  const CellArea after = TenantMap::GetSetSpaceAddress();
+  EXPECT_EQ(std::tuple(after.top, after.bottom, after.first, after.last),
+            std::tuple(before.top + 1, before.bottom - 1, before.first - 1, before.last + 1));
+}
+
+TEST_F(MainScreenTest, TheScreenshotModeEndsWithItsPicture) {
+  Screen().changeState(MainState::CAPTURE);
+  game_.Click("撮影");
+  game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the store to run");
+}
+
+}  // namespace
+}  // namespace game
