@@ -7,6 +7,7 @@
 #include "game/core/data/event_data.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/window_parts.h"
 #include "game/store/script_event.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -44,8 +45,7 @@ Widget WriteButton() {
   Widget button = Picture(TopLeft(71, 162, 94, 24), RESCOM_IMG::BUTTON);
   button.Button(kWriteReview, {.margin = {15, 15, 15, 15}});
   return button.With({
-      TextBox(Center(0, 0, 70, 10), "レビューを書く",
-              {.font = 10, .color = kWhite, .border = Rgb(180, 205, 255)}),
+      TextBox(Center(0, 0, 70, 10), "レビューを書く", {.font = 10, .color = kTextBlue}),
       Picture(TopLeft(74, -16, 19, 18), RESGAME_IMG::GORRAX_SET, {20, 0, 19, kFull}),
   });
 }
