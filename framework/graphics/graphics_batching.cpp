@@ -5,6 +5,8 @@
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/graphics/painters.h"
+#include "framework/graphics/read_back.h"
+#include "framework/media/texture.h"
 
 namespace fw {
 namespace {
@@ -33,7 +35,12 @@ void Graphics::BeginAlterRender(int meshId) {
   current_ = this;
 }
 
-void Graphics::EndPaint(int meshId) { FinishPaint(meshId, &MeshManager::EndMesh); }
+void Graphics::EndPaint(int meshId) {
+  FinishPaint(meshId, &MeshManager::EndMesh);
+  // An offscreen target composes its own meshes; an ordinary image has nobody else to do that.
+  Texture* texture = render_ ? render_->GetImage().get() : nullptr;
+  if (texture && !texture->IsRenderTarget()) RenderMeshesInto(*texture, *this);
+}
 
 void Graphics::EndAlterRender(int meshId) { FinishPaint(meshId, &MeshManager::EndAlterRender); }
 

@@ -8,6 +8,7 @@
 #include "framework/base/hooks.h"
 #include "framework/base/log.h"
 #include "framework/graphics/graphics_hooks.h"
+#include "framework/graphics/read_back.h"
 #include "framework/media/texture.h"
 
 namespace fw {
@@ -37,21 +38,6 @@ void WarnOfLoweredDensity(int wanted, int used) {
   if (!Config::DEBUG || std::exchange(warned, true)) return;
   Log::Info(String("オフスクリーンの解像度が最大サイズを超えたため、density が ") + wanted +
             " から " + used + " へ低下しました。");
-}
-
-// Copies the top-left corner of a render target into a texture.
-void CopyPixels(const Texture& target, Texture& texture) {
-  const int width = texture.Width();
-  const int height = texture.Height();
-  const platform::ScopedTarget bound(target.Gpu());
-  const auto rgba = platform::GetGpu().ReadPixels({0, target.Height() - height, width, height});
-  std::vector<Color> pixels;
-  for (size_t i = 0; i < rgba.size(); i += 4) {
-    const int argb = Graphics::GetColorOfRGB(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
-    pixels.push_back(Graphics::ArgbToColor(argb));
-  }
-  texture.SetPixels(texture.Bounds(), pixels);
-  texture.Apply();
 }
 
 }  // namespace

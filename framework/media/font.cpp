@@ -3,6 +3,7 @@
 #include "framework/base/config.h"
 #include "framework/base/hooks.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/measures.h"
 #include "framework/media/media_hooks.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
@@ -16,6 +17,7 @@ constexpr FixedArray<platform::FontStyle, 3> kStyles{
 constexpr int kOffsetReferenceHeight = 12;
 constexpr int kSmallestLocalizedSize = 6;
 constexpr double kLocalizeRatio = 0.83;
+constexpr double kLocalizeSlack = 0.1;
 constexpr int kEditorFontTextureScale = 75;
 
 String defaultTypefaceLanguage;
@@ -53,8 +55,6 @@ bool NeedsTextLayout(const String& text) {
 int PixelsOf(int size, bool usePreset) {
   return usePreset && size < kPresetHeights.Length() ? kPresetHeights[size] : size;
 }
-
-int WholeWidth(float width) { return ToInt(width + 0.01f); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void Font::Draw(Graphics& g, const String& text, float x, float y) const {
 int Font::StringWidth(const TextFormat* lf, const String& text) const {
   if (text.IsNull() || disposed_) return 0;
   return CallOnUiThread(
-      [&] { return WholeWidth(StringWidthF(lf, Hooks::Get().TranslateText(text, true))); });
+      [&] { return WholeUnits(StringWidthF(lf, Hooks::Get().TranslateText(text, true))); });
 }
 
 float Font::StringWidthF(const TextFormat* lf, const String& text) const {
@@ -118,7 +118,7 @@ float Font::StringWidthF(const TextFormat* lf, const String& text) const {
 }
 
 int Font::StringWidth2(const TextFormat* lf, const String& text) const {
-  return WholeWidth(StringWidthF2(lf, text));
+  return WholeUnits(StringWidthF2(lf, text));
 }
 
 float Font::StringWidthF2(const TextFormat* lf, const String& text) const {
@@ -129,7 +129,7 @@ float Font::StringWidthF2(const TextFormat* lf, const String& text) const {
 float Font::MeasureVerbatim(std::u16string_view text) const {
   const float ratio = Hooks::Get().GetScaleRatio(false);
   if (disposed_ || ratio <= 0) return 0;
-  const int pixelSize = ToInt(ratio * usedSize_ / 100 + 0.001f);
+  const int pixelSize = WholePixels(ratio * usedSize_ / 100);
   std::u16string measured(text);
   if (useFontTexture_) {
     const int size = pixelSize * GetFontTextureScale() / 100;
@@ -188,7 +188,7 @@ bool Font::IsNeedLocalizeScale() const {
          usedSize_ >= kSmallestLocalizedSize;
 }
 
-int Font::GetLocalizeScale() const { return ToInt(usedSize_ * kLocalizeRatio + 0.1); }
+int Font::GetLocalizeScale() const { return ToInt(usedSize_ * kLocalizeRatio + kLocalizeSlack); }
 
 void Font::LockLocalizeSetting() { localizeSettingLocked = true; }
 

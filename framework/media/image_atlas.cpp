@@ -17,12 +17,14 @@ namespace {
 constexpr int kSnugWaste = 4;
 // A stored layout puts an image here to keep it out of the atlas.
 constexpr int kKeptOut = -1;
+// In ordering images and places, one row counts as much as this many columns.
+constexpr int kRowWeight = 100;
 
 int Waste(const AtlasRegion& space, const AtlasRegion& region) {
   return (space.Width - region.Width) * (space.Height - region.Height);
 }
 
-int PackingRank(int width, int height) { return height * 100 + width; }
+int PackingRank(int width, int height) { return height * kRowWeight + width; }
 
 std::string HintKey(const String& name, int width, int height) {
   return (name + "," + width + "," + height).Utf8();
@@ -131,7 +133,7 @@ void ImageAtlas::RaiseSkylineOver(const AtlasRegion& region) {
   }
   // Places near the top are tried first, and then those near the left.
   ArrayUtil::QuickSort(heightMap_, [](const HeightPoint& a, const HeightPoint& b) {
-    return (a.X - b.X) + 100 * (a.Y - b.Y);
+    return (a.X - b.X) + kRowWeight * (a.Y - b.Y);
   });
 }
 

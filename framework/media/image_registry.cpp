@@ -14,7 +14,10 @@ int FramesUnused(const Image& image) { return Config::checkCount_ - image.checkC
 
 // Large images cost more to reload: 100,000 pixels outweigh one frame of disuse.
 int64_t EvictionScore(const Image& image) {
-  return int64_t{FramesUnused(image)} * 1000 - int64_t{image.Width()} * image.Height() / 100;
+  constexpr int64_t kPointsPerFrame = 1000;
+  constexpr int kPixelsPerPoint = 100;
+  const int64_t pixels = int64_t{image.Width()} * image.Height();
+  return FramesUnused(image) * kPointsPerFrame - pixels / kPixelsPerPoint;
 }
 
 // An image that is being constructed or destroyed has no owner, and is left out.

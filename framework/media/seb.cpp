@@ -159,6 +159,7 @@ bool Seb::PushThisFrameRender() {
 }
 
 void Seb::ThisFrameRenderAnimation() {
+  if (!MediaHooks::GetInstance().isCommonFramesUpdate()) return;
   for (const std::weak_ptr<Seb>& drawn : thisFrameRenderSebs) {
     if (const SebPtr seb = drawn.lock()) seb->Advance();
   }

@@ -3,6 +3,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/measures.h"
 #include "framework/media/seb.h"
 
 namespace fw {
@@ -18,8 +19,6 @@ struct Span {
   int sourceLength = 0;
 };
 
-int ToPixels(float length) { return ToInt(length + 0.001f); }
-
 template <typename Visit>
 void ForEachSpan(WrapModes mode, float length, int natural, Visit visit) {
   if (length <= 0) return;
@@ -28,18 +27,18 @@ void ForEachSpan(WrapModes mode, float length, int natural, Visit visit) {
     case WrapModes::Repeat:
       for (float start = 0; start < length; start += natural) {
         const float tile = std::min<float>(length - start, natural);
-        visit(Span{start, tile, 0, ToPixels(tile)});
+        visit(Span{start, tile, 0, WholePixels(tile)});
       }
       break;
     case WrapModes::Magnify:
     case WrapModes::Ratio:
-      visit(Span{0, length, 0, ToPixels(shown)});
+      visit(Span{0, length, 0, WholePixels(shown)});
       break;
     case WrapModes::Scale:
       visit(Span{0, length, 0, natural});
       break;
     case WrapModes::Clamp:
-      visit(Span{0, shown, 0, ToPixels(shown)});
+      visit(Span{0, shown, 0, WholePixels(shown)});
       if (shown < length) visit(Span{shown, length - shown, natural - 1, 1});
       break;
   }
@@ -54,7 +53,7 @@ bool CanFill(const Sprite& sprite) {
 void Fill(Graphics& g, const Seb& seb, const Sprite& sprite, const RectF& area,
           WrapModes horizontal, WrapModes vertical) {
   if (!CanFill(sprite)) return;
-  const ImagePtr image = sprite.IsImage() ? seb.img()[sprite.TexId()] : nullptr;
+  const ImagePtr image = sprite.IsImage() ? seb.GetImage(sprite.TexId()) : nullptr;
   if (!sprite.IsImage()) g.SetColor(sprite.Color() | Graphics::BLACK);
   ForEachSpan(vertical, area.Height, sprite.H(), [&](const Span& row) {
     ForEachSpan(horizontal, area.Width, sprite.W(), [&](const Span& column) {

@@ -8,6 +8,7 @@
 #include "framework/base/jsystem.h"
 #include "framework/base/profiler.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/measures.h"
 #include "framework/media/media_hooks.h"
 #include "framework/media/typesetter.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kSpeedMillis = 50;    // the time that the speed is given for
 constexpr float kRounding = 0.01f;  // of summed advances; not enough to count as sticking out
-
-int RoundUp(float length) { return ToInt(length + 0.9f); }
 
 }  // namespace
 
@@ -170,7 +169,7 @@ int TextLayout::GetHeight() const {
   for (const TextBlock& block : textBlocks_) {
     if (!block.text_.IsEmpty()) bottom = std::max(bottom, block.Bottom());
   }
-  return RoundUp(bottom);
+  return CoveringUnits(bottom);
 }
 
 int TextLayout::GetNextHeight() const {
@@ -192,6 +191,6 @@ int TextLayout::GetRenderingFontSize() const {
   return textBlocks_.empty() ? -1 : textBlocks_.front().font_.GetHeight();
 }
 
-int TextLayout::GetTextWidth() const { return RoundUp(textWidth_); }
+int TextLayout::GetTextWidth() const { return CoveringUnits(textWidth_); }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "framework/base/hooks.h"
 #include "framework/base/profiler.h"
 #include "framework/media/anchor.h"
+#include "framework/media/measures.h"
 #include "framework/media/media_hooks.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
@@ -115,8 +116,8 @@ void TextLayout::Draw(const TextFormat* lf, Graphics& g, const String& text, flo
   const auto sample = Profiler::BeginSample("TextLayout");
   if (anchor == 0) anchor = Graphics::ANCHOR_DEFAULT;
   if (lf && !Hooks::Get().IsJapanese()) {
-    x = ToInt(lf->GetX(x) + 0.01f);
-    y = ToInt(lf->GetY(y) + 0.01f);
+    x = WholeUnits(lf->GetX(x));
+    y = WholeUnits(lf->GetY(y));
     anchor = lf->GetAnchor(anchor);
   }
   Font font = g.GetFont();
@@ -137,7 +138,7 @@ int TextLayout::StringWidth(const Font& font, const String& text) {
 }
 
 int TextLayout::StringWidth(const TextFormat* lf, const Font& font, const String& text) {
-  return ToInt(StringWidthF(lf, font, text) + 0.01f);
+  return WholeUnits(StringWidthF(lf, font, text));
 }
 
 float TextLayout::StringWidthF(const Font& font, const String& text) {

@@ -4,6 +4,7 @@
 #include "framework/base/hooks.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/measures.h"
 #include "framework/media/pictograph.h"
 #include "framework/media/seb.h"
 #include "framework/media/text_layout.h"
@@ -59,8 +60,8 @@ void DrawPictographSprites(Graphics& g, const Pictograph& pictograph, int frame,
     if (!sprite.IsImage()) continue;
     const SpriteBlendScope blend(g, sprite);
     g.DrawScaledImage(pictograph.Seb->GetImage(sprite.TexId()), x + scale * sprite.X(),
-                      y + scale * sprite.Y(), ToInt(scale * sprite.W() + 0.01f),
-                      ToInt(scale * sprite.H() + 0.01f), sprite.U(), sprite.V(), sprite.W(),
+                      y + scale * sprite.Y(), WholeUnits(scale * sprite.W()),
+                      WholeUnits(scale * sprite.H()), sprite.U(), sprite.V(), sprite.W(),
                       sprite.H());
   }
 }

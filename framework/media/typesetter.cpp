@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/media/anchor.h"
+#include "framework/media/measures.h"
 #include "framework/media/pictograph.h"
 #include "framework/media/seb.h"
 #include "framework/media/text_layout.h"
@@ -169,9 +170,9 @@ float Typesetter::PictographAdvance(const std::vector<String>& fields) const {
   const Rect bounds = use.frame == Pictograph::kAnimated
                           ? seb.GetBRect()
                           : seb.GetBRect(std::min(use.frame, seb.GetMaxFrame() - 1));
-  const int right = ToInt(pictograph->Transform.Map(bounds.Right(), bounds.Bottom()).x + 0.9f);
+  const int right = CoveringUnits(pictograph->Transform.Map(bounds.Right(), bounds.Bottom()).x);
   const float scale = style_.font_.GetHeight() / kPictographFontHeight;
-  return ToInt((pictograph->Margin + use.x + right) * scale + 0.01f);
+  return WholeUnits((pictograph->Margin + use.x + right) * scale);
 }
 
 size_t Typesetter::SetCharacter(size_t index) {

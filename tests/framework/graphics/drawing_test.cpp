@@ -214,6 +214,18 @@ TEST_P(DrawingTest, ComposedImagesAreAssembledAndFlippedAsAWhole) {
   EXPECT_EQ(shot.Letters(0, 0, 4, 4), (Rows{".RG.", "G...", "....", ".GR."}));
 }
 
+TEST_P(DrawingTest, AFrameTableDrawsOnlyTheRectanglesThatItLists) {
+  // One frame (8, 0, 3, 1), whose only piece puts the image's own bottom row at x = 1.
+  const Bytes frames = {0xFF, 1, 1, 8, 0, 3, 1, 0xFF, 0xFF, 0, 1, 0, 0, 0, 0, 0, 1, 0, 2, 0, 1};
+  corners_->LoadOptimize(frames, {});
+  const Snapshot shot = Draw([&](Graphics& g) {
+    g.DrawImage(corners_, 0, 0, 8, 0, 3, 1);
+    g.DrawImage(corners_, 0, 1, 8, 0, 2, 1);
+    g.DrawScaledImage(corners_, 0, 2, 6, 1, 8, 0, 3, 1);
+  });
+  EXPECT_EQ(shot.Letters(0, 0, 6, 3), (Rows{".BY...", "......", "..BBYY"}));
+}
+
 // Applies a formula of the source and destination bytes to each channel.
 int Mixed(int source, int destination, const std::function<double(int, int)>& formula) {
   const auto channel = [&](int shift) {

@@ -23,6 +23,33 @@ TEST_F(LabelsTest, BatchedTextLandsAboveLaterShapesAndKeepsItsClip) {
   EXPECT_EQ(Frame(paint).Count(G::WHITE), 0);
 }
 
+TEST_F(LabelsTest, OutlinesSurroundATextAndShadowsFallToItsLowerRight) {
+  const String text = "■■";
+  const auto boundsOf = [this](const Painter& paint) {
+    const auto inWhite = [&](Graphics& g) {
+      g.SetColor(G::WHITE);
+      paint(g);
+    };
+    return Frame(inWhite).BoundsOfAllBut(G::BLACK);
+  };
+  const BoxI plain = boundsOf([&](G& g) { g.DrawString(text, 8, 8); });
+  ASSERT_GT(plain.width, 12);
+  const BoxI outlined = {plain.x - 1, plain.y - 1, plain.width + 2, plain.height + 2};
+  const BoxI shadowed = {plain.x, plain.y, plain.width + 1, plain.height + 1};
+
+  EXPECT_EQ(boundsOf([&](G& g) { g.DrawStringBold(text, 8, 8, G::WHITE); }), outlined);
+  EXPECT_EQ(boundsOf([&](G& g) { g.DrawStringBold2(text, 8, 8, G::WHITE); }), outlined);
+  EXPECT_EQ(boundsOf([&](G& g) { g.DrawTextBold(text, 8, 8, 40, G::WHITE); }), outlined);
+  EXPECT_EQ(boundsOf([&](G& g) { g.DrawStringShadow(text, 8, 8, G::WHITE); }), shadowed);
+  EXPECT_EQ(boundsOf([&](G& g) { g.DrawStringShadow2(text, 8, 8, G::WHITE); }), shadowed);
+  EXPECT_EQ(boundsOf([&](G& g) { g.DrawTextShadow(text, 8, 8, 40, G::WHITE); }), shadowed);
+
+  // A box that is too narrow shrinks the text instead of cutting or wrapping it.
+  const BoxI boxed = boundsOf([&](G& g) { g.DrawText(text, 8, 8, 12); });
+  EXPECT_LE(boxed.width, 12);
+  EXPECT_LE(boxed.height, 6);
+}
+
 TEST_F(LabelsTest, AnUnchangedStringRasterisesNothingAtAnyOrigin) {
   const auto drawAt = [this](float origin) {
     return Frame([&](Graphics& g) {

@@ -178,5 +178,18 @@ TEST_F(OffscreenTest, AOneShotRenderReachesTheImageUpright) {
   EXPECT_EQ(image->GetARGBPixel(1, 1), 0);
 }
 
+TEST_F(OffscreenTest, AnImagesOwnContextPaintsOverItsPixels) {
+  const ImagePtr image = ImageOfLetters({"RRR", "GGG"});
+  const std::shared_ptr<Graphics> into = image->GetGraphics();
+  into->BeginPaint();
+  into->FillRect(1, 0, 1, 1, Graphics::BLUE);
+  into->SetClipEnable(true);
+  into->DrawImage(ImageOfLetters({"Y"}), 2, 1);
+  into->EndPaint();
+
+  const Snapshot shot = Frame([&](Graphics& g) { g.DrawImage(image, 0, 0); });
+  EXPECT_EQ(shot.Letters(0, 0, 3, 2), (std::vector<std::string>{"RBR", "GGY"}));
+}
+
 }  // namespace
 }  // namespace fw::test

@@ -1,5 +1,6 @@
 // Sprites, text and balloons, drawn through OpenGL ES and read back.
 #include "framework/media/balloon.h"
+#include "framework/media/render_contents.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_contents.h"
 #include "tests/framework/media/media_test.h"
@@ -64,6 +65,24 @@ TEST_F(DrawingTest, OffsetsScaleWithALocalMatrixAndCustomImagesWin) {
   ExpectPicture({"...BB.", "...BB."}, [&](Graphics& g) {
     g.PushMatrix(Matrix::Scale(2, 2));
     seb.Draw(g, 1, 0, 0);
+  });
+}
+
+TEST_F(DrawingTest, CustomImagesAlsoFillAreas) {
+  const Seb& seb = AddSeb(1, {{Dot(0)}});
+  set_.CustomImages[0] = test::ImageOfLetters({"B"});
+  ExpectPicture({"BBB."}, [&](Graphics& g) { seb.DrawRepeat(g, 0, 0, 3, 1, 0); });
+}
+
+TEST_F(DrawingTest, RenderContentsBlendTheirSpriteAndTheirOwnDrawing) {
+  AddSeb(1, {{Dot(0, 1)}});
+  const auto besideIt = [](Graphics& g, const RectF& area) {
+    g.FillRect(area.X + area.Width, area.Y, 1, 1, Graphics::RED);
+  };
+  const RenderContents contents(set_.seb[0], 0, besideIt, Graphics::BLEND_COLOR, Graphics::BLUE);
+  ExpectPicture({"R.BB."}, [&](Graphics& g) {
+    contents.Draw(g, 1, 0);
+    g.FillRect(0, 0, 1, 1, Graphics::RED);
   });
 }
 

@@ -1,10 +1,12 @@
 #include "framework/media/image.h"
 
+#include "framework/io/storage.h"
 #include "framework/media/composed_image.h"
 #include "framework/media/texture.h"
 #include "tests/framework/media/media_test.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/damage.h"
+#include "tests/support/temp_folder.h"
 
 namespace fw {
 namespace {
@@ -148,6 +150,25 @@ TEST_F(ImageTest, ADamagedPictureGivesAnErrorOrABlank) {
             std::vector<uint32_t>{0});
 }
 
+TEST_F(ImageTest, DecodesAJpegAndSurvivesDamageToIt) {
+  // Mid-grey, 3 by 2: the quantisation table, the frame, two Huffman tables and the scan.
+  std::string hex = "FFD8 FFDB 0043 00";
+  for (int coefficient = 0; coefficient < 64; ++coefficient) hex += "01";
+  hex += "FFC0 000B 08 0002 0003 01 011100";
+  for (const std::string table : {"00", "10"})
+    hex += "FFC4 0014" + table + "01" + std::string(32, '0');
+  const Bytes jpeg = FromHex(hex + "FFDA 0008 01 0100 003F00 3F FFD9");
+
+  EXPECT_EQ(PixelsOf(*Image::Load(jpeg)), std::vector<uint32_t>(6, 0xFF808080));
+  for (auto end = jpeg.begin(); end != jpeg.end(); ++end)
+    EXPECT_GE(Image::Load(Bytes(jpeg.begin(), end))->Width(), 1);
+}
+
+TEST_F(ImageTest, DecodingGivesUpAfterThreeAttemptsWithoutMemory) {
+  EXPECT_TRUE(Image::CopeOutOfMemory(1));
+  EXPECT_FALSE(Image::CopeOutOfMemory(2));
+}
+
 TEST_F(ImageTest, ReadsSizesAndPalettesFromHeaders) {
   const Image::AreaSize jpeg =
       Image::GetAreaSize(FromHex("FFD8 FFE0 0003 00 FFC0 0011 08 0014 000A"));
@@ -244,6 +265,21 @@ TEST_F(AtlasTest, ReplaysAStoredLayout) {
   atlas.SetHint("1\nnonsense");
   EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
   EXPECT_EQ(PlaceOf(Packed(10, 10, kGreen, "b")), std::pair(0, 0));
+}
+
+TEST_F(AtlasTest, SavesItsPictureAndItsLayout) {
+  const test::TempUserData userData;
+  const ImagePtr image = LazyImage(4, 4, kRed);
+  image->SetName("red");
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  atlases.ImageToAtlas(0, 32, {image}, nullptr);
+  atlases.SavePng();
+
+  const auto saved = [](const String& ending) {
+    return Storage::Read(Storage::MEDIA_DATAFOLDER, false, "atlas/ImageAtlas0" + ending).value();
+  };
+  EXPECT_EQ(Image::Load(saved(".png"))->GetARGBPixel(3, 3), static_cast<int>(kRed));
+  EXPECT_TRUE(Utf8Text(saved(".txt")).EndsWith("\n1\nred,0,0,4,4"));
 }
 
 }  // namespace

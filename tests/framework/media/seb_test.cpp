@@ -126,5 +126,16 @@ TEST_F(SebTest, AutomaticAnimationAdvancesWhatWasDrawnAndRestartsAfterAGap) {
   EXPECT_EQ(shown, (std::vector{0, 1, 2, 0}));
 }
 
+TEST_F(SebTest, AutomaticAnimationStandsStillWhileCommonFramesDo) {
+  const auto seb = std::make_shared<Seb>(test::SebFile(4, {}));
+  Seb::AutoAnimation = true;
+  const ScopeExit switchOff([] { Seb::AutoAnimation = false; });
+  MediaHooks::GetInstance().isCommonFramesUpdate = [] { return false; };
+  seb->PushThisFrameRender();
+  Seb::ThisFrameRenderAnimation();
+  Seb::ResetThisFrameRender();
+  EXPECT_EQ(seb->GetCurFrame(), 0);
+}
+
 }  // namespace
 }  // namespace fw
