@@ -1,10 +1,10 @@
 #include "game/screens/setup/sub_form_depart_name_sub.h"
 
 #include "framework/base/log.h"
-#include "framework/native/main_panel.h"
 #include "game/core/app_data.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
+#include "game/core/main_panel.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/setup/clerk_texts.h"
 #include "game/screens/setup/enter_store.h"
@@ -107,14 +107,12 @@ void SubFormDepartNameSub::StepClerk(int step) {
 }
 
 void SubFormDepartNameSub::OnTouchTextInput(Key::ID key) {
-  constexpr int kMaxNameCells = 14;
   constexpr int kKeyPause = 5;
   if (key != kRename) return;
 
   const auto self = std::static_pointer_cast<SubFormDepartNameSub>(shared_from_this());
-  const auto panel = std::make_shared<MainPanel>(LT("名前"), LT(departName_), kMaxNameCells,
-                                                 fw::TextBox::KANA, nullptr);
-  panel->Show(*canvas_, [self](const String& name) {
+  const auto entry = std::make_shared<panel::MainPanel>(LT("名前"), LT(departName_));
+  entry->Show(*canvas_, [self](const String& name) {
     if (!name.IsNull()) self->departName_ = name;
   });
   waitSelectCounter_ = kKeyPause;

@@ -1,0 +1,191 @@
+#include "framework/codec/streams.h"
+#include "game/building/tenant.h"
+#include "game/store/delay_event.h"
+#include "game/store/questionnaire_manager.h"
+#include "game/store/rival.h"
+#include "game/store/script_event.h"
+#include "game/store/tenant_data.h"
+#include "game/store/vip_manager.h"
+#include "tests/support/rules/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+
+class StoreRulesTest : public RulesTest {
+ protected:
+  static TenantData& Shop(int modelId, int x = 12) {
+    return *BuildShop(modelId, x, OFF_GFLOOR).tenantData;
+  }
+  static AppData& Game() { return AppData::GetInstance(); }
+};
+
+Script::Line Line(Script::Type kind, int argument) { return {static_cast<int>(kind), argument}; }
+
+void LiftAll(auto&... conditions) { ((conditions = -1), ...); }
+
+void LiftStoreConditions(auto& r) {
+  LiftAll(r.appear_rank_, r.appear_year_, r.appear_month_, r.appear_week_, r.appear_money_,
+          r.appear_heart_, r.appear_completeQuestNum_, r.appear_customerNum_, r.appear_profit_,
+          r.appear_requireTenant_);
+}
+
+TEST_F(StoreRulesTest, AShopsBonusesAddUpBeforeTheDoublingAndTheSaleComesLast) {
+  TenantData& shop = Shop(kBakery);
+  shop.tenant_lv = 4;  // every curve gives 50
+  shop.tenant_bonusParam[TenantData::BONUSP_QUALITY] = 3;
+  shop.tenant_bonusParam[TenantData::BONUSP_TOPIC] = 4;
+  SpFloorData& market = Data::spFloorData()[0];
+  market.quality_ = 5;
+  market.topic_ = 6;
+  market.income_ = 20;
+  shop.flg_spFloor = 1;
+  Store().clerk_id.Fill(1);
+  Data::clerkData()[1].bonus_tenantKind_ = ChipModelData::KIND_FOOD;
+  Data::clerkData()[1].bonus_param_ = 8;
+  shop.Model().like_floor_text = Array<String>{String("1")};  // worth 5 on the ground floor
+  SaleData& sale = Data::saleData()[0];
+  sale.income_ = 15;
+  sale.topic_ = 9;
+  shop.flag_ = TenantData::FLG_TOPIC_BONUS | TenantData::FLG_ON_SALE;
+
+  shop.SetParamData();
+  EXPECT_EQ(shop.GetQuality(), 50 + 3 + 5 + 8 + 5);
+  EXPECT_EQ(shop.GetTopic(), (50 + 4 + 6 + 5) * 2 + 9);
+  EXPECT_EQ(shop.GetIncome(), 70 - 10);  // a cut of 10.5 rounds to even
+  EXPECT_EQ(shop.bonus_num, 3);
+}
+
+TEST_F(StoreRulesTest, TakingsAndCappedUpkeepReachThePurseAndBothReports) {
+  TenantData& shop = Shop(kBakery);
+  const int64_t before = Game().GetMoney();
+  shop.Proc_income(700);
+  shop.SetUpkeep(12000);
+  shop.stock = 0;
+  shop.Update_month();
+  EXPECT_EQ(Game().GetMoney() - before, 700 - 9999);
+  EXPECT_EQ(shop.stock, 10);
+  EXPECT_EQ(Store().GetMonthIncome(PlayerData::REPORT_TENANT), 700);
+
+  Store().Update_year();
+  EXPECT_EQ(shop.GetReportYear(PlayerData::LAST_YEAR), 700 - 9999);
+  EXPECT_EQ(shop.GetReportYear(PlayerData::THIS_YEAR), 0);
+  EXPECT_EQ(Store().GetMonthIncome(PlayerData::REPORT_TENANT), 0);
+}
+
+TEST_F(StoreRulesTest, AShopsRecordKeepsItsLayout) {
+  TenantData& shop = Shop(kBakery);
+  shop.report_month_minus[0][1] = 0x21;
+  shop.flg_equipBonus = int64_t{0x42} << 56;
+  ByteArrayOutputStream out;
+  shop.Serialize(out);
+  const Bytes record = out.ToByteArray();
+  ASSERT_EQ(record.Length(), 569);
+  EXPECT_EQ(record[21], 10);  // quality
+  EXPECT_EQ(record[40 + 16 + 7], 0x21);
+  EXPECT_EQ(record[426], 0xFF);  // an empty service slot
+  EXPECT_EQ(record[471], 0x42);
+}
+
+TEST_F(StoreRulesTest, ThePlaceFollowsTheQualifyingShopsShareOfTheRequirement) {
+  Data::rankingSlotData()[0].floor_ = "1";
+  Data::rankingSlotData()[0].floor_condition_ = RankingSlotData::CONDITION_ONLY;
+  Data::rankingEvaData()[0].eva_income_ = 2000;
+  Data::rankingEvaData()[0].competitor_num_ = 100;
+  Store().depart_now_ranking_condition = {0, RankingSlotData::ID_FOOD, RankingSlotData::ID_MONEY};
+  EXPECT_EQ(Store().GetRequireRankingConditionValue(), 1500);  // x 1.5 for food, / 2 for one floor
+
+  TenantData& bakery = Shop(kBakery);
+  Shop(kGrocer, 11).Proc_income(5000);
+  EXPECT_EQ(Store().GetDepartRanking(), 100);
+  bakery.Proc_income(750);
+  EXPECT_EQ(Store().GetDepartRanking(), 51);
+  bakery.Proc_income(750);
+  EXPECT_EQ(Store().GetDepartRanking(), 1);
+  EXPECT_EQ(Store().GetDepartRankingPrice(50), 500);
+}
+
+TEST_F(StoreRulesTest, ARivalMatchesTheStoreAndWithdrawsWhenWornDown) {
+  Store().depart_month_quality[0] = 30;
+  Store().depart_month_quality[1] = 10;
+  Store().depart_month_topic[0] = 50;
+  Store().depart_month_topic[1] = 30;
+  Rival& rival = Rival::GetInstance();
+  rival.Appear();
+  EXPECT_EQ(rival.quality_, 2 * 20);  // its specialty
+  EXPECT_EQ(rival.topic_, 40);
+  for (const int hp : {6, 4, 2, 1, 0}) {  // beaten on topic, and shaky for three months
+    EXPECT_EQ(rival.mode_, Rival::MODE_EXIST);
+    rival.Update_month();
+    EXPECT_EQ(rival.hp_, hp);
+  }
+  rival.Update(720 * 59);
+  EXPECT_FALSE(rival.ChExistNow());
+  EXPECT_EQ(Store().rivalWin_cnt, 1);
+}
+
+TEST_F(StoreRulesTest, ARequestIsMetClaimedAndComesBackWithoutCountingTwice) {
+  QuestionnaireData& r = Data::questionnaireData()[0];
+  LiftStoreConditions(r);
+  LiftAll(r.appear_completeQuest_);
+  r.flag_ = QuestionnaireData::FLG_ENABLE;
+  r.request_charaId_ = kFirstTimer;
+  r.complete_type_ = QuestionnaireData::COMPLETE_TYPE_PROFIT;
+  r.complete_value_ = 300;
+  r.reappear_delay_week_ = 1;
+  Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+  QuestionnaireManager& requests = QuestionnaireManager::GetInstance();
+  TenantData& shop = Shop(kBakery);
+  shop.Proc_income(299);
+  requests.Update(false);
+  EXPECT_EQ(requests.GetTotalAvailableQuest(), 1);
+  EXPECT_EQ(requests.GetTotalCompleteableQuest(), 0);
+
+  shop.Proc_income(1);
+  for (int claim = 0; claim < 2; ++claim) {
+    requests.Update(false);
+    EXPECT_EQ(requests.GetTotalCompleteableQuest(), 1);
+    requests.UpdateAfterCompleted(0);
+    EXPECT_EQ(requests.GetTotalAvailableQuest(), 0);
+    requests.Update_week();
+  }
+  EXPECT_EQ(Store().questionnaire_finish_num, 1);
+}
+
+TEST_F(StoreRulesTest, AVipIsWonOnlyByTheWholeTarget) {
+  VipData& vip = Data::vipData()[0];
+  vip.appear_requireTenant_ = kBakery;
+  vip.complete_condition_ = VipData::COMPLETE_CONDITION_PROFIT;
+  vip.complete_value_ = 10000;
+  vip.ChangeState(VipData::STATE_FINDED);
+  Store().now_vipChallengeId = 0;
+  VipManager& vips = VipManager::GetInstance();
+  Shop(kBakery).Proc_income(9999);
+  EXPECT_EQ(vips.GetChallengeSuccessRate(), 99);
+  vips.CheckCompleteVip();
+  EXPECT_EQ(vips.GetUnlockVipNum(), 0);
+
+  Shop(kBakery, 11).Proc_income(1);
+  vips.CheckCompleteVip();
+  EXPECT_EQ(vips.GetUnlockVipNum(), 1);
+  EXPECT_FALSE(Data::customerData()[kVipOfArea1].Check(CustomerData::FLAG_VIP));
+}
+
+TEST_F(StoreRulesTest, AScriptResumesAfterEachDelayAndSkipsAMalformedLine) {
+  using Script::Type;
+  constexpr int kFlag = 1 << 20;
+  Data::eventData()[1].execsScript_ =
+      Script::Lines{Line(Type::Delay, 3), Line(Type::FlagOn, 32 + 20), Line(Type::Delay, 0),
+                    Line(Type::clerk, 999), Line(Type::FlagOff, 20)};
+  ScriptEvent::ExecEvent(1);
+  for (const bool on : {false, false, true, false}) {
+    ScriptEvent::UpdateDelayEvents();
+    EXPECT_EQ((Game().Save().GetInt(SAVEI::FLAG) & kFlag) != 0, on);
+  }
+  EXPECT_TRUE(Game().delayEvents_.IsEmpty());
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
