@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
+#include "game/screens/dialogs/sub_form_talk_sub.h"
+#include "game/screens/runtime/form_editor.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/layout.h"
+#include "res/com.h"
+#include "tests/play/game_driver.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+using Keyboard = platform::Key;
+using Message = SubFormMessageWindowSub;
+using Point = play::Driver::Point;
+
+// Opens screens above the title.
+class RuntimeTest : public testing::Test {
+ protected:
+  static constexpr int kSettle = 25;
+
+  void SetUp() override {
+    game_.WaitForTopScreen("TitleForm");
+    game_.Run(kSettle);
+  }
+
+  template <typename Screen>
+  std::shared_ptr<Screen> Open(std::shared_ptr<Screen> screen, int frames = kSettle) {
+    FormManager::GetInstance().Push(screen);
+    game_.Run(frames);
+    return screen;
+  }
+
+  static bool IsOnTop(const FormPtr& screen) {
+    return FormManager::GetInstance().GetTopForm() == screen;
+  }
+
+  void Press(std::initializer_list<Keyboard> keys) {
+    for (Keyboard key : keys) {
+      game_.Press(key);
+      game_.Run(kSettle);
+    }
+  }
+
+  void Click(const String& text) {
+    game_.Click(text);
+    game_.Run(kSettle);
+  }
+
+  void Click(Point at) {
+    game_.Click(at.x, at.y);
+    game_.Run(kSettle);
+  }
+
+  std::vector<Area> DrawnAreas(SubFormEx& screen) {
+    std::vector<Area> areas;
+    screen.onWidgetDrawn_ = [&](const auto& widget) { areas.push_back(widget.area); };
+    game_.Run();
+    screen.onWidgetDrawn_ = nullptr;
+    return areas;
+  }
+
+  // The first widget of that size.
+  Area Find(SubFormEx& screen, int w, int h) {
+    for (const Area& area : DrawnAreas(screen)) {
+      if (area.w == w && area.h == h) return area;
+    }
+    throw play::Failure("No widget has that size.");
+  }
+
+  // The places are held against the first of them, wherever its window stands.
+  void ExpectPlaces(SubFormEx& screen, const std::vector<Area>& places) {
+    const Area first = Find(screen, places[0].w, places[0].h);
+    const std::vector<Area> drawn = DrawnAreas(screen);
+    for (const Area& place : places) {
+      const Area expected = place.Moved(first.x - places[0].x, first.y - places[0].y);
+      EXPECT_TRUE(std::ranges::count(drawn, expected) > 0)
+          << "nothing at " << place.x << ", " << place.y;
+    }
+  }
+
+  play::GameDriver game_;
+};
+
+using MessageWindowTest = RuntimeTest;
+constexpr Area kMessageBody = {0, 0, 223, 96};
+constexpr Area kMessageText = {11, 15, 200, 66};
+
+TEST_F(MessageWindowTest, AQuestionIsAnsweredByMouseOrKeys) {
+  const std::pair<std::function<void()>, int> answers[] = {
+      {[&] { Click("はい"); }, Message::RESULT_ID::YES},
+      {[&] { Click("いいえ"); }, Message::RESULT_ID::NO},
+      {[&] {
+         Press({Keyboard::Down, Keyboard::Right, Keyboard::Return});
+       },
+       Message::RESULT_ID::NO},
+      {[&] {
+         Press({Keyboard::Down, Keyboard::Right, Keyboard::Left, Keyboard::Return});
+       },
+       Message::RESULT_ID::YES},
+  };
+  for (const auto& [answer, result] : answers) {
+    const auto question = Open(Message::MakeConfirmDialog("Well?"));
+    ExpectPlaces(*question, {kMessageBody, kMessageText, {-2, 80, 96, 32}, {126, 80, 96, 32}});
+    EXPECT_EQ(question->result_, -1);
+    answer();
+    EXPECT_EQ(question->result_, result);
+    ASSERT_FALSE(IsOnTop(question));
+  }
+}
+
+TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
+  const auto clicked = Open(Message::MakeDialog("Noted."));
+  ExpectPlaces(*clicked, {kMessageBody, kMessageText, {63, 80, 96, 32}});
+  Click("了解");
+  EXPECT_FALSE(IsOnTop(clicked));
+  EXPECT_EQ(clicked->result_, -1);
+
+  const auto pressed = Open(Message::MakeDialog("Noted."));
+  Press({Keyboard::Down, Keyboard::Return});
+  EXPECT_FALSE(IsOnTop(pressed));
+}
+
+TEST_F(MessageWindowTest, OnlyYesQuits) {
+  Open(Message::MakeEndDialog());
+  Click("いいえ");
+  ASSERT_TRUE(game_.IsRunning());
+  Open(Message::MakeEndDialog());
+  game_.Click("はい");
+  for (int frame = 0; frame < kSettle && game_.IsRunning(); ++frame) game_.Run();
+  EXPECT_FALSE(game_.IsRunning());
+}
+
+TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
+  constexpr int kBakery = 36;
+  const auto choice = Open(Message::MakeDestroyDialog(0, 0, kBakery, kBakery));
+  ExpectPlaces(*choice, {kMessageBody,
+                         kMessageText.Moved(0, -35),
+                         {11, 25, 200, 65},
+                         {15, 25, 85, 12},
+                         {121, 25, 85, 12}});
+  Press({Keyboard::Escape});
+  EXPECT_FALSE(IsOnTop(choice));
+  EXPECT_EQ(choice->result_, -1);
+}
+
+using SaveWindowTest = test::InStoreTest;
+
+TEST_F(SaveWindowTest, OffersItsButtonOnceItHasSaved) {
+  MainScreen::Push(Message::MakeSaveDialog());
+  game_.Run(3);
+  EXPECT_FALSE(game_.Shows("了解"));
+  game_.WaitForText("ゲームセーブ完了");
+  Click("了解");
+  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+}
+
+using TalkWindowTest = RuntimeTest;
+
+TEST_F(TalkWindowTest, ATapFinishesThePageAndTheNextTurnsIt) {
+  constexpr int kOpening = 14;
+  constexpr int kReaction = 4;
+  const String pages[] = {"A long first page, with quite some text that is typed out slowly.",
+                          "And a second page, which is also long enough to take a while."};
+  const std::function<void()> taps[] = {[&] { game_.Click(50, 50); },
+                                        [&] { game_.Press(Keyboard::Return); }};
+  for (const auto& tap : taps) {
+    const auto talk = Open(std::make_shared<SubFormTalkSub>(pages[0] + "\t" + pages[1]), kOpening);
+    ExpectPlaces(*talk,
+                 {{16, 29, 204, 74}, {62, 124, 120, 12}, {220, 131, 6, 3}, {31, 138, 20, 10}});
+    for (const String& page : pages) {
+      EXPECT_TRUE(talk->IsTyping());
+      tap();
+      game_.Run(kReaction);
+      EXPECT_FALSE(talk->IsTyping());
+      EXPECT_EQ(talk->Page(), page);
+      tap();
+      game_.Run(kReaction);
+    }
+    ASSERT_FALSE(IsOnTop(talk));
+  }
+}
+
+TEST_F(TalkWindowTest, AnEmptyTextIsOneEmptyPage) {
+  const auto talk = Open(std::make_shared<SubFormTalkSub>(String("")));
+  ASSERT_TRUE(IsOnTop(talk));
+  Press({Keyboard::Return});
+  EXPECT_FALSE(IsOnTop(talk));
+}
+
+// Shows five rows at a time.
+class ListScreen : public SubFormEx {
+ public:
+  static constexpr int kWidth = 200;
+  static constexpr int kHeight = 100;
+  static constexpr int kRowHeight = 20;
+
+  explicit ListScreen(int count) : rows_(count) { std::iota(rows_.begin(), rows_.end(), 0); }
+
+  int chosen_ = -1;
+  int updates_ = 0;
+  int finishes_ = 0;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    Widget list = List(TopLeft(10, 40, kWidth, kHeight),
+                       {.count = CountOf(&rows_), .cellW = kWidth, .cellH = kRowHeight, .rows = 5});
+    list.With({TextBox(Left(4, 0, 50, 12), &rows_)});
+    return {.widgets = {Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "List").With({list})}};
+  }
+  bool OnTouch(Key::ID) override { return false; }
+  bool OnSelectedScrollList(int id) override {
+    chosen_ = id;
+    return false;
+  }
+  void OnUpdate() override { ++updates_; }
+  void OnFinish() override { ++finishes_; }
+
+  std::vector<int> rows_;
+};
+
+class ScrollListTest : public RuntimeTest {
+ protected:
+  static constexpr int kBarX = 207;
+
+  void OpenList(int rows) {
+    screen_ = Open(std::make_shared<ListScreen>(rows));
+    area_ = Find(*screen_, ListScreen::kWidth, ListScreen::kHeight);
+  }
+
+  Point At(float x, float y) const { return {area_.x + x, area_.y + y}; }
+
+  void Drag(float x, float fromY, float toY) {
+    game_.Drag(At(x, fromY), At(x, toY), 15);
+    game_.Run(kSettle);
+  }
+
+  std::shared_ptr<ListScreen> screen_;
+  Area area_;
+};
+
+TEST_F(ScrollListTest, OneTapSelectsARowAndTheNextChoosesIt) {
+  OpenList(20);
+  Click(At(50, 30));
+  EXPECT_EQ(screen_->GetList().GetSelectId(), 1);
+  EXPECT_EQ(screen_->chosen_, -1);
+  Click(At(50, 30));
+  EXPECT_EQ(screen_->chosen_, 1);
+}
+
+TEST_F(ScrollListTest, ScrollsByDragAndByItsBar) {
+  OpenList(20);
+  Drag(50, 90, 25);
+  EXPECT_LE(screen_->GetList().GetScroll(), -2 * ListScreen::kRowHeight);
+  Drag(kBarX, 20, 105);
+  EXPECT_EQ(screen_->GetList().GetScroll(), -15 * ListScreen::kRowHeight);
+  EXPECT_EQ(screen_->chosen_, -1);
+}
+
+TEST_F(ScrollListTest, FollowsTheKeyFocus) {
+  OpenList(20);
+  for (int press = 0; press < 7; ++press) Press({Keyboard::Down});
+  EXPECT_EQ(screen_->GetList().KeyFocusId(), 6);
+  EXPECT_EQ(screen_->GetList().GetScroll(), -2 * ListScreen::kRowHeight);
+  Press({Keyboard::Return, Keyboard::Return});
+  EXPECT_EQ(screen_->chosen_, 6);
+}
+
+TEST_F(ScrollListTest, WithNoRowsNothingMovesOrIsChosen) {
+  OpenList(0);
+  Press({Keyboard::Down, Keyboard::Down, Keyboard::Return, Keyboard::Return});
+  Click(At(50, 10));
+  Click(At(50, 10));
+  Drag(50, 90, 25);
+  Drag(kBarX, 20, 105);
+  EXPECT_EQ(screen_->GetList().GetScroll(), 0);
+  EXPECT_EQ(screen_->chosen_, -1);
+}
+
+TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
+  const auto screen = Open(std::make_shared<ListScreen>(3));
+  Press({Keyboard::Down});
+  const int updates = screen->updates_;
+  screen->Pop();
+  screen->Pop();
+  Press({Keyboard::Return});
+  screen->Pop();
+  EXPECT_FALSE(IsOnTop(screen));
+  EXPECT_EQ(screen->finishes_, 1);
+  EXPECT_EQ(screen->updates_, updates);
+  EXPECT_EQ(screen->chosen_, -1);
+}
+
+// The driver fails the test on any swallowed error.
+TEST_F(RuntimeTest, EveryLayoutOpensDrawsAndClosesInPortraitAndLandscape) {
+  EXPECT_EQ(std::ssize(AllLayouts()), kFormEditorCount);
+  for (const auto& [width, height] : {std::pair(720, 960), std::pair(1280, 720)}) {
+    game_.Resize(width, height);
+    for (const LayoutEntry& entry : AllLayouts()) {
+      SCOPED_TRACE(FormEditorName(entry.id).Utf8() + " at width " + std::to_string(width));
+      const auto screen = SubFormEx::MakeFormEditor(entry.id);
+      int drawn = 0;
+      screen->onWidgetDrawn_ = [&](const auto&) { ++drawn; };
+      EXPECT_NO_THROW(Open(screen, 12));
+      EXPECT_GT(drawn, 0);
+      screen->onWidgetDrawn_ = nullptr;
+      screen->Pop();
+      game_.Run(2);
+      ASSERT_FALSE(IsOnTop(screen));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/screens/runtime/form_texts.h"
+#include "game/screens/runtime/random.h"
+#include "game/screens/runtime/rect.h"
+#include "game/screens/runtime/state.h"
+
+namespace game {
+namespace {
+
+enum class Door { Shut, Open };
+
+template <typename Write>
+ByteArrayInputStream Written(Write write) {
+  ByteArrayOutputStream out;
+  write(out);
+  return ByteArrayInputStream(out.ToByteArray());
+}
+
+TEST(FormTexts, WritesAmounts) {
+  const std::pair<String, const char*> cases[] = {
+      {FormTexts::Comma(-1234567), "-1,234,567"},
+      {FormTexts::Comma(-123), "-123"},
+      {FormTexts::YEN(1234), "1,234G"},
+      {FormTexts::YEN(1234, false), "1234G"},
+      {FormTexts::YEN(1234, "人"), "1,234人"},
+      {FormTexts::YENU(0), "0万"},
+      {FormTexts::YENU(12345), "1億2345万"},
+      {FormTexts::YENU(10000), "1億0000万"},
+      {FormTexts::YENU(10000, true), "1億"},
+      {FormTexts::YENU(100000000), "1兆0000億0000万"},
+      {FormTexts::YENU(100000005, true), "1兆5万"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(State, ReportsEachEntryOnceAndRestartsItsCount) {
+  MyLib::State<Door> state;
+  EXPECT_FALSE(state.IsInit());
+  for (int round = 0; round < 2; ++round) {
+    state.Set(Door::Open);
+    EXPECT_TRUE(state.IsInit());
+    EXPECT_FALSE(state.IsInit());
+    EXPECT_FALSE(state.Wait(2));
+    EXPECT_TRUE(state.Wait(2));
+  }
+}
+
+TEST(State, IsSavedAndLoadedByOneListOfFields) {
+  MyFormEditor::State<Door> saved(Door::Open);
+  saved.IsInit(true);
+  saved.counter_ = 40000;
+  auto in = Written([&](OutputStream& out) { saved.SaveOrLoad(out); });
+  EXPECT_EQ(in.Available(), 13);
+
+  MyFormEditor::State<Door> loaded;
+  loaded.SaveOrLoad(in);
+  EXPECT_EQ(loaded.Get(), Door::Open);
+  EXPECT_EQ(loaded.counter_, 40000);
+  EXPECT_FALSE(loaded.IsInit(false));
+}
+
+TEST(SaveOrLoad, OnlyTheScreensFormKeepsTheTailOfALongerArray) {
+  Array<int> saved = {1, 2};
+  const auto write = [&](OutputStream& out) { MyFormEditor::SaveOrLoad::Set(out, saved); };
+  auto first = Written(write);
+  auto second = Written(write);
+
+  Array<int> field = {7, 8, 9};
+  MyFormEditor::SaveOrLoad::Set(first, field);
+  EXPECT_EQ(field, (Array<int>{1, 2, 9}));
+  MyLib::SaveAndLoad::Set(second, field);
+  EXPECT_EQ(field, saved);
+}
+
+TEST(ScreenRect, ContainsItsTopLeftEdgeButIsNotHitThere) {
+  const MyFormEditor::Rect rect = {0, 0, 10, 10};
+  EXPECT_TRUE(rect.Contains(0, 5));
+  EXPECT_FALSE(rect.IsHit(0, 5));
+  EXPECT_TRUE(rect.IsHit(9, 9));
+
+  const MyFormEditor::Rect reversed = {10, 10, -4, -3};
+  EXPECT_TRUE(reversed.Contains(6, 7));
+  EXPECT_FALSE(reversed.Contains(10, 10));
+}
+
+TEST(ScreenRandom, CoversItsRangeAndSurvivesAnEmptyOne) {
+  std::set<int> seen;
+  for (int draw = 0; draw < 200; ++draw) seen.insert(MyFormEditor::Random::Get(-1, 1));
+  EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+  EXPECT_EQ(MyFormEditor::Random::Get(3, 2), 3);
+}
+
+}  // namespace
+}  // namespace game
