@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/hooks.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "game/core/storage_setup.h"
@@ -95,6 +96,26 @@ TEST_F(MasterDataTest, TheShippedTablesLoadAndStartAGame) {
   App().SaveGame(false, true);
   App().LoadGame(0);
   EXPECT_EQ(App().Save().GetString(SAVES::NAME), "Shipped");
+}
+
+TEST_F(MasterDataTest, BothLanguagesShipTheirOwnTextsInTablesOfOneSize) {
+  const auto systemLanguage = Hooks::Get().IsJapanese;
+  const ScopeExit restore([&] { Hooks::Get().IsJapanese = systemLanguage; });
+  const auto loadSizes = [](bool japanese) {
+    Hooks::Get().IsJapanese = [japanese] { return japanese; };
+    JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, RSRES::XLS));
+    int loaded = 0;
+    Data::Load(archive, loaded);
+    std::vector<size_t> sizes;
+    for (int table = 0; table < Data::num; ++table) {
+      sizes.push_back(Data::GetData(table).Records().size());
+    }
+    return sizes;
+  };
+  const std::vector<size_t> japaneseSizes = loadSizes(true);
+  const String japaneseName = Data::areaData()[0].name_;
+  EXPECT_EQ(loadSizes(false), japaneseSizes);  // so a save survives a change of language
+  EXPECT_NE(Data::areaData()[0].name_, japaneseName);
 }
 
 TEST_F(MasterDataTest, ProgressIsSavedInItsLayout) {
