@@ -36,8 +36,7 @@ void DrawFigures(const Panel& card, const TenantData& shop) {
 void DrawReward(Graphics& g, const ChipModelData& model, Pixel at) {
   if (model.rewardType_ == ChipModelData::REWARD_TYPE_EVENTBOX) {
     const SaleData* sale = Data::saleData().Find(model.reward_saleId_);
-    if (!sale) return;
-    g.DrawImage(Deref(App().GetResourceManager(sale->res_)).GetImage(sale->img_), at.x, at.y);
+    if (sale) g.DrawImage(Deref(App().resCom_).GetImage(sale->img_), at.x, at.y);
     return;
   }
   const Scaled enlarged(g, 1.5f);
