@@ -140,7 +140,13 @@ bool MainPanel::IsTooLong(const String& entry) const {
 
 void MainPanel::Finish() {
   // Let go of, since it usually holds the screen that holds this panel.
-  if (const OnFinishMethod onFinish = std::exchange(onFinishMethod_, nullptr)) onFinish(result_);
+  const OnFinishMethod onFinish = std::exchange(onFinishMethod_, nullptr);
+  if (onFinish) onFinish(result_);
+  const bool restarted = Current().get() == this && !onFinishMethod_;
+  if (restarted) {
+    onFinishMethod_ = onFinish;
+    end_ = false;
+  }
   const auto& [left, right, third, fourth] = bkSoftLabels_;
   bkCanvas_->SetSoftLabel(left, right, third, fourth);
 }

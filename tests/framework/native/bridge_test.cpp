@@ -89,6 +89,23 @@ TEST(BridgeTest, TheScreenKeepsItsSizeUnderATextPanel) {
   EXPECT_FLOAT_EQ(PelmoPlugin::GetScaleRatio(240, 240), 450);
 }
 
+TEST(BridgeTest, APanelRestartedByItsHandlerAnswersAgain) {
+  test::ShellRig rig;
+  std::vector<String> results;
+  const auto panel = std::make_shared<MainPanel>("名前", "old", 14, TextBox::KANA, nullptr);
+  panel->Show(Canvas::GetInstance(), [&](const String& name) {
+    results.push_back(name);
+    if (results.size() == 1) panel->ReStart();
+  });
+  for (const char* typed : {"one", "two"}) {
+    rig.window.Post({.type = EventType::Text, .text = typed});
+    rig.TapKey(platform::Key::Return);
+    rig.Step();
+  }
+  EXPECT_EQ(results, (std::vector<String>{"one\b", "two\b"}));
+  EXPECT_EQ(FepPanel::Current(), nullptr);
+}
+
 TEST(BridgeTest, ReturnBelongsToTheInputMethodWhileItComposes) {
   test::ShellRig rig;
   rig.window.Post({.type = EventType::Composition, .text = "みせ"});
