@@ -128,6 +128,7 @@ void IApplication::CreateScreen() {
 
 void IApplication::HandleStart() {
   ReportErrors([this] {
+    if (!Config::FULLSCREEN) PelmoPlugin::Fullscreen(false);  // OnCreate may have changed it
     if (resolutionScaleMax_) SetResolutionScaleRatio(*resolutionScaleMax_);
     OnStart();
     platform::Window::Current().KeepScreenAwake();

@@ -121,7 +121,9 @@ bool IApplication::BeginGuiPass() {
 }
 
 void IApplication::HandleTouchInput() {
-  if (BeginGuiPass()) ReportErrors([] { Canvas::GetInstance().OnInputUpdate(); });
+  if (!BeginGuiPass()) return;
+  // A touch that cannot be read is lost, which is no reason to end the game.
+  Guarded("Canvas::OnInputUpdate", [] { Canvas::GetInstance().OnInputUpdate(); });
 }
 
 void IApplication::HandleRepaint() {

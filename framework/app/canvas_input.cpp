@@ -26,13 +26,14 @@ constexpr int kFloatingRankBonus = 1000;
 struct PolledKey {
   int id = kNoKeyId;
   std::vector<Key> codes;
+  Key standIn = Key::None;  // polled with them, but has no id of its own
 };
 
 std::vector<PolledKey> MakeValidKeys() {
   std::vector<PolledKey> keys;
   for (int digit = 0; digit <= 9; ++digit) {
     const Key onKeypad{static_cast<int>(Key::Keypad0) + digit};
-    keys.push_back({Canvas::KEYID_0 + digit, {onKeypad, Key{'0' + digit}}});
+    keys.push_back({Canvas::KEYID_0 + digit, {onKeypad}, Key{'0' + digit}});
   }
   keys.insert(keys.end(),
               {
@@ -40,10 +41,10 @@ std::vector<PolledKey> MakeValidKeys() {
                   {Canvas::KEYID_POUND, {Key{'#'}}},
                   {Canvas::KEYID_ASTERISK, {Key::KeypadMultiply}},
                   {Canvas::KEYID_POUND, {Key::KeypadDivide}},
-                  {Canvas::KEYID_UP, {Key::Up, Key{'w'}}},
-                  {Canvas::KEYID_RIGHT, {Key::Right, Key{'d'}}},
-                  {Canvas::KEYID_DOWN, {Key::Down, Key{'s'}}},
-                  {Canvas::KEYID_LEFT, {Key::Left, Key{'a'}}},
+                  {Canvas::KEYID_UP, {Key::Up}, Key{'w'}},
+                  {Canvas::KEYID_RIGHT, {Key::Right}, Key{'d'}},
+                  {Canvas::KEYID_DOWN, {Key::Down}, Key{'s'}},
+                  {Canvas::KEYID_LEFT, {Key::Left}, Key{'a'}},
                   {Canvas::KEYID_SELECT, {Key::KeypadEnter, Key::Space, Key{'z'}, Key::Return}},
                   {kNoKeyId, {Key::Escape}},
                   {kNoKeyId, {Key::Home}},
@@ -62,6 +63,11 @@ std::vector<PolledKey> MakeValidKeys() {
 const std::vector<PolledKey>& ValidKeys() {
   static const std::vector<PolledKey> keys = MakeValidKeys();
   return keys;
+}
+
+bool IsDown(const PolledKey& key) {
+  const auto isDown = [](Key code) { return Input::GetInstance().IsKeyDown(code); };
+  return std::ranges::any_of(key.codes, isDown) || isDown(key.standIn);
 }
 
 bool TakesKeys(const UIComponent& component) {
@@ -211,16 +217,15 @@ Canvas::KeypadList Canvas::CollectKeypads() {
 }
 
 void Canvas::PollKeys() {
-  const auto isDown = [](Key code) { return Input::GetInstance().IsKeyDown(code); };
   onValidKeys_.resize(ValidKeys().size());
   for (size_t row = 0; row < ValidKeys().size(); ++row) {
-    const std::vector<Key>& codes = ValidKeys()[row].codes;
-    const bool down = std::ranges::any_of(codes, isDown);
+    const PolledKey& key = ValidKeys()[row];
+    const bool down = IsDown(key);
     if (onValidKeys_[row] == down) continue;
     onValidKeys_[row] = down;
 
     // The keypads are collected for each key: the back key may dispose of a component.
-    const int code = static_cast<int>(codes.front());
+    const int code = static_cast<int>(key.codes.front());
     if (down) {
       OnKeyDown(code, {KeyEvent::ACTION_DOWN, code}, CollectKeypads());
     } else {

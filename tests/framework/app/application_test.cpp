@@ -97,6 +97,16 @@ TEST_F(ApplicationTest, ClosingTheWindowQuitsAndUnwindsWorkers) {
   EXPECT_FALSE(worker.IsRunning());
 }
 
+TEST_F(ApplicationTest, AnErrorThatEscapesAnUpdateIsShownAndEndsTheApplication) {
+  base->onUpdate = []() -> bool { throw Exception("out of stock"); };
+  Step();
+  ASSERT_EQ(plugin.messages.size(), 1u);
+  EXPECT_NE(plugin.messages[0].find("out of stock"), std::string::npos);
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+  EXPECT_FALSE(loop.Step());
+  EXPECT_EQ(trace.Take(), "base.Update base.Exit destroyed");
+}
+
 TEST_F(ApplicationTest, QuittingRightAfterOpeningALinkWaitsThreeFrames) {
   base->onUpdate = [&] {
     return Canvas::GetInstance().OpenBrowser("http://a.test") && base->Pop();

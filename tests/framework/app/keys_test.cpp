@@ -37,6 +37,17 @@ TEST(KeypadTest, ADoublePressIsSoonAndOfTheSameKey) {
   EXPECT_EQ(Play("ur.u", doubles), "....");
 }
 
+TEST(KeyIdTest, AKeyThatOnlyStandsInForAnotherHasNoId) {
+  const std::pair<Key, int> cases[] = {
+      {Key::Up, Canvas::KEYID_UP},      {Key{'w'}, -1},
+      {Key::Keypad0, Canvas::KEYID_0},  {Key{'0'}, -1},
+      {Key{'z'}, Canvas::KEYID_SELECT}, {Key::Escape, -1},
+  };
+  for (const auto& [key, id] : cases) {
+    EXPECT_EQ(Canvas::GetKeyID(static_cast<int>(key)), id) << static_cast<int>(key);
+  }
+}
+
 class KeysTest : public testing::Test, public test::ShellRig {
  protected:
   std::vector<int> States(int frames) {
