@@ -5,6 +5,7 @@
 #include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
 #include "game/customers/character_kit.h"
+#include "game/vehicles/vehicle_manager.h"
 #include "tests/support/rules/rules_fixture.h"
 
 namespace game {
@@ -53,6 +54,7 @@ class LivingStore : public test::RulesTest {
     Store().SetTenantKindRate();
     App().resEffect_ = LoadSet(RSRES::EFFECT);
     App().resChara_ = LoadSet(RSRES::CHARA);
+    App().resCom_ = LoadSet(RSRES::COM);
   }
 
   static void BuildStep(int modelId, int x, int y) {
@@ -194,6 +196,36 @@ TEST_F(LivingStore, AHiredClerkWhoWasLostComesBack) {
   EXPECT_TRUE(clerk.flg_exist);
   EXPECT_TRUE(clerk.flg_inDepart);
 }
+
+class EachVehicle : public LivingStore, public testing::WithParamInterface<int> {};
+
+TEST_P(EachVehicle, ComesSetsDownItsPassengersAndLeaves) {
+  VehicleManager& all = VehicleManager::GetInstance();
+  const Array<Vehicle*> kinds = {&all.train, &all.bus, &all.heli,        &all.portal, &all.carpet,
+                                 &all.cable, &all.ufo, &all.timeMachine, &all.ship};
+  Vehicle& vehicle = *kinds[GetParam()];
+  ChipModelData& model = Data::chipModelData()[vehicle.ModelId()];
+  const Address stop{left + 1, &vehicle == &all.ship ? OFF_GFLOOR : TOP_FLOOR + 1};
+  Building().At(stop).Build(model, stop.x, stop.y, model.size_yoko_, model.size_tate_, true);
+  Building().At(stop).construction_cnt = 0;
+  Building().Build_route(Data::chipModelData()[kWalkway], left, TOP_FLOOR + 1, left, TOP_FLOOR + 1);
+  BuildStep(kStair, left, TOP_FLOOR);
+  Reconnect();
+  all.StartVehicle(model.id_, stop.x, stop.y);
+  VehicleManager::ServeArea(stop, 0, 0);
+  all.Start_vehicle();
+  ASSERT_NE(vehicle.mode, Vehicle::VEHICLE_MODE_STANDBY);
+
+  int passengers = 0;
+  for (; tick < MONTH_TICKS && vehicle.mode != Vehicle::VEHICLE_MODE_STANDBY; ++tick) {
+    all.Update();
+    passengers = People().GetCustomerNum(CharacterManager::ANY_KIND);
+  }
+  EXPECT_GT(passengers, 0);
+  EXPECT_EQ(vehicle.mode, Vehicle::VEHICLE_MODE_STANDBY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EachVehicle, testing::Range(0, 9));
 
 }  // namespace
 }  // namespace game
