@@ -38,7 +38,7 @@ void Place(Tenant& cell, ChipModelData& model, Address origin, int width, int he
   cell.size_tate[slot] = height;
 }
 
-// The balance gauge later shows the change since the first placement of a building session.
+// The balance gauge later shows the change since the first placement in build mode.
 void NoteBalanceBeforeBuilding(const Tenant& cell) {
   int& placements = MainScreen::Fields().totalBuild;
   if (placements != 0) return;

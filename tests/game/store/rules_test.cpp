@@ -74,6 +74,26 @@ TEST_F(StoreRulesTest, TakingsAndCappedUpkeepReachThePurseAndBothReports) {
   EXPECT_EQ(Store().GetMonthIncome(PlayerData::REPORT_TENANT), 0);
 }
 
+TEST_F(StoreRulesTest, AMonthPaysForEachStairAndEachPostedClerk) {
+  const auto costOfAMonth = [] {
+    const int64_t before = Game().GetMoney();
+    Store().Update_month();
+    return before - Game().GetMoney();
+  };
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+  ChipModelData& stair = Data::chipModelData()[ChipModelData::ID_BUILDING_STAIR];
+  stair.upkeep_[0] = 0;
+  const int64_t facilities = costOfAMonth();
+
+  stair.upkeep_[0] = 30;  // a new store has two
+  Data::clerkData()[1].salary_ = 120;
+  Data::clerkData()[2].salary_ = 80;
+  Data::clerkData()[3].salary_ = 1000;  // not hired
+  Store().clerk_id[0] = 1;
+  Store().clerk_id[1] = 2;
+  EXPECT_EQ(costOfAMonth() - facilities, 2 * 30 + 120 + 80);
+}
+
 TEST_F(StoreRulesTest, AShopsRecordKeepsItsLayout) {
   TenantData& shop = Shop(kBakery);
   shop.report_month_minus[0][1] = 0x21;
