@@ -186,6 +186,7 @@ String FirstRunOf(const String& text, std::u16string_view units) {
 }
 
 NameElement::NameElement(const String& id, const String& src) : Id(id) {
+  if (src.IsNull()) throw ArgumentNullException("A name to split is missing.");
   int end = src.Length();
   while (end > 0 && !IsLocalize(src[end - 1])) --end;
   Text = src.Substring(0, end);

@@ -8,6 +8,7 @@
 #include "framework/io/player_prefs.h"
 #include "framework/language/language_choice.h"
 #include "framework/language/pack_files.h"
+#include "framework/language/translate_cache.h"
 #include "tests/support/temp_folder.h"
 
 namespace fw::Language {
@@ -57,7 +58,8 @@ class Languages : public testing::Test {
                  {"fr.csv",
                   Pack("FR-fr", "#1,Boutique\n#2,=MID(#1,1,-4)&'. 2'\n#3,\"Oui, \"\"oui\"\"\"")},
                  {"it.csv", Pack("it", "#1,Negozio")},
-                 {"de.csv", Pack("de", "#1,=MID(#9,50)")}}));
+                 {"de.csv", Pack("de", "#1,=MID(#9,50)")},
+                 {"PT.CSV", Pack("pt", "#1,Loja")}}));
   }
   ~Languages() override { InitStaticFields(); }
 
@@ -107,8 +109,11 @@ TEST_F(Languages, APackIsChosenByLocaleAndFallsBackOnEnglish) {
   EXPECT_EQ(GetLanguageCode(), "fr-FR");
   EXPECT_EQ(LT("店\t店2\tはい\tいいえ"), "Boutique\tBout. 2\tOui, \"oui\"\tNo");
 
+  Start(JLocale("pt", "BR"));
+  EXPECT_EQ(LT("店"), "Loja");
+
   Start(JLocale("it", "IT"));
-  EXPECT_EQ(GetSystemLanguagePackFiles().Size(), 4);
+  EXPECT_EQ(GetSystemLanguagePackFiles().Size(), 5);
   EXPECT_EQ(LT("店"), "Shop");
 }
 
@@ -146,6 +151,43 @@ TEST(LanguageConfig, RanksEntriesAndNamesAFaultyLine) {
   } catch (const FormatException& error) {
     EXPECT_STREQ(error.what(), "Failed to load language setting.\r\n3:flag= sometimes");
   }
+}
+
+TEST(LanguageConfig, ReadsNumbersAndFlagWords) {
+  struct Case {
+    const char* value;
+    bool flag;
+    bool read;
+    int v;
+  };
+  const Case cases[] = {{"Switch | CREATE", true, true, 3},
+                        {"switch|often", true, false, 1},
+                        {"|", true, true, 0},
+                        {"", true, true, 255},
+                        {"   ", false, true, -1},
+                        {"12", false, true, 12},
+                        {"a1", false, false, 0}};
+  for (const Case& c : cases) {
+    int v = 99;
+    const bool read =
+        c.flag ? LanguageConfig::TryReadFlag(c.value, v) : LanguageConfig::TryReadInt(c.value, v);
+    EXPECT_EQ(read, c.read) << c.value;
+    EXPECT_EQ(v, c.v) << c.value;
+  }
+}
+
+TEST(TranslateCache, KeepsWhatIsUsedWithinTwentyFrames) {
+  TranslateCache cache;
+  cache.Add("店", nullptr, "Shop");
+  cache.Add("店", "x", "Shop x");
+  for (int frame = 1; frame <= 40; ++frame) {
+    cache.RemoveExpired();
+    if (frame % 19 == 0) {
+      EXPECT_NE(cache.Find("店", nullptr), nullptr) << frame;
+    }
+  }
+  EXPECT_EQ(cache.Find("店", "x"), nullptr);
+  EXPECT_EQ(*cache.Find("店", nullptr), "Shop");
 }
 
 TEST(PackFiles, RecordsTakeContinuationLines) {
