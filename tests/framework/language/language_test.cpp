@@ -7,8 +7,10 @@
 #include "framework/codec/stream_util.h"
 #include "framework/io/player_prefs.h"
 #include "framework/language/language_choice.h"
+#include "framework/language/language_pack.h"
 #include "framework/language/pack_files.h"
 #include "framework/language/translate_cache.h"
+#include "framework/media/font.h"
 #include "tests/support/temp_folder.h"
 
 namespace fw::Language {
@@ -127,6 +129,17 @@ TEST_F(Languages, AMalformedPackLeavesTheEarlierChoice) {
   EXPECT_EQ(TakeSwallowedErrors().size(), 4u);
   EXPECT_EQ(LT("はい"), "はい");
   EXPECT_EQ(PlayerPrefs::GetString(PREF_LANG_PACK), PELMO_JAPANESE);
+}
+
+TEST_F(Languages, TheAutomaticScaleSkipsAnEmptyTranslation) {
+  const String english(u'm', 60);
+  const String wordier(u'm', 120);
+  assets_.Add("language_pack_template_en.txt",
+              ("1,text,0-0," + english + "\n2,text,1-0," + english).Utf8());
+  const LanguagePack pack(Utf8Bytes(Pack("xx", "@scale,auto\n#1," + wordier + "\n#2,")),
+                          std::nullopt);
+  const Font font;
+  EXPECT_EQ(pack.FontScale(), 100 * font.StringWidth(english) / font.StringWidth(wordier));
 }
 
 TEST_F(Languages, ADamagedArchiveStillLetsTheGameStart) {
