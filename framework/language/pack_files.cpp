@@ -92,10 +92,12 @@ LangPackFormats ReadLangPackFormats(const Bytes& data) {
   return formats;
 }
 
-Template ReadTemplate(const Bytes& bin) {
+Template ReadTemplate(const Bytes& bin) { return ReadTemplate(DecodeLines(bin)); }
+
+Template ReadTemplate(const String& templateSource) {
   Template result;
   RecordPtr current;
-  for (Scanner scanner(DecodeLines(bin)); !scanner.AtEnd();) {
+  for (Scanner scanner(templateSource); !scanner.AtEnd();) {
     const String id = scanner.UpToComma().Trim();
     const String file = scanner.UpToComma().ToLower();
     const String positions = scanner.UpToComma();
@@ -122,6 +124,11 @@ std::vector<PackLine> ReadPackLines(const String& source) {
     lines.push_back({Unquote(key), Unquote(scanner.RestOfLine())});
   }
   return lines;
+}
+
+String RecordKey(int id) {
+  constexpr int kKeyDigits = 5;
+  return "#" + String::ValueOf(id).PadLeft(kKeyDigits, u'0');
 }
 
 Array<RecordPtr> ReadLangPackRecords(const String& langSource) {

@@ -35,6 +35,10 @@ struct LangPackRecord {
   Vector<String> From;
   // Empty while untranslated. A formula can make two records share one list.
   std::shared_ptr<Vector<String>> To = std::make_shared<Vector<String>>();
+  // Set when a pack being prepared for translators takes this translation from another pack.
+  bool RefOther = false;
+  // The earlier record whose name this one repeats, in a pack being prepared.
+  std::shared_ptr<const LangPackRecord> RefRecord;
 };
 using RecordPtr = std::shared_ptr<LangPackRecord>;
 
@@ -50,6 +54,8 @@ struct Template {
   }
 };
 Template ReadTemplate(const Bytes& bin);
+// From a text already decoded, without carriage returns.
+Template ReadTemplate(const String& templateSource);
 
 // A line of a pack, cut at its first comma and without the quotes around either side.
 struct PackLine {
@@ -61,6 +67,9 @@ struct PackLine {
 };
 // A line without a comma runs on into the next one's key; at the end of the text it throws.
 std::vector<PackLine> ReadPackLines(const String& source);
+// A record's key in a pack: "#00012".
+String RecordKey(int id);
+
 // A pack's translations as they are written, by id.
 Array<RecordPtr> ReadLangPackRecords(const String& langSource);
 

@@ -9,6 +9,7 @@
 #include "framework/language/language_choice.h"
 #include "framework/language/language_pack.h"
 #include "framework/language/pack_files.h"
+#include "framework/language/pack_optimizer.h"
 #include "framework/language/translate_cache.h"
 #include "framework/media/font.h"
 #include "tests/support/temp_folder.h"
@@ -201,6 +202,66 @@ TEST(TranslateCache, KeepsWhatIsUsedWithinTwentyFrames) {
   }
   EXPECT_EQ(cache.Find("店", "x"), nullptr);
   EXPECT_EQ(*cache.Find("店", nullptr), "Shop");
+}
+
+// A pack template as the writer makes it: a header, then "#id" lines.
+String Written(const Entries& records) {
+  String text = "\"@title\",\"English\"\n\"@language\",\"en-US\"\n\"@author\",\"Your Name\"";
+  for (const auto& [key, value] : records) text += "\n\"" + key + "\",\"" + value + "\"";
+  return text;
+}
+
+TEST_F(Languages, TheOptimiserFoldsRepeatedNames) {
+  const String source =
+      "10,text,0-0,Shop 1\n11,text,1-0,Shop 2\n12,text,2-0,Shop\n13,text,3-0,Shop3\n"
+      "14,text,4-0,Cafe\n15,text,5-0,Cafe\n16,text,6-0,Bar\n17,text,7-0,Bar 4\n"
+      "18,text,8-0,Bar 4\n,,,second";
+  const OptimizedPack pack = OptimizeLanguagePack(Written({{"#00010", "Shop 1"},
+                                                           {"#00011", "Shop 2"},
+                                                           {"#00012", "Shop"},
+                                                           {"#00013", "Shop3"},
+                                                           {"#00014", "Cafe"},
+                                                           {"#00015", "Cafe"},
+                                                           {"#00016", "Bar"},
+                                                           {"#00017", "Bar 4"},
+                                                           {"#00018", "Bar 4"},
+                                                           {"", "second"}}),
+                                                  source, true);
+  const Array<RecordPtr> records = ReadLangPackRecords(pack.originalText);
+  const std::pair<int, const char*> cases[] = {{11, "=MID(#00010,1,-1)&'2'"},
+                                               {13, "=MID(#00012,1,-0)&'3'"},
+                                               {15, "=#00014"},
+                                               {17, "Bar 4"},
+                                               {18, "Bar 4"}};
+  for (const auto& [id, translation] : cases) {
+    EXPECT_EQ(records[id]->To->FirstElement(), translation) << id;
+  }
+  EXPECT_TRUE(pack.originalText.StartsWith("\"@title\",\"English\"\n"));
+  EXPECT_TRUE(pack.fileFooter.IsNull());
+  EXPECT_EQ(pack.copyText, "");
+}
+
+TEST_F(Languages, TheOptimiserFillsInWhatAPackagedPackOfTheLocaleTranslates) {
+  assets_.Add("language.dat",
+              Archive({{"fr/x_fr.csv", "\"@language\",\"fr\"\n\"#00001\",\"Mauvais\""},
+                       {"fr/y_fr.csv",
+                        "\"@title\",\"Francais\"\r\n\"@language\",\"fr-FR\"\r\n"
+                        "\"#00001\",\"Boutique\"\r\n\"#00002\",\"=#00001\""},
+                       {"fr/language_pack_template_ja.txt", "1,text,0-0,店\n2,text,1-0,店舗"}}));
+  JLocale::SetDefault(JLocale("fr", "FR"));
+  const String source = "1,text,0-0,店\n2,text,1-0,店舗\n3,text,2-0,棚";
+  const Entries written{{"#00001", "店"}, {"#00002", "店舗"}, {"#00003", "棚"}};
+
+  const OptimizedPack apart = OptimizeLanguagePack(Written(written), source, true);
+  EXPECT_EQ(apart.fileFooter, "fr");
+  EXPECT_TRUE(apart.originalText.StartsWith("\"@title\",\"Francais\"\n\"@language\",\"fr-FR\""));
+  EXPECT_TRUE(apart.originalText.EndsWith("\n\"#00002\",\"店舗\"\n\"#00003\",\"棚\""));
+  EXPECT_TRUE(apart.copyText.EndsWith("\"@author\",\"\"\n\"#00001\",\"Boutique\""));
+
+  const OptimizedPack together = OptimizeLanguagePack(Written(written), source, false);
+  EXPECT_EQ(together.copyText, "");
+  EXPECT_EQ(ReadLangPackRecords(together.originalText)[1]->To->FirstElement(), "Boutique");
+  EXPECT_THROW(OptimizeLanguagePack("\"@title\",\"x\"", source, false), FormatException);
 }
 
 TEST(PackFiles, RecordsTakeContinuationLines) {
