@@ -94,21 +94,31 @@ LangPackFormats ReadLangPackFormats(const Bytes& data) {
 
 Template ReadTemplate(const Bytes& bin) { return ReadTemplate(DecodeLines(bin)); }
 
+std::vector<TemplateLine> ReadTemplateLines(const String& templateSource) {
+  std::vector<TemplateLine> lines;
+  for (Scanner scanner(templateSource); !scanner.AtEnd();) {
+    TemplateLine& line = lines.emplace_back();
+    line.id = scanner.UpToComma();
+    line.file = scanner.UpToComma();
+    line.positions = scanner.UpToComma();
+    line.text = scanner.RestOfLine();
+  }
+  return lines;
+}
+
 Template ReadTemplate(const String& templateSource) {
   Template result;
   RecordPtr current;
-  for (Scanner scanner(templateSource); !scanner.AtEnd();) {
-    const String id = scanner.UpToComma().Trim();
-    const String file = scanner.UpToComma().ToLower();
-    const String positions = scanner.UpToComma();
-    const String text = scanner.RestOfLine();
+  for (const TemplateLine& line : ReadTemplateLines(templateSource)) {
+    const String id = line.id.Trim();
     if (!id.IsEmpty()) {
-      current =
-          std::make_shared<LangPackRecord>(JInteger::ParseInt(id), file, ReadPositions(positions));
+      const String file = line.file.ToLower();
+      current = std::make_shared<LangPackRecord>(JInteger::ParseInt(id), file,
+                                                 ReadPositions(line.positions));
       SlotOf(result.records, current->Id, kTableStep) = current;
       result.byFile[file].Add(current);
     }
-    if (current) current->From.Add(text);
+    if (current) current->From.Add(line.text);
   }
   return result;
 }
@@ -171,6 +181,14 @@ String GetTitle(const String& code) {
   if (lower.StartsWith("zh-cn") || lower.StartsWith("zh-sg")) return "中文(简体)";
   if (lower.StartsWith("zh")) return "中文(繁體)";
   return lower.StartsWith("ko") ? "한국어" : nullptr;
+}
+
+String TrimQuotes(const String& text) {
+  int start = 0;
+  int end = text.Length();
+  while (start < end && text[start] == u'"') ++start;
+  while (end > start && text[end - 1] == u'"') --end;
+  return text.Substring(start, end - start);
 }
 
 String PackText(const Bytes& data) {

@@ -53,6 +53,16 @@ struct Template {
     return records.HasIndex(id) ? records[id].get() : nullptr;
   }
 };
+// A line of a template as written: an empty id continues the record above.
+struct TemplateLine {
+  String id;
+  String file;
+  String positions;
+  String text;
+};
+// Each line's first three commas end its first three fields; the text runs to the line's end.
+std::vector<TemplateLine> ReadTemplateLines(const String& templateSource);
+
 Template ReadTemplate(const Bytes& bin);
 // From a text already decoded, without carriage returns.
 Template ReadTemplate(const String& templateSource);
@@ -86,6 +96,9 @@ struct LanguagePackInfo {
 LanguagePackInfo GetLanguagePackInfo(const Bytes& data);
 // A language's name in itself; null for one that we don't know.
 String GetTitle(const String& code);
+
+// Without the double quotes at either end.
+String TrimQuotes(const String& text);
 
 // A pack's bytes as text, without byte-order mark and carriage returns.
 String PackText(const Bytes& data);

@@ -102,14 +102,6 @@ Folders FilesByFolder(const JarInflater& archive) {
   return folders;
 }
 
-String TrimQuotes(const String& text) {
-  int start = 0;
-  int end = text.Length();
-  while (start < end && text[start] == u'"') ++start;
-  while (end > start && text[end - 1] == u'"') --end;
-  return text.Substring(start, end - start);
-}
-
 // The value of "@language", lower-cased; null when the pack names none.
 String DeclaredLanguage(const String& pack) {
   const int key = pack.IndexOf("@language");

@@ -6,10 +6,12 @@
 #include "framework/base/jlocale.h"
 #include "framework/codec/stream_util.h"
 #include "framework/io/player_prefs.h"
+#include "framework/io/storage.h"
 #include "framework/language/language_choice.h"
 #include "framework/language/language_pack.h"
 #include "framework/language/pack_files.h"
 #include "framework/language/pack_optimizer.h"
+#include "framework/language/pack_template_writer.h"
 #include "framework/language/translate_cache.h"
 #include "framework/media/font.h"
 #include "tests/support/temp_folder.h"
@@ -262,6 +264,53 @@ TEST_F(Languages, TheOptimiserFillsInWhatAPackagedPackOfTheLocaleTranslates) {
   EXPECT_EQ(together.copyText, "");
   EXPECT_EQ(ReadLangPackRecords(together.originalText)[1]->To->FirstElement(), "Boutique");
   EXPECT_THROW(OptimizeLanguagePack("\"@title\",\"x\"", source, false), FormatException);
+}
+
+TEST_F(Languages, APackTemplateIsWrittenForTheTranslator) {
+  Config::OUTPUT_CSV_NAME = "Vendoria2";
+  assets_.Add("language_pack_template_ja.txt",
+              "7,Text,3-1&4-0,a \"q\", b\r\n,,,<po=c><po=c>more</po>\n8,text,0-0,<po=x></po>\n"
+              "123456,text,1-0,x");
+  const PackTemplate written = MakeLangPackTemplate(true, 115, true);
+  EXPECT_EQ(written.file, "Vendoria2_ja.csv");
+  EXPECT_EQ(written.orgData,
+            "\"@title\",\"日本語\"\n\"@language\",\"ja-JP\"\n\"@scale\",\"auto\"\n"
+            "\"@appli\",\"" +
+                String::ValueOf(Config::PID) +
+                " - Do not change\"\n\"@version\",\"1.15 - Do not change\"\n"
+                "\"@author\",\"Your Name\"\n\"#00007\",\"a \"\"q\"\", b\"\n,\"more\"\n"
+                "\"#123456\",\"x\"");
+  EXPECT_TRUE(written.copyData.IsNull());
+  const Template read = ReadTemplate(Utf8Bytes("7,Text,3-1&4-0,a,\"b\""));
+  ASSERT_NE(read.Find(7), nullptr);
+  EXPECT_EQ(read.Find(7)->File, "text");
+  EXPECT_EQ(read.Find(7)->From.FirstElement(), "a,\"b\"");
+  EXPECT_EQ(read.Find(7)->Positions[1].Line, 4);
+  Config::OUTPUT_CSV_NAME = "output";
+}
+
+TEST_F(Languages, TheEnglishTemplateTakesTheLibrarysTranslationsInTurn) {
+  const LangPackLibrary library =
+      ReadLangPackLibrary({Utf8Bytes("\n 0,Yes\n5,Yes\n7,No"), Utf8Bytes("0,\"Oui\"\r\n5,Ouais")});
+  ASSERT_EQ(library.size(), 2u);
+  assets_.Add("language_pack_template_en.txt",
+              "3,lib.language,0-0,Yes\n4,lib.language,1-0,Yes\n5,text,0-0,Yes");
+  Config::DEBUG = false;
+  const PackTemplate written = MakeLangPackTemplate(false, 5, false, library);
+  Config::DEBUG = true;
+  EXPECT_EQ(written.file, "output.csv");
+  EXPECT_NE(written.orgData.IndexOf("\"0.05 - Do not change\""), -1);
+  // The copy in the data folder is the text before the optimiser folds the repeated names.
+  const String copy = Utf8Text(Deref(Storage::Read(Storage::MEDIA_DATAFOLDER, true, "text.txt")));
+  EXPECT_TRUE(copy.EndsWith("\"#00003\",\"Oui\"\n\"#00004\",\"Ouais\"\n\"#00005\",\"Yes\""));
+  EXPECT_TRUE(written.orgData.EndsWith("\"#00004\",\"=#00003\"\n\"#00005\",\"=#00003\""));
+
+  for (const auto& parts :
+       std::vector<std::vector<String>>{{"0,a\n"}, {"1000,a"}, {"a", "b", "c"}}) {
+    std::vector<Bytes> bytes;
+    for (const String& part : parts) bytes.push_back(Utf8Bytes(part));
+    EXPECT_ANY_THROW(ReadLangPackLibrary(bytes)) << parts[0];
+  }
 }
 
 TEST(PackFiles, RecordsTakeContinuationLines) {
