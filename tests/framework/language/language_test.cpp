@@ -66,7 +66,11 @@ class Languages : public testing::Test {
                  {"de.csv", Pack("de", "#1,=MID(#9,50)")},
                  {"PT.CSV", Pack("pt", "#1,Loja")}}));
   }
-  ~Languages() override { InitStaticFields(); }
+  ~Languages() override {
+    InitStaticFields();
+    Config::DEBUG = debug_;
+    Config::OUTPUT_CSV_NAME = outputName_;
+  }
 
   static void Start(const JLocale& locale) {
     InitStaticFields();
@@ -76,6 +80,8 @@ class Languages : public testing::Test {
 
   test::TempUserData userData_;
   test::TempAssets assets_;
+  const bool debug_ = Config::DEBUG;
+  const String outputName_ = Config::OUTPUT_CSV_NAME;
 };
 
 TEST_F(Languages, EnglishFindsATextHoweverItIsSpelled) {
@@ -286,7 +292,6 @@ TEST_F(Languages, APackTemplateIsWrittenForTheTranslator) {
   EXPECT_EQ(read.Find(7)->File, "text");
   EXPECT_EQ(read.Find(7)->From.FirstElement(), "a,\"b\"");
   EXPECT_EQ(read.Find(7)->Positions[1].Line, 4);
-  Config::OUTPUT_CSV_NAME = "output";
 }
 
 TEST_F(Languages, TheEnglishTemplateTakesTheLibrarysTranslationsInTurn) {
@@ -297,8 +302,7 @@ TEST_F(Languages, TheEnglishTemplateTakesTheLibrarysTranslationsInTurn) {
               "3,lib.language,0-0,Yes\n4,lib.language,1-0,Yes\n5,text,0-0,Yes");
   Config::DEBUG = false;
   const PackTemplate written = MakeLangPackTemplate(false, 5, false, library);
-  Config::DEBUG = true;
-  EXPECT_EQ(written.file, "output.csv");
+  EXPECT_EQ(written.file, Config::OUTPUT_CSV_NAME + ".csv");
   EXPECT_NE(written.orgData.IndexOf("\"0.05 - Do not change\""), -1);
   // The copy in the data folder is the text before the optimiser folds the repeated names.
   const String copy = Utf8Text(Deref(Storage::Read(Storage::MEDIA_DATAFOLDER, true, "text.txt")));
