@@ -297,6 +297,94 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->chosen_, -1);
 }
 
+// A bare window that measures itself as it draws.
+class MeasuredWindow : public SubForm {
+ public:
+  MeasuredWindow() : SubForm(TYPE::DIALOG_HOME) {}
+
+  void Draw(Graphics& g) override {
+    SubForm::Draw(g);
+    metrics_ = DrawWindow(g, 200, 160, "", {.sideSpace = 4, .topSpace = 2, .bottomSpace = 6});
+  }
+
+  WindowMetrics metrics_;
+};
+
+TEST_F(RuntimeTest, AWindowAndItsBoxStandWhereTheirSpacesPutThem) {
+  const auto window = Open(std::make_shared<MeasuredWindow>());
+  const WindowMetrics& drawn = window->metrics_;
+  EXPECT_EQ(drawn.window, Rectangle(20, 56, 220, 200));
+  EXPECT_EQ(drawn.Width(), 201);
+  EXPECT_EQ(drawn.Height(), 145);
+  EXPECT_EQ(drawn.box, Rectangle(24, 58, 216, 194));
+}
+
+TEST_F(RuntimeTest, WindowProductionsRunFiveFramesAndAClosingOnePops) {
+  const auto window = Open(std::make_shared<MeasuredWindow>());
+  window->InitWindowProduction();
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(window->UpdateWindowProduction());
+  EXPECT_FALSE(window->CheckWindowProduction());
+  EXPECT_EQ(window->prodctionFrame_, 0);
+  EXPECT_FALSE(window->UpdateWindowProduction());
+
+  window->PopWindowProduction();
+  for (int frame = 0; frame < 4; ++frame) window->UpdateWindowProduction();
+  game_.Run(2);
+  ASSERT_TRUE(IsOnTop(window));
+  window->UpdateWindowProduction();
+  game_.Run(2);
+  EXPECT_FALSE(IsOnTop(window));
+}
+
+TEST_F(RuntimeTest, AClosingCountdownPopsOnItsLastFrame) {
+  for (const auto& [countdown, framesOpen] : {std::pair(8, 7), std::pair(-1, 0)}) {
+    const auto window = Open(std::make_shared<MeasuredWindow>());
+    window->finishFrame_ = countdown;
+    for (int frame = 0; frame < framesOpen; ++frame) EXPECT_TRUE(window->UpdateFinishProduction());
+    game_.Run(2);
+    ASSERT_TRUE(IsOnTop(window));
+    window->UpdateFinishProduction();
+    game_.Run(2);
+    EXPECT_FALSE(IsOnTop(window)) << "counting down from " << countdown;
+  }
+}
+
+TEST_F(RuntimeTest, AWaitClosesItselfWhenItsFramesRunOut) {
+  constexpr int kWait = 10;
+  const auto wait = Open(SubForm::MakeWait(kWait), kWait / 2);
+  EXPECT_TRUE(IsOnTop(wait));
+  game_.Run(kWait);
+  EXPECT_FALSE(IsOnTop(wait));
+  EXPECT_EQ(wait->ToString(), "SubForm:WAIT");
+}
+
+// Three pages, turned by the arrow keys.
+class PagedScreen : public SubFormEx {
+ public:
+  PagedScreen() {
+    maxPage_ = 3;
+    keyIdPageLeft_ = Key::LEFT;
+    keyIdPageRight_ = Key::RIGHT;
+  }
+
+  std::vector<int> shown_;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    return {.widgets = {Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "Pages")}};
+  }
+  bool OnTouch(Key::ID) override { return false; }
+  void UpdatePage() override { shown_.push_back(pageNum_); }
+};
+
+TEST_F(RuntimeTest, PageKeysTurnThePagesRoundInBothDirections) {
+  const auto screen = Open(std::make_shared<PagedScreen>());
+  Press({Keyboard::Left, Keyboard::Left, Keyboard::Right, Keyboard::Right, Keyboard::Right});
+  EXPECT_EQ(screen->shown_, (std::vector{2, 1, 2, 0, 1}));
+  EXPECT_TRUE(IsOnTop(screen));
+}
+
 // The driver fails the test on any swallowed error.
 TEST_F(RuntimeTest, EveryLayoutOpensDrawsAndClosesInPortraitAndLandscape) {
   EXPECT_EQ(std::ssize(AllLayouts()), kFormEditorCount);
