@@ -7,6 +7,7 @@
 #include "game/screens/dialogs/sub_form_talk_sub.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
 #include "res/com.h"
 #include "tests/play/game_driver.h"
@@ -385,9 +386,65 @@ TEST_F(RuntimeTest, PageKeysTurnThePagesRoundInBothDirections) {
   EXPECT_TRUE(IsOnTop(screen));
 }
 
+// Registers its regions in order, with the values 1, 2 and so on, each time it draws.
+class RegionScreen : public SubFormEx {
+ public:
+  struct Region {
+    Key::STATE kind;
+    Area area;
+  };
+
+  explicit RegionScreen(std::vector<Region> regions) : regions_(std::move(regions)) {}
+
+ private:
+  ui::Layout Describe() override { return {}; }
+
+  void DrawAfter(Graphics& g) override {
+    for (size_t i = 0; i < regions_.size(); ++i) {
+      const auto& [kind, area] = regions_[i];
+      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, static_cast<int>(i) + 1);
+    }
+  }
+
+  std::vector<Region> regions_;
+};
+
+TEST_F(RuntimeTest, OverlappingRegionsOfCollidingKindsShareTheOverlap) {
+  using enum Key::STATE;
+  struct Case {
+    std::vector<RegionScreen::Region> registered;
+    std::vector<Area> expected;
+  };
+  const Case cases[] = {
+      {{{KEYPRESS, {0, 0, 50, 20}}, {KEYPRESS, {40, 0, 50, 20}}},
+       {{0, 0, 45, 20}, {45, 0, 45, 20}}},
+      // The later region takes the left part of the same rectangle.
+      {{{KEYPRESS, {10, 10, 31, 20}}, {KEYPRESS, {10, 10, 31, 20}}},
+       {{26, 10, 15, 20}, {10, 10, 16, 20}}},
+      // A click region does not collide.
+      {{{KEYCLICK, {0, 0, 50, 20}}, {KEYPRESS, {40, 0, 50, 20}}},
+       {{0, 0, 50, 20}, {40, 0, 50, 20}}},
+      // The kinds from 32 on share the collision bits of those from 0 on. This one has margins.
+      {{{TITLEMENU, {100, 100, 50, 20}}, {ARROWPRESS_R, {150, 90, 50, 40}}},
+       {{90, 90, 65, 40}, {155, 90, 45, 40}}},
+  };
+  for (const auto& [registered, expected] : cases) {
+    const auto screen = Open(std::make_shared<RegionScreen>(registered), 3);
+    for (size_t i = 0; i < registered.size(); ++i) {
+      const int kind = registered[i].kind;
+      const TouchComponent* c = GameView::GetInstance().GetComponent(kind, static_cast<int>(i) + 1);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ((Area{c->x, c->y, c->width, c->height}), expected[i]) << "region " << i + 1;
+    }
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
 // The driver fails the test on any swallowed error.
 TEST_F(RuntimeTest, EveryLayoutOpensDrawsAndClosesInPortraitAndLandscape) {
   EXPECT_EQ(std::ssize(AllLayouts()), kFormEditorCount);
+  EXPECT_EQ(SubFormEx::MakeFormEditor(static_cast<FORM_EDITOR>(kFormEditorCount)), nullptr);
   for (const auto& [width, height] : {std::pair(720, 960), std::pair(1280, 720)}) {
     game_.Resize(width, height);
     for (const LayoutEntry& entry : AllLayouts()) {
