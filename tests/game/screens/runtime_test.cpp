@@ -386,24 +386,33 @@ TEST_F(RuntimeTest, PageKeysTurnThePagesRoundInBothDirections) {
   EXPECT_TRUE(IsOnTop(screen));
 }
 
-// Registers its regions in order, with the values 1, 2 and so on, each time it draws.
+// Registers its regions each time it draws, and records the keys that reach it.
 class RegionScreen : public SubFormEx {
  public:
   struct Region {
     Key::STATE kind;
     Area area;
+    int value;
   };
 
   explicit RegionScreen(std::vector<Region> regions) : regions_(std::move(regions)) {}
+
+  std::vector<Key::ID> touched_;
+
+  bool HasTouched(Key::ID key) const { return std::ranges::count(touched_, key) > 0; }
 
  private:
   ui::Layout Describe() override { return {}; }
 
   void DrawAfter(Graphics& g) override {
-    for (size_t i = 0; i < regions_.size(); ++i) {
-      const auto& [kind, area] = regions_[i];
-      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, static_cast<int>(i) + 1);
+    for (const auto& [kind, area, value] : regions_) {
+      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, value);
     }
+  }
+
+  bool OnTouch(Key::ID key) override {
+    touched_.push_back(key);
+    return false;
   }
 
   std::vector<Region> regions_;
@@ -416,26 +425,59 @@ TEST_F(RuntimeTest, OverlappingRegionsOfCollidingKindsShareTheOverlap) {
     std::vector<Area> expected;
   };
   const Case cases[] = {
-      {{{KEYPRESS, {0, 0, 50, 20}}, {KEYPRESS, {40, 0, 50, 20}}},
+      {{{KEYPRESS, {0, 0, 50, 20}, 1}, {KEYPRESS, {40, 0, 50, 20}, 2}},
        {{0, 0, 45, 20}, {45, 0, 45, 20}}},
       // The later region takes the left part of the same rectangle.
-      {{{KEYPRESS, {10, 10, 31, 20}}, {KEYPRESS, {10, 10, 31, 20}}},
+      {{{KEYPRESS, {10, 10, 31, 20}, 1}, {KEYPRESS, {10, 10, 31, 20}, 2}},
        {{26, 10, 15, 20}, {10, 10, 16, 20}}},
       // A click region does not collide.
-      {{{KEYCLICK, {0, 0, 50, 20}}, {KEYPRESS, {40, 0, 50, 20}}},
+      {{{KEYCLICK, {0, 0, 50, 20}, 1}, {KEYPRESS, {40, 0, 50, 20}, 2}},
        {{0, 0, 50, 20}, {40, 0, 50, 20}}},
       // The kinds from 32 on share the collision bits of those from 0 on. This one has margins.
-      {{{TITLEMENU, {100, 100, 50, 20}}, {ARROWPRESS_R, {150, 90, 50, 40}}},
+      {{{TITLEMENU, {100, 100, 50, 20}, 1}, {ARROWPRESS_R, {150, 90, 50, 40}, 2}},
        {{90, 90, 65, 40}, {155, 90, 45, 40}}},
   };
   for (const auto& [registered, expected] : cases) {
     const auto screen = Open(std::make_shared<RegionScreen>(registered), 3);
     for (size_t i = 0; i < registered.size(); ++i) {
-      const int kind = registered[i].kind;
-      const TouchComponent* c = GameView::GetInstance().GetComponent(kind, static_cast<int>(i) + 1);
+      const auto& [kind, area, value] = registered[i];
+      const TouchComponent* c = GameView::GetInstance().GetComponent(kind, value);
       ASSERT_NE(c, nullptr);
       EXPECT_EQ((Area{c->x, c->y, c->width, c->height}), expected[i]) << "region " << i + 1;
     }
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
+TEST_F(RuntimeTest, KeyRegionsPressTheirKeysWhenTheirKindSays) {
+  using enum Key::STATE;
+  constexpr Area kButton = {20, 100, 60, 30};
+  constexpr Point kMiddle = {50, 115};
+  struct Case {
+    Key::STATE kind;
+    int value;
+    Key::ID pressedOnDown;  // MAX for none
+    Key::ID pressedOnUp;
+  };
+  // The kinds that press a key without letting it go come last.
+  const Case cases[] = {
+      {KEYCLICK, 0, Key::MAX, Key::SELECT},
+      {KEYCLICK, Key::Value(Key::RIGHT), Key::MAX, Key::RIGHT},  // through the screen
+      {KEYDOWN, static_cast<int>(Key::USER2), Key::USER2, Key::MAX},
+      {KEYUP, static_cast<int>(Key::USER3), Key::MAX, Key::USER3},
+  };
+  for (const auto& [kind, value, pressedOnDown, pressedOnUp] : cases) {
+    SCOPED_TRACE("kind " + std::to_string(kind) + ", value " + std::to_string(value));
+    const auto screen = Open(
+        std::make_shared<RegionScreen>(std::vector<RegionScreen::Region>{{kind, kButton, value}}));
+    game_.MouseDown(kMiddle);
+    game_.Run(3);
+    EXPECT_EQ(screen->HasTouched(pressedOnDown), pressedOnDown != Key::MAX);
+    EXPECT_FALSE(screen->HasTouched(pressedOnUp));
+    game_.MouseUp();
+    game_.Run(3);
+    EXPECT_EQ(screen->HasTouched(pressedOnUp), pressedOnUp != Key::MAX);
     screen->Pop();
     game_.Run(2);
   }
