@@ -298,6 +298,12 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->chosen_, -1);
 }
 
+TEST_F(RuntimeTest, CountsInEnglishDropTheirUnitOrBecomeThousands) {
+  EXPECT_TRUE(FormTexts::En());
+  EXPECT_EQ(FormTexts::UNI("万", 5), "50K");
+  EXPECT_EQ(FormTexts::UNI("人", 1234), "1,234");
+}
+
 // A bare window that measures itself as it draws.
 class MeasuredWindow : public SubForm {
  public:
