@@ -399,6 +399,7 @@ class RegionScreen : public SubFormEx {
     Key::STATE kind;
     Area area;
     int value;
+    std::vector<int> args = {};  // an option's, when there are any
   };
 
   explicit RegionScreen(std::vector<Region> regions) : regions_(std::move(regions)) {}
@@ -411,8 +412,9 @@ class RegionScreen : public SubFormEx {
   ui::Layout Describe() override { return {}; }
 
   void DrawAfter(Graphics& g) override {
-    for (const auto& [kind, area, value] : regions_) {
-      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, value);
+    for (const auto& [kind, area, value, args] : regions_) {
+      TouchOption* option = args.empty() ? nullptr : TouchOption::Create(Array<int>(args));
+      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, value, option);
     }
   }
 
@@ -446,7 +448,7 @@ TEST_F(RuntimeTest, OverlappingRegionsOfCollidingKindsShareTheOverlap) {
   for (const auto& [registered, expected] : cases) {
     const auto screen = Open(std::make_shared<RegionScreen>(registered), 3);
     for (size_t i = 0; i < registered.size(); ++i) {
-      const auto& [kind, area, value] = registered[i];
+      const auto& [kind, area, value, args] = registered[i];
       const TouchComponent* c = GameView::GetInstance().GetComponent(kind, value);
       ASSERT_NE(c, nullptr);
       EXPECT_EQ((Area{c->x, c->y, c->width, c->height}), expected[i]) << "region " << i + 1;
@@ -484,6 +486,37 @@ TEST_F(RuntimeTest, KeyRegionsPressTheirKeysWhenTheirKindSays) {
     game_.MouseUp();
     game_.Run(3);
     EXPECT_EQ(screen->HasTouched(pressedOnUp), pressedOnUp != Key::MAX);
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
+TEST_F(RuntimeTest, ListRowsReachFurtherAndTakeTheRoomOfABarWithNothingToScroll) {
+  using enum Key::STATE;
+  constexpr int kShown = 5;
+  constexpr int kBarX = 210;
+  constexpr int kFirstRow = Key::VALUE_KEY_SCROLL_LIST;
+  constexpr int kSecondRow = Key::VALUE_KEY_SCROLL_LIST | 1;
+  for (const auto& [rows, shift] : {std::pair(3, 20), std::pair(20, 0)}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    const auto screen =
+        Open(std::make_shared<RegionScreen>(std::vector<RegionScreen::Region>{
+                 {SLIST, {100, 100, 100, 20}, kFirstRow},
+                 {SLIST, {100, 120, 100, 20}, kSecondRow},
+                 {VSCROLLBAR3, {kBarX, 100, 5, 40}, GameView::VALUE_SCROLL, {rows, kShown}},
+             }),
+             3);
+    const GameView& view = GameView::GetInstance();
+    const auto areaOf = [&](int kind, int value) {
+      const TouchComponent& c = Deref(view.GetComponent(kind, value));
+      return Area{c.x, c.y, c.width, c.height};
+    };
+    // A row reaches 80 to its left and falls 10 short on its right, and the ends reach 10 further.
+    EXPECT_EQ(areaOf(SLIST, kFirstRow), (Area{20, 87, 170 + shift, 36}));
+    EXPECT_EQ(areaOf(SLIST, kSecondRow), (Area{20, 117, 170 + shift, 36}));
+    const TouchComponent& bar = Deref(view.GetComponent(VSCROLLBAR3, GameView::VALUE_SCROLL));
+    EXPECT_EQ(bar.x, kBarX - 20 + shift);
+    EXPECT_EQ(bar.Check(TouchOption::FLAG_MIN_PRIORITY), shift != 0);
     screen->Pop();
     game_.Run(2);
   }
