@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/graphics/graphics.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/dialogs/sub_form_talk_sub.h"
 #include "game/screens/runtime/form_editor.h"
@@ -324,6 +325,32 @@ TEST_F(RuntimeTest, AWindowAndItsBoxStandWhereTheirSpacesPutThem) {
   EXPECT_EQ(drawn.Width(), 201);
   EXPECT_EQ(drawn.Height(), 145);
   EXPECT_EQ(drawn.box, Rectangle(24, 58, 216, 194));
+}
+
+// A bare window that reports whether its contents may be drawn yet.
+class OpeningWindow : public SubForm {
+ public:
+  OpeningWindow() : SubForm(TYPE::DIALOG_HOME) {}
+
+  void Draw(Graphics& g) override {
+    SubForm::Draw(g);
+    isOpen_ = DrawWindow(g, "", 0);
+    isNearlyOpen_ = IsDrawWindowEnd();
+    g.PopOrigin();
+  }
+
+  bool isOpen_ = false;
+  bool isNearlyOpen_ = false;
+};
+
+TEST_F(RuntimeTest, AWindowShowsItsContentsOnceItHasOpened) {
+  const auto window = Open(std::make_shared<OpeningWindow>());
+  for (int frame = 0; frame <= 10; ++frame) {
+    window->loopCounter_ = frame;
+    game_.Run();
+    EXPECT_EQ(window->isOpen_, frame > 8) << "frame " << frame;
+    EXPECT_EQ(window->isNearlyOpen_, frame > 5) << "frame " << frame;
+  }
 }
 
 TEST_F(RuntimeTest, WindowProductionsRunFiveFramesAndAClosingOnePops) {
