@@ -1,6 +1,6 @@
 #include "game/building/temp_node.h"
 #include "game/building/tenant_map.h"
-#include "game/core/data/chip_model_data.h"
+#include "game/core/data/all_data.h"
 #include "game/store/tenant_data.h"
 #include "tests/support/rules/rules_fixture.h"
 
@@ -63,6 +63,59 @@ TEST_F(NewStore, HasItsWalkwaysEntrancesStairsAndFacilities) {
   EXPECT_TRUE(map.At(12, OFF_GFLOOR + 1).ch_movingGround);
   EXPECT_FALSE(map.At(9, OFF_GFLOOR + 2).ch_movingGround);
   EXPECT_TRUE(map.At(9, OFF_GFLOOR + 2).depart_setup & Tenant::DEPART_ROOFTOP);
+}
+
+void LayWalkway(int x, int y) {
+  ChipModelData& walkway = Data::chipModelData()[ChipModelData::ID_BUILDING_ROUTE];
+  TenantMap::GetInstance().Build_route(walkway, x, y, x, y);
+}
+
+// Whatever is left must still touch the ground floor, directly or through its neighbours.
+TEST_F(NewStore, ACellIsRemovedOnlyWhenNothingWouldBeLeftHanging) {
+  BuildShop(test::kBakery, 16, OFF_GFLOOR + 2);  // beside a walkway, over nothing
+  LayWalkway(15, OFF_GFLOOR + 2);
+  for (const int y : {7, 6, 5}) LayWalkway(6, y);
+  LayWalkway(7, 5);
+
+  constexpr int kNoReason = -1;
+  struct Case {
+    Address cell;
+    int mode;
+    int reason;
+  };
+  const Case cases[] = {
+      {{6, 8}, Tenant::DESTRUCT_MODE_ALL, kNoReason},  // the ground floor is the street's
+      {{12, 9}, Tenant::DESTRUCT_MODE_ALL, kNoReason},
+      {{9, 9}, Tenant::DESTRUCT_MODE_TENANT_ONLY, kNoReason},  // the lockers leave a walkway
+      {{8, 9}, Tenant::DESTRUCT_MODE_NOTHING, PopupData::ID_UPPER_FLOOR_EXIST},
+      {{15, 10}, Tenant::DESTRUCT_MODE_NOTHING, PopupData::ID_TENANT_FLOAT},
+      {{11, 8}, Tenant::DESTRUCT_MODE_NOTHING, PopupData::ID_CANT_DESTROY_ENTRANCE},
+      {{6, 7}, Tenant::DESTRUCT_MODE_NOTHING, PopupData::ID_UNDER_FLOOR_EXIST},
+      {{6, 5}, Tenant::DESTRUCT_MODE_NOTHING, PopupData::ID_TENANT_ISOLATE},
+      {{7, 5}, Tenant::DESTRUCT_MODE_ALL, kNoReason},
+  };
+  TenantMap& map = TenantMap::GetInstance();
+  for (const auto& [cell, mode, reason] : cases) {
+    SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+    test::StandIns().calls.clear();
+    EXPECT_EQ(map.GetDestructModeTenant(cell.x, cell.y, false), mode);
+    EXPECT_TRUE(test::StandIns().calls.empty());
+    EXPECT_EQ(map.GetDestructModeTenant(cell.x, cell.y, true), mode);
+    const std::string explanation = "AddInfoBar " + std::to_string(reason) + "  -1";
+    EXPECT_EQ(test::StandIns().calls,
+              reason == kNoReason ? std::vector<std::string>() : std::vector{explanation});
+  }
+  EXPECT_EQ(map.GetDestructModeStep(), Tenant::DESTRUCT_MODE_STEP_ONLY);
+
+  // A third entrance lets one go, as a walkway.
+  Tenant& third = map.At(7, OFF_GFLOOR);
+  third.Build(Data::chipModelData()[ChipModelData::ID_BUILDING_ENTRANCE], 7, OFF_GFLOOR, 1, 1,
+              true);
+  EXPECT_EQ(map.GetDestructModeTenant(11, OFF_GFLOOR, true), Tenant::DESTRUCT_MODE_TENANT_ONLY);
+  map.At(11, OFF_GFLOOR).Destruct(Tenant::DESTRUCT_MODE_TENANT_ONLY, 11, OFF_GFLOOR);
+  EXPECT_EQ(map.At(11, OFF_GFLOOR).chip_tenantId, ChipModelData::ID_BUILDING_ROUTE);
+  EXPECT_EQ(map.At(11, OFF_GFLOOR).entrance, nullptr);
+  EXPECT_TRUE(map.At(11, OFF_GFLOOR).IsWalkable());
 }
 
 }  // namespace
