@@ -61,6 +61,12 @@ TEST_F(CameraTest, LimitsFollowTheStoreAndTheLowerBoundWins) {
   PlayerData::now_BFNum = 2;
   camera.SetCameraLimit(0, 0);
   EXPECT_EQ(camera.limit_bottom_camera, 2 * 64 + 120);
+
+  // A view wider than high may show the whole width of the grid.
+  test::StandIns().viewWidth = 400;
+  camera.SetCameraLimit(30, 0);
+  EXPECT_EQ(camera.limit_left_camera, -30 - 4 * 60 - 120);
+  EXPECT_EQ(camera.limit_right_camera, 30 + 4 * 60 + 1560);
 }
 
 TEST_F(CameraTest, FocusOnAShopZoomsOutAndLandsOnTheClampedTarget) {
