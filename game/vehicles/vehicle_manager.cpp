@@ -92,7 +92,8 @@ void VehicleManager::Start_vehicle() {
 
 void VehicleManager::Update() {
   temp_cnt = (temp_cnt + 1) % std::numeric_limits<int>::max();
-  if (bus.flgExist && bus.stop.y != OFF_GFLOOR) flg_bus1F = 0;
+  // A bus that serves no area stands still, and leaves its road as it was.
+  if (bus.flgExist && bus.HasHomeArea() && bus.stop.y != OFF_GFLOOR) flg_bus1F = 0;
   for (Vehicle* vehicle : All(*this)) {
     if (vehicle->flgExist) vehicle->Update(temp_cnt);
   }
