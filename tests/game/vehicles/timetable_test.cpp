@@ -26,6 +26,11 @@ struct Visit {
 
 class VehicleVisit : public VehicleStore {
  protected:
+  VehicleVisit() {
+    constexpr int kBeyondTheStops = 6;
+    OpenAShop(FirstBlock() + kBeyondTheStops, OFF_GFLOOR);
+  }
+
   static std::set<const Character*> Customers(int flags = 0) {
     std::set<const Character*> present;
     for (const Character& person : People().CustomerSlots()) {

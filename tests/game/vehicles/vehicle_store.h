@@ -1,7 +1,7 @@
 #pragma once
 
-// A new game on the shipped tables, with one shop on the ground floor, in which whoever an area
-// sends comes. Tests build the stops of vehicles into it.
+// A new game on the shipped tables, in which whoever an area sends comes. Tests build the stops of
+// vehicles into it.
 
 #include "game/customers/character_kit.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -23,22 +23,21 @@ class VehicleStore : public test::RulesTest {
       Store().customer_find[id] = true;
       Store().customerAdverBonus[id][AdData::BONUS_APPEAR_RATE] = kCertain;
     }
-    OpenAShop();
   }
 
   static VehicleManager& Vehicles() { return VehicleManager::GetInstance(); }
   static TenantMap& Building() { return TenantMap::GetInstance(); }
   static int FirstBlock() { return Building().GetSetSpaceAddress().first; }
 
-  // Passengers come for the shops: without one they stay in the street.
-  static void OpenAShop() {
-    constexpr int kBeyondTheStops = 6;
+  // The shops of one block, after `skipped` of them. Passengers come for the shops: without one
+  // they stay in the street.
+  static Tenant& OpenAShop(int x, int y, int skipped = 0) {
     for (const ChipModelData& model : Data::chipModelData()) {
       if (model.type_ != Tenant::TYPE_TENANT || model.size_yoko_ != 1 || model.size_tate_ != 1)
         continue;
-      BuildShop(model.id_, FirstBlock() + kBeyondTheStops, OFF_GFLOOR);
-      return;
+      if (skipped-- == 0) return BuildShop(model.id_, x, y);
     }
+    throw std::logic_error("There are not so many shops of one block.");
   }
 
   // Builds the stop of `vehicle` as the build mode does, and leaves it serving no area yet.
