@@ -23,8 +23,8 @@ class VehicleSave : public VehicleStore {
     Vehicles().Deserialize(in);
   }
 
-  // The header's int at `offset`.
-  static int HeaderInt(const Bytes& block, int offset) {
+  // The int written at `offset`.
+  static int IntAt(const Bytes& block, int offset) {
     ByteArrayInputStream in(block, offset, sizeof(int));
     return StreamUtil::ReadInt(in);
   }
@@ -67,25 +67,32 @@ TEST_F(VehicleSave, AllNineMidVisitReadBackToTheSameBytes) {
   EXPECT_EQ(Vehicles().totalVehicle_, -2);
 }
 
-TEST_F(VehicleSave, AShortBlockFailsTheLoad) {
-  SendAllOut();
+// The stops index the building, so one outside it fails the load like a block cut short.
+TEST_F(VehicleSave, ABlockCutShortOrWithAStopOutsideTheBuildingFailsTheLoad) {
+  constexpr int kBusFloor = kHeaderBytes + 2 + 36;  // past the train's flag and the bus's
+  BuildStop(Vehicles().bus, OFF_GFLOOR);
   const Bytes saved = Saved();
   ByteArrayInputStream cut(saved, 0, saved.Length() - 1);
   EXPECT_THROW(Vehicles().Deserialize(cut), Exception);
+
+  Bytes misplaced = saved;
+  ASSERT_EQ(IntAt(misplaced, kBusFloor), OFF_GFLOOR);
+  misplaced[kBusFloor + 3] = FLOOR_MAX;
+  EXPECT_THROW(Load(misplaced), IOException);
 }
 
 // Only a bus that runs says that the road on the ground floor needs no pillars.
 TEST_F(VehicleSave, ABusAboveTheGroundFloorClearsTheGroundFloorMarkOnceItRuns) {
   Bus& bus = Vehicles().bus;
   const Address stop = BuildStop(bus, OFF_GFLOOR);
-  ASSERT_EQ(HeaderInt(Saved(), kBusFloorOffset), 1);
+  ASSERT_EQ(IntAt(Saved(), kBusFloorOffset), 1);
   bus.stop.y = OFF_GFLOOR + 1;  // as a save may hold it
   Vehicles().Update();
-  EXPECT_EQ(HeaderInt(Saved(), kBusFloorOffset), 1);
+  EXPECT_EQ(IntAt(Saved(), kBusFloorOffset), 1);
 
   Building().At(bus.stop).vehicle_area = kHomeArea;
   Vehicles().Update();
-  EXPECT_EQ(HeaderInt(Saved(), kBusFloorOffset), 0);
+  EXPECT_EQ(IntAt(Saved(), kBusFloorOffset), 0);
   Building().At(bus.stop).vehicle_area = AreaData::AREA_ID_NONE;
   bus.stop = stop;
 }
