@@ -26,6 +26,7 @@ TEST_F(VehicleManagerTest, RemovingAStopFreesItsSlotAndMovesTheOtherStopsOfItsAr
   EXPECT_EQ(Vehicles().totalVehicle_, counted - 1);
   EXPECT_EQ(Vehicles().GetVehicleExistNum(ChipModelData::ID_BUILDING_BUS_TERMINAL), 0);
   EXPECT_EQ(Vehicles().GetVehicleExistNum(ChipModelData::ID_BUILDING_HELIPORT), 1);
+  EXPECT_EQ(Vehicles().GetVehicleExistNum(ChipModelData::ID_BUILDING_ENTRANCE), 0);
   EXPECT_EQ(VehicleManager::StopServing(kHomeArea, 0), stops[1]);
   EXPECT_EQ(VehicleManager::StopServing(kHomeArea, 1), stops[2]);
   EXPECT_FALSE(VehicleManager::StopServing(kHomeArea, 2).InGrid());

@@ -52,6 +52,11 @@ constexpr int kBusFloorOffset = 8;
 
 TEST_F(VehicleSave, WithoutVehiclesTheBlockIsItsHeaderAndNineFlags) {
   EXPECT_EQ(ToHex(Saved()), ToHex(FromHex("00000000 00000000 00000000 000000000000000000")));
+
+  // Only a 1 is true: a train flagged 2 is no train, and has no record.
+  Load(FromHex("FFFFFFFE 00000001 00000000 020000000000000000"));
+  EXPECT_FALSE(Vehicles().train.flgExist);
+  EXPECT_EQ(Vehicles().totalVehicle_, -2);
 }
 
 TEST_F(VehicleSave, AllNineMidVisitReadBackToTheSameBytes) {
