@@ -83,9 +83,14 @@ class VehicleVisit : public VehicleStore {
   }
 };
 
+// Ticks on the way in and out, where the rules fix them rather than the distance.
+constexpr int kByDistance = -1;
+
 struct Timetable {
   int stopTicks = 0;
   int dropTick = 0;
+  int goingTicks = kByDistance;
+  int returnTicks = kByDistance;
 };
 
 // The stops of each kind, as the vehicles' rules give them.
@@ -100,11 +105,11 @@ Timetable TimetableOf(const Vehicle& vehicle) {
       {&all.train, {168, 32}},
       {&all.bus, {165, 40}},
       {&all.heli, {165, 40}},
-      {&all.portal, {120, 1}},
+      {&all.portal, {120, 1, 60, 0}},
       {&all.carpet, {120, 30}},
       {&all.cable, {165, 40}},
       {&all.ufo, {110 + beamDown, beamDown}},
-      {&all.timeMachine, {157 - 85, 91 - 85}},
+      {&all.timeMachine, {157 - 85, 91 - 85, 85, 85}},
       {&all.ship, {moored + 118 + moored, moored}},
   };
   return timetables.at(&vehicle);
@@ -130,6 +135,10 @@ TEST_P(EachKind, ComesSetsItsPassengersDownInsideItsStopAndLeavesOnTime) {
   EXPECT_GT(visit.goingTicks, 0);
   EXPECT_EQ(visit.stopTicks, expected.stopTicks);
   EXPECT_EQ(visit.dropTick, expected.dropTick);
+  if (expected.goingTicks != kByDistance) {
+    EXPECT_EQ(visit.goingTicks, expected.goingTicks);
+    EXPECT_EQ(visit.returnTicks, expected.returnTicks);
+  }
   EXPECT_FALSE(vehicle.drop_customer);
 
   // The carpet's riders board when it sets out, and all of them step off at the stop.
