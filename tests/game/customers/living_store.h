@@ -150,6 +150,27 @@ class LivingStore : public test::RulesTest {
     TempNode::GetInstance().Destruct_step(Building().At(lowerEnd, area.bottom).move_point);
   }
 
+  // Builds the stop of one of the nine vehicles above the top floor (the pier on the ground floor),
+  // reached by a stair, and sends the vehicle on its way.
+  Vehicle& OpenStop(int kind) {
+    VehicleManager& all = VehicleManager::GetInstance();
+    const Array<Vehicle*> kinds = {&all.train, &all.bus, &all.heli,        &all.portal, &all.carpet,
+                                   &all.cable, &all.ufo, &all.timeMachine, &all.ship};
+    Vehicle& vehicle = *kinds[kind];
+    ChipModelData& model = Data::chipModelData()[vehicle.ModelId()];
+    stop = {left + 1, &vehicle == &all.ship ? OFF_GFLOOR : TOP_FLOOR + 1};
+    Building().At(stop).Build(model, stop.x, stop.y, model.size_yoko_, model.size_tate_, true);
+    Building().At(stop).construction_cnt = 0;
+    Building().Build_route(Data::chipModelData()[kWalkway], left, TOP_FLOOR + 1, left,
+                           TOP_FLOOR + 1);
+    BuildStep(kStair, left, TOP_FLOOR);
+    Reconnect();
+    all.StartVehicle(model.id_, stop.x, stop.y);
+    VehicleManager::ServeArea(stop, 0, 0);
+    all.Start_vehicle();
+    return vehicle;
+  }
+
   void RemoveElevatorFloor(int floor) {
     TempNode::GetInstance().Destruct_elevator(shaft, floor, floor + 1);
     RemoveShop(Building().At(shaft, floor));
@@ -171,6 +192,7 @@ class LivingStore : public test::RulesTest {
 
   int left = 0;
   int shaft = 0;
+  Address stop;
   int tick = 0;
   std::vector<Tenant*> shops;
 };

@@ -169,22 +169,10 @@ TEST_F(LivingStore, AHiredClerkWhoWasLostComesBack) {
 class EachVehicle : public LivingStore, public testing::WithParamInterface<int> {};
 
 TEST_P(EachVehicle, ComesSetsDownItsPassengersAndLeaves) {
-  VehicleManager& all = VehicleManager::GetInstance();
-  const Array<Vehicle*> kinds = {&all.train, &all.bus, &all.heli,        &all.portal, &all.carpet,
-                                 &all.cable, &all.ufo, &all.timeMachine, &all.ship};
-  Vehicle& vehicle = *kinds[GetParam()];
-  ChipModelData& model = Data::chipModelData()[vehicle.ModelId()];
-  const Address stop{left + 1, &vehicle == &all.ship ? OFF_GFLOOR : TOP_FLOOR + 1};
-  Building().At(stop).Build(model, stop.x, stop.y, model.size_yoko_, model.size_tate_, true);
-  Building().At(stop).construction_cnt = 0;
-  Building().Build_route(Data::chipModelData()[kWalkway], left, TOP_FLOOR + 1, left, TOP_FLOOR + 1);
-  BuildStep(kStair, left, TOP_FLOOR);
-  Reconnect();
-  all.StartVehicle(model.id_, stop.x, stop.y);
-  VehicleManager::ServeArea(stop, 0, 0);
-  all.Start_vehicle();
+  Vehicle& vehicle = OpenStop(GetParam());
   ASSERT_NE(vehicle.mode, Vehicle::VEHICLE_MODE_STANDBY);
 
+  VehicleManager& all = VehicleManager::GetInstance();
   int passengers = 0;
   for (; tick < MONTH_TICKS && vehicle.mode != Vehicle::VEHICLE_MODE_STANDBY; ++tick) {
     all.Update();
@@ -192,6 +180,46 @@ TEST_P(EachVehicle, ComesSetsDownItsPassengersAndLeaves) {
   }
   EXPECT_GT(passengers, 0);
   EXPECT_EQ(vehicle.mode, Vehicle::VEHICLE_MODE_STANDBY);
+}
+
+// Passengers who are still getting out, or riding the carpet, when their stop is pulled down.
+TEST_P(EachVehicle, PassengersOfAStopThatGoesAreNotLeftBehind) {
+  VehicleManager& all = VehicleManager::GetInstance();
+  const auto passengersOnBoard = [] {
+    return std::ranges::count_if(People().CustomerSlots(), [](const Character& customer) {
+      const bool arriving = customer.script_.StartsWith(Command::SCR_WAIT);
+      const bool riding = customer.flg_move & Character::FLG_USE_VEHICLE;
+      return customer.flg_exist && (arriving || riding);
+    });
+  };
+  const Vehicle& vehicle = OpenStop(GetParam());
+  // As in the test above, the store stands still until the passengers are set down.
+  for (int wait = 0; wait < MONTH_TICKS && passengersOnBoard() == 0; ++wait) all.Update();
+  ASSERT_GT(passengersOnBoard(), 0);
+
+  RemoveShop(Building().At(stop));
+  Reconnect();
+  RunUntil(MONTH_TICKS + 1, [&] { all.Update(); });
+  EXPECT_EQ(Inside(), 0);
+  EXPECT_EQ(passengersOnBoard(), 0);
+  EXPECT_FALSE(vehicle.flgExist && vehicle.mode != Vehicle::VEHICLE_MODE_STANDBY);
+}
+
+// A carpet that loses its area in flight waits at home, and its riders with it.
+TEST_F(LivingStore, RidersOfACarpetWhoseStopIsUnlinkedInFlightAreTakenOff) {
+  constexpr int kCarpet = 4;
+  VehicleManager& all = VehicleManager::GetInstance();
+  const auto riders = [] {
+    return std::ranges::count_if(People().CustomerSlots(), [](const Character& customer) {
+      return customer.flg_exist && (customer.flg_move & Character::FLG_USE_VEHICLE);
+    });
+  };
+  const Vehicle& carpet = OpenStop(kCarpet);
+  ASSERT_GT(riders(), 0);
+  VehicleManager::DeleteVehicleAreaData(stop.x, stop.y);
+  RunUntil(MONTH_TICKS / 4, [&] { all.Update(); });
+  EXPECT_EQ(carpet.mode, Vehicle::VEHICLE_MODE_STANDBY);
+  EXPECT_EQ(riders(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EachVehicle, testing::Range(0, 9));
