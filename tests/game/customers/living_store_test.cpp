@@ -125,6 +125,13 @@ class WhileInUse : public LivingStore, public testing::WithParamInterface<Remova
     store.RemoveElevatorFloor(LOWEST_FLOOR);
   }
 
+  static void RemoveAllAtOnce(WhileInUse& store) {
+    RemoveShops(store);
+    RemoveEscalator(store);
+    RemoveStairs(store);
+    RemoveElevatorFloors(store);
+  }
+
  protected:
   static int IdleInside() {
     int idle = 0;
@@ -153,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Removal{"ShopsMoved", WhileInUse::MoveShops},
                     Removal{"Escalator", WhileInUse::RemoveEscalator},
                     Removal{"Stairs", WhileInUse::RemoveStairs},
-                    Removal{"ElevatorFloors", WhileInUse::RemoveElevatorFloors}),
+                    Removal{"ElevatorFloors", WhileInUse::RemoveElevatorFloors},
+                    Removal{"AllAtOnce", WhileInUse::RemoveAllAtOnce}),
     [](const testing::TestParamInfo<Removal>& info) { return std::string(info.param.name); });
 
 TEST_F(LivingStore, AHiredClerkWhoWasLostComesBack) {
