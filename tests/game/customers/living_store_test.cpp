@@ -154,7 +154,7 @@ TEST_P(WhileInUse, NobodyIsStrandedPastTheMonthChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Parts, WhileInUse,
+    Removals, WhileInUse,
     testing::Values(Removal{"Shops", WhileInUse::RemoveShops},
                     Removal{"ShopsRebuilt", WhileInUse::RebuildShops},
                     Removal{"ShopsMoved", WhileInUse::MoveShops},
