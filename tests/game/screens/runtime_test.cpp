@@ -149,6 +149,61 @@ TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
   EXPECT_EQ(choice->result_, -1);
 }
 
+// A keyboard's digits are the keys of every button, shown or not.
+TEST_F(MessageWindowTest, AKeyActsOnlyWhileItsButtonShows) {
+  struct Case {
+    const char* window;
+    Message::Ptr (*make)();
+    std::vector<Key::ID> ignored;
+    Key::ID answer;
+    int result;
+  };
+  const Case cases[] = {
+      {"notice",
+       [] { return Message::MakeDialog("Noted."); },
+       {Key::_0, Key::_1, Key::_2, Key::_3},
+       Key::_4,
+       Message::kNoResult},
+      {"question",
+       [] { return Message::MakeConfirmDialog("Well?"); },
+       {Key::_2, Key::_3, Key::_4},
+       Key::_1,
+       Message::RESULT_ID::NO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    const auto window = Open(c.make());
+    for (Key::ID key : c.ignored) {
+      window->InputKey(key);
+      game_.Run(kSettle);
+      ASSERT_TRUE(IsOnTop(window)) << Key::NameOf(key).Utf8();
+    }
+    window->InputKey(c.answer);
+    game_.Run(kSettle);
+    EXPECT_FALSE(IsOnTop(window));
+    EXPECT_EQ(window->result_, c.result);
+  }
+}
+
+// Opened as windows of their own, these two of the preview would save over a slot if they were
+// save windows.
+TEST_F(MessageWindowTest, ThePreviewsFilledInWindowsAreNoticesThatSaveNothing) {
+  for (const LayoutEntry& entry : AllLayouts()) {
+    if (entry.id != FORM_EDITOR::MessageWindow_EndMessage &&
+        entry.id != FORM_EDITOR::MessageWindow_Pattern0) {
+      continue;
+    }
+    SCOPED_TRACE(FormEditorName(entry.id).Utf8());
+    const auto window = std::dynamic_pointer_cast<Message>(entry.make());
+    ASSERT_TRUE(window);
+    const String message = window->Message();
+    Open(window, 2 * kSettle);
+    EXPECT_EQ(window->Message(), message);
+    Click("了解");
+    EXPECT_FALSE(IsOnTop(window));
+  }
+}
+
 using SaveWindowTest = test::InStoreTest;
 
 TEST_F(SaveWindowTest, OffersItsButtonOnceItHasSaved) {
