@@ -7,7 +7,9 @@
 #include "game/screens/dialogs/sub_form_talk_sub.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/surface_manager.h"
 #include "res/com.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -350,6 +352,30 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->finishes_, 1);
   EXPECT_EQ(screen->updates_, updates);
   EXPECT_EQ(screen->chosen_, -1);
+}
+
+// A window 1080 wide has the view scale 450.
+TEST_F(RuntimeTest, TheViewStandsOnTheFootOfATallWindowAndCoversAWideOne) {
+  struct Case {
+    int width;
+    int height;
+    bool layoutMode;
+    BoxI view;
+  };
+  const Case cases[] = {
+      {1080, 1920, false, {0, 0, 1080, 1920}},
+      {1080, 1920, true, {0, 660, 1080, 1260}},
+      {1920, 1080, true, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " " << c.layoutMode);
+    SurfaceManager::GetInstance().SetLayoutMode(c.layoutMode);
+    game_.Resize(c.width, c.height);
+    game_.Run(2);
+    const GameView& view = GameView::GetInstance();
+    EXPECT_EQ((BoxI{view.GetX(), view.GetY(), view.GetWidth(), view.GetHeight()}), c.view);
+  }
+  SurfaceManager::GetInstance().SetLayoutMode(false);
 }
 
 // The driver fails the test on any swallowed error.
