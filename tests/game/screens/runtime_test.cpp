@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/app/canvas.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/dialogs/sub_form_talk_sub.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/surface_manager.h"
@@ -352,6 +354,22 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->finishes_, 1);
   EXPECT_EQ(screen->updates_, updates);
   EXPECT_EQ(screen->chosen_, -1);
+}
+
+// The pad's button is 73 wide; its pressed picture reaches 5 units left and 7 up, and its touch
+// 10 further on three sides but 7 short on the right.
+TEST_F(RuntimeTest, AThirdSoftKeyStandsBetweenTheOthersWithItsTouchAroundItsPressedPicture) {
+  class WithThirdKey : public SubFormEx {
+    ui::Layout Describe() override { return {}; }
+    void OnUpdate() override { SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU, SoftLabel::OK); }
+  };
+  Open(std::make_shared<WithThirdKey>());
+  const TouchComponent* key =
+      GamePad::GetInstance().GetComponent(GamePad::SOFT3, Canvas::KEY_SOFT3);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->x, (SubFormEx::GetGameWidth() - 73) / 2 - 15);
+  EXPECT_EQ(key->width, 89);
+  EXPECT_EQ(key->height, 74);
 }
 
 // A window 1080 wide has the view scale 450.
