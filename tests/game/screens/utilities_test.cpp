@@ -63,6 +63,19 @@ TEST(State, IsSavedAndLoadedByOneListOfFields) {
   EXPECT_FALSE(loaded.IsInit(false));
 }
 
+TEST(State, TheMainScreensRecordKeepsTheFlagAndSixteenBitsOfTheCount) {
+  MyLib::State<Door> saved(Door::Open);
+  saved.counter_ = 40000;
+  auto in = Written([&](OutputStream& out) { saved.Serialize(out); });
+  EXPECT_EQ(in.Available(), 3);
+
+  MyLib::State<Door> loaded;
+  loaded.Deserialize(in);
+  EXPECT_EQ(loaded.counter_, 40000 - 65536);
+  EXPECT_EQ(loaded.Get(), Door::Shut);
+  EXPECT_TRUE(loaded.IsInit());
+}
+
 TEST(SaveOrLoad, OnlyTheScreensFormKeepsTheTailOfALongerArray) {
   Array<int> saved = {1, 2};
   const auto write = [&](OutputStream& out) { MyFormEditor::SaveOrLoad::Set(out, saved); };
