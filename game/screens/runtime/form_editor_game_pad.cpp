@@ -7,21 +7,37 @@ constexpr int kNone = -1;
 constexpr int kDigits = 10;
 constexpr int kBatteryLevels = TEX_BATTERY_CHARGE - TEX_BATTERY0 + 1;
 
-// The clock and the battery lie on the third sheet in rows of equal cells.
+// Sheet 0 holds the keys, sheet 1 the frames and sheet 2 the clock and the battery, whose cells
+// lie in rows.
 constexpr std::array<Texture, TEX_COUNT> MakeTextures() {
   constexpr int kClockSheet = 2;
   constexpr int kBatteriesInARow = 5;
-  std::array<Texture, TEX_COUNT> textures = {{
-      {0, 0, 0, 0, 0, 320, 160},    {1, 0, 0, 0, 0, 320, 65},     {1, 0, 0, 0, 67, 320, 50},
-      {1, 0, 0, 0, 118, 320, 90},   {0, 0, 0, 1, 161, 73, 37},    {0, -5, -7, 75, 161, 81, 47},
-      {0, -1, 1, 237, 161, 73, 34}, {0, 0, 0, 0, 198, 38, 20},    {0, -5, -2, 320, 230, 41, 22},
-      {0, -1, 0, 237, 196, 37, 17}, {0, 0, 0, 322, 1, 109, 57},   {0, 0, 0, 322, 59, 109, 57},
-      {0, 0, 0, 322, 117, 56, 109}, {0, 0, 0, 379, 117, 56, 109}, {0, 0, 0, 157, 161, 78, 78},
-      {0, 0, 0, 432, 13, 21, 19},   {0, 0, 0, 454, 13, 20, 19},   {0, 0, 0, 432, 0, 52, 12},
-      {0, 0, 0, 432, 53, 52, 12},   {0, 0, 0, 432, 65, 22, 12},   {0, 0, 0, 453, 65, 22, 12},
-      {1, -1, 0, 320, 0, 85, 46},   {1, 1, 0, 320, 46, 85, 46},   {2, 0, 0, 106, 1, 10, 5},
-      {2, 0, 0, 106, 7, 10, 5},
-  }};
+  std::array<Texture, TEX_COUNT> textures{};
+  textures[TEX_BG_SHOW] = {0, 0, 0, 0, 0, 320, 160};
+  textures[TEX_BG_HIDE1] = {1, 0, 0, 0, 0, 320, 65};
+  textures[TEX_BG_HIDE2_TOP] = {1, 0, 0, 0, 67, 320, 50};
+  textures[TEX_BG_HIDE2_BOTTOM] = {1, 0, 0, 0, 118, 320, 90};
+  textures[TEX_BUTTON] = {0, 0, 0, 1, 161, 73, 37};
+  textures[TEX_BUTTON_L] = {0, -5, -7, 75, 161, 81, 47};
+  textures[TEX_BUTTON_H] = {0, -1, 1, 237, 161, 73, 34};
+  textures[TEX_SBUTTON] = {0, 0, 0, 0, 198, 38, 20};
+  textures[TEX_SBUTTON_L] = {0, -5, -2, 320, 230, 41, 22};
+  textures[TEX_SBUTTON_H] = {0, -1, 0, 237, 196, 37, 17};
+  textures[TEX_UP_L] = {0, 0, 0, 322, 1, 109, 57};
+  textures[TEX_DOWN_L] = {0, 0, 0, 322, 59, 109, 57};
+  textures[TEX_LEFT_L] = {0, 0, 0, 322, 117, 56, 109};
+  textures[TEX_RIGHT_L] = {0, 0, 0, 379, 117, 56, 109};
+  textures[TEX_SELECT_L] = {0, 0, 0, 157, 161, 78, 78};
+  textures[TEX_PELMO1] = {0, 0, 0, 432, 13, 21, 19};
+  textures[TEX_PELMO2] = {0, 0, 0, 454, 13, 20, 19};
+  textures[TEX_COPYLIGHT] = {0, 0, 0, 432, 0, 52, 12};
+  textures[TEX_COPYLIGHT_EN] = {0, 0, 0, 432, 53, 52, 12};
+  textures[TEX_PAD_ON] = {0, 0, 0, 432, 65, 22, 12};
+  textures[TEX_PAD_OFF] = {0, 0, 0, 453, 65, 22, 12};
+  textures[TEX_SOFT1_FRAME] = {1, -1, 0, 320, 0, 85, 46};
+  textures[TEX_SOFT2_FRAME] = {1, 1, 0, 320, 46, 85, 46};
+  textures[TEX_AM] = {2, 0, 0, 106, 1, 10, 5};
+  textures[TEX_PM] = {2, 0, 0, 106, 7, 10, 5};
   for (int digit = 0; digit < kDigits; ++digit) {
     textures[TEX_0 + digit] = {kClockSheet, 0, 0, 2 + 10 * digit, 1, 8, 10};
   }
