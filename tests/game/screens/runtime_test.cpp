@@ -131,8 +131,12 @@ TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
 }
 
 TEST_F(MessageWindowTest, OnlyYesQuits) {
-  Open(Message::MakeEndDialog());
+  const auto byMouse = Open(Message::MakeEndDialog());
   Click("いいえ");
+  EXPECT_FALSE(IsOnTop(byMouse));
+  const auto byKeys = Open(Message::MakeEndDialog());
+  Press({Keyboard::Down, Keyboard::Right, Keyboard::Return});
+  EXPECT_FALSE(IsOnTop(byKeys));
   ASSERT_TRUE(game_.IsRunning());
   Open(Message::MakeEndDialog());
   game_.Click("はい");
@@ -211,12 +215,22 @@ TEST_F(MessageWindowTest, ThePreviewsFilledInWindowsAreNoticesThatSaveNothing) {
 using SaveWindowTest = test::InStoreTest;
 
 TEST_F(SaveWindowTest, OffersItsButtonOnceItHasSaved) {
-  MainScreen::Push(Message::MakeSaveDialog());
-  game_.Run(3);
-  EXPECT_FALSE(game_.Shows("了解"));
-  game_.WaitForText("ゲームセーブ完了");
-  Click("了解");
-  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  const std::function<void()> closes[] = {
+      [&] { Click("了解"); },
+      [&] {
+        for (Keyboard key : {Keyboard::Down, Keyboard::Return}) {
+          game_.Press(key);
+          game_.Run(kSettle);
+        }
+      }};
+  for (const auto& close : closes) {
+    MainScreen::Push(Message::MakeSaveDialog());
+    game_.Run(3);
+    EXPECT_FALSE(game_.Shows("了解"));
+    game_.WaitForText("ゲームセーブ完了");
+    close();
+    EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  }
 }
 
 using TalkWindowTest = RuntimeTest;
