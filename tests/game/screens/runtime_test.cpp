@@ -119,8 +119,11 @@ TEST_F(MessageWindowTest, AQuestionIsAnsweredByMouseOrKeys) {
 }
 
 TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
-  const auto clicked = Open(Message::MakeDialog("Noted."));
+  // The body is the first of a list of arguments.
+  const auto clicked = Open(Message::MakeDialog("Noted.\tLeft out"));
   ExpectPlaces(*clicked, {kMessageBody, kMessageText, {63, 80, 96, 32}});
+  EXPECT_TRUE(game_.Shows("Noted."));
+  EXPECT_FALSE(game_.Shows("Left out"));
   Click("了解");
   EXPECT_FALSE(IsOnTop(clicked));
   EXPECT_EQ(clicked->result_, -1);
