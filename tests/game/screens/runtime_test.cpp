@@ -4,8 +4,11 @@
 #include <numeric>
 
 #include "framework/app/canvas.h"
+#include "framework/media/image.h"
+#include "framework/surface/touch_component.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/dialogs/sub_form_talk_sub.h"
+#include "game/screens/runtime/button_effect_manager.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -371,6 +374,23 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->finishes_, 1);
   EXPECT_EQ(screen->updates_, updates);
   EXPECT_EQ(screen->chosen_, -1);
+}
+
+TEST_F(RuntimeTest, AFlashRestsWhereItsRegionWasDrawnAtItsScaledSize) {
+  constexpr int kScale = 150;
+  TouchComponent region;
+  region.SetPaint(30, 40);
+  const ImagePtr picture = Image::CreateImage(41, 20);
+  const TouchEffect* flash = MyEffect::AddButtonEffect(region, picture, 0, 0, -1, -1, kScale, 2, 3);
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->x_, 32);
+  EXPECT_EQ(flash->y_, 43);
+  const auto& rest = std::get<TouchEffect::Picture>(flash->arg_);
+  EXPECT_EQ(rest.width, 61);
+  EXPECT_EQ(rest.height, 30);
+  EXPECT_EQ(rest.source.width, 41);
+  EXPECT_EQ(MyEffect::AddEffect(TouchEffect::ID_BUTTON, 0, 0, 7, nullptr), nullptr);
+  ButtonEffectManager::GetInstance().Clear();
 }
 
 // The pad's button is 73 wide; its pressed picture reaches 5 units left and 7 up, and its touch
