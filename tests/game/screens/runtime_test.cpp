@@ -157,10 +157,16 @@ TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
                          kMessageText.Moved(0, -35),
                          {11, 25, 200, 65},
                          {15, 25, 85, 12},
-                         {121, 25, 85, 12}});
+                         {121, 25, 85, 12},
+                         {22, 43, 72, 38},
+                         {128, 43, 72, 38}});
   Press({Keyboard::Escape});
   EXPECT_FALSE(IsOnTop(choice));
   EXPECT_EQ(choice->result_, -1);
+
+  const auto clicked = Open(Message::MakeDestroyDialog(0, 0, kBakery, kBakery));
+  Click("戻る");
+  EXPECT_FALSE(IsOnTop(clicked));
 }
 
 // A keyboard's digits are the keys of every button, shown or not.
