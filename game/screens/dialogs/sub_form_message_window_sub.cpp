@@ -36,6 +36,8 @@ Widget Answer(int dx, Key::ID key, const char* caption, int color, Binding<int> 
       .With({TextBox(Center(0, 0, 75, 12), caption, {.color = color})});
 }
 
+int ThumbnailOf(const ChipModelData& model) { return Data::thumbnailData()[model.iconId_].img_; }
+
 Widget Thumbnail(int dx, Key::ID key, Binding<int> image) {
   return Animation(Center(dx, 5, 120, 64), RESTHUMBNAIL_SEB::THUMBNAIL, {.image = image})
       .Scale(60)
@@ -132,11 +134,11 @@ void SubFormMessageWindowSub::InitDestroyDialog(int addressX, int addressY, int 
   maxResult_ = 2;
   offsetY_ = kRoomForChoices;
   const ChipModelData& tenant = Data::chipModelData()[tenantId];
-  tenantName_ = tenant.name_;
-  tenantId_ = Data::thumbnailData()[tenant.iconId_].img_;
   const ChipModelData& step = Data::chipModelData()[stepId];
+  tenantName_ = tenant.name_;
+  tenantId_ = ThumbnailOf(tenant);
   tenantStep_ = step.name_;
-  stepId_ = Data::thumbnailData()[step.iconId_].img_;
+  stepId_ = ThumbnailOf(step);
 }
 
 void SubFormMessageWindowSub::OnUpdate() {
