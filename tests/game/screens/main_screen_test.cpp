@@ -1,4 +1,5 @@
 #include "framework/codec/streams.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/placement.h"
@@ -27,6 +28,23 @@ class MainScreenTest : public test::InStoreTest {
     return out.ToByteArray();
   }
 };
+
+// The shop goes at the press itself, before the window has played its flash and closed. Its
+// cell becomes a walkway.
+TEST_F(MainScreenTest, TheDemolitionChoiceRemovesTheShopAtOnce) {
+  const Tenant& cell = Building().At(kDrinks.x, kDrinks.y);
+  const ChipModelData* shop = cell.chip_tenant;
+  ASSERT_NE(shop, nullptr);
+  const auto choice =
+      SubFormMessageWindowSub::MakeDestroyDialog(kDrinks.x, kDrinks.y, shop->id_, shop->id_);
+  MainScreen::Push(choice);
+  game_.Run(kSettle);
+  choice->InputKey(Key::_2);
+  EXPECT_NE(cell.chip_tenant, shop);
+  game_.Run(kSettle);
+  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  EXPECT_EQ(choice->result_, SubFormMessageWindowSub::kNoResult);
+}
 
 // A badge only shows its reward until it is told to grant it.
 TEST_F(MainScreenTest, ABarsRewardIsBookedAsThisMonthsIncome) {
