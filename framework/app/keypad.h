@@ -4,11 +4,23 @@
 
 namespace fw {
 
+class FormBase;
+class UIComponent;
+
 // The key state of one input target: the canvas or a component. Presses collect in the work words;
 // once a frame, a decision turns them into the held and newly pressed keys that the queries answer.
 class Keypad {
  public:
   static constexpr int KEYBUFFER_SIZE = 60;
+
+  Keypad() = default;
+  // A keypad that lives inside its owner, which it names.
+  explicit Keypad(const FormBase* form) : form_(form) {}
+  explicit Keypad(const UIComponent* component) : component_(component) {}
+
+  // Null when it was built without one.
+  const FormBase* Form() const { return form_; }
+  const UIComponent* Component() const { return component_; }
 
   void DecideKeyState();
   void ClearKeyBuffer();
@@ -36,6 +48,8 @@ class Keypad {
   // The key word decided `age` decisions ago; 1 is the latest.
   int History(int age) const;
 
+  const FormBase* form_ = nullptr;
+  const UIComponent* component_ = nullptr;
   std::array<int, KEYBUFFER_SIZE> keyBuffer_{};
   int keyBufIndex_ = 0;
 };

@@ -46,6 +46,11 @@ class FormManagerBase : public FormModes {
   FormPtr GetForm(int index) const;
   FormPtr GetTopForm() const;
   FormPtr GetDownForm() const;
+  // Other names of the top and the bottom form.
+  FormPtr Top() const { return GetTopForm(); }
+  FormPtr Front() const { return GetTopForm(); }
+  FormPtr Down() const { return GetDownForm(); }
+  FormPtr Back() const { return GetDownForm(); }
   // The form whose life-cycle call is running, or else the top form.
   FormPtr GetCurrentForm() const;
   bool IsTopForm(const FormBase* form) const;

@@ -77,7 +77,7 @@ class UIComponent : public IComponentContainer, public std::enable_shared_from_t
   String Name;
   FormBase* Form = nullptr;  // holds it, or its nearest ancestor
   UIComponent* Parent = nullptr;
-  fw::Keypad Keypad;
+  fw::Keypad Keypad{this};
   UIOffscreen Offscreen{*this};
   bool Enable = false;  // takes keys and touches
   KeyInputModes KeyInputMode = KeyInputModes::Disable;

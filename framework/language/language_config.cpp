@@ -35,18 +35,22 @@ class LanguageConfig::Parser {
     const String value = String(pair.str(2)).Trim();
 
     if (section_ == Section::kConfig && key == "version")
-      return Store(TryReadInt(value), config_.version_);
+      return Store(TryReadInt, value, config_.version_);
     if (section_ == Section::kGlobal && key == "flag")
-      return Store(TryReadFlag(value), config_.flag_);
+      return Store(TryReadFlag, value, config_.flag_);
     return section_ != Section::kLanguage || ReadLanguageSetting(key, value);
   }
 
  private:
   enum class Section { kIgnored, kConfig, kGlobal, kLanguage };
 
-  static bool Store(std::optional<int> value, int& field) {
-    if (value) field = *value;
-    return value.has_value();
+  // Changes the field only when the value reads.
+  template <typename Reader>
+  static bool Store(Reader read, const String& value, int& field) {
+    int number = 0;
+    if (!read(value, number)) return false;
+    field = number;
+    return true;
   }
 
   bool EnterSection(const std::string& line) {
@@ -68,18 +72,19 @@ class LanguageConfig::Parser {
   bool ReadLanguageSetting(const String& key, const String& value) {
     if (key == "code") {
       const int flag = value.Contains(u'!') ? Flag::Disable : Flag::Empty;
-      config_.settings_.push_back({value.Replace("!", "").ToLower().Trim(), -1, flag});
+      config_.settings_.emplace_back(value.Replace("!", ""), -1, flag);
       return true;
     }
     if (key != "priority" && key != "flag") return true;
 
-    const std::optional<int> number = key == "flag" ? TryReadFlag(value) : TryReadInt(value);
-    if (!number || config_.settings_.empty()) return false;
+    int number = 0;
+    const bool read = key == "flag" ? TryReadFlag(value, number) : TryReadInt(value, number);
+    if (!read || config_.settings_.empty()) return false;
     Settings& entry = config_.settings_.back();
     if (key == "priority") {
-      entry.priority_ = *number * kPriorityStep;
+      entry.priority_ = number * kPriorityStep;
     } else {
-      entry.flag_ = entry.flag_ == Flag::Empty ? *number : entry.flag_ | *number;
+      entry.flag_ = entry.flag_ == Flag::Empty ? number : entry.flag_ | number;
     }
     return true;
   }
@@ -94,21 +99,27 @@ class LanguageConfig::Parser {
   Vector<Section> taken_;
 };
 
-std::optional<int> LanguageConfig::TryReadInt(const String& value) {
-  return value.Trim().IsEmpty() ? -1 : JInteger::TryParseInt(value.Trim());
+bool LanguageConfig::TryReadInt(const String& value, int& v) {
+  v = -1;
+  const String text = value.ToLower().Trim();
+  if (text.IsEmpty()) return true;
+  const std::optional<int> number = JInteger::TryParseInt(text);
+  v = number.value_or(0);
+  return number.has_value();
 }
 
-std::optional<int> LanguageConfig::TryReadFlag(const String& value) {
-  if (value.IsEmpty()) return Flag::Empty;
+bool LanguageConfig::TryReadFlag(const String& value, int& v) {
+  v = Flag::Empty;
+  if (value.IsEmpty()) return true;
   const Array<String> wordOfBit{"switch", "create", "disable"};
-  int flags = Flag::None;
+  v = Flag::None;
   for (const String& word : value.Split(u'|')) {
     if (word.IsEmpty()) continue;
     const int bit = wordOfBit.IndexOf(word.ToLower().Trim());
-    if (bit < 0) return std::nullopt;
-    flags |= 1 << bit;
+    if (bit < 0) return false;
+    v |= 1 << bit;
   }
-  return flags;
+  return true;
 }
 
 void LanguageConfig::Load(const Bytes& src) {
@@ -156,14 +167,14 @@ LanguageConfig::Settings LanguageConfig::Defaults(const String& language) const 
       return language == "ja" ? Settings{language, enable_ ? kPreferred : 0, Flag::None} : disabled;
     case Language::ENGLISH:
       if (!enable_) return language == "en" ? Settings{language, 0, Flag::None} : disabled;
-      if (language == "ja") return {language, kPriorityStep, Flag::Disable};
-      return {language, builtIn ? kPreferred : 0, kOpen};
+      if (language == "ja") return Settings{language, kPriorityStep, Flag::Disable};
+      return Settings{language, builtIn ? kPreferred : 0, kOpen};
     case kAutomaticLanguage:
       if (language == (Language::Japanese() ? "ja" : "en"))
-        return {language, kPreferred, enable_ ? kOpen : Flag::None};
+        return Settings{language, kPreferred, enable_ ? kOpen : Flag::None};
       return enable_ ? Settings{language, builtIn ? kPriorityStep : 0, kOpen} : disabled;
     default:
-      return {language, 0, Flag::None};
+      return Settings{language, 0, Flag::None};
   }
 }
 

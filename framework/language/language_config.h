@@ -16,6 +16,11 @@ class LanguageConfig {
   };
 
   struct Settings {
+    Settings() = default;
+    // Keeps the code lower-cased and trimmed; a copy keeps it as it is.
+    explicit Settings(const String& code, int priority = -1, int flag = Flag::Empty)
+        : code_(code.ToLower().Trim()), priority_(priority), flag_(flag) {}
+
     String code_;        // Lower case.
     int priority_ = -1;  // Higher comes first; -1 for none.
     int flag_ = Flag::Empty;
@@ -23,9 +28,10 @@ class LanguageConfig {
     bool Check(int flag) const { return (flag_ & flag) != 0; }
   };
 
-  // Nothing for a malformed value. An empty one is -1, or Flag::Empty.
-  static std::optional<int> TryReadInt(const String& value);
-  static std::optional<int> TryReadFlag(const String& value);
+  // False for a malformed value, which leaves `v` at 0 for a number and at the bits read so far
+  // for flags. An empty value is -1, or Flag::Empty.
+  static bool TryReadInt(const String& value, int& v);
+  static bool TryReadFlag(const String& value, int& v);
 
   // Throws on the first faulty line, naming it.
   void Load(const Bytes& src);

@@ -15,6 +15,8 @@ class LanguagePack {
   const String& Code() const { return code_; }
   const String& Title() const { return title_; }
   const String& Author() const { return author_; }
+  // The template's records with this pack's translations.
+  const Template& Texts() const { return texts_; }
   // The folders of localised resources, the most specific first.
   Array<String> Folders() const;
   // The percentage at which this language's texts take about the room of the English ones.

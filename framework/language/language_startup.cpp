@@ -4,6 +4,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jlocale.h"
 #include "framework/base/jthread.h"
+#include "framework/base/log.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/player_prefs.h"
@@ -24,7 +25,7 @@ constexpr char kCacheSubscriber = 0;
 void AddSystemPacks(const JarInflater& archive, Vector<OfferedLanguage>& offered) {
   const int firstPack = offered.Size();
   for (const String& file : archive.GetFiles()) {
-    if (file.Contains(u'/') || !file.EndsWith(".csv")) continue;
+    if (file.Contains(u'/') || !file.ToLower().EndsWith(".csv")) continue;
     const LanguagePackInfo info = GetLanguagePackInfo(Deref(archive.GetData(file)));
     const auto twin = std::find_if(
         std::next(offered.begin(), firstPack), offered.end(),
@@ -83,12 +84,15 @@ void NotePermissions(State& state) {
   }
 }
 
-bool StoredChoiceHolds(const State& state, const JLocale& locale) {
+// A stored choice lapses when switching is not allowed, when it was an automatic built-in choice,
+// when the device's locale has changed since, or when its pack is no longer offered.
+bool StoredChoiceLapsed(const State& state, const JLocale& locale) {
   const String stored = PlayerPrefs::GetString(PREF_LANG_PACK);
-  return state.config.switchable_ && !stored.IsEmpty() &&
-         PlayerPrefs::GetString(PREF_LAST_LOCALE) == locale.ToString() &&
-         !(stored.StartsWith("*") && PlayerPrefs::GetInt(PREF_LANG_MATCH) == 0) &&
-         std::ranges::count(state.disabled, stored, &OfferedLanguage::file) == 0;
+  const bool builtInOrNone = stored.IsEmpty() || stored.StartsWith("*");
+  return !state.config.switchable_ ||
+         (PlayerPrefs::GetInt(PREF_LANG_MATCH) == 0 && builtInOrNone) ||
+         PlayerPrefs::GetString(PREF_LAST_LOCALE) != locale.ToString() ||
+         std::ranges::count(state.disabled, stored, &OfferedLanguage::file) > 0;
 }
 
 // The last entry for the locale's language and country, else the last for its language.
@@ -108,17 +112,21 @@ const OfferedLanguage* MatchLocale(const Vector<OfferedLanguage>& offered, const
   return exact ? exact : sameLanguage;
 }
 
-void SettleStoredChoice(const State& state) {
-  const JLocale locale = JLocale::GetDefault();
-  if (StoredChoiceHolds(state, locale)) return;
-  PlayerPrefs::DeleteKey(PREF_LANG_PACK);
-  PlayerPrefs::SetString(PREF_LAST_LOCALE, locale.ToString());
-
-  const Vector<OfferedLanguage>& offered = Deref(state.offered);
+void ChooseByLocale(const Vector<OfferedLanguage>& offered, const JLocale& locale) {
   const OfferedLanguage* match = MatchLocale(offered, locale);
   PlayerPrefs::SetInt(PREF_LANG_MATCH, match ? 1 : 0);
   if (!offered.IsEmpty())
     PlayerPrefs::SetString(PREF_LANG_PACK, (match ? *match : offered[0]).file);
+}
+
+void SettleStoredChoice(const State& state) {
+  const JLocale locale = JLocale::GetDefault();
+  if (PlayerPrefs::HasKey(PREF_LANG_PACK) && StoredChoiceLapsed(state, locale)) {
+    PlayerPrefs::DeleteKey(PREF_LANG_PACK);
+    if (Config::PRINT) Log::Info("PlayerPrefs.DeleteKey(PREF_LANG_PACK)");
+  }
+  PlayerPrefs::SetString(PREF_LAST_LOCALE, locale.ToString());
+  if (!PlayerPrefs::HasKey(PREF_LANG_PACK)) ChooseByLocale(Deref(state.offered), locale);
 }
 
 void ApplyStoredChoice() {
@@ -128,6 +136,7 @@ void ApplyStoredChoice() {
   if (!SetLanguagePack(PlayerPrefs::GetString(PREF_LANG_PACK, nullptr), std::nullopt, false)) {
     SetLanguagePack(nullptr, std::nullopt, true);
   }
+  LockedState()->cache.Clear();
 }
 
 }  // namespace

@@ -92,21 +92,33 @@ LangPackFormats ReadLangPackFormats(const Bytes& data) {
   return formats;
 }
 
-Template ReadTemplate(const Bytes& bin) {
+Template ReadTemplate(const Bytes& bin) { return ReadTemplate(DecodeLines(bin)); }
+
+std::vector<TemplateLine> ReadTemplateLines(const String& templateSource) {
+  std::vector<TemplateLine> lines;
+  for (Scanner scanner(templateSource); !scanner.AtEnd();) {
+    TemplateLine& line = lines.emplace_back();
+    line.id = scanner.UpToComma();
+    line.file = scanner.UpToComma();
+    line.positions = scanner.UpToComma();
+    line.text = scanner.RestOfLine();
+  }
+  return lines;
+}
+
+Template ReadTemplate(const String& templateSource) {
   Template result;
   RecordPtr current;
-  for (Scanner scanner(DecodeLines(bin)); !scanner.AtEnd();) {
-    const String id = scanner.UpToComma().Trim();
-    const String file = scanner.UpToComma().ToLower();
-    const String positions = scanner.UpToComma();
-    const String text = scanner.RestOfLine();
+  for (const TemplateLine& line : ReadTemplateLines(templateSource)) {
+    const String id = line.id.Trim();
     if (!id.IsEmpty()) {
-      current =
-          std::make_shared<LangPackRecord>(JInteger::ParseInt(id), file, ReadPositions(positions));
+      const String file = line.file.ToLower();
+      current = std::make_shared<LangPackRecord>(JInteger::ParseInt(id), file,
+                                                 ReadPositions(line.positions));
       SlotOf(result.records, current->Id, kTableStep) = current;
       result.byFile[file].Add(current);
     }
-    if (current) current->From.Add(text);
+    if (current) current->From.Add(line.text);
   }
   return result;
 }
@@ -122,6 +134,11 @@ std::vector<PackLine> ReadPackLines(const String& source) {
     lines.push_back({Unquote(key), Unquote(scanner.RestOfLine())});
   }
   return lines;
+}
+
+String RecordKey(int id) {
+  constexpr int kKeyDigits = 5;
+  return "#" + String::ValueOf(id).PadLeft(kKeyDigits, u'0');
 }
 
 Array<RecordPtr> ReadLangPackRecords(const String& langSource) {
@@ -166,6 +183,14 @@ String GetTitle(const String& code) {
   return lower.StartsWith("ko") ? "한국어" : nullptr;
 }
 
+String TrimQuotes(const String& text) {
+  int start = 0;
+  int end = text.Length();
+  while (start < end && text[start] == u'"') ++start;
+  while (end > start && text[end - 1] == u'"') --end;
+  return text.Substring(start, end - start);
+}
+
 String PackText(const Bytes& data) {
   const String text = Utf8Text(data).Replace("\r", "");
   return text.Substring(text.StartsWith("\uFEFF") ? 1 : 0);
@@ -186,6 +211,7 @@ String FirstRunOf(const String& text, std::u16string_view units) {
 }
 
 NameElement::NameElement(const String& id, const String& src) : Id(id) {
+  if (src.IsNull()) throw ArgumentNullException("A name to split is missing.");
   int end = src.Length();
   while (end > 0 && !IsLocalize(src[end - 1])) --end;
   Text = src.Substring(0, end);

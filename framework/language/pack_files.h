@@ -35,6 +35,10 @@ struct LangPackRecord {
   Vector<String> From;
   // Empty while untranslated. A formula can make two records share one list.
   std::shared_ptr<Vector<String>> To = std::make_shared<Vector<String>>();
+  // Set when a pack being prepared for translators takes this translation from another pack.
+  bool RefOther = false;
+  // The earlier record whose name this one repeats, in a pack being prepared.
+  std::shared_ptr<const LangPackRecord> RefRecord;
 };
 using RecordPtr = std::shared_ptr<LangPackRecord>;
 
@@ -49,7 +53,19 @@ struct Template {
     return records.HasIndex(id) ? records[id].get() : nullptr;
   }
 };
+// A line of a template as written: an empty id continues the record above.
+struct TemplateLine {
+  String id;
+  String file;
+  String positions;
+  String text;
+};
+// Each line's first three commas end its first three fields; the text runs to the line's end.
+std::vector<TemplateLine> ReadTemplateLines(const String& templateSource);
+
 Template ReadTemplate(const Bytes& bin);
+// From a text already decoded, without carriage returns.
+Template ReadTemplate(const String& templateSource);
 
 // A line of a pack, cut at its first comma and without the quotes around either side.
 struct PackLine {
@@ -61,6 +77,9 @@ struct PackLine {
 };
 // A line without a comma runs on into the next one's key; at the end of the text it throws.
 std::vector<PackLine> ReadPackLines(const String& source);
+// A record's key in a pack: "#00012".
+String RecordKey(int id);
+
 // A pack's translations as they are written, by id.
 Array<RecordPtr> ReadLangPackRecords(const String& langSource);
 
@@ -77,6 +96,9 @@ struct LanguagePackInfo {
 LanguagePackInfo GetLanguagePackInfo(const Bytes& data);
 // A language's name in itself; null for one that we don't know.
 String GetTitle(const String& code);
+
+// Without the double quotes at either end.
+String TrimQuotes(const String& text);
 
 // A pack's bytes as text, without byte-order mark and carriage returns.
 String PackText(const Bytes& data);

@@ -50,9 +50,13 @@ class MotionEvent {
   bool isMousePointer_ = false;
 };
 
-// What a surface keeps of a motion event: its first pointer, with the touch offset added to y.
+// What a surface keeps of a motion event: its first pointer, with the touch offset added to y, and
+// every pointer as the event had it.
 struct MotionEventRecord {
   static constexpr int kEmpty = -1;
+
+  // Copies the event; `touchOffset` goes into `y` only, the pointers keep their raw places.
+  static MotionEventRecord Of(const MotionEvent& event, float touchOffset);
 
   int action = kEmpty;
   float x = 0;
@@ -61,9 +65,37 @@ struct MotionEventRecord {
   float deltaY = 0;
   float deltaTime = 0;
   bool isMousePointer = false;
+  std::vector<MotionEvent::Pointer> pointers;
 
   bool IsEmpty() const { return action == kEmpty; }
   void Clear() { action = kEmpty; }
+
+  int GetPointerCount() const { return static_cast<int>(pointers.size()); }
+  int GetPointerId(int index) const { return pointers.at(index).id; }
+  float GetX(int index) const { return pointers.at(index).x; }
+  float GetY(int index) const { return pointers.at(index).y; }
+  float GetDeltaX(int index) const { return pointers.at(index).deltaX; }
+  float GetDeltaY(int index) const { return pointers.at(index).deltaY; }
+  float GetDeltaTime(int index) const { return pointers.at(index).deltaTime; }
 };
+
+inline MotionEventRecord MotionEventRecord::Of(const MotionEvent& event, float touchOffset) {
+  MotionEventRecord record{.action = event.GetAction(),
+                           .x = event.GetX(),
+                           .y = event.GetY() + touchOffset,
+                           .deltaX = event.GetDeltaX(),
+                           .deltaY = event.GetDeltaY(),
+                           .deltaTime = event.GetDeltaTime(),
+                           .isMousePointer = event.IsMousePointer()};
+  for (int i = 0; i < event.GetPointerCount(); ++i) {
+    record.pointers.push_back({.id = event.GetPointerId(i),
+                               .x = event.GetX(i),
+                               .y = event.GetY(i),
+                               .deltaX = event.GetDeltaX(i),
+                               .deltaY = event.GetDeltaY(i),
+                               .deltaTime = event.GetDeltaTime(i)});
+  }
+  return record;
+}
 
 }  // namespace fw

@@ -20,13 +20,7 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
 
 void SurfaceBase::Store(const MotionEvent& event) {
   const int touchOffset = event.IsMousePointer() ? 0 : GetTouchOffset();
-  last_ = {.action = event.GetAction(),
-           .x = event.GetX(),
-           .y = event.GetY() + touchOffset,
-           .deltaX = event.GetDeltaX(),
-           .deltaY = event.GetDeltaY(),
-           .deltaTime = event.GetDeltaTime(),
-           .isMousePointer = event.IsMousePointer()};
+  last_ = MotionEventRecord::Of(event, touchOffset);
   if (start_.IsEmpty()) start_ = last_;
   if (multiTouchEnable_) pinch_.Track(event, touchOffset);
 }

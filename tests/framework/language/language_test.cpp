@@ -6,8 +6,14 @@
 #include "framework/base/jlocale.h"
 #include "framework/codec/stream_util.h"
 #include "framework/io/player_prefs.h"
+#include "framework/io/storage.h"
 #include "framework/language/language_choice.h"
+#include "framework/language/language_pack.h"
 #include "framework/language/pack_files.h"
+#include "framework/language/pack_optimizer.h"
+#include "framework/language/pack_template_writer.h"
+#include "framework/language/translate_cache.h"
+#include "framework/media/font.h"
 #include "tests/support/temp_folder.h"
 
 namespace fw::Language {
@@ -57,9 +63,14 @@ class Languages : public testing::Test {
                  {"fr.csv",
                   Pack("FR-fr", "#1,Boutique\n#2,=MID(#1,1,-4)&'. 2'\n#3,\"Oui, \"\"oui\"\"\"")},
                  {"it.csv", Pack("it", "#1,Negozio")},
-                 {"de.csv", Pack("de", "#1,=MID(#9,50)")}}));
+                 {"de.csv", Pack("de", "#1,=MID(#9,50)")},
+                 {"PT.CSV", Pack("pt", "#1,Loja")}}));
   }
-  ~Languages() override { InitStaticFields(); }
+  ~Languages() override {
+    InitStaticFields();
+    Config::DEBUG = debug_;
+    Config::OUTPUT_CSV_NAME = outputName_;
+  }
 
   static void Start(const JLocale& locale) {
     InitStaticFields();
@@ -69,6 +80,8 @@ class Languages : public testing::Test {
 
   test::TempUserData userData_;
   test::TempAssets assets_;
+  const bool debug_ = Config::DEBUG;
+  const String outputName_ = Config::OUTPUT_CSV_NAME;
 };
 
 TEST_F(Languages, EnglishFindsATextHoweverItIsSpelled) {
@@ -107,8 +120,11 @@ TEST_F(Languages, APackIsChosenByLocaleAndFallsBackOnEnglish) {
   EXPECT_EQ(GetLanguageCode(), "fr-FR");
   EXPECT_EQ(LT("店\t店2\tはい\tいいえ"), "Boutique\tBout. 2\tOui, \"oui\"\tNo");
 
+  Start(JLocale("pt", "BR"));
+  EXPECT_EQ(LT("店"), "Loja");
+
   Start(JLocale("it", "IT"));
-  EXPECT_EQ(GetSystemLanguagePackFiles().Size(), 4);
+  EXPECT_EQ(GetSystemLanguagePackFiles().Size(), 5);
   EXPECT_EQ(LT("店"), "Shop");
 }
 
@@ -122,6 +138,17 @@ TEST_F(Languages, AMalformedPackLeavesTheEarlierChoice) {
   EXPECT_EQ(TakeSwallowedErrors().size(), 4u);
   EXPECT_EQ(LT("はい"), "はい");
   EXPECT_EQ(PlayerPrefs::GetString(PREF_LANG_PACK), PELMO_JAPANESE);
+}
+
+TEST_F(Languages, TheAutomaticScaleSkipsAnEmptyTranslation) {
+  const String english(u'm', 60);
+  const String wordier(u'm', 120);
+  assets_.Add("language_pack_template_en.txt",
+              ("1,text,0-0," + english + "\n2,text,1-0," + english).Utf8());
+  const LanguagePack pack(Utf8Bytes(Pack("xx", "@scale,auto\n#1," + wordier + "\n#2,")),
+                          std::nullopt);
+  const Font font;
+  EXPECT_EQ(pack.FontScale(), 100 * font.StringWidth(english) / font.StringWidth(wordier));
 }
 
 TEST_F(Languages, ADamagedArchiveStillLetsTheGameStart) {
@@ -145,6 +172,148 @@ TEST(LanguageConfig, RanksEntriesAndNamesAFaultyLine) {
     FAIL();
   } catch (const FormatException& error) {
     EXPECT_STREQ(error.what(), "Failed to load language setting.\r\n3:flag= sometimes");
+  }
+}
+
+TEST(LanguageConfig, ReadsNumbersAndFlagWords) {
+  struct Case {
+    const char* value;
+    bool flag;
+    bool read;
+    int v;
+  };
+  const Case cases[] = {{"Switch | CREATE", true, true, 3},
+                        {"switch|often", true, false, 1},
+                        {"|", true, true, 0},
+                        {"", true, true, 255},
+                        {"   ", false, true, -1},
+                        {"12", false, true, 12},
+                        {"a1", false, false, 0}};
+  for (const Case& c : cases) {
+    int v = 99;
+    const bool read =
+        c.flag ? LanguageConfig::TryReadFlag(c.value, v) : LanguageConfig::TryReadInt(c.value, v);
+    EXPECT_EQ(read, c.read) << c.value;
+    EXPECT_EQ(v, c.v) << c.value;
+  }
+}
+
+TEST(TranslateCache, KeepsWhatIsUsedWithinTwentyFrames) {
+  TranslateCache cache;
+  cache.Add("店", nullptr, "Shop");
+  cache.Add("店", "x", "Shop x");
+  for (int frame = 1; frame <= 40; ++frame) {
+    cache.RemoveExpired();
+    if (frame % 19 == 0) {
+      EXPECT_NE(cache.Find("店", nullptr), nullptr) << frame;
+    }
+  }
+  EXPECT_EQ(cache.Find("店", "x"), nullptr);
+  EXPECT_EQ(*cache.Find("店", nullptr), "Shop");
+}
+
+// A pack template as the writer makes it: a header, then "#id" lines.
+String Written(const Entries& records) {
+  String text = "\"@title\",\"English\"\n\"@language\",\"en-US\"\n\"@author\",\"Your Name\"";
+  for (const auto& [key, value] : records) text += "\n\"" + key + "\",\"" + value + "\"";
+  return text;
+}
+
+TEST_F(Languages, TheOptimiserFoldsRepeatedNames) {
+  const String source =
+      "10,text,0-0,Shop 1\n11,text,1-0,Shop 2\n12,text,2-0,Shop\n13,text,3-0,Shop3\n"
+      "14,text,4-0,Cafe\n15,text,5-0,Cafe\n16,text,6-0,Bar\n17,text,7-0,Bar 4\n"
+      "18,text,8-0,Bar 4\n,,,second";
+  const OptimizedPack pack = OptimizeLanguagePack(Written({{"#00010", "Shop 1"},
+                                                           {"#00011", "Shop 2"},
+                                                           {"#00012", "Shop"},
+                                                           {"#00013", "Shop3"},
+                                                           {"#00014", "Cafe"},
+                                                           {"#00015", "Cafe"},
+                                                           {"#00016", "Bar"},
+                                                           {"#00017", "Bar 4"},
+                                                           {"#00018", "Bar 4"},
+                                                           {"", "second"}}),
+                                                  source, true);
+  const Array<RecordPtr> records = ReadLangPackRecords(pack.originalText);
+  const std::pair<int, const char*> cases[] = {{11, "=MID(#00010,1,-1)&'2'"},
+                                               {13, "=MID(#00012,1,-0)&'3'"},
+                                               {15, "=#00014"},
+                                               {17, "Bar 4"},
+                                               {18, "Bar 4"}};
+  for (const auto& [id, translation] : cases) {
+    EXPECT_EQ(records[id]->To->FirstElement(), translation) << id;
+  }
+  EXPECT_TRUE(pack.originalText.StartsWith("\"@title\",\"English\"\n"));
+  EXPECT_TRUE(pack.fileFooter.IsNull());
+  EXPECT_EQ(pack.copyText, "");
+}
+
+TEST_F(Languages, TheOptimiserFillsInWhatAPackagedPackOfTheLocaleTranslates) {
+  assets_.Add("language.dat",
+              Archive({{"fr/x_fr.csv", "\"@language\",\"fr\"\n\"#00001\",\"Mauvais\""},
+                       {"fr/y_fr.csv",
+                        "\"@title\",\"Francais\"\r\n\"@language\",\"fr-FR\"\r\n"
+                        "\"#00001\",\"Boutique\"\r\n\"#00002\",\"=#00001\""},
+                       {"fr/language_pack_template_ja.txt", "1,text,0-0,店\n2,text,1-0,店舗"}}));
+  JLocale::SetDefault(JLocale("fr", "FR"));
+  const String source = "1,text,0-0,店\n2,text,1-0,店舗\n3,text,2-0,棚";
+  const Entries written{{"#00001", "店"}, {"#00002", "店舗"}, {"#00003", "棚"}};
+
+  const OptimizedPack apart = OptimizeLanguagePack(Written(written), source, true);
+  EXPECT_EQ(apart.fileFooter, "fr");
+  EXPECT_TRUE(apart.originalText.StartsWith("\"@title\",\"Francais\"\n\"@language\",\"fr-FR\""));
+  EXPECT_TRUE(apart.originalText.EndsWith("\n\"#00002\",\"店舗\"\n\"#00003\",\"棚\""));
+  EXPECT_TRUE(apart.copyText.EndsWith("\"@author\",\"\"\n\"#00001\",\"Boutique\""));
+
+  const OptimizedPack together = OptimizeLanguagePack(Written(written), source, false);
+  EXPECT_EQ(together.copyText, "");
+  EXPECT_EQ(ReadLangPackRecords(together.originalText)[1]->To->FirstElement(), "Boutique");
+  EXPECT_THROW(OptimizeLanguagePack("\"@title\",\"x\"", source, false), FormatException);
+}
+
+TEST_F(Languages, APackTemplateIsWrittenForTheTranslator) {
+  Config::OUTPUT_CSV_NAME = "Vendoria2";
+  assets_.Add("language_pack_template_ja.txt",
+              "7,Text,3-1&4-0,a \"q\", b\r\n,,,<po=c><po=c>more</po>\n8,text,0-0,<po=x></po>\n"
+              "123456,text,1-0,x");
+  const PackTemplate written = MakeLangPackTemplate(true, 115, true);
+  EXPECT_EQ(written.file, "Vendoria2_ja.csv");
+  EXPECT_EQ(written.orgData,
+            "\"@title\",\"日本語\"\n\"@language\",\"ja-JP\"\n\"@scale\",\"auto\"\n"
+            "\"@appli\",\"" +
+                String::ValueOf(Config::PID) +
+                " - Do not change\"\n\"@version\",\"1.15 - Do not change\"\n"
+                "\"@author\",\"Your Name\"\n\"#00007\",\"a \"\"q\"\", b\"\n,\"more\"\n"
+                "\"#123456\",\"x\"");
+  EXPECT_TRUE(written.copyData.IsNull());
+  const Template read = ReadTemplate(Utf8Bytes("7,Text,3-1&4-0,a,\"b\""));
+  ASSERT_NE(read.Find(7), nullptr);
+  EXPECT_EQ(read.Find(7)->File, "text");
+  EXPECT_EQ(read.Find(7)->From.FirstElement(), "a,\"b\"");
+  EXPECT_EQ(read.Find(7)->Positions[1].Line, 4);
+}
+
+TEST_F(Languages, TheEnglishTemplateTakesTheLibrarysTranslationsInTurn) {
+  const LangPackLibrary library =
+      ReadLangPackLibrary({Utf8Bytes("\n 0,Yes\n5,Yes\n7,No"), Utf8Bytes("0,\"Oui\"\r\n5,Ouais")});
+  ASSERT_EQ(library.size(), 2u);
+  assets_.Add("language_pack_template_en.txt",
+              "3,lib.language,0-0,Yes\n4,lib.language,1-0,Yes\n5,text,0-0,Yes");
+  Config::DEBUG = false;
+  const PackTemplate written = MakeLangPackTemplate(false, 5, false, library);
+  EXPECT_EQ(written.file, Config::OUTPUT_CSV_NAME + ".csv");
+  EXPECT_NE(written.orgData.IndexOf("\"0.05 - Do not change\""), -1);
+  // The copy in the data folder is the text before the optimiser folds the repeated names.
+  const String copy = Utf8Text(Deref(Storage::Read(Storage::MEDIA_DATAFOLDER, true, "text.txt")));
+  EXPECT_TRUE(copy.EndsWith("\"#00003\",\"Oui\"\n\"#00004\",\"Ouais\"\n\"#00005\",\"Yes\""));
+  EXPECT_TRUE(written.orgData.EndsWith("\"#00004\",\"=#00003\"\n\"#00005\",\"=#00003\""));
+
+  for (const auto& parts :
+       std::vector<std::vector<String>>{{"0,a\n"}, {"1000,a"}, {"a", "b", "c"}}) {
+    std::vector<Bytes> bytes;
+    for (const String& part : parts) bytes.push_back(Utf8Bytes(part));
+    EXPECT_ANY_THROW(ReadLangPackLibrary(bytes)) << parts[0];
   }
 }
 

@@ -174,6 +174,23 @@ TEST_F(TouchDispatchTest, ARectangleRecordedOnAnImageIsRegisteredOnceWhereThatIs
   EXPECT_EQ(Down(210), "ENTER:4 ON:4 DOWN:4");
 }
 
+TEST(MotionEventRecordTest, KeepsEveryPointerRawAndOffsetsOnlyTheFirstPosition) {
+  const MotionEvent event(MotionEvent::ACTION_POINTER_2_DOWN,
+                          {{.id = 3, .x = 10, .y = 20, .deltaX = 1},
+                           {.id = 7, .x = 30, .y = 40, .deltaY = 2, .deltaTime = 0.5f}},
+                          false);
+  const MotionEventRecord record = MotionEventRecord::Of(event, 5);
+  EXPECT_EQ(record.y, 25);
+  EXPECT_EQ(record.deltaX, 1);
+  ASSERT_EQ(record.GetPointerCount(), 2);
+  EXPECT_EQ(record.GetPointerId(1), 7);
+  EXPECT_EQ(record.GetY(0), 20);
+  EXPECT_EQ(record.GetX(1), 30);
+  EXPECT_EQ(record.GetDeltaY(1), 2);
+  EXPECT_EQ(record.GetDeltaTime(1), 0.5f);
+  EXPECT_THROW(record.GetX(2), std::out_of_range);
+}
+
 TEST(TouchComponentTest, ANegativeValueLeavesTheIdOfAKeyAlone) {
   const int64_t key = TouchComponent::GetKey(3, -1);
   EXPECT_EQ(TouchComponent::GetId(key), 3);

@@ -190,5 +190,15 @@ TEST(ImageAnimations, ComeFromTheFirstOptionThatBeginsWithA) {
   EXPECT_EQ(animations[2].kind, ImageAnimation::NONE);
 }
 
+TEST(Motions, EachBodySetFacesRightThenLeftAndRunsAtItsSpeed) {
+  EXPECT_EQ(AppData::GetRotateBody(AppData::BODYSET_DIE * 2, 1), 5);
+  EXPECT_EQ(AppData::GetEnemyRotateBody(8, 0), 8);  // the knight walks on a set of its own
+  EXPECT_EQ(AppData::GetCharaMotionLength(4), 8 * 2);
+  EXPECT_EQ(AppData::GetEnemyMotionLength(2), 6 * 6);
+  EXPECT_EQ(AppData::GetEnemyMotionFrame(4, 5), 20);  // the second frame of the attack
+  EXPECT_THROW(AppData::GetRotateBody(8, 0), IndexOutOfRangeException);
+  EXPECT_THROW(AppData::GetEnemyRotateBody(0, 2), IndexOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace game

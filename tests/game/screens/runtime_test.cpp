@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "framework/app/canvas.h"
+#include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/surface/touch_component.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
@@ -439,9 +440,260 @@ TEST_F(RuntimeTest, TheViewStandsOnTheFootOfATallWindowAndCoversAWideOne) {
   SurfaceManager::GetInstance().SetLayoutMode(false);
 }
 
+TEST_F(RuntimeTest, CountsInEnglishDropTheirUnitOrBecomeThousands) {
+  EXPECT_TRUE(FormTexts::En());
+  EXPECT_EQ(FormTexts::UNI("万", 5), "50K");
+  EXPECT_EQ(FormTexts::UNI("人", 1234), "1,234");
+}
+
+// A bare window that measures itself as it draws.
+class MeasuredWindow : public SubForm {
+ public:
+  MeasuredWindow() : SubForm(TYPE::DIALOG_HOME) {}
+
+  void Draw(Graphics& g) override {
+    SubForm::Draw(g);
+    metrics_ = DrawWindow(g, 200, 160, "", {.sideSpace = 4, .topSpace = 2, .bottomSpace = 6});
+  }
+
+  WindowMetrics metrics_;
+};
+
+TEST_F(RuntimeTest, AWindowAndItsBoxStandWhereTheirSpacesPutThem) {
+  const auto window = Open(std::make_shared<MeasuredWindow>());
+  const WindowMetrics& drawn = window->metrics_;
+  EXPECT_EQ(drawn.window, Rectangle(20, 56, 220, 200));
+  EXPECT_EQ(drawn.Width(), 201);
+  EXPECT_EQ(drawn.Height(), 145);
+  EXPECT_EQ(drawn.box, Rectangle(24, 58, 216, 194));
+}
+
+// A bare window that reports whether its contents may be drawn yet.
+class OpeningWindow : public SubForm {
+ public:
+  OpeningWindow() : SubForm(TYPE::DIALOG_HOME) {}
+
+  void Draw(Graphics& g) override {
+    SubForm::Draw(g);
+    isOpen_ = DrawWindow(g, "", 0);
+    isNearlyOpen_ = IsDrawWindowEnd();
+    g.PopOrigin();
+  }
+
+  bool isOpen_ = false;
+  bool isNearlyOpen_ = false;
+};
+
+TEST_F(RuntimeTest, AWindowShowsItsContentsOnceItHasOpened) {
+  const auto window = Open(std::make_shared<OpeningWindow>());
+  for (int frame = 0; frame <= 10; ++frame) {
+    window->loopCounter_ = frame;
+    game_.Run();
+    EXPECT_EQ(window->isOpen_, frame > 8) << "frame " << frame;
+    EXPECT_EQ(window->isNearlyOpen_, frame > 5) << "frame " << frame;
+  }
+}
+
+TEST_F(RuntimeTest, WindowProductionsRunFiveFramesAndAClosingOnePops) {
+  const auto window = Open(std::make_shared<MeasuredWindow>());
+  window->InitWindowProduction();
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(window->UpdateWindowProduction());
+  EXPECT_FALSE(window->CheckWindowProduction());
+  EXPECT_EQ(window->prodctionFrame_, 0);
+  EXPECT_FALSE(window->UpdateWindowProduction());
+
+  window->PopWindowProduction();
+  for (int frame = 0; frame < 4; ++frame) window->UpdateWindowProduction();
+  game_.Run(2);
+  ASSERT_TRUE(IsOnTop(window));
+  window->UpdateWindowProduction();
+  game_.Run(2);
+  EXPECT_FALSE(IsOnTop(window));
+}
+
+TEST_F(RuntimeTest, AClosingCountdownPopsOnItsLastFrame) {
+  for (const auto& [countdown, framesOpen] : {std::pair(8, 7), std::pair(-1, 0)}) {
+    const auto window = Open(std::make_shared<MeasuredWindow>());
+    window->finishFrame_ = countdown;
+    for (int frame = 0; frame < framesOpen; ++frame) EXPECT_TRUE(window->UpdateFinishProduction());
+    game_.Run(2);
+    ASSERT_TRUE(IsOnTop(window));
+    window->UpdateFinishProduction();
+    game_.Run(2);
+    EXPECT_FALSE(IsOnTop(window)) << "counting down from " << countdown;
+  }
+}
+
+TEST_F(RuntimeTest, AWaitClosesItselfWhenItsFramesRunOut) {
+  constexpr int kWait = 10;
+  const auto wait = Open(SubForm::MakeWait(kWait), kWait / 2);
+  EXPECT_TRUE(IsOnTop(wait));
+  game_.Run(kWait);
+  EXPECT_FALSE(IsOnTop(wait));
+  EXPECT_EQ(wait->ToString(), "SubForm:WAIT");
+}
+
+// Three pages, turned by the arrow keys.
+class PagedScreen : public SubFormEx {
+ public:
+  PagedScreen() {
+    maxPage_ = 3;
+    keyIdPageLeft_ = Key::LEFT;
+    keyIdPageRight_ = Key::RIGHT;
+  }
+
+  std::vector<int> shown_;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    return {.widgets = {Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "Pages")}};
+  }
+  bool OnTouch(Key::ID) override { return false; }
+  void UpdatePage() override { shown_.push_back(pageNum_); }
+};
+
+TEST_F(RuntimeTest, PageKeysTurnThePagesRoundInBothDirections) {
+  const auto screen = Open(std::make_shared<PagedScreen>());
+  Press({Keyboard::Left, Keyboard::Left, Keyboard::Right, Keyboard::Right, Keyboard::Right});
+  EXPECT_EQ(screen->shown_, (std::vector{2, 1, 2, 0, 1}));
+  EXPECT_TRUE(IsOnTop(screen));
+}
+
+// Registers its regions each time it draws, and records the keys that reach it.
+class RegionScreen : public SubFormEx {
+ public:
+  struct Region {
+    Key::STATE kind;
+    Area area;
+    int value;
+    std::vector<int> args = {};  // an option's, when there are any
+  };
+
+  explicit RegionScreen(std::vector<Region> regions) : regions_(std::move(regions)) {}
+
+  std::vector<Key::ID> touched_;
+
+  bool HasTouched(Key::ID key) const { return std::ranges::count(touched_, key) > 0; }
+
+ private:
+  ui::Layout Describe() override { return {}; }
+
+  void DrawAfter(Graphics& g) override {
+    for (const auto& [kind, area, value, args] : regions_) {
+      TouchOption* option = args.empty() ? nullptr : TouchOption::Create(Array<int>(args));
+      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, value, option);
+    }
+  }
+
+  bool OnTouch(Key::ID key) override {
+    touched_.push_back(key);
+    return false;
+  }
+
+  std::vector<Region> regions_;
+};
+
+TEST_F(RuntimeTest, OverlappingRegionsOfCollidingKindsShareTheOverlap) {
+  using enum Key::STATE;
+  struct Case {
+    std::vector<RegionScreen::Region> registered;
+    std::vector<Area> expected;
+  };
+  const Case cases[] = {
+      {{{KEYPRESS, {0, 0, 50, 20}, 1}, {KEYPRESS, {40, 0, 50, 20}, 2}},
+       {{0, 0, 45, 20}, {45, 0, 45, 20}}},
+      // The later region takes the left part of the same rectangle.
+      {{{KEYPRESS, {10, 10, 31, 20}, 1}, {KEYPRESS, {10, 10, 31, 20}, 2}},
+       {{26, 10, 15, 20}, {10, 10, 16, 20}}},
+      // A click region does not collide.
+      {{{KEYCLICK, {0, 0, 50, 20}, 1}, {KEYPRESS, {40, 0, 50, 20}, 2}},
+       {{0, 0, 50, 20}, {40, 0, 50, 20}}},
+      // The kinds from 32 on share the collision bits of those from 0 on. This one has margins.
+      {{{TITLEMENU, {100, 100, 50, 20}, 1}, {ARROWPRESS_R, {150, 90, 50, 40}, 2}},
+       {{90, 90, 65, 40}, {155, 90, 45, 40}}},
+  };
+  for (const auto& [registered, expected] : cases) {
+    const auto screen = Open(std::make_shared<RegionScreen>(registered), 3);
+    for (size_t i = 0; i < registered.size(); ++i) {
+      const auto& [kind, area, value, args] = registered[i];
+      const TouchComponent* c = GameView::GetInstance().GetComponent(kind, value);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ((Area{c->x, c->y, c->width, c->height}), expected[i]) << "region " << i + 1;
+    }
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
+TEST_F(RuntimeTest, KeyRegionsPressTheirKeysWhenTheirKindSays) {
+  using enum Key::STATE;
+  constexpr Area kButton = {20, 100, 60, 30};
+  constexpr Point kMiddle = {50, 115};
+  struct Case {
+    Key::STATE kind;
+    int value;
+    Key::ID pressedOnDown;  // MAX for none
+    Key::ID pressedOnUp;
+  };
+  // The kinds that press a key without letting it go come last.
+  const Case cases[] = {
+      {KEYCLICK, 0, Key::MAX, Key::SELECT},
+      {KEYCLICK, Key::Value(Key::RIGHT), Key::MAX, Key::RIGHT},  // through the screen
+      {KEYDOWN, static_cast<int>(Key::USER2), Key::USER2, Key::MAX},
+      {KEYUP, static_cast<int>(Key::USER3), Key::MAX, Key::USER3},
+  };
+  for (const auto& [kind, value, pressedOnDown, pressedOnUp] : cases) {
+    SCOPED_TRACE("kind " + std::to_string(kind) + ", value " + std::to_string(value));
+    const auto screen = Open(
+        std::make_shared<RegionScreen>(std::vector<RegionScreen::Region>{{kind, kButton, value}}));
+    game_.MouseDown(kMiddle);
+    game_.Run(3);
+    EXPECT_EQ(screen->HasTouched(pressedOnDown), pressedOnDown != Key::MAX);
+    EXPECT_FALSE(screen->HasTouched(pressedOnUp));
+    game_.MouseUp();
+    game_.Run(3);
+    EXPECT_EQ(screen->HasTouched(pressedOnUp), pressedOnUp != Key::MAX);
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
+TEST_F(RuntimeTest, ListRowsReachFurtherAndTakeTheRoomOfABarWithNothingToScroll) {
+  using enum Key::STATE;
+  constexpr int kShown = 5;
+  constexpr int kBarX = 210;
+  constexpr int kFirstRow = Key::VALUE_KEY_SCROLL_LIST;
+  constexpr int kSecondRow = Key::VALUE_KEY_SCROLL_LIST | 1;
+  for (const auto& [rows, shift] : {std::pair(3, 20), std::pair(20, 0)}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    const auto screen =
+        Open(std::make_shared<RegionScreen>(std::vector<RegionScreen::Region>{
+                 {SLIST, {100, 100, 100, 20}, kFirstRow},
+                 {SLIST, {100, 120, 100, 20}, kSecondRow},
+                 {VSCROLLBAR3, {kBarX, 100, 5, 40}, GameView::VALUE_SCROLL, {rows, kShown}},
+             }),
+             3);
+    const GameView& view = GameView::GetInstance();
+    const auto areaOf = [&](int kind, int value) {
+      const TouchComponent& c = Deref(view.GetComponent(kind, value));
+      return Area{c.x, c.y, c.width, c.height};
+    };
+    // A row reaches 80 to its left and falls 10 short on its right, and the ends reach 10 further.
+    EXPECT_EQ(areaOf(SLIST, kFirstRow), (Area{20, 87, 170 + shift, 36}));
+    EXPECT_EQ(areaOf(SLIST, kSecondRow), (Area{20, 117, 170 + shift, 36}));
+    const TouchComponent& bar = Deref(view.GetComponent(VSCROLLBAR3, GameView::VALUE_SCROLL));
+    EXPECT_EQ(bar.x, kBarX - 20 + shift);
+    EXPECT_EQ(bar.Check(TouchOption::FLAG_MIN_PRIORITY), shift != 0);
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
 // The driver fails the test on any swallowed error.
 TEST_F(RuntimeTest, EveryLayoutOpensDrawsAndClosesInPortraitAndLandscape) {
   EXPECT_EQ(std::ssize(AllLayouts()), kFormEditorCount);
+  EXPECT_EQ(SubFormEx::MakeFormEditor(static_cast<FORM_EDITOR>(kFormEditorCount)), nullptr);
   for (const auto& [width, height] : {std::pair(720, 960), std::pair(1280, 720)}) {
     game_.Resize(width, height);
     for (const LayoutEntry& entry : AllLayouts()) {

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "game/screens/runtime/form_texts.h"
+#include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/random.h"
 #include "game/screens/runtime/rect.h"
 #include "game/screens/runtime/scroll_list.h"
@@ -24,17 +26,53 @@ TEST(FormTexts, WritesAmounts) {
   const std::pair<String, const char*> cases[] = {
       {FormTexts::Comma(-1234567), "-1,234,567"},
       {FormTexts::Comma(-123), "-123"},
+      {FormTexts::Comma(0), "0"},
+      {FormTexts::Comma(1234567), "1,234,567"},
+      {FormTexts::Unit(-1234, false), "-1234"},
       {FormTexts::YEN(1234), "1,234G"},
       {FormTexts::YEN(1234, false), "1234G"},
       {FormTexts::YEN(1234, "人"), "1,234人"},
+      {FormTexts::YEN(5, "人", false), "5人"},
       {FormTexts::YENU(0), "0万"},
+      {FormTexts::YENU(5), "5万"},
       {FormTexts::YENU(12345), "1億2345万"},
       {FormTexts::YENU(10000), "1億0000万"},
       {FormTexts::YENU(10000, true), "1億"},
       {FormTexts::YENU(100000000), "1兆0000億0000万"},
+      {FormTexts::YENU(100000000, true), "1兆"},
       {FormTexts::YENU(100000005, true), "1兆5万"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(FormGeometry, RoundsHalvesAwayFromZero) {
+  const std::pair<int, int> cases[] = {
+      {MyFormBase::RoundFloat(2.5f), 3},        {MyFormBase::RoundFloat(-2.5f), -3},
+      {MyFormBase::RoundFloat(-2.4f), -2},      {MyFormBase::RotaryMotion(90, 10), 10},
+      {MyFormBase::RotaryMotion(270, 10), -10}, {MyFormBase::RotaryMotion(0, 10), 0},
+  };
+  for (const auto& [rounded, expected] : cases) EXPECT_EQ(rounded, expected);
+}
+
+// The pad's middle soft keys stand in the cells of this division.
+TEST(PadCells, CutASpanIntoEqualCellsOnWholeUnits) {
+  struct Case {
+    int index;
+    int cells;
+    GamePad::Division expected;
+  };
+  const Case cases[] = {
+      {1, 4, {82, 160, 121}},
+      {2, 4, {160, 237, 198.5f}},
+      {7, 4, {237, 315, 276}},  // past the last cell is the last cell
+      {0, 1, {5, 315, 160}},
+  };
+  for (const auto& [index, cells, expected] : cases) {
+    const GamePad::Division cell = GamePad::GetDivisionArea(5, 315, 0, index, cells);
+    EXPECT_EQ(cell.start, expected.start) << index << " of " << cells;
+    EXPECT_EQ(cell.end, expected.end) << index << " of " << cells;
+    EXPECT_EQ(cell.centre, expected.centre) << index << " of " << cells;
+  }
 }
 
 TEST(State, ReportsEachEntryOnceAndRestartsItsCount) {
