@@ -1,8 +1,10 @@
 #include "framework/codec/streams.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/sprite_extend.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -26,6 +28,44 @@ class MainScreenTest : public test::InStoreTest {
     return out.ToByteArray();
   }
 };
+
+// The shop goes at the press itself, before the window has played its flash and closed. Its
+// cell becomes a walkway.
+TEST_F(MainScreenTest, TheDemolitionChoiceRemovesTheShopAtOnce) {
+  const Tenant& cell = Building().At(kDrinks.x, kDrinks.y);
+  const ChipModelData* shop = cell.chip_tenant;
+  ASSERT_NE(shop, nullptr);
+  const auto choice =
+      SubFormMessageWindowSub::MakeDestroyDialog(kDrinks.x, kDrinks.y, shop->id_, shop->id_);
+  MainScreen::Push(choice);
+  game_.Run(kSettle);
+  choice->InputKey(Key::_2);
+  EXPECT_NE(cell.chip_tenant, shop);
+  game_.Run(kSettle);
+  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  EXPECT_EQ(choice->result_, SubFormMessageWindowSub::kNoResult);
+}
+
+// A badge only shows its reward until it is told to grant it.
+TEST_F(MainScreenTest, ABarsRewardIsBookedAsThisMonthsIncome) {
+  constexpr int kReportElse = PlayerData::REPORT_ELSE;
+  const int month = Calendar().GetMonth();
+  const int64_t money = App().GetMoney();
+  const int hearts = App().GetHeart();
+  const int otherIncome = Store().GetMonthIncome(kReportElse, 0);
+  const int heartIncome = Store().depart_month_heartGet[month];
+
+  SpriteExtend bar;
+  bar.SetReward(SpriteExtend::REWARD_MONEY, 500, false);
+  bar.SetReward(SpriteExtend::REWARD_MONEY, -1, true);
+  EXPECT_EQ(App().GetMoney(), money);
+  bar.SetReward(SpriteExtend::REWARD_MONEY, 500, true);
+  bar.SetReward(SpriteExtend::REWARD_HEART, 30, true);
+  EXPECT_EQ(App().GetMoney(), money + 500);
+  EXPECT_EQ(Store().GetMonthIncome(kReportElse, 0), otherIncome + 500);
+  EXPECT_EQ(App().GetHeart(), hearts + 30);
+  EXPECT_EQ(Store().depart_month_heartGet[month], heartIncome + 30);
+}
 
 TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   Screen().changeState(MainState::MOVE);
