@@ -28,6 +28,8 @@ Hooks Defaults() {
   hooks.IsJapanese = [] { return true; };
   hooks.TranslateText = [](const String& text, bool) { return text; };
   hooks.LT = [](const String& text, const String& args) { return StringUtil::Replace(text, args); };
+  hooks.ReadyConnection = [] {};
+  hooks.ReleaseConnection = [] {};
   hooks.ConnectTime = [] {};
   return hooks;
 }

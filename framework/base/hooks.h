@@ -47,6 +47,10 @@ struct Hooks {
 
   // ---- The online client ----
 
+  // Registers one request with the online client, or throws; ReleaseConnection ends it. Default:
+  // they do nothing.
+  std::function<void()> ReadyConnection;
+  std::function<void()> ReleaseConnection;
   // Fetches the server's time and gives it to ClockTime::SetTime, or throws. Default: does nothing.
   std::function<void()> ConnectTime;
 };
