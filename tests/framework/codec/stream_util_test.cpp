@@ -144,6 +144,7 @@ TEST(StreamUtil, StoredTextsAreTranslatedWhenSwitchedOn) {
   const ScopeExit restore([] { Config::SAVEDATA_LOCALIZE = false; });
   EXPECT_EQ(ReadString(stream), "C\nD");
   EXPECT_EQ(ReadString(stream), "123");
+  EXPECT_EQ(ToHex(Written([](OutputStream& os) { WriteString(os, nullptr); })), "FF FF FF FF");
 }
 
 TEST(DataStreams, AreBigEndianOverAnyStream) {
@@ -175,6 +176,12 @@ TEST(ByteStreams, ReadASliceAndStopAtItsEnd) {
   ByteListOutputStream list;
   for (int i = 0; i < 600; ++i) list.Write(i);
   EXPECT_EQ(ToHex(list.ToByteArray(510, 4)), "FE FF 00 01");
+  Bytes chunk(3);
+  list.ToByteArray(598, 2, chunk);
+  EXPECT_EQ(ToHex(chunk), "56 57 00");
+  list.ToByteArray(599, 3, chunk);
+  EXPECT_EQ(ToHex(chunk), "57 00 00");
+  EXPECT_THROW(ByteListOutputStream(0), ArgumentOutOfRangeException);
 }
 
 }  // namespace
