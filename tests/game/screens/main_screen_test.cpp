@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/codec/streams.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -5,6 +7,7 @@
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/sprite_extend.h"
+#include "game/store/tenant_data.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -153,6 +156,36 @@ TEST_F(MainScreenTest, TheScreenshotModeEndsWithItsPicture) {
   Screen().changeState(MainState::CAPTURE);
   game_.Click("撮影");
   game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the store to run");
+}
+
+TEST_F(MainScreenTest, AFinishedShopShowsWhatItAddsToTheBalanceOfItsKind) {
+  constexpr int kGreengrocer = 37;
+  constexpr Address kWalkway{9, OFF_GFLOOR};
+  const int kind = Data::chipModelData()[kGreengrocer].kind_;
+  const float before = Store().depart_kindPoint[kind];
+  Screen().changeState(MainState::BUILD, kGreengrocer);
+  ReadTalks();
+  Confirm(kWalkway);
+  ASSERT_EQ(Building().At(kWalkway).chip_tenantId, kGreengrocer);
+  Screen().changeState(MainState::MAIN);
+  game_.RunUntil([] { return Store().flg_showBalanceGauge; }, "the balance gauge");
+  game_.Run(kSettle);  // it slides in from the left
+
+  const float change = Store().depart_kindPoint[kind] - before;
+  EXPECT_GT(change, 0);
+  EXPECT_FLOAT_EQ(Store().balance_diff, change);
+  EXPECT_TRUE(game_.Shows(fmt::format("+{:.1f}", change))) << game_.Describe();
+}
+
+TEST_F(MainScreenTest, TheMonthsVisitorsAreCountedInTheirNumber) {
+  const int month = Calendar().GetMonth();
+  Cursor() = {-100, -100};  // outside the store, where the bottom bar sums up the month
+  for (const auto& [visitors, shown] :
+       {std::pair{1, "1 visitor "}, {2, "2 visitors "}, {1200, "1,200 visitors "}}) {
+    Store().depart_month_numCostomer[month] = visitors;
+    game_.Run(2);
+    EXPECT_TRUE(game_.Shows(shown)) << game_.Describe();
+  }
 }
 
 }  // namespace
