@@ -83,8 +83,10 @@ bool SubFormMerchantShopSub::OnSelectedScrollList(int id) {
   Await(std::make_shared<SubFormTenantBuySub>(modelId), [this, modelId](int copies) {
     if (copies > 0) {
       HandOver(modelId, copies);
+    } else if (copies == 0) {
+      keyFocus_.IsVisible = true;  // only looked, and went back
     } else {
-      keyFocus_.IsVisible = true;
+      Restock();
     }
   });
   return false;
