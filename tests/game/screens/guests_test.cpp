@@ -309,6 +309,23 @@ TEST_F(RecipeMerchantTest, ABookMustBePaidForAndLeavingIsConfirmed) {
   EXPECT_FALSE(game_.IsOpen(kMerchant));
 }
 
+TEST_F(RecipeMerchantTest, ARefusalLeavesTheListWhereItWasScrolled) {
+  VisitWithBooks(8);
+  const SpFloorData& first = *books_.front();
+  const SpFloorData& last = *books_.back();
+  game_.Drag({120, 210}, {120, 110});
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.Shows(last.name_));
+  ASSERT_FALSE(game_.Shows(first.name_));
+
+  SetMoney(last.buy_price_ - 1);
+  Buy(last);
+  EXPECT_GT(ReadTalks(), 0);
+  EXPECT_TRUE(game_.Shows(last.name_));
+  EXPECT_FALSE(game_.Shows(first.name_));
+  EXPECT_EQ(App().GetMoney(), last.buy_price_ - 1);
+}
+
 TEST_F(RecipeMerchantTest, TheFarewellComesLastWhenTheThirdBookSellsHimOut) {
   VisitWithBooks(3);
   SetMoney(1'000'000);
