@@ -122,6 +122,19 @@ TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuActionSub"));
 }
 
+// Where the UTF-16 units would put the name beyond the basic plane first.
+TEST_F(GrowthTest, OffersLeftInEqualNumbersAreInCodePointOrder) {
+  ChipModelData& bakery = OfferOnlyTheBakery();
+  ChipModelData& other = Data::chipModelData()[kBakery + 1];
+  Store().chipModel_store[other.id_] = true;
+  other.max_buildable_num_ = other.GetMaxBuildableNum() + bakery.GetBuyableNum();
+  ASSERT_EQ(other.GetBuyableNum(), bakery.GetBuyableNum());
+  bakery.name_ = u"Shop \U0001D400";
+  other.name_ = u"Shop \uFF21";
+  Open(Screens::MerchantShop());
+  EXPECT_LT(game_.FindText(other.name_)->x, game_.FindText(bakery.name_)->x);
+}
+
 TEST_F(GrowthTest, TheStoreGrowsEachWayOnceItIsPaidFor) {
   Store().depart_lv = 2;
   const int price = PriceOf(kFloors, 2) + PriceOf(kWidth, 2) + PriceOf(kBasements, 1);
