@@ -235,19 +235,25 @@ TEST_F(CustomerScreensTest, TheCardPagesBothWaysAndHidesStrangers) {
   EXPECT_TRUE(game_.IsOnTop("SelectForm"));
 }
 
+// The month's count of hearts takes the whole bonus, also where the purse is full.
 TEST_F(CustomerScreensTest, EachPromotionPaysItsBonusOnce) {
+  constexpr int kMostHearts = 9999;
   constexpr struct {
-    int status, hearts, dPoints;
-  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, 30, 50},
-                {CustomerData::CUSTOMER_ID_SATISFIED, 50, 100}};
+    int status, heartsBefore, hearts, dPoints, heartsAfter;
+  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, 20, 30, 50, 50},
+                {CustomerData::CUSTOMER_ID_SATISFIED, 20, 50, 100, 70},
+                {CustomerData::CUSTOMER_ID_REGULAR, kMostHearts - 9, 30, 50, kMostHearts}};
   CustomerData& customer = *Store().GetFoundCustomers()[0];
+  int& heartsOfTheMonth = Store().depart_month_heartGet[Calendar().GetMonth()];
   for (const auto& promotion : kCases) {
-    const int hearts = App().GetHeart();
+    App().Save().SetInt(SAVEI::HEART, promotion.heartsBefore);
+    const int monthBefore = heartsOfTheMonth;
     const int dPoints = App().GetDPoint();
     customer.regular_info = promotion.status;
     Open(Screens::RegularUp(customer.id_));
     TapUntil("SubFormCustomerListSub");
-    EXPECT_EQ(App().GetHeart(), hearts + promotion.hearts);
+    EXPECT_EQ(App().GetHeart(), promotion.heartsAfter);
+    EXPECT_EQ(heartsOfTheMonth, monthBefore + promotion.hearts);
     EXPECT_EQ(App().GetDPoint(), dPoints + promotion.dPoints);
     AppData::RemoveAllSubForms();
   }
