@@ -77,6 +77,22 @@ TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
   EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 1);
 }
 
+// Only the shop on show takes the points, but every copy of the model is brought up to date.
+TEST_F(GrowthTest, AnotherCopyOfTheModelKeepsItsPointsAndIsRecomputed) {
+  const Tenant& copy = Build(kBakery, {14 + Bakery().Model().size_yoko_, OFF_GFLOOR});
+  TenantData& other = *copy.tenantData;
+  const int otherQuality = other.GetQuality();
+  LevelUpWith(1);
+  AddQuality();
+  Bakery().Model().quality_ = {0, 0};
+  Click("決定");
+  EXPECT_FALSE(game_.IsOpen(kAllocation));
+  EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_QUALITY], 1);
+  EXPECT_EQ(other.tenant_bonusParam[TenantData::BONUSP_QUALITY], 0);
+  EXPECT_LT(other.GetQuality(), otherQuality);
+  EXPECT_EQ(Bakery().GetQuality() - other.GetQuality(), 1);
+}
+
 TEST_F(GrowthTest, CopiesAreBoughtWithHeartsUntilNoneAreLeft) {
   const ChipModelData& model = OfferOnlyTheBakery();
   const int allowed = model.GetMaxBuildableNum();
