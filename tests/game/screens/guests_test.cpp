@@ -288,6 +288,20 @@ class RecipeMerchantTest : public InStoreTest {
   std::vector<const SpFloorData*> books_;
 };
 
+// He comes as the second week of the first month begins, from the second year on.
+TEST_F(RecipeMerchantTest, HeCallsOnceAYearFromTheSecondYear) {
+  constexpr int kSecondWeek = 1;
+  constexpr int kWaitFrames = 60;
+  Store().SetFlgSpFloor(Data::spFloorData()[0].id_);
+  for (const int year : {1, 2}) {
+    App().Save().SetInt(SAVEI::YEAR, year);
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, kSecondWeek * CElapsedTime::FRAME_NUM - 1);
+    game_.Run(kWaitFrames);
+    EXPECT_EQ(Calendar().GetWeek(), kSecondWeek);
+    EXPECT_EQ(game_.IsOpen(kMerchant), year > 1) << "in year " << year;
+  }
+}
+
 TEST_F(RecipeMerchantTest, ABookMustBePaidForAndLeavingIsConfirmed) {
   VisitWithBooks(2);
   const SpFloorData& book = *books_[1];
