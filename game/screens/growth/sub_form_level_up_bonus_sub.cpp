@@ -35,7 +35,7 @@ struct RowLook {
   const char* benefit;
   Spot iconAt;
   Spot nameAt;
-  int figureDy;   // the value and what was added, from the row's middle
+  int figureDy;   // the value, from the row's middle; what was added sits a unit lower
   Spot arrowsAt;  // the up arrow; the down arrow is below it
 };
 constexpr FixedArray kRowLooks{RowLook{50,
