@@ -107,6 +107,7 @@ auto SubFormVehicleSettingSub::Row::Of(const Tenant& stop) -> Row {
 }
 
 void SubFormVehicleSettingSub::SetupVehicleList() {
+  Log::Info("SETUPVEHICLELIST");
   rows_.clear();
   for (const Tenant* stop : vehicle_v) rows_.push_back(Row::Of(*stop));
 }
@@ -114,6 +115,7 @@ void SubFormVehicleSettingSub::SetupVehicleList() {
 bool SubFormVehicleSettingSub::OnTouchCustom(CUSTOM_KEY_ID key) {
   App().PlaySe(AppData::RESSOUND_SE_BUTTON);
   result_ = key - CUSTOM_KEY_ID::CHANGE;
+  Log::Info(String("CUSTOM_KEY_ID ") + result_);
   Await(std::make_shared<SubFormVehicleAreaSub>(*vehicle_v[result_]), [this](int) {
     SetupVehicleList();
     GetList().Reset();
