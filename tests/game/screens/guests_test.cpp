@@ -4,6 +4,7 @@
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/guests/sub_form_customer_card_sub.h"
 #include "game/screens/guests/sub_form_vip_hospitality_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
@@ -233,6 +234,27 @@ TEST_F(CustomerScreensTest, TheCardPagesBothWaysAndHidesStrangers) {
   EXPECT_TRUE(game_.Shows(known.baseName_));
   Back();
   EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+}
+
+// An unused entry between two shops leaves them without a separator, as on the real cards.
+TEST_F(CustomerScreensTest, TheMotiveSeparatesOnlyShopsThatFollowEachOther) {
+  constexpr int kBus = ChipModelData::ID_BUILDING_BUS_TERMINAL;
+  constexpr int kHeliport = ChipModelData::ID_BUILDING_HELIPORT;
+  constexpr int kUnused = ChipModelData::ID_BUILDING_NONE;
+  const struct {
+    Array<int> models;
+    const char* motive;
+  } kCases[] = {
+      {{kBus, kHeliport}, "Bus Stop,Heliport"},
+      {{kBus, kUnused, kHeliport}, "Bus StopHeliport"},
+      {{kUnused, kBus, kHeliport, kUnused}, "Bus Stop,Heliport"},
+      {{kUnused}, ""},
+  };
+  CustomerData& customer = *Store().GetFoundCustomers()[0];
+  for (const auto& [models, motive] : kCases) {
+    customer.toRegular_kind = models;
+    EXPECT_EQ(SubFormCustomerCardSub::GetRegularKindTenant(customer), String(motive));
+  }
 }
 
 TEST_F(CustomerScreensTest, EachPromotionPaysItsBonusOnce) {
