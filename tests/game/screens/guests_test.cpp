@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/building/camera.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/guests/sub_form_customer_card_sub.h"
@@ -81,6 +82,16 @@ TEST_F(VehicleScreensTest, TheListSetsAStopsAreaAndShowsIt) {
   EXPECT_TRUE(game_.Shows("未設定"));
   EXPECT_FALSE(VehicleManager::StopServing(kSuburbs, 0).InGrid());
   EXPECT_EQ(VehicleManager::GetInstance().totalVehicle_, 1);
+}
+
+TEST_F(VehicleScreensTest, TheStopUnderTheCursorOpensItsAreas) {
+  Tenant& bus = BuildStop(ChipModelData::ID_BUILDING_BUS_TERMINAL);
+  Camera::GetInstance().cursor_address = {bus.body_x[0], bus.body_y[0]};
+  game_.Press(Keyboard::Return);
+  ReadTalks();
+  ASSERT_TRUE(game_.IsOnTop("SubFormVehicleAreaSub"));
+  ChooseArea(kSuburbs);
+  EXPECT_EQ(bus.vehicle_area, kSuburbs);
 }
 
 TEST_F(VehicleScreensTest, FullAndUnknownAreasRefuseAndLeavingMakesRoom) {
