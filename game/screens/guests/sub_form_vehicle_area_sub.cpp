@@ -87,6 +87,8 @@ Layout SubFormVehicleAreaSub::Describe() {
   panel.With({Box(TopLeft(12, 2, 200, 138), {kGridBlue}), grid});
 
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "乗物の地域設定");
+  // A wide view is only as high as the frame, and its soft keys would cover the hint below it.
+  window.Landscape(0, 0);
   window.With({Headline("地域を選んで下さい", 132).Dx(8), panel, GuideHint()});
   return {.leftKey = SoftLabel::SUSPEND, .widgets = {window}};
 }

@@ -77,6 +77,8 @@ Layout SubFormVehicleSettingSub::Describe() {
   list.If(Not(&showNoVehicle_)).Add(row);
 
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "乗り物の設定");
+  // A wide view is only as high as the frame, and its soft keys would cover the hint below it.
+  window.Landscape(0, 0);
   window.With({
       Headline("地域を選択", 132).Dx(8),
       Box(TopLeft(8, 43, 213, 142), {kWhite}).Add(list),
