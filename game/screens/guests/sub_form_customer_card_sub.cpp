@@ -1,5 +1,6 @@
 #include "game/screens/guests/sub_form_customer_card_sub.h"
 
+#include "framework/base/log.h"
 #include "game/core/data/area_data.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/customer_data.h"
@@ -110,6 +111,7 @@ Widget SubFormCustomerCardSub::Portrait() {
 
 SubFormCustomerCardSub::SubFormCustomerCardSub(const Vector<CustomerData*>& customers, int index)
     : customerTmp_l(customers), customerIndex(index) {
+  Log::Info(String("Sent ID : ") + index);
   maxPage_ = std::ssize(customers);
   SetupCustomerCard(*customerTmp_l[index]);
 }
@@ -117,6 +119,8 @@ SubFormCustomerCardSub::SubFormCustomerCardSub(const Vector<CustomerData*>& cust
 bool SubFormCustomerCardSub::OnClick(Key::ID key) {
   if (key == kPrevious || key == Key::LEFT) Turn(-1);
   if (key == kNext || key == Key::RIGHT) Turn(1);
+  Log::Info(String("ONCLICK ") + static_cast<int>(key));
+  Log::Info(String("Customer Index ") + customerIndex);
   return false;
 }
 
@@ -134,6 +138,8 @@ void SubFormCustomerCardSub::SetupCustomerCard(const CustomerData& customer) {
   card_.mark = MarkOf(customer);
   if (Store().customer_find[customer.id_]) {
     card_.Reveal(customer);
+    Log::Info(String("InDepart num ") +
+              CharacterManager::GetInstance().GetCustomerNumInDepart(customer.id_));
   } else if (customer.Check(CustomerData::FLAG_VIP)) {
     card_.showVip = true;
     card_.vipHint = VipHintFor(customer);

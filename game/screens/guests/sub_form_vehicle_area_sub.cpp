@@ -1,5 +1,6 @@
 #include "game/screens/guests/sub_form_vehicle_area_sub.h"
 
+#include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/area_data.h"
@@ -86,6 +87,8 @@ Layout SubFormVehicleAreaSub::Describe() {
   panel.With({Box(TopLeft(12, 2, 200, 138), {kGridBlue}), grid});
 
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "乗物の地域設定");
+  // A wide view is only as high as the frame, and its soft keys would cover the hint below it.
+  window.Landscape(0, 0);
   window.With({Headline("地域を選んで下さい", 132).Dx(8), panel, GuideHint()});
   return {.leftKey = SoftLabel::SUSPEND, .widgets = {window}};
 }
@@ -113,15 +116,21 @@ void SubFormVehicleAreaSub::OnUpdate() {
       FirstTime(Store().flg_eventAct3, PlayerData::EVENT_ACT3_INIT_VEHICLE_SETTING)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_VEHICLE_SETTING);
   }
-  if (AppData::IsPushSoftLabel(SoftLabel::SUSPEND))
+  if (AppData::IsPushSoftLabel(SoftLabel::SUSPEND) &&
+      tmp_tenant->vehicle_area != AreaData::AREA_ID_NONE) {
+    Log::Info("SUSPEND ");
     VehicleManager::DeleteVehicleAreaData(Stop().x, Stop().y);
+  }
 }
 
 bool SubFormVehicleAreaSub::OnSelectedScrollList(int id) {
   if (id < 0 || id >= std::ssize(cards_)) return false;
   if (cards_[id].foundGuest == 0) {
+    Log::Info("no people from that area found yet");
     ScriptEvent::ExecEvent(EventData::EVENT_NO_CUSTOMER_AREA, cards_[id].areaName);
-  } else if (id != tmp_tenant->vehicle_area) {
+  } else if (id == tmp_tenant->vehicle_area) {
+    Log::Info("Same area select, do nothing");
+  } else {
     ChooseArea(id);
   }
   return false;

@@ -77,6 +77,8 @@ Layout SubFormVehicleSettingSub::Describe() {
   list.If(Not(&showNoVehicle_)).Add(row);
 
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "乗り物の設定");
+  // A wide view is only as high as the frame, and its soft keys would cover the hint below it.
+  window.Landscape(0, 0);
   window.With({
       Headline("地域を選択", 132).Dx(8),
       Box(TopLeft(8, 43, 213, 142), {kWhite}).Add(list),
@@ -107,6 +109,7 @@ auto SubFormVehicleSettingSub::Row::Of(const Tenant& stop) -> Row {
 }
 
 void SubFormVehicleSettingSub::SetupVehicleList() {
+  Log::Info("SETUPVEHICLELIST");
   rows_.clear();
   for (const Tenant* stop : vehicle_v) rows_.push_back(Row::Of(*stop));
 }
@@ -114,6 +117,7 @@ void SubFormVehicleSettingSub::SetupVehicleList() {
 bool SubFormVehicleSettingSub::OnTouchCustom(CUSTOM_KEY_ID key) {
   App().PlaySe(AppData::RESSOUND_SE_BUTTON);
   result_ = key - CUSTOM_KEY_ID::CHANGE;
+  Log::Info(String("CUSTOM_KEY_ID ") + result_);
   Await(std::make_shared<SubFormVehicleAreaSub>(*vehicle_v[result_]), [this](int) {
     SetupVehicleList();
     GetList().Reset();

@@ -29,7 +29,8 @@ Layout SubFormVipChallengeSub::Describe() {
   });
 
   Widget wish = Picture(TopLeft(5, 5, 201, 37), RESGAME_IMG::QUESTIONNAIRE_BALOON);
-  wish.Add(TextBox(Center(8, -1, 166, 25), &condition_, {.font = 10, .lineSpace = 2}));
+  // The badge covers the bubble's left end, so the condition starts to its right.
+  wish.Add(TextBox(Center(13, -1, 166, 25), &condition_, {.font = 10, .lineSpace = 2}));
   Widget closeUp = Group(BottomRight(0, 0, 45, 45)).Clip();
   closeUp.Add(Animation(Center(36, 34, 40, 4), RESCHARA_SEB::CH_WAIT_RIGHT, {.image = &imageId_})
                   .Scale(165)

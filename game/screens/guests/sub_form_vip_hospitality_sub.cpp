@@ -52,6 +52,8 @@ void SubFormVipHospitalitySub::Give(GiftKind kind) {
 }
 
 bool SubFormVipHospitalitySub::Pay(GiftKind kind) const {
+  static constexpr FixedArray<const char*, kGiftKinds> kLogLines{"Money", "Heart", "DPoint"};
+  Log::Info(kLogLines[kind]);
   const int cost = offers_[kind].cost;
   if (kind == kMoney) {
     if (!App().CheckMoney(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_MONEY);

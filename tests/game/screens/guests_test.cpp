@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/building/camera.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/guests/sub_form_customer_card_sub.h"
 #include "game/screens/guests/sub_form_vip_hospitality_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
@@ -80,6 +82,16 @@ TEST_F(VehicleScreensTest, TheListSetsAStopsAreaAndShowsIt) {
   EXPECT_TRUE(game_.Shows("未設定"));
   EXPECT_FALSE(VehicleManager::StopServing(kSuburbs, 0).InGrid());
   EXPECT_EQ(VehicleManager::GetInstance().totalVehicle_, 1);
+}
+
+TEST_F(VehicleScreensTest, TheStopUnderTheCursorOpensItsAreas) {
+  Tenant& bus = BuildStop(ChipModelData::ID_BUILDING_BUS_TERMINAL);
+  Camera::GetInstance().cursor_address = {bus.body_x[0], bus.body_y[0]};
+  game_.Press(Keyboard::Return);
+  ReadTalks();
+  ASSERT_TRUE(game_.IsOnTop("SubFormVehicleAreaSub"));
+  ChooseArea(kSuburbs);
+  EXPECT_EQ(bus.vehicle_area, kSuburbs);
 }
 
 TEST_F(VehicleScreensTest, FullAndUnknownAreasRefuseAndLeavingMakesRoom) {
@@ -233,6 +245,27 @@ TEST_F(CustomerScreensTest, TheCardPagesBothWaysAndHidesStrangers) {
   EXPECT_TRUE(game_.Shows(known.baseName_));
   Back();
   EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+}
+
+// An unused entry between two shops leaves them without a separator, as on the real cards.
+TEST_F(CustomerScreensTest, TheMotiveSeparatesOnlyShopsThatFollowEachOther) {
+  constexpr int kBus = ChipModelData::ID_BUILDING_BUS_TERMINAL;
+  constexpr int kHeliport = ChipModelData::ID_BUILDING_HELIPORT;
+  constexpr int kUnused = ChipModelData::ID_BUILDING_NONE;
+  const struct {
+    Array<int> models;
+    const char* motive;
+  } kCases[] = {
+      {{kBus, kHeliport}, "Bus Stop,Heliport"},
+      {{kBus, kUnused, kHeliport}, "Bus StopHeliport"},
+      {{kUnused, kBus, kHeliport, kUnused}, "Bus Stop,Heliport"},
+      {{kUnused}, ""},
+  };
+  CustomerData& customer = *Store().GetFoundCustomers()[0];
+  for (const auto& [models, motive] : kCases) {
+    customer.toRegular_kind = models;
+    EXPECT_EQ(SubFormCustomerCardSub::GetRegularKindTenant(customer), String(motive));
+  }
 }
 
 // The month's count of hearts takes the whole bonus, also where the purse is full.
