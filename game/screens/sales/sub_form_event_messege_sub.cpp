@@ -17,16 +17,20 @@ namespace {
 using namespace ui;
 using Mood = SubFormEventMessegeSub::EVENT_TYPE;
 
-// A mood that pays, and its icon.
+constexpr int kIconSize = 12;  // before its scale
+constexpr Place kCentredIcon = Center(0, 0, kIconSize, kIconSize);
+
+// A mood that pays, and its icon on the plate.
 struct Currency {
   Mood mood;
   Prize::Type prize;
   int icon;
+  Place place;
 };
 constexpr Currency kCurrencies[] = {
-    {Mood::MONEY, Prize::REWARD_MONEY, AppData::PITO_MONEY},
-    {Mood::HEART, Prize::REWARD_HEART, AppData::PITO_HEART},
-    {Mood::DPOINT, Prize::REWARD_DPOINT, AppData::PITO_DPOINT},
+    {Mood::MONEY, Prize::REWARD_MONEY, AppData::PITO_MONEY, TopLeft(7, 5, kIconSize, kIconSize)},
+    {Mood::HEART, Prize::REWARD_HEART, AppData::PITO_HEART, kCentredIcon},
+    {Mood::DPOINT, Prize::REWARD_DPOINT, AppData::PITO_DPOINT, kCentredIcon},
 };
 
 const Currency* CurrencyOf(Mood mood) {
@@ -34,7 +38,9 @@ const Currency* CurrencyOf(Mood mood) {
   return found == std::end(kCurrencies) ? nullptr : found;
 }
 
-Widget Jumper(int x, int y, int image) {
+constexpr int kOwnImages = -1;
+
+Widget Jumper(int x, int y, int image = kOwnImages) {
   return Animation(TopLeft(x, y), RESCHARA_SEB::CH_JUMP_RIGHT2,
                    {.frame = 14, .step = 1, .image = image});
 }
@@ -46,8 +52,9 @@ Widget JoyScene() {
       Jumper(164, 81, RESCHARA_IMG::M_CHARA24).Flip(),
       Jumper(75, 80, RESCHARA_IMG::M_CHARA62),
       Jumper(53, 80, RESCHARA_IMG::M_CHARA50),
-      Animation(Center(1, 23, 60, 120), RESEVENT_SEB::EVENT_JOY_ANI, {.frame = 21, .step = 1}),
-      Jumper(33, 81, RESCHARA_IMG::CL_GUIDE),
+      // Stands beyond the scene's right edge, so that the guide cheers only once, among the crowd.
+      Animation(TopLeft(194, 109, 60, 120), RESEVENT_SEB::EVENT_JOY_ANI, {.frame = 21, .step = 1}),
+      Jumper(33, 81),
   });
 }
 
@@ -56,14 +63,12 @@ Widget SorrowScene() {
   return scene.Add(Picture(Center(1, 23, 60, 120), RESEVENT_IMG::SORROW));
 }
 
-Widget IconPlate(int icon, Binding<int> slide) {
+Widget IconPlate(const Currency& currency, Binding<int> slide) {
+  constexpr int kIconScale = 400;
   Widget plate = Box(Top(0, 30, 62, 62), {Rgb(91, 80, 14)});
-  return plate.With({
-      Gradient(Center(0, 0, 60, 60), Rgb(255, 253, 206), Rgb(255, 165, 5)),
-      Animation(Center(0, 0, 12, 12), RESCOM_SEB::ICON_PITOGRAPH, {.frame = icon})
-          .Scale(400)
-          .Dx(slide),
-  });
+  Widget icon = Animation(currency.place, RESCOM_SEB::ICON_PITOGRAPH, {.frame = currency.icon});
+  Widget glow = Gradient(Center(0, 0, 60, 60), Rgb(255, 253, 206), Rgb(255, 165, 5));
+  return plate.Add(glow.Add(icon.Scale(kIconScale).Dx(slide)));
 }
 
 }  // namespace
@@ -92,8 +97,7 @@ Layout SubFormEventMessegeSub::Describe() {
   sheet.Add(TextBox(Center(0, 0, 200, 80), &message_, {.lineSpace = 5, .typing = 1000}));
   Widget window = Window(RESCOM_IMG::WINDOW_BASE, {0, 20, 240, 240}, "イベント");
   window.With({sad ? SorrowScene() : JoyScene(), sheet});
-  if (const Currency* currency = CurrencyOf(eventType_))
-    window.Add(IconPlate(currency->icon, slide));
+  if (const Currency* currency = CurrencyOf(eventType_)) window.Add(IconPlate(*currency, slide));
   return {
       .rightKey = SoftLabel::NONE,
       .tapAnywhere = true,

@@ -91,7 +91,8 @@ bool SubFormSaleBattleResultSub::OnTouch(Key::ID key) {
 }
 
 void SubFormSaleBattleResultSub::OnFinish() {
-  ScriptEvent::ExecEvent(isFail ? EventData::EVENT_PRESALE_FAIL : EventData::EVENT_PRESALE_SUCCESS);
+  const bool won = Store().saleBattleResult;
+  ScriptEvent::ExecEvent(won ? EventData::EVENT_PRESALE_SUCCESS : EventData::EVENT_PRESALE_FAIL);
 }
 
 FormPtr Screens::SaleBattleResult() { return std::make_shared<SubFormSaleBattleResultSub>(); }

@@ -107,13 +107,14 @@ void SubFormSaleRanking2Sub::OnDrawRank(Graphics& g, int x, int y) const {
 bool SubFormSaleRanking2Sub::OnTouch(Key::ID key) {
   if (!IsTap(key)) return false;
   Pop();
-  if (prize_.type != Prize::NONE) Push(Screens::Reward(prize_.type, prize_.value));
+  if (prize_.IsSet()) Push(Screens::Reward(prize_.type, prize_.value));
   return false;
 }
 
 void SubFormSaleRanking2Sub::OnFinish() {
   App().StopSe(Jingle());
-  if (prize_.type != Prize::NONE) return;  // its own window checks the special ranking
+  // A prize's own window checks the special ranking; half a prize leads nowhere.
+  if (!prize_.IsNothing()) return;
   ScriptEvent::ExecEvent(EventData::EVENT_SALE_RANKING_LESS_THAN_100);
   ClaimSpecialRanking();
 }

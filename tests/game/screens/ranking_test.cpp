@@ -82,12 +82,14 @@ TEST_F(RankingTest, TheFirstReportOnlyDrawsATheme) {
 TEST_F(RankingTest, FirstPlaceWinsTheShopAndTheSpecialPrizeAndMovesOnAStep) {
   const int shop = RankingStep().reward_tenant_;
   ASSERT_FALSE(Store().chipModel_find[shop]);
+  const int copiesBefore = Data::chipModelData()[shop].additionBuildTotal;
   EarnPlace(1);
   GoToJunesReport();
   game_.TapUntil("SubFormSaleRankingSub");
   const int points = App().GetDPoint();
   game_.TapUntil("SubFormNextRankingSub");
   EXPECT_TRUE(Store().chipModel_find[shop]);
+  EXPECT_EQ(Data::chipModelData()[shop].additionBuildTotal, copiesBefore);  // found, not doubled
   EXPECT_EQ(App().GetDPoint() - points, Data::rankingSpecialData()[0].reward_value_);
   EXPECT_EQ(Store().specialRankingLv, 1);
   EXPECT_EQ(Store().ranking_step, 1);

@@ -5,6 +5,7 @@
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/sales/prize.h"
 #include "game/screens/sales/sub_form_event_window.h"
+#include "game/screens/sales/sub_form_sale_ranking2_sub.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "tests/play/store_driver.h"
@@ -87,6 +88,31 @@ TEST_F(SalesTest, AMessageSettlesItsAmountOnceAndWithoutOneNothing) {
   for (const auto& [id, gain] : cases) {
     EXPECT_EQ(GainFrom(Screens::EventMessageWithAmount(id, 50)), gain) << id;
     EXPECT_EQ(GainFrom(Screens::EventMessage(id, "50")), Purse{}) << id;
+  }
+}
+
+// Only a kind with a value opens the prize's window, and only neither runs the consolation.
+TEST_F(SalesTest, TheRankingBannerHandsOverOnlyAWholePrize) {
+  constexpr int kAmount = 300;
+  const struct {
+    Prize prize;
+    int64_t money;
+    int consolations;
+  } cases[] = {
+      {{Prize::REWARD_MONEY, kAmount}, kAmount, 0},
+      {{Prize::REWARD_MONEY, Prize::kNoValue}, 0, 0},
+      {{Prize::NONE, kAmount}, 0, 0},
+      {{}, 0, 1},
+  };
+  Store().now_departRank = 50;
+  for (const auto& [prize, money, consolations] : cases) {
+    SCOPED_TRACE(testing::Message() << prize.type << " " << prize.value);
+    const int64_t moneyBefore = App().GetMoney();
+    const int runsBefore = Runs(EventData::EVENT_SALE_RANKING_LESS_THAN_100);
+    Open(std::make_shared<SubFormSaleRanking2Sub>(prize));
+    game_.TapUntil("SelectForm");
+    EXPECT_EQ(App().GetMoney() - moneyBefore, money);
+    EXPECT_EQ(Runs(EventData::EVENT_SALE_RANKING_LESS_THAN_100) - runsBefore, consolations);
   }
 }
 
