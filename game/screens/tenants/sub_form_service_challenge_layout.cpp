@@ -50,7 +50,8 @@ void DrawPanelPaper(Graphics& g, const Area& box, int /*row*/) {
   g.FillRoundRect(box.x + kRim, box.y + kRim, box.w - 2 * kRim, box.h - 2 * kRim, kRadius, kWhite);
 }
 
-// More upkeep is bad news: its name is red, and so is its arrow, turned to point up.
+// More upkeep is bad news: its name is red, and its arrow is the picture's other half, turned to
+// point up.
 Widget GainRow(int line, const char* name, int gain, bool isCost = false) {
   Widget row = Group(TopLeft(40, 24 + 16 * line, 100, 12));
   row.With({

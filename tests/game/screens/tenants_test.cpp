@@ -1,6 +1,5 @@
 #include "game/building/camera.h"
 #include "game/screens/tenants/service_development.h"
-#include "game/screens/tenants/sub_form_service_challenge_sub.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -22,14 +21,29 @@ class TenantsTest : public ShopFixture {
     Bakery().flag_ |= TenantData::FLG_BONUS_LV_UP;
   }
 
-  // The result is drawn when the screen is made, so this looks for a seed that fails.
-  void StartFailingRoll() {
+  // Through the shop's details and its list of services, as a player goes there.
+  void OpenFirstServiceDevelopment() {
+    Open(Screens::TenantInfo(*bakery_));
+    Click("サービス導入");
+    ReadTalks();
+    ChooseFirstService();
+  }
+
+  void ChooseFirstService() {
+    Click(String("x ") + FirstService().challenge_cost_);
+    game_.WaitForTopScreen("SubFormTenantServiceConfirmSub");
+  }
+
+  // The result is drawn when the attempt begins, so this looks for a seed that fails.
+  void StartFailingAttempt() {
     int seed = 0;
     do {
       AppData::Randomize(++seed);
     } while (ResultOf(AppData::Random(100) + 1, kHardest, Bakery()) != FAIL);
     AppData::Randomize(seed);
-    Open(std::make_shared<SubFormServiceChallengeSub>(*bakery_, 0, kHardest));
+    Click("導入する");
+    TryToGoBack();
+    ASSERT_TRUE(game_.IsOpen(kRoll));
   }
 
   void TapThroughRoll() {
@@ -117,11 +131,7 @@ TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
   const ServiceData& service = FirstService();
   Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = service.challenge_difficult_;
   SetHearts(service.challenge_cost_ - 1);
-  Open(Screens::TenantInfo(*bakery_));
-  Click("サービス導入");
-  ReadTalks();
-  Click(String("x ") + service.challenge_cost_);
-  game_.WaitForTopScreen("SubFormTenantServiceConfirmSub");
+  OpenFirstServiceDevelopment();
   Click("導入する");
   EXPECT_TRUE(ReadTalks());
   EXPECT_EQ(App().GetHeart(), service.challenge_cost_ - 1);
@@ -144,20 +154,27 @@ TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
 }
 
 TEST_F(TenantsTest, AFailureAddsFivePointsWhichMayStillFinishTheService) {
-  Open(Screens::TenantInfo(*bakery_));
+  const int cost = FirstService().challenge_cost_;
+  Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = 0;
   Bakery().service_challenge_points[0] = 90;
+  SetHearts(2 * cost);
   const int64_t money = App().GetMoney();
-  StartFailingRoll();
+  OpenFirstServiceDevelopment();
+  StartFailingAttempt();
   game_.WaitForTopScreen(kTalk);
   TapThroughRoll();
   EXPECT_EQ(Bakery().service_challenge_points[0], 95);
   EXPECT_EQ(Bakery().slot_release, 0);
+  EXPECT_EQ(App().GetHeart(), cost);
   EXPECT_EQ(App().GetMoney(), money);
 
-  StartFailingRoll();
+  ChooseFirstService();
+  StartFailingAttempt();
   TapThroughRoll();
   EXPECT_FALSE(ReadTalks());
   EXPECT_TRUE(Bakery().service_onOff[0]);
+  EXPECT_EQ(Bakery().service_challengeNum[0], 2);
+  EXPECT_EQ(App().GetHeart(), 0);
   EXPECT_EQ(App().GetMoney(), money + FirstService().reward_money_);
 }
 
