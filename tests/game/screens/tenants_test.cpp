@@ -1,4 +1,5 @@
 #include "game/building/camera.h"
+#include "game/screens/tenants/bonus_breakdown.h"
 #include "game/screens/tenants/service_development.h"
 #include "tests/game/screens/shop_fixture.h"
 
@@ -125,6 +126,51 @@ TEST_F(TenantsTest, TheBreakdownTotalsWhatTheShopGains) {
   Click("ﾎﾞｰﾅｽ情報");
   EXPECT_TRUE(game_.Shows("Quality+11 Buzz+42 Price+13")) << game_.Describe();
   EXPECT_EQ(high.tenantData->GetTopic(), high.Model().topic_[0] + 42);
+}
+
+// The breakdown is built apart from the shop's own sums, and the two must agree.
+TEST_F(TenantsTest, TheBreakdownAgreesWithTheShopOnEveryFloor) {
+  constexpr int kB1F = OFF_GFLOOR - 1;
+  constexpr int k4F = OFF_GFLOOR + 3;
+  constexpr int k5F = OFF_GFLOOR + 4;
+  constexpr int k10F = OFF_GFLOOR + 9;
+  constexpr int k20F = OFF_GFLOOR + 19;
+  const ChipModelData* facility = nullptr;
+  for (const ChipModelData& model : Data::chipModelData()) {
+    if (!facility && model.kind_ == ChipModelData::KIND_FACILITY) facility = &model;
+  }
+  ASSERT_TRUE(facility);
+  Data::chipModelData()[kBakery].like_floor_text = {"20", "20"};
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+
+  struct Case {
+    int model;
+    int floor;
+    int topic;  // that the floor adds
+    int rows;
+  };
+  const Case cases[] = {
+      {kBakery, kB1F, 10, 1}, {kBakery, k4F, 0, 0},        {kBakery, k5F, 20, 1},
+      {kBakery, k10F, 30, 1}, {facility->id_, k10F, 0, 0}, {kBakery, k20F, 30 + 2 * 50, 3},
+  };
+  int x = 0;
+  for (const Case& c : cases) {
+    Tenant& shop = Build(c.model, {x, c.floor});
+    x += Data::chipModelData()[c.model].size_yoko_;
+    TenantData& data = *shop.tenantData;
+    data.SetParamData();
+    const std::vector<BonusSource> sources = ListBonusSources(data);
+    int topic = 0;
+    for (const BonusSource& source : sources) {
+      for (const BonusSource::Gain& gain : source.gains) {
+        if (gain.parameter == TenantData::PID_TOPIC) topic += gain.value;
+      }
+    }
+    const String where = AppData::GetFloorText(c.floor) + " " + shop.Model().name_;
+    EXPECT_EQ(std::ssize(sources), c.rows) << where;
+    EXPECT_EQ(topic, c.topic) << where;
+    EXPECT_EQ(data.GetTopic(), shop.Model().topic_[0] + topic) << where;
+  }
 }
 
 TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
