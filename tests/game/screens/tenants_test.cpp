@@ -1,6 +1,7 @@
 #include "game/building/camera.h"
 #include "game/screens/tenants/bonus_breakdown.h"
 #include "game/screens/tenants/service_development.h"
+#include "game/screens/tenants/sub_form_tenant_buy_sub.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -238,6 +239,27 @@ TEST_F(TenantsTest, ASaleInSeasonLowersTheThresholdsButNotBelowOne) {
   EXPECT_EQ(ResultOf(1, 0, Bakery()), FAIL);
   EXPECT_EQ(ResultOf(41, kHardest, Bakery()), SUCCESS);
   EXPECT_EQ(ResultOf(71, kHardest, Bakery()), GREATSUCCESS);
+}
+
+TEST_F(TenantsTest, ThePurchaseCountKeepsToWhatIsForSaleAndGoingBackBuysNothing) {
+  constexpr int kHearts = 999;
+  ChipModelData& model = Bakery().Model();
+  model.max_buildable_num_ = model.GetMaxBuildableNum() + 2;
+  SetHearts(kHearts);
+  const auto window =
+      std::static_pointer_cast<MyFormBase>(std::make_shared<SubFormTenantBuySub>(kBakery));
+  Open(window);
+  const auto countShown = [this](int count) { return game_.Shows(String::ValueOf(count) + "/2"); };
+  EXPECT_TRUE(countShown(1));
+  for (int press = 0; press < 3; ++press) ClickAt(194, 140);  // more
+  EXPECT_TRUE(countShown(2));
+  for (int press = 0; press < 2; ++press) ClickAt(194, 190);  // fewer
+  EXPECT_TRUE(countShown(1));
+
+  Back();
+  EXPECT_FALSE(game_.IsOpen("SubFormTenantBuySub"));
+  EXPECT_EQ(window->result_, 0);
+  EXPECT_EQ(App().GetHeart(), kHearts);
 }
 
 TEST_F(TenantsTest, TheBookOfFloorsWrapsRoundAndMayBeEmpty) {
