@@ -99,6 +99,22 @@ TEST_F(GameDrawingTest, AFrameIsAnchoredOnlyWhileUnscaled) {
   });
 }
 
+// The strip's first four columns are RGBY.
+TEST_F(GameDrawingTest, MirroringTheWholeTurnsBackALayerStoredMirrored) {
+  constexpr int kStoredMirrored = 1;
+  Define(kSeb, 1, {{{.texId = kStrip, .w = 4, .h = 1, .mirror = kStoredMirrored}}});
+  const auto drawn = [&](int flip, int scale) {
+    return Frame([&](Graphics& g) {
+             DrawSebImg(*com_, g, 0, 0, kSeb, 0, kOwnImage, kAllLayers, scale,
+                        Graphics::ANCHOR_DEFAULT, flip);
+           })
+        .Letters(0, 0, 4, 1);
+  };
+  EXPECT_EQ(drawn(FLIP_MODE::NONE, 100), (Rows{"YBGR"}));
+  EXPECT_EQ(drawn(FLIP_MODE::HORIZONTAL, 100), (Rows{"RGBY"}));
+  EXPECT_EQ(drawn(FLIP_MODE::NONE, 200).front().substr(0, 4), "YYBB");
+}
+
 TEST_F(GameDrawingTest, FramesAreScaledAboutTheirPointAndCropped) {
   const Seb& seb = Define(kSeb, 1, {{{.texId = kBlock, .x = 2, .y = 4, .w = 20, .h = 10}}});
   EXPECT_EQ(

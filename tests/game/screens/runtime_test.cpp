@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/app/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
+#include "framework/surface/touch_component.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/dialogs/sub_form_talk_sub.h"
+#include "game/screens/runtime/button_effect_manager.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/surface_manager.h"
 #include "res/com.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -117,8 +123,11 @@ TEST_F(MessageWindowTest, AQuestionIsAnsweredByMouseOrKeys) {
 }
 
 TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
-  const auto clicked = Open(Message::MakeDialog("Noted."));
+  // The body is the first of a list of arguments.
+  const auto clicked = Open(Message::MakeDialog("Noted.\tLeft out"));
   ExpectPlaces(*clicked, {kMessageBody, kMessageText, {63, 80, 96, 32}});
+  EXPECT_TRUE(game_.Shows("Noted."));
+  EXPECT_FALSE(game_.Shows("Left out"));
   Click("了解");
   EXPECT_FALSE(IsOnTop(clicked));
   EXPECT_EQ(clicked->result_, -1);
@@ -129,8 +138,12 @@ TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
 }
 
 TEST_F(MessageWindowTest, OnlyYesQuits) {
-  Open(Message::MakeEndDialog());
+  const auto byMouse = Open(Message::MakeEndDialog());
   Click("いいえ");
+  EXPECT_FALSE(IsOnTop(byMouse));
+  const auto byKeys = Open(Message::MakeEndDialog());
+  Press({Keyboard::Down, Keyboard::Right, Keyboard::Return});
+  EXPECT_FALSE(IsOnTop(byKeys));
   ASSERT_TRUE(game_.IsRunning());
   Open(Message::MakeEndDialog());
   game_.Click("はい");
@@ -145,21 +158,92 @@ TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
                          kMessageText.Moved(0, -35),
                          {11, 25, 200, 65},
                          {15, 25, 85, 12},
-                         {121, 25, 85, 12}});
+                         {121, 25, 85, 12},
+                         {22, 43, 72, 38},
+                         {128, 43, 72, 38}});
   Press({Keyboard::Escape});
   EXPECT_FALSE(IsOnTop(choice));
   EXPECT_EQ(choice->result_, -1);
+
+  const auto clicked = Open(Message::MakeDestroyDialog(0, 0, kBakery, kBakery));
+  Click("戻る");
+  EXPECT_FALSE(IsOnTop(clicked));
+}
+
+// A keyboard's digits are the keys of every button, shown or not.
+TEST_F(MessageWindowTest, AKeyActsOnlyWhileItsButtonShows) {
+  struct Case {
+    const char* window;
+    Message::Ptr (*make)();
+    std::vector<Key::ID> ignored;
+    Key::ID answer;
+    int result;
+  };
+  const Case cases[] = {
+      {"notice",
+       [] { return Message::MakeDialog("Noted."); },
+       {Key::_0, Key::_1, Key::_2, Key::_3},
+       Key::_4,
+       Message::kNoResult},
+      {"question",
+       [] { return Message::MakeConfirmDialog("Well?"); },
+       {Key::_2, Key::_3, Key::_4},
+       Key::_1,
+       Message::RESULT_ID::NO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    const auto window = Open(c.make());
+    for (Key::ID key : c.ignored) {
+      window->InputKey(key);
+      game_.Run(kSettle);
+      ASSERT_TRUE(IsOnTop(window)) << Key::NameOf(key).Utf8();
+    }
+    window->InputKey(c.answer);
+    game_.Run(kSettle);
+    EXPECT_FALSE(IsOnTop(window));
+    EXPECT_EQ(window->result_, c.result);
+  }
+}
+
+// Opened as windows of their own, these two of the preview would save over a slot if they were
+// save windows.
+TEST_F(MessageWindowTest, ThePreviewsFilledInWindowsAreNoticesThatSaveNothing) {
+  for (const LayoutEntry& entry : AllLayouts()) {
+    if (entry.id != FORM_EDITOR::MessageWindow_EndMessage &&
+        entry.id != FORM_EDITOR::MessageWindow_Pattern0) {
+      continue;
+    }
+    SCOPED_TRACE(FormEditorName(entry.id).Utf8());
+    const auto window = std::dynamic_pointer_cast<Message>(entry.make());
+    ASSERT_TRUE(window);
+    const String message = window->Message();
+    Open(window, 2 * kSettle);
+    EXPECT_EQ(window->Message(), message);
+    Click("了解");
+    EXPECT_FALSE(IsOnTop(window));
+  }
 }
 
 using SaveWindowTest = test::InStoreTest;
 
 TEST_F(SaveWindowTest, OffersItsButtonOnceItHasSaved) {
-  MainScreen::Push(Message::MakeSaveDialog());
-  game_.Run(3);
-  EXPECT_FALSE(game_.Shows("了解"));
-  game_.WaitForText("ゲームセーブ完了");
-  Click("了解");
-  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  const std::function<void()> closes[] = {
+      [&] { Click("了解"); },
+      [&] {
+        for (Keyboard key : {Keyboard::Down, Keyboard::Return}) {
+          game_.Press(key);
+          game_.Run(kSettle);
+        }
+      }};
+  for (const auto& close : closes) {
+    MainScreen::Push(Message::MakeSaveDialog());
+    game_.Run(3);
+    EXPECT_FALSE(game_.Shows("了解"));
+    game_.WaitForText("ゲームセーブ完了");
+    close();
+    EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  }
 }
 
 using TalkWindowTest = RuntimeTest;
@@ -297,6 +381,63 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->finishes_, 1);
   EXPECT_EQ(screen->updates_, updates);
   EXPECT_EQ(screen->chosen_, -1);
+}
+
+TEST_F(RuntimeTest, AFlashRestsWhereItsRegionWasDrawnAtItsScaledSize) {
+  constexpr int kScale = 150;
+  TouchComponent region;
+  region.SetPaint(30, 40);
+  const ImagePtr picture = Image::CreateImage(41, 20);
+  const TouchEffect* flash = MyEffect::AddButtonEffect(region, picture, 0, 0, -1, -1, kScale, 2, 3);
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->x_, 32);
+  EXPECT_EQ(flash->y_, 43);
+  const auto& rest = std::get<TouchEffect::Picture>(flash->arg_);
+  EXPECT_EQ(rest.width, 61);
+  EXPECT_EQ(rest.height, 30);
+  EXPECT_EQ(rest.source.width, 41);
+  EXPECT_EQ(MyEffect::AddEffect(TouchEffect::ID_BUTTON, 0, 0, 7, nullptr), nullptr);
+  ButtonEffectManager::GetInstance().Clear();
+}
+
+// The pad's button is 73 wide; its pressed picture reaches 5 units left and 7 up, and its touch
+// 10 further on three sides but 7 short on the right.
+TEST_F(RuntimeTest, AThirdSoftKeyStandsBetweenTheOthersWithItsTouchAroundItsPressedPicture) {
+  class WithThirdKey : public SubFormEx {
+    ui::Layout Describe() override { return {}; }
+    void OnUpdate() override { SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU, SoftLabel::OK); }
+  };
+  Open(std::make_shared<WithThirdKey>());
+  const TouchComponent* key =
+      GamePad::GetInstance().GetComponent(GamePad::SOFT3, Canvas::KEY_SOFT3);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->x, (SubFormEx::GetGameWidth() - 73) / 2 - 15);
+  EXPECT_EQ(key->width, 89);
+  EXPECT_EQ(key->height, 74);
+}
+
+// A window 1080 wide has the view scale 450.
+TEST_F(RuntimeTest, TheViewStandsOnTheFootOfATallWindowAndCoversAWideOne) {
+  struct Case {
+    int width;
+    int height;
+    bool layoutMode;
+    BoxI view;
+  };
+  const Case cases[] = {
+      {1080, 1920, false, {0, 0, 1080, 1920}},
+      {1080, 1920, true, {0, 660, 1080, 1260}},
+      {1920, 1080, true, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " " << c.layoutMode);
+    SurfaceManager::GetInstance().SetLayoutMode(c.layoutMode);
+    game_.Resize(c.width, c.height);
+    game_.Run(2);
+    const GameView& view = GameView::GetInstance();
+    EXPECT_EQ((BoxI{view.GetX(), view.GetY(), view.GetWidth(), view.GetHeight()}), c.view);
+  }
+  SurfaceManager::GetInstance().SetLayoutMode(false);
 }
 
 TEST_F(RuntimeTest, CountsInEnglishDropTheirUnitOrBecomeThousands) {

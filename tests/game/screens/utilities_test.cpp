@@ -7,6 +7,7 @@
 #include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/random.h"
 #include "game/screens/runtime/rect.h"
+#include "game/screens/runtime/scroll_list.h"
 #include "game/screens/runtime/state.h"
 
 namespace game {
@@ -100,6 +101,19 @@ TEST(State, IsSavedAndLoadedByOneListOfFields) {
   EXPECT_FALSE(loaded.IsInit(false));
 }
 
+TEST(State, TheMainScreensRecordKeepsTheFlagAndSixteenBitsOfTheCount) {
+  MyLib::State<Door> saved(Door::Open);
+  saved.counter_ = 40000;
+  auto in = Written([&](OutputStream& out) { saved.Serialize(out); });
+  EXPECT_EQ(in.Available(), 3);
+
+  MyLib::State<Door> loaded;
+  loaded.Deserialize(in);
+  EXPECT_EQ(loaded.counter_, 40000 - 65536);
+  EXPECT_EQ(loaded.Get(), Door::Shut);
+  EXPECT_TRUE(loaded.IsInit());
+}
+
 TEST(SaveOrLoad, OnlyTheScreensFormKeepsTheTailOfALongerArray) {
   Array<int> saved = {1, 2};
   const auto write = [&](OutputStream& out) { MyFormEditor::SaveOrLoad::Set(out, saved); };
@@ -129,6 +143,40 @@ TEST(ScreenRandom, CoversItsRangeAndSurvivesAnEmptyOne) {
   for (int draw = 0; draw < 200; ++draw) seen.insert(MyFormEditor::Random::Get(-1, 1));
   EXPECT_EQ(seen, (std::set{-1, 0, 1}));
   EXPECT_EQ(MyFormEditor::Random::Get(3, 2), 3);
+}
+
+// Seven elements in lines of three: the last line holds one.
+TEST(ScrollListCounting, CountsSevenElementsInLinesOfThree) {
+  ScrollList list({.dispXNum = 3, .dispYNum = 7}, nullptr);
+  EXPECT_EQ(list.GetLinesNum(), 3);
+  EXPECT_EQ(list.GetLineElementsNum(0), 3);
+  EXPECT_EQ(list.GetLineElementsNum(2), 1);
+
+  struct Cursor {
+    int index;
+    int lineElements;
+    int columnElements;
+  };
+  for (const Cursor& cursor : {Cursor{0, 3, 3}, Cursor{5, 3, 2}, Cursor{6, 1, 3}}) {
+    SCOPED_TRACE(cursor.index);
+    list.SetCursorIndex(cursor.index);
+    EXPECT_EQ(list.GetCursorIndex(), cursor.index);
+    EXPECT_EQ(list.GetCurrentLineElementsNum(), cursor.lineElements);
+    EXPECT_EQ(list.GetCurrentColumnElementsNum(), cursor.columnElements);
+  }
+
+  list.SetElementsNum(7);
+  EXPECT_EQ(list.GetLinesNum(), 1);
+  EXPECT_EQ(list.GetLineElementsNum(0), 7);
+}
+
+TEST(ScrollListCounting, AnEmptyListHasNoColumnsToCount) {
+  ScrollList list({.dispXNum = 1, .dispYNum = 4}, nullptr);
+  EXPECT_EQ(list.GetMaxNum(), 0);
+  EXPECT_THROW(list.GetColumnsNum(), std::exception);
+  list.SetNum(8);
+  EXPECT_EQ(list.GetMaxNum(), 8);
+  EXPECT_EQ(list.GetColumnsNum(), 0);
 }
 
 }  // namespace
