@@ -1,5 +1,6 @@
 #include "game/screens/tenants/service_development.h"
 
+#include "framework/base/log.h"
 #include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/clerk_data.h"
@@ -18,6 +19,14 @@ constexpr FixedArray SUCCESSRATE{
     Define::SERVICE_SUCCESS_RATE_NORMAL,    Define::SERVICE_SUCCESS_RATE_MODERATE,
     Define::SERVICE_SUCCESS_RATE_HARD,      Define::SERVICE_SUCCESS_RATE_VERY_HARD};
 
+// In percent: failure, success and great success.
+void LogOdds(const FixedArray<int, 2>& thresholds) {
+  const int failing = thresholds[FAIL];
+  const int succeeding = thresholds[SUCCESS] - failing;
+  const int excelling = kPointsToRelease - thresholds[SUCCESS];
+  Log::Info(String("Success rate = ") + failing + " : " + succeeding + " : " + excelling);
+}
+
 }  // namespace
 
 const ServiceData& ServiceIn(const Tenant& origin, int slot) {
@@ -34,12 +43,19 @@ int DifficultyOf(const ServiceData& service, const ClerkData& developer) {
 
 PROCESS_RESULT ResultOf(int draw, int difficulty, const TenantData& shop) {
   auto thresholds = SUCCESSRATE[difficulty];
+  LogOdds(thresholds);
   const SaleData* sale = shop.RunningSale();
   if (sale && sale->season_bonus_type_ == SaleData::SB_SERVICE && sale->CheckSeasonBonus()) {
     for (int& threshold : thresholds) threshold = std::max(threshold - sale->season_bonus_, 1);
   }
-  if (draw <= thresholds[FAIL]) return FAIL;
-  return draw <= thresholds[SUCCESS] ? SUCCESS : GREATSUCCESS;
+  PROCESS_RESULT result = GREATSUCCESS;
+  if (draw <= thresholds[FAIL]) {
+    result = FAIL;
+  } else if (draw <= thresholds[SUCCESS]) {
+    result = SUCCESS;
+  }
+  Log::Info(String("rand ") + draw + " result " + result);
+  return result;
 }
 
 int PointsFor(PROCESS_RESULT result, const ServiceData& service) {

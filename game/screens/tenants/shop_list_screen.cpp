@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/log.h"
 #include "game/building/camera.h"
 #include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
@@ -85,6 +86,7 @@ Widget ShopListScreen::Table(Text title, Text heading, std::initializer_list<Wid
 
 bool ShopListScreen::OnSelectedScrollList(int id) {
   if (id < 0 || id >= std::ssize(shops_)) return false;
+  Log::Info(String("index : ") + id);
   Camera::GetInstance().SetAutoFocusTenant(ShopAt(id));
   OnShopChosen();
   Pop();

@@ -50,7 +50,8 @@ void DrawPanelPaper(Graphics& g, const Area& box, int /*row*/) {
   g.FillRoundRect(box.x + kRim, box.y + kRim, box.w - 2 * kRim, box.h - 2 * kRim, kRadius, kWhite);
 }
 
-// More upkeep is bad news: its name is red, and so is its arrow, turned to point up.
+// More upkeep is bad news: its name is red, and its arrow is the picture's other half, turned to
+// point up.
 Widget GainRow(int line, const char* name, int gain, bool isCost = false) {
   Widget row = Group(TopLeft(40, 24 + 16 * line, 100, 12));
   row.With({
@@ -84,10 +85,12 @@ Widget SubFormServiceChallengeSub::Progress() {
       Number(Center(0, 0), RESCOM_SEB::NUM_0, &challengePercent_, Anchor::Center),
       Sign(Center(18, 0, 8, 10), kPercentSign),
   });
-  Widget added = Group(Center(0, 47, 45, 12)).Dx(slide(103, 87)).Alpha(slide(0, 255));
+  // The percent sign is there first; the plus and the number fade in before it as they slide.
+  const auto fadeIn = slide(0, 255);
+  Widget added = Group(Center(0, 47, 45, 12)).Dx(slide(103, 87));
   added.With({
-      Sign(Center(-19, 0, 8, 10), kPlusSign),
-      Number(Center(10, 0), RESCOM_SEB::NUM_0, &challengeAddPercent_),
+      Sign(Center(-19, 0, 8, 10), kPlusSign).Alpha(fadeIn),
+      Number(Center(10, 0), RESCOM_SEB::NUM_0, &challengeAddPercent_).Alpha(fadeIn),
       Sign(Right(-3, 0, 8, 10), kPercentSign),
   });
   Widget result =

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/base/log.h"
 #include "game/building/tenant.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/service_data.h"
@@ -70,12 +71,14 @@ void SubFormServiceChallengeSub::GrowGauge() {
 void SubFormServiceChallengeSub::StorePoints() {
   int& points = Deref(tmp_tenant_->tenantData).service_challenge_points[serviceIndex_];
   points += challengeAddPercent_;
+  Log::Info(String("ADD PERCENT ") + challengeAddPercent_);
   if (points >= kPointsToRelease) Release();
 }
 
 void SubFormServiceChallengeSub::Release() {
   TenantData& shop = Deref(tmp_tenant_->tenantData);
   if (!FirstTime(shop.slot_release, 1 << serviceIndex_)) return;
+  Log::Info(String("スロット: ") + serviceIndex_ + " を解放しました。");
   shop.service_onOff[serviceIndex_] = true;
   shop.SetParamData();
   Store().flg_serviceDevelopSccess = true;
@@ -87,6 +90,7 @@ bool SubFormServiceChallengeSub::OnTouch(Key::ID key) {
   if (phase_ == Phase::Released || challengePercent_ < kPointsToRelease) {
     Pop();
   } else if (phase_ == Phase::Rolling && App().IsPriorityDrawing()) {
+    Log::Info("Change timeline");
     phase_ = Phase::CardTurning;
   } else {
     phase_ = Phase::Released;
@@ -100,6 +104,7 @@ void SubFormServiceChallengeSub::OnFinish() {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_SCCESSSERVICE));
   }
   if (!showBonusMoney_) return;
+  Log::Info(String("GET REWARD MONEY : ") + tmp_service_->reward_money_);
   App().AddMoney(tmp_service_->reward_money_);
   Store().AddReportMonthPlus(tmp_service_->reward_money_, PlayerData::REPORT_ELSE, false);
 }

@@ -68,13 +68,15 @@ Layout SubFormTenantBonusInfoSub::Describe() {
   Widget list = List(Center(0, 0, 210, 132),
                      {.count = CountOf(&rows_), .cellW = 210, .cellH = 22, .rows = 6});
 
+  // It starts where the row of small shops ends.
+  const Widget totals = TextBox(Left(43, 0, 192, 12), &summary_, {.anchor = Anchor::Left});
+
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ﾃﾅﾝﾄボーナス情報");
   window.With({
       list.If(Not(isEmpty)).Add(row),
       TextBox(Center(0, 30, 185, 12), "ボーナスがありません。").If(isEmpty),
       Animation(Center(0, -26, 218, 80), RESEVENT_SEB::EVENT_SORROW).If(isEmpty),
-      ShopBar(Center(0, 80, 240, 20))
-          .Add(TextBox(Left(38, 0, 194, 12), &summary_, {.anchor = Anchor::Left})),
+      ShopBar(Center(0, 80, 240, 20)).Add(totals),
       ColumnHead(TopLeft(14, 38, 106, 16), "ボーナス名"),
       ColumnHead(TopRight(-15, 38, 106, 16), "結果"),
   });

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/base/log.h"
 #include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
@@ -109,7 +110,10 @@ bool SubFormTenantInfoSub::OnTouch(Key::ID key) {
 
 void SubFormTenantInfoSub::LevelUp() {
   TenantData& shop = Shop();
-  if (IsAtTopLevel(shop)) return;
+  if (IsAtTopLevel(shop)) {
+    Log::Info("Already max level");
+    return;
+  }
   const int cost = shop.GetRequireDPoint();
   if (!App().CheckDPoint(cost)) {
     App().PlaySe(AppData::RESSOUND_SE_BUTTON);

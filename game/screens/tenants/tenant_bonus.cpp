@@ -1,5 +1,6 @@
 #include "game/screens/tenants/tenant_bonus.h"
 
+#include "framework/base/log.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
@@ -31,6 +32,7 @@ bool RaiseEarnedLevel(TenantData& shop) {
   if (shop.bonus_lv >= TenantData::MAX_BONUS_LV || !shop.Check(TenantData::FLG_BONUS_LV_UP)) {
     return false;
   }
+  Log::Info("ﾃﾅﾝﾄﾎﾞｰﾅｽレベルアップ！！");
   shop.flag_ &= ~TenantData::FLG_BONUS_LV_UP;
   ++shop.bonus_lv;
   shop.bonus_value = 0;

@@ -1,6 +1,7 @@
 #include "game/building/camera.h"
+#include "game/screens/tenants/bonus_breakdown.h"
 #include "game/screens/tenants/service_development.h"
-#include "game/screens/tenants/sub_form_service_challenge_sub.h"
+#include "game/screens/tenants/sub_form_tenant_buy_sub.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -22,14 +23,29 @@ class TenantsTest : public ShopFixture {
     Bakery().flag_ |= TenantData::FLG_BONUS_LV_UP;
   }
 
-  // The result is drawn when the screen is made, so this looks for a seed that fails.
-  void StartFailingRoll() {
+  // Through the shop's details and its list of services, as a player goes there.
+  void OpenFirstServiceDevelopment() {
+    Open(Screens::TenantInfo(*bakery_));
+    Click("サービス導入");
+    ReadTalks();
+    ChooseFirstService();
+  }
+
+  void ChooseFirstService() {
+    Click(String("x ") + FirstService().challenge_cost_);
+    game_.WaitForTopScreen("SubFormTenantServiceConfirmSub");
+  }
+
+  // The result is drawn when the attempt begins, so this looks for a seed that fails.
+  void StartFailingAttempt() {
     int seed = 0;
     do {
       AppData::Randomize(++seed);
     } while (ResultOf(AppData::Random(100) + 1, kHardest, Bakery()) != FAIL);
     AppData::Randomize(seed);
-    Open(std::make_shared<SubFormServiceChallengeSub>(*bakery_, 0, kHardest));
+    Click("導入する");
+    TryToGoBack();
+    ASSERT_TRUE(game_.IsOpen(kRoll));
   }
 
   void TapThroughRoll() {
@@ -113,15 +129,56 @@ TEST_F(TenantsTest, TheBreakdownTotalsWhatTheShopGains) {
   EXPECT_EQ(high.tenantData->GetTopic(), high.Model().topic_[0] + 42);
 }
 
+// The breakdown is built apart from the shop's own sums, and the two must agree.
+TEST_F(TenantsTest, TheBreakdownAgreesWithTheShopOnEveryFloor) {
+  constexpr int kB1F = OFF_GFLOOR - 1;
+  constexpr int k4F = OFF_GFLOOR + 3;
+  constexpr int k5F = OFF_GFLOOR + 4;
+  constexpr int k10F = OFF_GFLOOR + 9;
+  constexpr int k20F = OFF_GFLOOR + 19;
+  const ChipModelData* facility = nullptr;
+  for (const ChipModelData& model : Data::chipModelData()) {
+    if (!facility && model.kind_ == ChipModelData::KIND_FACILITY) facility = &model;
+  }
+  ASSERT_TRUE(facility);
+  Data::chipModelData()[kBakery].like_floor_text = {"20", "20"};
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+
+  struct Case {
+    int model;
+    int floor;
+    int topic;  // that the floor adds
+    int rows;
+  };
+  const Case cases[] = {
+      {kBakery, kB1F, 10, 1}, {kBakery, k4F, 0, 0},        {kBakery, k5F, 20, 1},
+      {kBakery, k10F, 30, 1}, {facility->id_, k10F, 0, 0}, {kBakery, k20F, 30 + 2 * 50, 3},
+  };
+  int x = 0;
+  for (const Case& c : cases) {
+    Tenant& shop = Build(c.model, {x, c.floor});
+    x += Data::chipModelData()[c.model].size_yoko_;
+    TenantData& data = *shop.tenantData;
+    data.SetParamData();
+    const std::vector<BonusSource> sources = ListBonusSources(data);
+    int topic = 0;
+    for (const BonusSource& source : sources) {
+      for (const BonusSource::Gain& gain : source.gains) {
+        if (gain.parameter == TenantData::PID_TOPIC) topic += gain.value;
+      }
+    }
+    const String where = AppData::GetFloorText(c.floor) + " " + shop.Model().name_;
+    EXPECT_EQ(std::ssize(sources), c.rows) << where;
+    EXPECT_EQ(topic, c.topic) << where;
+    EXPECT_EQ(data.GetTopic(), shop.Model().topic_[0] + topic) << where;
+  }
+}
+
 TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
   const ServiceData& service = FirstService();
   Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = service.challenge_difficult_;
   SetHearts(service.challenge_cost_ - 1);
-  Open(Screens::TenantInfo(*bakery_));
-  Click("サービス導入");
-  ReadTalks();
-  Click(String("x ") + service.challenge_cost_);
-  game_.WaitForTopScreen("SubFormTenantServiceConfirmSub");
+  OpenFirstServiceDevelopment();
   Click("導入する");
   EXPECT_TRUE(ReadTalks());
   EXPECT_EQ(App().GetHeart(), service.challenge_cost_ - 1);
@@ -144,20 +201,27 @@ TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
 }
 
 TEST_F(TenantsTest, AFailureAddsFivePointsWhichMayStillFinishTheService) {
-  Open(Screens::TenantInfo(*bakery_));
+  const int cost = FirstService().challenge_cost_;
+  Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = 0;
   Bakery().service_challenge_points[0] = 90;
+  SetHearts(2 * cost);
   const int64_t money = App().GetMoney();
-  StartFailingRoll();
+  OpenFirstServiceDevelopment();
+  StartFailingAttempt();
   game_.WaitForTopScreen(kTalk);
   TapThroughRoll();
   EXPECT_EQ(Bakery().service_challenge_points[0], 95);
   EXPECT_EQ(Bakery().slot_release, 0);
+  EXPECT_EQ(App().GetHeart(), cost);
   EXPECT_EQ(App().GetMoney(), money);
 
-  StartFailingRoll();
+  ChooseFirstService();
+  StartFailingAttempt();
   TapThroughRoll();
   EXPECT_FALSE(ReadTalks());
   EXPECT_TRUE(Bakery().service_onOff[0]);
+  EXPECT_EQ(Bakery().service_challengeNum[0], 2);
+  EXPECT_EQ(App().GetHeart(), 0);
   EXPECT_EQ(App().GetMoney(), money + FirstService().reward_money_);
 }
 
@@ -175,6 +239,27 @@ TEST_F(TenantsTest, ASaleInSeasonLowersTheThresholdsButNotBelowOne) {
   EXPECT_EQ(ResultOf(1, 0, Bakery()), FAIL);
   EXPECT_EQ(ResultOf(41, kHardest, Bakery()), SUCCESS);
   EXPECT_EQ(ResultOf(71, kHardest, Bakery()), GREATSUCCESS);
+}
+
+TEST_F(TenantsTest, ThePurchaseCountKeepsToWhatIsForSaleAndGoingBackBuysNothing) {
+  constexpr int kHearts = 999;
+  ChipModelData& model = Bakery().Model();
+  model.max_buildable_num_ = model.GetMaxBuildableNum() + 2;
+  SetHearts(kHearts);
+  const auto window =
+      std::static_pointer_cast<MyFormBase>(std::make_shared<SubFormTenantBuySub>(kBakery));
+  Open(window);
+  const auto countShown = [this](int count) { return game_.Shows(String::ValueOf(count) + "/2"); };
+  EXPECT_TRUE(countShown(1));
+  for (int press = 0; press < 3; ++press) ClickAt(194, 140);  // more
+  EXPECT_TRUE(countShown(2));
+  for (int press = 0; press < 2; ++press) ClickAt(194, 190);  // fewer
+  EXPECT_TRUE(countShown(1));
+
+  Back();
+  EXPECT_FALSE(game_.IsOpen("SubFormTenantBuySub"));
+  EXPECT_EQ(window->result_, 0);
+  EXPECT_EQ(App().GetHeart(), kHearts);
 }
 
 TEST_F(TenantsTest, TheBookOfFloorsWrapsRoundAndMayBeEmpty) {
