@@ -254,6 +254,11 @@ def thumbnails(book: Book) -> list[Record]:
     ]
 
 
+def bonus_goal_text(goal: Row) -> Text:
+    """What a shop is told to do for its next bonus: <0> the target, <1> the months."""
+    return goal["counts"].choice(_BONUS_GOALS)[1]
+
+
 def tenant_bonuses(book: Book) -> list[Record]:
     records = []
     for goal in book["tenant_bonuses"]:
