@@ -48,6 +48,8 @@ FAULTS = (
     ("models", "| 12 13 | -\n    points: 40", "| 12 13 | -\n    points: 90", "one diving board"),
     ("ranks", "satisfied 10, special_floors 3", "satisfied 10, rivals 1", "no rival comes"),
     ("events", "59 | before_review | always", "59 | before_review | once", "must run always"),
+    ("events", "47 | vip_lost | always", "47 | vip_lost | always\n    do: hearts 5", "pay again"),
+    ("events", "short_of_money | always", "short_of_money | always\n    when: rank >= 1", "only stop"),
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
 )
 

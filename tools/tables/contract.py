@@ -113,6 +113,9 @@ _REPEATED_EVENTS = {
 }
 _STARTED_EVENTS = _REPEATED_EVENTS | {0, 5, *range(7, 17), 36, 41, 48, 51, 55, 57, 58, 60}
 _STORY_EVENTS = {1, 24, 56, 242}
+# Events that run beside a screen that pays its own reward, so they must not pay it again.
+_BESIDE_A_PAYING_SCREEN = {26, 36, 37, 38, *range(42, 48), 49, 50, 51, 53, 54, 55, 59}
+_PAYING_COMMANDS = ("money", "hearts", "points", "salvage", "popularity")
 _EVENT_ID_LIMIT = 1000
 _RANKS_WITH_RIVALS = (3, 4)
 _ACTIONS_BUTTON = 20
@@ -267,6 +270,12 @@ def _events(book: Book) -> Problems:
             yield event.error("the game starts this event again and again: it must run always")
         if event.id >= _EVENT_ID_LIMIT:
             yield event.error(f"ids stay below {_EVENT_ID_LIMIT}")
+        if event.id in _STARTED_EVENTS and event.has("when"):
+            yield event.error("the game starts this event, and a condition would only stop it")
+        if event.id in _BESIDE_A_PAYING_SCREEN and any(
+            isinstance(step, Command) and step.word in _PAYING_COMMANDS for step in script
+        ):
+            yield event.error("its screen pays the reward, so the script must not pay again")
         if not script:
             yield event.error("it does nothing")
         elif event.id == 0 and not (isinstance(script[0], Command) and script[0].word == "delay"):
