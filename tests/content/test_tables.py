@@ -46,7 +46,7 @@ FAULTS = (
     ("models", "| Goldfish | 1 | 2x1 |", "| Goldfish | 1 | 1x1 |", "at least 2 blocks wide"),
     ("models", "| Rock Club | 7 | 3x2 |", "| Rock Club | 7 | 3x1 |", "2 floors high"),
     ("models", "| 12 13 | -\n    points: 40", "| 12 13 | -\n    points: 90", "one diving board"),
-    ("ranks", "satisfied 10, special_floors 3", "satisfied 10, rivals 1", "no rival comes"),
+    ("ranks", "satisfied 10, special_floors 3", "satisfied 10, rivals 1", "can never meet"),
     ("events", "59 | before_review | always", "59 | before_review | once", "must run always"),
     ("events", "47 | vip_lost | always", "47 | vip_lost | always\n    do: hearts 5", "pay again"),
     ("events", "short_of_money | always", "short_of_money | always\n    when: rank >= 1", "only stop"),

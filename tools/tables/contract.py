@@ -10,7 +10,7 @@ from .people import is_manager
 from .requests import read_requests
 from .rooms import footprint, seat_points
 from .source import Row, Table
-from .store import DIFFICULTIES, MENU_CATEGORIES, REELS, SITUATIONS, rank_goals
+from .store import DIFFICULTIES, MENU_CATEGORIES, REELS, SITUATIONS
 from .vocabulary import KINDS, has_flag
 
 Problems = Iterator[ContentError]
@@ -117,7 +117,6 @@ _STORY_EVENTS = {1, 24, 56, 242}
 _BESIDE_A_PAYING_SCREEN = {26, 36, 37, 38, *range(42, 48), 49, 50, 51, 53, 54, 55, 59}
 _PAYING_COMMANDS = ("money", "hearts", "points", "salvage", "popularity")
 _EVENT_ID_LIMIT = 1000
-_RANKS_WITH_RIVALS = (3, 4)
 _ACTIONS_BUTTON = 20
 
 # What the game passes to the texts that it opens, in order. An event not named gets the store name.
@@ -282,12 +281,6 @@ def _events(book: Book) -> Problems:
             yield event.error("it must begin with a delay, or the first screen closes its talks")
 
 
-def _ranks(book: Book) -> Problems:
-    for rank in book["ranks"]:
-        if "rivals" in rank_goals(rank) and rank.id not in _RANKS_WITH_RIVALS:
-            yield rank["goals"].error("no rival comes before rank 3, so this goal is never met")
-
-
 def _menus(book: Book) -> Problems:
     """The actions stay out of reach until the button that leads to them is unlocked."""
     button = _rows(book["menus"], (_ACTIONS_BUTTON,))
@@ -318,5 +311,5 @@ def _draws(book: Book) -> Problems:
 
 
 def check_contract(book: Book) -> Problems:
-    for rule in (_lengths, _fixed_cells, _models, _people, _events, _ranks, _menus, _draws):
+    for rule in (_lengths, _fixed_cells, _models, _people, _events, _menus, _draws):
         yield from rule(book)
