@@ -21,6 +21,7 @@ _OVERFLOWING_STORE = (
 # The source, a piece of it, what replaces that, and what the check must say about that line.
 FAULTS = (
     ("models", "| baker | bread |", "| baker | brad |", "no 'brad' in items.tbl"),
+    ("models", "| baker | bread |", "| baker | premium |", "icon 0 marks"),
     ("models", "| Cafe | 2 | 2x1 | meal | 3", "| Cafe | 2 | 2x1 | meal | 0", "without a seat"),
     ("models", "| Subway | 4x1", "| Subway | 2x1", "needs a stop 4 wide"),
     ("models", "| Bakery | 1 |", "| Bakery | 13 |", "not between 1 and 12"),
@@ -92,6 +93,15 @@ class TablesTest(unittest.TestCase):
             problems = tables.check(CONTENT)
         unfit = [Path(p.partition(" ")[0]).name for p in problems if "does not fit" in p]
         self.assertEqual(unfit, ["tenant_bonuses.tbl:6:", "tenant_bonuses.tbl:7:"])
+
+    def test_a_shop_with_nothing_to_say_as_customers_leave_is_named(self):
+        farewells = "leaving | facility | これでよし | All set\nleaving | facility |"
+        greetings = farewells.replace("leaving", "using")
+        content, _ = self.edited("balloons", farewells, greetings)
+        models = (CONTENT / "tables" / "models.tbl").read_text(encoding="utf-8")
+        drinks = models.count("\n", 0, models.index("\n13 | vending")) + 2
+        problems = tables.check(content)
+        self.assertTrue(any(f"models.tbl:{drinks}: error: no line" in p for p in problems), problems)
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")

@@ -5,7 +5,7 @@ from collections.abc import Iterable, Iterator
 from ..content.sources import ContentError
 from .book import Book
 from .events import Command, read_script
-from .models import VISITS, is_shop, members, ticket_sale
+from .models import BALLOON_MOMENTS, VISITS, balloons_of, is_shop, members, ticket_sale
 from .people import is_manager
 from .requests import read_requests
 from .rooms import footprint, seat_points
@@ -56,6 +56,7 @@ _FORTUNE_TELLER = 25  # the game draws the mystic at the table
 _LEAST_WIDTHS = {29: 2}  # the goldfish tank spans two blocks
 _HEIGHTS = {82: 2}  # the rock club's stage is drawn two floors high
 _POOL = 116
+_PREMIUM_ICON = 0
 _FURTHEST_DIVE = 80  # the splash is drawn 20 percent right of the diving board
 _MANAGERS = range(1, 27)
 
@@ -229,9 +230,20 @@ def _drawn_faults(model: Row) -> Iterator[str]:
             yield f"the pool has one diving board, at most {_FURTHEST_DIVE} percent across"
 
 
+def _shop_lists(book: Book, shop: Row) -> Iterator[str]:
+    """The game draws from each of a shop's lists, and marks premium goods with icon 0."""
+    if _PREMIUM_ICON in book["items"].ids(shop["goods"]):
+        yield f"icon {_PREMIUM_ICON} marks the items that a premium service sells, not goods"
+    for moment in BALLOON_MOMENTS:
+        if not balloons_of(book, shop, moment):
+            yield f"no line of balloons.tbl is said {moment} this shop"
+
+
 def _models(book: Book) -> Problems:
     for model in book["models"]:
         yield from map(model.error, _model_faults(model))
+        if is_shop(model):
+            yield from map(model.error, _shop_lists(book, model))
     earned = {ticket_sale(book, model) for model in book["models"]}
     for sale in book["sales"]:
         if sale not in earned:
