@@ -50,7 +50,7 @@ FAULTS = (
     ("ranks", "satisfied 10, special_floors 3", "satisfied 10, rivals 1", "can never meet"),
     ("events", "59 | before_review | always", "59 | before_review | once", "must run always"),
     ("events", "47 | vip_lost | always", "47 | vip_lost | always\n    do: hearts 5", "pay again"),
-    ("events", "short_of_money | always", "short_of_money | always\n    when: rank >= 1", "only stop"),
+    ("events", "money | always", "money | always\n    when: rank >= 1", "only stop"),
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
 )
 
@@ -101,7 +101,8 @@ class TablesTest(unittest.TestCase):
         models = (CONTENT / "tables" / "models.tbl").read_text(encoding="utf-8")
         drinks = models.count("\n", 0, models.index("\n13 | vending")) + 2
         problems = tables.check(content)
-        self.assertTrue(any(f"models.tbl:{drinks}: error: no line" in p for p in problems), problems)
+        place = f"models.tbl:{drinks}: error: no line"
+        self.assertTrue(any(place in p for p in problems), problems)
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")
