@@ -12,7 +12,8 @@ from tools.tables import models
 from tools.tables.records import pack
 from tools.tables.source import Text
 
-# Fits with a short store name, but not with the widest that a player may choose.
+# Fits with a short store name, but not with the widest that a player may choose. The popup
+# below likewise fits a short shop's name, but not the widest.
 _OVERFLOWING_STORE = (
     "<0> has met every goal for the next rank! Time to climb the stars one floor at a time"
     " and with a big smile on every face"
@@ -40,6 +41,7 @@ FAULTS = (
     ("sales_bonuses", "\n390 |", "\n200 |", "not between 301"),
     ("models", "| Posh Loo |", "| Powder Room |", "does not fit"),
     ("talks", "<0> has met every goal for the next rank!", _OVERFLOWING_STORE, "does not fit"),
+    ("popups", "| <0>: 3F or above", "| <0> only goes on 3F or higher", "does not fit"),
     ("talks", "Fever! Battle stations", "<pic=pic_icon_cash>Fever!", "no such picture key"),
     ("talks", "Fever! Battle stations", f"<co={'f' * 30}>Fever!", "longer than the 33"),
     ("talks", "Fever! Battle stations", "Fever! <po=0>Battle stations", "leads a text"),
