@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/application_manager.h"
 #include "framework/app/canvas.h"
+#include "framework/app/common_control.h"
 #include "framework/app/zozovura.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/language/language.h"
@@ -36,6 +37,10 @@ void Install(Hooks& hooks, IApplication& app) {
   hooks.GetScreenWidth = PelmoPlugin::GetWidth;
   hooks.GetScreenHeight = PelmoPlugin::GetHeight;
   hooks.GetPreferenceString = PreferenceString;
+  hooks.ToId = [&app](const std::any& object) { return app.GetCommonControl().ToId(object); };
+  hooks.FromId = [&app](int id, const std::type_info& type) {
+    return app.GetCommonControl().FromId(id, type);
+  };
 }
 
 void Install(GraphicsHooks& hooks, IApplication& app) {

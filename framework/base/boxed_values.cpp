@@ -51,6 +51,31 @@ T ParseInteger(const String& text, int radix) {
   return value;
 }
 
+// The written exponent of a real number's text, saturated far beyond any real's range.
+int64_t WrittenExponent(std::string_view exponent) {
+  constexpr int64_t kBeyondAnyReal = 1'000'000;
+  if (exponent.starts_with('+')) exponent.remove_prefix(1);
+  int64_t value = 0;
+  const char* end = exponent.data() + exponent.size();
+  if (std::from_chars(exponent.data(), end, value).ec == std::errc()) return value;
+  return exponent.starts_with('-') ? -kBeyondAnyReal : kBeyondAnyReal;
+}
+
+// The power of ten of a number's first significant digit: 2 for "123.4", -3 for "0.0012" and
+// for "1.2e-3". A number that is out of range lies below one when this is negative.
+int64_t LeadingPowerOfTen(std::string_view number) {
+  const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view mantissa = number.substr(0, exponentAt);
+  const int64_t exponent =
+      exponentAt < number.size() ? WrittenExponent(number.substr(exponentAt + 1)) : 0;
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == mantissa.npos) return exponent;
+  const int64_t distance = static_cast<int64_t>(point) - static_cast<int64_t>(first);
+  const int64_t power = first < point ? distance - 1 : distance;
+  return power + exponent;
+}
+
 template <typename T>
 T ParseReal(const String& text) {
   std::string number = BareNumber(text);
@@ -60,9 +85,9 @@ T ParseReal(const String& text) {
   }
   T value = 0;
   const std::errc error = ReadWhole(number, value);
-  const bool tooSmall = error == std::errc::result_out_of_range &&
-                        (number.find("e-") != number.npos || number.find("E-") != number.npos);
-  if (!tooSmall) ThrowOnFailure(error, text);
+  const bool tooSmall = error == std::errc::result_out_of_range && LeadingPowerOfTen(number) < 0;
+  if (tooSmall) return number.starts_with('-') ? -T(0) : T(0);
+  ThrowOnFailure(error, text);
   return value;
 }
 

@@ -56,8 +56,12 @@ std::shared_ptr<ClockTimeCounter> Counter() {
   return counter.lock();
 }
 
-// Whether the matter is settled: the server has answered, or has no such service.
+// Whether the matter is settled: the server has answered, or has no such service. A failure to
+// register the request is no failed attempt: it ends the worker.
 bool AskServer() {
+  const Hooks& hooks = Hooks::Get();
+  hooks.ReadyConnection();
+  const ScopeExit release(hooks.ReleaseConnection);
   try {
     Hooks::Get().ConnectTime();
     return true;

@@ -6,6 +6,8 @@
 namespace fw {
 namespace {
 
+constexpr int kNoObjectId = -1;
+
 void RunAtOnce(const std::function<void()>& task, bool wait) {
   if (wait) {
     task();
@@ -25,9 +27,13 @@ Hooks Defaults() {
   hooks.GetScreenWidth = [] { return 0; };
   hooks.GetScreenHeight = [] { return 0; };
   hooks.GetPreferenceString = [](const String&) { return String(""); };
+  hooks.ToId = [](const std::any&) { return kNoObjectId; };
+  hooks.FromId = [](int, const std::type_info&) { return std::any(); };
   hooks.IsJapanese = [] { return true; };
   hooks.TranslateText = [](const String& text, bool) { return text; };
   hooks.LT = [](const String& text, const String& args) { return StringUtil::Replace(text, args); };
+  hooks.ReadyConnection = [] {};
+  hooks.ReleaseConnection = [] {};
   hooks.ConnectTime = [] {};
   return hooks;
 }

@@ -3,7 +3,9 @@
 // assigns its hooks at start-up, before any worker runs: `Hooks::Get().IsJapanese = ...`.
 #pragma once
 
+#include <any>
 #include <functional>
+#include <typeinfo>
 
 #include "framework/base/types.h"
 
@@ -37,6 +39,10 @@ struct Hooks {
   std::function<int()> GetScreenHeight;
   // A text of the persistent preferences, under the key as it stands. Default: the empty text.
   std::function<String(const String& key)> GetPreferenceString;
+  // The number under which streams refer to an object, and the object of a number, as the
+  // application's common control gives them. Default: no object has one (-1, and nothing).
+  std::function<int(const std::any& object)> ToId;
+  std::function<std::any(int id, const std::type_info& type)> FromId;
 
   // ---- Localisation. By default the language is Japanese and nothing is translated. ----
 
@@ -47,6 +53,10 @@ struct Hooks {
 
   // ---- The online client ----
 
+  // Registers one request with the online client, or throws; ReleaseConnection ends it. Default:
+  // they do nothing.
+  std::function<void()> ReadyConnection;
+  std::function<void()> ReleaseConnection;
   // Fetches the server's time and gives it to ClockTime::SetTime, or throws. Default: does nothing.
   std::function<void()> ConnectTime;
 };

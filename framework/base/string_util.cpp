@@ -60,6 +60,11 @@ std::optional<Units> ReplaceUntilNoneIsLeft(View value, View oldStr, View newStr
 
 int Utf8Length(const String& text) { return static_cast<int>(text.Utf8().size()); }
 
+// These helpers treat their text as a value to work on, so a missing one is the caller's fault.
+void RequireText(const String& text) {
+  if (text.IsNull()) ThrowNullReference();
+}
+
 }  // namespace
 
 Array<String> Split(const String& text, const String& sep, bool trim, bool excludeZeroLength,
@@ -87,6 +92,7 @@ Array<int> SplitIntegers(const String& text, const String& sep) {
 }
 
 String Escape(const String& text) {
+  RequireText(text);
   Units resolved;
   bool escaped = false;
   for (const char16_t unit : text) {
@@ -123,6 +129,7 @@ String Replace(const String& value, const String& args) {
 }
 
 String FormatString(const String& value, int len, char16_t padding, bool left) {
+  RequireText(value);
   const int missing = len - Utf8Length(value);
   if (missing <= 0) return value;
   const int padBytes = Utf8Length(String(padding, 1));
@@ -131,6 +138,7 @@ String FormatString(const String& value, int len, char16_t padding, bool left) {
 }
 
 String ToWideString(const String& text) {
+  RequireText(text);
   Units wide(text.View());
   for (char16_t& unit : wide) {
     if (unit >= u'!' && unit <= u'~') unit += kFullWidthShift;

@@ -5,6 +5,7 @@
 
 #include "framework/base/clock_time.h"
 #include "framework/base/jsystem.h"
+#include "platform/engine/clock.h"
 
 namespace fw {
 namespace {
@@ -14,6 +15,8 @@ constexpr int kDaysInWeek = 7;
 std::mutex zoneMutex;
 std::optional<JTimeZone> cachedZone;
 std::atomic<int64_t> timeOffset = 0;
+constexpr int64_t kMicrosPerMilli = 1'000;
+std::optional<int64_t> firstZoneOffsetMicros;  // Taken by the first GetTimeMillisF, then kept.
 
 JCalendar CalendarAt(const JTimeZone& zone, int year, int month, int day, int hour, int minute,
                      int second, int milisecond) {
@@ -70,6 +73,15 @@ void SetTimeZone(const JTimeZone& zone) {
   cachedZone = zone;
 }
 
+// The offset of TimeZone() when the fine clock was first read: a later change of zone does not
+// move that clock.
+int64_t ZoneOffsetMicros() {
+  const int64_t current = TimeZone().UtcOffset() * kMicrosPerMilli;
+  const std::scoped_lock lock(zoneMutex);
+  if (!firstZoneOffsetMicros) firstZoneOffsetMicros = current;
+  return *firstZoneOffsetMicros;
+}
+
 int64_t TimeOffset() { return timeOffset; }
 
 void SetTimeOffset(int64_t offset) { timeOffset = offset; }
@@ -77,8 +89,10 @@ void SetTimeOffset(int64_t offset) { timeOffset = offset; }
 int64_t GetTimeMillis() { return ClockTime::GetTime() + TimeOffset(); }
 
 double GetTimeMillisF() {
-  const int64_t localTime = JSystem::CurrentTimeMillis() + JTimeZone::GetDefault().UtcOffset();
-  return static_cast<double>(localTime - TimeZone().UtcOffset() + TimeOffset());
+  const int64_t deviceOffsetMicros = JTimeZone::GetDefault().UtcOffset() * kMicrosPerMilli;
+  const int64_t shiftedMicros = platform::NowMicros() + deviceOffsetMicros - ZoneOffsetMicros();
+  const double shiftedMillis = static_cast<double>(shiftedMicros) / kMicrosPerMilli;
+  return shiftedMillis + static_cast<double>(TimeOffset());
 }
 
 TimeElements GetTimeElements(int64_t time) { return TimeElements(std::max<int64_t>(time, 0)); }

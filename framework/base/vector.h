@@ -25,8 +25,9 @@ class Vector {
     if (initialCapacity < 0) ThrowBadIndex(initialCapacity, 0);
     EnsureCapacity(initialCapacity);
   }
-  Vector(std::initializer_list<T> values) : cells_(values) {}
-  explicit Vector(const Array<T>& values) : cells_(values.begin(), values.end()) {}
+  Vector(std::initializer_list<T> values) : cells_(values), capacity_(Size()) {}
+  explicit Vector(const Array<T>& values)
+      : cells_(values.begin(), values.end()), capacity_(Size()) {}
 
   int Size() const { return static_cast<int>(cells_.size()); }
   bool IsEmpty() const { return cells_.empty(); }
@@ -53,11 +54,13 @@ class Vector {
   void Set(T value, int index) { SetElementAt(std::move(value), index); }
 
   void AddElement(T value) {
+    MakeRoomFor(Size() + 1);
     cells_.push_back(std::move(value));
     ++changes_;
   }
   void InsertElementAt(T value, int index) {
     CheckIndex(index, cells_.size() + 1);
+    MakeRoomFor(Size() + 1);
     cells_.insert(cells_.begin() + index, std::move(value));
     ++changes_;
   }
@@ -90,6 +93,7 @@ class Vector {
   void SetSize(int newSize) {
     if (newSize < 0) ThrowBadIndex(newSize, Size());
     if (newSize != Size()) ++changes_;
+    for (int size = Size(); size < newSize; ++size) MakeRoomFor(size + 1);
     cells_.resize(newSize);
   }
 
@@ -118,11 +122,15 @@ class Vector {
     std::copy_n(cells_.begin(), std::min(Size(), target.Length()), target.begin());
   }
 
-  int Capacity() const { return static_cast<int>(cells_.capacity()); }
-  void EnsureCapacity([[maybe_unused]] int minCapacity) {
-    if constexpr (!std::is_same_v<T, bool>) cells_.reserve(std::max(minCapacity, 0));
+  int Capacity() const { return capacity_; }
+  void EnsureCapacity(int minCapacity) {
+    capacity_ = std::max(capacity_, minCapacity);
+    if constexpr (!std::is_same_v<T, bool>) cells_.reserve(capacity_);
   }
-  void TrimToSize() { cells_.shrink_to_fit(); }
+  void TrimToSize() {
+    capacity_ = Size();
+    cells_.shrink_to_fit();
+  }
 
   auto begin() { return Cursor<Vector, T>(*this, 0); }
   auto end() { return Cursor<Vector, T>(*this, Size()); }
@@ -133,7 +141,15 @@ class Vector {
   friend bool operator==(const Vector& a, const Vector& b) { return a.cells_ == b.cells_; }
 
  private:
+  // A full list grows to twice its capacity, at least to 4 and to what is needed.
+  void MakeRoomFor(int size) {
+    constexpr int kSmallestGrowth = 4;
+    if (size > capacity_) capacity_ = std::max({capacity_ * 2, kSmallestGrowth, size});
+  }
+
   Cells<T> cells_;
+  // Counted here rather than asked of the cells, which for flags have no capacity to ask.
+  int capacity_ = 0;
   unsigned changes_ = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "framework/base/zarnu_util.h"
 
 #include "framework/base/boxed_values.h"
+#include "framework/base/swallow.h"
+#include "platform/engine/files.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/picture.h"
 
 namespace fw::ZarnuUtil {
 namespace {
@@ -20,6 +24,14 @@ bool CheckZarnuVersion(const String& version, const String& engineVersion) {
     if (lead != 0) return lead > 0;
   }
   return true;
+}
+
+void CaptureScreenshot(const String& path) {
+  const auto save = [file = path.Utf8()](const platform::Picture& frame) {
+    Guarded("ZarnuUtil::CaptureScreenshot",
+            [&] { platform::WriteFile(file, platform::EncodePng(frame)); });
+  };
+  platform::CaptureNextFrame(platform::CaptureLayers::GameAndOverlay, save);
 }
 
 }  // namespace fw::ZarnuUtil

@@ -29,11 +29,19 @@ Number Decode(NumberBytes<Number> bytes, bool endian) {
   return std::bit_cast<Number>(bytes);
 }
 
+// A number's bytes as a new array, or into the front of `buffer`, which must have room for them.
 template <typename Number>
-Bytes ToByteAry(Number value, bool endian) {
-  const auto bytes = Encode(value, endian);
-  return Bytes(bytes.begin(), bytes.end());
-}
+struct ToByteAry {
+  Bytes operator()(Number value, bool endian) const {
+    const auto bytes = Encode(value, endian);
+    return Bytes(bytes.begin(), bytes.end());
+  }
+  Bytes& operator()(Number value, Bytes& buffer, bool endian) const {
+    const auto bytes = Encode(value, endian);
+    std::copy(bytes.begin(), bytes.end(), Slice(buffer, 0, sizeof(Number)).begin());
+    return buffer;
+  }
+};
 
 // Bytes beyond the number's width are ignored; too few throw.
 template <typename Number>
@@ -43,11 +51,11 @@ Number ByteAryTo(const Bytes& data, bool endian) {
   return Decode<Number>(bytes, endian);
 }
 
-constexpr auto ShortToByteAry = ToByteAry<int16_t>;
-constexpr auto IntToByteAry = ToByteAry<int32_t>;
-constexpr auto LongToByteAry = ToByteAry<int64_t>;
-constexpr auto FloatToByteAry = ToByteAry<float>;
-constexpr auto DoubleToByteAry = ToByteAry<double>;
+constexpr ToByteAry<int16_t> ShortToByteAry;
+constexpr ToByteAry<int32_t> IntToByteAry;
+constexpr ToByteAry<int64_t> LongToByteAry;
+constexpr ToByteAry<float> FloatToByteAry;
+constexpr ToByteAry<double> DoubleToByteAry;
 constexpr auto ByteAryToShort = ByteAryTo<int16_t>;
 constexpr auto ByteAryToUShort = ByteAryTo<uint16_t>;
 constexpr auto ByteAryToInt = ByteAryTo<int32_t>;

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/base/log.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/file_errors.h"
@@ -35,7 +36,7 @@ std::optional<Table> translateTable_;
 bool TakesPart(const String& text) {
   const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
   const auto beginsText = [&](const char* prefix) { return text.StartsWith(prefix); };
-  return text.Length() <= kLongestText && !std::ranges::all_of(text, isDigit) &&
+  return !text.IsNull() && text.Length() <= kLongestText && !std::ranges::all_of(text, isDigit) &&
          std::ranges::none_of(kUntranslatedPrefixes, beginsText);
 }
 
@@ -43,14 +44,29 @@ String KeyForm(const String& text) {
   return text.Replace("\r\n", "\n").Replace("\n", "\\n").Replace("\t", "\\t").Replace("\b", "");
 }
 
+// Packaged files are read on the UI thread. A table that cannot be read translates nothing.
 Table LoadTable() {
   Table table;
-  const Bytes file = AssetReader::GetData(kTableFile).value_or(Bytes());
+  Bytes file;
+  Guarded("translate_table", [&] {
+    file = CallOnUiThread([] { return AssetReader::GetData(kTableFile); }).value_or(Bytes());
+  });
   for (const String& line : Utf8Text(file).Split(u'\n')) {
     const Array<String> fields = line.Split(u'\t');
     if (fields.Length() >= 2) table.Set(fields[0], fields[1]);
   }
   return table;
+}
+
+// Loads without the lock: the UI thread may itself be waiting for it while it reads a text.
+void EnsureTableLoaded() {
+  {
+    const std::scoped_lock lock(mutex);
+    if (translateTable_) return;
+  }
+  Table loaded = LoadTable();
+  const std::scoped_lock lock(mutex);
+  if (!translateTable_) translateTable_ = std::move(loaded);
 }
 
 void WriteSourceFile(const Table& table) {
@@ -68,8 +84,8 @@ void WriteSourceFile(const Table& table) {
 
 String ReadTranslate(const String& text) {
   if (!TranslateEnable || !TakesPart(text)) return text;
+  EnsureTableLoaded();
   const std::scoped_lock lock(mutex);
-  if (!translateTable_) translateTable_ = LoadTable();
   const int index = translateTable_->keys.IndexOf(KeyForm(text));
   if (index < 0) return text;
   return translateTable_->translations[index].Replace("\\n", "\n").Replace("\\t", "\t");
@@ -79,8 +95,9 @@ void WriteTranslate(const String& text) {
   if (!Config::ZARNU_EDITOR || !TranslateEnable) return;
   const std::scoped_lock lock(mutex);
   Table& table = translateTable_ ? *translateTable_ : translateTable_.emplace();
+  if (!TakesPart(text)) return;
   const String key = KeyForm(text);
-  if (!TakesPart(text) || table.keys.Contains(key) || table.translations.Contains(key)) return;
+  if (table.keys.Contains(key) || table.translations.Contains(key)) return;
   Log::Info(text.Length() + String(":") + key);
   table.Set(key, key);
   WriteSourceFile(table);

@@ -95,11 +95,23 @@ void ByteArrayOutputStream::WriteAll(std::span<const uint8_t> bytes) {
   bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
 }
 
+ByteListOutputStream::ByteListOutputStream(int size) {
+  if (size < 1) throw ArgumentOutOfRangeException("A byte list needs room for one byte at least.");
+}
+
 Bytes ByteListOutputStream::ToByteArray(int index, int length) const {
-  CheckIndex(index, bytes_.size() + 1);
-  Bytes chunk(length);
-  std::copy_n(bytes_.begin() + index, std::min(length, Size() - index), chunk.begin());
+  Bytes chunk;
+  ToByteArray(index, length, chunk);
   return chunk;
+}
+
+void ByteListOutputStream::ToByteArray(int index, int length, Bytes& target) const {
+  if (index < 0) ThrowBadIndex(index, Size());
+  if (target.IsEmpty()) target = Bytes(length);
+  const auto written = Slice(target, 0, length);
+  const int present = std::clamp(Size() - index, 0, length);
+  std::copy_n(bytes_.begin() + std::min(index, Size()), present, written.begin());
+  std::fill(written.begin() + present, written.end(), 0);
 }
 
 void ByteListOutputStream::Close() {

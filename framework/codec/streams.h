@@ -105,10 +105,17 @@ class ByteArrayOutputStream final : public OutputStream {
 // Collects bytes in small blocks, so that growing never copies what is already written.
 class ByteListOutputStream final : public OutputStream {
  public:
+  ByteListOutputStream() = default;
+  // `size` is only a hint of what will be written, and must be at least 1.
+  explicit ByteListOutputStream(int size);
+
   int Size() const { return static_cast<int>(bytes_.size()); }
   Bytes ToByteArray() const { return ToByteArray(0, Size()); }
   // `length` bytes from `index` on; those beyond the end are zero.
   Bytes ToByteArray(int index, int length) const;
+  // The same into the front of `target`, which is made anew when it is empty, so that consecutive
+  // chunks can share one array.
+  void ToByteArray(int index, int length, Bytes& target) const;
   void Reset() { bytes_.clear(); }
   void Close() override;
 

@@ -64,6 +64,7 @@ void Camera::Init() {
   notDisp_cnt = NOTDISP_MAX;
   camera_mode = CAMERA_MODE_TENANTCUSTOMER;
   centerMoveCursorFlag_ = true;
+  oldScale_ = MainScreen::Fields().scale_;
 }
 
 void Camera::SetCameraLimit(int extraX, int extraY) {
@@ -81,12 +82,19 @@ void Camera::SetCameraLimit(int extraX, int extraY) {
   limit_bottom_camera = extraY + depth + CURSOR_MOVE_Y_DOWN;
 }
 
+Camera::Bounds Camera::GetPositionBounds() const {
+  return {
+      .lowestX = MainScreen::GetGameWidth() - limit_right_camera,
+      .highestX = -limit_left_camera,
+      .lowestY = MainScreen::GetGameHeight() - limit_bottom_camera - MainScreen::GameViewHeight(),
+      .highestY = limit_top_camera};
+}
+
+// When the bounds cross, the lower one wins.
 void Camera::SetCameraPosition(int x, int y) {
-  const int lowestX = MainScreen::GetGameWidth() - limit_right_camera;
-  const int lowestY =
-      MainScreen::GetGameHeight() - limit_bottom_camera - MainScreen::GameViewHeight();
-  pos.x_ = AppUtilities::Clamp(x, lowestX, -limit_left_camera);
-  pos.y_ = AppUtilities::Clamp(y, lowestY, limit_top_camera);
+  const Bounds bounds = GetPositionBounds();
+  pos.x_ = AppUtilities::Clamp(x, bounds.lowestX, bounds.highestX);
+  pos.y_ = AppUtilities::Clamp(y, bounds.lowestY, bounds.highestY);
 }
 
 void Camera::ResetCameraPos() { SetCameraPosition(ToInt(START_X), ToInt(START_Y)); }
@@ -106,8 +114,7 @@ void Camera::Update_move() {
 void Camera::Update_autoFocus3() {
   const std::vector<Vector3D>& targets = MainScreen::Fields().focus_cam_pos_list;
   if (targets.empty()) {
-    cursor_pos.x_ = MainScreen::GetGameWidth() / 2;
-    cursor_pos.y_ = MainScreen::GetGameHeight() / 2;
+    CentreCursor();
     MainScreen::UpdateStaticRender();
     Log::Info("BACK TO MAIN");
     MainScreen::changeState(MainState::MAIN);
@@ -121,6 +128,11 @@ void Camera::Update_autoFocus3() {
   };
   SetCameraPosition(towards(pos.x_, focus_goal_pos.x_), towards(pos.y_, focus_goal_pos.y_));
   MainScreen::UpdateStaticRender();
+}
+
+void Camera::CentreCursor() {
+  cursor_pos.x_ = MainScreen::GetGameWidth() / 2;
+  cursor_pos.y_ = MainScreen::GetGameHeight() / 2;
 }
 
 void Camera::SetAutoFocusTenant(const TenantData& shop) {

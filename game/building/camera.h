@@ -108,18 +108,42 @@ class Camera : public Singleton<Camera> {
   static Vector3D ConvertGlobalToCamera(const Vector3D& global);
 
   // Position.
+  struct Bounds {
+    int lowestX = 0;
+    int highestX = 0;
+    int lowestY = 0;
+    int highestY = 0;
+  };
   void SetCameraLimit(int extraX, int extraY);
+  Bounds GetPositionBounds() const;  // of `pos`, for the current zoom
   void SetCameraPosition(int x, int y);
   void ResetCameraPos();
   static Pixel getCurrentCameraPosition();
   static bool ChDisplayable(int centreX, int centreY, int halfWidth, int halfHeight);
 
   // Once for each update of the main screen.
+  void Update() {}  // the view moves in `Update_move`
   void Update_move();
   void PushSelectKey();
 
   void SetAutoFocusTenant(const TenantData& shop);
   void SetAutoFocusMode3();
+
+  // The cursor moved by keys, following people and the older focus (camera_keys.cpp). The main
+  // screen is driven by touch and uses none of these.
+  void Update_normal();
+  void SetScopeMode(int characterId);
+  void SetAutoFocusMode2() { camera_mode = CAMERA_MODE_AUTO_FOCUS2; }
+  void SetAutoFocusMode(const Vector3D& goal);  // the cursor glides there and stops
+  void Update_autoFocusOld();
+  void AdjustCameraPad();  // scrolls the view so that the cursor keeps off its edges
+  void ResetOffscreen();   // forgets `old_pos`
+
+  // The speeds that bring a view dragged past its bounds back to them, in pixels a frame.
+  static float SetModosuSpeed(float position, float lowest, float highest);
+  void SetModosuSpeed(int x, int y);
+  void SetModosuSpeed() { SetModosuSpeed(ToInt(pos.x_), ToInt(pos.y_)); }
+  void SetModosuSpeed2();  // the same distances, slowing to a stop instead of at a steady pace
 
   void Serialize(OutputStream& out) const;
   void Deserialize(InputStream& in);
@@ -151,11 +175,22 @@ class Camera : public Singleton<Camera> {
   static inline bool dragSlideNow = false;
   static inline bool centerMoveCursorFlag_ = false;
 
+  // The state of the operations that the main screen does not use.
+  static constexpr int RETURN_FRAMES = 10;  // for a dragged view to come back
+  static constexpr float OFFSCREEN = 2147483648.0f;
+  int oldScale_ = 0;
+  int keyHoldFrames_ = 0;
+  Vector3D focusSpeed_;
+  Vector3D focusAcceleration_;
+  Vector3D modosuSpeed_;
+  Vector3D modosuDeceleration_;
+
  private:
   void Update_autoFocus3();
   void SelectUnderCursor();
   void UpdateFollowing();
   bool TapSelects(const Tenant& origin) const;
+  void CentreCursor();
 };
 
 }  // namespace game

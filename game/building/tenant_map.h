@@ -70,6 +70,7 @@ class TenantMap : public Singleton<TenantMap> {
 
   // Building and demolition (tenant_map_build.cpp).
   void SetupTenant(ChipModelData& model, int x, int y);
+  void SetupTenant();  // every origin of a new game's layout, and the store's list of shops
   void Build_route(ChipModelData& model, int startX, int startY, int endX, int endY);
   void ConnectElevatorShafts(int x);  // joins the shafts of a column that touch each other
   int GetDestructModeTenant(int x, int y, bool explain);

@@ -118,6 +118,26 @@ void TenantMap::SetupTenant(ChipModelData& model, int x, int y) {
   }
 }
 
+void TenantMap::SetupTenant() {
+  PlayerData& store = PlayerData::GetInstance();
+  for (Tenant& cell : Cells()) {
+    if (cell.HasType(Tenant::TYPE_ELEVATOR)) {
+      cell.flg_gotRoute = true;
+      continue;
+    }
+    if (!cell.chip_tenant || !cell.IsOrigin()) continue;
+    const bool isSingleCell = GetTenantSize(cell.house_number, cell.floor).width == 1 &&
+                              GetTenantSize(cell.house_number, cell.floor).height == 1;
+    if (isSingleCell) {
+      cell.flg_gotRoute = true;
+    } else {
+      SetupTenant(cell.Model(), cell.house_number, cell.floor);
+    }
+    if (cell.tenantData && cell.HasType(Tenant::TYPE_TENANT)) store.SetTenantData(cell.tenantData);
+  }
+  store.SetDapartData();
+}
+
 void TenantMap::Build_route(ChipModelData& model, int startX, int startY, int endX, int endY) {
   const auto [left, right] = std::minmax(startX, endX);
   const auto [bottom, top] = std::minmax(startY, endY);

@@ -45,7 +45,7 @@ void LayWalkways(TenantMap& map, const CellArea& store) {
   lay(OFF_GFLOOR + 2, upperFirst, upperFirst + kTopWalkwayLength - 1);
 }
 
-// It stands finished, with its shutter still down and without an opening celebration.
+// It stands finished, with its shutter still down. The layout's set-up lists it with the shops.
 void BuildFacility(const Fixture& facility) {
   PlayerData& store = PlayerData::GetInstance();
   ChipModelData& model = Data::chipModelData()[facility.modelId];
@@ -58,8 +58,8 @@ void BuildFacility(const Fixture& facility) {
   cell.tenantData->Build_initParam();
   cell.cnt_shutter = 0;
   cell.flg_business = false;
+  cell.tenantData->flag_ &= ~TenantData::FLG_OPEN;  // no opening celebration
   model.flag2_ |= ChipModelData::FLAG2_IN_DEPART;
-  store.SetTenantData(cell.tenantData);
 }
 
 void BuildStair(int x, int direction) {
@@ -87,10 +87,12 @@ void TenantMap::SetInitDepartTenant() {
   BuildStair(area.first + kStairInset, 0);
   BuildStair(area.last - kStairInset, 1);
 
+  SetupTenant();
   UpdateDispPos();
+  SetDepartParts();
+  TempNode::GetInstance().SetMovePathData();
   ChMoveGround();
   PlayerData& store = PlayerData::GetInstance();
-  store.SetDapartData();
   store.SetTenantBalancePoint();
   store.CalNumDepartObj();
 }

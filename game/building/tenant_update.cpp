@@ -15,9 +15,10 @@
 namespace game {
 namespace {
 
+// The value before is the one kept at the first placement in build mode. The balance is
+// recomputed at every arrival, so reading it again here would always show a change of nothing.
 void ShowBalanceChange(int kind) {
   PlayerData& store = Store();
-  store.depart_kindBefore = store.depart_kindPoint[kind];
   store.SetTenantBalancePoint();
   const float change = store.depart_kindPoint[kind] - store.depart_kindBefore;
   store.InitShowBalanceGauge(kind, change);

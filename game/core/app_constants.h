@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <span>
 
@@ -302,6 +303,54 @@ struct AppConstants {
     BODYSET_WALK_L
   };
   enum : int { ENEMYSET_WALK, ENEMYSET_HIT, ENEMYSET_ATTACK, ENEMYSET_FLEE, ENEMYSET_KNIGHT_WALK };
+
+  // The motions of people and of the enemies of the mini-game: the frames of each motion, its
+  // speed in ticks for a frame and its body set, and for each set its right- and left-facing
+  // motion.
+  enum : int { CHARAPARAM_SPEED, CHARAPARAM_SET };
+  enum : int { ENEMYPARAM_SPEED, ENEMYPARAM_SET };
+  using Motions = std::initializer_list<int>;
+  using MotionPair = std::array<int, 2>;
+  static constexpr std::array CHARA_MOTION_SEB_TABLE = {6, 9};
+  static constexpr std::array<Motions, 8> CHARA_MOTIONS = {{{0, 1, 0, 2},
+                                                            {5, 6, 5, 7},
+                                                            {0},
+                                                            {5},
+                                                            {0, 1, 0, 1, 0, 1, 0, 2},
+                                                            {5, 6, 5, 6, 5, 6, 5, 7},
+                                                            {0, 1, 2, 3},
+                                                            {5, 6, 7, 8}}};
+  static constexpr std::array<MotionPair, 4> CHARA_MOTSETS = {{{0, 1}, {2, 3}, {4, 5}, {6, 7}}};
+  static constexpr std::array<MotionPair, 8> CHARA_PARAMS = {{{6, BODYSET_WALK},
+                                                              {6, BODYSET_WALK},
+                                                              {4, BODYSET_BUMP},
+                                                              {4, BODYSET_BUMP},
+                                                              {2, BODYSET_DIE},
+                                                              {2, BODYSET_DIE},
+                                                              {2, BODYSET_HAPPY},
+                                                              {2, BODYSET_HAPPY}}};
+  static constexpr std::array<Motions, 10> ENEMY_MOTIONS = {{{0, 1},
+                                                             {5, 6},
+                                                             {10, 11, 10, 11, 10, 11},
+                                                             {15, 16, 15, 16, 15, 16},
+                                                             {21, 20},
+                                                             {26, 25},
+                                                             {0, 1},
+                                                             {5, 6},
+                                                             {0, 1, 0, 2},
+                                                             {5, 6, 5, 7}}};
+  static constexpr std::array<MotionPair, 5> ENEMY_MOTSETS = {
+      {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}}};
+  static constexpr std::array<MotionPair, 10> ENEMY_PARAMS = {{{4, ENEMYSET_WALK},
+                                                               {4, ENEMYSET_WALK},
+                                                               {6, ENEMYSET_HIT},
+                                                               {6, ENEMYSET_HIT},
+                                                               {4, ENEMYSET_ATTACK},
+                                                               {4, ENEMYSET_ATTACK},
+                                                               {2, ENEMYSET_WALK},
+                                                               {2, ENEMYSET_WALK},
+                                                               {6, ENEMYSET_KNIGHT_WALK},
+                                                               {6, ENEMYSET_KNIGHT_WALK}}};
 };
 
 }  // namespace game

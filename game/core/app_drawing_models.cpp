@@ -50,46 +50,36 @@ void DrawModelLayer(Graphics& g, const Model& model, int x, int y, int layer) {
              Graphics::FLIP_NONE);
 }
 
-// Motions come in pairs: a set is its right-facing motion and then its left-facing one.
-constexpr int kFacings = 2;
+// A motion of one of the two families of tables, people's or the enemies'.
+struct MotionTables {
+  std::span<const AppConstants::Motions> motions;
+  std::span<const AppConstants::MotionPair> params;  // speed and set
+  std::span<const AppConstants::MotionPair> sets;    // right- and left-facing motion
 
-struct Motion {
-  std::initializer_list<int> frames;
-  int speed = 0;  // ticks for each frame
-  int set = 0;
-
-  int Length() const { return static_cast<int>(frames.size()) * speed; }
+  const AppConstants::Motions& Frames(int motionId) const {
+    CheckIndex(motionId, motions.size());
+    return motions[motionId];
+  }
+  int Speed(int motionId) const {
+    CheckIndex(motionId, params.size());
+    return params[motionId][AppConstants::CHARAPARAM_SPEED];
+  }
+  int Length(int motionId) const {
+    return static_cast<int>(Frames(motionId).size()) * Speed(motionId);
+  }
+  int Facing(int motionId, int dir) const {
+    CheckIndex(motionId, params.size());
+    const int set = params[motionId][AppConstants::CHARAPARAM_SET];
+    CheckIndex(set, sets.size());
+    CheckIndex(dir, sets[set].size());
+    return sets[set][dir];
+  }
 };
 
-constexpr FixedArray<Motion, 8> kCharaMotions{{
-    {{0, 1, 0, 2}, 6, AppDrawing::BODYSET_WALK},
-    {{5, 6, 5, 7}, 6, AppDrawing::BODYSET_WALK},
-    {{0}, 4, AppDrawing::BODYSET_BUMP},
-    {{5}, 4, AppDrawing::BODYSET_BUMP},
-    {{0, 1, 0, 1, 0, 1, 0, 2}, 2, AppDrawing::BODYSET_DIE},
-    {{5, 6, 5, 6, 5, 6, 5, 7}, 2, AppDrawing::BODYSET_DIE},
-    {{0, 1, 2, 3}, 2, AppDrawing::BODYSET_HAPPY},
-    {{5, 6, 7, 8}, 2, AppDrawing::BODYSET_HAPPY},
-}};
-constexpr FixedArray kCharaMotionSebs{6, 9};
-
-constexpr FixedArray<Motion, 10> kEnemyMotions{{
-    {{0, 1}, 4, AppDrawing::ENEMYSET_WALK},
-    {{5, 6}, 4, AppDrawing::ENEMYSET_WALK},
-    {{10, 11, 10, 11, 10, 11}, 6, AppDrawing::ENEMYSET_HIT},
-    {{15, 16, 15, 16, 15, 16}, 6, AppDrawing::ENEMYSET_HIT},
-    {{21, 20}, 4, AppDrawing::ENEMYSET_ATTACK},
-    {{26, 25}, 4, AppDrawing::ENEMYSET_ATTACK},
-    {{0, 1}, 2, AppDrawing::ENEMYSET_WALK},
-    {{5, 6}, 2, AppDrawing::ENEMYSET_WALK},
-    {{0, 1, 0, 2}, 6, AppDrawing::ENEMYSET_KNIGHT_WALK},
-    {{5, 6, 5, 7}, 6, AppDrawing::ENEMYSET_KNIGHT_WALK},
-}};
-
-int Facing(const Motion& motion, int dir) {
-  CheckIndex(dir, kFacings);
-  return motion.set * kFacings + dir;
-}
+constexpr MotionTables kCharaMotions{AppConstants::CHARA_MOTIONS, AppConstants::CHARA_PARAMS,
+                                     AppConstants::CHARA_MOTSETS};
+constexpr MotionTables kEnemyMotions{AppConstants::ENEMY_MOTIONS, AppConstants::ENEMY_PARAMS,
+                                     AppConstants::ENEMY_MOTSETS};
 
 }  // namespace
 
@@ -173,28 +163,30 @@ void AppDrawing::DrawScaledHuman(Graphics& g, int x, int y, int sebId, int frame
                   {kShadowImage, body, body});
 }
 
-int AppDrawing::GetRotateBody(int baseSeb, int dir) { return Facing(kCharaMotions[baseSeb], dir); }
+int AppDrawing::GetRotateBody(int baseSeb, int dir) { return kCharaMotions.Facing(baseSeb, dir); }
 
 int AppDrawing::GetCharaMotionFrame(int motionId, int frame) {
   constexpr int kFramesPerMotion = 1000;
-  const Seb& seb = Deref(App().resChara().seb[kCharaMotionSebs[motionId]]);
+  CheckIndex(motionId, AppConstants::CHARA_MOTION_SEB_TABLE.size());
+  const int sebId = AppConstants::CHARA_MOTION_SEB_TABLE[motionId];
+  const Seb& seb = Deref(App().resChara().seb[sebId]);
   return (motionId + 1) * kFramesPerMotion + Mod(frame, seb.GetMaxFrame());
 }
 
-int AppDrawing::GetCharaMotionLength(int motionId) { return kCharaMotions[motionId].Length(); }
+int AppDrawing::GetCharaMotionLength(int motionId) { return kCharaMotions.Length(motionId); }
 
 int AppDrawing::GetEnemyRotateBody(int baseSeb, int dir) {
-  return Facing(kEnemyMotions[baseSeb], dir);
+  return kEnemyMotions.Facing(baseSeb, dir);
 }
 
 int AppDrawing::GetEnemyMotionFrame(int motionId, int frame) {
-  const Motion& motion = kEnemyMotions[motionId];
-  const int step = frame % motion.Length() / motion.speed;
-  CheckIndex(step, motion.frames.size());
-  return std::data(motion.frames)[step];
+  const AppConstants::Motions& frames = kEnemyMotions.Frames(motionId);
+  const int step = frame % kEnemyMotions.Length(motionId) / kEnemyMotions.Speed(motionId);
+  CheckIndex(step, frames.size());
+  return std::data(frames)[step];
 }
 
-int AppDrawing::GetEnemyMotionLength(int motionId) { return kEnemyMotions[motionId].Length(); }
+int AppDrawing::GetEnemyMotionLength(int motionId) { return kEnemyMotions.Length(motionId); }
 
 Vec2i AppDrawing::RotateCellPoint(int x, int y, int dir) {
   // The cell is stretched to a square, turned, moved back over its old place and squashed again.

@@ -11,6 +11,9 @@
 namespace game::ResourceManagerExtension {
 namespace {
 
+// Asked for, it moves a scaled picture as both mirrors would, but mirrors nothing.
+constexpr int kFlipBoth = FLIP_MODE::HORIZONTAL | FLIP_MODE::VERTICAL;
+
 struct Placement {
   int x = 0;
   int y = 0;
@@ -36,17 +39,27 @@ void DrawUnscaled(Graphics& g, const ImagePtr& image, const Sprite& sprite, cons
               sprite.H());
 }
 
-void DrawScaled(Graphics& g, const ImagePtr& image, const Sprite& sprite, const Placement& at) {
+void DrawScaled(Graphics& g, const ImagePtr& image, const Sprite& sprite, const Placement& at,
+                int flip) {
   const float factor = at.scale / 100.0f;
   const int width = ToInt(factor * sprite.W());
   const int height = ToInt(factor * sprite.H());
   int left = at.x + ToInt(factor * sprite.X());
   int top = at.y + ToInt(factor * sprite.Y());
   // Graphics mirrors within the unscaled size, which would move a scaled picture.
-  if (at.flipMode & FLIP_MODE::HORIZONTAL) left += width - sprite.W();
-  if (at.flipMode & FLIP_MODE::VERTICAL) top += height - sprite.H();
+  const bool mirrorsBoth = flip == FLIP_MODE::NONE && at.flipMode == kFlipBoth;
+  if (flip == FLIP_MODE::HORIZONTAL || mirrorsBoth) left += width - sprite.W();
+  if (flip == FLIP_MODE::VERTICAL || mirrorsBoth) top += height - sprite.H();
   g.DrawScaledImage(image, left, top, width, height, sprite.U(), sprite.V(), sprite.W(),
                     sprite.H());
+}
+
+// A layer that is stored mirrored turns back when the whole is mirrored.
+int FlipOf(const Sprite& sprite, int flipMode) {
+  const bool horizontal = (flipMode == FLIP_MODE::HORIZONTAL) != (sprite.ReverseU() != 0);
+  const bool vertical = flipMode == FLIP_MODE::VERTICAL || sprite.ReverseV() != 0;
+  if (horizontal) return FLIP_MODE::HORIZONTAL;
+  return vertical ? FLIP_MODE::VERTICAL : FLIP_MODE::NONE;
 }
 
 bool IsChangingSize(const ResourceManager& source, int imgId) {
@@ -63,11 +76,12 @@ void DrawLayer(const ResourceManager& source, Graphics& g, const Sprite& sprite,
     Log::Info("error");
     return;
   }
-  g.SetFlipMode(sprite.ReverseU() ? FLIP_MODE::HORIZONTAL : at.flipMode);
+  const int flip = FlipOf(sprite, at.flipMode);
+  g.SetFlipMode(flip);
   if (at.scale == 100 && !IsChangingSize(source, id)) {
     DrawUnscaled(g, image, sprite, at);
   } else {
-    DrawScaled(g, image, sprite, at);
+    DrawScaled(g, image, sprite, at, flip);
   }
 }
 

@@ -128,7 +128,11 @@ bool ShopVisit::Move_tenantUse_pool() {
     return false;
   }
 
-  if (step_ == Pool::WATCHING) customer_.layerDepth = kLayerOnRide;
+  if (step_ == Pool::WATCHING) {
+    customer_.layerDepth = kLayerOnRide;
+    // The ride draws the dive with the customer's own picture, so the body stays out of sight.
+    if (IsRiding()) customer_.flg_disp = false;
+  }
   if (!customer_.MoveToGoalPos()) return false;
   switch (step_) {
     case Pool::TO_LADDER:

@@ -113,6 +113,7 @@ void Ufo::Draw(Graphics& g, int /*tick*/) {
   DrawLayer(g, dispPos, RESCOM_SEB::UFO, RESCOM_IMG::UFO, 0);
   if (mode != VEHICLE_MODE_STOP || stopCnt <= 0) return;
   const int beamFoot = dispPos.y + SheetCell(RESCOM_IMG::UFO_TRACTORBEAM, 1, 1).y - kBeamOverlap;
+  SetDepth(g, LAYER_VEHICLE);
   Common().DrawSeb(g, dispPos.x, beamFoot, RESCOM_SEB::UFO_TRACTORBEAM, beamFrame);
 }
 

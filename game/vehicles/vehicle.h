@@ -28,6 +28,8 @@ class Vehicle {
   // The model of its stop.
   int ModelId() const { return modelId_; }
   bool StopsOn(int floor) const { return flgExist && stop.y == floor; }
+  // Only a vehicle whose stop serves an area runs.
+  bool HasHomeArea() const;
 
   // Its stop has been built at `origin`; it waits there for a dispatch.
   void Start(Address origin);
@@ -64,7 +66,6 @@ class Vehicle {
   virtual void Stand() {}
   virtual void Leave() {}
 
-  bool HasHomeArea() const;
   Tenant& StopCell() const;
   // The corner of the cell that lies so many blocks right of the stop and floors above it.
   Vector3D FromStop(int blocks, int floors = 0) const;

@@ -1,5 +1,7 @@
 #include "game/vehicles/vehicle_manager.h"
 
+#include "framework/base/config.h"
+#include "framework/base/log.h"
 #include "game/core/data/area_data.h"
 #include "game/core/data/data.h"
 #include "game/vehicles/vehicle_kit.h"
@@ -18,14 +20,34 @@ void SetStopInSlot(AreaData& area, int slot, Address stop) {
   area.vehicle_slot_addressY[slot] = stop.y;
 }
 
+// The debug line of a vehicle placed in a free slot. Each kind has one slot, the first.
+void LogFreeSlot(int modelId) {
+  static constexpr std::pair<int, const char*> kLines[] = {
+      {ChipModelData::ID_BUILDING_HELIPORT, "now_heliIndex : "},
+      {ChipModelData::ID_BUILDING_PORTAL, "now_portalIndex : "},
+      {ChipModelData::ID_BUILDING_CARPET_STATION, "NOW CARPET INDEX  : "},
+      {ChipModelData::ID_BUILDING_CABLE_CAR, "NOW CABLE INDEX  : "},
+      {ChipModelData::ID_BUILDING_UFO_STATION, "NOW UFO INDEX  : "},
+      {ChipModelData::ID_BUILDING_TIME_MACHINE, "NOW TIME MACHINE INDEX  : "},
+      {ChipModelData::ID_BUILDING_SHIP, "NOW SHIP INDEX  : "}};
+  if (!Config::PRINT) return;
+  for (const auto& [id, line] : kLines) {
+    if (id == modelId) Log::Info(String(line) + 0);
+  }
+}
+
 }  // namespace
 
 void VehicleManager::StartVehicle(int modelId, int x, int y) {
   for (Vehicle* vehicle : All(*this)) {
-    if (vehicle->ModelId() == modelId) vehicle->Start({x, y});
+    if (vehicle->ModelId() != modelId) continue;
+    if (!vehicle->flgExist) LogFreeSlot(modelId);
+    vehicle->Start({x, y});
   }
   if (modelId == train.ModelId() && y == OFF_GFLOOR) flg_train1F = 1;
-  if (modelId == bus.ModelId()) flg_bus1F = y == OFF_GFLOOR ? 1 : 0;
+  if (modelId != bus.ModelId()) return;
+  flg_bus1F = y == OFF_GFLOOR ? 1 : 0;
+  if (flg_bus1F == 1 && Config::PRINT) Log::Info("FIRST FLOOR");
 }
 
 void VehicleManager::DeleteVehicle(int modelId, int x, int y) {
@@ -92,7 +114,8 @@ void VehicleManager::Start_vehicle() {
 
 void VehicleManager::Update() {
   temp_cnt = (temp_cnt + 1) % std::numeric_limits<int>::max();
-  if (bus.flgExist && bus.stop.y != OFF_GFLOOR) flg_bus1F = 0;
+  // A bus that serves no area stands still, and leaves its road as it was.
+  if (bus.flgExist && bus.HasHomeArea() && bus.stop.y != OFF_GFLOOR) flg_bus1F = 0;
   for (Vehicle* vehicle : All(*this)) {
     if (vehicle->flgExist) vehicle->Update(temp_cnt);
   }

@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int64_t kNanosPerMilli = 1'000'000;
+constexpr int64_t kNanosPerMicro = 1'000;
+constexpr int64_t kMicrosPerMilli = 1'000;
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 constexpr int64_t kPollNanos = kNanosPerMilli;
 constexpr int64_t kLongestNapNanos = 60'000 * kNanosPerMilli;
@@ -36,10 +38,12 @@ namespace {
 
 using WorkerList = std::vector<std::shared_ptr<Worker::State>>;
 
-int64_t RealNowMillis() {
+int64_t RealNowMicros() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
 }
+
+int64_t RealNowMillis() { return RealNowMicros() / kMicrosPerMilli; }
 
 struct Shared {
   std::mutex mutex;
@@ -208,6 +212,11 @@ bool IsClockStepped() { return TheShared().stepped; }
 int64_t NowMillis() {
   if (!IsClockStepped()) return RealNowMillis();
   return TheShared().steppedWallOffsetMillis + MonotonicNanos() / kNanosPerMilli;
+}
+
+int64_t NowMicros() {
+  if (!IsClockStepped()) return RealNowMicros();
+  return TheShared().steppedWallOffsetMillis * kMicrosPerMilli + MonotonicNanos() / kNanosPerMicro;
 }
 
 int64_t MonotonicNanos() {

@@ -14,6 +14,9 @@ namespace platform {
 // Milliseconds since 1970-01-01 00:00 UTC. It jumps when the user sets the system's clock.
 int64_t NowMillis();
 
+// The same clock as NowMillis, in microseconds.
+int64_t NowMicros();
+
 // Nanoseconds from an arbitrary start. It never jumps.
 int64_t MonotonicNanos();
 

@@ -56,6 +56,7 @@ void Driver::Step() {
   }
   CheckPanelTexts();
   ReportProblems();
+  if (watcher_) watcher_();
 }
 
 void Driver::Run(int frames) {

@@ -60,6 +60,8 @@ class Driver {
   void Run(int frames = 1);
   void RunUntil(const std::function<bool()>& condition, const std::string& what,
                 int frames = kPatienceFrames);
+  // Called after every frame from now on, also those that other players' steps run.
+  void WatchEachFrame(std::function<void()> watcher) { watcher_ = std::move(watcher); }
   // A screen is named by its class, or by a word of its ToString.
   void WaitForScreen(const fw::String& name, int frames = kPatienceFrames);
   void WaitForTopScreen(const fw::String& name, int frames = kPatienceFrames);
@@ -139,6 +141,7 @@ class Driver {
   std::vector<fw::String> allowedJapanese_;
   std::set<std::string> seenProblems_;
   std::vector<std::string> problems_;
+  std::function<void()> watcher_;
 };
 
 }  // namespace play

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/report_pages.h"
@@ -254,6 +255,57 @@ TEST_P(FirstHourTest, MenusAreLeftByMouseAndByEscape) {
     ASSERT_NE(SelectForm::GetState(), MainState::MAIN) << mode.Utf8();
     player.Escape();
     EXPECT_EQ(SelectForm::GetState(), MainState::MAIN) << mode.Utf8();
+  }
+}
+
+// Opens a window once to leave it by its back button and once to leave it by Escape, and expects
+// to be back where it started. A window is a screen of its own unless `isOpen` tells otherwise.
+void LeaveEachWay(NewPlayer& player, const std::string& what, const std::function<void()>& open,
+                  std::function<bool()> isOpen = nullptr) {
+  const String startedOn = player.Screens().back();
+  if (!isOpen) isOpen = [&] { return player.Screens().back() != startedOn; };
+  for (const bool byMouse : {true, false}) {
+    SCOPED_TRACE(what + (byMouse ? " by mouse" : " by Escape"));
+    open();
+    ASSERT_TRUE(isOpen()) << player.Describe();
+    if (byMouse) {
+      player.Choose("戻る");
+    } else {
+      player.Escape();
+    }
+    EXPECT_FALSE(isOpen()) << player.Describe();
+    EXPECT_EQ(player.Screens().back(), startedOn);
+  }
+}
+
+TEST_P(FirstHourTest, EveryWindowOnTheWayIsLeftByMouseAndByEscape) {
+  NewPlayer player(GetParam());
+  player.WaitForTopScreen("TitleForm");
+  player.Run(200);
+  LeaveEachWay(player, "the language list", [&] { player.Tap({player.Size().x - 20, 20}); });
+  LeaveEachWay(player, "the save slots", [&] { player.Choose("スタート"); });
+  player.Choose("スタート");
+  LeaveEachWay(player, "the new store", [&] { player.Choose("空きスロット"); });
+  player.Choose("空きスロット");
+  // Under the panel only its own texts are seen.
+  const auto isNaming = [&] { return !player.Shows("開業届の提出"); };
+  LeaveEachWay(
+      player, "the name panel", [&] { player.Choose("デパート名"); }, isNaming);
+  player.Choose("決定");
+  player.ReadOnTo();
+
+  enum : int { kSettings = 1, kHelp = 2, kStore = 6, kShops = 8, kShoppers = 9, kAccounts = 10 };
+  const std::pair<int, std::vector<int>> menus[] = {
+      {kSystemButton, {kSettings, kHelp, MenuData::ID_HISCORE}},
+      {kInfoButton, {kStore, kShops, kShoppers, kAccounts}}};
+  for (const auto& [button, entries] : menus) {
+    for (const int entry : entries) {
+      const String& name = Data::menuData()[entry].titleName_;
+      player.OpenMenu(button,
+                      button == kSystemButton ? "SubFormMenuSelectSub" : "SubFormMenuInfoSub");
+      LeaveEachWay(player, name.Utf8(), [&] { player.Choose(name); });
+      player.Choose("戻る");
+    }
   }
 }
 

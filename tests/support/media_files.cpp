@@ -20,7 +20,7 @@ void WriteKey(fw::DataOutputStream& out, const SpriteKey& key) {
   }
   out.WriteShort(key.w);
   out.WriteShort(key.h);
-  if (isImage) out.WriteByte(0);
+  if (isImage) out.WriteByte(key.mirror);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct SpriteKey {
   int h = 0;
   int blend = 0;
   uint32_t color = 0;
+  int mirror = 0;  // of an image: 1 left to right, 2 top to bottom
 };
 using SpriteLayers = std::vector<std::vector<SpriteKey>>;
 fw::Bytes SebFile(int frames, const SpriteLayers& layers);

@@ -78,14 +78,13 @@ void BootForm::CheckSystemSave() {
   });
 }
 
+// Until a request can be sent, the installation stays unregistered: the countdown is left run out,
+// so that the registration is still due at the next boot, and the game loads as usual.
 void BootForm::Register() {
   errLine_ = kRegistration;
-  // TODO(online): AppData's CgiRegist("-1", "0").
-  app_->RunOnUiThread([this] {
-    apdat_->SetSysInt(SYSSAVEI::REGIST_WAIT, AppData::REGIST_WAIT);
-    apdat_->SaveSystem();
-  });
-  ++loadCnt_;
+  // TODO(online): AppData's CgiRegist("-1", "0"), then REGIST_WAIT = AppData::REGIST_WAIT, the
+  // system save written and one more step of loadCnt_.
+  Log::Info("regist: not sent, no online client");
   state_ = STATE::LOAD;
 }
 

@@ -5,16 +5,21 @@
 namespace game::layouts {
 namespace {
 
-// Two filled-in message windows, which only the preview shows.
+// Two filled-in message windows, which only the preview shows. They are notices, so that paging
+// through the preview saves nothing.
 struct SubFormMessageWindow_EndMessage : SubFormMessageWindowSub {
   explicit SubFormMessageWindow_EndMessage(LayoutOnly tag) : SubFormMessageWindowSub(tag) {
-    InitDialog(LT("ゲームを終了します"), BUTTON_ID::OK);
+    constexpr int kBesideItsPlace = 115;
+    message_ = LT("ゲームを終了します");
+    offsetX_ = kBesideItsPlace;
+    showOK_ = true;
   }
 };
 
 struct SubFormMessageWindow_Pattern0 : SubFormMessageWindowSub {
   explicit SubFormMessageWindow_Pattern0(LayoutOnly tag) : SubFormMessageWindowSub(tag) {
-    InitDialog("0", BUTTON_ID::OK);
+    message_ = LT("0");
+    showOK_ = true;
   }
 };
 

@@ -1,6 +1,7 @@
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 
 #include "framework/app/application.h"
+#include "framework/base/log.h"
 #include "game/building/tenant_map.h"
 #include "game/core/app_data.h"
 #include "game/core/data/chip_model_data.h"
@@ -35,6 +36,8 @@ Widget Answer(int dx, Key::ID key, const char* caption, int color, Binding<int> 
       .With({TextBox(Center(0, 0, 75, 12), caption, {.color = color})});
 }
 
+int ThumbnailOf(const ChipModelData& model) { return Data::thumbnailData()[model.iconId_].img_; }
+
 Widget Thumbnail(int dx, Key::ID key, Binding<int> image) {
   return Animation(Center(dx, 5, 120, 64), RESTHUMBNAIL_SEB::THUMBNAIL, {.image = image})
       .Scale(60)
@@ -46,14 +49,14 @@ Widget Thumbnail(int dx, Key::ID key, Binding<int> image) {
 Layout SubFormMessageWindowSub::Describe() {
   Widget choices = Box(Center(0, 10, 200, 65), {kWhite});
   choices.With({
-      TextBox(Center(-53, -26, 85, 12), &tenant_.name),
-      TextBox(Center(53, -26, 85, 12), &step_.name),
-      Thumbnail(-53, kTenant, &tenant_.thumbnail),
-      Thumbnail(53, kStep, &step_.thumbnail),
+      TextBox(Center(-53, -26, 85, 12), &tenantName_),
+      TextBox(Center(53, -26, 85, 12), &tenantStep_),
+      Thumbnail(-53, kTenant, &tenantId_),
+      Thumbnail(53, kStep, &stepId_),
   });
   Widget body = Box(TopLeft(8, 29, 223, 96), {kFrameBlue, kWhite});
   body.With({
-      TextBox(Center(0, 0, 200, 66), &message_, {.lineSpace = 10}).Dy(&offsetY_),
+      TextBox(Center(0, 0, 200, 66), &message_, {.lineSpace = 10}).Dx(&offsetX_).Dy(&offsetY_),
       choices.If(&showTenant_),
       Answer(-65, kYes, "はい", kAnswerBlue, &yesButtonFrame_).If(&showYesNO_),
       Answer(63, kNo, "いいえ", kAnswerBlue, &noButtonFrame_).If(&showYesNO_),
@@ -89,49 +92,84 @@ auto SubFormMessageWindowSub::MakeEndDialog() -> Ptr {
 
 auto SubFormMessageWindowSub::MakeDestroyDialog(int addressX, int addressY, int tenantId,
                                                 int stepId) -> Ptr {
-  constexpr int kRoomForChoices = -35;
   auto window = std::make_shared<SubFormMessageWindowSub>(MESSAGE_TYPE::DESTROY);
-  window->InitDialog(LT("どちらを撤去しますか "), BUTTON_ID::NONE);
-  window->offsetY_ = kRoomForChoices;
-  window->showTenant_ = true;
-  window->addressX_ = addressX;
-  window->addressY_ = addressY;
-  window->tenant_ = Choice::OfModel(tenantId);
-  window->step_ = Choice::OfModel(stepId);
+  window->InitDestroyDialog(addressX, addressY, tenantId, stepId);
   return window;
-}
-
-auto SubFormMessageWindowSub::Choice::OfModel(int modelId) -> Choice {
-  const ChipModelData& model = Data::chipModelData()[modelId];
-  return {model.name_, Data::thumbnailData()[model.iconId_].img_};
 }
 
 void SubFormMessageWindowSub::InitDialog(const String& text, BUTTON_ID buttons) {
   message_ = text;
-  showYesNO_ = buttons == BUTTON_ID::YES_NO;
-  showOK_ = buttons == BUTTON_ID::OK;
-  if (showOK_) title_ = "確認";
-  Highlight(kYes);
+  offsetY_ = 0;
+  showTenant_ = false;
+  result_ = kNoResult;
+  switch (buttons) {
+    case BUTTON_ID::NONE:
+      showOK_ = false;
+      showYesNO_ = false;
+      maxResult_ = 1;
+      break;
+    case BUTTON_ID::YES_NO:
+      showYesNO_ = true;
+      maxResult_ = 2;
+      select_ = static_cast<int>(kYes);
+      break;
+    case BUTTON_ID::OK:
+      title_ = "確認";  // translated where it is drawn
+      showOK_ = true;
+      maxResult_ = 1;
+      break;
+  }
+}
+
+void SubFormMessageWindowSub::InitDestroyDialog(int addressX, int addressY, int tenantId,
+                                                int stepId) {
+  constexpr int kRoomForChoices = -35;
+  message_ = LT("どちらを撤去しますか ");
+  showTenant_ = true;
+  showOK_ = false;
+  showYesNO_ = false;
+  result_ = kNoResult;
+  addressX_ = addressX;
+  addressY_ = addressY;
+  maxResult_ = 2;
+  offsetY_ = kRoomForChoices;
+  const ChipModelData& tenant = Data::chipModelData()[tenantId];
+  const ChipModelData& step = Data::chipModelData()[stepId];
+  tenantName_ = tenant.name_;
+  tenantId_ = ThumbnailOf(tenant);
+  tenantStep_ = step.name_;
+  stepId_ = ThumbnailOf(step);
 }
 
 void SubFormMessageWindowSub::OnUpdate() {
-  if (const auto& focus = keyFocus_.RectFocus()) Highlight(focus->keyId);
+  if (const auto& focus = keyFocus_.RectFocus()) select_ = static_cast<int>(focus->keyId);
+  HighlightSelected();
   if (messageType == MESSAGE_TYPE::SAVE) StepSave();
 }
 
-void SubFormMessageWindowSub::Highlight(Key::ID key) {
-  if (key != kYes && key != kNo) return;
-  yesButtonFrame_ = key == kYes ? kLit : kPlain;
-  noButtonFrame_ = key == kNo ? kLit : kPlain;
+// Another key leaves the buttons as they were.
+void SubFormMessageWindowSub::HighlightSelected() {
+  const auto selected = static_cast<Key::ID>(select_);
+  if (selected != kYes && selected != kNo) return;
+  yesButtonFrame_ = selected == kYes ? kLit : kPlain;
+  noButtonFrame_ = selected == kNo ? kLit : kPlain;
 }
 
-// The save waits until the window has opened, so that its first message is seen.
+// Counts down first, so that the window is seen open before the save holds up the game.
 void SubFormMessageWindowSub::StepSave() {
-  constexpr int kSaveUpdate = 6;
-  if (showOK_) return;
-  ++saveUpdates_;
-  if (saveUpdates_ == kSaveUpdate) SaveNow();
-  showOK_ = saveUpdates_ > kSaveUpdate;
+  switch (saveState_) {
+    case SAVE_COUNTING:
+      --countDown_;
+      if (countDown_ <= 0) saveState_ = SAVE_DUE;
+      break;
+    case SAVE_DUE:
+      SaveNow();
+      saveState_ = SAVE_FINISHED;
+      break;
+    case SAVE_FINISHED:
+      showOK_ = true;
+      break;
+  }
 }
 
 void SubFormMessageWindowSub::SaveNow() {
@@ -146,7 +184,7 @@ void SubFormMessageWindowSub::SaveNow() {
 
 bool SubFormMessageWindowSub::OnClick(Key::ID key) {
   App().PlaySe(AppData::RESSOUND_SE_BUTTON);
-  Highlight(key);
+  select_ = static_cast<int>(key);
   if (messageType == MESSAGE_TYPE::DESTROY && (key == kTenant || key == kStep)) Demolish(key);
   return SubFormEx::OnClick(key);
 }
@@ -158,7 +196,9 @@ void SubFormMessageWindowSub::Demolish(Key::ID key) {
   Pop();
 }
 
+// A key acts only while its button shows: the digit keys of a keyboard press any of them.
 bool SubFormMessageWindowSub::OnTouch(Key::ID key) {
+  Log::Info(String("On Touch ") + Key::NameOf(key));
   if (showYesNO_ && key == kYes) {
     if (messageType == MESSAGE_TYPE::END) app_->Terminate();
     Pop(RESULT_ID::YES);

@@ -10,13 +10,14 @@ class SubFormMessageWindowSub : public SubFormEx {
  public:
   enum class MESSAGE_TYPE { SAVE, END, MESSAGE, DESTROY };
   enum class BUTTON_ID { YES_NO, OK, NONE };
-  // Only a question sets `result_`.
+  // Only a question sets `result_`, to YES or NO. The others name the keys of the choices.
   struct RESULT_ID {
-    enum : int { YES, NO };
+    enum : int { YES, NO, TENANT, STEP, OK };
   };
   using Ptr = std::shared_ptr<SubFormMessageWindowSub>;
 
   explicit SubFormMessageWindowSub(MESSAGE_TYPE type) : messageType(type) {}
+  // The bare window, which only the layout preview shows: it saves nothing.
   explicit SubFormMessageWindowSub(LayoutOnly) {}
 
   // Each makes a window for the caller to push. Texts are already translated.
@@ -35,35 +36,40 @@ class SubFormMessageWindowSub : public SubFormEx {
   bool OnTouch(Key::ID key) override;
 
   void InitDialog(const String& text, BUTTON_ID buttons);
+  void InitDestroyDialog(int addressX, int addressY, int tenantId, int stepId);
+
+  // The variants of the layout preview set these themselves.
+  String title_ = "メッセージ";
+  String message_;
+  int offsetX_ = 0;
+  int offsetY_ = 0;
+  bool showYesNO_ = false;
+  bool showOK_ = false;
 
  private:
-  // One of the two things on a cell.
-  struct Choice {
-    static Choice OfModel(int modelId);
+  // Where a save window is.
+  enum SaveState { SAVE_COUNTING, SAVE_DUE, SAVE_FINISHED };
+  static constexpr int kSaveCountDown = 5;
 
-    String name;
-    int thumbnail = 0;
-  };
-
-  void Highlight(Key::ID key);
+  void HighlightSelected();
   void StepSave();
   void SaveNow();
   void Demolish(Key::ID key);
 
   MESSAGE_TYPE messageType = MESSAGE_TYPE::MESSAGE;
-  String title_ = "メッセージ";
-  String message_;
-  int offsetY_ = 0;
-  bool showYesNO_ = false;
-  bool showOK_ = false;
-  bool showTenant_ = false;
-  int yesButtonFrame_ = 0;
-  int noButtonFrame_ = 0;
-  int saveUpdates_ = 0;
+  int saveState_ = SAVE_COUNTING;
+  int countDown_ = kSaveCountDown;
   int addressX_ = 0;
   int addressY_ = 0;
-  Choice tenant_;
-  Choice step_;
+  int maxResult_ = 1;  // the answers offered
+
+  bool showTenant_ = false;
+  String tenantName_;
+  String tenantStep_;
+  int tenantId_ = 0;  // the thumbnails of the tenant and of the route on the same cell
+  int stepId_ = 0;
+  int yesButtonFrame_ = 0;
+  int noButtonFrame_ = 0;
 };
 
 }  // namespace game

@@ -30,6 +30,8 @@ Widget BuildingSite(Text name) {
   });
 }
 
+// Drawn narrower than its picture so as to keep clear of the build button, and with the coin a
+// little to the left so as to keep clear of the caption.
 Widget TotalBox(Text total, Binding<int> color) {
   return Picture(TopLeft(8, 156, 130, 31), RESGAME_IMG::BUILD_FRAME0)
       .With({
@@ -59,7 +61,7 @@ Widget SubFormGorraxSub::RowCell() {
   return cell.With({
       BuildingSite([this](int row) { return rows_.at(row).offer->itemName_; }),
       Picture(TopLeft(186, -4, 34, 43), RESCOM_IMG::C_SIGN),
-      TextBox(Center(22, -14, 40, 8), "在庫", {.font = 8}),
+      TextBox(Center(21, -14, 40, 8), "在庫", {.font = 8}),
       TextBox(Right(-93, 0, 20, 12), Column(&rows_, &Row::planned), {.anchor = Anchor::Right}),
       Label(Center(22, 0), "/"),
       TextBox(Center(41, 0, 30, 12), Column(&rows_, &Row::stageMax),

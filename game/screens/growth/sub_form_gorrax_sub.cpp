@@ -1,5 +1,6 @@
 #include "game/screens/growth/sub_form_gorrax_sub.h"
 
+#include "framework/base/log.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
@@ -43,6 +44,7 @@ int SubFormGorraxSub::Row::Subtotal() const {
 SubFormGorraxSub::SubFormGorraxSub(bool shortCut) : isShortCut(shortCut) {
   Store().flg_newMark &= ~PlayerData::NEWMARK_GORRAX;
   for (const GorraxShopData& offer : Data::gorraxShopData()) rows_.push_back(Row::Of(offer));
+  Log::Info(String("List Size ") + std::ssize(rows_));
 }
 
 auto SubFormGorraxSub::RowOf(CUSTOM_KEY_ID key, CUSTOM_KEY_ID base) -> Row* {
@@ -90,8 +92,20 @@ void SubFormGorraxSub::Purchase() {
     mainScreen.extendSize[way] = rows_.at(way).planned - rows_.at(way).current;
   }
   mainScreen.currentTenantSize = TenantMap::GetSetSpaceAddress();
+  LogHandOver(mainScreen);
   flg_expand = true;
   Pop();
+}
+
+void SubFormGorraxSub::LogHandOver(const SelectForm& mainScreen) {
+  const CellArea& before = mainScreen.currentTenantSize;
+  const FixedArray<int, 3>& added = mainScreen.extendSize;
+  Log::Info("Expand !!");
+  Log::Info(String("U:") + before.top + " D:" + before.bottom + " L:" + before.first +
+            " R:" + before.last);
+  Log::Info(String(" F:") + added[GorraxShopData::ID_EXPAND_GROUND] +
+            "HN:" + added[GorraxShopData::ID_EXPAND_HOUSENUMBER] +
+            " BF:" + added[GorraxShopData::ID_EXPAND_UNDERGROUND]);
 }
 
 void SubFormGorraxSub::OnFinish() {

@@ -11,6 +11,7 @@ class Widget;
 }
 
 class GorraxShopData;
+class SelectForm;
 
 // The contractor: plans and sells more floors, more width and more basements. Once it has closed,
 // the main screen builds what was bought.
@@ -53,6 +54,7 @@ class SubFormGorraxSub : public SubFormEx {
   Row* RowOf(CUSTOM_KEY_ID key, CUSTOM_KEY_ID base);
   void OfferToBuild();
   void Purchase();
+  static void LogHandOver(const SelectForm& mainScreen);
 
   std::vector<Row> rows_;
   int expandCost = 0;

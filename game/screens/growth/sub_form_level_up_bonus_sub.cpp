@@ -1,5 +1,6 @@
 #include "game/screens/growth/sub_form_level_up_bonus_sub.h"
 
+#include "framework/base/log.h"
 #include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/sp_floor_data.h"
@@ -18,17 +19,41 @@ constexpr Key::ID kDecide = Key::USER1;
 constexpr int kHighestValue = 999;
 constexpr int kBannerFrames = 31;
 constexpr int kFadeFrames = 5;
+constexpr int kArrowGap = 27;
 const KeyFrame kHiddenUnderBanner = {.frames = 37, .visible = false};
 
+struct Spot {
+  int x = 0;
+  int y = 0;
+};
+
+// The two rows are alike but for a unit or two here and there.
 struct RowLook {
   int y;
   RESGAME_IMG::Id icon;
   const char* name;
   const char* benefit;
+  Spot iconAt;
+  Spot nameAt;
+  int figureDy;   // the value, from the row's middle; what was added sits a unit lower
+  Spot arrowsAt;  // the up arrow; the down arrow is below it
 };
-constexpr FixedArray kRowLooks{
-    RowLook{50, RESGAME_IMG::LVUP_ICON0, "品質", "沢山売れやすくなります"},
-    RowLook{117, RESGAME_IMG::LVUP_ICON1, "在庫", "品切れしにくくなります"}};
+constexpr FixedArray kRowLooks{RowLook{50,
+                                       RESGAME_IMG::LVUP_ICON0,
+                                       "品質",
+                                       "沢山売れやすくなります",
+                                       {6, 20},
+                                       {24, 27},
+                                       -7,
+                                       {180, 3}},
+                               RowLook{117,
+                                       RESGAME_IMG::LVUP_ICON1,
+                                       "在庫",
+                                       "品切れしにくくなります",
+                                       {7, 17},
+                                       {26, 24},
+                                       -8,
+                                       {181, 2}}};
 
 Widget PointCount(Place place, Text points, int font, int anchor) {
   return Label(
@@ -36,8 +61,8 @@ Widget PointCount(Place place, Text points, int font, int anchor) {
       {.font = font, .color = Rgb(255, 255, 0), .anchor = anchor, .border = Rgb(73, 40, 0)});
 }
 
-Widget Arrow(int y, ImageRef image, Key::ID key, Margin margin) {
-  return Picture(TopLeft(180, y, 32, 20), image)
+Widget Arrow(Spot at, ImageRef image, Key::ID key, Margin margin) {
+  return Picture(TopLeft(at.x, at.y, 32, 20), image)
       .Keys({kHiddenUnderBanner})
       .Button(key, {.kind = Key::STATE::KEYENTER, .margin = margin, .flash = false});
 }
@@ -84,14 +109,16 @@ Widget SubFormLevelUpBonusSub::RowPanel(RowIndex index) {
   return panel.With({
       Box(Bottom(0, -2, 226, 13), {Rgb(255, 210, 170)})
           .Add(Label(Center(0, 0), look.benefit, {.font = 9})),
-      Picture(TopLeft(6, 19, 16, 16), look.icon),
-      Label(TopLeft(24, 27), look.name, {.color = kSkyBlue, .anchor = Anchor::Left}),
-      Label(Center(17, -7), value,
+      Picture(TopLeft(look.iconAt.x, look.iconAt.y, 16, 16), look.icon),
+      Label(TopLeft(look.nameAt.x, look.nameAt.y), look.name,
+            {.color = kSkyBlue, .anchor = Anchor::Left}),
+      Label(Center(17, look.figureDy), value,
             {.font = 18, .color = kWhite, .anchor = Anchor::Right, .border = kDeepBlue}),
-      Label(Right(-59, -6), Filled("+<0>", {&row.added}),
+      Label(Right(-59, look.figureDy + 1), Filled("+<0>", {&row.added}),
             {.color = kDeepBlue, .anchor = Anchor::Right}),
-      Arrow(3, RESGAME_IMG::UP_KEY, row.plusKey, {50, 25, 10, 2}),
-      Arrow(30, RESGAME_IMG::DOWN_KEY, row.minusKey, {50, 25, 2, 10}),
+      Arrow(look.arrowsAt, RESGAME_IMG::UP_KEY, row.plusKey, {50, 25, 10, 2}),
+      Arrow({look.arrowsAt.x, look.arrowsAt.y + kArrowGap}, RESGAME_IMG::DOWN_KEY, row.minusKey,
+            {50, 25, 2, 10}),
   });
 }
 
@@ -120,7 +147,10 @@ Layout SubFormLevelUpBonusSub::Describe() {
 // Up and down choose the row that left and right change.
 bool SubFormLevelUpBonusSub::OnTouch(Key::ID key) {
   if (key == kDecide) Decide();
-  if (key == Key::UP || key == Key::DOWN) select_ = select_ == kQuality ? kStock : kQuality;
+  if (key == Key::UP || key == Key::DOWN) {
+    select_ = select_ == kQuality ? kStock : kQuality;
+    Log::Info(String("Select ") + select_);
+  }
   if (key == Key::LEFT) TakePointBack(rows_.at(select_));
   if (key == Key::RIGHT) AddPoint(rows_.at(select_));
   for (Row& row : rows_) {

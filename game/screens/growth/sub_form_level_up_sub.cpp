@@ -20,9 +20,25 @@ using namespace ui;
 constexpr Key::ID kNext = Key::_0;
 constexpr int kPlateBlue = Rgb(0, 129, 177);
 
-Widget Caption(ImageRef icon, const char* name) {
-  return Picture(TopLeft(5, 4, 16, 16), icon)
-      .Add(Label(Left(18, 1), name, {.color = kSkyBlue, .anchor = Anchor::Left}));
+// The two rows differ by a few units and in the yellow of their increase.
+struct RiseLook {
+  int y;
+  RESGAME_IMG::Id icon;
+  const char* name;
+  int figureX;
+  int increaseX;  // from the plate's right edge
+  int increaseColor;
+  int shownAt;  // the timeline frame that shows the increase
+};
+enum RiseIndex : int { kPrice, kTopic };
+constexpr FixedArray kRiseLooks{
+    RiseLook{69, RESGAME_IMG::LVUP_ICON2, "価格", 1, -57, Rgb(255, 252, 88), 21},
+    RiseLook{96, RESGAME_IMG::LVUP_ICON3, "評判", 2, -58, Rgb(255, 252, 0), 31}};
+
+// The name keeps clear of the icon in both rows.
+Widget Caption(const RiseLook& look) {
+  return Picture(TopLeft(5, 4, 16, 16), look.icon)
+      .Add(Label(Left(18, 1), look.name, {.color = kSkyBlue, .anchor = Anchor::Left}));
 }
 
 Widget FadingCover() {
@@ -52,7 +68,8 @@ SubFormLevelUpSub::SubFormLevelUpSub(Tenant& tenant)
 }
 
 // A figure that counts up, and beside it the increase, which hops.
-Widget SubFormLevelUpSub::RiseRow(Rise rise, const Widget& caption, int y, int increaseShownAt) {
+Widget SubFormLevelUpSub::RiseRow(Rise rise, int lookIndex) {
+  const RiseLook& look = kRiseLooks[lookIndex];
   constexpr int kJumpUnit = 10000;
   const auto counted = [this, rise] {
     return Util::RateConvert(tempAnime_cnt, WAIT_2, SHOWLEVELUP, rise.before, rise.after, true);
@@ -62,21 +79,21 @@ Widget SubFormLevelUpSub::RiseRow(Rise rise, const Widget& caption, int y, int i
   };
 
   Widget increase = Box(Right(-1, 0, 137, 26), {kPlateBlue});
-  increase.Keys({{.frames = increaseShownAt, .visible = false}});
+  increase.Keys({{.frames = look.shownAt, .visible = false}});
   increase.With({
-      Label(Right(-57, 0), Filled("+<0>", {rise.after - rise.before}),
-            {.color = Rgb(255, 252, 88), .anchor = Anchor::Right, .border = Rgb(154, 109, 0)})
+      Label(Right(look.increaseX, 0), Filled("+<0>", {rise.after - rise.before}),
+            {.color = look.increaseColor, .anchor = Anchor::Right, .border = Rgb(154, 109, 0)})
           .Dy(hop),
       Label(Right(-52, 0), "上がった", {.color = kWhite, .anchor = Anchor::Left}),
   });
-  Widget figure = Box(Left(1, 0, 97, 26),
+  Widget figure = Box(Left(look.figureX, 0, 97, 26),
                       {kPlateBlue, Rgb(90, 177, 255), Rgb(150, 218, 255), Rgb(239, 255, 142)});
   figure.With({
-      caption,
+      Caption(look),
       Label(Center(42, 0), counted,
             {.color = kWhite, .anchor = Anchor::Right, .border = kCharcoal}),
   });
-  return Group(Top(0, y, kFull, 26)).With({increase, figure});
+  return Group(Top(0, look.y, kFull, 26)).With({increase, figure});
 }
 
 Widget SubFormLevelUpSub::FrontBand() {
@@ -94,16 +111,18 @@ Layout SubFormLevelUpSub::Describe() {
   stage.With({
       Picture(Top(0, -79, 240, 146), RESEVENT_IMG::BG03),
       Thumbnail(Top(0, 1, 120, 64), &imgId_),
-      RiseRow(income_, Caption(RESGAME_IMG::LVUP_ICON2, "価格"), 69, 21),
-      RiseRow(topic_, Caption(RESGAME_IMG::LVUP_ICON3, "評判"), 96, 31),
+      RiseRow(income_, kPrice),
+      RiseRow(topic_, kTopic),
   });
   Widget next = Animation(Center(0, 53, 96, 32), RESGAME_SEB::BUTTON_M,
                           {.frame = [this] { return IsHeld(kNext); }});
   next.If([this] { return tempAnime_cnt >= SHOWLEVELUP; })
       .Button(kNext, {.margin = {50, 50, 60, 60}});
   next.Add(Label(Center(0, 0), "次へ", {.color = kDeepBlue}));
-  Widget news = ShopBar(Center(0, 81, 230, 20));
-  news.Add(TextBox(Left(38, 0, 188, 11), Filled("<0>のレベルが上がりました！", {&tenanatName_}),
+  constexpr int kShopsX = -6;
+  constexpr int kNewsX = kShopsX + kShopRowWidth + 2;
+  Widget news = ShopBar(Center(0, 81, 230, 20), kShopsX);
+  news.Add(TextBox(Left(kNewsX, 0, 182, 11), Filled("<0>のレベルが上がりました！", {&tenanatName_}),
                    {.font = 11, .anchor = Anchor::Left, .typing = 1000}));
 
   Widget window = Window(RESGAME_IMG::WINDOW_COVER2, {0, 20, 280, 230});

@@ -30,7 +30,7 @@ class SubFormLevelUpSub : public SubFormEx {
   };
 
   ui::Layout Describe() override;
-  ui::Widget RiseRow(Rise rise, const ui::Widget& caption, int y, int increaseShownAt);
+  ui::Widget RiseRow(Rise rise, int lookIndex);
   ui::Widget FrontBand();
   void OnUpdated() override;
   bool OnClick(Key::ID /*key*/) override { return false; }

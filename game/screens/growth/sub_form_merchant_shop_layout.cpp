@@ -60,8 +60,11 @@ Widget TipBar() {
   const String tip = OneOf({"お店が無い時はおたよりや常連を増やそう", "どの店舗を導入しますか？",
                             "ソートで順番を変更できます", "おたよりや常連を増やすとお店が増えます",
                             "ランクアップでもお店の種類は増えますよ"});
-  return ShopBar(Bottom(2, -4, 230, 20), -10)
-      .Add(TextBox(Left(34, 0, 190, 14), tip, {.font = 10, .anchor = Anchor::Left}));
+  // The tip starts where the row of little shops ends, which hangs off the bar's left end.
+  constexpr int kShopsX = -10;
+  constexpr int kTipX = kShopsX + kShopRowWidth + 2;
+  return ShopBar(Bottom(2, -4, 230, 20), kShopsX)
+      .Add(TextBox(Left(kTipX, 0, 188, 14), tip, {.font = 10, .anchor = Anchor::Left}));
 }
 
 }  // namespace

@@ -29,9 +29,26 @@ bool IsSmaller(const Model* a, const Model* b) {
   return std::pair(a->size_yoko_, a->size_tate_) < std::pair(b->size_yoko_, b->size_tate_);
 }
 
+// UTF-16 units sort as their code points do, except that a surrogate, which stands for a code
+// point above the basic plane, must come after every unit from U+E000 up.
+int CodePointRank(char16_t unit) {
+  constexpr char16_t kFirstSurrogate = 0xD800;
+  constexpr char16_t kAfterSurrogates = 0xE000;
+  constexpr int kSurrogateSpan = kAfterSurrogates - kFirstSurrogate;
+  constexpr int kUnitsAboveSurrogates = 0x10000 - kAfterSurrogates;
+  if (unit >= kAfterSurrogates) return unit - kSurrogateSpan;
+  if (unit >= kFirstSurrogate) return unit + kUnitsAboveSurrogates;
+  return unit;
+}
+
+bool PrecedesByCodePoint(const String& a, const String& b) {
+  return std::ranges::lexicographical_compare(a.View(), b.View(), std::less{}, CodePointRank,
+                                              CodePointRank);
+}
+
 bool HasMoreLeft(const Model* a, const Model* b) {
   if (a->GetBuyableNum() != b->GetBuyableNum()) return a->GetBuyableNum() > b->GetBuyableNum();
-  return a->name_ < b->name_;
+  return PrecedesByCodePoint(a->name_, b->name_);
 }
 
 }  // namespace
@@ -83,8 +100,10 @@ bool SubFormMerchantShopSub::OnSelectedScrollList(int id) {
   Await(std::make_shared<SubFormTenantBuySub>(modelId), [this, modelId](int copies) {
     if (copies > 0) {
       HandOver(modelId, copies);
+    } else if (copies == 0) {
+      keyFocus_.IsVisible = true;  // only looked, and went back
     } else {
-      keyFocus_.IsVisible = true;
+      Restock();
     }
   });
   return false;

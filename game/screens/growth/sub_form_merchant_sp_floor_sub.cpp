@@ -35,7 +35,7 @@ Layout SubFormMerchantSPFloorSub::Describe() {
   Widget row = Box(Top(0, 1, 213, 18), {kWhite});
   row.With({
       TextBox(Left(24, 0, 110, 12), name, {.anchor = Anchor::Left}),
-      TextBox(Right(-2, 0, 46, 12), price, {.color = priceColor, .anchor = Anchor::Right}),
+      TextBox(Right(-2, 0, 49, 12), price, {.color = priceColor, .anchor = Anchor::Right}),
       Label(Center(55, 0), "x"),
       Picture(TopLeft(137, -1, 20, 20), RESCOM_IMG::ICON_MONEY),
       Picture(TopLeft(4, 1, 16, 16), RESCOM_IMG::ICON_SECRET),
@@ -85,12 +85,13 @@ bool SubFormMerchantSPFloorSub::OnSelectedScrollList(int id) {
   return false;
 }
 
+// A refusal leaves the list as it stood; a sale shows the rest from the top.
 void SubFormMerchantSPFloorSub::OnPurchaseConfirmed(const SpFloorData& book) {
-  if (App().CheckMoney(book.buy_price_)) {
-    Buy(book);
-  } else {
+  if (!App().CheckMoney(book.buy_price_)) {
     ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_MONEY);
+    return;
   }
+  Buy(book);
   GetList().Reset();
   keyFocus_.Clear();
   LeaveIfDone();

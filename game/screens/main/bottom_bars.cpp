@@ -19,13 +19,19 @@ constexpr const char* kNoPrice = "--";
 
 void SetCaption(SpriteExtend& bar, const String& text) { bar.SetText(text, kBarBlue, -60, 0, 115); }
 
+// The Japanese text for one is "1 人", which English tells apart from the plural.
+String VisitorCount(int visitors) {
+  if (visitors == 1) return LT("1 人");
+  return FormTexts::Comma(visitors) + LT(" 人");
+}
+
 String MonthSummary() {
   const PlayerData& store = Store();
   const int month = Calendar().GetMonth();
   const auto& totals =
       store.player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_BENEFIT][month];
   const int profit = totals[PlayerData::INCOME] - totals[PlayerData::EXPENSE];
-  const String customers = FormTexts::Comma(store.depart_month_numCostomer[month]) + LT(" 人");
+  const String customers = VisitorCount(store.depart_month_numCostomer[month]);
   const String profitColor = profit >= 0 ? "  <co=0,123,248>+" : "  <co=255,0,0>";
   return LT("今月") + "  <co=0,0,0>" + customers + "</co> " + LT("利益") + profitColor +
          FormTexts::YEN(profit) + "</co>";

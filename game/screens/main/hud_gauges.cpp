@@ -18,6 +18,7 @@ using namespace Painting;
 
 constexpr auto kBalanceGauge = RESGAUGE_IMG::TENANT_BALANCE_GAUGE;
 constexpr auto kBattleGauge = RESGAUGE_IMG::GAUGE_SALEBATTLE;
+constexpr int kChangeOutline = Rgb(24, 56, 64);  // the deep teal of the frames, darkened
 
 // Counts a tick of something that fades out at the end of its life; true when that is over.
 bool Age(int& ticks, int& alpha, int life, int fadeTicks) {
@@ -100,8 +101,8 @@ void DrawBalanceGauge(Graphics& g) {
   gauge.Text(KindName(store.gauge_kind), {13, 2, 40, 9}, kWhite, kLeft);
   gauge.Text(OneDecimal(store.currentKindMax), {width - 32, 2, 30, 9}, kWhite, kRight);
   const FontSize font(g, 9);
-  gauge.Line((store.balance_diff >= 0 ? "+" : "") + OneDecimal(store.balance_diff), width / 2, 18,
-             kWhite, kCentre);
+  gauge.OutlinedLine((store.balance_diff >= 0 ? "+" : "") + OneDecimal(store.balance_diff),
+                     width / 2, 18, kWhite, kChangeOutline, kCentre);
 }
 
 void UpdateQualityLvUpReward() {

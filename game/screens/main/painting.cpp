@@ -4,6 +4,7 @@
 
 #include "framework/media/text_layout.h"
 #include "game/core/data/chip_model_data.h"
+#include "game/core/graphics_extension.h"
 #include "game/screens/runtime/game_view.h"
 #include "res/com.h"
 
@@ -35,6 +36,12 @@ void Panel::Text(const String& text, const BoxI& box, int color, int anchor, int
 
 void Panel::Line(const String& text, int x, int y, int color, int anchor) const {
   g_.DrawString(text, x_ + x, y_ + y, anchor, color);
+}
+
+void Panel::OutlinedLine(const String& text, int x, int y, int color, int outline,
+                         int anchor) const {
+  g_.SetColor(color);
+  GraphicsExtension::DrawStringBoldLite(g_, text, x_ + x, y_ + y, outline, anchor);
 }
 
 void Panel::SignedNumber(int value, int x, int y) const {

@@ -97,6 +97,8 @@ class Panel {
   void Text(const String& text, const BoxI& box, int color, int anchor, int lineSpace = 0) const;
   void Line(const String& text, int x, int y, int color,
             int anchor = Graphics::ANCHOR_DEFAULT) const;
+  // For a line over the sky or the building, where a plain colour can vanish.
+  void OutlinedLine(const String& text, int x, int y, int color, int outline, int anchor) const;
   // A gain or a loss in digit pictures, always with its sign.
   void SignedNumber(int value, int x, int y) const;
   void Fill(const BoxI& box, int color) const;

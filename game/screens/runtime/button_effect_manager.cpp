@@ -1,5 +1,10 @@
 #include "game/screens/runtime/button_effect_manager.h"
 
+#include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
+#include "framework/surface/touch_component.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/shape.h"
 
@@ -46,4 +51,61 @@ void ButtonEffectManager::AddNineSlice(const PressEffect& press) {
   }
 }
 
+namespace MyEffect {
+namespace {
+
+constexpr int kOwnSize = -1;
+constexpr int kFullScale = 100;
+
+int Channel(float fraction) {
+  constexpr float kFull = 255;
+  return ToInt(fraction * kFull);
+}
+
+}  // namespace
+
+TouchEffect* AddEffect(int id, int x, int y, int imgId, const TouchComponent* c,
+                       EFFECT_VECTOR effectVectorX, EFFECT_VECTOR effectVectorY) {
+  if (imgId != kNoImage) return nullptr;
+  TouchEffect& effect =
+      ButtonEffectManager::GetInstance().AddEffect(GameView::GetInstance(), id, x, y, c);
+  effect.effectVectorX_ = effectVectorX;
+  effect.effectVectorY_ = effectVectorY;
+  return &effect;
+}
+
+TouchEffect* AddButtonEffect(const TouchComponent& c, const ImagePtr& img, int u, int v, int width,
+                             int height, int scale, int addX, int addY, int swidth, int sheight,
+                             EFFECT_VECTOR effectVectorX, EFFECT_VECTOR effectVectorY) {
+  if (width == kOwnSize) width = Deref(img).GetWidth();
+  if (height == kOwnSize) height = Deref(img).GetHeight();
+  TouchEffect* effect = AddEffect(TouchEffect::ID_BUTTON, c.paintX + addX, c.paintY + addY,
+                                  kNoImage, nullptr, effectVectorX, effectVectorY);
+  if (!effect) return nullptr;
+  const float restWidth = scale * width / kFullScale;
+  const float restHeight = scale * height / kFullScale;
+  const float sourceWidth = swidth == kOwnSize ? width : swidth;
+  const float sourceHeight = sheight == kOwnSize ? height : sheight;
+  const BoxF source = RectangleF::FromSize(u, v, sourceWidth, sourceHeight).ToRect();
+  effect->arg_ = TouchEffect::Picture{img, restWidth, restHeight, source};
+  return effect;
+}
+
+TouchEffect* AddButtonEffect(const TouchComponent& c, const Seb& seb, int frame, int layer,
+                             int scale) {
+  const Sprite sprite = seb.GetSprite(frame, layer);
+  if (!sprite.IsImage()) return nullptr;
+  const ImagePtr& image = Deref(seb.GetManager()).img[sprite.TexId()];
+  return AddButtonEffect(c, image, sprite.U(), sprite.V(), sprite.W(), sprite.H(), scale);
+}
+
+TouchEffect* AddButtonEffect(const TouchComponent& c, float red, float green, float blue) {
+  const ImagePtr patch = Image::CreateImage(c.width, c.height);
+  Graphics& g = *patch->GetGraphics();
+  g.SetColor(Graphics::GetColorOfRGB(Channel(red), Channel(green), Channel(blue)));
+  g.FillRect(0, 0, c.width, c.height);
+  return AddButtonEffect(c, patch, 0, 0, kOwnSize, kOwnSize, kFullScale);
+}
+
+}  // namespace MyEffect
 }  // namespace game

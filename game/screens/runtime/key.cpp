@@ -27,6 +27,45 @@ Array<TouchParams> MakeTouchParams() {
 
 }  // namespace
 
+String NameOf(ID id) {
+  static const Array<const char*> kNames = {"_0",
+                                            "_1",
+                                            "_2",
+                                            "_3",
+                                            "_4",
+                                            "_5",
+                                            "_6",
+                                            "_7",
+                                            "_8",
+                                            "_9",
+                                            "ASTERISK",
+                                            "POUND",
+                                            nullptr,
+                                            nullptr,
+                                            nullptr,
+                                            nullptr,
+                                            "LEFT",
+                                            "UP",
+                                            "RIGHT",
+                                            "DOWN",
+                                            "SELECT",
+                                            "SOFT1",
+                                            "SOFT2",
+                                            "SOFT3",
+                                            "SOFT4",
+                                            "USER1",
+                                            "USER2",
+                                            "USER3",
+                                            "BACK",
+                                            "CUSTOM",
+                                            "SCROLL_LIST_DRAG",
+                                            "SCROLL_LIST",
+                                            "MAX"};
+  const int number = static_cast<int>(id);
+  const bool named = number >= 0 && number < kNames.Length() && kNames[number] != nullptr;
+  return named ? String(kNames[number]) : String::ValueOf(number);
+}
+
 const TouchParams& TOUCHPARAMS(int kind) {
   static const Array<TouchParams> params = MakeTouchParams();
   return params[kind];

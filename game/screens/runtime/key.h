@@ -113,6 +113,9 @@ constexpr int kCustomKeyBit = 0x20000000;
 // The key's bit in the canvas's key state; 0 for the ids that have none.
 constexpr int CanvasKeyId(ID id) { return id <= BACK ? 1 << static_cast<int>(id) : 0; }
 
+// The member's name, for logs: "_0", "SELECT". An id that is no member gives its number.
+String NameOf(ID id);
+
 // What registration does to a rectangle of one kind.
 struct TouchParams {
   int left = 0;  // margins; a negative one narrows

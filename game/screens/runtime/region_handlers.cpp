@@ -282,4 +282,13 @@ void RegionHandlers::OnTouchButton() {
   view_.AddButtonEffect(region_, Deref(res.seb[args[kSeb]]), args[kFrame], args[kLayer]);
 }
 
+void RegionHandlers::OnTouchMagicSelect() {
+  const bool leaves = Is(TouchEvent::TYPE_UP) || Is(TouchEvent::TYPE_LEAVE);
+  const bool arrives =
+      Is(TouchEvent::TYPE_ENTER) || Is(TouchEvent::TYPE_CLICK) || Is(TouchEvent::TYPE_ON);
+  if (leaves || arrives) SetValue();
+  if (leaves || IsReleasing()) ClickSelect();
+  if (arrives) canvas_.KeyClick(Canvas::KEY_DOWN);
+}
+
 }  // namespace game

@@ -55,6 +55,8 @@ class RegionHandlers {
   void OnTouchStageSelect();
   void OnTouchGradationBox();
   void OnTouchButton();
+  // For a list that steps on as the finger enters each entry. No kind of region uses it yet.
+  void OnTouchMagicSelect();
 
   bool Is(int type) const { return event_.type == type; }
   bool IsChoosing() const { return Is(TouchEvent::TYPE_UP) || Is(TouchEvent::TYPE_ENTER); }

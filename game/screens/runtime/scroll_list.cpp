@@ -71,6 +71,38 @@ int ScrollList::SetScroll(int line) {
   return before - touchScroll_;
 }
 
+int ScrollList::GetColumnsNum() const { return Div(settings_.dispYNum, GetHeight()); }
+
+int ScrollList::GetLinesNum() const {
+  const int width = GetWidth();
+  if (width == 0) return 0;
+  const bool isLastLinePartial = settings_.dispYNum % width != 0;
+  return settings_.dispYNum / width + (isLastLinePartial ? 1 : 0);
+}
+
+int ScrollList::LastLineElementsNum() const {
+  const int width = GetWidth();
+  if (width == 0) return 0;
+  const int remainder = settings_.dispYNum % width;
+  return remainder != 0 ? remainder : width;
+}
+
+int ScrollList::GetLineElementsNum(int lineNo) const {
+  const bool isLastLine = lineNo >= GetLinesNum() - 1;
+  return isLastLine ? LastLineElementsNum() : GetWidth();
+}
+
+int ScrollList::GetCurrentColumnElementsNum() const {
+  const bool isPastTheLastLine = cursorX_ >= LastLineElementsNum();
+  return GetLinesNum() - (isPastTheLastLine ? 1 : 0);
+}
+
+void ScrollList::SetCursorIndex(int index) {
+  const int width = GetWidth();
+  cursorX_ = Mod(index, width);
+  cursorY_ = Div(index, width);
+}
+
 void ScrollList::SetDrawsScrollBar(bool draws) {
   isDrawsScrollBar_ = draws;
   if (draws) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/media/media_fwd.h"
@@ -108,6 +109,25 @@ class ScrollList {
   // Keeps a focused row button away from the edges. Returns how far the list moved.
   int SetScrollForKeyFocus(int index);
 
+  // --- Counting by a cursor ---
+  // These take the visible rows (dispYNum) as a count of elements, laid out in lines of the grid's
+  // width. Nothing in the game uses them.
+
+  // Of the whole grid: columns and rows.
+  int GetWidth() const { return IsHorizontal() ? Lines() : settings_.dispXNum; }
+  int GetHeight() const { return IsHorizontal() ? settings_.dispYNum : Lines(); }
+  int GetMaxNum() const { return GetWidth() * GetHeight(); }
+  int GetColumnsNum() const;
+  int GetLinesNum() const;
+  int GetLineElementsNum(int lineNo) const;
+  int GetCurrentLineElementsNum() const { return GetLineElementsNum(cursorY_); }
+  // The lines that still reach the cursor's column.
+  int GetCurrentColumnElementsNum() const;
+  void SetElementsNum(int num) { settings_.dispXNum = std::max(num, 1); }
+  void SetElementsMaxNum(int num) { settings_.dispYNum = std::max(num, 1); }
+  int GetCursorIndex() const { return cursorX_ + GetWidth() * cursorY_; }
+  void SetCursorIndex(int index);
+
   const Settings& GetSettings() const { return settings_; }
   bool IsHorizontal() const { return settings_.horizontal; }
 
@@ -115,6 +135,7 @@ class ScrollList {
   bool isOneTouchSelect = false;
 
  private:
+  int LastLineElementsNum() const;
   int PerLine() const { return IsHorizontal() ? settings_.dispYNum : settings_.dispXNum; }
   int LineHeight() const;
   int AlongAxis(int x, int y) const { return IsHorizontal() ? x : y; }
@@ -170,6 +191,8 @@ class ScrollList {
   int keyFocusId_ = kNone;
   int keyFocusX_ = 0;
   int keyFocusY_ = 0;
+  int cursorX_ = 0;
+  int cursorY_ = 0;
 };
 
 }  // namespace game

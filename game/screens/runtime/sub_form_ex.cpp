@@ -105,6 +105,11 @@ void SubFormEx::Ask(const String& question, std::function<void()> onYes,
   });
 }
 
+bool SubFormEx::Push(const FormPtr& form, bool isHideWhenNotTopForm) {
+  isHideWhenNotTopForm_ = isHideWhenNotTopForm;
+  return FormBase::Push(form);
+}
+
 void SubFormEx::CollectAnswer() {
   if (!awaited_ || formMan_->GetFormIndex(awaited_.get()) >= 0) return;
   // The callback may await the next child.
@@ -168,7 +173,8 @@ void SubFormEx::StateStay() {
 }
 
 void SubFormEx::Report(EVENT_ID event) {
-  if (onEvent_) onEvent_(subFormName_, *this, event);
+  const bool isEnabled = isEnableEvent_.at(static_cast<int>(event));
+  if (onEvent_ && isEnabled) onEvent_(subFormName_, *this, event);
 }
 
 bool SubFormEx::Final() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,7 @@ class SubFormEx : public SubForm {
  public:
   enum class STATE { HIDE, FADE_IN, STAY, FADE_OUT };
   enum class EVENT_ID { START, OPENED, END };
+  static constexpr int kEventCount = 3;
   using OnEvent = std::function<void(const String& name, SubFormEx& screen, EVENT_ID event)>;
 
   // A widget as it was drawn, from the corner of the view.
@@ -71,6 +73,10 @@ class SubFormEx : public SubForm {
 
   // --- Children ---
 
+  using SubForm::Push;
+  // Opens `form` above this screen, and says whether this screen hides while it is covered.
+  bool Push(const FormPtr& form, bool isHideWhenNotTopForm);
+
   // Opens `child`; once it has closed, the next update passes its `result_` to `then`.
   void Await(const std::shared_ptr<MyFormBase>& child, std::function<void(int result)> then);
   // Asks a yes/no question, which is already translated.
@@ -99,6 +105,12 @@ class SubFormEx : public SubForm {
   bool InputCustomKey(CUSTOM_KEY_ID key, bool isHideAfterSelect = false);
   // The region that the latest draw registered for a key, or null.
   static TouchComponent* GetTouchComponent(Key::ID key);
+  // Offer a choice straight to the hooks, without the sound, the flash or the delay.
+  bool SetClick(Key::ID key) { return OnClick(key); }
+  bool SetClick(CUSTOM_KEY_ID key) { return OnClickCustom(key); }
+  bool SetTouch(Key::ID key) { return OnTouch(key); }
+  bool SetTouch(CUSTOM_KEY_ID key) { return OnTouchCustom(key); }
+  bool SetSelectedScrollList(int id) { return OnSelectedScrollList(id); }
 
   // --- The layout's moving parts. A constructor may use them once it has set the fields. ---
 
@@ -126,6 +138,9 @@ class SubFormEx : public SubForm {
   // One more than the view's own height.
   static int GetGameHeight();
   static bool IsScreenTate();
+  // A tall view leaves room beside a window.
+  static bool IsOpenSpaceLeftRight() { return IsScreenTate(); }
+  static bool IsSystemLanguage() { return true; }
   void SetPos(int dx, int dy);
   // The window has opened and shows its contents.
   bool IsNotEffectStartOrEnd() const { return isNotEffectStartOrEnd_; }
@@ -134,6 +149,7 @@ class SubFormEx : public SubForm {
   bool IsOpenEffect() const;
 
   static inline OnEvent onEvent_;
+  std::array<bool, kEventCount> isEnableEvent_ = {true, true, true};  // which go to onEvent_
   static inline bool IsSpeedPriority = false;  // covered screens hide at once
 
   KeyFocus keyFocus_;

@@ -99,7 +99,11 @@ void SubFormEx::ReadKeys() {
   for (int id = 0; id <= static_cast<int>(Key::BACK); ++id) {
     const auto key = static_cast<Key::ID>(id);
     const bool isKey = key <= Key::POUND || key >= Key::LEFT;
-    if ((isKey && ReadKey(key)) || IsClosed()) return;
+    if (!isKey) continue;
+    // A fault in one key's hooks leaves the later keys to be read.
+    bool decided = false;
+    Guarded("a screen's key", [&] { decided = ReadKey(key); });
+    if (decided || IsClosed()) return;
   }
 }
 
@@ -233,8 +237,10 @@ void SubFormEx::StartDelay(Key::ID key) {
 }
 
 void SubFormEx::UpdateEffect(Key::ID key) {
+  // A button that this pass did not draw does not flash.
   const PressEffect* flash = View().FlashOf(key);
-  if (flash && !IsClosed()) ButtonEffectManager::GetInstance().AddButtonEffect(*flash);
+  if (flash && GetTouchComponent(key) && !IsClosed())
+    ButtonEffectManager::GetInstance().AddButtonEffect(*flash);
 }
 
 }  // namespace game

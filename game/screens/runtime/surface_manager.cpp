@@ -53,11 +53,19 @@ void Place(SurfaceBase& surface, const BoxI& box) {
 void SurfaceManager::Setup() {
   if (instance_) return;
   instance_ = std::make_unique<SurfaceManager>();
+  instance_->wide_ = IsScreenWide();
   Canvas::GetInstance().SetSurfaceManager(instance_.get());
   Guarded("SurfaceManager::Setup", LoadSurfaceImages);
   instance_->surfaceList_.AddElement(&GameView::GetInstance());
   instance_->surfaceList_.AddElement(&GamePad::GetInstance());
   // TODO(online): add GameBanner as the third surface.
+}
+
+// Measured against the orientation: a landscape screen is wide when it is taller than broad.
+bool SurfaceManager::IsScreenWide() {
+  const IApplication& app = IApplication::GetCurrentApp();
+  if (app.IsSide()) return app.GetWidth() < app.GetHeight();
+  return app.GetWidth() > app.GetHeight();
 }
 
 void SurfaceManager::AdjustSurfaceLayout() {

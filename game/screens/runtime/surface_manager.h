@@ -22,11 +22,16 @@ class SurfaceManager : public SurfaceManagerBase {
   // In layout mode a tall window shows no more than the logical screen's height.
   void SetLayoutMode(bool enable) { layoutMode_ = enable; }
   bool IsLayoutMode() const { return layoutMode_; }
+  // Whether the screen's long side lies across its orientation, as the screen was at start-up.
+  bool IsWide() const { return wide_; }
 
  private:
   void PlaceView(int screenWidth, int screenHeight) const;
 
+  static bool IsScreenWide();
+
   static inline std::unique_ptr<SurfaceManager> instance_;
+  bool wide_ = false;
   bool layoutMode_ = false;
 };
 

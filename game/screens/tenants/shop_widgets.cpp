@@ -32,7 +32,8 @@ Widget ShopRoom(Place place, const Tenant* origin) {
 
 Widget ShopBar(Place place, int shopsX) {
   return Picture(place, RESGAME_IMG::WINDOW_03)
-      .Add(Picture(TopLeft(shopsX, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}));
+      .Add(Picture(TopLeft(shopsX, 2, kShopRowWidth, 15), RESGAME_IMG::T_ICON_00,
+                   {0, 4, kFull, 15}));
 }
 
 int HeartPriceColor(int price) { return App().CheckHeart(price) ? kFigureBlue : kWarningRed; }

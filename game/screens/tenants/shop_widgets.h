@@ -27,6 +27,7 @@ Widget Thumbnail(Place place, Binding<int> imageId);
 // The shop's room with its clerk.
 Widget ShopRoom(Place place, const Tenant* origin);
 // The bar for a line of text, with the row of small shops at its left.
+inline constexpr int kShopRowWidth = 48;
 Widget ShopBar(Place place, int shopsX = -6);
 // A price in hearts is red when the player has too few.
 int HeartPriceColor(int price);

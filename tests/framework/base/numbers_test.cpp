@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/base/boxed_values.h"
 #include "framework/base/extensions.h"
 #include "framework/base/fixed_float.h"
 #include "framework/base/graph.h"
 #include "framework/base/jrandom.h"
 #include "framework/base/zarnu_util.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/files.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/gpu.h"
+#include "platform/engine/picture.h"
+#include "platform/engine/window.h"
+#include "tests/support/idle_frame_listener.h"
+#include "tests/support/temp_folder.h"
 
 namespace fw {
 namespace {
@@ -31,6 +41,12 @@ TEST(Parsing, ReadsReals) {
   EXPECT_EQ(JFloat::ParseFloat(" -1,234.5e1 "), -12345.0f);
   EXPECT_EQ(JFloat::ParseFloat("+.5"), 0.5f);
   EXPECT_EQ(JFloat::ParseFloat("1e-99"), 0.0f);
+  const std::string tinyWithoutExponent = "-0." + std::string(60, '0') + "1";
+  EXPECT_EQ(JFloat::ParseFloat(tinyWithoutExponent), 0.0f);
+  EXPECT_TRUE(std::signbit(JFloat::ParseFloat(tinyWithoutExponent)));
+  EXPECT_EQ(JDouble::ParseDouble("1e-99999999999999999999"), 0.0);
+  EXPECT_THROW(JFloat::ParseFloat(std::string(50, '9') + "e-5"), OverflowException);
+  EXPECT_THROW(JFloat::ParseFloat("0.001e99999999999999999999"), OverflowException);
   EXPECT_EQ(JDouble::ParseDouble("-Infinity"), JDouble::NEGATIVE_INFINITY);
   EXPECT_TRUE(JDouble::ValueOf("NaN").IsNaN());
   EXPECT_THROW(JFloat::ParseFloat("1e99"), OverflowException);
@@ -122,6 +138,29 @@ TEST(EngineVersion, ComparesTheCommonPositionsAsNumbers) {
   EXPECT_FALSE(ZarnuUtil::CheckZarnuVersion("2018.1.0", "5.6.5f1"));
   EXPECT_TRUE(ZarnuUtil::CheckZarnuVersion("5.6.4", "5.6.10f1"));
   EXPECT_TRUE(ZarnuUtil::CheckZarnuVersion("5.6.4", "5.6"));
+}
+
+TEST(EngineAdapters, AScreenshotIsSavedOnceTheNextFrameIsPainted) {
+  constexpr int kWidth = 4;
+  constexpr int kHeight = 3;
+  const test::TempFolder folder;
+  const platform::SteppedClock clock;
+  platform::InstallGpu(platform::MakeNullGpu(kWidth, kHeight));
+  const ScopeExit restoreGpu([] { platform::InstallGpu(nullptr); });
+  platform::HeadlessWindow window(kWidth, kHeight);
+  test::IdleFrameListener listener;
+  platform::FrameLoop loop(window, listener);
+  loop.Start();
+
+  const std::string shot = folder.Path() + "/shot.png";
+  ZarnuUtil::CaptureScreenshot(shot);
+  ZarnuUtil::CaptureScreenshot(folder.Path());  // A folder, which cannot be written over.
+  EXPECT_FALSE(platform::FileExists(shot));
+  loop.Step();
+  const auto picture = platform::DecodePicture(platform::ReadFile(shot).value());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(kWidth, kHeight));
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ TEST(StringUtil, JoinsPadsAndWidens) {
   EXPECT_EQ(StringUtil::ToWideString("A ~あ"), "Ａ ～あ");
 }
 
+TEST(StringUtil, RefusesAMissingTextToWorkOn) {
+  EXPECT_THROW(StringUtil::Escape(nullptr), NullReferenceException);
+  EXPECT_THROW(StringUtil::FormatString(nullptr, 2, u'0'), NullReferenceException);
+  EXPECT_THROW(StringUtil::ToWideString(nullptr), NullReferenceException);
+  EXPECT_EQ(StringUtil::Escape(""), "");
+}
+
 TEST(StringUtil, TakesOnlyMalformedUtf8ForShiftJis) {
   EXPECT_EQ(StringUtil::GetString(StringEx::GetBytes("店\uFFFD")), "店\uFFFD");
   EXPECT_EQ(StringUtil::GetString(Bytes{0x82, 0xA0}), "あ");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/base/clock_time.h"
 #include "framework/base/hooks.h"
 #include "framework/base/jlocale.h"
+#include "framework/base/jsystem.h"
 #include "framework/base/jthread.h"
 #include "framework/base/profiler.h"
 #include "framework/base/time_util.h"
@@ -37,6 +40,27 @@ TEST_F(Time, ACalendarReadsItsZonesWallTime) {
   EXPECT_EQ(calendar.Get(JCalendar::YEAR), 1969);
   EXPECT_EQ(calendar.Get(JCalendar::HOUR_OF_DAY), 23);
   EXPECT_FALSE(JDate(0).Equals(JDate(kDay)));
+}
+
+// Runs on the real clock, whose microseconds give the fraction.
+TEST(FineClock, HasAFractionAndKeepsTheZoneOfItsFirstReading) {
+  const ScopeExit restore([] { TimeUtil::SetTimeZone(JTimeZone::GetDefault()); });
+  TimeUtil::SetTimeZone({"East", kHour});
+  const auto expected = [] {
+    const int64_t local = JSystem::CurrentTimeMillis() + JTimeZone::GetDefault().UtcOffset();
+    return static_cast<double>(local - kHour);
+  };
+  EXPECT_NEAR(TimeUtil::GetTimeMillisF(), expected(), kSecond);
+  TimeUtil::SetTimeZone({"West", -kHour});
+  EXPECT_NEAR(TimeUtil::GetTimeMillisF(), expected(), kSecond);
+
+  constexpr int kReadings = 1'000;
+  bool sawFraction = false;
+  for (int reading = 0; reading < kReadings && !sawFraction; ++reading) {
+    const double millis = TimeUtil::GetTimeMillisF();
+    sawFraction = millis != std::floor(millis);
+  }
+  EXPECT_TRUE(sawFraction);
 }
 
 TEST_F(Time, ACalendarClampsMonthsAndCarriesTheRest) {
@@ -110,6 +134,25 @@ TEST_F(Time, TheServerIsAskedAgainEverMoreRarelyUntilItRefuses) {
   ClockTime::UpdateServerTime();
   clock_.Advance(5 * kMinute);
   EXPECT_EQ(askedAt, (std::vector<int64_t>{0, 5, 20, 50, 110, 170}));
+}
+
+TEST_F(Time, AFailedRegistrationEndsTheServerWorker) {
+  int asked = 0;
+  int released = 0;
+  Hooks::Get().ReadyConnection = [&] {
+    if (asked > 0) throw InvalidOperationException("no connection slot");
+  };
+  Hooks::Get().ReleaseConnection = [&] { ++released; };
+  Hooks::Get().ConnectTime = [&] {
+    ++asked;
+    throw IOException("timeout");
+  };
+  ClockTime::SetTime(0, 1000);
+  ClockTime::UpdateServerTime();
+  clock_.Advance(5 * kMinute);
+  EXPECT_EQ(std::pair(asked, released), std::pair(1, 1));
+  EXPECT_EQ(TakeSwallowedErrors(), std::vector<std::string>{"JThread: no connection slot"});
+  ClockTime::Destroy();
 }
 
 TEST_F(Time, JoiningServesTheWorkerAndItsErrorIsCounted) {

@@ -54,6 +54,29 @@ TEST(Vector, RemovesByIndexOrFirstEqualElement) {
   EXPECT_EQ(list.ToArray(), (Array<int>{7, 1}));
 }
 
+// Flags are kept apart from other elements, so their list is checked here too.
+template <typename T>
+class VectorCapacity : public testing::Test {};
+using CapacityElements = testing::Types<int, bool, String>;
+TYPED_TEST_SUITE(VectorCapacity, CapacityElements);
+
+TYPED_TEST(VectorCapacity, GrowsToTwiceAtLeastFourAndKeepsItOnClearing) {
+  Vector<TypeParam> list;
+  EXPECT_EQ(list.Capacity(), 0);
+  list.AddElement({});
+  EXPECT_EQ(list.Capacity(), 4);
+  list.SetSize(5);
+  EXPECT_EQ(list.Capacity(), 8);
+  list.EnsureCapacity(20);
+  list.InsertElementAt({}, 0);
+  EXPECT_EQ(list.Capacity(), 20);
+  list.TrimToSize();
+  EXPECT_EQ(list.Capacity(), 6);
+  list.Clear();
+  EXPECT_EQ(list.Capacity(), 6);
+  EXPECT_THROW(Vector<TypeParam>(-1), IndexOutOfRangeException);
+}
+
 TEST(Vector, AWalkSurvivesReplacementButNotRemoval) {
   Vector<String> list{"a", "b"};
   for (const String& text : list) list.SetElementAt(text + "!", 1);

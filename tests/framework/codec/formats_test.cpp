@@ -3,6 +3,7 @@
 #include "framework/base/hooks.h"
 #include "framework/codec/base64.h"
 #include "framework/codec/crc64.h"
+#include "framework/codec/encode_util.h"
 #include "framework/codec/encrypter.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/codec/md5.h"
@@ -30,8 +31,29 @@ TEST(Md5, MatchesRfc1321) {
       {"a", "0cc175b9c0f1b6a831c399e269772661"},
       {"abc", "900150983cd24fb0d6963f7d28e17f72"},
       {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"}};
+      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+       "d174ab98d277d9f5a5611c2c9f419d9f"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"}};
   for (const auto& [text, digest] : vectors) EXPECT_EQ(MD5::GetValue(Utf8Bytes(text)), digest);
+}
+
+TEST(EncodeUtil, LaysNumbersOutInEitherOrder) {
+  EXPECT_EQ(ToHex(EncodeUtil::IntToByteAry(1, EncodeUtil::kBigEndian)), "00 00 00 01");
+  EXPECT_EQ(ToHex(EncodeUtil::IntToByteAry(1, EncodeUtil::kLittleEndian)), "01 00 00 00");
+  EXPECT_EQ(ToHex(EncodeUtil::ShortToByteAry(-2, true)), "FF FE");
+  EXPECT_EQ(ToHex(EncodeUtil::LongToByteAry(0x359A67D0, true)), "00 00 00 00 35 9A 67 D0");
+  EXPECT_EQ(ToHex(EncodeUtil::FloatToByteAry(1.0f, true)), "3F 80 00 00");
+  EXPECT_EQ(EncodeUtil::ByteAryToInt(FromHex("00 00 00 01 07"), true), 1);
+  EXPECT_EQ(EncodeUtil::ByteAryToUShort(FromHex("FF FE"), true), 65534);
+  EXPECT_EQ(EncodeUtil::ByteAryToShort(FromHex("FF FE"), true), -2);
+  EXPECT_THROW(EncodeUtil::ByteAryToInt(FromHex("00 01"), true), IndexOutOfRangeException);
+
+  Bytes buffer = FromHex("AA AA AA AA AA");
+  EXPECT_EQ(ToHex(EncodeUtil::IntToByteAry(258, buffer, true)), "00 00 01 02 AA");
+  Bytes tooShort(3);
+  EXPECT_THROW(EncodeUtil::IntToByteAry(1, tooShort, true), IndexOutOfRangeException);
 }
 
 TEST(Base64, MatchesRfc4648AndRefusesTheRest) {
@@ -42,8 +64,9 @@ TEST(Base64, MatchesRfc4648AndRefusesTheRest) {
     EXPECT_EQ(Base64::Decode(vectors[length]), Utf8Bytes(text));
   }
   EXPECT_EQ(Base64::Decode("+/ +\n/"), FromHex("FB FF BF"));
-  for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9!"})
+  for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9!", "===="})
     EXPECT_FALSE(Base64::Decode(bad)) << bad;
+  EXPECT_FALSE(Base64::Decode(String()));
 }
 
 TEST(Encrypter, RepeatsTheCurrentKey) {

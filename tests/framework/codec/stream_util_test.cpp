@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/codec/data_streams.h"
 #include "framework/codec/stream_geometry.h"
+#include "framework/codec/stream_ids.h"
 #include "framework/codec/stream_versions.h"
 #include "framework/codec/system_streams.h"
 #include "tests/support/byte_literals.h"
@@ -123,6 +125,29 @@ TEST(StreamUtil, AVersionNeedsAValidMark) {
   }
 }
 
+TEST(StreamUtil, ObjectsGoByTheNumbersThatTheApplicationGives) {
+  const auto writeId = [](const std::shared_ptr<Tag>& tag) {
+    return ToHex(Written([&](OutputStream& os) { WriteId(os, tag); }));
+  };
+  const auto tag = std::make_shared<Tag>(Tag{5});
+  EXPECT_EQ(writeId(tag), "FF FF FF FF");
+  EXPECT_EQ(writeId(nullptr), "FF FF FF FF");
+
+  const ScopeExit restore(Hooks::Reset);
+  constexpr int kTagId = 7;
+  Hooks::Get().ToId = [](const std::any&) { return kTagId; };
+  Hooks::Get().FromId = [&](int id, const std::type_info& type) {
+    if (id != kTagId) return std::any();
+    return type == typeid(Tag) ? std::any(tag) : std::any(1);
+  };
+  EXPECT_EQ(writeId(tag), "00 00 00 07");
+  ByteArrayInputStream ids(FromHex("00000007 FFFFFFFF 00000008 00000007"));
+  EXPECT_EQ(ReadId<Tag>(ids), tag);
+  EXPECT_EQ(ReadId<Tag>(ids), nullptr);
+  EXPECT_EQ(ReadId<Tag>(ids), nullptr);
+  EXPECT_THROW(ReadId<int>(ids), InvalidCastException);
+}
+
 TEST(StreamUtil, FixUpsRunWhenTheirOwnLoadEnds) {
   String order = "";
   AddFinalDeserialize([&] { order += "outer"; });
@@ -144,6 +169,7 @@ TEST(StreamUtil, StoredTextsAreTranslatedWhenSwitchedOn) {
   const ScopeExit restore([] { Config::SAVEDATA_LOCALIZE = false; });
   EXPECT_EQ(ReadString(stream), "C\nD");
   EXPECT_EQ(ReadString(stream), "123");
+  EXPECT_EQ(ToHex(Written([](OutputStream& os) { WriteString(os, nullptr); })), "FF FF FF FF");
 }
 
 TEST(DataStreams, AreBigEndianOverAnyStream) {
@@ -175,6 +201,12 @@ TEST(ByteStreams, ReadASliceAndStopAtItsEnd) {
   ByteListOutputStream list;
   for (int i = 0; i < 600; ++i) list.Write(i);
   EXPECT_EQ(ToHex(list.ToByteArray(510, 4)), "FE FF 00 01");
+  Bytes chunk(3);
+  list.ToByteArray(598, 2, chunk);
+  EXPECT_EQ(ToHex(chunk), "56 57 00");
+  list.ToByteArray(599, 3, chunk);
+  EXPECT_EQ(ToHex(chunk), "57 00 00");
+  EXPECT_THROW(ByteListOutputStream(0), ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST_F(Files, NamesStayInsideTheirMedium) {
   EXPECT_THROW(storage.Write("a/../../rs/0000", abc_), IOException);
   storage.Write("odd:name", abc_);
   EXPECT_TRUE(platform::FileExists(userData_.Path() + "/files/odd:name"));
+  const std::string completePath = userData_.Path() + "/beside:files";
+  storage.Write(completePath, abc_);
+  EXPECT_EQ(platform::ReadFile(completePath), std::vector<uint8_t>(abc_.begin(), abc_.end()));
 }
 
 TEST_F(Files, ARecordIsItsChecksumAndPayloadScrambled) {

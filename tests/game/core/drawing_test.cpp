@@ -99,6 +99,22 @@ TEST_F(GameDrawingTest, AFrameIsAnchoredOnlyWhileUnscaled) {
   });
 }
 
+// The strip's first four columns are RGBY.
+TEST_F(GameDrawingTest, MirroringTheWholeTurnsBackALayerStoredMirrored) {
+  constexpr int kStoredMirrored = 1;
+  Define(kSeb, 1, {{{.texId = kStrip, .w = 4, .h = 1, .mirror = kStoredMirrored}}});
+  const auto drawn = [&](int flip, int scale) {
+    return Frame([&](Graphics& g) {
+             DrawSebImg(*com_, g, 0, 0, kSeb, 0, kOwnImage, kAllLayers, scale,
+                        Graphics::ANCHOR_DEFAULT, flip);
+           })
+        .Letters(0, 0, 4, 1);
+  };
+  EXPECT_EQ(drawn(FLIP_MODE::NONE, 100), (Rows{"YBGR"}));
+  EXPECT_EQ(drawn(FLIP_MODE::HORIZONTAL, 100), (Rows{"RGBY"}));
+  EXPECT_EQ(drawn(FLIP_MODE::NONE, 200).front().substr(0, 4), "YYBB");
+}
+
 TEST_F(GameDrawingTest, FramesAreScaledAboutTheirPointAndCropped) {
   const Seb& seb = Define(kSeb, 1, {{{.texId = kBlock, .x = 2, .y = 4, .w = 20, .h = 10}}});
   EXPECT_EQ(
@@ -172,6 +188,16 @@ TEST(ImageAnimations, ComeFromTheFirstOptionThatBeginsWithA) {
   EXPECT_EQ(animations[0].kind, ImageAnimation::POP_OUT);
   EXPECT_EQ(animations[1].kind, ImageAnimation::NONE);
   EXPECT_EQ(animations[2].kind, ImageAnimation::NONE);
+}
+
+TEST(Motions, EachBodySetFacesRightThenLeftAndRunsAtItsSpeed) {
+  EXPECT_EQ(AppData::GetRotateBody(AppData::BODYSET_DIE * 2, 1), 5);
+  EXPECT_EQ(AppData::GetEnemyRotateBody(8, 0), 8);  // the knight walks on a set of its own
+  EXPECT_EQ(AppData::GetCharaMotionLength(4), 8 * 2);
+  EXPECT_EQ(AppData::GetEnemyMotionLength(2), 6 * 6);
+  EXPECT_EQ(AppData::GetEnemyMotionFrame(4, 5), 20);  // the second frame of the attack
+  EXPECT_THROW(AppData::GetRotateBody(8, 0), IndexOutOfRangeException);
+  EXPECT_THROW(AppData::GetEnemyRotateBody(0, 2), IndexOutOfRangeException);
 }
 
 }  // namespace

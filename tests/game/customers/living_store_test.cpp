@@ -1,146 +1,9 @@
-// A seeded store on the game's own tables, with a shop for every kind of visit, run for a month.
+// The living store through a month: visits, takings, saving, demolition and vehicles.
 
-#include "framework/codec/jar_inflater.h"
-#include "framework/codec/streams.h"
-#include "framework/io/record_store.h"
-#include "framework/media/resource_manager.h"
-#include "game/customers/character_kit.h"
-#include "game/vehicles/vehicle_manager.h"
-#include "tests/support/rules/rules_fixture.h"
+#include "tests/game/customers/living_store.h"
 
 namespace game {
 namespace {
-
-using namespace character_kit;
-
-constexpr int MONTH_TICKS = 2400;
-constexpr int RUSH_TICKS = MONTH_TICKS / 2;
-constexpr int ARRIVAL_INTERVAL = 15;
-constexpr int CUSTOMER_KINDS = 39;
-constexpr int VISIT_KINDS = 9;
-constexpr int LOWEST_FLOOR = 6;
-constexpr int TOP_FLOOR = 11;
-enum : int { kWalkway, kStair, kEscalator, kElevator };
-
-class LivingStore : public test::RulesTest {
- protected:
-  LivingStore() {
-    LoadContent();
-    App().NewGame(0, "Testoria");
-    Store().flg_eventAct = -1;
-    Store().flg_eventAct3 = -1;
-    PlayerData::now_BFNum = 2;
-    BuildWays();
-    BuildShops();
-    Reconnect();
-    for (int id = 1; id <= CUSTOMER_KINDS; ++id) {
-      CustomerData& kind = Data::customerData()[id];
-      if (kind.Check(CustomerData::FLAG_CLERK)) continue;
-      Store().customer_find[id] = true;
-      kind.regular_info = id % 3;
-    }
-  }
-
-  static std::shared_ptr<ResourceManager> LoadSet(int record) {
-    auto set = std::make_shared<ResourceManager>();
-    set->Load(AppData::RS_RESOURCE, record);
-    return set;
-  }
-
-  static void LoadContent() {
-    JarInflater tables(RecordStore::ReadRecord(AppData::RS_RESOURCE, RSRES::XLS));
-    int progress = 0;
-    Data::Load(tables, progress);
-    Store().SetTenantKindRate();
-    App().resEffect_ = LoadSet(RSRES::EFFECT);
-    App().resChara_ = LoadSet(RSRES::CHARA);
-    App().resCom_ = LoadSet(RSRES::COM);
-  }
-
-  static void BuildStep(int modelId, int x, int y) {
-    ChipModelData& model = Data::chipModelData()[modelId];
-    MainScreen::Fields().buildDirection_ = 0;
-    Building().At(x, y).Build(model, x, y, model.size_yoko_, model.size_tate_, true);
-    TempNode::GetInstance().Build_step(model, x, y, 0);
-  }
-
-  void BuildWays() {
-    const auto area = Building().GetSetSpaceAddress();
-    left = area.first;
-    shaft = area.last;
-    for (int y : {8, 9, 10, 11, 7, 6}) {
-      Building().Build_route(Data::chipModelData()[kWalkway], left, y, shaft, y);
-    }
-    for (int y = LOWEST_FLOOR; y <= TOP_FLOOR; ++y) {
-      Tenant& cell = Building().At(shaft, y);
-      cell.Build(Data::chipModelData()[kElevator], shaft, y, 1, 1, true);
-      cell.elevator = std::make_unique<Elevator>(cell);
-    }
-    Building().ConnectElevatorShafts(shaft);
-    TempNode::GetInstance().Build_elevator(shaft);
-    BuildStep(kEscalator, left, 9);
-    BuildStep(kStair, left, 7);
-    BuildStep(kStair, left + 3, 10);
-  }
-
-  void BuildShops() {
-    const Array<int> floors = {11, 6, 10, 7};
-    int row = 0;
-    int x = left + 1;
-    for (int visit = VISIT_KINDS - 1; visit >= 0; --visit) {
-      for (ChipModelData& model : Data::chipModelData()) {
-        if (model.type_ != Tenant::TYPE_TENANT || model.proc_id_ != visit) continue;
-        if (model.size_tate_ > 1 && visit != VISIT_KINDS - 1) continue;
-        if (x + model.size_yoko_ > shaft) {
-          ++row;
-          x = left + 1;
-        }
-        model.size_tate_ = 1;
-        shops.push_back(&BuildShop(model.id_, x, floors[row]));
-        x += model.size_yoko_;
-        break;
-      }
-    }
-  }
-
-  static void Reconnect() {
-    TempNode::GetInstance().SetMovePathData();
-    Building().ChMoveGround();
-  }
-
-  void RunUntil(int end) {
-    constexpr int HIGH_TOPIC = 300;
-    for (; tick < end; ++tick) {
-      CElapsedTime::GetInstance().Update();
-      if (tick < RUSH_TICKS && tick % ARRIVAL_INTERVAL == 0) {
-        AppData::ForceAppear(1 + tick / ARRIVAL_INTERVAL % CUSTOMER_KINDS);
-      }
-      for (auto& shop : Store().tenantData_v) shop->topic = HIGH_TOPIC;
-      People().Update();
-      Building().Update();
-      for (auto& shop : Store().tenantData_v) shop->Update();
-    }
-  }
-
-  static Bytes SavedPeople() {
-    ByteArrayOutputStream out;
-    People().Serialize(out);
-    return out.ToByteArray();
-  }
-
-  static int64_t Paid() {
-    int64_t sum = 0;
-    for (const CustomerData& kind : Data::customerData()) sum += kind.total_paid_money;
-    return sum;
-  }
-
-  static int Inside() { return People().GetCustomerNumInDepart(CharacterManager::ANY_KIND); }
-
-  int left = 0;
-  int shaft = 0;
-  int tick = 0;
-  std::vector<Tenant*> shops;
-};
 
 TEST_F(LivingStore, EveryKindOfShopIsVisitedAndBooksWhatWasPaid) {
   RunUntil(MONTH_TICKS - 2);
@@ -170,22 +33,136 @@ TEST_F(LivingStore, PeopleSavedInTheRushLoadUnchangedAndCarryOn) {
   EXPECT_GT(Paid(), paidBefore);
 }
 
-TEST_F(LivingStore, DemolitionInTheRushStrandsNobodyPastTheMonthChange) {
+TEST_F(LivingStore, PeopleClimbStairsRideEscalatorsAndElevators) {
+  // The top floor can then be reached only on foot, by the escalator and the stairs above it.
+  RemoveElevatorFloor(9);
+  RemoveElevatorFloor(10);
+  Reconnect();
+  FixedArray<int, 3> mostSteps;
+  mostSteps.Fill(0);
+  int walkingOnEscalators = 0;
+  RunUntil(MONTH_TICKS - 2, [&] {
+    for (const Character& customer : People().CustomerSlots()) {
+      if (!customer.flg_exist) continue;
+      for (int kind = 0; kind < mostSteps.Length(); ++kind) {
+        mostSteps[kind] = std::max(mostSteps[kind], customer.useStep_count[kind]);
+      }
+      const bool riding = customer.flg_move & Character::FLG_ESCALATOR_USE;
+      if (riding && (customer.flg_anime & Character::ANIME_WALK)) ++walkingOnEscalators;
+    }
+  });
+  EXPECT_GT(mostSteps[Character::USE_STAIR], 0);
+  EXPECT_GT(mostSteps[Character::USE_ESCALATOR], 0);
+  EXPECT_GT(mostSteps[Character::USE_ELEVATOR], 0);
+  EXPECT_EQ(walkingOnEscalators, 0);
+}
+
+TEST_F(LivingStore, ADiverIsDrawnOnlyByThePool) {
+  ChipModelData& model = Data::chipModelData()[ChipModelData::ID_BUILDING_POOL];
+  model.size_tate_ = 1;
+  Tenant& pool = BuildShop(model.id_, left + 6, 10);
+  Reconnect();
+  constexpr int kDiverSlot = 0;  // the pool's only place
+  int dives = 0;
+  int bodiesShown = 0;
+  RunUntil(MONTH_TICKS - 2, [&] {
+    const bool diving = pool.flg_anim[kDiverSlot] && pool.animWait[kDiverSlot] < 1;
+    if (!diving) return;
+    ++dives;
+    for (const Character& customer : People().CustomerSlots()) {
+      const bool inPool = customer.script_.StartsWith(Command::SCR_TENANT_USE_POOL);
+      if (customer.flg_exist && inPool && customer.flg_disp) ++bodiesShown;
+    }
+  });
+  EXPECT_GT(dives, 0);
+  EXPECT_EQ(bodiesShown, 0);
+}
+
+// People who are using a part of the building when it goes find their way on or are taken out at
+// the month change; nobody is left waiting inside with nothing to do.
+class WhileInUse;
+struct Removal {
+  const char* name;
+  void (*apply)(WhileInUse& store);
+};
+
+class WhileInUse : public LivingStore, public testing::WithParamInterface<Removal> {
+ public:
+  static void RemoveShops(WhileInUse& store) {
+    for (const Tenant* shop : store.shops) RemoveShop(*shop);
+  }
+
+  static void RebuildShops(WhileInUse& store) {
+    for (const Tenant* shop : store.shops) {
+      const Address origin = AddressOf(*shop);
+      const int model = shop->chip_tenantId;
+      RemoveShop(*shop);
+      BuildShop(model, origin.x, origin.y);
+    }
+  }
+
+  // The shops of the lowest floor go one floor up, clear of the stair.
+  static void MoveShops(WhileInUse& store) {
+    constexpr int kShift = 3;
+    for (const Tenant* shop : store.shops) {
+      if (shop->floor != LOWEST_FLOOR) continue;
+      const Address origin = AddressOf(*shop);
+      const int model = shop->chip_tenantId;
+      RemoveShop(*shop);
+      BuildShop(model, origin.x + kShift, origin.y + 1);
+    }
+  }
+
+  static void RemoveEscalator(WhileInUse& store) { RemoveStep({store.left + 4, 8}); }
+
+  static void RemoveStairs(WhileInUse& store) {
+    RemoveStep({store.left, 7});
+    RemoveStep({store.left + 3, 10});
+  }
+
+  static void RemoveElevatorFloors(WhileInUse& store) {
+    store.RemoveElevatorFloor(9);
+    store.RemoveElevatorFloor(LOWEST_FLOOR);
+  }
+
+  static void RemoveAllAtOnce(WhileInUse& store) {
+    RemoveShops(store);
+    RemoveEscalator(store);
+    RemoveStairs(store);
+    RemoveElevatorFloors(store);
+  }
+
+ protected:
+  static int IdleInside() {
+    int idle = 0;
+    for (const Character& customer : People().CustomerSlots()) {
+      if (customer.flg_exist && customer.flg_inDepart && customer.script_.IsEmpty()) ++idle;
+    }
+    return idle;
+  }
+};
+
+TEST_P(WhileInUse, NobodyIsStrandedPastTheMonthChange) {
   RunUntil(RUSH_TICKS);
   ASSERT_GT(Inside(), 0);
-  for (Tenant* shop : shops) {
-    shop->Destruct(Tenant::DESTRUCT_MODE_TENANT_ONLY, shop->house_number, shop->floor);
-  }
-  Building()
-      .At(shaft, LOWEST_FLOOR)
-      .Destruct(Tenant::DESTRUCT_MODE_TENANT_ONLY, shaft, LOWEST_FLOOR);
-  Tenant& stair = Building().At(left, 7);
-  TempNode::GetInstance().Destruct_step(stair.move_point);
-  stair.Destruct(Tenant::DESTRUCT_MODE_STEP_ONLY, left, 7);
+  GetParam().apply(*this);
   Reconnect();
+  RunUntil(MONTH_TICKS - 2);
+  EXPECT_EQ(IdleInside(), 0);
   RunUntil(MONTH_TICKS + 1);
   EXPECT_EQ(Inside(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, WhileInUse,
+    testing::Values(Removal{"Shops", WhileInUse::RemoveShops},
+                    Removal{"ShopsRebuilt", WhileInUse::RebuildShops},
+                    Removal{"ShopsMoved", WhileInUse::MoveShops},
+                    Removal{"Escalator", WhileInUse::RemoveEscalator},
+                    Removal{"Stairs", WhileInUse::RemoveStairs},
+                    Removal{"ElevatorFloors", WhileInUse::RemoveElevatorFloors},
+                    Removal{"AllAtOnce", WhileInUse::RemoveAllAtOnce}),
+    [](const testing::TestParamInfo<Removal>& info) { return std::string(info.param.name); });
 
 TEST_F(LivingStore, AHiredClerkWhoWasLostComesBack) {
   constexpr int SLOT = 4;
@@ -200,22 +177,10 @@ TEST_F(LivingStore, AHiredClerkWhoWasLostComesBack) {
 class EachVehicle : public LivingStore, public testing::WithParamInterface<int> {};
 
 TEST_P(EachVehicle, ComesSetsDownItsPassengersAndLeaves) {
-  VehicleManager& all = VehicleManager::GetInstance();
-  const Array<Vehicle*> kinds = {&all.train, &all.bus, &all.heli,        &all.portal, &all.carpet,
-                                 &all.cable, &all.ufo, &all.timeMachine, &all.ship};
-  Vehicle& vehicle = *kinds[GetParam()];
-  ChipModelData& model = Data::chipModelData()[vehicle.ModelId()];
-  const Address stop{left + 1, &vehicle == &all.ship ? OFF_GFLOOR : TOP_FLOOR + 1};
-  Building().At(stop).Build(model, stop.x, stop.y, model.size_yoko_, model.size_tate_, true);
-  Building().At(stop).construction_cnt = 0;
-  Building().Build_route(Data::chipModelData()[kWalkway], left, TOP_FLOOR + 1, left, TOP_FLOOR + 1);
-  BuildStep(kStair, left, TOP_FLOOR);
-  Reconnect();
-  all.StartVehicle(model.id_, stop.x, stop.y);
-  VehicleManager::ServeArea(stop, 0, 0);
-  all.Start_vehicle();
+  Vehicle& vehicle = OpenStop(GetParam());
   ASSERT_NE(vehicle.mode, Vehicle::VEHICLE_MODE_STANDBY);
 
+  VehicleManager& all = VehicleManager::GetInstance();
   int passengers = 0;
   for (; tick < MONTH_TICKS && vehicle.mode != Vehicle::VEHICLE_MODE_STANDBY; ++tick) {
     all.Update();
@@ -223,6 +188,46 @@ TEST_P(EachVehicle, ComesSetsDownItsPassengersAndLeaves) {
   }
   EXPECT_GT(passengers, 0);
   EXPECT_EQ(vehicle.mode, Vehicle::VEHICLE_MODE_STANDBY);
+}
+
+// Passengers who are still getting out, or riding the carpet, when their stop is pulled down.
+TEST_P(EachVehicle, PassengersOfAStopThatGoesAreNotLeftBehind) {
+  VehicleManager& all = VehicleManager::GetInstance();
+  const auto passengersOnBoard = [] {
+    return std::ranges::count_if(People().CustomerSlots(), [](const Character& customer) {
+      const bool arriving = customer.script_.StartsWith(Command::SCR_WAIT);
+      const bool riding = customer.flg_move & Character::FLG_USE_VEHICLE;
+      return customer.flg_exist && (arriving || riding);
+    });
+  };
+  const Vehicle& vehicle = OpenStop(GetParam());
+  // As in the test above, the store stands still until the passengers are set down.
+  for (int wait = 0; wait < MONTH_TICKS && passengersOnBoard() == 0; ++wait) all.Update();
+  ASSERT_GT(passengersOnBoard(), 0);
+
+  RemoveShop(Building().At(stop));
+  Reconnect();
+  RunUntil(MONTH_TICKS + 1, [&] { all.Update(); });
+  EXPECT_EQ(Inside(), 0);
+  EXPECT_EQ(passengersOnBoard(), 0);
+  EXPECT_FALSE(vehicle.flgExist && vehicle.mode != Vehicle::VEHICLE_MODE_STANDBY);
+}
+
+// A carpet that loses its area in flight waits at home, and its riders with it.
+TEST_F(LivingStore, RidersOfACarpetWhoseStopIsUnlinkedInFlightAreTakenOff) {
+  constexpr int kCarpet = 4;
+  VehicleManager& all = VehicleManager::GetInstance();
+  const auto riders = [] {
+    return std::ranges::count_if(People().CustomerSlots(), [](const Character& customer) {
+      return customer.flg_exist && (customer.flg_move & Character::FLG_USE_VEHICLE);
+    });
+  };
+  const Vehicle& carpet = OpenStop(kCarpet);
+  ASSERT_GT(riders(), 0);
+  VehicleManager::DeleteVehicleAreaData(stop.x, stop.y);
+  RunUntil(MONTH_TICKS / 4, [&] { all.Update(); });
+  EXPECT_EQ(carpet.mode, Vehicle::VEHICLE_MODE_STANDBY);
+  EXPECT_EQ(riders(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EachVehicle, testing::Range(0, 9));

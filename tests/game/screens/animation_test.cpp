@@ -2,6 +2,7 @@
 
 #include "game/screens/runtime/key_frame.h"
 #include "game/screens/runtime/my_math.h"
+#include "game/screens/runtime/particle.h"
 #include "game/screens/runtime/timeline.h"
 
 namespace game {
@@ -22,6 +23,35 @@ TEST(MyMath, CurvesArriveWhenTheyShould) {
 TEST(MyMath, AnEdgeWinsOverCentring) {
   constexpr int kCentreAndBottom = 2 | 64;
   EXPECT_EQ(MyMath::GetAnchorPos(20, 10, 0, 0, 240, 280, kCentreAndBottom), (Pos{110, 270}));
+}
+
+TEST(Particle, ReachesItsEndsOverItsLifeAndIsPlacedOnlyByTheEmitter) {
+  constexpr int kLife = 60;
+  constexpr float kEndAlpha = 128 / 255.0f;
+  constexpr float kStartAlpha = 0.5f;
+  Particle particle(5, 7, 0, kLife, 90, 200, 128, 0, 0, 32);
+  EXPECT_EQ(particle.StartX(), Particle::kNotPlaced);
+  struct Age {
+    int frames;
+    int scale;
+    int rotate;
+    float alpha;
+  };
+  const auto fadedBy = [&](int frames) {
+    return kStartAlpha + frames * (kEndAlpha - kStartAlpha) / kLife;
+  };
+  const Age ages[] = {{0, 100, 0, kStartAlpha},
+                      {30, 150, 45, fadedBy(30)},
+                      {59, 198, 90, fadedBy(59)},
+                      {61, 200, 90, kEndAlpha}};
+  for (const Age& age : ages) {
+    SCOPED_TRACE(age.frames);
+    while (particle.PassageFrame() < age.frames) particle.Update();
+    EXPECT_EQ(particle.Scale(), age.scale);
+    EXPECT_EQ(particle.Rotate(), age.rotate);
+    EXPECT_FLOAT_EQ(particle.GetAlpha(kStartAlpha), age.alpha);
+  }
+  EXPECT_FLOAT_EQ(particle.Alpha(), kEndAlpha);
 }
 
 constexpr Pose kOwn = {.x = 100, .y = 5, .w = 20, .h = 10, .alpha = 200, .scale = 300};

@@ -1,3 +1,4 @@
+#include "game/screens/main/select_form.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -34,6 +35,13 @@ class GrowthTest : public ShopFixture {
     ChipModelData& model = Bakery().Model();
     model.max_buildable_num_ = model.GetMaxBuildableNum() + 2;
     return model;
+  }
+
+  // Chooses an entry of the action menu as a player does, the entry unlocked first.
+  void ChooseInActionMenu(int menuId, const String& entry) {
+    Store().menu_find[menuId] = true;
+    Open(Screens::ActionMenu(false));
+    Click(entry);
   }
 
   static int PriceOf(Way way, int steps) {
@@ -77,12 +85,28 @@ TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
   EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 1);
 }
 
+// Only the shop on show takes the points, but every copy of the model is brought up to date.
+TEST_F(GrowthTest, AnotherCopyOfTheModelKeepsItsPointsAndIsRecomputed) {
+  const Tenant& copy = Build(kBakery, {14 + Bakery().Model().size_yoko_, OFF_GFLOOR});
+  TenantData& other = *copy.tenantData;
+  const int otherQuality = other.GetQuality();
+  LevelUpWith(1);
+  AddQuality();
+  Bakery().Model().quality_ = {0, 0};
+  Click("決定");
+  EXPECT_FALSE(game_.IsOpen(kAllocation));
+  EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_QUALITY], 1);
+  EXPECT_EQ(other.tenant_bonusParam[TenantData::BONUSP_QUALITY], 0);
+  EXPECT_LT(other.GetQuality(), otherQuality);
+  EXPECT_EQ(Bakery().GetQuality() - other.GetQuality(), 1);
+}
+
 TEST_F(GrowthTest, CopiesAreBoughtWithHeartsUntilNoneAreLeft) {
   const ChipModelData& model = OfferOnlyTheBakery();
   const int allowed = model.GetMaxBuildableNum();
   const int price = 2 * model.buy_price_;
   SetHearts(price - 1);
-  Open(Screens::MerchantShop());
+  ChooseInActionMenu(MenuData::ID_MERCHANT, "Broker");
   ClickAt(170, 125);  // the empty cell beside the offer
   ASSERT_TRUE(game_.IsOnTop(kBroker));
   Click("Bakery");
@@ -122,6 +146,19 @@ TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuActionSub"));
 }
 
+// Where the UTF-16 units would put the name beyond the basic plane first.
+TEST_F(GrowthTest, OffersLeftInEqualNumbersAreInCodePointOrder) {
+  ChipModelData& bakery = OfferOnlyTheBakery();
+  ChipModelData& other = Data::chipModelData()[kBakery + 1];
+  Store().chipModel_store[other.id_] = true;
+  other.max_buildable_num_ = other.GetMaxBuildableNum() + bakery.GetBuyableNum();
+  ASSERT_EQ(other.GetBuyableNum(), bakery.GetBuyableNum());
+  bakery.name_ = u"Shop \U0001D400";
+  other.name_ = u"Shop \uFF21";
+  Open(Screens::MerchantShop());
+  EXPECT_LT(game_.FindText(other.name_)->x, game_.FindText(bakery.name_)->x);
+}
+
 TEST_F(GrowthTest, TheStoreGrowsEachWayOnceItIsPaidFor) {
   Store().depart_lv = 2;
   const int price = PriceOf(kFloors, 2) + PriceOf(kWidth, 2) + PriceOf(kBasements, 1);
@@ -150,13 +187,45 @@ TEST_F(GrowthTest, TheStoreGrowsEachWayOnceItIsPaidFor) {
   EXPECT_EQ(PlayerData::now_BFNum, 1);
 }
 
+// The arrows around the store are drawn in display units, which the zoom scales onto the view.
+TEST_F(GrowthTest, AnArrowBesideTheStoreCallsTheContractor) {
+  Store().menu_find[MenuData::ID_GORRAX] = true;
+  Store().depart_lv = 1;
+  SetMoney(PriceOf(kFloors, 1));
+  game_.Run(kSettle);
+  const std::vector<BoxI>& arrows = App().frmSelect().expand_rect_tmp;
+  ASSERT_FALSE(arrows.empty());
+  const float unitsPerDisplayUnit = game_.Size().x / MainScreen::GetGameWidth();
+  const auto onView = [&](const BoxI& arrow) {
+    const float x = (arrow.x + arrow.width / 2.0f) * unitsPerDisplayUnit;
+    const float y = (arrow.y + arrow.height / 2.0f) * unitsPerDisplayUnit;
+    return play::Driver::Point{x, y};
+  };
+  const auto visible = std::ranges::find_if(arrows, [&](const BoxI& arrow) {
+    const play::Driver::Point at = onView(arrow);
+    return at.x > 0 && at.x < game_.Size().x && at.y > 0 && at.y < game_.Size().y;
+  });
+  ASSERT_NE(visible, arrows.end());
+  const play::Driver::Point at = onView(*visible);
+  ClickAt(at.x, at.y);
+  ASSERT_TRUE(game_.IsOnTop("SubFormGorraxSub"));
+  PlanMore(kFloors);
+  Click("拡張する");
+  Click("はい");
+  ASSERT_EQ(MainScreen::State(), MainState::EXPAND);
+  game_.RunUntil([] { return MainScreen::State() != MainState::EXPAND; }, "the works to end");
+  EXPECT_EQ(PlayerData::now_FNum, Define::FIRST_FNUM + 1);
+  EXPECT_EQ(App().GetMoney(), 0);
+}
+
 TEST_F(GrowthTest, TheContractorSellsNothingBeyondTheRankAndGoesBackWhereItCameFrom) {
   Open(Screens::Contractor(true));
   PlanMore(kFloors);
   EXPECT_FALSE(game_.Shows("拡張する"));
   Back();
   EXPECT_TRUE(game_.IsOnTop("SelectForm"));
-  Open(Screens::Contractor(false));
+  ChooseInActionMenu(MenuData::ID_GORRAX, "Expand");
+  ASSERT_TRUE(game_.IsOnTop("SubFormGorraxSub"));
   Back();
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuActionSub"));
 }

@@ -235,19 +235,25 @@ TEST_F(CustomerScreensTest, TheCardPagesBothWaysAndHidesStrangers) {
   EXPECT_TRUE(game_.IsOnTop("SelectForm"));
 }
 
+// The month's count of hearts takes the whole bonus, also where the purse is full.
 TEST_F(CustomerScreensTest, EachPromotionPaysItsBonusOnce) {
+  constexpr int kMostHearts = 9999;
   constexpr struct {
-    int status, hearts, dPoints;
-  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, 30, 50},
-                {CustomerData::CUSTOMER_ID_SATISFIED, 50, 100}};
+    int status, heartsBefore, hearts, dPoints, heartsAfter;
+  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, 20, 30, 50, 50},
+                {CustomerData::CUSTOMER_ID_SATISFIED, 20, 50, 100, 70},
+                {CustomerData::CUSTOMER_ID_REGULAR, kMostHearts - 9, 30, 50, kMostHearts}};
   CustomerData& customer = *Store().GetFoundCustomers()[0];
+  int& heartsOfTheMonth = Store().depart_month_heartGet[Calendar().GetMonth()];
   for (const auto& promotion : kCases) {
-    const int hearts = App().GetHeart();
+    App().Save().SetInt(SAVEI::HEART, promotion.heartsBefore);
+    const int monthBefore = heartsOfTheMonth;
     const int dPoints = App().GetDPoint();
     customer.regular_info = promotion.status;
     Open(Screens::RegularUp(customer.id_));
     TapUntil("SubFormCustomerListSub");
-    EXPECT_EQ(App().GetHeart(), hearts + promotion.hearts);
+    EXPECT_EQ(App().GetHeart(), promotion.heartsAfter);
+    EXPECT_EQ(heartsOfTheMonth, monthBefore + promotion.hearts);
     EXPECT_EQ(App().GetDPoint(), dPoints + promotion.dPoints);
     AppData::RemoveAllSubForms();
   }
@@ -282,6 +288,20 @@ class RecipeMerchantTest : public InStoreTest {
   std::vector<const SpFloorData*> books_;
 };
 
+// He comes as the second week of the first month begins, from the second year on.
+TEST_F(RecipeMerchantTest, HeCallsOnceAYearFromTheSecondYear) {
+  constexpr int kSecondWeek = 1;
+  constexpr int kWaitFrames = 60;
+  Store().SetFlgSpFloor(Data::spFloorData()[0].id_);
+  for (const int year : {1, 2}) {
+    App().Save().SetInt(SAVEI::YEAR, year);
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, kSecondWeek * CElapsedTime::FRAME_NUM - 1);
+    game_.Run(kWaitFrames);
+    EXPECT_EQ(Calendar().GetWeek(), kSecondWeek);
+    EXPECT_EQ(game_.IsOpen(kMerchant), year > 1) << "in year " << year;
+  }
+}
+
 TEST_F(RecipeMerchantTest, ABookMustBePaidForAndLeavingIsConfirmed) {
   VisitWithBooks(2);
   const SpFloorData& book = *books_[1];
@@ -307,6 +327,23 @@ TEST_F(RecipeMerchantTest, ABookMustBePaidForAndLeavingIsConfirmed) {
   Click("はい");
   EXPECT_GT(ReadTalks(), 0) << "the farewell";
   EXPECT_FALSE(game_.IsOpen(kMerchant));
+}
+
+TEST_F(RecipeMerchantTest, ARefusalLeavesTheListWhereItWasScrolled) {
+  VisitWithBooks(8);
+  const SpFloorData& first = *books_.front();
+  const SpFloorData& last = *books_.back();
+  game_.Drag({120, 210}, {120, 110});
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.Shows(last.name_));
+  ASSERT_FALSE(game_.Shows(first.name_));
+
+  SetMoney(last.buy_price_ - 1);
+  Buy(last);
+  EXPECT_GT(ReadTalks(), 0);
+  EXPECT_TRUE(game_.Shows(last.name_));
+  EXPECT_FALSE(game_.Shows(first.name_));
+  EXPECT_EQ(App().GetMoney(), last.buy_price_ - 1);
 }
 
 TEST_F(RecipeMerchantTest, TheFarewellComesLastWhenTheThirdBookSellsHimOut) {

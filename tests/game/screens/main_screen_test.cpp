@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
 #include "framework/codec/streams.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/sprite_extend.h"
+#include "game/store/tenant_data.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -26,6 +31,44 @@ class MainScreenTest : public test::InStoreTest {
     return out.ToByteArray();
   }
 };
+
+// The shop goes at the press itself, before the window has played its flash and closed. Its
+// cell becomes a walkway.
+TEST_F(MainScreenTest, TheDemolitionChoiceRemovesTheShopAtOnce) {
+  const Tenant& cell = Building().At(kDrinks.x, kDrinks.y);
+  const ChipModelData* shop = cell.chip_tenant;
+  ASSERT_NE(shop, nullptr);
+  const auto choice =
+      SubFormMessageWindowSub::MakeDestroyDialog(kDrinks.x, kDrinks.y, shop->id_, shop->id_);
+  MainScreen::Push(choice);
+  game_.Run(kSettle);
+  choice->InputKey(Key::_2);
+  EXPECT_NE(cell.chip_tenant, shop);
+  game_.Run(kSettle);
+  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  EXPECT_EQ(choice->result_, SubFormMessageWindowSub::kNoResult);
+}
+
+// A badge only shows its reward until it is told to grant it.
+TEST_F(MainScreenTest, ABarsRewardIsBookedAsThisMonthsIncome) {
+  constexpr int kReportElse = PlayerData::REPORT_ELSE;
+  const int month = Calendar().GetMonth();
+  const int64_t money = App().GetMoney();
+  const int hearts = App().GetHeart();
+  const int otherIncome = Store().GetMonthIncome(kReportElse, 0);
+  const int heartIncome = Store().depart_month_heartGet[month];
+
+  SpriteExtend bar;
+  bar.SetReward(SpriteExtend::REWARD_MONEY, 500, false);
+  bar.SetReward(SpriteExtend::REWARD_MONEY, -1, true);
+  EXPECT_EQ(App().GetMoney(), money);
+  bar.SetReward(SpriteExtend::REWARD_MONEY, 500, true);
+  bar.SetReward(SpriteExtend::REWARD_HEART, 30, true);
+  EXPECT_EQ(App().GetMoney(), money + 500);
+  EXPECT_EQ(Store().GetMonthIncome(kReportElse, 0), otherIncome + 500);
+  EXPECT_EQ(App().GetHeart(), hearts + 30);
+  EXPECT_EQ(Store().depart_month_heartGet[month], heartIncome + 30);
+}
 
 TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   Screen().changeState(MainState::MOVE);
@@ -113,6 +156,36 @@ TEST_F(MainScreenTest, TheScreenshotModeEndsWithItsPicture) {
   Screen().changeState(MainState::CAPTURE);
   game_.Click("撮影");
   game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the store to run");
+}
+
+TEST_F(MainScreenTest, AFinishedShopShowsWhatItAddsToTheBalanceOfItsKind) {
+  constexpr int kGreengrocer = 37;
+  constexpr Address kWalkway{9, OFF_GFLOOR};
+  const int kind = Data::chipModelData()[kGreengrocer].kind_;
+  const float before = Store().depart_kindPoint[kind];
+  Screen().changeState(MainState::BUILD, kGreengrocer);
+  ReadTalks();
+  Confirm(kWalkway);
+  ASSERT_EQ(Building().At(kWalkway).chip_tenantId, kGreengrocer);
+  Screen().changeState(MainState::MAIN);
+  game_.RunUntil([] { return Store().flg_showBalanceGauge; }, "the balance gauge");
+  game_.Run(kSettle);  // it slides in from the left
+
+  const float change = Store().depart_kindPoint[kind] - before;
+  EXPECT_GT(change, 0);
+  EXPECT_FLOAT_EQ(Store().balance_diff, change);
+  EXPECT_TRUE(game_.Shows(fmt::format("+{:.1f}", change))) << game_.Describe();
+}
+
+TEST_F(MainScreenTest, TheMonthsVisitorsAreCountedInTheirNumber) {
+  const int month = Calendar().GetMonth();
+  Cursor() = {-100, -100};  // outside the store, where the bottom bar sums up the month
+  for (const auto& [visitors, shown] :
+       {std::pair{1, "1 visitor "}, {2, "2 visitors "}, {1200, "1,200 visitors "}}) {
+    Store().depart_month_numCostomer[month] = visitors;
+    game_.Run(2);
+    EXPECT_TRUE(game_.Shows(shown)) << game_.Describe();
+  }
 }
 
 }  // namespace

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/app/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
+#include "framework/surface/touch_component.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/dialogs/sub_form_talk_sub.h"
+#include "game/screens/runtime/button_effect_manager.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/surface_manager.h"
 #include "res/com.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -115,8 +123,11 @@ TEST_F(MessageWindowTest, AQuestionIsAnsweredByMouseOrKeys) {
 }
 
 TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
-  const auto clicked = Open(Message::MakeDialog("Noted."));
+  // The body is the first of a list of arguments.
+  const auto clicked = Open(Message::MakeDialog("Noted.\tLeft out"));
   ExpectPlaces(*clicked, {kMessageBody, kMessageText, {63, 80, 96, 32}});
+  EXPECT_TRUE(game_.Shows("Noted."));
+  EXPECT_FALSE(game_.Shows("Left out"));
   Click("了解");
   EXPECT_FALSE(IsOnTop(clicked));
   EXPECT_EQ(clicked->result_, -1);
@@ -127,8 +138,12 @@ TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
 }
 
 TEST_F(MessageWindowTest, OnlyYesQuits) {
-  Open(Message::MakeEndDialog());
+  const auto byMouse = Open(Message::MakeEndDialog());
   Click("いいえ");
+  EXPECT_FALSE(IsOnTop(byMouse));
+  const auto byKeys = Open(Message::MakeEndDialog());
+  Press({Keyboard::Down, Keyboard::Right, Keyboard::Return});
+  EXPECT_FALSE(IsOnTop(byKeys));
   ASSERT_TRUE(game_.IsRunning());
   Open(Message::MakeEndDialog());
   game_.Click("はい");
@@ -143,21 +158,92 @@ TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
                          kMessageText.Moved(0, -35),
                          {11, 25, 200, 65},
                          {15, 25, 85, 12},
-                         {121, 25, 85, 12}});
+                         {121, 25, 85, 12},
+                         {22, 43, 72, 38},
+                         {128, 43, 72, 38}});
   Press({Keyboard::Escape});
   EXPECT_FALSE(IsOnTop(choice));
   EXPECT_EQ(choice->result_, -1);
+
+  const auto clicked = Open(Message::MakeDestroyDialog(0, 0, kBakery, kBakery));
+  Click("戻る");
+  EXPECT_FALSE(IsOnTop(clicked));
+}
+
+// A keyboard's digits are the keys of every button, shown or not.
+TEST_F(MessageWindowTest, AKeyActsOnlyWhileItsButtonShows) {
+  struct Case {
+    const char* window;
+    Message::Ptr (*make)();
+    std::vector<Key::ID> ignored;
+    Key::ID answer;
+    int result;
+  };
+  const Case cases[] = {
+      {"notice",
+       [] { return Message::MakeDialog("Noted."); },
+       {Key::_0, Key::_1, Key::_2, Key::_3},
+       Key::_4,
+       Message::kNoResult},
+      {"question",
+       [] { return Message::MakeConfirmDialog("Well?"); },
+       {Key::_2, Key::_3, Key::_4},
+       Key::_1,
+       Message::RESULT_ID::NO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    const auto window = Open(c.make());
+    for (Key::ID key : c.ignored) {
+      window->InputKey(key);
+      game_.Run(kSettle);
+      ASSERT_TRUE(IsOnTop(window)) << Key::NameOf(key).Utf8();
+    }
+    window->InputKey(c.answer);
+    game_.Run(kSettle);
+    EXPECT_FALSE(IsOnTop(window));
+    EXPECT_EQ(window->result_, c.result);
+  }
+}
+
+// Opened as windows of their own, these two of the preview would save over a slot if they were
+// save windows.
+TEST_F(MessageWindowTest, ThePreviewsFilledInWindowsAreNoticesThatSaveNothing) {
+  for (const LayoutEntry& entry : AllLayouts()) {
+    if (entry.id != FORM_EDITOR::MessageWindow_EndMessage &&
+        entry.id != FORM_EDITOR::MessageWindow_Pattern0) {
+      continue;
+    }
+    SCOPED_TRACE(FormEditorName(entry.id).Utf8());
+    const auto window = std::dynamic_pointer_cast<Message>(entry.make());
+    ASSERT_TRUE(window);
+    const String message = window->Message();
+    Open(window, 2 * kSettle);
+    EXPECT_EQ(window->Message(), message);
+    Click("了解");
+    EXPECT_FALSE(IsOnTop(window));
+  }
 }
 
 using SaveWindowTest = test::InStoreTest;
 
 TEST_F(SaveWindowTest, OffersItsButtonOnceItHasSaved) {
-  MainScreen::Push(Message::MakeSaveDialog());
-  game_.Run(3);
-  EXPECT_FALSE(game_.Shows("了解"));
-  game_.WaitForText("ゲームセーブ完了");
-  Click("了解");
-  EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  const std::function<void()> closes[] = {
+      [&] { Click("了解"); },
+      [&] {
+        for (Keyboard key : {Keyboard::Down, Keyboard::Return}) {
+          game_.Press(key);
+          game_.Run(kSettle);
+        }
+      }};
+  for (const auto& close : closes) {
+    MainScreen::Push(Message::MakeSaveDialog());
+    game_.Run(3);
+    EXPECT_FALSE(game_.Shows("了解"));
+    game_.WaitForText("ゲームセーブ完了");
+    close();
+    EXPECT_FALSE(game_.IsOpen("SubFormMessageWindowSub"));
+  }
 }
 
 using TalkWindowTest = RuntimeTest;
@@ -297,9 +383,317 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->chosen_, -1);
 }
 
+TEST_F(RuntimeTest, AFlashRestsWhereItsRegionWasDrawnAtItsScaledSize) {
+  constexpr int kScale = 150;
+  TouchComponent region;
+  region.SetPaint(30, 40);
+  const ImagePtr picture = Image::CreateImage(41, 20);
+  const TouchEffect* flash = MyEffect::AddButtonEffect(region, picture, 0, 0, -1, -1, kScale, 2, 3);
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->x_, 32);
+  EXPECT_EQ(flash->y_, 43);
+  const auto& rest = std::get<TouchEffect::Picture>(flash->arg_);
+  EXPECT_EQ(rest.width, 61);
+  EXPECT_EQ(rest.height, 30);
+  EXPECT_EQ(rest.source.width, 41);
+  EXPECT_EQ(MyEffect::AddEffect(TouchEffect::ID_BUTTON, 0, 0, 7, nullptr), nullptr);
+  ButtonEffectManager::GetInstance().Clear();
+}
+
+// The pad's button is 73 wide; its pressed picture reaches 5 units left and 7 up, and its touch
+// 10 further on three sides but 7 short on the right.
+TEST_F(RuntimeTest, AThirdSoftKeyStandsBetweenTheOthersWithItsTouchAroundItsPressedPicture) {
+  class WithThirdKey : public SubFormEx {
+    ui::Layout Describe() override { return {}; }
+    void OnUpdate() override { SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU, SoftLabel::OK); }
+  };
+  Open(std::make_shared<WithThirdKey>());
+  const TouchComponent* key =
+      GamePad::GetInstance().GetComponent(GamePad::SOFT3, Canvas::KEY_SOFT3);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->x, (SubFormEx::GetGameWidth() - 73) / 2 - 15);
+  EXPECT_EQ(key->width, 89);
+  EXPECT_EQ(key->height, 74);
+}
+
+// A window 1080 wide has the view scale 450.
+TEST_F(RuntimeTest, TheViewStandsOnTheFootOfATallWindowAndCoversAWideOne) {
+  struct Case {
+    int width;
+    int height;
+    bool layoutMode;
+    BoxI view;
+  };
+  const Case cases[] = {
+      {1080, 1920, false, {0, 0, 1080, 1920}},
+      {1080, 1920, true, {0, 660, 1080, 1260}},
+      {1920, 1080, true, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " " << c.layoutMode);
+    SurfaceManager::GetInstance().SetLayoutMode(c.layoutMode);
+    game_.Resize(c.width, c.height);
+    game_.Run(2);
+    const GameView& view = GameView::GetInstance();
+    EXPECT_EQ((BoxI{view.GetX(), view.GetY(), view.GetWidth(), view.GetHeight()}), c.view);
+  }
+  SurfaceManager::GetInstance().SetLayoutMode(false);
+}
+
+TEST_F(RuntimeTest, CountsInEnglishDropTheirUnitOrBecomeThousands) {
+  EXPECT_TRUE(FormTexts::En());
+  EXPECT_EQ(FormTexts::UNI("万", 5), "50K");
+  EXPECT_EQ(FormTexts::UNI("人", 1234), "1,234");
+}
+
+// A bare window that measures itself as it draws.
+class MeasuredWindow : public SubForm {
+ public:
+  MeasuredWindow() : SubForm(TYPE::DIALOG_HOME) {}
+
+  void Draw(Graphics& g) override {
+    SubForm::Draw(g);
+    metrics_ = DrawWindow(g, 200, 160, "", {.sideSpace = 4, .topSpace = 2, .bottomSpace = 6});
+  }
+
+  WindowMetrics metrics_;
+};
+
+TEST_F(RuntimeTest, AWindowAndItsBoxStandWhereTheirSpacesPutThem) {
+  const auto window = Open(std::make_shared<MeasuredWindow>());
+  const WindowMetrics& drawn = window->metrics_;
+  EXPECT_EQ(drawn.window, Rectangle(20, 56, 220, 200));
+  EXPECT_EQ(drawn.Width(), 201);
+  EXPECT_EQ(drawn.Height(), 145);
+  EXPECT_EQ(drawn.box, Rectangle(24, 58, 216, 194));
+}
+
+// A bare window that reports whether its contents may be drawn yet.
+class OpeningWindow : public SubForm {
+ public:
+  OpeningWindow() : SubForm(TYPE::DIALOG_HOME) {}
+
+  void Draw(Graphics& g) override {
+    SubForm::Draw(g);
+    isOpen_ = DrawWindow(g, "", 0);
+    isNearlyOpen_ = IsDrawWindowEnd();
+    g.PopOrigin();
+  }
+
+  bool isOpen_ = false;
+  bool isNearlyOpen_ = false;
+};
+
+TEST_F(RuntimeTest, AWindowShowsItsContentsOnceItHasOpened) {
+  const auto window = Open(std::make_shared<OpeningWindow>());
+  for (int frame = 0; frame <= 10; ++frame) {
+    window->loopCounter_ = frame;
+    game_.Run();
+    EXPECT_EQ(window->isOpen_, frame > 8) << "frame " << frame;
+    EXPECT_EQ(window->isNearlyOpen_, frame > 5) << "frame " << frame;
+  }
+}
+
+TEST_F(RuntimeTest, WindowProductionsRunFiveFramesAndAClosingOnePops) {
+  const auto window = Open(std::make_shared<MeasuredWindow>());
+  window->InitWindowProduction();
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(window->UpdateWindowProduction());
+  EXPECT_FALSE(window->CheckWindowProduction());
+  EXPECT_EQ(window->prodctionFrame_, 0);
+  EXPECT_FALSE(window->UpdateWindowProduction());
+
+  window->PopWindowProduction();
+  for (int frame = 0; frame < 4; ++frame) window->UpdateWindowProduction();
+  game_.Run(2);
+  ASSERT_TRUE(IsOnTop(window));
+  window->UpdateWindowProduction();
+  game_.Run(2);
+  EXPECT_FALSE(IsOnTop(window));
+}
+
+TEST_F(RuntimeTest, AClosingCountdownPopsOnItsLastFrame) {
+  for (const auto& [countdown, framesOpen] : {std::pair(8, 7), std::pair(-1, 0)}) {
+    const auto window = Open(std::make_shared<MeasuredWindow>());
+    window->finishFrame_ = countdown;
+    for (int frame = 0; frame < framesOpen; ++frame) EXPECT_TRUE(window->UpdateFinishProduction());
+    game_.Run(2);
+    ASSERT_TRUE(IsOnTop(window));
+    window->UpdateFinishProduction();
+    game_.Run(2);
+    EXPECT_FALSE(IsOnTop(window)) << "counting down from " << countdown;
+  }
+}
+
+TEST_F(RuntimeTest, AWaitClosesItselfWhenItsFramesRunOut) {
+  constexpr int kWait = 10;
+  const auto wait = Open(SubForm::MakeWait(kWait), kWait / 2);
+  EXPECT_TRUE(IsOnTop(wait));
+  game_.Run(kWait);
+  EXPECT_FALSE(IsOnTop(wait));
+  EXPECT_EQ(wait->ToString(), "SubForm:WAIT");
+}
+
+// Three pages, turned by the arrow keys.
+class PagedScreen : public SubFormEx {
+ public:
+  PagedScreen() {
+    maxPage_ = 3;
+    keyIdPageLeft_ = Key::LEFT;
+    keyIdPageRight_ = Key::RIGHT;
+  }
+
+  std::vector<int> shown_;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    return {.widgets = {Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "Pages")}};
+  }
+  bool OnTouch(Key::ID) override { return false; }
+  void UpdatePage() override { shown_.push_back(pageNum_); }
+};
+
+TEST_F(RuntimeTest, PageKeysTurnThePagesRoundInBothDirections) {
+  const auto screen = Open(std::make_shared<PagedScreen>());
+  Press({Keyboard::Left, Keyboard::Left, Keyboard::Right, Keyboard::Right, Keyboard::Right});
+  EXPECT_EQ(screen->shown_, (std::vector{2, 1, 2, 0, 1}));
+  EXPECT_TRUE(IsOnTop(screen));
+}
+
+// Registers its regions each time it draws, and records the keys that reach it.
+class RegionScreen : public SubFormEx {
+ public:
+  struct Region {
+    Key::STATE kind;
+    Area area;
+    int value;
+    std::vector<int> args = {};  // an option's, when there are any
+  };
+
+  explicit RegionScreen(std::vector<Region> regions) : regions_(std::move(regions)) {}
+
+  std::vector<Key::ID> touched_;
+
+  bool HasTouched(Key::ID key) const { return std::ranges::count(touched_, key) > 0; }
+
+ private:
+  ui::Layout Describe() override { return {}; }
+
+  void DrawAfter(Graphics& g) override {
+    for (const auto& [kind, area, value, args] : regions_) {
+      TouchOption* option = args.empty() ? nullptr : TouchOption::Create(Array<int>(args));
+      GameView::AddTouch(g, kind, area.x, area.y, area.w, area.h, value, option);
+    }
+  }
+
+  bool OnTouch(Key::ID key) override {
+    touched_.push_back(key);
+    return false;
+  }
+
+  std::vector<Region> regions_;
+};
+
+TEST_F(RuntimeTest, OverlappingRegionsOfCollidingKindsShareTheOverlap) {
+  using enum Key::STATE;
+  struct Case {
+    std::vector<RegionScreen::Region> registered;
+    std::vector<Area> expected;
+  };
+  const Case cases[] = {
+      {{{KEYPRESS, {0, 0, 50, 20}, 1}, {KEYPRESS, {40, 0, 50, 20}, 2}},
+       {{0, 0, 45, 20}, {45, 0, 45, 20}}},
+      // The later region takes the left part of the same rectangle.
+      {{{KEYPRESS, {10, 10, 31, 20}, 1}, {KEYPRESS, {10, 10, 31, 20}, 2}},
+       {{26, 10, 15, 20}, {10, 10, 16, 20}}},
+      // A click region does not collide.
+      {{{KEYCLICK, {0, 0, 50, 20}, 1}, {KEYPRESS, {40, 0, 50, 20}, 2}},
+       {{0, 0, 50, 20}, {40, 0, 50, 20}}},
+      // The kinds from 32 on share the collision bits of those from 0 on. This one has margins.
+      {{{TITLEMENU, {100, 100, 50, 20}, 1}, {ARROWPRESS_R, {150, 90, 50, 40}, 2}},
+       {{90, 90, 65, 40}, {155, 90, 45, 40}}},
+  };
+  for (const auto& [registered, expected] : cases) {
+    const auto screen = Open(std::make_shared<RegionScreen>(registered), 3);
+    for (size_t i = 0; i < registered.size(); ++i) {
+      const auto& [kind, area, value, args] = registered[i];
+      const TouchComponent* c = GameView::GetInstance().GetComponent(kind, value);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ((Area{c->x, c->y, c->width, c->height}), expected[i]) << "region " << i + 1;
+    }
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
+TEST_F(RuntimeTest, KeyRegionsPressTheirKeysWhenTheirKindSays) {
+  using enum Key::STATE;
+  constexpr Area kButton = {20, 100, 60, 30};
+  constexpr Point kMiddle = {50, 115};
+  struct Case {
+    Key::STATE kind;
+    int value;
+    Key::ID pressedOnDown;  // MAX for none
+    Key::ID pressedOnUp;
+  };
+  // The kinds that press a key without letting it go come last.
+  const Case cases[] = {
+      {KEYCLICK, 0, Key::MAX, Key::SELECT},
+      {KEYCLICK, Key::Value(Key::RIGHT), Key::MAX, Key::RIGHT},  // through the screen
+      {KEYDOWN, static_cast<int>(Key::USER2), Key::USER2, Key::MAX},
+      {KEYUP, static_cast<int>(Key::USER3), Key::MAX, Key::USER3},
+  };
+  for (const auto& [kind, value, pressedOnDown, pressedOnUp] : cases) {
+    SCOPED_TRACE("kind " + std::to_string(kind) + ", value " + std::to_string(value));
+    const auto screen = Open(
+        std::make_shared<RegionScreen>(std::vector<RegionScreen::Region>{{kind, kButton, value}}));
+    game_.MouseDown(kMiddle);
+    game_.Run(3);
+    EXPECT_EQ(screen->HasTouched(pressedOnDown), pressedOnDown != Key::MAX);
+    EXPECT_FALSE(screen->HasTouched(pressedOnUp));
+    game_.MouseUp();
+    game_.Run(3);
+    EXPECT_EQ(screen->HasTouched(pressedOnUp), pressedOnUp != Key::MAX);
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
+TEST_F(RuntimeTest, ListRowsReachFurtherAndTakeTheRoomOfABarWithNothingToScroll) {
+  using enum Key::STATE;
+  constexpr int kShown = 5;
+  constexpr int kBarX = 210;
+  constexpr int kFirstRow = Key::VALUE_KEY_SCROLL_LIST;
+  constexpr int kSecondRow = Key::VALUE_KEY_SCROLL_LIST | 1;
+  for (const auto& [rows, shift] : {std::pair(3, 20), std::pair(20, 0)}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    const auto screen =
+        Open(std::make_shared<RegionScreen>(std::vector<RegionScreen::Region>{
+                 {SLIST, {100, 100, 100, 20}, kFirstRow},
+                 {SLIST, {100, 120, 100, 20}, kSecondRow},
+                 {VSCROLLBAR3, {kBarX, 100, 5, 40}, GameView::VALUE_SCROLL, {rows, kShown}},
+             }),
+             3);
+    const GameView& view = GameView::GetInstance();
+    const auto areaOf = [&](int kind, int value) {
+      const TouchComponent& c = Deref(view.GetComponent(kind, value));
+      return Area{c.x, c.y, c.width, c.height};
+    };
+    // A row reaches 80 to its left and falls 10 short on its right, and the ends reach 10 further.
+    EXPECT_EQ(areaOf(SLIST, kFirstRow), (Area{20, 87, 170 + shift, 36}));
+    EXPECT_EQ(areaOf(SLIST, kSecondRow), (Area{20, 117, 170 + shift, 36}));
+    const TouchComponent& bar = Deref(view.GetComponent(VSCROLLBAR3, GameView::VALUE_SCROLL));
+    EXPECT_EQ(bar.x, kBarX - 20 + shift);
+    EXPECT_EQ(bar.Check(TouchOption::FLAG_MIN_PRIORITY), shift != 0);
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
 // The driver fails the test on any swallowed error.
 TEST_F(RuntimeTest, EveryLayoutOpensDrawsAndClosesInPortraitAndLandscape) {
   EXPECT_EQ(std::ssize(AllLayouts()), kFormEditorCount);
+  EXPECT_EQ(SubFormEx::MakeFormEditor(static_cast<FORM_EDITOR>(kFormEditorCount)), nullptr);
   for (const auto& [width, height] : {std::pair(720, 960), std::pair(1280, 720)}) {
     game_.Resize(width, height);
     for (const LayoutEntry& entry : AllLayouts()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/config.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/runtime/form_manager.h"
@@ -220,6 +221,15 @@ TEST_F(SetupTest, GoingBackDoesNotCountAsAReview) {
   Back();
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
   EXPECT_FALSE(App().FlagCheck(AppData::FLAG_REVIEW));
+}
+
+// No request can be sent yet, so a registration that falls due is neither faked nor fatal: the
+// countdown stays run out and the game loads.
+TEST(BootTest, ARegistrationThatCannotBeSentStaysDue) {
+  play::GameDriver game({.settings = "host.web = w.test\npath.package = seg"});
+  game.WaitForTopScreen("TitleForm");
+  EXPECT_TRUE(Config::REGIST_ENABLE);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), -1);
 }
 
 }  // namespace

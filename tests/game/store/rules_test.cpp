@@ -4,6 +4,7 @@
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
 #include "game/store/script_event.h"
+#include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "game/store/vip_manager.h"
 #include "tests/support/rules/rules_fixture.h"
@@ -190,6 +191,134 @@ TEST_F(StoreRulesTest, AVipIsWonOnlyByTheWholeTarget) {
   vips.CheckCompleteVip();
   EXPECT_EQ(vips.GetUnlockVipNum(), 1);
   EXPECT_FALSE(Data::customerData()[kVipOfArea1].Check(CustomerData::FLAG_VIP));
+}
+
+// Rows of zeros for a table, which the test then fills in.
+String ZeroRows(int count) {
+  constexpr int kColumns = 53;
+  String text = "";
+  for (int id = 0; id < count; ++id) {
+    text += String::ValueOf(id);
+    for (int column = 1; column < kColumns; ++column) text += "\t0";
+    text += "\n";
+  }
+  return text;
+}
+
+bool WasCalled(const std::string& call) { return std::ranges::count(StandIns().calls, call) != 0; }
+
+TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOneIsInPlay) {
+  Data::LoadTable(Data::VIP, ZeroRows(3));
+  Store().vip_find = Array<bool>(3, false);
+  for (VipData& vip : Data::vipData()) {
+    LiftStoreConditions(vip);
+    LiftAll(vip.appear_areaLv_);
+    vip.vip_charaId_ = kVipOfArea1;
+    vip.vip_delay_month_ = 2;
+  }
+  Data::vipData()[0].appear_money_ = 1'000'000'000;  // far beyond the purse
+  VipManager& vips = VipManager::GetInstance();
+
+  vips.CheckNewVip();
+  EXPECT_EQ(Store().now_vipChallengeId, 1);
+  EXPECT_TRUE(Data::vipData()[1].isFound());
+  EXPECT_FALSE(Data::vipData()[2].isFound());
+  EXPECT_TRUE(WasCalled("VipChallenge 1"));
+  vips.CheckNewVip();
+  EXPECT_EQ(std::ranges::count(StandIns().calls, "VipChallenge 1"), 1);
+
+  // Without the liked shop the rate is 0, so the verdict opens the hospitality game. A failed one
+  // waits two month starts to come back.
+  vips.CheckCompleteVip();
+  EXPECT_TRUE(WasCalled("VipHospitality 1"));
+  Data::vipData()[1].reAppear_time = Data::vipData()[1].vip_delay_month_;
+  vips.Update_month();
+  EXPECT_EQ(Data::vipData()[1].reAppear_time, 1);
+  vips.Update_month();
+  EXPECT_EQ(Data::vipData()[1].reAppear_time, -1);
+  EXPECT_EQ(std::ranges::count(StandIns().calls, "VipChallenge 1"), 2);
+
+  Store().now_vipChallengeId = VipData::VIP_NONE;
+  Store().vip_find[1] = true;  // won over meanwhile
+  vips.CheckNewVip();
+  EXPECT_EQ(Store().now_vipChallengeId, 2);
+}
+
+TEST_F(StoreRulesTest, AStoreRisesOnceEachConditionHasBeenMetInSomeMonth) {
+  DepartRankingData& level0 = Data::departRankingData()[0];
+  level0.condition1_ = DepartRankingData::CONDITION_TENANT_NUM;
+  level0.condition1_value_ = 5;  // a new store has its four facilities
+  level0.condition2_ = DepartRankingData::CONDITION_SALES;
+  level0.condition2_value_ = 1000;
+  level0.condition3_ = DepartRankingData::CONDITION_MAX;  // no such kind
+  level0.condition_tenantId_ = kBakery;
+  auto& decemberSales =
+      Store()
+          .player_income[PlayerData::LAST_YEAR][PlayerData::REPORT_TENANT][11][PlayerData::INCOME];
+
+  decemberSales = 999;
+  EXPECT_EQ(Store().Ch_monthRankUp(PlayerData::LAST_YEAR, 11), (FixedArray<bool, 4>{}));
+  EXPECT_EQ(Store().tmp_rup_value[DepartRankingData::CONDITION_TENANT_NUM], 4);
+  EXPECT_EQ(Store().tmp_rup_value[DepartRankingData::CONDITION_SALES], 999);
+
+  Shop(kBakery);
+  decemberSales = 1000;
+  const FixedArray<bool, 4> threeOfFour{true, true, false, true};
+  EXPECT_EQ(Store().Ch_monthRankUp(PlayerData::LAST_YEAR, 11), threeOfFour);
+  decemberSales = 0;  // met once is met for the level
+  EXPECT_EQ(Store().Ch_monthRankUp(PlayerData::LAST_YEAR, 11), threeOfFour);
+  EXPECT_EQ(Store().tmp_rup_value[DepartRankingData::CONDITION_SALES], 0);  // not measured again
+
+  FormBase opener(AppData::FORMID_SUB);
+  Store().DepartRankUp(opener);
+  EXPECT_EQ(Store().depart_lv, 1);
+  EXPECT_EQ(Store().flg_rup, (FixedArray<bool, 4>{}));
+  EXPECT_EQ(Store().nextRank_cnt, 30600);
+  EXPECT_TRUE(WasCalled("Talk 25 Testoria\t1"));
+
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  Store().DepartRankUp(opener);
+  EXPECT_EQ(Store().depart_lv, Define::DEPART_MAX_LV);
+  EXPECT_EQ(Store().nextRank_cnt, 0);
+  EXPECT_TRUE(WasCalled("Talk 97 Testoria"));
+}
+
+TEST_F(StoreRulesTest, AdvertisementsAreChargedInTheSecondWeekAndBoostTheKindsTheyAddress) {
+  // Columns: id, name, popularity by business grade, upkeep, level, icon, gender, age, bonuses.
+  Data::LoadTable(Data::AD,
+                  Tabbed("0 Flyer 5 1500 1500 1500 1500 1500 300 0 0 -1 -1 7 1 10 5 20 10 2 0\n"
+                         "1 Poster 5 1500 1500 1500 1500 1500 500 0 0 1 1 7 9 60 30 100 50 1 1"));
+  Store().flg_adverUse = Array<bool>(2, true);
+  CustomerData& ada = Data::customerData()[kFirstTimer];
+  CustomerData& ben = Data::customerData()[kRegular];
+  ada.gender_ = 1;
+  ada.age_ = 1;
+  ben.gender_ = 0;
+  ben.age_ = 1;
+  Store().customer_find[kFirstTimer] = true;
+  Store().customer_find[kRegular] = true;
+  Store().customer_find[kStranger] = false;
+  const int adaVisits = Store().customer_canComeLeft[kFirstTimer];
+  const int strangerVisits = Store().customer_canComeLeft[kStranger];
+
+  Store().UpdateMonthlyAdvertiseBonus();  // week 0: nothing
+  const int64_t before = Game().GetMoney();
+  for (int tick = 0; tick < CElapsedTime::FRAME_NUM; ++tick) CElapsedTime::GetInstance().Update();
+  ASSERT_EQ(Calendar().GetWeek(), 1);
+  Store().UpdateMonthlyAdvertiseBonus();
+
+  EXPECT_EQ(before - Game().GetMoney(), 300 + 500);
+  const int month = Calendar().GetMonth();
+  EXPECT_EQ(Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE][month]
+                                 [PlayerData::EXPENSE],
+            800);
+  EXPECT_TRUE(WasCalled("AddInfoBar 9 20 -1"));  // 3,000 of the fever's 15,000 points
+  using Bonus = FixedArray<int, AdData::BONUS_MAX>;
+  EXPECT_EQ(Store().customerAdverBonus[kFirstTimer], (Bonus{5, 50, 20, 100, 50, 2, 1}));
+  EXPECT_EQ(Store().customerAdverBonus[kRegular], (Bonus{1, 10, 5, 20, 10, 2, 0}));
+  EXPECT_EQ(Store().customerAdverBonus[kStranger], Bonus{});
+  EXPECT_EQ(Store().customer_canComeLeft[kFirstTimer], adaVisits + 2);
+  EXPECT_EQ(Store().customer_canComeLeft[kStranger], strangerVisits);
 }
 
 TEST_F(StoreRulesTest, AScriptResumesAfterEachDelayAndSkipsAMalformedLine) {

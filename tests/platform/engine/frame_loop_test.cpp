@@ -5,29 +5,20 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/input.h"
 #include "platform/engine/window.h"
+#include "tests/support/idle_frame_listener.h"
 
 namespace platform {
 namespace {
 
 using enum Event::Type;
 
-class FrameLoopTest : public testing::Test, public FrameListener, public Overlay {
+class FrameLoopTest : public testing::Test, public test::IdleFrameListener, public Overlay {
  protected:
   FrameLoopTest() {
     window.SetOverlay(this);
     loop.Start();
   }
 
-  void HandleCreate() override {}
-  void HandleStart() override {}
-  void HandleUpdate() override {}
-  void HandleLateUpdate() override {}
-  void HandleTouchInput() override {}
-  void HandleRepaint() override {}
-  void HandleResize() override {}
-  void HandleFocus(bool) override {}
-  void HandlePause(bool) override {}
-  void HandleQuit() override {}
   bool CapturesInput() const override { return capturing; }
   void HandleInput(const Event&) override { ++captured; }
   void Draw() override {}

@@ -19,9 +19,6 @@ namespace {
 
 using ::test::StandIns;
 
-constexpr int kViewWidth = 240;
-constexpr int kViewHeight = 320;
-
 template <typename... Arguments>
 String Note(String call, const Arguments&... arguments) {
   ((call = call + " " + arguments), ...);
@@ -119,10 +116,10 @@ void ResetInfoBars() {}
 void SerializeInfoBars(OutputStream&) {}
 void DeserializeInfoBars(InputStream&) {}
 
-int GameViewWidth() { return kViewWidth; }
-int GameViewHeight() { return kViewHeight; }
-int GetGameWidth() { return kViewWidth * 100 / Fields().scale_; }
-int GetGameHeight() { return kViewHeight * 100 / Fields().scale_; }
+int GameViewWidth() { return StandIns().viewWidth; }
+int GameViewHeight() { return StandIns().viewHeight; }
+int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
+int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
 void SetScale(int scale) { Fields().scale_ = scale; }
 bool CheckViewArea(int, int, int, int) { return true; }
 bool CheckViewAreaX(int, int) { return true; }

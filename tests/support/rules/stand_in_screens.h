@@ -16,6 +16,8 @@ struct StandInScreens {
   std::vector<std::string> calls;
   game::MainState state = game::MainState::MAIN;
   game::MainScreenFields fields;
+  int viewWidth = 240;  // the game view, in units
+  int viewHeight = 320;
   fw::FormPtr boot;
 };
 

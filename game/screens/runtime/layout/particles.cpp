@@ -28,13 +28,11 @@ class EmitterLook : public LookOf<EmitterLook> {
       particles_.clear();
       return;
     }
-    if (IsDue(view.Screen().loopCounterEx_)) {
-      particles_.push_back({.maxFrame = style_.life,
-                            .maxAlpha = style_.endAlpha,
-                            .childId = Random::Get(0, looks_ - 1)});
-    }
+    if (IsDue(view.Screen().loopCounterEx_)) particles_.push_back(NewParticle());
     for (Particle& particle : particles_) particle.Update();
-    std::erase_if(particles_, std::mem_fn(&Particle::IsSpent));
+    std::erase_if(particles_, [this](const Particle& particle) {
+      return particle.PassageFrame() >= style_.life;
+    });
   }
 
   void Draw(const Drawing& d) override {
@@ -52,17 +50,27 @@ class EmitterLook : public LookOf<EmitterLook> {
            std::ssize(particles_) < style_.most;
   }
 
+  // Placed where it is first drawn; it neither turns nor grows.
+  Particle NewParticle() const {
+    constexpr int kOwnSize = 100;
+    constexpr Pos kEnd = {0, 32};
+    const int look = Random::Get(0, looks_ - 1);
+    return Particle(Particle::kNotPlaced, Particle::kNotPlaced, 0, style_.life, 0, kOwnSize,
+                    style_.endAlpha, look, kEnd.x, kEnd.y);
+  }
+
   void DrawParticle(const Drawing& d, Particle& particle) const {
-    if (!particle.start) {
+    constexpr float kOpaque = 255;
+    if (particle.StartX() == Particle::kNotPlaced) {
       const int x = style_.spread ? Random::Get(0, d.box.w) : 0;
       const int y = Random::Get(0, style_.jitterY);
-      particle.start = Pos{d.box.x + x, d.box.y + y};
+      particle.SetStartPos(d.box.x + x, d.box.y + y);
     }
-    const int age = particle.passageFrame;
+    const int age = particle.PassageFrame();
     const Pos way = style_.path ? style_.path(age, d.box) : Pos();
-    const Area point = {particle.start->x + way.x, particle.start->y + way.y};
-    d.view.DrawWidget(d.g, d.node.children[particle.childId].Node(),
-                      {point, age, particle.Alpha(d.alpha)});
+    const Area point = {particle.StartX() + way.x, particle.StartY() + way.y};
+    const int alpha = RoundHalfEven(particle.GetAlpha(d.alpha / kOpaque) * kOpaque);
+    d.view.DrawWidget(d.g, d.node.children[particle.ChildId()].Node(), {point, age, alpha});
   }
 
   EmitterStyle style_;

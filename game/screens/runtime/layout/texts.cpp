@@ -152,10 +152,13 @@ class SpeechLook : public LookOf<SpeechLook> {
  public:
   SpeechLook(Text text, int anchor) : text_(std::move(text)), anchor_(anchor) {}
 
+  // The balloon is made once, at its first showing, and then only given its text.
   void Draw(const Drawing& d) override {
     const String text = ShownText(d);
     if (text.IsEmpty()) return;
-    MyBalloon(text).Draw(d.g, d.box.x, d.box.y, anchor_);
+    if (!balloon_) balloon_.emplace();
+    balloon_->SetText(text);
+    balloon_->Draw(d.g, d.box.x, d.box.y, anchor_);
   }
 
   String ShownText(const Drawing& d) const override { return TextOf(d, text_); }
@@ -163,6 +166,7 @@ class SpeechLook : public LookOf<SpeechLook> {
  private:
   Text text_;
   int anchor_;
+  std::optional<MyBalloon> balloon_;
 };
 
 Place AsPoint(Place place) {

@@ -45,7 +45,9 @@ class WindowLook : public LookOf<WindowLook> {
     MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
     DrawFrame(d.g, image, area, screen.loopCounterEx_);
     if (!isOpen) return;
-    if (style_.cancelButton) DrawCancelButton(d, area);
+    // The cancel button waits until the frame has stopped growing.
+    const bool isSettled = screen.loopCounterEx_ > LayoutView::kWindowOpenAt;
+    if (style_.cancelButton && isSettled) DrawCancelButton(d, area);
     DrawTitle(d);
   }
 

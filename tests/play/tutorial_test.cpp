@@ -1,0 +1,58 @@
+// The hints on the bar lead a new player through the first year, one after another.
+#include <gtest/gtest.h>
+
+#include "game/core/data/data.h"
+#include "game/core/data/tutorial_data.h"
+#include "tests/play/auto_player.h"
+
+namespace game {
+namespace {
+
+// The automatic player often does what a hint asks before the hint is up, or in the frame that
+// puts it up. A hint that stays for ten seconds must have been on the screen.
+constexpr int kLongEnoughToRead = 10 * 30;  // frames
+
+struct HintSeen {
+  std::optional<int> current;  // the first frame in which it was the hint to follow
+  std::optional<int> met;
+  bool shown = false;
+};
+
+class TutorialTest : public testing::TestWithParam<play::Language> {};
+
+TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
+  play::StoreDriver game({.language = GetParam()});
+  std::vector<HintSeen> seen(Data::tutorialData().Length());
+  game.WatchEachFrame([&] {
+    for (int row = 0; row < std::ssize(seen); ++row) {
+      const TutorialData& hint = Data::tutorialData()[row];
+      HintSeen& hintSeen = seen[row];
+      if (hint.tutorialState_ == TutorialData::EXCUTING && !hintSeen.current) {
+        hintSeen.current = game.Frame();
+      }
+      if (hint.tutorialState_ == TutorialData::COMPLETE && !hintSeen.met) {
+        hintSeen.met = game.Frame();
+      }
+      hintSeen.shown = hintSeen.shown || game.Shows(hint.text_);
+    }
+  });
+  play::AutoPlayer(game, play::Strategy::Sensible).PlayYear();
+
+  for (int row = 0; row < std::ssize(seen); ++row) {
+    const HintSeen& hintSeen = seen[row];
+    SCOPED_TRACE(Data::tutorialData()[row].text_.Utf8());
+    ASSERT_TRUE(hintSeen.met);
+    if (hintSeen.current && *hintSeen.met - *hintSeen.current >= kLongEnoughToRead) {
+      EXPECT_TRUE(hintSeen.shown);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialTest,
+                         testing::Values(play::Language::English, play::Language::Japanese),
+                         [](const testing::TestParamInfo<play::Language>& info) {
+                           return info.param == play::Language::English ? "English" : "Japanese";
+                         });
+
+}  // namespace
+}  // namespace game
