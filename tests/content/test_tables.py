@@ -4,15 +4,25 @@ import shutil
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 from tools import tables
 from tools.content.sources import CONTENT, ContentError
+from tools.tables import models
 from tools.tables.records import pack
 from tools.tables.source import Text
+
+# Fits with a short store name, but not with the widest that a player may choose. The popup
+# below likewise fits a short shop's name, but not the widest.
+_OVERFLOWING_STORE = (
+    "<0> has met every goal for the next rank! Time to climb the stars one floor at a time"
+    " and with a big smile on every face"
+)
 
 # The source, a piece of it, what replaces that, and what the check must say about that line.
 FAULTS = (
     ("models", "| baker | bread |", "| baker | brad |", "no 'brad' in items.tbl"),
+    ("models", "| baker | bread |", "| baker | premium |", "icon 0 marks"),
     ("models", "| Cafe | 2 | 2x1 | meal | 3", "| Cafe | 2 | 2x1 | meal | 0", "without a seat"),
     ("models", "| Subway | 4x1", "| Subway | 2x1", "needs a stop 4 wide"),
     ("models", "| Bakery | 1 |", "| Bakery | 13 |", "not between 1 and 12"),
@@ -29,6 +39,21 @@ FAULTS = (
     ("events", "do: message slump", "do: message money", "pays an amount"),
     ("popups", "46 | - | money", "46 | - | hearts", "'pays' to be 'money'"),
     ("sales_bonuses", "\n390 |", "\n200 |", "not between 301"),
+    ("models", "| Posh Loo |", "| Powder Room |", "does not fit"),
+    ("talks", "<0> has met every goal for the next rank!", _OVERFLOWING_STORE, "does not fit"),
+    ("popups", "| <0>: 3F or above", "| <0> only goes on 3F or higher", "does not fit"),
+    ("talks", "Fever! Battle stations", "<pic=pic_icon_cash>Fever!", "no such picture key"),
+    ("talks", "Fever! Battle stations", f"<co={'f' * 30}>Fever!", "longer than the 33"),
+    ("talks", "Fever! Battle stations", "Fever! <po=0>Battle stations", "leads a text"),
+    ("models", "| 1 | mystic | star |", "| 1 | - | star |", "needs its staff"),
+    ("models", "| Goldfish | 1 | 2x1 |", "| Goldfish | 1 | 1x1 |", "at least 2 blocks wide"),
+    ("models", "| Rock Club | 7 | 3x2 |", "| Rock Club | 7 | 3x1 |", "2 floors high"),
+    ("models", "| 12 13 | -\n    points: 40", "| 12 13 | -\n    points: 90", "one diving board"),
+    ("ranks", "satisfied 10, special_floors 3", "satisfied 10, rivals 1", "can never meet"),
+    ("events", "59 | before_review | always", "59 | before_review | once", "must run always"),
+    ("events", "47 | vip_lost | always", "47 | vip_lost | always\n    do: hearts 5", "pay again"),
+    ("events", "money | always", "money | always\n    when: rank >= 1", "only stop"),
+    ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
 )
 
 
@@ -62,6 +87,24 @@ class TablesTest(unittest.TestCase):
         content, _ = self.edited("events", "hearts 20, menu broker", "hearts 20")
         stranded = {Path(problem.split(":")[0]).stem for problem in tables.check(content)}
         self.assertLessEqual({"menus", "models", "ranks", "vips"}, stranded)
+
+    def test_a_shop_goal_is_measured_with_its_own_largest_target(self):
+        # Two lines hold this text with a target of 9000G, but not with 45000G.
+        wordy = Text("<1>か月で<0>G売る", "Sell goods worth <0>G in total in the next <1> months")
+        with mock.patch.dict(models._BONUS_GOALS, takings=(0, wordy)):
+            problems = tables.check(CONTENT)
+        unfit = [Path(p.partition(" ")[0]).name for p in problems if "does not fit" in p]
+        self.assertEqual(unfit, ["tenant_bonuses.tbl:6:", "tenant_bonuses.tbl:7:"])
+
+    def test_a_shop_with_nothing_to_say_as_customers_leave_is_named(self):
+        farewells = "leaving | facility | これでよし | All set\nleaving | facility |"
+        greetings = farewells.replace("leaving", "using")
+        content, _ = self.edited("balloons", farewells, greetings)
+        models = (CONTENT / "tables" / "models.tbl").read_text(encoding="utf-8")
+        drinks = models.count("\n", 0, models.index("\n13 | vending")) + 2
+        problems = tables.check(content)
+        place = f"models.tbl:{drinks}: error: no line"
+        self.assertTrue(any(place in p for p in problems), problems)
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")

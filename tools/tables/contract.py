@@ -5,7 +5,7 @@ from collections.abc import Iterable, Iterator
 from ..content.sources import ContentError
 from .book import Book
 from .events import Command, read_script
-from .models import VISITS, is_shop, members, ticket_sale
+from .models import BALLOON_MOMENTS, VISITS, balloons_of, is_shop, members, ticket_sale
 from .people import is_manager
 from .requests import read_requests
 from .rooms import footprint, seat_points
@@ -52,6 +52,12 @@ _RIDE_SEATS = {115: 2, 116: 1, 117: 2}
 _BOOTHS = (114, 118, 136)
 _BOOTH_DOORS = 4
 _SEATED_VISITS = ("meal", "treatment", "booth", "ride")
+_FORTUNE_TELLER = 25  # the game draws the mystic at the table
+_LEAST_WIDTHS = {29: 2}  # the goldfish tank spans two blocks
+_HEIGHTS = {82: 2}  # the rock club's stage is drawn two floors high
+_POOL = 116
+_PREMIUM_ICON = 0
+_FURTHEST_DIVE = 80  # the splash is drawn 20 percent right of the diving board
 _MANAGERS = range(1, 27)
 
 # Cells that must read just so: source, ids, field, value.
@@ -103,19 +109,59 @@ _FIXED_FLAGS = (
 )
 
 # The events that the game starts. Those it may start again are its only feedback, so must repeat.
-_REPEATED_EVENTS = {*range(17, 24), *range(25, 33), 37, 38, 40, *range(42, 48), 49, 50, 52, 53, 54}
-_STARTED_EVENTS = _REPEATED_EVENTS | {0, 5, *range(7, 17), 36, 41, 48, 51, 55, 57, 58, 59, 60}
+_REPEATED_EVENTS = {
+    *(*range(17, 24), *range(25, 33), 37, 38, 40, *range(42, 48), 49, 50, 52, 53, 54, 59)
+}
+_STARTED_EVENTS = _REPEATED_EVENTS | {0, 5, *range(7, 17), 36, 41, 48, 51, 55, 57, 58, 60}
 _STORY_EVENTS = {1, 24, 56, 242}
+# Events that run beside a screen that pays its own reward, so they must not pay it again.
+_BESIDE_A_PAYING_SCREEN = {26, 36, 37, 38, *range(42, 48), 49, 50, 51, 53, 54, 55, 59}
+_PAYING_COMMANDS = ("money", "hearts", "points", "salvage", "popularity")
 _EVENT_ID_LIMIT = 1000
-EVENT_ARGUMENTS = dict.fromkeys((*range(7, 12), 14, 44, 46), 2)
+_ACTIONS_BUTTON = 20
+
+# What the game passes to the texts that it opens, in order. An event not named gets the store name.
+STORE_NAME = "store name"
+_OF_THE_STORE = (STORE_NAME,)
+EVENT_ARGUMENTS = {
+    **dict.fromkeys(range(7, 12), (STORE_NAME, "level")),
+    14: (STORE_NAME, "shop"),
+    21: ("clerk",),
+    23: ("count",),
+    **dict.fromkeys((26, 32), ("special floor",)),
+    **dict.fromkeys((30, 31), ("percent",)),
+    37: ("result",),
+    40: ("area",),
+    **dict.fromkeys((42, 43), ("VIP",)),
+    **dict.fromkeys((44, 46), ("VIP", STORE_NAME)),
+}
+DEFAULT_EVENT_ARGUMENTS = _OF_THE_STORE
 
 _OPENED_TALKS = {
     *(1, 6, 7, 8, 10, *range(12, 17), 18, 19, *range(25, 31), *range(36, 41), 50, 51, 52),
     *(*range(56, 63), 64, 67, 71, 72, 73, 81, 82, 83, 85, 87, 90, 92, 93, 96, 97, 101, 102, 103),
     *(105, 106, *range(120, 125), 126, 130, *range(132, 146), *range(272, 280)),
 }
-TALK_ARGUMENTS = {16: 3, 25: 2, 81: 2} | dict.fromkeys((1, 60, 92, 96, 97, 120, 137), 1)
-POPUPS_WITH_AN_ARGUMENT = {6, 9, 14, 15, 17, 18, 21, 26, 27, 30, 31, 34, 42, 43, 44, 45}
+TALK_ARGUMENTS = {
+    1: ("year",),
+    16: ("level", "shop", "refund"),
+    25: (STORE_NAME, "level"),
+    81: ("floor", "shop"),
+    92: ("special floor",),
+    137: ("count",),
+    **dict.fromkeys((60, 96, 97, 120), _OF_THE_STORE),
+}
+MESSAGE_ARGUMENTS = {
+    3: (STORE_NAME, "level"),
+    **dict.fromkeys((2, 4, 5, 6, 10, 13, 15, 16), ("amount",)),
+}
+DEFAULT_MESSAGE_ARGUMENTS = _OF_THE_STORE
+POPUP_ARGUMENTS = {
+    6: ("amount",),
+    9: ("percent",),
+    **dict.fromkeys((17, 18, 21, 30, 31, 42), ("count",)),
+    **dict.fromkeys((14, 15, 26, 27, 34, 43, 44, 45), ("name",)),
+}
 
 
 def _rows(table: Table, ids: Iterable[int]) -> list[Row]:
@@ -166,11 +212,38 @@ def _model_faults(model: Row) -> Iterator[str]:
         yield "the game has no ride of this id with so many seats"
     if visit == "booth" and seats > _BOOTH_DOORS:
         yield f"a booth has at most {_BOOTH_DOORS} doors"
+    yield from _drawn_faults(model)
+
+
+def _drawn_faults(model: Row) -> Iterator[str]:
+    """The models that the game draws by id, with more than their own picture."""
+    width, height = footprint(model)
+    if model.id == _FORTUNE_TELLER and not model.has("staff"):
+        yield "the game draws a clerk in this shop, so it needs its staff"
+    if width < _LEAST_WIDTHS.get(model.id, 0):
+        yield f"the game draws this shop at least {_LEAST_WIDTHS[model.id]} blocks wide"
+    if height != _HEIGHTS.get(model.id, height):
+        yield f"the game draws this shop {_HEIGHTS[model.id]} floors high"
+    if model.id == _POOL:
+        boards = seat_points(model)
+        if len(boards) != 1 or boards[0] > _FURTHEST_DIVE:
+            yield f"the pool has one diving board, at most {_FURTHEST_DIVE} percent across"
+
+
+def _shop_lists(book: Book, shop: Row) -> Iterator[str]:
+    """The game draws from each of a shop's lists, and marks premium goods with icon 0."""
+    if _PREMIUM_ICON in book["items"].ids(shop["goods"]):
+        yield f"icon {_PREMIUM_ICON} marks the items that a premium service sells, not goods"
+    for moment in BALLOON_MOMENTS:
+        if not balloons_of(book, shop, moment):
+            yield f"no line of balloons.tbl is said {moment} this shop"
 
 
 def _models(book: Book) -> Problems:
     for model in book["models"]:
         yield from map(model.error, _model_faults(model))
+        if is_shop(model):
+            yield from map(model.error, _shop_lists(book, model))
     earned = {ticket_sale(book, model) for model in book["models"]}
     for sale in book["sales"]:
         if sale not in earned:
@@ -208,10 +281,26 @@ def _events(book: Book) -> Problems:
             yield event.error("the game starts this event again and again: it must run always")
         if event.id >= _EVENT_ID_LIMIT:
             yield event.error(f"ids stay below {_EVENT_ID_LIMIT}")
+        if event.id in _STARTED_EVENTS and event.has("when"):
+            yield event.error("the game starts this event, and a condition would only stop it")
+        if event.id in _BESIDE_A_PAYING_SCREEN and any(
+            isinstance(step, Command) and step.word in _PAYING_COMMANDS for step in script
+        ):
+            yield event.error("its screen pays the reward, so the script must not pay again")
         if not script:
             yield event.error("it does nothing")
         elif event.id == 0 and not (isinstance(script[0], Command) and script[0].word == "delay"):
             yield event.error("it must begin with a delay, or the first screen closes its talks")
+
+
+def _menus(book: Book) -> Problems:
+    """The actions stay out of reach until the button that leads to them is unlocked."""
+    button = _rows(book["menus"], (_ACTIONS_BUTTON,))
+    if not button or has_flag(button[0], "start"):
+        return
+    for menu in book["menus"]:
+        if menu["category"].value == "action" and has_flag(menu, "start"):
+            yield menu.error(f"open from the start, so menu {_ACTIONS_BUTTON} must be too")
 
 
 def _draws(book: Book) -> Problems:
@@ -234,5 +323,5 @@ def _draws(book: Book) -> Problems:
 
 
 def check_contract(book: Book) -> Problems:
-    for rule in (_lengths, _fixed_cells, _models, _people, _events, _draws):
+    for rule in (_lengths, _fixed_cells, _models, _people, _events, _menus, _draws):
         yield from rule(book)

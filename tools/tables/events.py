@@ -185,7 +185,9 @@ def _events_and_talks(book: Book) -> tuple[list[Record], list[Record]]:
         may_repeat, is_scanned = event["runs"].choice(_RUNS)
         condition = event["when"] if is_scanned else event.get("when")
         records.append([event.id, may_repeat, _term_lines(book, condition), lines, is_scanned])
-    for number in range(_TALK_COUNT):  # the game reads every slot as it starts
+    # The game reads every slot as it starts. Slots that neither the game nor a script names are
+    # seen only by stepping through all of them in the debug menu, which shows each as it is.
+    for number in range(_TALK_COUNT):
         talks.setdefault(number, [number, 0, 0, [_SILENCE]])
     return records, list(talks.values())
 

@@ -1,7 +1,7 @@
 """Whether each text fits its box, and uses only the tags and arguments that it will get."""
 
 import re
-from collections.abc import Iterator
+from collections.abc import Callable, Iterable, Iterator
 from dataclasses import dataclass
 from functools import cache
 
@@ -11,18 +11,34 @@ from ..content.sources import FONT, ContentError
 from . import contract
 from .book import Book
 from .events import Speech, read_script
+from .models import bonus_goal_text
 from .people import is_manager
 from .requests import condition_text, read_requests
 from .source import LANGUAGES, Field, Row, Text
 
 _MEASURING_SIZE = 100
 
-# The game shrinks a text that is too long. One pixel off the font's size goes unnoticed.
-_UNNOTICED_SHRINK = 1
+# What an argument is taken to be when its text is measured. The widest store name that a
+# player is offered is as wide as fourteen letters "w". Names are the widest of their table.
+_ARGUMENT_SAMPLES = {
+    contract.STORE_NAME: "w" * 14,
+    "amount": "99,999",
+    "bonus": "99",
+    "kind": "Beauty",
+    "count": "99",
+    "level": "10",
+    "percent": "100",
+    "year": "15",
+}
 _TYPICAL_ARGUMENT = "xxxxxx"
+Arguments = tuple[str, ...]  # what the game passes, by name
+Samples = dict[str, tuple[str, ...]]  # by language, what stands in for each argument
 
 _PLACEHOLDER = re.compile(r"<(\d+)>")
 _TAG = re.compile(r"<br>|</(co|si|st|bl|bo)>|<(co|si|st|bl|po|pic|bo)=[^>]*>")
+_LONGEST_TAG = 33  # with its brackets; a longer one is drawn as text
+_PICTURE = re.compile(r"<pic=([^>]*)>")
+_BACK_TO_THE_TOP = "<po="
 PICTURE_KEY = re.compile(
     r"num0_\d|pic_tenant_type_[0-5]|pic_(season|weather)_[0-3]"
     r"|pic_icon_(money|heart|dPoint|people|tenant|weather|economy|star|regular|rival)"
@@ -39,6 +55,7 @@ class Box:
 _TALK = Box(204, 12, lines=4)
 _REQUEST_TERMS = Box(150, 10, lines=2)
 _BATTLE_GAUGE = Box(92, 10, lines=6)
+_TENANT_BONUS = Box(130, 10, lines=2)
 _BAR_WIDTH = 200
 _BAR_ICON_WIDTH = 33
 _BAR_PRIZE_WIDTH = 53
@@ -80,10 +97,68 @@ def _width_in_ems(piece: str) -> float:
     return _font().getlength(piece) / _MEASURING_SIZE
 
 
+def _rows_of(table: str) -> Callable[[Book], Iterable[Row]]:
+    return lambda book: book[table]
+
+
+def _vip_customers(book: Book) -> list[Row]:
+    return [book["customers"].find(vip["customer"]) for vip in book["vips"]]
+
+
+# The arguments that are the name of some row, and the rows that they may name.
+_NAMED_ROWS = {
+    "VIP": _vip_customers,
+    "area": _rows_of("areas"),
+    "clerk": _rows_of("clerks"),
+    "name": _rows_of("models"),
+    "shop": _rows_of("models"),
+    "special floor": _rows_of("special_floors"),
+}
+
+
+def _the_same_in_each_language(*samples: str) -> Samples:
+    return dict.fromkeys(LANGUAGES, samples)
+
+
+def _widest(texts: Iterable[Text], language: str) -> str:
+    return max((getattr(text, language) for text in texts), key=_width_in_ems)
+
+
+class _StandIns:
+    """Stand-ins, as wide as the widest that the game passes, for the arguments so named."""
+
+    def __init__(self, book: Book):
+        self._book = book
+
+    @cache
+    def _widest_name(self, argument: str, language: str) -> str:
+        rows = _NAMED_ROWS[argument](self._book)
+        return _widest((row["name"].text() for row in rows), language)
+
+    def _one(self, argument: str, language: str) -> str:
+        if argument in _NAMED_ROWS:
+            return self._widest_name(argument, language)
+        return _ARGUMENT_SAMPLES.get(argument, _TYPICAL_ARGUMENT)
+
+    def __call__(self, arguments: Arguments) -> Samples:
+        return {
+            language: tuple(self._one(argument, language) for argument in arguments)
+            for language in LANGUAGES
+        }
+
+
+def _filled(text: str, samples: tuple[str, ...]) -> str:
+    def sample(placeholder: re.Match[str]) -> str:
+        number = int(placeholder[1])
+        return samples[number] if number < len(samples) else placeholder[0]
+
+    return _PLACEHOLDER.sub(sample, text)
+
+
 def _lines_needed(text: str, language: str, ems: float) -> int:
     """Japanese wraps anywhere, English at spaces."""
     lines = 0
-    for paragraph in _PLACEHOLDER.sub(_TYPICAL_ARGUMENT, text).split("<br>"):
+    for paragraph in text.split("<br>"):
         plain = _TAG.sub("", paragraph)
         lines += 1
         used = 0.0
@@ -95,22 +170,39 @@ def _lines_needed(text: str, language: str, ems: float) -> int:
     return lines
 
 
-def _faults(text: Text, box: Box, arguments: int) -> Iterator[str]:
+def _tag_faults(wording: str) -> Iterator[str]:
+    if "<" in _TAG.sub("", _PLACEHOLDER.sub("", wording)):
+        yield f"'{wording}' holds an unknown tag"
+    for tag in _TAG.finditer(wording):
+        if len(tag[0]) > _LONGEST_TAG:
+            yield f"'{tag[0]}' is longer than the {_LONGEST_TAG} characters of a tag"
+    for picture in _PICTURE.finditer(wording):
+        if not PICTURE_KEY.fullmatch(picture[1]):
+            yield f"'{picture[0]}': the game knows no such picture key"
+    if wording.find(_BACK_TO_THE_TOP) > 0:
+        yield f"'{wording}': {_BACK_TO_THE_TOP} returns to the top of the box, so it leads a text"
+
+
+def _faults(text: Text, box: Box, samples: Samples) -> Iterator[str]:
+    """What is wrong with a text, measured with these samples for its arguments."""
+    ems = box.width / box.font_size
     for language in LANGUAGES:
         wording = getattr(text, language)
-        ems = box.width / (box.font_size - _UNNOTICED_SHRINK)
-        if _lines_needed(wording, language, ems) > box.lines:
+        given = samples[language]
+        if _lines_needed(_filled(wording, given), language, ems) > box.lines:
             yield f"'{wording}' does not fit {box.lines} x {box.width} at size {box.font_size}"
-        if "<" in _TAG.sub("", _PLACEHOLDER.sub("", wording)):
-            yield f"'{wording}' holds an unknown tag"
-        if any(int(number) >= arguments for number in _PLACEHOLDER.findall(wording)):
-            yield f"'{wording}' uses more than the {arguments} arguments that it gets"
+        yield from _tag_faults(wording)
+        if any(int(number) >= len(given) for number in _PLACEHOLDER.findall(wording)):
+            yield f"'{wording}' uses more than the {len(given)} arguments that it gets"
     if set(_PLACEHOLDER.findall(text.ja)) != set(_PLACEHOLDER.findall(text.en)):
         yield "the two languages use different arguments"
 
 
-def _test(field: Field, box: Box, arguments: int = 0) -> Iterator[ContentError]:
-    return map(field.error, _faults(field.text(), box, arguments))
+_NO_ARGUMENTS = _the_same_in_each_language()
+
+
+def _test(field: Field, box: Box, samples: Samples = _NO_ARGUMENTS) -> Iterator[ContentError]:
+    return map(field.error, _faults(field.text(), box, samples))
 
 
 def _popup_box(popup: Row) -> Box:
@@ -118,37 +210,59 @@ def _popup_box(popup: Row) -> Box:
     return Box(_BAR_WIDTH - taken, 10)
 
 
-def _story_texts(book: Book) -> Iterator[ContentError]:
+def _story_texts(book: Book, stand_ins: _StandIns) -> Iterator[ContentError]:
     for talk in book["talks"]:
+        samples = stand_ins(contract.TALK_ARGUMENTS.get(talk.id, ()))
         for page in talk.all("say"):
-            yield from _test(page, _TALK, contract.TALK_ARGUMENTS.get(talk.id, 0))
+            yield from _test(page, _TALK, samples)
     for event in book["events"]:
-        arguments = contract.EVENT_ARGUMENTS.get(event.id, 1)
+        arguments = contract.EVENT_ARGUMENTS.get(event.id, contract.DEFAULT_EVENT_ARGUMENTS)
         for step in read_script(book, event):
             for page in step.pages if isinstance(step, Speech) else ():
-                yield from _test(page, _TALK, arguments)
+                yield from _test(page, _TALK, stand_ins(arguments))
     for item in book["news"]:
         for page in item.all("page"):
-            yield from _test(page, Box(184, 12, lines=6), 1)
+            yield from _test(page, Box(184, 12, lines=6), stand_ins((contract.STORE_NAME,)))
     for message in book["messages"]:
         box = _BATTLE_GAUGE if message.key == "battle_gauge" else Box(200, 12, lines=4)
-        yield from _test(message["say"], box, 2 if message.key == "star" else 1)
+        arguments = contract.MESSAGE_ARGUMENTS.get(message.id, contract.DEFAULT_MESSAGE_ARGUMENTS)
+        yield from _test(message["say"], box, stand_ins(arguments))
     for popup in book["popups"]:
-        arguments = int(popup.id in contract.POPUPS_WITH_AN_ARGUMENT)
-        yield from _test(popup["say"], _popup_box(popup), arguments)
+        arguments = contract.POPUP_ARGUMENTS.get(popup.id, ())
+        yield from _test(popup["say"], _popup_box(popup), stand_ins(arguments))
 
 
-def _clerk_texts(book: Book) -> Iterator[ContentError]:
+def _clerk_texts(book: Book, stand_ins: _StandIns) -> Iterator[ContentError]:
     for clerk in book["clerks"]:
         yield from _test(clerk["name"], Box(50, 10) if is_manager(clerk) else Box(120, 12))
         if is_manager(clerk):
-            yield from _test(clerk["explain"], Box(230, 12), 2)
+            yield from _test(clerk["explain"], Box(230, 12), stand_ins(("kind", "bonus")))
+
+
+def _named(row: Row | None, *more: str) -> Samples:
+    """The row's own name in each language, followed by further samples."""
+    if row is None:
+        return _the_same_in_each_language(*more)
+    name = row["name"].text()
+    return {language: (getattr(name, language), *more) for language in LANGUAGES}
 
 
 def _request_terms(book: Book) -> Iterator[ContentError]:
+    """Measured with the request's own shop, amount and prize."""
     for request in read_requests(book):
-        for text in (condition_text(book, request), request.prize_text()):
-            yield from map(request.row.error, _faults(text, _REQUEST_TERMS, 2))
+        condition = _named(request.need.model, str(request.need.amount))
+        prize = _named(request.prize.row) if request.prize.kind == "model" else _NO_ARGUMENTS
+        terms = ((condition_text(book, request), condition), (request.prize_text(), prize))
+        for text, samples in terms:
+            yield from map(request.row.error, _faults(text, _REQUEST_TERMS, samples))
+
+
+def _tenant_bonus_texts(book: Book) -> Iterator[ContentError]:
+    """A shop's goal, with the largest target that it sets and its months."""
+    for goal in book["tenant_bonuses"]:
+        largest = max(target.number() for target in goal["targets"].words())
+        samples = _the_same_in_each_language(str(largest), goal["months"].value)
+        yield from map(goal.error, _faults(bonus_goal_text(goal), _TENANT_BONUS, samples))
 
 
 def check_texts(book: Book) -> Iterator[ContentError]:
@@ -158,6 +272,8 @@ def check_texts(book: Book) -> Iterator[ContentError]:
     for page in book["manual"]:
         if not PICTURE_KEY.fullmatch(page["icon"].value):
             yield page["icon"].error("the game knows no such picture key")
-    yield from _story_texts(book)
-    yield from _clerk_texts(book)
+    stand_ins = _StandIns(book)
+    yield from _story_texts(book, stand_ins)
+    yield from _clerk_texts(book, stand_ins)
     yield from _request_terms(book)
+    yield from _tenant_bonus_texts(book)

@@ -48,6 +48,7 @@ _LEAST_MOVE_POINTS = 4
 _FACING_EACH_OTHER = 2
 _CUSTOMERS_FOR_NEXT_LEVEL = [10, 10, 100]
 _NO_CURVE = [0, 0]
+BALLOON_MOMENTS = ("using", "leaving")
 
 
 @dataclass
@@ -139,7 +140,8 @@ def _services(book: Book, model: Row) -> list[int]:
     return [service.id for service in sorted(chosen, key=tier)]
 
 
-def _balloons(book: Book, model: Row, moment: str) -> list[int]:
+def balloons_of(book: Book, model: Row, moment: str) -> list[int]:
+    """The lines that a shop's customers may say while using it, or as they leave."""
     if not is_shop(model):
         return []
 
@@ -205,7 +207,8 @@ def _visit_cells(book: Book, model: Row) -> Record:
     facing = _FACING_EACH_OTHER if visit == VISITS["meal"] else NONE
     goods = book["items"].ids(model["goods"]) if is_shop(model) else []
     cells: Record = [visit, facing, points, NONE]
-    for choices in (goods, _balloons(book, model, "using"), _balloons(book, model, "leaving")):
+    using, leaving = (balloons_of(book, model, moment) for moment in BALLOON_MOMENTS)
+    for choices in (goods, using, leaving):
         cells += [len(choices), choices]
     return cells
 
@@ -252,6 +255,11 @@ def thumbnails(book: Book) -> list[Record]:
         [model.id, model["name"].text(), UNUSED_TEXT, book.picture_id(pictures.thumbnail(model))]
         for model in book["models"]
     ]
+
+
+def bonus_goal_text(goal: Row) -> Text:
+    """What a shop is told to do for its next bonus: <0> the target, <1> the months."""
+    return goal["counts"].choice(_BONUS_GOALS)[1]
 
 
 def tenant_bonuses(book: Book) -> list[Record]:
