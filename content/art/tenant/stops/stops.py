@@ -46,13 +46,27 @@ def bus_stop(r: Room) -> None:
     r.valance(fascias.band(BLUE))
 
 
+def control_cabin() -> Canvas:
+    """The pad's little tower: a red hut with a wide window and a lamp on its roof."""
+    cabin = block(20, 14, RED).rect(3, 3, 14, 5, "w").line([(5, 7), (8, 3)], "x")
+    return cabin.hline(3, 8, 14, "b").rect(8, 10, 4, 4, "1")
+
+
+def route_map(w: int) -> Canvas:
+    """The line's stops, one dot each, on a white board."""
+    board = block(w, 9, STEEL).rect(2, 2, w - 4, 5, "5").hline(3, 4, w - 6, "c")
+    for x in range(4, w - 3, 5):
+        board.rect(x, 3, 2, 3, "5").dot(x, 4, "b")
+    return board
+
+
 @room("heliport")
 def heliport(r: Room) -> None:
     terrace(r, Canvas(1, 1, "2"), top=34)
     r.back.tile(0, 28, r.w, 6, pixels("444444 3..... 3..... 333333 3..... 3....."))
     r.back.ellipse(18, 36, 84, 17, "k").ellipse(22, 37, 76, 15, "r")
     r.back.rect(48, 40, 5, 9, "5").rect(67, 40, 5, 9, "5").rect(48, 44, 24, 2, "5")
-    r.back.stand(things.windsock, 112, 36).stand(stacked(things.dish, block(14, 12, RED)), 9, 38)
+    r.back.stand(things.windsock, 112, 36).stand(stacked(things.dish, control_cabin()), 11, 38)
     for x in (5, 18, 102, 115):
         r.back.stand(things.beacon, x, 53 if x in (18, 102) else 47)
 
@@ -71,6 +85,8 @@ def station(r: Room) -> None:
         r.front.stand(drum(8, 51, GREY, radius=0).rect(1, 28, 6, 3, "s"), x, 52)
         r.front.stand(ball(16, 14, "rs55").centre(things.train), x, 20)
     r.front.vline(120, 0, 4, "1").stand(fittings.clock, 120, 13)
+    r.hang(route_map(32), 120, 17)
+    r.put(bench(24, TEAL), 120)
     for x in (10, 23, 217, 230):
         r.front.stand(things.gate, x, 54)
 
