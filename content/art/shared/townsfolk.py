@@ -190,8 +190,9 @@ _FUTURE = {
         top("bands", PURPLE, MINT), legs("skirt", PINK, MINT), held("microphone"), skin=PALE,
         build=CHILD),
     "sprocket": Figure(
-        head("dog"), eyes("dots"), face("snout"), top("panel", SILVER), trim("neckerchief", TEAL),
-        back("aerial"), legs("paws", SILVER, STEEL), skin=SILVER, build=CHILD, mouth=False),
+        head("dog"), hat("antenna", RED), eyes("dots"), face("snout"), top("panel", STEEL),
+        trim("neckerchief", TEAL), back("aerial"), legs("paws", SILVER, STEEL), skin=SILVER,
+        build=CHILD, mouth=False),
     "hana_x": Figure(
         hair("fringe ponytail", SILVER, MINT), face("blush"), top("apron", VIOLET, SILVER),
         legs("skirt", PURPLE, MINT), held("laser_leek")),
