@@ -156,12 +156,17 @@ def ufo_pad(r: Room) -> None:
         r.back.stand(things.beacon.recoloured(RED, GREEN), x, 53 if x in (14, 106) else 39)
 
 
+PORTAL_GLOW = ((24, 35, "A"), (18, 29, "B"), (12, 22, "C"), (6, 14, "D"))  # arches, outside in
+
+
 @room("portal")
 def portal(r: Room) -> None:
     r.decorate(wallpaper(TEAL, BRICKS, dark=True), grass())
     r.glow(30, 28, 27, "C")
     stones = Canvas(40, 42).tile(0, 0, 40, 42, flagstones(STEEL)).speckle(0, 0, 40, 14, "no", 90)
-    stones = stones.masked(arch(40, 42, INK)).stand(arch(24, 35, "A"), 20, 42)
+    stones = stones.masked(arch(40, 42, INK))
+    for w, h, colour in PORTAL_GLOW:
+        stones.stand(arch(w, h, colour), 20, 42)
     for rune, (x, y) in zip(things.bare.frames("runes"), ((2, 18), (35, 18), (2, 30), (35, 30))):
         stones.rect(x - 1, y - 1, 5, 5, "q").stamp(rune, x, y)
     r.put(stones.outlined("0").stand(ball(7, 7, VIOLET), 21, 7), 30, 49)
