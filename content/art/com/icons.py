@@ -59,7 +59,7 @@ def count_badge(c: Canvas) -> None:
 @picture("ICON_INFO")
 def information(c: Canvas) -> Canvas:
     letter = pixels(".55. .55. .... 555. .55. .55. .55. .55. 5555")
-    return disc(c.w, GOLD).centre(disc(c.w - 4, BLUE)).centre(letter.outlined("u"))
+    return disc(c.w, GOLD).centre(disc(c.w - 4, TEAL)).centre(letter.outlined("q"))
 
 
 @picture("ICON_VIP03")

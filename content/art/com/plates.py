@@ -5,7 +5,6 @@ from tools.artkit import *
 
 DARK_PLATES = {
     "WINDOW_INFO": NIGHT,
-    "NEXT_RESULT_FRAME": DEEP_TEAL,
     "NEXT_RANKING_INFO": DEEP_TEAL,
     "BUILD_DISPLAY": NIGHT,
     "SEASONAL_BONUS_FRAME01": DEEP_RED,
@@ -14,6 +13,16 @@ DARK_PLATES = {
 }
 for name, ramp in DARK_PLATES.items():
     picture(name)(lambda c, ramp=ramp: gilded(c.w, c.h, ramp))
+
+
+
+@picture("NEXT_RESULT_FRAME")
+def next_ranking_plate(c: Canvas) -> None:
+    """The deadline is written in light blue on its top row, so that row lies on ink, not teal."""
+    deadline = (21, 6, c.w - 25, 13)  # right of the guide's face
+    x, y, w, h = deadline
+    c.stamp(gilded(c.w, c.h, DEEP_TEAL)).rect(x, y, w, h, "0", 2).hline(x + 2, y + h, w - 4, "j")
+
 
 picture("WINDOW_S1")(lambda c: studded(card(c.w, c.h, LIT_PAPER, 4)))
 picture("WINDOW_S02")(lambda c: disc(c.w, GOLD))

@@ -6,7 +6,7 @@ from tools.artkit import *
 SYMBOLS = props("com/menu_buttons")
 
 # From the top of the stack: system, information, requests, actions, building.
-MENU_BUTTONS = {"gear": BLUE, "chart": TEAL, "letter": PINK, "megaphone": GREEN, "hammer": ORANGE}
+MENU_BUTTONS = {"gear": CREAM, "chart": TEAL, "letter": PINK, "megaphone": GREEN, "hammer": ORANGE}
 MENU_MAGNIFICATION = 4
 
 

@@ -58,8 +58,16 @@ def in_tears(drip: int = 0) -> Canvas:
     return bust().stamp(face, 0, 2).stamp(arms((13, 71), (23, 63)))
 
 
+def floor_manager(guide: Canvas) -> Canvas:
+    """The guide's colleague, with brown hair and a violet blazer: the joy scene that shows her
+    cheering also has the guide herself jumping among the customers."""
+    return guide.recoloured(RED + TEAL, WOOD + VIOLET)
+
+
 picture("SORROW")(lambda c: in_tears())
-animation("EVENT_JOY_ANI")(lambda: hold([overjoyed(lift) for lift in (0, 1, 2, 2, 1, 0)], 4))
+animation("EVENT_JOY_ANI")(
+    lambda: hold([floor_manager(overjoyed(lift)) for lift in (0, 1, 2, 2, 1, 0)], 4)
+)
 
 
 def before(backdrop: str, guide: Canvas) -> Canvas:

@@ -173,9 +173,9 @@ _SPACE = {
         head("octopus"), hat("bubble"), face("spout"), top("plain"), legs("tentacles", RED),
         skin=RED, build=CHILD, mouth=False),
     "comet": Figure(
-        hair("short", RED), hat("tricorn", PURPLE), face("eyepatch grin"),
-        top("buttons", BLACK, GOLD), back("cape stars", NAVY, MIDNIGHT),
-        legs("boots", SNOW, BLACK), skin=TAN),
+        hair("short", BLACK), hat("tricorn", PURPLE), face("eyepatch grin"),
+        top("buttons", MAROON, GOLD), back("cape stars", NAVY, MIDNIGHT),
+        legs("boots", SNOW, BROWN), held("pointer"), skin=TAN),
 }
 
 _FUTURE = {
@@ -186,11 +186,13 @@ _FUTURE = {
         head("box"), eyes("lamps"), face("grille"), top("frilly_apron", BLUE),
         legs("boots", STEEL, SILVER), skin=SILVER, sleeves=STEEL, build=PLUMP, mouth=False),
     "neon": Figure(
-        hair("bob", PINK), eyes("visor", TEAL), top("bands", PURPLE, MINT),
-        legs("skirt", PINK, MINT), skin=PALE, build=CHILD),
+        hair("bob pigtails", PINK), hat("headphones", MINT), eyes("visor", TEAL),
+        top("bands", PURPLE, MINT), legs("skirt", PINK, MINT), held("microphone"), skin=PALE,
+        build=CHILD),
     "sprocket": Figure(
-        head("dog"), eyes("dots"), face("snout"), top("panel", SILVER), trim("neckerchief", TEAL),
-        back("aerial"), legs("paws", SILVER, STEEL), skin=SILVER, build=CHILD, mouth=False),
+        head("dog"), hat("antenna", RED), eyes("dots"), face("snout"), top("panel", STEEL),
+        trim("neckerchief", TEAL), back("aerial"), legs("paws", SILVER, STEEL), skin=SILVER,
+        build=CHILD, mouth=False),
     "hana_x": Figure(
         hair("fringe ponytail", SILVER, MINT), face("blush"), top("apron", VIOLET, SILVER),
         legs("skirt", PURPLE, MINT), held("laser_leek")),

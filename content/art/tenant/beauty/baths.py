@@ -11,6 +11,9 @@ from content.art.tenant.fixtures import *
 things = Things("tenant/beauty/baths")
 
 
+TOWEL = "2455"  # a white ramp
+
+
 @room("spa")
 def spa(r: Room) -> None:
     r.decorate(wallpaper(TEAL, BOARDS, dark=True), planks(WOOD))
@@ -20,8 +23,11 @@ def spa(r: Room) -> None:
     r.hang(round_window(Canvas(21, 21, "l").stand(things.stones, 10, 20), WOOD), 78, 7)
     r.hang(wall_shelf(22, [things.towel_roll.recoloured(RED, SNOW)]), 51, 13)
     r.hang(wall_shelf(22, [things.orchid, fittings.bottle]), 104, 9)
+    # Pink cushions on dark wood, each with a rolled towel at its head, read as treatment couches.
+    couch = things.lounger.recoloured(RED + "5", WOOD + "G")
+    towel = things.towel_roll.recoloured(RED, TOWEL)
     for x in r.seats:
-        r.put(things.lounger.recoloured(RED, PINE), x, SEAT_ROW + 1)
+        r.put(couch.copy().stamp(towel, 5, 0), x, SEAT_ROW + 1)
         r.glow(x + 12, 45, 6)
         r.put_front(fittings.candle, x + 12)
     r.till(WOOD, GREEN)

@@ -17,8 +17,9 @@ def barber(r: Room) -> None:
     r.valance(fascias.awning(BLUE))
     r.sign(things.bare.moustache, RED, x=24)
     r.hang(things.barber_pole, 8, 12)
-    r.hang(mirror(20, 22, WOOD), 46, 9)
-    r.put(things.salon_chair, r.seats[0] + 2, SEAT_ROW + 2)
+    # The chair stands right of the clerk, who waits in the middle of a narrow shop.
+    r.hang(mirror(20, 22, WOOD), r.seats[0], 9)
+    r.put(things.salon_chair, r.seats[0], SEAT_ROW + 2)
     tonics = lined_up(assorted(fittings.bottle, (GREEN, BLUE, ORANGE)), 16, -1)
     r.put_front(stacked(tonics, counter(20, WOOD, h=10)), 14, 52)
 

@@ -42,8 +42,9 @@ def batteries(r: Room) -> None:
 def fans(r: Room) -> None:
     r.decorate(wallpaper(SKY, WAVES), tatami())
     r.valance(fascias.shop_curtain(TEAL))
+    r.sign(things.desk_fan, BLUE)
     r.put(on_pole(things.big_fan, 19, CHINA), 48, 44)
-    for y, colour in ((11, "c"), (14, "k"), (17, "o")):
+    for y, colour in ((17, "c"), (20, "k"), (23, "o")):  # the big fan's breeze, below the sign
         r.back.tile(22, y, 17, 2, pixels(f"{colour * 3}... ...{colour * 3}"))
     small = assorted(things.desk_fan, (GREEN, PINK, BLUE, ORANGE))
     r.hang(rail(16, [things.wind_chime], "J"), 12, 10)

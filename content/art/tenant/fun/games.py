@@ -50,10 +50,11 @@ def fortune(r: Room) -> None:
     r.hang(things.mystic_eye, 30, 8)
     r.hang(lined_up([things.tarot], 13), 46, 21)
     r.seating(stool(GOLD))
-    r.glow(16, 33, 11, "D")
-    r.put_front(table(32, GOLD, pixels("BBBB BkBB BBBB BBBk BBBB kjkj")), 21)
-    r.put_front(things.crystal_ball, 15, 42)
-    r.put_front(fittings.candle, 54)
+    r.glow(41, 33, 11, "D")
+    # The mystic waits in the middle, behind the ball; the sitter faces her from the right.
+    r.put_front(table(36, GOLD, pixels("BBBB BkBB BBBB BBBk BBBB kjkj")), 38)
+    r.put_front(things.crystal_ball, 41, 42)
+    r.put_front(fittings.candle, 8)
 
 
 @room("photo_booth")

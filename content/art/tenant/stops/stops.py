@@ -46,13 +46,27 @@ def bus_stop(r: Room) -> None:
     r.valance(fascias.band(BLUE))
 
 
+def control_cabin() -> Canvas:
+    """The pad's little tower: a red hut with a wide window and a lamp on its roof."""
+    cabin = block(20, 14, RED).rect(3, 3, 14, 5, "w").line([(5, 7), (8, 3)], "x")
+    return cabin.hline(3, 8, 14, "b").rect(8, 10, 4, 4, "1")
+
+
+def route_map(w: int) -> Canvas:
+    """The line's stops, one dot each, on a white board."""
+    board = block(w, 9, STEEL).rect(2, 2, w - 4, 5, "5").hline(3, 4, w - 6, "c")
+    for x in range(4, w - 3, 5):
+        board.rect(x, 3, 2, 3, "5").dot(x, 4, "b")
+    return board
+
+
 @room("heliport")
 def heliport(r: Room) -> None:
     terrace(r, Canvas(1, 1, "2"), top=34)
     r.back.tile(0, 28, r.w, 6, pixels("444444 3..... 3..... 333333 3..... 3....."))
     r.back.ellipse(18, 36, 84, 17, "k").ellipse(22, 37, 76, 15, "r")
     r.back.rect(48, 40, 5, 9, "5").rect(67, 40, 5, 9, "5").rect(48, 44, 24, 2, "5")
-    r.back.stand(things.windsock, 112, 36).stand(stacked(things.dish, block(14, 12, RED)), 9, 38)
+    r.back.stand(things.windsock, 112, 36).stand(stacked(things.dish, control_cabin()), 11, 38)
     for x in (5, 18, 102, 115):
         r.back.stand(things.beacon, x, 53 if x in (18, 102) else 47)
 
@@ -71,6 +85,8 @@ def station(r: Room) -> None:
         r.front.stand(drum(8, 51, GREY, radius=0).rect(1, 28, 6, 3, "s"), x, 52)
         r.front.stand(ball(16, 14, "rs55").centre(things.train), x, 20)
     r.front.vline(120, 0, 4, "1").stand(fittings.clock, 120, 13)
+    r.hang(route_map(32), 120, 17)
+    r.put(bench(24, TEAL), 120)
     for x in (10, 23, 217, 230):
         r.front.stand(things.gate, x, 54)
 
@@ -89,15 +105,19 @@ def wrong_clock(size: int, hour: int, ramp: str) -> Canvas:
     return c
 
 
+VORTEX = "tsDCHG"  # the rings of the time dock's window, from the outside in
+
+
 @room("time_machine")
 def time_dock(r: Room) -> None:
     """The machine is drawn behind this room, and shows through its long tinted window."""
     r.decorate(wallpaper(VIOLET, PANELS, dark=True), flagstones(STEEL))
     r.back.box(21, 9, 199, 43, GOLD, radius=4).rect(23, 11, 195, 39, CLEAR, radius=3)
     r.back.rect(23, 11, 195, 39, translucent("B", 90), radius=3)
-    for step in range(1, 7):
-        ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, "t")
-        r.back.stamp(ring.faded(150 - 15 * step), 23, 11)
+    # A tunnel of light that deepens from teal through violet to pink.
+    for step, colour in enumerate(VORTEX, start=1):
+        ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, colour)
+        r.back.stamp(ring.faded(170 - 15 * step), 23, 11)
     r.back.speckle(25, 13, 190, 35, "5tl", 40).tile(23, 52, 195, 1, pixels("ttt..."))
     for index, x in enumerate(range(30, 215, 15)):
         r.hang(wrong_clock(11 + index % 2 * 2, index * 5, BRIGHTS[index % 8]), x, 1 + index % 3)
@@ -136,12 +156,17 @@ def ufo_pad(r: Room) -> None:
         r.back.stand(things.beacon.recoloured(RED, GREEN), x, 53 if x in (14, 106) else 39)
 
 
+PORTAL_GLOW = ((24, 35, "A"), (18, 29, "B"), (12, 22, "C"), (6, 14, "D"))  # arches, outside in
+
+
 @room("portal")
 def portal(r: Room) -> None:
     r.decorate(wallpaper(TEAL, BRICKS, dark=True), grass())
     r.glow(30, 28, 27, "C")
     stones = Canvas(40, 42).tile(0, 0, 40, 42, flagstones(STEEL)).speckle(0, 0, 40, 14, "no", 90)
-    stones = stones.masked(arch(40, 42, INK)).stand(arch(24, 35, "A"), 20, 42)
+    stones = stones.masked(arch(40, 42, INK))
+    for w, h, colour in PORTAL_GLOW:
+        stones.stand(arch(w, h, colour), 20, 42)
     for rune, (x, y) in zip(things.bare.frames("runes"), ((2, 18), (35, 18), (2, 30), (35, 30))):
         stones.rect(x - 1, y - 1, 5, 5, "q").stamp(rune, x, y)
     r.put(stones.outlined("0").stand(ball(7, 7, VIOLET), 21, 7), 30, 49)
