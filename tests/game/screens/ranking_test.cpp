@@ -131,8 +131,8 @@ TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
   for (int round = 0; round < 60; ++round) {
     Reel reel(round % 3, kLateStep, shuffler);
     const int picked = reel.PickSymbol(RankingSlotData::ID_HEART);
-    int turns = 0;
-    while (!reel.Turn()) ASSERT_LT(++turns, 120);
+    int frame = 1;
+    while (!reel.Turn(frame)) ASSERT_LT(++frame, 120);
     EXPECT_EQ(reel.SymbolInMiddle(), picked);
     EXPECT_NE(picked, RankingSlotData::ID_HEART);
   }
@@ -141,6 +141,13 @@ TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
   Data::rankingSlotData()[RankingSlotData::ID_CUSTOMER].require_lv_ = kLateStep + 1;
   Reel heartsOnly(PlayerData::CONDITION_MEASURE, kLateStep, shuffler);
   EXPECT_THROW(heartsOnly.PickSymbol(RankingSlotData::ID_HEART), FormatException);
+
+  // With one symbol it is always under the reading line: it brakes after the spin and rests.
+  const int lastFrame = Reel::MAIN_SPIN_FRAME + 1 + Reel::SPIN_BREAK_FRAME;
+  EXPECT_EQ(heartsOnly.PickSymbol(), RankingSlotData::ID_HEART);
+  for (int frame = 1; frame < lastFrame; ++frame) ASSERT_FALSE(heartsOnly.Turn(frame)) << frame;
+  EXPECT_TRUE(heartsOnly.Turn(lastFrame));
+  EXPECT_EQ(heartsOnly.SymbolInMiddle(), RankingSlotData::ID_HEART);
 }
 
 TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
@@ -165,6 +172,22 @@ TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
   game_.WaitUntilClosed("SubFormRankup2Sub", kSettle);
   EXPECT_EQ(Store().depart_lv, 1);
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
+}
+
+TEST_F(RankingTest, HammeringTheApplyButtonRaisesTheRankOnce) {
+  constexpr int kPresses = 12;
+  Store().flg_rup.Fill(true);
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_OPEN_DEPART_RANKUP;
+  MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+  game_.Click("申請する");
+  const auto button = game_.FindText("申請する");
+  ASSERT_TRUE(button);
+  for (int press = 0; press < kPresses; ++press) {
+    game_.Click(button->x, button->y);
+    game_.Press(Keyboard::Return);
+  }
+  game_.TapUntil("SelectForm");
+  EXPECT_EQ(Store().depart_lv, 1);
 }
 
 TEST_F(RankingTest, TheTopRankAsksForAReview) {
