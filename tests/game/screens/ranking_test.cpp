@@ -190,6 +190,24 @@ TEST_F(RankingTest, HammeringTheApplyButtonRaisesTheRankOnce) {
   EXPECT_EQ(Store().depart_lv, 1);
 }
 
+TEST_F(RankingTest, AtTheTopRankTheGoalsAreBlank) {
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  Store().flg_newMark |= PlayerData::NEWMARK_RANKUP;
+  MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+  game_.Click("すべての条件達成をめざしましょう");
+  const auto words = [this] {
+    std::vector<fw::String> shown;
+    for (const play::ScreenText& text : game_.Texts()) shown.push_back(text.text);
+    return shown;
+  };
+  const std::vector<fw::String> blank = words();
+  game_.Click(120, 130);  // a goal
+  game_.Run(kSettle);
+  EXPECT_EQ(words(), blank);
+  EXPECT_FALSE(game_.Shows("申請する"));
+  EXPECT_FALSE(Store().flg_newMark & PlayerData::NEWMARK_RANKUP);
+}
+
 TEST_F(RankingTest, TheTopRankAsksForAReview) {
   Store().depart_lv = Define::DEPART_MAX_LV - 1;
   Store().flg_rup.Fill(true);
