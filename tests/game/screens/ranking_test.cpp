@@ -219,6 +219,28 @@ TEST_F(RankingTest, TheTopRankAsksForAReview) {
   EXPECT_TRUE(App().FlagCheck(AppData::FLAG_REVIEW));
 }
 
+TEST_F(RankingTest, TheStoreIsAheadOnlyWhenBothItsFiguresBeatTheRivals) {
+  Store().SetDapartData();
+  const int quality = Store().depart_quality;
+  const int topic = Store().depart_topic;
+  const struct {
+    int rivalQuality, rivalTopic;
+    bool ahead;
+  } cases[] = {
+      {quality - 1, topic - 1, true}, {quality, topic - 1, false}, {quality - 1, topic + 1, false}};
+  Rival& rival = Rival::GetInstance();
+  for (const auto& [rivalQuality, rivalTopic, ahead] : cases) {
+    SCOPED_TRACE(testing::Message() << rivalQuality << " " << rivalTopic);
+    rival.quality_ = rivalQuality;
+    rival.topic_ = rivalTopic;
+    MainScreen::Push(Screens::RivalInfo(false));
+    game_.WaitForText(ahead ? "善戦中！" : "苦戦中…");
+    EXPECT_FALSE(game_.Shows(ahead ? "苦戦中…" : "善戦中！"));
+    Back();
+    game_.WaitForTopScreen("SelectForm");
+  }
+}
+
 TEST_F(RankingTest, ARivalArrivesAndWithdraws) {
   Store().depart_lv = Define::RIVAL_INIT_APPEAR_DEPART_LV;
   Rival& rival = Rival::GetInstance();
