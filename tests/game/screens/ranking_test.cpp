@@ -174,6 +174,18 @@ TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
 }
 
+TEST_F(RankingTest, OnlyTheFirstGoalsShownHideTheApplyButton) {
+  for (const bool shownBefore : {false, true}) {
+    SCOPED_TRACE(shownBefore);
+    MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+    game_.Click("押すと、条件を確認できます。");
+    EXPECT_EQ(game_.Shows("申請する"), shownBefore);
+    EXPECT_EQ(game_.Shows("すべての条件達成をめざしましょう"), !shownBefore);
+    Back();
+    game_.WaitForTopScreen("SelectForm");
+  }
+}
+
 TEST_F(RankingTest, HammeringTheApplyButtonRaisesTheRankOnce) {
   constexpr int kPresses = 12;
   Store().flg_rup.Fill(true);
