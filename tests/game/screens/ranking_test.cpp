@@ -3,6 +3,7 @@
 #include "framework/base/jrandom.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/ranking/reel.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/sales/ranking_place.h"
 #include "game/screens/sales/sub_form_sale_ranking_sub.h"
@@ -63,6 +64,7 @@ class RankingTest : public testing::Test {
 TEST_F(RankingTest, TheFirstReportOnlyDrawsATheme) {
   GoToJunesReport();
   game_.TapUntil("SubFormNextRankingSub");
+  game_.WaitForText(FormTexts::LT("次回のランキングは<0>月予定です。", 12));  // after June's
   const auto theme = Store().depart_now_ranking_condition;
   game_.Run(kSettle);
   game_.Click(120, 250);  // where the button will be
