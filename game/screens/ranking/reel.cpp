@@ -63,24 +63,23 @@ int Reel::PickSymbol(int excluded) {
   return id;
 }
 
-bool Reel::Turn() {
-  if (!braking_ && frame_ > MAIN_SPIN_FRAME && offset_ / FRAME_HEIGHT == target_) {
-    braking_ = StartBraking();
+bool Reel::Turn(int frame) {
+  if (!braking_ && frame > MAIN_SPIN_FRAME && offset_ / FRAME_HEIGHT == target_) {
+    braking_ = StartBraking(frame);
   }
-  const int now = frame_++;
   if (!braking_) {
     offset_ = (offset_ + kSpinSpeed) % (FRAME_HEIGHT * Count());
     return false;
   }
   const int end = braking_->frame + SPIN_BREAK_FRAME;
-  offset_ = Util::RateConvert(now, braking_->frame, end, braking_->from, braking_->to, true);
-  return now >= end;
+  offset_ = Util::RateConvert(frame, braking_->frame, end, braking_->from, braking_->to, true);
+  return frame >= end;
 }
 
-Reel::Braking Reel::StartBraking() const {
+Reel::Braking Reel::StartBraking(int frame) const {
   constexpr int kFirstFarCell = 4;  // from here on it goes round once more
   const int turns = target_ < kFirstFarCell ? 1 : 2;
-  return {frame_, offset_, (turns * Count() - target_ + kMiddleRow) * FRAME_HEIGHT};
+  return {frame, offset_, (turns * Count() - target_ + kMiddleRow) * FRAME_HEIGHT};
 }
 
 int Reel::SymbolInMiddle() const {

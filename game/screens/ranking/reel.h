@@ -28,8 +28,9 @@ class Reel {
   // Picks by the game's own chance the symbol to stop on, and gives its id. Throws when the reel
   // has nothing but the `excluded` one.
   int PickSymbol(int excluded = -1);
-  // One update of its turn. True once it has come to rest.
-  bool Turn();
+  // One update of its turn, at `frame` of the machine's count, which starts again from 0 whenever
+  // a reel comes to rest. True once this one has.
+  bool Turn(int frame);
   int SymbolInMiddle() const;
 
   void Draw(fw::Graphics& g, const Area& box) const;
@@ -42,11 +43,10 @@ class Reel {
   };
 
   int Count() const { return static_cast<int>(cells_.size()); }
-  Braking StartBraking() const;
+  Braking StartBraking(int frame) const;
 
   std::vector<const RankingSlotData*> cells_;
   int target_ = 0;  // a cell
-  int frame_ = 0;
   int offset_ = 0;  // of the strip, downwards
   std::optional<Braking> braking_;
 };

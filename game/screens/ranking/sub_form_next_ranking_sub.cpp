@@ -25,6 +25,7 @@ constexpr int kNeverRanked = -1;
 constexpr int kJune = 6;
 constexpr int kDecember = 12;
 constexpr int kReelSize = 70;
+constexpr int kPauseFrames = 15;  // between the last reel's rest and the reveal
 
 Widget ReelWindow(int index, DrawHook drawReel) {
   constexpr FixedArray kFadeStarts{2, 11, 21};
@@ -157,17 +158,21 @@ Layout SubFormNextRankingSub::Describe() {
 bool SubFormNextRankingSub::ShowsNext() { return IsOnTimeLineFrame(END); }
 
 void SubFormNextRankingSub::OnUpdate() {
+  CountFrame(anime_cnt_);
   if (ShowsNext()) SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
   if (step == Step::SPIN) {
     TurnReels();
-  } else if (step == Step::PAUSE && pauseLeft_-- == 0) {
+  } else if (step == Step::PAUSE && anime_cnt_ > kPauseFrames) {
     Reveal();
   }
 }
 
-// A reel that comes to rest sets the next one going in the same update.
+// A reel that comes to rest sets the next one going in the same update, at the count's start.
 void SubFormNextRankingSub::TurnReels() {
-  while (nowSlotIndex < MAX_SLOT && slot_ary[nowSlotIndex].Turn()) ++nowSlotIndex;
+  while (nowSlotIndex < MAX_SLOT && slot_ary[nowSlotIndex].Turn(anime_cnt_)) {
+    ++nowSlotIndex;
+    anime_cnt_ = 0;
+  }
   if (nowSlotIndex == MAX_SLOT) step = Step::PAUSE;
 }
 

@@ -35,7 +35,7 @@ class SubFormNextRankingSub : public SubFormEx {
   std::vector<Reel> slot_ary;
   int nowSlotIndex = 0;  // the reel that is turning
   Step step = Step::SPIN;
-  int pauseLeft_ = 15;
+  int anime_cnt_ = 0;  // updates of the present step, or of the turning reel
   String title_;
   String explain_;
   String conditionText_;

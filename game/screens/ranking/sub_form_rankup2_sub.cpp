@@ -2,6 +2,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/core/data/event_data.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/screen_makers.h"
@@ -17,11 +18,16 @@ namespace {
 using namespace ui;
 
 constexpr int anim_time = 45;  // updates in which the new star turns in
-constexpr int kStarSize = 24;
-constexpr int kStarPitch = kStarSize + 3;
+constexpr int kLitStar = 1;    // the frame; 0 is unlit
+constexpr int kStarGap = 3;
 
 void DrawStar(Graphics& g, int x, int y, bool lit) {
-  App().resCom().DrawSeb(g, x, y, RESCOM_SEB::COMPANY_SCORE_LARGE, lit ? 1 : 0);
+  App().resCom().DrawSeb(g, x, y, RESCOM_SEB::COMPANY_SCORE_LARGE, lit ? kLitStar : 0);
+}
+
+// Its size spaces the stars and is the middle of the new one's turn.
+Sprite LitStar() {
+  return Deref(Res::GetSeb(RESCOM_SEB::COMPANY_SCORE_LARGE)).GetSprite(kLitStar, 0);
 }
 
 Widget Sparkle(int x, int y, ImageRef image) { return Picture(TopLeft(x, y, 16, 16), image); }
@@ -79,21 +85,22 @@ Layout SubFormRankup2Sub::Describe() {
 }
 
 void SubFormRankup2Sub::OnDrawDepartStar(Graphics& g, int x, int y) const {
+  const Sprite size = LitStar();
   for (int rank = 1; rank <= Define::DEPART_MAX_LV; ++rank) {
-    const Pos star{x + 5 + (rank - 1) * kStarPitch, y + 3};
+    const Pos star{x + 5 + (rank - 1) * (size.W() + kStarGap), y + 3};
     if (rank == Store().depart_lv) {
-      DrawNewStar(g, star.x, star.y);
+      DrawNewStar(g, star.x, star.y, size);
     } else {
       DrawStar(g, star.x, star.y, rank < Store().depart_lv);
     }
   }
 }
 
-void SubFormRankup2Sub::DrawNewStar(Graphics& g, int x, int y) const {
+void SubFormRankup2Sub::DrawNewStar(Graphics& g, int x, int y, const Sprite& size) const {
   const int alpha = Util::RateConvert(frame_, 0, anim_time, 0, 255, true);
   const int angle = Util::RateConvert(frame_, 0, anim_time, 0, 360, true);
   g.PushRenderMode(Graphics::OP_ADD, alpha, 255 - alpha);
-  g.PushMatrix(Matrix::RotateTemporary(angle, kStarSize / 2, kStarSize / 2));
+  g.PushMatrix(Matrix::RotateTemporary(angle, size.W() / 2, size.H() / 2));
   DrawStar(g, x, y, /*lit=*/true);
   g.PopMatrix();
   g.PopRenderMode();

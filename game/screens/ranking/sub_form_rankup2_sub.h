@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/media/sprite.h"
 #include "game/screens/runtime/sub_form_ex.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class SubFormRankup2Sub : public SubFormEx {
   void OnFinish() override;
 
   void OnDrawDepartStar(Graphics& g, int x, int y) const;
-  void DrawNewStar(Graphics& g, int x, int y) const;
+  void DrawNewStar(Graphics& g, int x, int y, const Sprite& size) const;
 
   String explain_;
 };

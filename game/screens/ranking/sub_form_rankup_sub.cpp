@@ -80,6 +80,7 @@ Widget ApplyButton() {
 }  // namespace
 
 SubFormRankupSub::SubFormRankupSub(Screens::RankUpMode mode) : mode_(mode) {
+  ShowPlaceholders();
   PlayerData& store = Store();
   store.Ch_monthRankUp(PlayerData::THIS_YEAR, Calendar().GetMonth());
   store.flg_newMark &= ~PlayerData::NEWMARK_RANKUP;
@@ -90,9 +91,18 @@ SubFormRankupSub::SubFormRankupSub(Screens::RankUpMode mode) : mode_(mode) {
   showApplyButton_ = !FirstTime(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_OPEN_DEPART_RANKUP);
 }
 
+// Every text of the form editor's layout, where the store has no figures for it.
+void SubFormRankupSub::ShowPlaceholders() {
+  const String placeholder = LT("0");
+  rank_ = placeholder;
+  explain_ = placeholder;
+  for (Requirement& requirement : requirements_) requirement.name = placeholder;
+}
+
 void SubFormRankupSub::ReadRequirements() {
   const PlayerData& store = Store();
-  const DepartRankingData& rank = Data::departRankingData()[store.depart_lv];
+  rup_data = &Data::departRankingData()[store.depart_lv];
+  const DepartRankingData& rank = *rup_data;
   for (int index = 0; index < kShopRow; ++index) {
     const int type = rank.GetConditionType(index);
     const int target = rank.GetConditionValue(index);
@@ -135,7 +145,7 @@ Layout SubFormRankupSub::Describe() {
 
 bool SubFormRankupSub::OnTouch(Key::ID key) {
   if (key == kApply) return Apply();
-  if (key != Key::SELECT) {
+  if (rup_data && key != Key::SELECT) {
     explain_ = getExplainText(std::ranges::find(kRowKeys, key) - std::begin(kRowKeys));
   }
   return false;

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class DepartRankingData;
+
 // What the store must achieve to reach its next rank, and the button that applies for it.
 class SubFormRankupSub : public SubFormEx {
  public:
@@ -18,7 +20,7 @@ class SubFormRankupSub : public SubFormEx {
   static constexpr int kRequirements = 4;
 
   explicit SubFormRankupSub(Screens::RankUpMode mode);
-  explicit SubFormRankupSub(LayoutOnly) {}
+  explicit SubFormRankupSub(LayoutOnly) { ShowPlaceholders(); }
 
   String getExplainText(int index) const;
 
@@ -26,11 +28,13 @@ class SubFormRankupSub : public SubFormEx {
   ui::Layout Describe() override;
   bool OnTouch(Key::ID key) override;
 
+  void ShowPlaceholders();
   void ReadRequirements();
   bool Apply();
   void Judge();
 
   Screens::RankUpMode mode_ = Screens::RANKUP_INTRODUCTION;
+  const DepartRankingData* rup_data = nullptr;  // none at the top rank
   FixedArray<Requirement, kRequirements> requirements_;
   String rank_;
   String explain_;

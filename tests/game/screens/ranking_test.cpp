@@ -3,6 +3,7 @@
 #include "framework/base/jrandom.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/ranking/reel.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/sales/ranking_place.h"
 #include "game/screens/sales/sub_form_sale_ranking_sub.h"
@@ -63,6 +64,7 @@ class RankingTest : public testing::Test {
 TEST_F(RankingTest, TheFirstReportOnlyDrawsATheme) {
   GoToJunesReport();
   game_.TapUntil("SubFormNextRankingSub");
+  game_.WaitForText(FormTexts::LT("次回のランキングは<0>月予定です。", 12));  // after June's
   const auto theme = Store().depart_now_ranking_condition;
   game_.Run(kSettle);
   game_.Click(120, 250);  // where the button will be
@@ -133,8 +135,8 @@ TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
   for (int round = 0; round < 60; ++round) {
     Reel reel(round % 3, kLateStep, shuffler);
     const int picked = reel.PickSymbol(RankingSlotData::ID_HEART);
-    int turns = 0;
-    while (!reel.Turn()) ASSERT_LT(++turns, 120);
+    int frame = 1;
+    while (!reel.Turn(frame)) ASSERT_LT(++frame, 120);
     EXPECT_EQ(reel.SymbolInMiddle(), picked);
     EXPECT_NE(picked, RankingSlotData::ID_HEART);
   }
@@ -143,6 +145,13 @@ TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
   Data::rankingSlotData()[RankingSlotData::ID_CUSTOMER].require_lv_ = kLateStep + 1;
   Reel heartsOnly(PlayerData::CONDITION_MEASURE, kLateStep, shuffler);
   EXPECT_THROW(heartsOnly.PickSymbol(RankingSlotData::ID_HEART), FormatException);
+
+  // With one symbol it is always under the reading line: it brakes after the spin and rests.
+  const int lastFrame = Reel::MAIN_SPIN_FRAME + 1 + Reel::SPIN_BREAK_FRAME;
+  EXPECT_EQ(heartsOnly.PickSymbol(), RankingSlotData::ID_HEART);
+  for (int frame = 1; frame < lastFrame; ++frame) ASSERT_FALSE(heartsOnly.Turn(frame)) << frame;
+  EXPECT_TRUE(heartsOnly.Turn(lastFrame));
+  EXPECT_EQ(heartsOnly.SymbolInMiddle(), RankingSlotData::ID_HEART);
 }
 
 TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
@@ -169,6 +178,52 @@ TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
 }
 
+TEST_F(RankingTest, OnlyTheFirstGoalsShownHideTheApplyButton) {
+  for (const bool shownBefore : {false, true}) {
+    SCOPED_TRACE(shownBefore);
+    MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+    game_.Click("押すと、条件を確認できます。");
+    EXPECT_EQ(game_.Shows("申請する"), shownBefore);
+    EXPECT_EQ(game_.Shows("すべての条件達成をめざしましょう"), !shownBefore);
+    Back();
+    game_.WaitForTopScreen("SelectForm");
+  }
+}
+
+TEST_F(RankingTest, HammeringTheApplyButtonRaisesTheRankOnce) {
+  constexpr int kPresses = 12;
+  Store().flg_rup.Fill(true);
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_OPEN_DEPART_RANKUP;
+  MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+  game_.Click("申請する");
+  const auto button = game_.FindText("申請する");
+  ASSERT_TRUE(button);
+  for (int press = 0; press < kPresses; ++press) {
+    game_.Click(button->x, button->y);
+    game_.Press(Keyboard::Return);
+  }
+  game_.TapUntil("SelectForm");
+  EXPECT_EQ(Store().depart_lv, 1);
+}
+
+TEST_F(RankingTest, AtTheTopRankTheGoalsAreBlank) {
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  Store().flg_newMark |= PlayerData::NEWMARK_RANKUP;
+  MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+  game_.Click("すべての条件達成をめざしましょう");
+  const auto words = [this] {
+    std::vector<fw::String> shown;
+    for (const play::ScreenText& text : game_.Texts()) shown.push_back(text.text);
+    return shown;
+  };
+  const std::vector<fw::String> blank = words();
+  game_.Click(120, 130);  // a goal
+  game_.Run(kSettle);
+  EXPECT_EQ(words(), blank);
+  EXPECT_FALSE(game_.Shows("申請する"));
+  EXPECT_FALSE(Store().flg_newMark & PlayerData::NEWMARK_RANKUP);
+}
+
 TEST_F(RankingTest, TheTopRankAsksForAReview) {
   Store().depart_lv = Define::DEPART_MAX_LV - 1;
   Store().flg_rup.Fill(true);
@@ -178,6 +233,28 @@ TEST_F(RankingTest, TheTopRankAsksForAReview) {
   game_.Click("レビューを書く");
   game_.WaitUntilClosed("SubFormReviewSub");
   EXPECT_TRUE(App().FlagCheck(AppData::FLAG_REVIEW));
+}
+
+TEST_F(RankingTest, TheStoreIsAheadOnlyWhenBothItsFiguresBeatTheRivals) {
+  Store().SetDapartData();
+  const int quality = Store().depart_quality;
+  const int topic = Store().depart_topic;
+  const struct {
+    int rivalQuality, rivalTopic;
+    bool ahead;
+  } cases[] = {
+      {quality - 1, topic - 1, true}, {quality, topic - 1, false}, {quality - 1, topic + 1, false}};
+  Rival& rival = Rival::GetInstance();
+  for (const auto& [rivalQuality, rivalTopic, ahead] : cases) {
+    SCOPED_TRACE(testing::Message() << rivalQuality << " " << rivalTopic);
+    rival.quality_ = rivalQuality;
+    rival.topic_ = rivalTopic;
+    MainScreen::Push(Screens::RivalInfo(false));
+    game_.WaitForText(ahead ? "善戦中！" : "苦戦中…");
+    EXPECT_FALSE(game_.Shows(ahead ? "苦戦中…" : "善戦中！"));
+    Back();
+    game_.WaitForTopScreen("SelectForm");
+  }
 }
 
 TEST_F(RankingTest, ARivalArrivesAndWithdraws) {
