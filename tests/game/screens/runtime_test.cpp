@@ -383,6 +383,48 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->chosen_, -1);
 }
 
+// Two buttons with the same key frames: touchable during the first, not during the second, and
+// then none. Only the first button follows them.
+class KeyedButtons : public SubFormEx {
+ public:
+  enum TimeLineEventId : int { kTouchable, kUntouchable, kAfterAll };
+  static constexpr Key::ID kFollowing = Key::_5;
+  static constexpr Key::ID kOwn = Key::_6;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    const std::initializer_list<KeyFrame> keys = {{.start = 0, .frames = 5, .touch = true},
+                                                  {.start = 5, .frames = 5}};
+    Widget following = Box(TopLeft(10, 40, 40, 20), {kWhite}).Keys(keys);
+    following.Button(kFollowing, {.followsKeyFrames = true});
+    Widget own = Box(TopLeft(60, 40, 40, 20), {kWhite}).Keys(keys).Button(kOwn);
+    return {
+        .timeline = {20,
+                     {{.frame = 2, .id = kTouchable, .stop = true},
+                      {.frame = 7, .id = kUntouchable, .stop = true},
+                      {.frame = 12, .id = kAfterAll, .stop = true}}},
+        .widgets =
+            {Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "Keys").With({following, own})},
+    };
+  }
+  bool OnTouch(Key::ID) override { return false; }
+};
+
+TEST_F(RuntimeTest, AButtonThatFollowsItsKeyFramesIsTouchableOnlyDuringOneThatSaysSo) {
+  using Event = KeyedButtons::TimeLineEventId;
+  const auto screen = Open(std::make_shared<KeyedButtons>());
+  for (const auto& [event, isTouchable] :
+       {std::pair(Event::kTouchable, true), std::pair(Event::kUntouchable, false),
+        std::pair(Event::kAfterAll, false)}) {
+    screen->GotoTimeLineFrame(event);
+    game_.Run();
+    SCOPED_TRACE(screen->CurrentTimeLineFrame());
+    EXPECT_EQ(SubFormEx::GetTouchComponent(KeyedButtons::kFollowing) != nullptr, isTouchable);
+    EXPECT_NE(SubFormEx::GetTouchComponent(KeyedButtons::kOwn), nullptr);
+  }
+}
+
 // A window with a line inside, which tells how often it has been told of its end.
 class ClosingScreen : public SubFormEx {
  public:
