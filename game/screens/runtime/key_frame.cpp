@@ -23,6 +23,14 @@ Pose PoseOf(const KeyFrame* key, const Pose& own) {
   };
 }
 
+// A tween with no key frame before it starts from the widget's place, size and alpha, at full
+// size and unturned, whatever the widget's own scale and angle.
+Pose Unturned(Pose own) {
+  own.scale = kFullScale;
+  own.rotation = 0;
+  return own;
+}
+
 Pose Between(const Pose& from, Pose to, const KeyFrame& key, int elapsed) {
   const auto ease = [&](int start, int end) {
     return MyMath::GetPosByCos(key.frames, elapsed, start, end);
@@ -39,7 +47,7 @@ Pose Between(const Pose& from, Pose to, const KeyFrame& key, int elapsed) {
       .h = ease(from.h, to.h),
       .alpha = ease(from.alpha, to.alpha),
       .scale = ease(from.scale, to.scale),
-      .rotation = move(from.rotation, to.rotation),
+      .rotation = key.rotation ? move(from.rotation, to.rotation) : to.rotation,
   };
 }
 
@@ -55,7 +63,8 @@ Pose PoseAt(std::span<const KeyFrame> keys, int timelineFrame, const Pose& own) 
   const KeyFrame* key = FindKeyFrame(keys, timelineFrame);
   const Pose target = PoseOf(key, own);
   if (!key || key->tween == Tween::None) return target;
-  const Pose start = PoseOf(FindKeyFrame(keys, key->start - 1), own);
+  const KeyFrame* previous = FindKeyFrame(keys, key->start - 1);
+  const Pose start = previous ? PoseOf(previous, own) : Unturned(own);
   return Between(start, target, *key, timelineFrame - key->start);
 }
 

@@ -30,7 +30,9 @@ struct KeyFrame {
   std::optional<int> flip;
   std::optional<int> id;  // another image or animation of the widget's resource set
   String text;
-  bool touch = true;  // false turns a button off
+  // Makes the widget a button for these frames, if its button follows its key frames. Between
+  // and after key frames such a widget cannot be touched.
+  bool touch = false;
 
   bool Covers(int timelineFrame) const {
     return start <= timelineFrame && timelineFrame < start + frames;

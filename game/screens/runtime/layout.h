@@ -115,6 +115,8 @@ struct ButtonStyle {
   bool flash = true;  // a picture or animation flashes when pressed, which delays the key a little
   bool pops = true;   // it pops in when the screen opens
   bool focusable = true;
+  // A button only during the key frames that make it one. Otherwise the key frames have no say.
+  bool followsKeyFrames = false;
 };
 
 class Look;

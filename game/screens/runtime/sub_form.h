@@ -222,6 +222,18 @@ class SubForm : public MyFormBase, public JRunnable {
   String text2_;
   Array<String> textAry_;
   Array<String> selectButtons_;
+  bool bool1_ = false;
+  ImagePtr img_;
+  Array<int> list1_;
+  Array<int> list2_;
+  Array<int> list3_;
+  Array<Array<int>> qlist1_;
+  Vector<int> ary1_;
+  Vector<int> ary2_;
+  int arg1_ = 0;
+  int arg2_ = 0;
+  int waitArg_ = 0;
+  int dialogId_ = 0;  // DLGID_GIVE_UP or DLGID_RETRY, for a subclass that asks one of those
 
  private:
   struct WindowLook;

@@ -155,7 +155,7 @@ void SubFormEx::StepState() {
       StateStay();
       break;
     case STATE::FADE_OUT:
-      if (++stateCounter_ >= SCREEN_EFFECT_FRAME) Finishing();
+      if (++stateCounter_ >= SCREEN_EFFECT_FRAME) Finishing(true);
       break;
   }
 }
@@ -163,6 +163,11 @@ void SubFormEx::StepState() {
 void SubFormEx::StateStay() {
   if (std::exchange(isFirstDraw_, false)) Report(EVENT_ID::START);
   if (BlurControl* blur = BlurControl::GetInstance(); blur && isUseBlur_) blur->UpdateMainBlur();
+  // While the window closes, nothing else moves.
+  if (finishFrame_ >= 0) {
+    UpdateFinishProduction();
+    return;
+  }
   timeline_.Advance();
   CountFrame(loopCounterEx_);
   if (bEnd_) Final();
@@ -193,15 +198,38 @@ bool SubFormEx::Pop(int result) {
 bool SubFormEx::Pop() {
   if (IsClosed()) return true;
   Report(EVENT_ID::END);
-  if (isUseScreenFadeOut_) {
-    SetState(STATE::FADE_OUT);
-  } else {
-    Finishing();
-  }
+  Finishing(false);
   return true;
 }
 
-void SubFormEx::Finishing() {
+bool SubFormEx::UpdateFinishProduction() {
+  const int left = finishFrame_--;
+  if (left > 1) return true;
+  Finishing(false);
+  return false;
+}
+
+std::optional<int> SubFormEx::TakeWindowCloseFrame() {
+  if (finishFrame_ < 0) return std::nullopt;
+  const int frame = -finishFrame_;
+  isNotEffectStartOrEnd_ = false;
+  if (finishFrame_ == 1) {
+    finishFrame_ = 0;
+    Report(EVENT_ID::END);
+  }
+  return frame;
+}
+
+void SubFormEx::StartFadeOut() {
+  SetState(STATE::FADE_OUT);
+  finishFrame_ = isUseFinishProduction_ ? 1 : kNoCloseEffect;
+}
+
+void SubFormEx::Finishing(bool isForcedFinish) {
+  if (!isForcedFinish && isUseScreenFadeOut_) {
+    StartFadeOut();
+    return;
+  }
   isFinished_ = true;
   // A hook that fails must not leave a finished screen on the stack, deaf to all input.
   Guarded("closing a screen", [this] {
@@ -213,6 +241,8 @@ void SubFormEx::Finishing() {
     }
   });
   if (isMusicSilenced_) App().SetBgmVolume();
+  if (finishFrame_ != kNoCloseEffect) Report(EVENT_ID::END);
+  finishFrame_ = kNoCloseEffect;
   FormBase::Pop();
 }
 

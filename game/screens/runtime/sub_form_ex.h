@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/screens/runtime/custom_key_id.h"
 #include "game/screens/runtime/form_editor.h"
@@ -42,6 +43,7 @@ class SubFormEx : public SubForm {
 
   static constexpr int WAIT_SELECT_FRAME = 6;
   static constexpr int SCREEN_EFFECT_FRAME = 30;  // of a fade in or out
+  static constexpr int kNoCloseEffect = -1;
 
   SubFormEx();
   ~SubFormEx() override;
@@ -70,6 +72,12 @@ class SubFormEx : public SubForm {
   void RequestEnd() { bEnd_ = true; }
   bool IsFinished() const { return isFinished_; }
   bool IsSelectBack() const { return isSelectBack_; }
+  // Counts the window's closing down by one update, and closes the screen once it has run out.
+  // True while it still runs. Hides the countdown of the plain sub-screen, which pops directly.
+  bool UpdateFinishProduction();
+  // For the window: the frame of its closing effect, negative while it still shows in full, or
+  // null when it is not closing. The last frame of the countdown is used up by this.
+  std::optional<int> TakeWindowCloseFrame();
 
   // --- Children ---
 
@@ -169,6 +177,9 @@ class SubFormEx : public SubForm {
   bool isUseBlur_ = true;
   bool isUseScreenFadeIn_ = false;
   bool isUseScreenFadeOut_ = false;
+  bool isUseFinishProduction_ = true;  // a faded close also plays the window's closing
+  // Updates left of the window's closing; kNoCloseEffect when it is not closing.
+  int finishFrame_ = kNoCloseEffect;
   std::function<void(const DrawnWidget&)> onWidgetDrawn_;  // for tests
 
   // Shows the page `pageNum_`.
@@ -226,7 +237,9 @@ class SubFormEx : public SubForm {
   void StartSounds();
   void StepState();
   void StateStay();
-  void Finishing();
+  // Without a fade, or when it is forced at the end of one, the screen leaves the stack.
+  void Finishing(bool isForcedFinish);
+  void StartFadeOut();
 
   // Those that answer are true when no further input is to be read in this update.
   bool StateStaySub();

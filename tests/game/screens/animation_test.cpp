@@ -85,7 +85,8 @@ TEST(KeyFrames, ALinearTweenStillEasesItsAlpha) {
   EXPECT_EQ(PoseAt(keys, 10, kOwn).alpha, 100);
 }
 
-TEST(KeyFrames, AFirstTweenStartsFromTheWidgetAndMayTurnTheOtherWay) {
+// It starts from the widget's place, size and alpha, but at full size, whatever its own scale.
+TEST(KeyFrames, AFirstTweenStartsFromTheWidgetAtFullSizeAndMayTurnTheOtherWay) {
   const std::vector<KeyFrame> keys = {
       {.start = 5,
        .frames = 10,
@@ -94,9 +95,19 @@ TEST(KeyFrames, AFirstTweenStartsFromTheWidgetAndMayTurnTheOtherWay) {
        .rotation = 90,
        .reverseRotation = true},
   };
-  EXPECT_EQ(PoseAt(keys, 5, kOwn), kOwn);
+  Pose start = kOwn;
+  start.scale = 100;
+  EXPECT_EQ(PoseAt(keys, 5, kOwn), start);
   EXPECT_EQ(PoseAt(keys, 10, kOwn).x, 50);
+  EXPECT_EQ(PoseAt(keys, 10, kOwn).scale, 200);
   EXPECT_EQ(PoseAt(keys, 10, kOwn).rotation, -135);
+}
+
+TEST(KeyFrames, ATweenThatSetsNoAngleLeavesTheWidgetsOwn) {
+  Pose turned = kOwn;
+  turned.rotation = 30;
+  const std::vector<KeyFrame> keys = {{.frames = 10, .tween = Tween::Eased, .x = 0}};
+  EXPECT_EQ(PoseAt(keys, 5, turned).rotation, 30);
 }
 
 class TimelineTest : public testing::Test {

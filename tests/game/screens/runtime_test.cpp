@@ -383,6 +383,150 @@ TEST_F(RuntimeTest, AFinishedScreenTakesNoFurtherKeyUpdateOrPop) {
   EXPECT_EQ(screen->chosen_, -1);
 }
 
+// Two buttons with the same key frames: touchable during the first, not during the second, and
+// then none. Only the first button follows them.
+class KeyedButtons : public SubFormEx {
+ public:
+  enum TimeLineEventId : int { kTouchable, kUntouchable, kAfterAll };
+  static constexpr Key::ID kFollowing = Key::_5;
+  static constexpr Key::ID kOwn = Key::_6;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    const std::initializer_list<KeyFrame> keys = {{.start = 0, .frames = 5, .touch = true},
+                                                  {.start = 5, .frames = 5}};
+    Widget following = Box(TopLeft(10, 40, 40, 20), {kWhite}).Keys(keys);
+    following.Button(kFollowing, {.followsKeyFrames = true});
+    Widget own = Box(TopLeft(60, 40, 40, 20), {kWhite}).Keys(keys).Button(kOwn);
+    return {
+        .timeline = {20,
+                     {{.frame = 2, .id = kTouchable, .stop = true},
+                      {.frame = 7, .id = kUntouchable, .stop = true},
+                      {.frame = 12, .id = kAfterAll, .stop = true}}},
+        .widgets =
+            {Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "Keys").With({following, own})},
+    };
+  }
+  bool OnTouch(Key::ID) override { return false; }
+};
+
+TEST_F(RuntimeTest, AButtonThatFollowsItsKeyFramesIsTouchableOnlyDuringOneThatSaysSo) {
+  using Event = KeyedButtons::TimeLineEventId;
+  const auto screen = Open(std::make_shared<KeyedButtons>());
+  for (const auto& [event, isTouchable] :
+       {std::pair(Event::kTouchable, true), std::pair(Event::kUntouchable, false),
+        std::pair(Event::kAfterAll, false)}) {
+    screen->GotoTimeLineFrame(event);
+    game_.Run();
+    SCOPED_TRACE(screen->CurrentTimeLineFrame());
+    EXPECT_EQ(SubFormEx::GetTouchComponent(KeyedButtons::kFollowing) != nullptr, isTouchable);
+    EXPECT_NE(SubFormEx::GetTouchComponent(KeyedButtons::kOwn), nullptr);
+  }
+}
+
+// A window with a line inside, which tells how often it has been told of its end.
+class ClosingScreen : public SubFormEx {
+ public:
+  static constexpr const char* kInside = "Inside";
+
+  explicit ClosingScreen(bool isFaded) { isUseScreenFadeOut_ = isFaded; }
+
+  int finishes_ = 0;
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "Closing");
+    return {.widgets = {window.With({Label(Center(0, 0), kInside)})}};
+  }
+  bool OnTouch(Key::ID) override { return false; }
+  void OnFinish() override { ++finishes_; }
+};
+
+class ClosingTest : public RuntimeTest {
+ protected:
+  static constexpr int kFadeUpdates = SubFormEx::SCREEN_EFFECT_FRAME;
+  static constexpr int kMargin = 3;
+
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    SubFormEx::onEvent_ = [this](const String&, SubFormEx&, SubFormEx::EVENT_ID event) {
+      if (event == SubFormEx::EVENT_ID::END) ++ends_;
+    };
+  }
+  void TearDown() override { SubFormEx::onEvent_ = nullptr; }
+
+  // Whether the line inside the window was drawn in the next frame.
+  bool DrawsInside(ClosingScreen& screen) {
+    bool drawn = false;
+    screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      drawn = drawn || widget.text == ClosingScreen::kInside;
+    };
+    game_.Run();
+    screen.onWidgetDrawn_ = nullptr;
+    return drawn;
+  }
+
+  int ends_ = 0;
+};
+
+TEST_F(ClosingTest, AFadedCloseShutsTheWindowAtOnceAndLeavesWhenTheFadeEnds) {
+  const auto screen = Open(std::make_shared<ClosingScreen>(true));
+  ASSERT_TRUE(DrawsInside(*screen));
+  screen->Pop();
+  EXPECT_FALSE(DrawsInside(*screen));
+  EXPECT_FALSE(screen->IsNotEffectStartOrEnd());
+  EXPECT_EQ(screen->finishFrame_, 0);
+  EXPECT_EQ(ends_, 2);  // on the close, and as the window shut
+
+  game_.Run(kFadeUpdates - kMargin);
+  EXPECT_TRUE(IsOnTop(screen));
+  EXPECT_EQ(screen->finishes_, 0);
+  game_.Run(2 * kMargin);
+  EXPECT_FALSE(IsOnTop(screen));
+  EXPECT_EQ(screen->finishes_, 1);
+  EXPECT_EQ(screen->finishFrame_, SubFormEx::kNoCloseEffect);
+  EXPECT_EQ(ends_, 3);
+}
+
+TEST_F(ClosingTest, WithoutTheWindowsClosingAFadedWindowStaysWhole) {
+  const auto screen = Open(std::make_shared<ClosingScreen>(true));
+  screen->isUseFinishProduction_ = false;
+  screen->Pop();
+  EXPECT_TRUE(DrawsInside(*screen));
+  game_.Run(kFadeUpdates + kMargin);
+  EXPECT_FALSE(IsOnTop(screen));
+  EXPECT_EQ(screen->finishes_, 1);
+  EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(ClosingTest, ACountdownOfTheWindowClosesTheScreenOnItsLastUpdate) {
+  constexpr int kCountdown = 3;
+  const auto screen = Open(std::make_shared<ClosingScreen>(false));
+  screen->finishFrame_ = kCountdown;
+  EXPECT_TRUE(screen->UpdateFinishProduction());
+  EXPECT_TRUE(screen->UpdateFinishProduction());
+  EXPECT_EQ(screen->finishes_, 0);
+  EXPECT_FALSE(screen->UpdateFinishProduction());
+  EXPECT_EQ(screen->finishes_, 1);
+  game_.Run(kMargin);
+  EXPECT_FALSE(IsOnTop(screen));
+  EXPECT_EQ(screen->finishes_, 1);
+}
+
+TEST_F(ClosingTest, AWindowCountingDownHoldsStillAndThenCloses) {
+  constexpr int kCountdown = 6;
+  const auto screen = Open(std::make_shared<ClosingScreen>(false));
+  screen->finishFrame_ = kCountdown;
+  const int counter = screen->loopCounterEx_;
+  EXPECT_FALSE(DrawsInside(*screen));
+  EXPECT_EQ(screen->loopCounterEx_, counter);
+  game_.Run(kCountdown + kMargin);
+  EXPECT_FALSE(IsOnTop(screen));
+  EXPECT_EQ(screen->finishes_, 1);
+}
+
 TEST_F(RuntimeTest, AFlashRestsWhereItsRegionWasDrawnAtItsScaledSize) {
   constexpr int kScale = 150;
   TouchComponent region;

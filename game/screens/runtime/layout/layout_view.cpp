@@ -46,6 +46,12 @@ Area AlignIn(const Area& parent, int align, const Pose& pose) {
   return {parent.x + x + pose.x, parent.y + y + pose.y, w, h};
 }
 
+// A button that follows its key frames can be touched only during one that says so.
+bool IsTouchedByKeyFrame(const Drawing& d) {
+  if (!d.node.button->style.followsKeyFrames) return true;
+  return d.key && d.key->touch;
+}
+
 void DrawShadow(const Drawing& d) {
   constexpr int kAlpha = 64;
   constexpr int kOffset = 2;
@@ -189,7 +195,7 @@ void LayoutView::DrawLook(const Drawing& d) const {
 
 void LayoutView::RegisterButton(const Drawing& d) {
   const auto& [key, customBase, style] = *d.node.button;
-  if (!style.enabled(d.row) || (d.key && !d.key->touch)) return;
+  if (!style.enabled(d.row) || !IsTouchedByKeyFrame(d)) return;
   const Area area = d.node.look->TouchArea(d);
   const Area region = style.margin.Around(area);
   const bool isCustom = key == Key::MAX;

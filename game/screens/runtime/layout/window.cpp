@@ -1,5 +1,7 @@
 // The window, and its page arrows.
 
+#include <optional>
+
 #include "framework/base/graph.h"
 #include "framework/media/image.h"
 #include "game/screens/runtime/form_manager.h"
@@ -31,11 +33,14 @@ class WindowLook : public LookOf<WindowLook> {
 
   // Leaves the origin at the corner of the centred frame.
   void Draw(const Drawing& d) override {
-    const SubFormEx& screen = d.view.Screen();
-    const bool isShown = screen.loopCounterEx_ >= 0 && !screen.IsFadingOut();
-    const bool isOpen = isShown && screen.loopCounterEx_ >= LayoutView::kWindowOpenAt;
+    SubFormEx& screen = d.view.Screen();
+    if (screen.loopCounterEx_ < 0) {
+      d.view.SetWindowOpen(false);
+      return;
+    }
+    const std::optional<int> closing = screen.TakeWindowCloseFrame();
+    const bool isOpen = !closing && screen.loopCounterEx_ >= LayoutView::kWindowOpenAt;
     d.view.SetWindowOpen(isOpen);
-    if (!isShown) return;
 
     ImagePtr image = d.ImageOf(frame_);
     if (!image) image = Res::GetImage(RESFORMEDITOR_IMG::WINDOW_BASE);
@@ -43,7 +48,7 @@ class WindowLook : public LookOf<WindowLook> {
                           ? d.box
                           : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
     MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
-    DrawFrame(d.g, image, area, screen.loopCounterEx_);
+    DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;
     // The cancel button waits until the frame has stopped growing.
     const bool isSettled = screen.loopCounterEx_ > LayoutView::kWindowOpenAt;
@@ -60,13 +65,27 @@ class WindowLook : public LookOf<WindowLook> {
   String ShownText(const Drawing& d) const override { return FormTexts::LT(title_(d.row)); }
 
  private:
-  void DrawFrame(Graphics& g, const ImagePtr& image, const Area& area, int frame) const {
+  static constexpr int kEdging = 80;
+  static constexpr int kSmallest = 80;  // percent, as it starts to open and once it has closed
+
+  // It grows into place over three frames.
+  static Pose Opening(int frame) {
     constexpr int kFrames = 3;
-    constexpr int kEdging = 80;
-    constexpr Pose kFirst = {.alpha = 100, .scale = 80};
-    const Translucent faded(g, Graph::Easing(kFirst.alpha, kOpaque, kFrames, frame, kEdging));
-    const Area drawn =
-        ScaledAboutMiddle(area, Graph::Easing(kFirst.scale, kFullScale, kFrames, frame, kEdging));
+    constexpr int kFirstAlpha = 100;
+    return {.alpha = Graph::Easing(kFirstAlpha, kOpaque, kFrames, frame, kEdging),
+            .scale = Graph::Easing(kSmallest, kFullScale, kFrames, frame, kEdging)};
+  }
+
+  // Whole before its frame 0, and gone from then on.
+  static Pose Closing(int frame) {
+    constexpr int kAtOnce = 0;
+    return {.alpha = Graph::Easing(kOpaque, 0, kAtOnce, frame, kEdging),
+            .scale = Graph::Easing(kFullScale, kSmallest, kAtOnce, frame, kEdging)};
+  }
+
+  void DrawFrame(Graphics& g, const ImagePtr& image, const Area& area, const Pose& look) const {
+    const Translucent faded(g, look.alpha);
+    const Area drawn = ScaledAboutMiddle(area, look.scale);
     if (style_.stretched) {
       Shape::DrawNineSlice(g, image, drawn.x, drawn.y, drawn.w, drawn.h);
     } else {
