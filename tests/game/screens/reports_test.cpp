@@ -208,6 +208,8 @@ TEST_F(StatisticsTest, ThePagesFormARingAndTheChartKeepsItsMonth) {
   const play::Driver::Point march = game_.FindText("3").value();
   game_.Click(march.x, march.y - 40);
   game_.WaitForText("M3 Sales:12,000G Profit:3,500G");
+  Ledger(PlayerData::REPORT_BENEFIT, kMarch)[PlayerData::INCOME] = 13'000;
+  game_.WaitForText("M3 Sales:13,000G Profit:4,500G");
   Click("前年をみる");
   EXPECT_TRUE(game_.Shows("M3 Sales:0G Profit:0G"));
 
