@@ -4,6 +4,7 @@
 
 #include "framework/app/canvas.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/reports/sub_form_customer_list_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/store/questionnaire_manager.h"
@@ -243,6 +244,14 @@ TEST_F(StatisticsTest, TheCustomerListKeepsItsOrder) {
   Open(Screens::CustomerList());
   EXPECT_LT(game_.FindText(frequent.baseName_).value().x,
             game_.FindText(first.baseName_).value().x);
+}
+
+TEST_F(StatisticsTest, AnUnknownSortOfADamagedSaveListsTheRecordsInOrder) {
+  Store().sort_customerList = 9;
+  Open(Screens::CustomerList());
+  EXPECT_TRUE(game_.Shows("By ID"));
+  Click("ソート");
+  EXPECT_EQ(Store().sort_customerList, SubFormCustomerListSub::SORT::AREA);
 }
 
 }  // namespace
