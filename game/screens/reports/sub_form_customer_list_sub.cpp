@@ -23,6 +23,12 @@ constexpr int kColumns = 5;
 constexpr int kAnyCustomer = -1;
 constexpr FixedArray kSortNames{"ID", "地域", "常連度", "来店数"};
 
+// A damaged save may hold any number, which leaves the list in the order of the records.
+int SortInForce() {
+  const int sort = Store().sort_customerList;
+  return sort >= 0 && sort < SORT::MAX ? sort : SORT::ID;
+}
+
 // The smallest comes first.
 int SortKey(const CustomerData& customer, int sort) {
   if (sort == SORT::AREA) return customer.apartArea_id_;
@@ -156,7 +162,7 @@ void SubFormCustomerListSub::PointOut(int customerId) {
 }
 
 void SubFormCustomerListSub::CreateCustomerList() {
-  const int sort = Store().sort_customerList;
+  const int sort = SortInForce();
   sortType_ = kSortNames[sort];
   std::vector<CustomerData*> customers;
   for (CustomerData& customer : Data::customerData()) {
@@ -175,7 +181,7 @@ void SubFormCustomerListSub::CreateCustomerList() {
 void SubFormCustomerListSub::OnUpdate() {
   showExplain_ = true;  // no card covers the list while it is updated
   if (!AppData::IsPushSoftLabel(SoftLabel::SORT)) return;
-  Store().sort_customerList = (Store().sort_customerList + 1) % SORT::MAX;
+  Store().sort_customerList = (SortInForce() + 1) % SORT::MAX;
   CreateCustomerList();
   keyFocus_.Clear();
 }

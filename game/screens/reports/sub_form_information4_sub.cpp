@@ -95,7 +95,6 @@ bool SubFormInformation4Sub::OnTouch(Key::ID key) {
   if (key == kViewKey) {
     App().PlaySe(AppData::RESSOUND_SE_BUTTON);
     nowType = nowType == PlayerData::THIS_YEAR ? PlayerData::LAST_YEAR : PlayerData::THIS_YEAR;
-    ReadYear();
   }
   return false;
 }
@@ -103,7 +102,6 @@ bool SubFormInformation4Sub::OnTouch(Key::ID key) {
 bool SubFormInformation4Sub::OnSelectedScrollList(int id) {
   if (id < 0 || id >= MAXMONTH) return false;
   currentMonth = id;
-  ExplainMonth();
   return false;
 }
 

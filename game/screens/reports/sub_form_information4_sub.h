@@ -14,6 +14,8 @@ class SubFormInformation4Sub : public StatisticsPage {
   static constexpr int MAXMONTH = 12;
 
   ui::Layout Describe() override;
+  // The ledger may change under an open page, so the chart is read again for every frame.
+  void DrawBefore(Graphics& /*g*/) override { ReadYear(); }
   // Here left and right move among the bars, and turn no page.
   bool OnClick(Key::ID key) override { return SubFormEx::OnClick(key); }
   bool OnTouch(Key::ID key) override;

@@ -4,6 +4,7 @@
 
 #include "framework/app/canvas.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/reports/sub_form_customer_list_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/store/questionnaire_manager.h"
@@ -208,6 +209,8 @@ TEST_F(StatisticsTest, ThePagesFormARingAndTheChartKeepsItsMonth) {
   const play::Driver::Point march = game_.FindText("3").value();
   game_.Click(march.x, march.y - 40);
   game_.WaitForText("M3 Sales:12,000G Profit:3,500G");
+  Ledger(PlayerData::REPORT_BENEFIT, kMarch)[PlayerData::INCOME] = 13'000;
+  game_.WaitForText("M3 Sales:13,000G Profit:4,500G");
   Click("前年をみる");
   EXPECT_TRUE(game_.Shows("M3 Sales:0G Profit:0G"));
 
@@ -241,6 +244,14 @@ TEST_F(StatisticsTest, TheCustomerListKeepsItsOrder) {
   Open(Screens::CustomerList());
   EXPECT_LT(game_.FindText(frequent.baseName_).value().x,
             game_.FindText(first.baseName_).value().x);
+}
+
+TEST_F(StatisticsTest, AnUnknownSortOfADamagedSaveListsTheRecordsInOrder) {
+  Store().sort_customerList = 9;
+  Open(Screens::CustomerList());
+  EXPECT_TRUE(game_.Shows("By ID"));
+  Click("ソート");
+  EXPECT_EQ(Store().sort_customerList, SubFormCustomerListSub::SORT::AREA);
 }
 
 }  // namespace
