@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/config.h"
+#include "framework/base/settings.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/runtime/form_manager.h"
@@ -221,6 +222,25 @@ TEST_F(SetupTest, GoingBackDoesNotCountAsAReview) {
   Back();
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
   EXPECT_FALSE(App().FlagCheck(AppData::FLAG_REVIEW));
+}
+
+// The maker's page is a setting, and an unset one opens nothing; the review counts either way.
+TEST_F(SetupTest, WritingAReviewOpensTheGamesPageWhenItIsSet) {
+  StartGame();
+  const auto writeReview = [&] {
+    Open(Screens::Review());
+    Click("レビューを書く");
+    game_.WaitUntilClosed("SubFormReviewSub");
+  };
+  writeReview();
+  EXPECT_TRUE(App().FlagCheck(AppData::FLAG_REVIEW));
+  EXPECT_EQ(game_.LastOpenedUrl(), "");
+
+  Settings::Set("url_app_pages", "https://apps.example");
+  writeReview();
+  // The browser adds the player's language to any page it opens.
+  EXPECT_TRUE(game_.LastOpenedUrl().starts_with("https://apps.example/?gid=138&"))
+      << game_.LastOpenedUrl();
 }
 
 // No request can be sent yet, so a registration that falls due is neither faked nor fatal: the
