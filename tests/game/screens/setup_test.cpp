@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/base/config.h"
 #include "framework/base/settings.h"
 #include "game/core/data/clerk_data.h"
@@ -70,6 +72,19 @@ class SetupTest : public testing::Test {
     App().SetSysInt(SYSSAVEI::SAVE1_DATE, 121103);
     App().SetSysString(SYSSAVES::SAVE1_NAME, "Harbour");
     App().SetSysString(SYSSAVES::SAVE1_MONEY, "1234567");
+  }
+
+  // From the floor managers' list, through the clerk's sheet, to the same clerk among the
+  // candidates.
+  void DismissAndShowAsCandidate(const ClerkData& clerk) {
+    FormManager::GetInstance().Push(Screens::FloorClerks());
+    ReadTalks();
+    ChooseRow(clerk.name_);
+    Click("解雇する");
+    ReadTalks();
+    Click("変更する");
+    ReadTalks();
+    ChooseRow(clerk.name_);
   }
 
   play::GameDriver game_;
@@ -171,15 +186,9 @@ TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
   StartGame();
   const ClerkEntry ground = ListFloorGroups().back();
   const ClerkData& clerk = Data::clerkData()[ground.clerkId];
-  Open(Screens::FloorClerks());
-  ChooseRow(clerk.name_);
-  Click("解雇する");
-  ReadTalks();
+  DismissAndShowAsCandidate(clerk);
   EXPECT_EQ(Store().clerk_id[ground.slot], PlayerData::CLERK_ID_NONE);
 
-  Click("変更する");
-  ReadTalks();
-  ChooseRow(clerk.name_);
   const auto hire = [&] {
     Click("Hire");
     Click("はい");
@@ -195,6 +204,25 @@ TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
   EXPECT_EQ(App().GetMoney(), 0);
   EXPECT_EQ(Store().clerk_id[ground.slot], clerk.id_);
   EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+}
+
+TEST_F(SetupTest, AHireIsPaidOnceHoweverFastThePlayerClicks) {
+  constexpr int kClicks = 4;
+  StartGame();
+  const ClerkEntry ground = ListFloorGroups().back();
+  const ClerkData& clerk = Data::clerkData()[ground.clerkId];
+  DismissAndShowAsCandidate(clerk);
+  const int money = App().GetMoney();
+
+  Click("Hire");
+  game_.WaitForText("はい");
+  const play::Driver::Point yes = game_.FindText("はい").value();
+  for (int i = 0; i < kClicks; ++i) game_.Click(yes.x, yes.y);
+  ReadTalks();
+
+  EXPECT_EQ(App().GetMoney(), money - clerk.contract_);
+  EXPECT_EQ(Store().clerk_id[ground.slot], clerk.id_);
+  EXPECT_EQ(std::ranges::count(Store().clerk_id, clerk.id_), 1);
 }
 
 TEST_F(SetupTest, FloorGroupsRunFromTheTopDown) {
