@@ -225,6 +225,30 @@ TEST_F(SetupTest, AHireIsPaidOnceHoweverFastThePlayerClicks) {
   EXPECT_EQ(std::ranges::count(Store().clerk_id, clerk.id_), 1);
 }
 
+// The sheet pages through the clerks of the list that opened it, round at both ends.
+TEST_F(SetupTest, TheArrowKeysPageThroughTheClerksRoundTheEnds) {
+  StartGame();
+  const ClerkEntries clerks = ListFoundClerks();
+  ASSERT_GE(clerks.size(), 2u);
+  const auto nameOf = [&](size_t i) { return Data::clerkData()[clerks[i].clerkId].name_; };
+  FormManager::GetInstance().Push(Screens::FloorClerks());
+  ReadTalks();
+  Click("一覧");
+  ChooseRow(nameOf(0));
+  ASSERT_TRUE(game_.IsOnTop("SubFormClerkChange2Sub"));
+
+  const auto press = [&](Keyboard key) {
+    game_.Press(key);
+    game_.Run(kSettle);
+  };
+  press(Keyboard::Right);
+  EXPECT_TRUE(game_.Shows(nameOf(1)));
+  press(Keyboard::Left);
+  press(Keyboard::Left);
+  EXPECT_TRUE(game_.Shows(nameOf(clerks.size() - 1)));
+  EXPECT_FALSE(game_.Shows(nameOf(0)));
+}
+
 TEST_F(SetupTest, FloorGroupsRunFromTheTopDown) {
   StartGame();
   PlayerData::now_FNum = 6;
