@@ -225,6 +225,32 @@ TEST_F(SetupTest, AHireIsPaidOnceHoweverFastThePlayerClicks) {
   EXPECT_EQ(std::ranges::count(Store().clerk_id, clerk.id_), 1);
 }
 
+// With no floor managed by anyone, the first way back from a candidate's sheet brings a word about
+// it, and no later one does.
+TEST_F(SetupTest, LeavingAStoreWithoutManagersIsRemarkedOnOnce) {
+  StartGame();
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+  const String candidate = Data::clerkData()[ListCandidates(0).front().clerkId].name_;
+  const auto backFromACandidate = [&] {
+    FormManager::GetInstance().Push(Screens::FloorClerks());
+    ReadTalks();
+    ChooseRow("設定なし");
+    ReadTalks();
+    ChooseRow(candidate);
+    ASSERT_TRUE(game_.IsOnTop("SubFormClerkChange2Sub"));
+    Back();
+  };
+  backFromACandidate();
+  EXPECT_TRUE(game_.IsOnTop("SubFormTalkSub"));
+  EXPECT_TRUE(Store().flg_eventAct & PlayerData::EVENT_ACT_NOCLERK);
+  ReadTalks();
+  EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+
+  Back();
+  backFromACandidate();
+  EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+}
+
 // The sheet pages through the clerks of the list that opened it, round at both ends.
 TEST_F(SetupTest, TheArrowKeysPageThroughTheClerksRoundTheEnds) {
   StartGame();
