@@ -115,6 +115,8 @@ Layout SubFormAdListSub::Describe() {
 
   Widget window =
       Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 216}, &titleName_, {.cancelButton = true});
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  window.Landscape(0, 0);
   window.With({
       HintBar(&summary_, {.font = 10, .anchor = Anchor::Left}),
       Headline(&subTitleName_, ShowsAds() ? 130 : 178),

@@ -45,6 +45,8 @@ Layout SubFormClerkChange1Sub::Describe() {
       Gradient(TopLeft(2, 2, 58, 30), Rgb(127, 127, 127), kWhite).With({clerk, floorTag}),
   });
   Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, WindowTitle(pageType_));
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  window.Landscape(0, 0);
   window.With({
       Headline(&title_, 158),
       HintBar(&explain_),

@@ -111,6 +111,8 @@ Layout SubFormClerkChange2Sub::Describe() {
 
   Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 17, 236, 216},
                          SubFormClerkChange1Sub::WindowTitle(pageType_));
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  window.Landscape(0, 0);
   window.With({
       Headline(&title_, 158),
       panel,

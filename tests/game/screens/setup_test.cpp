@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/base/config.h"
+#include "framework/base/settings.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/runtime/form_manager.h"
@@ -69,6 +72,19 @@ class SetupTest : public testing::Test {
     App().SetSysInt(SYSSAVEI::SAVE1_DATE, 121103);
     App().SetSysString(SYSSAVES::SAVE1_NAME, "Harbour");
     App().SetSysString(SYSSAVES::SAVE1_MONEY, "1234567");
+  }
+
+  // From the floor managers' list, through the clerk's sheet, to the same clerk among the
+  // candidates.
+  void DismissAndShowAsCandidate(const ClerkData& clerk) {
+    FormManager::GetInstance().Push(Screens::FloorClerks());
+    ReadTalks();
+    ChooseRow(clerk.name_);
+    Click("解雇する");
+    ReadTalks();
+    Click("変更する");
+    ReadTalks();
+    ChooseRow(clerk.name_);
   }
 
   play::GameDriver game_;
@@ -170,15 +186,9 @@ TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
   StartGame();
   const ClerkEntry ground = ListFloorGroups().back();
   const ClerkData& clerk = Data::clerkData()[ground.clerkId];
-  Open(Screens::FloorClerks());
-  ChooseRow(clerk.name_);
-  Click("解雇する");
-  ReadTalks();
+  DismissAndShowAsCandidate(clerk);
   EXPECT_EQ(Store().clerk_id[ground.slot], PlayerData::CLERK_ID_NONE);
 
-  Click("変更する");
-  ReadTalks();
-  ChooseRow(clerk.name_);
   const auto hire = [&] {
     Click("Hire");
     Click("はい");
@@ -194,6 +204,75 @@ TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
   EXPECT_EQ(App().GetMoney(), 0);
   EXPECT_EQ(Store().clerk_id[ground.slot], clerk.id_);
   EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+}
+
+TEST_F(SetupTest, AHireIsPaidOnceHoweverFastThePlayerClicks) {
+  constexpr int kClicks = 4;
+  StartGame();
+  const ClerkEntry ground = ListFloorGroups().back();
+  const ClerkData& clerk = Data::clerkData()[ground.clerkId];
+  DismissAndShowAsCandidate(clerk);
+  const int money = App().GetMoney();
+
+  Click("Hire");
+  game_.WaitForText("はい");
+  const play::Driver::Point yes = game_.FindText("はい").value();
+  for (int i = 0; i < kClicks; ++i) game_.Click(yes.x, yes.y);
+  ReadTalks();
+
+  EXPECT_EQ(App().GetMoney(), money - clerk.contract_);
+  EXPECT_EQ(Store().clerk_id[ground.slot], clerk.id_);
+  EXPECT_EQ(std::ranges::count(Store().clerk_id, clerk.id_), 1);
+}
+
+// With no floor managed by anyone, the first way back from a candidate's sheet brings a word about
+// it, and no later one does.
+TEST_F(SetupTest, LeavingAStoreWithoutManagersIsRemarkedOnOnce) {
+  StartGame();
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+  const String candidate = Data::clerkData()[ListCandidates(0).front().clerkId].name_;
+  const auto backFromACandidate = [&] {
+    FormManager::GetInstance().Push(Screens::FloorClerks());
+    ReadTalks();
+    ChooseRow("設定なし");
+    ReadTalks();
+    ChooseRow(candidate);
+    ASSERT_TRUE(game_.IsOnTop("SubFormClerkChange2Sub"));
+    Back();
+  };
+  backFromACandidate();
+  EXPECT_TRUE(game_.IsOnTop("SubFormTalkSub"));
+  EXPECT_TRUE(Store().flg_eventAct & PlayerData::EVENT_ACT_NOCLERK);
+  ReadTalks();
+  EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+
+  Back();
+  backFromACandidate();
+  EXPECT_TRUE(game_.IsOnTop("SubFormClerkChange1Sub"));
+}
+
+// The sheet pages through the clerks of the list that opened it, round at both ends.
+TEST_F(SetupTest, TheArrowKeysPageThroughTheClerksRoundTheEnds) {
+  StartGame();
+  const ClerkEntries clerks = ListFoundClerks();
+  ASSERT_GE(clerks.size(), 2u);
+  const auto nameOf = [&](size_t i) { return Data::clerkData()[clerks[i].clerkId].name_; };
+  FormManager::GetInstance().Push(Screens::FloorClerks());
+  ReadTalks();
+  Click("一覧");
+  ChooseRow(nameOf(0));
+  ASSERT_TRUE(game_.IsOnTop("SubFormClerkChange2Sub"));
+
+  const auto press = [&](Keyboard key) {
+    game_.Press(key);
+    game_.Run(kSettle);
+  };
+  press(Keyboard::Right);
+  EXPECT_TRUE(game_.Shows(nameOf(1)));
+  press(Keyboard::Left);
+  press(Keyboard::Left);
+  EXPECT_TRUE(game_.Shows(nameOf(clerks.size() - 1)));
+  EXPECT_FALSE(game_.Shows(nameOf(0)));
 }
 
 TEST_F(SetupTest, FloorGroupsRunFromTheTopDown) {
@@ -221,6 +300,25 @@ TEST_F(SetupTest, GoingBackDoesNotCountAsAReview) {
   Back();
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
   EXPECT_FALSE(App().FlagCheck(AppData::FLAG_REVIEW));
+}
+
+// The maker's page is a setting, and an unset one opens nothing; the review counts either way.
+TEST_F(SetupTest, WritingAReviewOpensTheGamesPageWhenItIsSet) {
+  StartGame();
+  const auto writeReview = [&] {
+    Open(Screens::Review());
+    Click("レビューを書く");
+    game_.WaitUntilClosed("SubFormReviewSub");
+  };
+  writeReview();
+  EXPECT_TRUE(App().FlagCheck(AppData::FLAG_REVIEW));
+  EXPECT_EQ(game_.LastOpenedUrl(), "");
+
+  Settings::Set("url_app_pages", "https://apps.example");
+  writeReview();
+  // The browser adds the player's language to any page it opens.
+  EXPECT_TRUE(game_.LastOpenedUrl().starts_with("https://apps.example/?gid=138&"))
+      << game_.LastOpenedUrl();
 }
 
 // No request can be sent yet, so a registration that falls due is neither faked nor fatal: the
