@@ -52,6 +52,8 @@ constexpr int kNormalSpeed = 0;
 constexpr int kTitleOpeningFrames = 40;
 constexpr int kSettleFrames = 60;
 constexpr int kZoomOutNotches = -12;
+constexpr int kBusyCustomers = 250;
+constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
 constexpr play::Driver::Point kAutomaticSave{120, 130};
 
 fs::path storeFolder;
@@ -129,8 +131,8 @@ play::Options StoreOptions(bool render, const std::string& dataFolder) {
           .dataFolder = dataFolder};
 }
 
-// The full store, loaded from a copy of its folder and zoomed out as far as it goes, at the normal
-// speed.
+// The full store, loaded from a copy of its folder, zoomed out and at the normal speed, once its
+// crowd has come in.
 class Store {
  public:
   explicit Store(bool render) : game_(StoreOptions(render, CopyOfStore())) {
@@ -138,6 +140,16 @@ class Store {
     Load();
     game_.Wheel(Centre(), kZoomOutNotches);
     game_.Run(kSettleFrames);
+    WaitUntilBusy();
+  }
+
+  // Plays on, closing windows, until the store holds its crowd or a few days have passed.
+  void WaitUntilBusy() {
+    for (int waited = 0; waited < kBusyPatienceFrames; ++waited) {
+      BackToStore();
+      if (Customers() >= kBusyCustomers) return;
+      game_.Run();
+    }
     BackToStore();
   }
 
@@ -162,8 +174,10 @@ class Store {
 
   play::Driver& Game() { return game_; }
 
+  // Those inside the store.
   static int Customers() {
-    return game::CharacterManager::GetInstance().GetCustomerNum(game::CharacterManager::ANY_KIND);
+    return game::CharacterManager::GetInstance().GetCustomerNumInDepart(
+        game::CharacterManager::ANY_KIND);
   }
   static int Floors() { return game::Store().now_FNum + game::Store().now_BFNum; }
 
