@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "framework/codec/property.h"
+#include "framework/media/image_registry.h"
 #include "game/core/app_data.h"
 #include "game/customers/character_manager.h"
 #include "game/screens/boot/title_form.h"
@@ -271,7 +272,9 @@ void LoadSave(benchmark::State& state) {
   Store store(/*render=*/false);
   DescribeStore(state);
   store.Game().Run(kFrames);
+  const fw::RecentPictures& pictures = fw::ImageRegistry::GetInstance().recentPictures;
   const int64_t firstBytes = ResidentBytes();
+  const int64_t firstPictureBytes = pictures.Bytes();
   Samples loads;
   double seen = 0;
   for (auto _ : state) {
@@ -285,6 +288,8 @@ void LoadSave(benchmark::State& state) {
   state.counters["peak_MB"] = Megabytes(PeakBytes());
   state.counters["as_seen_s"] = seen;
   state.counters["first_MB"] = Megabytes(firstBytes);
+  // The recent pictures grow up to their budget.
+  state.counters["pictures_growth_MB"] = Megabytes(pictures.Bytes() - firstPictureBytes);
   state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstBytes);
 }
 
