@@ -267,14 +267,14 @@ void StartToTitle(benchmark::State& state) {
 }
 
 // Loads the store again and again, each time from the title. The time is that of the frames from
-// the click on the save until the store runs; memory is held with no drawing.
+// the click on the save until the store runs; memory is held with no drawing. The growth runs from
+// the end of the first load, which brings the title's pictures back, to the end of the last.
 void LoadSave(benchmark::State& state) {
   Store store(/*render=*/false);
   DescribeStore(state);
   store.Game().Run(kFrames);
-  const fw::RecentPictures& pictures = fw::ImageRegistry::GetInstance().recentPictures;
-  const int64_t firstBytes = ResidentBytes();
-  const int64_t firstPictureBytes = pictures.Bytes();
+  const int64_t storeBytes = ResidentBytes();
+  std::optional<int64_t> firstLoadBytes;
   Samples loads;
   double seen = 0;
   for (auto _ : state) {
@@ -282,15 +282,15 @@ void LoadSave(benchmark::State& state) {
     const Samples frames = store.Load();
     loads.AddIteration(state, frames.Total());
     seen = std::max(seen, frames.AsSeen());
+    if (!firstLoadBytes) firstLoadBytes = ResidentBytes();
   }
-  store.Game().Run(kFrames);
   loads.ReportWorst(state);
-  state.counters["peak_MB"] = Megabytes(PeakBytes());
   state.counters["as_seen_s"] = seen;
-  state.counters["first_MB"] = Megabytes(firstBytes);
-  // The recent pictures grow up to their budget.
-  state.counters["pictures_growth_MB"] = Megabytes(pictures.Bytes() - firstPictureBytes);
-  state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstBytes);
+  state.counters["store_MB"] = Megabytes(storeBytes);
+  state.counters["peak_MB"] = Megabytes(PeakBytes());
+  state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstLoadBytes.value_or(0));
+  state.counters["pictures_MB"] =
+      Megabytes(fw::ImageRegistry::GetInstance().recentPictures.Bytes());
 }
 
 BENCHMARK(Tick)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMillisecond);
