@@ -16,6 +16,7 @@
 #include "framework/media/file_names.h"
 #include "framework/media/image_atlas_manager.h"
 #include "framework/media/image_registry.h"
+#include "framework/media/recent_pictures.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/texture.h"
 
@@ -38,15 +39,32 @@ int PixelsOf(const TexturePtr& texture) {
   return texture ? texture->Width() * texture->Height() : 0;
 }
 
-TexturePtr DecodeWithRetries(const Bytes& data, Image::Format format, Image::Filter filter) {
+// Runs `decode` again while memory can be found for it.
+template <typename Decode>
+auto WithRetries(Decode decode) {
   for (int attempt = 0;; ++attempt) {
     try {
-      return Image::DecodeByteArray(data, format, filter);
+      return decode();
     } catch (const std::bad_alloc&) {
       if (!Image::CopeOutOfMemory(attempt)) throw;
     }
   }
 }
+
+TexturePtr DecodeWithRetries(const Bytes& data, Image::Format format, Image::Filter filter) {
+  return WithRetries([&] { return Image::DecodeByteArray(data, format, filter); });
+}
+
+// Null for a file that cannot be decoded.
+RecentPictures::PicturePtr DecodeWithRetries(const Bytes& file) {
+  return WithRetries([&]() -> RecentPictures::PicturePtr {
+    std::optional<platform::Picture> picture = platform::DecodePicture(file);
+    if (!picture) return nullptr;
+    return std::make_shared<const platform::Picture>(std::move(*picture));
+  });
+}
+
+RecentPictures& Recent() { return ImageRegistry::GetInstance().recentPictures; }
 
 }  // namespace
 
@@ -223,18 +241,26 @@ void Image::Use() {
   });
 }
 
+// A picture decoded a moment ago is taken from the recent ones, so an image that comes and goes
+// from view costs no reading and decoding of its file. An image given its bytes decodes them.
 void Image::MakeResident() {
-  const std::optional<Bytes> picture = source_.ReadPicture();
-  if (!picture) {
-    Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source_.file);
-    return;
+  const std::optional<RecentPictures::Kept> recent =
+      source_.bytes ? std::nullopt : Recent().Find(Origin());
+  if (recent) {
+    ReadOptionsOnce();
+    if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = recent->alphaType;
+    SetTexture(
+        WithRetries([&] { return TextureOf(*recent->picture, source_.format, source_.filter); }));
+  } else {
+    const std::optional<Bytes> picture = source_.ReadPicture();
+    if (!picture) {
+      Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source_.file);
+      return;
+    }
+    ReadOptionsOnce();
+    if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*picture);
+    SetTexture(DecodeSource(*picture));
   }
-  if (const std::optional<Bytes> options = optimize_ ? std::nullopt : source_.ReadOptions()) {
-    ByteArrayInputStream stream(*options);
-    optimize_ = std::make_shared<ComposedImage>(stream);
-  }
-  if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*picture);
-  SetTexture(DecodeWithRetries(*picture, source_.format, source_.filter));
   checkCount_ = Config::checkCount_;
 
   Registry().RemoveResident(*this);
@@ -242,6 +268,26 @@ void Image::MakeResident() {
   Registry().EvictOverLimits();
   ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
   if (imageAtlasId_ != kNoAtlas && atlases.IsEnabled()) atlases.ImageToAtlas(imageAtlasId_, *this);
+}
+
+RecentPictures::Origin Image::Origin() const {
+  return {source_.rsId, source_.rcId, source_.file, source_.paletteFile};
+}
+
+void Image::ReadOptionsOnce() {
+  if (const std::optional<Bytes> options = optimize_ ? std::nullopt : source_.ReadOptions()) {
+    ByteArrayInputStream stream(*options);
+    optimize_ = std::make_shared<ComposedImage>(stream);
+  }
+}
+
+// Keeps the decoded picture of a file among the recent ones.
+TexturePtr Image::DecodeSource(const Bytes& file) {
+  if (source_.bytes) return DecodeWithRetries(file, source_.format, source_.filter);
+  const RecentPictures::PicturePtr picture = DecodeWithRetries(file);
+  if (!picture) return DecodeWithRetries(file, source_.format, source_.filter);
+  Recent().Keep(Origin(), {picture, GetAlphaType(file)});
+  return WithRetries([&] { return TextureOf(*picture, source_.format, source_.filter); });
 }
 
 void Image::CheckUse() {
@@ -316,6 +362,7 @@ void Image::SetSourceImageValidateFrames(int frames) { Registry().validateFrames
 void Image::SetCopeOutOfMemoryEnable(bool enable) { copeOutOfMemoryEnable = enable; }
 
 bool Image::CopeOutOfMemory(int tryCount) {
+  Recent().Clear();
   if (copeOutOfMemoryEnable) ResourceManager::CloseJarCache();
   return tryCount + 1 < kDecodeAttempts;
 }

@@ -12,9 +12,9 @@
 #include "framework/media/color.h"
 #include "framework/media/font.h"
 #include "framework/media/media_fwd.h"
+#include "framework/media/recent_pictures.h"
 
 namespace fw {
-
 class ComposedImage;
 class InputStream;
 class Offscreen;
@@ -213,6 +213,7 @@ class Image : public std::enable_shared_from_this<Image> {
   static AreaSize GetAreaSize(const Bytes& data);
   // Undecodable data gives one clear pixel.
   static TexturePtr DecodeByteArray(const Bytes& data, Format format, Filter filter);
+  static TexturePtr TextureOf(const platform::Picture& picture, Format format, Filter filter);
   static std::optional<PaletteInfo> GetPaletteInfo(const Bytes& gif);
   // Writes RGB triplets over the colour table of a GIF.
   static void OverwritePaletteData(Bytes& image, const Bytes& palette);
@@ -265,6 +266,9 @@ class Image : public std::enable_shared_from_this<Image> {
   void SetTexture(TexturePtr texture);
   void MakeBlank(int width, int height, Format format, Filter filter);
   void MakeResident();
+  void ReadOptionsOnce();
+  RecentPictures::Origin Origin() const;
+  TexturePtr DecodeSource(const Bytes& file);
   void Expire();
   void TakeOver(Image& other);
   void LeaveAtlas();

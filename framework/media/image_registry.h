@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/media/media_fwd.h"
+#include "framework/media/recent_pictures.h"
 
 namespace fw {
 
@@ -12,6 +13,8 @@ namespace fw {
 // own the images, and are locked because the loader thread makes and drops images too.
 class ImageRegistry {
  public:
+  static constexpr int64_t kRecentPictureBytes = 24 << 20;
+
   static ImageRegistry& GetInstance();
 
   void Add(Image& image);
@@ -33,6 +36,8 @@ class ImageRegistry {
   int maxCount = 0;
   int maxPixels = 0;
   int validateFrames = 0;
+  // Decoded pictures, so that an expired texture comes back cheaply.
+  RecentPictures recentPictures{kRecentPictureBytes};
 
  private:
   struct Resident {

@@ -107,6 +107,36 @@ TEST_F(ImageTest, UndrawnImagesGiveTheirTexturesBack) {
   EXPECT_TRUE(reloadable->GetImage());
 }
 
+// The file is changed behind the image's back to show where its picture comes from.
+TEST_F(ImageTest, AnExpiredImageComesBackFromItsRecentPictureUntilMemoryRunsShort) {
+  const test::TempAssets assets;
+  const auto ship = [&](uint32_t colour) {
+    const Bytes file = PngFile(1, {colour});
+    assets.Add("face.png", std::string(file.begin(), file.end()));
+  };
+  const auto expire = [](const Image& image) {
+    Config::checkCount_ += 11;
+    Image::UnuseExpirationImages();
+    ASSERT_FALSE(image.GetImage());
+  };
+  Image::SetSourceImageValidateFrames(10);
+  ship(kRed);
+  const auto image =
+      std::make_shared<Image>(String("face.png"), Image::Format::Default, Image::Filter::Default);
+  image->Use();
+  ship(kGreen);
+
+  expire(*image);
+  image->CheckUse();
+  EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kRed}));
+
+  EXPECT_TRUE(Image::CopeOutOfMemory(0));
+  ship(kBlue);
+  expire(*image);
+  image->CheckUse();
+  EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kBlue}));
+}
+
 TEST_F(ImageTest, EvictionTakesTheSmallerOfTwoAndStopsAtAtlasImages) {
   const ImagePtr large = LazyImage(320, 240);
   const ImagePtr small = LazyImage(100, 100);

@@ -1,0 +1,375 @@
+// Measures the game on a full store and prints each figure: the tick, the frame with no drawing
+// and with the software renderer, the pack of an automatic save, the start, loading, and memory.
+// Each figure plays in a process of its own, because the game lives in singletons.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "framework/codec/property.h"
+#include "framework/media/image_registry.h"
+#include "game/core/app_data.h"
+#include "game/customers/character_manager.h"
+#include "game/screens/boot/title_form.h"
+#include "game/screens/main/select_form.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/store/shortcuts.h"
+#include "tests/play/game_driver.h"
+#include "tests/play/window_clerk.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kExitBadUsage = 2;
+constexpr const char* kUsage =
+    R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [BENCHMARK OPTION]...
+Measures the store in FOLDER, a data folder whose first automatic save holds it (as
+vendoria-autoplay --folder leaves them). FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
+AutoSavePack, StartToTitle and LoadSave. See docs/testing.md.
+)";
+
+constexpr int kFramesPerSecond = 30;
+constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
+constexpr double kMillisPerSecond = 1000;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+constexpr int kWidth = 720;
+constexpr int kHeight = 960;
+
+constexpr int kTicks = 1800;  // a minute of play at the normal speed
+constexpr int kFrames = 600;
+constexpr int kPacks = 20;
+constexpr int kLoads = 20;
+constexpr int kNormalSpeed = 0;
+
+constexpr int kTitleOpeningFrames = 40;
+constexpr int kSettleFrames = 60;
+constexpr int kZoomOutNotches = -12;
+constexpr int kBusyCustomers = 250;
+constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
+constexpr play::Driver::Point kAutomaticSave{120, 130};
+
+fs::path storeFolder;
+std::string onlyFigure;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Megabytes(int64_t bytes) { return static_cast<double>(bytes) / kBytesPerMegabyte; }
+
+// The most that this process has ever held: the kernel's high-water mark, in kilobytes.
+int64_t PeakBytes() {
+  constexpr int64_t kBytesPerKilobyte = 1024;
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  int64_t kilobytes = 0;
+  while (status >> word) {
+    if (word == "VmHWM:") status >> kilobytes;
+  }
+  return kilobytes * kBytesPerKilobyte;
+}
+
+// What the process holds now.
+int64_t ResidentBytes() {
+  int64_t pages = 0;
+  int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Times of one thing done again and again. Google Benchmark gets each as an iteration's time, and
+// the worst as a counter.
+class Samples {
+ public:
+  void Add(double seconds) {
+    worst_ = std::max(worst_, seconds);
+    total_ += seconds;
+    // A frame that finishes early still lasts until the next is due.
+    asSeen_ += std::max(seconds, kFrameSeconds);
+  }
+  void AddIteration(benchmark::State& state, double seconds) {
+    state.SetIterationTime(seconds);
+    Add(seconds);
+  }
+  void ReportWorst(benchmark::State& state) const {
+    state.counters["worst_ms"] = worst_ * kMillisPerSecond;
+  }
+  double Total() const { return total_; }
+  double AsSeen() const { return asSeen_; }
+
+ private:
+  double worst_ = 0;
+  double total_ = 0;
+  double asSeen_ = 0;
+};
+
+// Runs frames until `done`, and times each.
+Samples TimeFramesUntil(play::Driver& game, const std::function<bool()>& done) {
+  Samples frames;
+  for (int waited = 0; !done(); ++waited) {
+    if (waited == play::Driver::kPatienceFrames) throw play::Failure(game.Describe());
+    const Clock::time_point start = Clock::now();
+    game.Run();
+    frames.Add(SecondsSince(start));
+  }
+  return frames;
+}
+
+play::Options StoreOptions(bool render, const std::string& dataFolder) {
+  return {.language = play::Language::Japanese,  // spares the driver its check of English texts
+          .width = kWidth,
+          .height = kHeight,
+          .render = render,
+          .dataFolder = dataFolder};
+}
+
+// The full store, loaded from a copy of its folder, zoomed out and at the normal speed, once its
+// crowd has come in.
+class Store {
+ public:
+  explicit Store(bool render) : game_(StoreOptions(render, CopyOfStore())) {
+    game_.WaitForTopScreen("TitleForm");
+    Load();
+    game_.Wheel(Centre(), kZoomOutNotches);
+    game_.Run(kSettleFrames);
+    WaitUntilBusy();
+  }
+
+  // Plays on, closing windows, until the store holds its crowd or a few days have passed.
+  void WaitUntilBusy() {
+    for (int waited = 0; waited < kBusyPatienceFrames; ++waited) {
+      BackToStore();
+      if (Customers() >= kBusyCustomers) return;
+      game_.Run();
+    }
+    BackToStore();
+  }
+
+  // Times the frames from the click on the automatic save until the store runs.
+  Samples Load() {
+    game_.Click("スタート");
+    game_.Run(kTitleOpeningFrames);
+    game_.Click(kAutomaticSave.x, kAutomaticSave.y);
+    const Samples frames = TimeFramesUntil(game_, [] { return play::WindowClerk::IsInStore(); });
+    game::App().Save().SetInt(game::SAVEI::GAME_SPEED, kNormalSpeed);
+    return frames;
+  }
+
+  // Back to the title, as the boot screen goes there.
+  void LeaveForTitle() {
+    game::FormManager::GetInstance().ChangeCurrentForm(game::App().frmTitle_);
+    game_.WaitForTopScreen("TitleForm");
+  }
+
+  // Closes whatever window the game has opened.
+  void BackToStore() { windows_.BackToStore(); }
+
+  play::Driver& Game() { return game_; }
+
+  // Those inside the store.
+  static int Customers() {
+    return game::CharacterManager::GetInstance().GetCustomerNumInDepart(
+        game::CharacterManager::ANY_KIND);
+  }
+  static int Floors() { return game::Store().now_FNum + game::Store().now_BFNum; }
+
+ private:
+  std::string CopyOfStore() {
+    fs::copy(storeFolder, data_.Path(), fs::copy_options::recursive);
+    return data_.Path();
+  }
+  play::Driver::Point Centre() const { return {game_.Size().x / 2, game_.Size().y / 2}; }
+
+  test::TempFolder data_;
+  play::GameDriver game_;
+  play::WindowClerk windows_{game_};
+};
+
+void DescribeStore(benchmark::State& state) {
+  state.counters["floors"] = Store::Floors();
+  state.counters["customers"] = Store::Customers();
+}
+
+// One tick of the simulation: an update of the store's screen, without its drawing.
+void Tick(benchmark::State& state) {
+  Store store(/*render=*/false);
+  DescribeStore(state);
+  Samples ticks;
+  for (auto _ : state) {
+    store.BackToStore();
+    const Clock::time_point start = Clock::now();
+    game::App().frmSelect_->Update();
+    ticks.AddIteration(state, SecondsSince(start));
+  }
+  ticks.ReportWorst(state);
+}
+
+// Whole frames, from the events to the finished picture.
+void Frames(benchmark::State& state, bool render) {
+  Store store(render);
+  DescribeStore(state);
+  Samples frames;
+  for (auto _ : state) {
+    store.BackToStore();
+    const Clock::time_point start = Clock::now();
+    store.Game().Run();
+    frames.AddIteration(state, SecondsSince(start));
+  }
+  frames.ReportWorst(state);
+  state.counters["peak_MB"] = Megabytes(PeakBytes());
+}
+
+void FrameNullGpu(benchmark::State& state) { Frames(state, /*render=*/false); }
+void FrameSoftwareGl(benchmark::State& state) { Frames(state, /*render=*/true); }
+
+// What an automatic save holds the UI thread for: a copy of the save's tree and the packing of each
+// of its blocks. The worker's encoding and the writing are left out.
+void AutoSavePack(benchmark::State& state) {
+  Store store(/*render=*/false);
+  DescribeStore(state);
+  game::AppData& app = game::App();
+  Samples packs;
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    store.BackToStore();
+    const Clock::time_point start = Clock::now();
+    fw::Property copy = app.Save().Tree()->ToProperty();
+    for (int block = 0; block < copy.bins.Length(); ++block) copy.bins[block] = app.PackSave(block);
+    packs.AddIteration(state, SecondsSince(start));
+    bytes = copy.ToByteArray().Length();
+    store.Game().Run();
+  }
+  packs.ReportWorst(state);
+  state.counters["save_KB"] = static_cast<double>(bytes) / 1024;
+}
+
+// From the process's start to the title at rest, drawn by the software renderer. The time that the
+// player sees counts each frame as at least a frame's time.
+void StartToTitle(benchmark::State& state) {
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    play::GameDriver game(StoreOptions(/*render=*/true, ""));
+    const Samples frames =
+        TimeFramesUntil(game, [&] { return game.IsOnTop("TitleForm") && game.Shows("スタート"); });
+    state.SetIterationTime(SecondsSince(start));
+    state.counters["frames"] = game.Frame();
+    state.counters["as_seen_s"] = frames.AsSeen();
+  }
+}
+
+// Loads the store again and again, each time from the title. The time is that of the frames from
+// the click on the save until the store runs; memory is held with no drawing. The growth runs from
+// the end of the first load, which brings the title's pictures back, to the end of the last.
+void LoadSave(benchmark::State& state) {
+  Store store(/*render=*/false);
+  DescribeStore(state);
+  store.Game().Run(kFrames);
+  const int64_t storeBytes = ResidentBytes();
+  std::optional<int64_t> firstLoadBytes;
+  Samples loads;
+  double seen = 0;
+  for (auto _ : state) {
+    store.LeaveForTitle();
+    const Samples frames = store.Load();
+    loads.AddIteration(state, frames.Total());
+    seen = std::max(seen, frames.AsSeen());
+    if (!firstLoadBytes) firstLoadBytes = ResidentBytes();
+  }
+  loads.ReportWorst(state);
+  state.counters["as_seen_s"] = seen;
+  state.counters["store_MB"] = Megabytes(storeBytes);
+  state.counters["peak_MB"] = Megabytes(PeakBytes());
+  state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstLoadBytes.value_or(0));
+  state.counters["pictures_MB"] =
+      Megabytes(fw::ImageRegistry::GetInstance().recentPictures.Bytes());
+}
+
+BENCHMARK(Tick)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameNullGpu)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameSoftwareGl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoSavePack)->Iterations(kPacks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSave)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr std::array kFigures{"Tick",         "FrameNullGpu", "FrameSoftwareGl",
+                              "AutoSavePack", "StartToTitle", "LoadSave"};
+
+// Prints the table's heading once, before the first figure.
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit FigureReporter(bool isFirst) : ConsoleReporter(OO_Tabular), isFirst_(isFirst) {}
+  bool ReportContext(const Context& context) override {
+    if (!isFirst_) return true;
+    return benchmark::ConsoleReporter::ReportContext(context);
+  }
+
+ private:
+  bool isFirst_ = false;
+};
+
+bool RunInOwnProcess(const std::string& figure, bool isFirst) {
+  std::cout.flush();
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      FigureReporter reporter(isFirst);
+      const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter, "^" + figure + "/");
+      std::cout.flush();
+      std::_Exit(ran == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+    } catch (const std::exception& failure) {
+      std::cerr << figure << ": " << failure.what() << std::endl;
+      std::_Exit(EXIT_FAILURE);
+    }
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return false;
+  if (WIFSIGNALED(status)) std::cerr << figure << ": " << strsignal(WTERMSIG(status)) << std::endl;
+  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+// Takes --store FOLDER and --only FIGURE out of the arguments, and leaves the rest to Google
+// Benchmark.
+bool TakeOwnArguments(int& argc, char** argv) {
+  for (int i = 1; i + 1 < argc;) {
+    const std::string word = argv[i];
+    if (word == "--store") {
+      storeFolder = fs::absolute(argv[i + 1]);
+    } else if (word == "--only") {
+      onlyFigure = argv[i + 1];
+    } else {
+      ++i;
+      continue;
+    }
+    std::copy(argv + i + 2, argv + argc, argv + i);
+    argc -= 2;
+  }
+  const bool knownFigure = onlyFigure.empty() || std::ranges::count(kFigures, onlyFigure) > 0;
+  return knownFigure && fs::is_directory(storeFolder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!TakeOwnArguments(argc, argv)) {
+    std::cerr << kUsage;
+    return kExitBadUsage;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return kExitBadUsage;
+  bool allRan = true;
+  bool isFirst = true;
+  for (const std::string figure : kFigures) {
+    if (!onlyFigure.empty() && figure != onlyFigure) continue;
+    allRan = RunInOwnProcess(figure, std::exchange(isFirst, false)) && allRan;
+  }
+  return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
+}
