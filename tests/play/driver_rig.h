@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/app/application.h"
 #include "platform/engine/clock.h"
 #include "tests/play/answering_plugin.h"
@@ -24,7 +26,8 @@ class Environment {
 struct Driver::Rig {
   Rig(const fw::ApplicationFactory& makeApplication, const Options& options);
 
-  platform::SteppedClock clock;
+  // Null when the run is in real time.
+  std::unique_ptr<platform::SteppedClock> clock;
   Environment environment;
   platform::HeadlessWindow window;
   AnsweringPlugin plugin{window};
