@@ -22,10 +22,20 @@ class Environment {
   test::TempUserData userData_;
 };
 
+// Unwinds the workers that are left when everything else has gone. The stepped clock does this
+// itself; a run in real time needs it as well.
+struct LastWorkersStopper {
+  LastWorkersStopper() = default;
+  LastWorkersStopper(const LastWorkersStopper&) = delete;
+  LastWorkersStopper& operator=(const LastWorkersStopper&) = delete;
+  ~LastWorkersStopper() { platform::StopWorkers(); }
+};
+
 // All that an application runs on, in the order in which it must be set up.
 struct Driver::Rig {
   Rig(const fw::ApplicationFactory& makeApplication, const Options& options);
 
+  LastWorkersStopper stopper;
   // Null when the run is in real time.
   std::unique_ptr<platform::SteppedClock> clock;
   Environment environment;
