@@ -34,6 +34,9 @@ struct Options {
   std::string settings{};  // as in the settings file: "debug = true"
   // Problems that frames show are collected in Problems() in place of being thrown.
   bool keepGoing = false;
+  // Lets time pass as it does for a player, with the workers running beside the UI thread, as the
+  // race checks need. Frames then take their real time, and a run cannot be repeated exactly.
+  bool realTime = false;
 };
 
 // Plays an application in this process as a player would, under the stepped clock, so that the

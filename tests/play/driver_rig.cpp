@@ -31,8 +31,18 @@ Environment::~Environment() {
   fw::Settings::Clear();
 }
 
+namespace {
+
+std::unique_ptr<platform::SteppedClock> ClockFor(const Options& options) {
+  if (!options.realTime) return std::make_unique<platform::SteppedClock>(options.seed);
+  platform::SetGlobalSeed(options.seed);
+  return nullptr;
+}
+
+}  // namespace
+
 Driver::Rig::Rig(const fw::ApplicationFactory& makeApplication, const Options& options)
-    : clock(options.seed),
+    : clock(ClockFor(options)),
       environment(options),
       window(options.width, options.height),
       application(makeApplication()) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/app/application.h"
 #include "platform/engine/clock.h"
 #include "tests/play/answering_plugin.h"
@@ -20,11 +22,22 @@ class Environment {
   test::TempUserData userData_;
 };
 
+// Unwinds the workers that are left when everything else has gone. The stepped clock does this
+// itself; a run in real time needs it as well.
+struct LastWorkersStopper {
+  LastWorkersStopper() = default;
+  LastWorkersStopper(const LastWorkersStopper&) = delete;
+  LastWorkersStopper& operator=(const LastWorkersStopper&) = delete;
+  ~LastWorkersStopper() { platform::StopWorkers(); }
+};
+
 // All that an application runs on, in the order in which it must be set up.
 struct Driver::Rig {
   Rig(const fw::ApplicationFactory& makeApplication, const Options& options);
 
-  platform::SteppedClock clock;
+  LastWorkersStopper stopper;
+  // Null when the run is in real time.
+  std::unique_ptr<platform::SteppedClock> clock;
   Environment environment;
   platform::HeadlessWindow window;
   AnsweringPlugin plugin{window};

@@ -130,6 +130,8 @@ constexpr Command kCommands[] = {
     {"size", "W H", "option: the window in pixels (720 960)", SetSize},
     {"gpu", "gl|null", "option: null is much faster, but takes no screenshots (gl)",
      [](Player& p, Statement& s) { p.SetUp().render = s.Either("gl", "null"); }},
+    {"clock", "stepped|real", "option: real lets workers run beside the frames (stepped)",
+     [](Player& p, Statement& s) { p.SetUp().realTime = s.Either("real", "stepped"); }},
     {"data", "FOLDER", "option: keep saves there (a temporary folder)",
      [](Player& p, Statement& s) { p.SetUp().dataFolder = s.Text(); }},
     {"set", "KEY VALUE", "option: a setting, such as debug true", AddSetting},
