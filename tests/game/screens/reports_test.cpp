@@ -246,6 +246,22 @@ TEST_F(StatisticsTest, TheCustomerListKeepsItsOrder) {
             game_.FindText(first.baseName_).value().x);
 }
 
+TEST_F(StatisticsTest, TheSummaryBarReturnsOneUpdateAfterTheCardCloses) {
+  const auto list = std::static_pointer_cast<SubFormEx>(Screens::CustomerList());
+  Open(list);
+  ASSERT_TRUE(game_.Shows("発見"));
+  list->SetSelectedScrollList(0);
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.IsOnTop("SubFormCustomerCardSub"));
+  EXPECT_FALSE(game_.Shows("発見"));
+
+  std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm())->Pop();
+  game_.Run(1);  // the list's first update after the card
+  EXPECT_FALSE(game_.Shows("発見"));
+  game_.Run(1);
+  EXPECT_TRUE(game_.Shows("発見"));
+}
+
 TEST_F(StatisticsTest, AnUnknownSortOfADamagedSaveListsTheRecordsInOrder) {
   Store().sort_customerList = 9;
   Open(Screens::CustomerList());
