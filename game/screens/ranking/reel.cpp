@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/base/jrandom.h"
+#include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "game/core/data/data.h"
@@ -79,7 +80,9 @@ bool Reel::Turn(int frame) {
 Reel::Braking Reel::StartBraking(int frame) const {
   constexpr int kFirstFarCell = 4;  // from here on it goes round once more
   const int turns = target_ < kFirstFarCell ? 1 : 2;
-  return {frame, offset_, (turns * Count() - target_ + kMiddleRow) * FRAME_HEIGHT};
+  const int endPos = (turns * Count() - target_ + kMiddleRow) * FRAME_HEIGHT;
+  Log::Info(String("break ") + offset_ + " stop " + endPos);
+  return {frame, offset_, endPos};
 }
 
 int Reel::SymbolInMiddle() const {

@@ -1,6 +1,7 @@
 #include "game/screens/ranking/sub_form_next_ranking_sub.h"
 
 #include "framework/base/jrandom.h"
+#include "framework/base/log.h"
 #include "game/core/data/ranking_eva_data.h"
 #include "game/core/data/ranking_slot_data.h"
 #include "game/screens/runtime/layout.h"
@@ -17,6 +18,8 @@ namespace {
 using namespace ui;
 
 enum TimeLineEventId : int { FADEOUT, END };
+
+String NameOf(TimeLineEventId eventId) { return eventId == FADEOUT ? "FADEOUT" : "END"; }
 
 constexpr Key::ID kSkip = Key::SOFT1;
 constexpr Key::ID kNext = Key::_0;
@@ -85,6 +88,7 @@ void CarryOverPlace() {
   PlayerData& store = Store();
   if (store.pri_departRank == kNeverRanked) store.now_departRank = RankingStep().competitor_num_;
   store.pri_departRank = store.now_departRank;
+  Log::Info(String("") + store.pri_departRank);
 }
 
 }  // namespace
@@ -116,6 +120,7 @@ FixedArray<int, SubFormNextRankingSub::MAX_SLOT> SubFormNextRankingSub::GetNextC
   const bool earnsHearts = kind == RankingSlotData::ID_ENTERTAINMENT;
   const int measure =
       earnsHearts ? measures.PickSymbol() : measures.PickSymbol(RankingSlotData::ID_HEART);
+  Log::Info(String("Next Condition ") + floor + " : " + kind + " : " + measure);
   return {floor, kind, measure};
 }
 
@@ -179,11 +184,17 @@ void SubFormNextRankingSub::TurnReels() {
 void SubFormNextRankingSub::Reveal() {
   step = Step::REVEAL;
   GotoTimeLineFrame(FADEOUT);
-  PlayTimeLine();
   explain_ = LT("次回のランキングの<br>条件になります。");
 }
 
+// Each event sets the timeline going; the end's own stop still holds it on the last frame.
+void SubFormNextRankingSub::OnTimeLineEvent(int eventId) {
+  Log::Info("Now event : " + NameOf(static_cast<TimeLineEventId>(eventId)));
+  PlayTimeLine();
+}
+
 bool SubFormNextRankingSub::OnTouch(Key::ID key) {
+  Log::Info(String("OnTouch ") + Key::NameOf(key));
   if (key == kSkip) {
     step = Step::REVEAL;
     GotoTimeLineFrame(END);
@@ -197,7 +208,8 @@ bool SubFormNextRankingSub::OnTouch(Key::ID key) {
 void SubFormNextRankingSub::OnFinish() {
   Push(Screens::RankingRewards());
   const auto shops = Store().GetQualifyRankingTenant();
-  if (!shops) return;
+  if (!shops || shops->IsEmpty()) return;
+  Log::Info("== Turn ranking qualify flag ON");
   for (const TenantDataPtr& shop : *shops) shop->flag_ |= TenantData::FLG_QUALIFY_RANKING;
 }
 

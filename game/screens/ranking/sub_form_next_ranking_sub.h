@@ -25,6 +25,7 @@ class SubFormNextRankingSub : public SubFormEx {
   void OnUpdate() override;
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
+  void OnTimeLineEvent(int eventId) override;
 
   void InitSlotList();
   FixedArray<int, MAX_SLOT> GetNextConditionID();

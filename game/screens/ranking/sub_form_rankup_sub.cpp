@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/log.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/depart_ranking_data.h"
@@ -85,6 +86,7 @@ SubFormRankupSub::SubFormRankupSub(Screens::RankUpMode mode) : mode_(mode) {
   store.Ch_monthRankUp(PlayerData::THIS_YEAR, Calendar().GetMonth());
   store.flg_newMark &= ~PlayerData::NEWMARK_RANKUP;
   if (store.depart_lv >= Define::DEPART_MAX_LV) return;
+  LogMode();
   rank_ = LT("ランク <0>", store.depart_lv);
   ReadRequirements();
   explain_ = LT("押すと、条件を確認できます。");
@@ -143,7 +145,10 @@ Layout SubFormRankupSub::Describe() {
   return {.widgets = {Picture(kWhole, RESGAME_IMG::CURTAIN), window}};
 }
 
+void SubFormRankupSub::LogMode() const { Log::Info(String("value1_ ") + static_cast<int>(mode_)); }
+
 bool SubFormRankupSub::OnTouch(Key::ID key) {
+  Log::Info(String("Ontouch ") + Key::NameOf(key));
   if (key == kApply) return Apply();
   if (rup_data && key != Key::SELECT) {
     explain_ = getExplainText(std::ranges::find(kRowKeys, key) - std::begin(kRowKeys));
@@ -154,6 +159,7 @@ bool SubFormRankupSub::OnTouch(Key::ID key) {
 // True leaves the closing to the runtime.
 bool SubFormRankupSub::Apply() {
   App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+  LogMode();
   switch (mode_) {
     case Screens::RANKUP_APPLY:
       Judge();

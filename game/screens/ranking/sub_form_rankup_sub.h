@@ -32,6 +32,7 @@ class SubFormRankupSub : public SubFormEx {
   void ReadRequirements();
   bool Apply();
   void Judge();
+  void LogMode() const;
 
   Screens::RankUpMode mode_ = Screens::RANKUP_INTRODUCTION;
   const DepartRankingData* rup_data = nullptr;  // none at the top rank

@@ -51,10 +51,9 @@ Layout SubFormRivalEscapeSub::Describe() {
   Widget panel = Picture(Bottom(0, -78, 215, 35), RESCOM_IMG::WINDOW_INFO);
   panel.Add(TextBox(Center(0, -1, 190, 25), &explain_,
                     {.color = kWhite, .lineSpace = 1, .border = Rgb(67, 67, 67)}));
-  const char* caption = Jp() ? "確認" : "了解";  // the first translates as a window's title
   Widget button = Animation(Center(0, 56, 70, 20), RESGAME_SEB::BUTTON_MENU);
   button.Button(kConfirm, {.margin = {100, 100, 50, 50}})
-      .Add(TextBox(Center(0, -1, 60, 12), caption));
+      .Add(TextBox(Center(0, -1, 60, 12), "確認"));
   Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ライバル撤退");
   window.With({scene, panel, button});
   return {.rightKey = SoftLabel::NONE, .jingle = kFanfare, .widgets = {window}};

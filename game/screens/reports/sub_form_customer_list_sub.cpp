@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/log.h"
 #include "game/core/data/customer_data.h"
 #include "game/core/data/data.h"
 #include "game/customers/character_manager.h"
@@ -178,8 +179,11 @@ void SubFormCustomerListSub::CreateCustomerList() {
   }
 }
 
+// The list is updated only while no card covers it. The bar comes back one update after the card
+// has gone.
 void SubFormCustomerListSub::OnUpdate() {
-  showExplain_ = true;  // no card covers the list while it is updated
+  showExplain_ = !hasOpenedCard_;
+  hasOpenedCard_ = false;
   if (!AppData::IsPushSoftLabel(SoftLabel::SORT)) return;
   Store().sort_customerList = (SortInForce() + 1) % SORT::MAX;
   CreateCustomerList();
@@ -187,8 +191,10 @@ void SubFormCustomerListSub::OnUpdate() {
 }
 
 bool SubFormCustomerListSub::OnSelectedScrollList(int id) {
-  Push(Screens::CustomerCard(customer_l, id));
+  Log::Info(String("Push id ") + id);
   showExplain_ = false;
+  hasOpenedCard_ = true;
+  Push(Screens::CustomerCard(customer_l, id));
   return false;
 }
 

@@ -50,6 +50,7 @@ class SubFormCustomerListSub : public SubFormEx {
   String textExplain_;
   String sortType_;
   bool showExplain_ = true;
+  bool hasOpenedCard_ = false;  // until the first update after the card has closed
   int nowFind_ = 0;
   int nowRegular_ = 0;
   int nowSatisfy_ = 0;

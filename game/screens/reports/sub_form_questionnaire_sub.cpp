@@ -138,13 +138,17 @@ SubFormQuestionnaireSub::Row SubFormQuestionnaireSub::MakeRow(const Request& req
       .buttonFrame = asksForHearts ? BUTTON_HEART : BUTTON_MONEY,
       .showComplete = isOpen && Check(request.flagCheck_, Request::FLG_COMPLETED),
       .showMoreInfo = !condition.IsEmpty() && condition != " ",
+      .showNew = Check(request.flagCheck_, Request::FLG_NEW),
       .finishDate = isOpen ? "" : FinishDateText(request.completeDate),
   };
 }
 
 Layout SubFormQuestionnaireSub::Describe() {
   const auto of = [this](auto member) { return Column(&rows_, member); };
+  // An open request loses its mark as soon as it is looked at; a finished one keeps it until the
+  // rows are filled again.
   const auto isNew = [this](int row) {
+    if (now_type == TYPE_FINISH) return rows_[row].showNew;
     return Check(questionnaire_l[row]->flagCheck_, Request::FLG_NEW);
   };
 

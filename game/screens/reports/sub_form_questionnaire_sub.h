@@ -27,6 +27,7 @@ class SubFormQuestionnaireSub : public SubFormEx {
     int buttonFrame = 0;
     bool showComplete = false;
     bool showMoreInfo = false;
+    bool showNew = false;  // as the request stood when the rows were filled
     String finishDate;
   };
 

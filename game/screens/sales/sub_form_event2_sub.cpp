@@ -1,5 +1,6 @@
 #include "game/screens/sales/sub_form_event2_sub.h"
 
+#include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
@@ -65,6 +66,7 @@ Widget StartButton() {
 
 SubFormEvent2Sub::SubFormEvent2Sub(int saleId)
     : saleId_(saleId), total_(Store().saleType_num[saleId]) {
+  Log::Info(String("saleId ") + saleId);
   const SaleData& sale = Data::saleData()[saleId];
   seasonFrame_ = std::max(sale.season_id_, 0);
   saleImgId_ = sale.img_;

@@ -1,5 +1,6 @@
 #include "game/screens/sales/sub_form_event_sub.h"
 
+#include "framework/base/log.h"
 #include "game/core/data/data.h"
 #include "game/core/data/sale_data.h"
 #include "game/core/screen_bridge.h"
@@ -97,18 +98,28 @@ void SubFormEventSub::OnUpdate() {
 }
 
 bool SubFormEventSub::OnSelectedScrollList(int id) {
+  Log::Info(String("select ") + id);
   if (id < 0 || id >= std::ssize(cells_)) return false;
-  if (id == selectedBox_) OpenDetails();
+  if (id == selectedBox_) {
+    Log::Info("PUSHHHHHHHHHHHHHHH");
+    OpenDetails();
+  }
   selectedBox_ = id;
   return false;
 }
 
 bool SubFormEventSub::OnTouch(Key::ID key) {
+  Log::Info(String("Ontouch ") + Key::NameOf(key));
   if (key == kNext && selectedBox_ != kNoSelection) {
     App().PlaySe(AppData::RESSOUND_SE_BUTTON);
     OpenDetails();
   }
   return false;
+}
+
+void SubFormEventSub::UpdatePage() {
+  Log::Info("UPDATE PAGE ");
+  SubFormEx::UpdatePage();
 }
 
 void SubFormEventSub::OpenDetails() {

@@ -25,6 +25,7 @@ class SubFormEventSub : public SubFormEx {
   void OnUpdate() override;
   bool OnSelectedScrollList(int id) override;
   bool OnTouch(Key::ID key) override;
+  void UpdatePage() override;
 
   void OpenDetails();
 

@@ -113,7 +113,8 @@ Layout SubFormGetRewardSub::Describe() {
   banner.Add(TextBox(Center(0, 0, 200, 32), &rewardText_,
                      {.color = kWhite, .lineSpace = 2, .border = Rgb(77, 50, 33), .typing = 2000}));
   Widget window = Window(RESGAME_IMG::WINDOW_COVER2, {0, 20, 280, 230});
-  window.With({Group(kWhole).Button(Key::_0, {.margin = {0, 0, 30, 15}}), stage, banner});
+  Widget tapRegion = Group(kWhole).Button(Key::_0, {.margin = {0, 0, 30, 15}});
+  window.With({tapRegion.If(&isTouchEnableEx_), stage, banner});
   return {
       .rightKey = SoftLabel::NONE,
       .jingle = AppData::RESSOUND_SE_YOROKOBI,
@@ -125,6 +126,9 @@ Layout SubFormGetRewardSub::Describe() {
 void SubFormGetRewardSub::OnDrawTenant(Graphics& g, int x, int y) const {
   AppData::DrawRewardTenant(g, prize_.value, x, y, kShopBoxW, kShopBoxH);
 }
+
+// Read before this update's release can flush the text, so that release is no tap as well.
+void SubFormGetRewardSub::OnUpdate() { isTouchEnableEx_ = !IsTyping(); }
 
 void SubFormGetRewardSub::OnUpdated() {
   CountFrame(frame_);

@@ -13,6 +13,7 @@ class SubFormGetRewardSub : public SubFormEx {
 
  private:
   ui::Layout Describe() override;
+  void OnUpdate() override;
   void OnUpdated() override;
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
@@ -26,6 +27,7 @@ class SubFormGetRewardSub : public SubFormEx {
   int worker2Id_ = -1;
   int worker3Id_ = -1;
   int guideFrame_ = 0;
+  bool isTouchEnableEx_ = false;  // the window takes taps only once its text is all shown
 };
 
 }  // namespace game

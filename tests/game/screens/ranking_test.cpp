@@ -277,7 +277,7 @@ TEST_F(RankingTest, ARivalArrivesAndWithdraws) {
   rival.mode_ = Rival::MODE_TOESCAPE;
   rival.rivalCnt_ = 1;
   game_.TapUntil("SubFormRivalEscapeSub");
-  game_.Click("了解");
+  game_.Click("確認");
   game_.TapUntil("SelectForm");
   EXPECT_FALSE(rival.ChExistNow());
   EXPECT_EQ(Store().rivalWin_cnt, 1);

@@ -178,6 +178,35 @@ TEST_F(RequestTest, AMetRequestIsClaimedOnceUnderADoubleClick) {
   EXPECT_TRUE(game_.Shows("Open: 1"));
 }
 
+// Looking at a finished request clears its flag, but its row keeps the mark it was filled with.
+TEST_F(RequestTest, AFinishedRowKeepsItsNewMarkWhileTheTabIsShown) {
+  constexpr int kMarkW = 24;
+  constexpr int kMarkH = 12;
+  Request& request = OfType(Request::COMPLETE_TYPE_MONEY);
+  OpenWith({&request});
+  QuestionnaireManager::GetInstance().UpdateAfterCompleted(request.id_);
+  request.flagCheck_ |= Request::FLG_NEW;
+  Click("Done: 0");
+  const auto list = std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm());
+  const auto drawsMark = [&] {
+    bool drawn = false;
+    list->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      drawn = drawn || (widget.area.w == kMarkW && widget.area.h == kMarkH);
+    };
+    game_.Run();
+    list->onWidgetDrawn_ = nullptr;
+    return drawn;
+  };
+  ASSERT_TRUE(drawsMark());
+
+  list->SetSelectedScrollList(0);
+  game_.WaitForTopScreen("SubFormQuestMoreInfoSub");
+  EXPECT_EQ(request.flagCheck_ & Request::FLG_NEW, 0);
+  std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm())->Pop();
+  game_.Run(kSettle);
+  EXPECT_TRUE(drawsMark());
+}
+
 TEST_F(RequestTest, PagingInTheDetailReadsARequest) {
   Request& first = OfType(Request::COMPLETE_TYPE_MONEY);
   Request& second = OfType(Request::COMPLETE_TYPE_FACILITY);
@@ -244,6 +273,22 @@ TEST_F(StatisticsTest, TheCustomerListKeepsItsOrder) {
   Open(Screens::CustomerList());
   EXPECT_LT(game_.FindText(frequent.baseName_).value().x,
             game_.FindText(first.baseName_).value().x);
+}
+
+TEST_F(StatisticsTest, TheSummaryBarReturnsOneUpdateAfterTheCardCloses) {
+  const auto list = std::static_pointer_cast<SubFormEx>(Screens::CustomerList());
+  Open(list);
+  ASSERT_TRUE(game_.Shows("発見"));
+  list->SetSelectedScrollList(0);
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.IsOnTop("SubFormCustomerCardSub"));
+  EXPECT_FALSE(game_.Shows("発見"));
+
+  std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm())->Pop();
+  game_.Run(1);  // the list's first update after the card
+  EXPECT_FALSE(game_.Shows("発見"));
+  game_.Run(1);
+  EXPECT_TRUE(game_.Shows("発見"));
 }
 
 TEST_F(StatisticsTest, AnUnknownSortOfADamagedSaveListsTheRecordsInOrder) {

@@ -2,6 +2,7 @@
 
 #include "game/core/data/all_data.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/sales/prize.h"
 #include "game/screens/sales/sub_form_event_window.h"
@@ -76,6 +77,23 @@ TEST_F(SalesTest, ARewardIsPaidAndBookedOnce) {
             (Purse{12345, 0, 0, 12345, 0, 0}));
   EXPECT_EQ(GainFrom(Screens::Reward(Prize::REWARD_HEART, 5)), (Purse{0, 5, 0, 0, 0, 5}));
   EXPECT_EQ(GainFrom(Screens::Reward(Prize::REWARD_DPOINT, 7)), (Purse{0, 0, 7, 0, 0, 0}));
+}
+
+TEST_F(SalesTest, TheRewardWindowTakesTapsOnlyOnceItsTextIsShown) {
+  const auto hasTapRegion = [] {
+    return GameView::GetInstance().GetComponent(Key::STATE::KEYCLICK, Key::Value(Key::_0)) !=
+           nullptr;
+  };
+  const auto window = std::static_pointer_cast<SubFormEx>(Screens::Reward(Prize::REWARD_MONEY, 5));
+  MainScreen::Push(window);
+  int typingFrames = 0;
+  for (game_.Run(1); window->IsTyping(); game_.Run(1)) {
+    ++typingFrames;
+    EXPECT_FALSE(hasTapRegion()) << "frame " << typingFrames;
+  }
+  EXPECT_GT(typingFrames, 0);
+  game_.Run(1);
+  EXPECT_TRUE(hasTapRegion());
 }
 
 TEST_F(SalesTest, AMessageSettlesItsAmountOnceAndWithoutOneNothing) {
