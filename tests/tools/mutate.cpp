@@ -202,12 +202,18 @@ class Tally {
 
   bool IsClean() const { return faults_ == 0; }
 
-  void Print(int total) const {
+  void Print() const {
     std::cout << fmt::format(
                      "{} damaged saves: {} refused, {} played a week, {} ended in the "
                      "error dialog, {} faults",
-                     total, Of(kRefused), Of(kPlayedAWeek), Of(kErrorDialog), faults_)
+                     Total(), Of(kRefused), Of(kPlayedAWeek), Of(kErrorDialog), faults_)
               << std::endl;
+  }
+
+  // A long run reports as it goes.
+  void PrintNowAndThen() const {
+    constexpr int kSavesBetweenReports = 250;
+    if (Total() % kSavesBetweenReports == 0) Print();
   }
 
  private:
@@ -215,6 +221,8 @@ class Tally {
     const auto found = counts_.find(outcome);
     return found == counts_.end() ? 0 : found->second;
   }
+
+  int Total() const { return Of(kRefused) + Of(kPlayedAWeek) + Of(kErrorDialog) + faults_; }
 
   std::map<Outcome, int> counts_;
   int faults_ = 0;
@@ -230,6 +238,7 @@ bool Run(const Request& request) {
   const auto finishOne = [&] {
     const play::Ending ending = play::WaitForChild();
     tally.Count(running.at(ending.child), ending);
+    tally.PrintNowAndThen();
     running.erase(ending.child);
   };
   for (int index = 0; index < request.count; ++index) {
@@ -239,7 +248,7 @@ bool Run(const Request& request) {
     running[play::StartInOwnProcess(job, request.limitSeconds)] = index;
   }
   while (!running.empty()) finishOne();
-  tally.Print(request.count);
+  tally.Print();
   return tally.IsClean();
 }
 
