@@ -14,6 +14,7 @@ class ToolOptions {
   ToolOptions& Number(const std::string& name, int& field);
   ToolOptions& Number(const std::string& name, unsigned& field);
   ToolOptions& Number(const std::string& name, uint64_t& field);
+  ToolOptions& Text(const std::string& name, std::string& field);
   // Each time the option is given, its folder is added.
   ToolOptions& Folders(const std::string& name, std::vector<std::filesystem::path>& field);
 

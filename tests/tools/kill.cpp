@@ -1,5 +1,6 @@
 // Kills a playing game at random moments, saves among them, and starts it again each time: every
 // record must still pass its checksum, and the game must load its latest complete automatic save.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "tests/play/tool_options.h"
 #include "tests/play/window_clerk.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/x_display.h"
 
 namespace {
 
@@ -31,13 +33,16 @@ fault. See docs/testing.md.
 
   --kills N       how many times (200)
   --seed N        the seed of the moments (1)
-  --longest MS    the longest life of a game before it is killed (3000)
+  --longest MS    the longest life of a game in the store before it is killed (3000)
+  --program PATH  kill this program, the game itself, on an X server of its own, in place of
+                  the driver; the driver checks each start. Needs Xvfb and xdotool
 )";
 
 struct Request {
   int kills = 200;
   uint64_t seed = 1;
   int longestMilliseconds = 3000;
+  std::string program;
 
   bool IsSensible() const { return kills >= 1 && longestMilliseconds >= 1; }
 };
@@ -126,6 +131,9 @@ int StartAgain(const fs::path& data, uint64_t seed, bool playOn) {
   game.WaitForScreen("SelectForm");
   if (!LoadedTheLatestSave(summaryDate, summaryMoney)) return kOlderSave;
   if (playOn) PlayOn(game);
+  std::cout << fmt::format("loaded the save of {} with {}", DateCode(game::Calendar()),
+                           game::App().GetMoney())
+            << std::endl;
   return kChecked;
 }
 
@@ -143,9 +151,71 @@ bool Checked(const play::Ending& ending, const std::string& what) {
   return false;
 }
 
+struct Life {
+  fs::path data;
+  uint64_t seed = 0;
+  std::chrono::milliseconds length{};
+};
+
+// The game in a child of the driver's, which goes on playing where it left off until it is killed.
+bool LiveInTheDriver(const Life& life) {
+  const pid_t child =
+      play::StartInOwnProcess([&] { return StartAgain(life.data, life.seed, /*playOn=*/true); });
+  std::this_thread::sleep_for(life.length);
+  kill(child, SIGKILL);
+  const play::Ending ending = play::WaitForChild(child);
+  const bool wasKilled = ending.signalled && ending.code == SIGKILL;
+  return wasKilled || Checked(ending, fmt::format("the start with seed {}", life.seed));
+}
+
+int RunTheProgram(const std::string& program) {
+  constexpr int kCannotStart = 127;
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDOUT_FILENO);
+  dup2(nowhere, STDERR_FILENO);
+  execl(program.c_str(), program.c_str(), nullptr);
+  return kCannotStart;
+}
+
+// Clicks Start on the title, and then the automatic save, as a player does.
+void ContinueByMouse() {
+  constexpr auto kTitleTime = std::chrono::seconds(8);
+  constexpr auto kSlotScreenTime = std::chrono::milliseconds(1500);
+  constexpr std::pair kStart{360, 738};  // pixels of a 720 x 960 window
+  constexpr std::pair kAutomaticSave{360, 390};
+  const std::string window = test::Xdotool({"search", "--sync", "--name", "Vendoria 2"});
+  test::Xdotool({"windowmove", window, "0", "0", "windowsize", window, "720", "960"});
+  std::this_thread::sleep_for(kTitleTime);
+  test::ClickInWindow(window, kStart.first, kStart.second);
+  std::this_thread::sleep_for(kSlotScreenTime);
+  test::ClickInWindow(window, kAutomaticSave.first, kAutomaticSave.second);
+}
+
+// The program itself, with the real clock and its own threads, killed in the store. The driver
+// then checks what it left.
+bool LiveInTheProgram(const std::string& program, const Life& life) {
+  const pid_t game = play::StartInOwnProcess([&] { return RunTheProgram(program); });
+  ContinueByMouse();
+  std::this_thread::sleep_for(life.length);
+  kill(game, SIGKILL);
+  const play::Ending ending = play::WaitForChild(game);
+  if (!ending.signalled) std::cout << "the program ended by itself: " << ending.Describe() << "\n";
+  const auto check = [&] { return StartAgain(life.data, life.seed, /*playOn=*/false); };
+  const play::Ending checked = play::WaitForChild(play::StartInOwnProcess(check));
+  return ending.signalled && Checked(checked, fmt::format("the start after {}", life.seed));
+}
+
+// The program finds its saves under XDG_DATA_HOME, and its settings under XDG_CONFIG_HOME.
+fs::path DataFolderOfTheProgram(const fs::path& home) {
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+    setenv(name, home.c_str(), /*overwrite=*/1);
+  }
+  return home / "vendoria";
+}
+
 bool Run(const Request& request) {
   const test::TempFolder scratch;
-  const fs::path data = scratch.Path();
+  const fs::path data = DataFolderOfTheProgram(scratch.Path());
   if (!Checked(play::WaitForChild(play::StartInOwnProcess([&] { return StartAStore(data); })),
                "the first store")) {
     return false;
@@ -153,16 +223,17 @@ bool Run(const Request& request) {
 
   std::mt19937_64 chance(request.seed);
   std::uniform_int_distribution<int> lifetime(0, request.longestMilliseconds);
+  std::optional<test::XDisplay> display;
+  if (!request.program.empty()) display.emplace();
   int faults = 0;
   int halfDone = 0;
   for (int round = 0; round < request.kills; ++round) {
-    const pid_t child = play::StartInOwnProcess(
-        [&] { return StartAgain(data, request.seed + round, /*playOn=*/true); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(chance)));
-    kill(child, SIGKILL);
-    const play::Ending ending = play::WaitForChild(child);
-    const bool wasKilled = ending.signalled && ending.code == SIGKILL;
-    if (!wasKilled && !Checked(ending, fmt::format("start {}", round))) ++faults;
+    const Life life = {.data = data,
+                       .seed = request.seed + round,
+                       .length = std::chrono::milliseconds(lifetime(chance))};
+    const bool fine =
+        request.program.empty() ? LiveInTheDriver(life) : LiveInTheProgram(request.program, life);
+    faults += !fine;
     halfDone += CaughtAWriteHalfDone(data);
   }
   const auto lastStart = [&] { return StartAgain(data, request.seed, /*playOn=*/false); };
@@ -183,6 +254,7 @@ int main(int argc, char** argv) {
                               .Number("--kills", request.kills)
                               .Number("--seed", request.seed)
                               .Number("--longest", request.longestMilliseconds)
+                              .Text("--program", request.program)
                               .Read(argc, argv);
   if (!understood || !request.IsSensible()) return play::WrongUse(kUsage);
   return Run(request) ? EXIT_SUCCESS : EXIT_FAILURE;

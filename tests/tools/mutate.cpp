@@ -28,6 +28,7 @@ each fault. See docs/testing.md.
                   --folder leaves them; give it again for more. Without one, a new store that the
                   automatic player has run for a year
   --count N       how many damaged saves to load (100)
+  --first N       the number of the first, to load a damaged save again (0)
   --seed N        the seed of the damage (1)
   --jobs N        processes at a time (1)
   --limit SECONDS a process that takes longer hangs (120)
@@ -36,6 +37,7 @@ each fault. See docs/testing.md.
 struct Request {
   std::vector<fs::path> sources;
   int count = 100;
+  int first = 0;
   uint64_t seed = 1;
   int jobs = 1;
   unsigned limitSeconds = 120;
@@ -241,7 +243,7 @@ bool Run(const Request& request) {
     tally.PrintNowAndThen();
     running.erase(ending.child);
   };
-  for (int index = 0; index < request.count; ++index) {
+  for (int index = request.first; index < request.first + request.count; ++index) {
     if (static_cast<int>(running.size()) == request.jobs) finishOne();
     const fs::path& source = sources[index % sources.size()];
     const auto job = [&] { return LoadDamagedSave(source, request.seed, index); };
@@ -259,6 +261,7 @@ int main(int argc, char** argv) {
   const bool understood = play::ToolOptions()
                               .Folders("--from", request.sources)
                               .Number("--count", request.count)
+                              .Number("--first", request.first)
                               .Number("--seed", request.seed)
                               .Number("--jobs", request.jobs)
                               .Number("--limit", request.limitSeconds)
