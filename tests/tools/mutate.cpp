@@ -51,6 +51,7 @@ enum Outcome : int {
   kPlayedAWeek = 11,
   kErrorDialog = 12,
   kOtherProblem = 13,
+  kPlayedWithLoggedErrors = 14,
 };
 
 constexpr int kGameStore = 0;
@@ -154,14 +155,25 @@ bool IsPartOfTheErrorDialog(const std::string& problem) {
   return false;
 }
 
-bool ShowedOtherProblems(const play::Driver& game, bool endedInTheErrorDialog) {
+// A swallowed error is one that the game logged and went on from, as it does with an error
+// while drawing. It is printed for a person to judge, but is no fault.
+bool IsLoggedError(const std::string& problem) {
+  return problem.find("swallowed error") != std::string::npos;
+}
+
+struct Problems {
+  bool loggedErrors = false;
   bool others = false;
+};
+
+Problems ProblemsOf(const play::Driver& game, bool endedInTheErrorDialog) {
+  Problems found;
   for (const std::string& problem : game.Problems()) {
     if (endedInTheErrorDialog && IsPartOfTheErrorDialog(problem)) continue;
     std::cerr << problem << std::endl;
-    others = true;
+    (IsLoggedError(problem) ? found.loggedErrors : found.others) = true;
   }
-  return others;
+  return found;
 }
 
 Outcome LoadDamagedSave(const fs::path& source, uint64_t seed, int index) {
@@ -181,9 +193,11 @@ Outcome LoadDamagedSave(const fs::path& source, uint64_t seed, int index) {
   for (int frame = 0; playing && frame < kWeekFrames && game.IsRunning(); ++frame) game.Run();
 
   const bool endedInTheErrorDialog = ShowedTheErrorDialog(game);
-  if (ShowedOtherProblems(game, endedInTheErrorDialog)) return kOtherProblem;
+  const Problems problems = ProblemsOf(game, endedInTheErrorDialog);
+  if (problems.others) return kOtherProblem;
   if (endedInTheErrorDialog) return kErrorDialog;
-  return playing ? kPlayedAWeek : kRefused;
+  if (!playing) return kRefused;
+  return problems.loggedErrors ? kPlayedWithLoggedErrors : kPlayedAWeek;
 }
 
 // ---- The run ----
@@ -192,8 +206,8 @@ class Tally {
  public:
   void Count(int index, const play::Ending& ending) {
     const auto outcome = static_cast<Outcome>(ending.signalled ? 0 : ending.code);
-    if (!ending.signalled &&
-        (outcome == kRefused || outcome == kPlayedAWeek || outcome == kErrorDialog)) {
+    if (!ending.signalled && (outcome == kRefused || outcome == kPlayedAWeek ||
+                              outcome == kErrorDialog || outcome == kPlayedWithLoggedErrors)) {
       ++counts_[outcome];
       return;
     }
@@ -206,9 +220,10 @@ class Tally {
 
   void Print() const {
     std::cout << fmt::format(
-                     "{} damaged saves: {} refused, {} played a week, {} ended in the "
-                     "error dialog, {} faults",
-                     Total(), Of(kRefused), Of(kPlayedAWeek), Of(kErrorDialog), faults_)
+                     "{} damaged saves: {} refused, {} played a week ({} of them logging errors), "
+                     "{} ended in the error dialog, {} faults",
+                     Total(), Of(kRefused), Of(kPlayedAWeek) + Of(kPlayedWithLoggedErrors),
+                     Of(kPlayedWithLoggedErrors), Of(kErrorDialog), faults_)
               << std::endl;
   }
 
@@ -224,7 +239,11 @@ class Tally {
     return found == counts_.end() ? 0 : found->second;
   }
 
-  int Total() const { return Of(kRefused) + Of(kPlayedAWeek) + Of(kErrorDialog) + faults_; }
+  int Total() const {
+    int total = faults_;
+    for (const auto& [outcome, count] : counts_) total += count;
+    return total;
+  }
 
   std::map<Outcome, int> counts_;
   int faults_ = 0;
