@@ -177,13 +177,15 @@ int RunTheProgram(const std::string& program) {
   return kCannotStart;
 }
 
-// Clicks Start on the title, and then the automatic save, as a player does.
-void ContinueByMouse() {
+// Clicks Start on the title, and then the automatic save, as a player does. The window is found by
+// its process, because that of the game killed before may not have gone yet.
+void ContinueByMouse(pid_t game) {
   constexpr auto kTitleTime = std::chrono::seconds(8);
   constexpr auto kSlotScreenTime = std::chrono::milliseconds(1500);
   constexpr std::pair kStart{360, 738};  // pixels of a 720 x 960 window
   constexpr std::pair kAutomaticSave{360, 390};
-  const std::string window = test::Xdotool({"search", "--sync", "--name", "Vendoria 2"});
+  const std::string window =
+      test::Xdotool({"search", "--sync", "--pid", std::to_string(game), "--name", "Vendoria 2"});
   test::Xdotool({"windowmove", window, "0", "0", "windowsize", window, "720", "960"});
   std::this_thread::sleep_for(kTitleTime);
   test::ClickInWindow(window, kStart.first, kStart.second);
@@ -195,7 +197,7 @@ void ContinueByMouse() {
 // then checks what it left.
 bool LiveInTheProgram(const std::string& program, const Life& life) {
   const pid_t game = play::StartInOwnProcess([&] { return RunTheProgram(program); });
-  ContinueByMouse();
+  ContinueByMouse(game);
   std::this_thread::sleep_for(life.length);
   kill(game, SIGKILL);
   const play::Ending ending = play::WaitForChild(game);
