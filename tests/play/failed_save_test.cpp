@@ -25,10 +25,15 @@ namespace fs = std::filesystem;
 // that only this process sees, so that it can really fill up or turn read-only.
 class SmallDisk {
  public:
-  // Fails where the system gives this process no mount namespace of its own.
+  // Fails where the system gives this process no mount namespace of its own. Without root, the
+  // process becomes root of a user namespace of its own first, which must be done before any
+  // thread starts.
   static bool EnterPrivateMounts() {
-    if (geteuid() != 0) return false;
-    if (unshare(CLONE_NEWNS) != 0) return false;
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    const bool isRoot = user == 0;
+    if (unshare(isRoot ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    if (!isRoot && !BecomeRootOfTheNamespace(user, group)) return false;
     return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   }
 
@@ -62,6 +67,18 @@ class SmallDisk {
  private:
   static constexpr const char* kSize = "size=8m";
   static constexpr size_t kChunk = 64 * 1024;
+
+  static bool BecomeRootOfTheNamespace(uid_t user, gid_t group) {
+    const auto put = [](const char* file, const std::string& text) {
+      std::ofstream out(file);
+      out << text;
+      out.close();
+      return out.good();
+    };
+    return put("/proc/self/setgroups", "deny") &&
+           put("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") &&
+           put("/proc/self/gid_map", "0 " + std::to_string(group) + " 1");
+  }
 
   std::string FillerPath() const { return folder_ + "/filler"; }
 
