@@ -1,5 +1,6 @@
 // Queueing at a shop, and being let in.
 
+#include "framework/base/numbers.h"
 #include "game/customers/character_kit.h"
 #include "game/customers/shop_visit.h"
 
@@ -57,7 +58,8 @@ bool ShopVisit::Move_tenantLine() {
     cell_.procession[place] = customer_.id;
   }
 
-  const int row = place / (kPlacesPerBlock * WidthOf(cell_));
+  // A damaged save can leave a shop no width: that is an error, not a crash.
+  const int row = Div(place, kPlacesPerBlock * WidthOf(cell_));
   customer_.Face(row % 2 == 0);
   WaitAt(SpotInLine(std::max(place, 0), length));
   if (place != 0) return false;
@@ -77,12 +79,12 @@ bool ShopVisit::TurnAwayFromLine() {
 // The line fills rows from the right, and grows toward the front.
 Vector3D ShopVisit::SpotInLine(int place, int length) const {
   const int columns = kPlacesPerBlock * WidthOf(cell_);
-  const int rows = (length + columns - 1) / columns;
+  const int rows = Div(length + columns - 1, columns);
   const int start = Tenant::eva_startLine_x[WidthOf(cell_) - 1];
   const int end = Tenant::eva_endLine_x[WidthOf(cell_) - 1];
-  return PointIn(at_,
-                 Ramp(place % columns, 0, columns - 1, Across(cell_, end), Across(cell_, start)),
-                 Ramp(place / columns, 0, rows - 1, Depth(start), Depth(end)));
+  return PointIn(
+      at_, Ramp(Mod(place, columns), 0, columns - 1, Across(cell_, end), Across(cell_, start)),
+      Ramp(Div(place, columns), 0, rows - 1, Depth(start), Depth(end)));
 }
 
 void ShopVisit::WaitAt(const Vector3D& spot) {

@@ -15,6 +15,19 @@ namespace game {
 namespace {
 
 constexpr int kOpaque = 255;
+constexpr int kFlagBits = 31;  // of a slot mask; the sign bit is never a slot
+
+// The mask of the first `count` slots. A damaged save can give a count that no mask can hold,
+// which is an ordinary error.
+int FirstSlots(int count) {
+  if (count < 0 || count > kFlagBits) ThrowBadIndex(count, kFlagBits + 1);
+  return static_cast<int>((int64_t{1} << count) - 1);
+}
+
+int SlotBit(int slot) {
+  if (slot < 0 || slot >= kFlagBits) ThrowBadIndex(slot, kFlagBits);
+  return 1 << slot;
+}
 constexpr int kClosingSignHeadStart = 60;
 constexpr int kFirstTakingsMilestone = 500;
 constexpr int kSecondTakingsMilestone = 5000;
@@ -275,7 +288,7 @@ bool TenantData::ChSlotRelease() const {
 
 void TenantData::Clik_slotRelease() {
   slot_point = 0;
-  slot_new_mark |= 1 << slot_Lv;
+  slot_new_mark |= SlotBit(slot_Lv);
   slot_Lv = std::min(slot_Lv + 1, ITEM_MAX);
   Log::Info("===== SLOT RELEASE =====");
   flag_ |= FLG_TOPIC_BONUS;
@@ -283,7 +296,7 @@ void TenantData::Clik_slotRelease() {
 }
 
 bool TenantData::ChAllService() const {
-  const int everySlot = (1 << num_serviceEquip) - 1;
+  const int everySlot = FirstSlots(num_serviceEquip);
   return (slot_release & everySlot) == everySlot;
 }
 

@@ -1,15 +1,13 @@
 // Lets the automatic player play a game, and reports how it went.
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "framework/media/image.h"
 #include "game/store/shortcuts.h"
 #include "tests/play/auto_player.h"
+#include "tests/play/own_process.h"
+#include "tests/play/saved_stores.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -61,11 +59,6 @@ fs::path YearFolder(const Request& request, int year) {
   return request.folder / fmt::format("year-{}", year);
 }
 
-void CopyFolder(const fs::path& from, const fs::path& to) {
-  fs::create_directories(to);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
 // False when the game showed problems.
 bool Play(const Request& request) {
   const test::TempFolder data;
@@ -83,7 +76,7 @@ bool Play(const Request& request) {
     std::cout << play::GameRecord::YearLine(year) << std::endl;
     if (request.folder.empty()) continue;
     player.Save();
-    CopyFolder(data.Path(), YearFolder(request, year));
+    play::CopyFolder(data.Path(), YearFolder(request, year));
   }
   std::cout << player.Record().Summary() << "frames: " << game.Frame() << std::endl;
   return game.Problems().empty();
@@ -92,15 +85,10 @@ bool Play(const Request& request) {
 // A year's saves are made after closing time, so this plays on until the shops are busy.
 bool Photograph(const fs::path& saves) {
   constexpr int kBusyWeek = 1;
-  constexpr int kOpeningFrames = 40;
-  constexpr play::Driver::Point kAutomaticSave{120, 130};
   const test::TempFolder data;
-  CopyFolder(saves, data.Path());
+  play::CopyFolder(saves, data.Path());
   play::GameDriver game({.width = 480, .height = 640, .render = true, .dataFolder = data.Path()});
-  game.WaitForTopScreen("TitleForm");
-  game.Click("スタート");
-  game.Run(kOpeningFrames);
-  game.Click(kAutomaticSave.x, kAutomaticSave.y);
+  play::ContinueTheAutomaticSave(game);
   game.WaitForScreen("SelectForm");
   play::WindowClerk windows(game);
   while (game::Calendar().GetWeek() != kBusyWeek) {
@@ -111,21 +99,11 @@ bool Photograph(const fs::path& saves) {
   return true;
 }
 
-// A process can play the game only once, and either with or without drawing.
 bool SucceedsInOwnProcess(const std::function<bool()>& job) {
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      std::exit(job() ? EXIT_SUCCESS : EXIT_FAILURE);
-    } catch (const play::Failure& failure) {
-      std::cerr << failure.what() << std::endl;
-      std::exit(EXIT_FAILURE);
-    }
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return false;
-  if (WIFSIGNALED(status)) std::cerr << strsignal(WTERMSIG(status)) << std::endl;
-  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  const pid_t child = play::StartInOwnProcess([&] { return job() ? EXIT_SUCCESS : EXIT_FAILURE; });
+  const play::Ending ending = play::WaitForChild(child);
+  if (!ending.ExitedWith(EXIT_SUCCESS)) std::cerr << ending.Describe() << std::endl;
+  return ending.ExitedWith(EXIT_SUCCESS);
 }
 
 }  // namespace

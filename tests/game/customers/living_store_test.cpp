@@ -33,6 +33,12 @@ TEST_F(LivingStore, PeopleSavedInTheRushLoadUnchangedAndCarryOn) {
   EXPECT_GT(Paid(), paidBefore);
 }
 
+// As a damaged save can leave them: the error reaches the error dialog, and ends no process.
+TEST_F(LivingStore, ALineAtAShopWithNoWidthIsAnError) {
+  for (Tenant* shop : shops) shop->size_yoko[Tenant::ID_TENANT] = 0;
+  EXPECT_THROW(RunUntil(RUSH_TICKS), DivideByZeroException);
+}
+
 TEST_F(LivingStore, PeopleClimbStairsRideEscalatorsAndElevators) {
   // The top floor can then be reached only on foot, by the escalator and the stairs above it.
   RemoveElevatorFloor(9);

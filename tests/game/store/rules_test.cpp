@@ -244,6 +244,20 @@ TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOn
   EXPECT_EQ(Store().now_vipChallengeId, 2);
 }
 
+// Counts that a damaged save can hold: an ordinary error, never a shift past the width of a mask.
+TEST_F(StoreRulesTest, ImpossibleSlotCountsAreErrors) {
+  TenantData& shop = Shop(kBakery);
+  shop.num_serviceEquip = 2;
+  shop.slot_release = 0b11;
+  EXPECT_TRUE(shop.ChAllService());
+  for (int impossible : {-1, 32, 131}) {
+    shop.num_serviceEquip = impossible;
+    EXPECT_THROW(shop.ChAllService(), IndexOutOfRangeException) << impossible;
+    shop.slot_Lv = impossible;
+    EXPECT_THROW(shop.Clik_slotRelease(), IndexOutOfRangeException) << impossible;
+  }
+}
+
 TEST_F(StoreRulesTest, AStoreRisesOnceEachConditionHasBeenMetInSomeMonth) {
   DepartRankingData& level0 = Data::departRankingData()[0];
   level0.condition1_ = DepartRankingData::CONDITION_TENANT_NUM;

@@ -1,0 +1,157 @@
+// Lets the random clicker loose on saved stores, each stretch of frames in a process of its own,
+// and reports how many frames it played and every fault: a problem of the driver's, a signal, a
+// sanitizer's report or a hang.
+#include <fmt/format.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "tests/play/game_driver.h"
+#include "tests/play/own_process.h"
+#include "tests/play/random_clicker.h"
+#include "tests/play/saved_stores.h"
+#include "tests/play/tool_options.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = R"(Usage: vendoria-click [OPTION]...
+Continues saved stores and clicks, drags, zooms, presses keys and resizes at random, in stretches
+that each play in a process of their own. See docs/testing.md.
+
+  --from FOLDER    a data folder whose first slot has an automatic save, as vendoria-autoplay
+                   --folder leaves them; give it again for more, and the frames are shared out.
+                   Without one, a new store that the automatic player has run for a year
+  --frames N       frames in all (1000000)
+  --stretch N      frames in one process (50000)
+  --seed N         the seed of the first stretch; each next one adds 1 (1)
+  --jobs N         processes at a time (1)
+  --limit SECONDS  a process that takes longer hangs (3600)
+)";
+
+struct Request {
+  std::vector<fs::path> sources;
+  int frames = 1'000'000;
+  int stretch = 50'000;
+  uint64_t seed = 1;
+  int jobs = 1;
+  unsigned limitSeconds = 3600;
+
+  bool IsSensible() const { return frames >= 1 && stretch >= 1 && jobs >= 1; }
+};
+
+struct Stretch {
+  int index = 0;
+  fs::path source;
+  int frames = 0;
+  uint64_t seed = 0;
+};
+
+fs::path FramesNote(const fs::path& scratch, int index) {
+  return scratch / fmt::format("frames-{}", index);
+}
+
+// Notes how many frames it played: fewer than asked when the clicker happened to quit the game.
+int PlayStretch(const Stretch& stretch, const fs::path& scratch) {
+  const test::TempFolder data;
+  play::CopyFolder(stretch.source, data.Path());
+  play::GameDriver game({.seed = stretch.seed, .dataFolder = data.Path(), .keepGoing = true});
+  play::ContinueTheAutomaticSave(game);
+  game.WaitForScreen("SelectForm");
+  const int start = game.Frame();
+  play::RandomClicker(game, static_cast<unsigned>(stretch.seed)).Play(stretch.frames);
+  std::ofstream(FramesNote(scratch, stretch.index)) << game.Frame() - start;
+
+  const std::vector<std::string> faults = play::FaultsOf(game);
+  for (const std::string& fault : faults) std::cerr << fault << std::endl;
+  return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+std::deque<Stretch> ShareOut(const Request& request, const std::vector<fs::path>& sources) {
+  std::deque<Stretch> stretches;
+  const int framesEach = request.frames / static_cast<int>(sources.size());
+  for (const fs::path& source : sources) {
+    for (int done = 0; done < framesEach; done += request.stretch) {
+      const int index = static_cast<int>(stretches.size());
+      stretches.push_back({.index = index,
+                           .source = source,
+                           .frames = std::min(request.stretch, framesEach - done),
+                           .seed = request.seed + index});
+    }
+  }
+  return stretches;
+}
+
+int FramesPlayed(const fs::path& scratch, const Stretch& stretch) {
+  int frames = 0;
+  std::ifstream(FramesNote(scratch, stretch.index)) >> frames;
+  return frames;
+}
+
+// A stretch in which the clicker quit the game is followed by one that plays the rest.
+bool Run(const Request& request) {
+  const test::TempFolder scratch;
+  std::vector<fs::path> sources = request.sources;
+  if (sources.empty()) sources.push_back(play::SaveAYoungStore(scratch.Path()));
+
+  std::deque<Stretch> waiting = ShareOut(request, sources);
+  int started = static_cast<int>(waiting.size());
+  std::map<pid_t, Stretch> running;
+  int faults = 0;
+  int64_t played = 0;
+  const auto finishOne = [&] {
+    const play::Ending ending = play::WaitForChild();
+    const Stretch stretch = running.at(ending.child);
+    running.erase(ending.child);
+    const int frames = FramesPlayed(scratch.Path(), stretch);
+    played += frames;
+    if (ending.ExitedWith(EXIT_SUCCESS)) {
+      if (frames > 0 && frames < stretch.frames) {
+        waiting.push_back({.index = started,
+                           .source = stretch.source,
+                           .frames = stretch.frames - frames,
+                           .seed = request.seed + started});
+        ++started;
+      }
+      return;
+    }
+    ++faults;
+    std::cout << fmt::format("stretch {} from {} with seed {}: {}", stretch.index,
+                             stretch.source.string(), stretch.seed, ending.Describe())
+              << std::endl;
+  };
+  while (!waiting.empty() || !running.empty()) {
+    if (waiting.empty() || static_cast<int>(running.size()) == request.jobs) {
+      finishOne();
+      continue;
+    }
+    const Stretch stretch = waiting.front();
+    waiting.pop_front();
+    const auto job = [&] { return PlayStretch(stretch, scratch.Path()); };
+    running[play::StartInOwnProcess(job, request.limitSeconds)] = stretch;
+  }
+  std::cout << fmt::format("{} frames in {} stretches, {} faults", played, started, faults)
+            << std::endl;
+  return faults == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Request request;
+  const bool understood = play::ToolOptions()
+                              .Folders("--from", request.sources)
+                              .Number("--frames", request.frames)
+                              .Number("--stretch", request.stretch)
+                              .Number("--seed", request.seed)
+                              .Number("--jobs", request.jobs)
+                              .Number("--limit", request.limitSeconds)
+                              .Read(argc, argv);
+  if (!understood || !request.IsSensible()) return play::WrongUse(kUsage);
+  return Run(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
