@@ -3,7 +3,10 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace play {
 
@@ -24,5 +27,45 @@ struct Ending {
 pid_t StartInOwnProcess(const std::function<int()>& job, unsigned limitSeconds = 0);
 // Waits for the child, or for any child when none is named.
 Ending WaitForChild(pid_t child = -1);
+
+// Runs jobs in processes of their own, at most `width` at a time, and hands each ending to
+// `finished` together with the work that the job was doing.
+template <typename Work>
+class ProcessPool {
+ public:
+  using Finished = std::function<void(const Work&, const Ending&)>;
+
+  ProcessPool(int width, unsigned limitSeconds, Finished finished)
+      : width_(width), limitSeconds_(limitSeconds), finished_(std::move(finished)) {}
+
+  // Waits for a free place first.
+  void Start(Work work, const std::function<int()>& job) {
+    while (IsFull()) FinishOne();
+    running_.emplace(StartInOwnProcess(job, limitSeconds_), std::move(work));
+  }
+
+  void FinishOne() {
+    const Ending ending = WaitForChild();
+    const auto found = running_.find(ending.child);
+    if (found == running_.end()) throw std::logic_error("a child that the pool did not start");
+    const Work work = std::move(found->second);
+    running_.erase(found);
+    finished_(work, ending);
+  }
+
+  void FinishAll() {
+    while (!IsEmpty()) FinishOne();
+  }
+
+  bool IsEmpty() const { return running_.empty(); }
+
+ private:
+  bool IsFull() const { return static_cast<int>(running_.size()) >= width_; }
+
+  int width_ = 1;
+  unsigned limitSeconds_ = 0;
+  Finished finished_;
+  std::map<pid_t, Work> running_;
+};
 
 }  // namespace play

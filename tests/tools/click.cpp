@@ -101,13 +101,9 @@ bool Run(const Request& request) {
 
   std::deque<Stretch> waiting = ShareOut(request, sources);
   int started = static_cast<int>(waiting.size());
-  std::map<pid_t, Stretch> running;
   int faults = 0;
   int64_t played = 0;
-  const auto finishOne = [&] {
-    const play::Ending ending = play::WaitForChild();
-    const Stretch stretch = running.at(ending.child);
-    running.erase(ending.child);
+  const auto finished = [&](const Stretch& stretch, const play::Ending& ending) {
     const int frames = FramesPlayed(scratch.Path(), stretch);
     played += frames;
     if (ending.ExitedWith(EXIT_SUCCESS)) {
@@ -125,15 +121,16 @@ bool Run(const Request& request) {
                              stretch.source.string(), stretch.seed, ending.Describe())
               << std::endl;
   };
-  while (!waiting.empty() || !running.empty()) {
-    if (waiting.empty() || static_cast<int>(running.size()) == request.jobs) {
-      finishOne();
+  play::ProcessPool<Stretch> pool(request.jobs, request.limitSeconds, finished);
+  // A stretch that ends early hands the rest of its frames back to the queue.
+  while (!waiting.empty() || !pool.IsEmpty()) {
+    if (waiting.empty()) {
+      pool.FinishOne();
       continue;
     }
     const Stretch stretch = waiting.front();
     waiting.pop_front();
-    const auto job = [&] { return PlayStretch(stretch, scratch.Path()); };
-    running[play::StartInOwnProcess(job, request.limitSeconds)] = stretch;
+    pool.Start(stretch, [&] { return PlayStretch(stretch, scratch.Path()); });
   }
   std::cout << fmt::format("{} frames in {} stretches, {} faults", played, started, faults)
             << std::endl;

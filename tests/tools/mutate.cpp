@@ -255,20 +255,16 @@ bool Run(const Request& request) {
   if (sources.empty()) sources.push_back(play::SaveAYoungStore(scratch.Path()));
 
   Tally tally;
-  std::map<pid_t, int> running;  // child to index
-  const auto finishOne = [&] {
-    const play::Ending ending = play::WaitForChild();
-    tally.Count(running.at(ending.child), ending);
+  const auto counted = [&](int index, const play::Ending& ending) {
+    tally.Count(index, ending);
     tally.PrintNowAndThen();
-    running.erase(ending.child);
   };
+  play::ProcessPool<int> pool(request.jobs, request.limitSeconds, counted);
   for (int index = request.first; index < request.first + request.count; ++index) {
-    if (static_cast<int>(running.size()) == request.jobs) finishOne();
     const fs::path& source = sources[index % sources.size()];
-    const auto job = [&] { return LoadDamagedSave(source, request.seed, index); };
-    running[play::StartInOwnProcess(job, request.limitSeconds)] = index;
+    pool.Start(index, [&] { return LoadDamagedSave(source, request.seed, index); });
   }
-  while (!running.empty()) finishOne();
+  pool.FinishAll();
   tally.Print();
   return tally.IsClean();
 }
