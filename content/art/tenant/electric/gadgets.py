@@ -14,16 +14,24 @@ market = Things("tenant/food/market")
 
 @room("lamp_shop")
 def lamp_shop(r: Room) -> None:
-    r.decorate(wallpaper(BLUE, STRIPES, dark=True), planks())
+    r.decorate(wallpaper(VIOLET, PINSTRIPES, dark=True), planks())
     r.valance(fascias.marquee(ORANGE))
-    lamps = (things.glass_shade, fittings.chandelier, things.paper_globe)
-    for lamp, (x, y) in zip(lamps, ((11, 11), (29, 8), (11, 24))):
-        r.glow(x, y + 5, 8)
-        r.suspend(lamp, x, y, "3")
-    r.glow(49, 23, 13)
+    r.back.hline(2, 7, 56, "3")  # the track that the pendants hang from
+    tulip, globe, cone = things.tulip_shade, things.paper_globe, things.cone_shade
+    pendants = ((tulip, 18, 9), (globe, 28, 17), (cone, 37, 9))
+    for lamp, x, drop in pendants:
+        r.beam(x, drop + lamp.h - 1, 16)
+        r.suspend(lamp, x, drop, "3")
+    r.glow(28, 20, 7)
+    r.glow(49, 22, 14)
+    for ray in ((36, 14), (62, 14), (49, 4), (38, 28), (60, 28)):
+        r.back.line([(49, 21), ray], translucent("l", 70))
     r.put(stacked(things.giant_bulb, plinth(12, 10, ORANGE)), 49, 42)
+    r.glow(7, 20, 6)
+    r.put(on_pole(things.drum_shade, 22, WOOD), 7, 46)  # a standard lamp
+    r.put(wall_shelf(22, [things.bulb_box] * 3, ORANGE, gap=0), 28, 38)
     goods = [things.desk_lamp, things.lava_lamp, things.bulb]
-    r.put_front(stacked(lined_up(goods * 2, 52), counter(52, ORANGE, h=8)), 30, 52)
+    r.put_front(stacked(lined_up(goods * 2, 44), counter(46, ORANGE, h=8)), 33, 52)
 
 
 @room("batteries")
@@ -163,15 +171,26 @@ def massage_chairs(r: Room) -> None:
     r.till(WOOD)
 
 
+def observatory_dome(w: int, h: int) -> Canvas:
+    """Riveted plates round an open slit, with the night and the moon beyond it."""
+    dome = arch(w, 2 * h, "2").cropped(0, 0, w, h)
+    ribs = Canvas(w, h)
+    for x in range(3, w, 6):
+        ribs.vline(x, 0, h, "3")
+    dome = dome.stamp(ribs.masked(dome))
+    slit = night_sky(10, h, "0uA").stamp(ball(7, 7, CREAM), 2, 3)
+    return dome.stamp(slit, w // 2 - 5, 0).outlined("1")
+
+
 @room("telescopes")
 def telescopes(r: Room) -> None:
-    r.decorate(wallpaper(BLUE, DOTS, dark=True), planks(WOOD), dado=WOOD)
+    r.decorate(wallpaper(TEAL, PINSTRIPES), planks(WOOD), dado=WOOD)
     r.valance(fascias.cornice(BLUE))
     r.sign(things.ringed_planet, GOLD, ground="u")
+    r.hang(observatory_dome(34, 17), 43, 8)
     stars = [(1, 2), (5, 4), (6, 8), (10, 10), (9, 15), (4, 14), (6, 8)]
     chart = Canvas(13, 18, "u").line(stars, "w")
     scatter(chart, [pixels(".l. l5l .l.")], *stars)
-    r.hang(framed(chart, CREAM), 12, 10)
-    r.hang(round_window(night_sky(12, 12).stamp(ball(7, 7, CREAM), 4, 1), GOLD), 50, 7)
-    r.put(on_tripod(things.telescope, 18), 48, 48)
-    r.put_front(showcase(34, [things.binoculars], WOOD, gap=1), 21)
+    r.hang(framed(chart, CREAM), 11, 13)
+    r.put(on_tripod(things.telescope, 18), 45, 48)
+    r.put_front(showcase(26, [things.binoculars, things.celestial_globe], WOOD, gap=2), 17)

@@ -102,18 +102,43 @@ def computers(r: Room) -> None:
     r.till(STEEL)
 
 
+def brass_horn(w: int, h: int) -> Canvas:
+    """A flared horn, its throat low at the left and its bell open to the upper right."""
+    c = Canvas(w, h)
+    throat = (2, h - 3)
+    bell = (w // 3, 0, w - w // 3, h * 3 // 4)  # x, y, width and height of the mouth
+    mouth_left, mouth_top, mouth_w, mouth_h = bell
+    rim_top = (mouth_left + 2, mouth_top + mouth_h // 3)
+    rim_foot = (mouth_left + mouth_w // 2, mouth_top + mouth_h)
+    cone = [throat, rim_top, rim_foot]
+    c.polygon(cone, "j").line([throat, cone[1]], "l").line([throat, cone[2]], "i")
+    c.ellipse(*bell, "i").ellipse(mouth_left + 1, mouth_top + 1, mouth_w - 2, mouth_h - 2, "k")
+    c.ellipse(mouth_left + 3, mouth_top + 3, mouth_w - 6, mouth_h - 6, "1")
+    c.ellipse(mouth_left + mouth_w // 2 - 1, mouth_top + mouth_h // 2 - 1, 3, 3, "0")
+    c.dot(mouth_left + 2, mouth_top + 3, "l")
+    return c.box(0, h - 5, 6, 5, GOLD).outlined("1")
+
+
+def amplifier() -> Canvas:
+    """Two lit meters, a row of glowing valves and a big volume knob."""
+    amp = block(30, 10, GREY)
+    for x in (3, 11):
+        amp.rect(x, 2, 6, 4, "l").line([(x + 1, 5), (x + 4, 3)], "a")
+    amp.stamp(oval(5, 5, "1", "3"), 21, 2)
+    valves = lined_up([things.valve], 24)
+    return stacked(valves, amp)
+
+
 @room("hifi")
 def hifi(r: Room) -> None:
     r.decorate(wallpaper(WOOD, "2220 1110 1110", dark=True), carpet(RED))
     r.valance(fascias.cornice(IRON))
     r.sign(things.headphones, GOLD)
-    for x in (50, 104):
-        r.put(stacked(things.horn_speaker, loudspeaker(22, 24, WOOD)), x, 47)
-    amplifier = block(26, 8, GREY).rect(4, 2, 5, 3, "l").rect(11, 2, 5, 3, "l").dot(6, 3, "c")
-    amplifier.dot(14, 3, "c").stamp(oval(4, 4, "1", "3"), 19, 2)
-    r.glow(77, 27, 11, "g")
-    rack = display_table(30, [stacked(lined_up([things.valve], 22), amplifier)])
-    r.put(rack, 77)
+    for x, facing in ((50, False), (104, True)):
+        horn = brass_horn(22, 22)
+        r.put(stacked(horn.mirrored() if facing else horn, loudspeaker(22, 22, WOOD)), x, 47)
+    r.glow(77, 28, 12, "g")
+    r.put(display_table(32, [amplifier()]), 77)
     r.hang(rail(28, assorted(things.headphones, (RED, SNOW, BLUE)), "j"), 77, 10)
     r.put_front(things.turntable, 77, 52)
     r.till(WOOD, IRON)

@@ -57,18 +57,40 @@ def fortune(r: Room) -> None:
     r.put_front(fittings.candle, 8)
 
 
+def photo_strip(faces: list[Canvas]) -> Canvas:
+    """A print of three poses, one above the other, with a white margin at its foot."""
+    strip = Canvas(7, 7 * len(faces) - len(faces) + 3, "5")
+    for index, face in enumerate(faces):
+        strip.stamp(face, 0, index * 6)
+    return strip.outlined("2")
+
+
+def sticker_machine() -> Canvas:
+    """The booth: a lit hood with its camera, a curtain drawn back and a stool inside."""
+    c = block(36, 42, PINK, 3)
+    c.box(2, 0, 32, 9, VIOLET, 2).tile(4, 2, 28, 1, pixels("l5.."))
+    c.stamp(things.booth_camera, 14, 1).stamp(things.flash_lamp, 5, 2)
+    c.stamp(things.flash_lamp, 25, 2)
+    c.box(10, 11, 24, 31, VIOLET).rect(12, 13, 20, 29, "W")  # the backdrop, pale sky
+    c.dither(12, 13, 20, 6, "X").stamp(fittings.heart, 20, 15)
+    c.stamp(stool(GOLD), 16, 33)
+    c.stamp(curtain(11, 31, VIOLET, tied=True).mirrored(), 23, 11)
+    c.box(1, 14, 8, 9, IRON).rect(2, 15, 6, 6, "X").dot(3, 16, "5").dot(6, 18, "G")  # the screen
+    return c.box(2, 28, 6, 2, IRON).box(1, 34, 8, 7, PINK)
+
+
 @room("photo_booth")
 def photo_booth(r: Room) -> None:
-    r.decorate(wallpaper(TEAL, DOTS), chequers("H", "5"))
+    r.decorate(wallpaper(PINK, DOTS), chequers("H", "5"))
     r.valance(fascias.neon(PINK))
-    booth = block(52, 40, PINK, 4).rect(22, 10, 27, 29, "l")
-    booth.stamp(oval(11, 11, "1", "u", "w", "X"), 35, 15)
-    booth.stamp(curtain(13, 24, VIOLET, tied=True), 21, 9).tile(4, 3, 44, 2, pixels("5l.. lk.."))
-    booth.row([things.photo_strip, things.photo_strip.upturned()], 4, 25).box(6, 30, 10, 4, IRON)
-    stickers = [fittings.star, fittings.heart, fittings.heart.recoloured(RED, SKY)]
-    scatter(booth, stickers, (3, 5), (18, 29), (4, 35), (47, 6), (26, 5))
-    r.put(booth, 30, 48)
-    twinkle(r.back, (48, 22))
+    r.sign(things.booth_camera, VIOLET, x=14)
+    faces = [things.snapshot, things.sweetheart_snapshot]
+    wall = Canvas(16, 26)
+    wall.stamp(photo_strip([faces[0], faces[1], faces[0]]), 0, 0)
+    wall.stamp(photo_strip([faces[1], faces[0], faces[1]]), 8, 4)
+    r.hang(wall, 11, 17)
+    r.put(sticker_machine(), 40, 48)
+    twinkle(r.back, (55, 12), (24, 13))
 
 
 def cabinet(ramp: str, game: Canvas) -> Canvas:
