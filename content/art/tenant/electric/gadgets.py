@@ -29,7 +29,6 @@ def lamp_shop(r: Room) -> None:
     r.put(stacked(things.giant_bulb, plinth(12, 10, ORANGE)), 49, 42)
     r.glow(7, 20, 6)
     r.put(on_pole(things.drum_shade, 22, WOOD), 7, 46)  # a standard lamp
-    r.put(wall_shelf(22, [things.bulb_box] * 3, ORANGE, gap=0), 28, 38)
     goods = [things.desk_lamp, things.lava_lamp, things.bulb]
     r.put_front(stacked(lined_up(goods * 2, 44), counter(46, ORANGE, h=8)), 33, 52)
 
@@ -173,13 +172,13 @@ def massage_chairs(r: Room) -> None:
 
 def observatory_dome(w: int, h: int) -> Canvas:
     """Riveted plates round an open slit, with the night and the moon beyond it."""
-    dome = arch(w, 2 * h, "2").cropped(0, 0, w, h)
+    dome = arch(w, 2 * h, "q").cropped(0, 0, w, h)
     ribs = Canvas(w, h)
     for x in range(3, w, 6):
-        ribs.vline(x, 0, h, "3")
+        ribs.vline(x, 0, h, "r")
     dome = dome.stamp(ribs.masked(dome))
     slit = night_sky(10, h, "0uA").stamp(ball(7, 7, CREAM), 2, 3)
-    return dome.stamp(slit, w // 2 - 5, 0).outlined("1")
+    return dome.stamp(slit, w // 2 - 5, 0).outlined("0")
 
 
 @room("telescopes")
