@@ -16,6 +16,7 @@ market = Things("tenant/food/market")
 def lamp_shop(r: Room) -> None:
     r.decorate(wallpaper(VIOLET, PINSTRIPES, dark=True), planks())
     r.valance(fascias.marquee(ORANGE))
+    r.sign(things.bulb, ORANGE, x=10)
     r.back.hline(2, 7, 56, "3")  # the track that the pendants hang from
     tulip, globe, cone = things.tulip_shade, things.paper_globe, things.cone_shade
     pendants = ((tulip, 18, 9), (globe, 28, 17), (cone, 37, 9))
