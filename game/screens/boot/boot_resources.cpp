@@ -116,8 +116,8 @@ void Release(SetPtr& set) {
   std::exchange(set, nullptr)->Dispose();
 }
 
-// The slots change only on the UI thread and only at the loader's request, so the loader may look
-// at them itself: on the first boot there is nothing to let go of. The new set is handed over
+// During the boot the slots change only on the UI thread at the loader's request, so the loader may
+// look at them itself: on the first boot there is nothing to let go of. The new set is handed over
 // without waiting: the UI thread takes its tasks in order, so it has the set before it runs
 // anything that the loader asks for later.
 void ReplaceGroup(int group) {
