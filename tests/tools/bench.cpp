@@ -268,6 +268,7 @@ void StartToTitle(benchmark::State& state) {
     state.SetIterationTime(SecondsSince(start));
     state.counters["frames"] = game.Frame();
     state.counters["as_seen_s"] = frames.AsSeen();
+    frames.ReportWorst(state);
   }
 }
 
