@@ -54,9 +54,13 @@ void ResourceManager::Loader::ReadList(int kind) {
   set_.SetLoadFileList(kind, *lines);
 }
 
+// The first pass makes the places of the entries in its first slice, which runs on the UI thread
+// like the rest: a loading thread then waits for that thread no more often than it must.
 void ResourceManager::Loader::LoadEntries() {
-  const std::vector<Step> steps = set_.loaded_ ? EveryPlace() : IndexLists();
+  const bool isFirstPass = !set_.loaded_;
+  const std::vector<Step> steps = isFirstPass ? IndexLists() : EveryPlace();
   StartAsyncTask(YieldTime, [&](int i) {
+    if (i == 0 && isFirstPass) MakePlaces();
     if (i >= std::ssize(steps)) return false;
     LoadEntry(steps[i]);
     ++set_.loadCnt_;
@@ -75,13 +79,15 @@ std::vector<ResourceManager::Loader::Step> ResourceManager::Loader::IndexLists()
     if (kind > RES_SOUND) continue;
     for (const int index : list.indexOfLine) steps.push_back({kind, index});
   }
-  CallOnUiThread([this] {
-    set_.loadCnt_ = 0;
-    set_.img = Array<ImagePtr>(set_.list_[RES_IMAGE].Length());
-    set_.seb = Array<SebPtr>(set_.list_[RES_SEB].Length());
-    set_.sound = Array<SoundPtr>(set_.list_[RES_SOUND].Length());
-  });
   return steps;
+}
+
+// One empty place for each line of the image, animation and sound lists.
+void ResourceManager::Loader::MakePlaces() {
+  set_.loadCnt_ = 0;
+  set_.img = Array<ImagePtr>(set_.list_[RES_IMAGE].Length());
+  set_.seb = Array<SebPtr>(set_.list_[RES_SEB].Length());
+  set_.sound = Array<SoundPtr>(set_.list_[RES_SOUND].Length());
 }
 
 std::vector<ResourceManager::Loader::Step> ResourceManager::Loader::EveryPlace() const {

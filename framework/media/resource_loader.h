@@ -26,6 +26,7 @@ class ResourceManager::Loader {
 
   void ReadList(int kind);
   std::vector<Step> IndexLists();
+  void MakePlaces();
   std::vector<Step> EveryPlace() const;
   void LoadEntry(const Step& step);
   void LoadImageEntry(int index, const String& text);

@@ -139,7 +139,7 @@ void ResourceManager::Dispose(bool keepFileList) {
   ForEachInSlices(sound, [](SoundBase& item) { item.Dispose(); });
   ForEachInSlices(seb, [](Seb& item) { item.Dispose(); });
   ForEachInSlices(img, [](Image& item) { item.Dispose(); });
-  CallOnUiThread([&] {
+  const auto empty = [&] {
     Unregister();
     img = {};
     seb = {};
@@ -150,7 +150,20 @@ void ResourceManager::Dispose(bool keepFileList) {
     loadCnt_ = 0;
     loaded_ = false;
     if (!keepFileList) list_ = {};
-  });
+  };
+  if (IsBare()) {
+    empty();
+  } else {
+    CallOnUiThread(empty);
+  }
+}
+
+// Holds nothing and is in no list that another thread walks: a new set, or one already disposed.
+bool ResourceManager::IsBare() const {
+  const bool holdsNothing = img.IsEmpty() && seb.IsEmpty() && sound.IsEmpty() &&
+                            CustomImages.empty() && archives_.empty();
+  const auto lock = LockRegistry();
+  return holdsNothing && std::ranges::count(TheRegistry().sets, this) == 0;
 }
 
 void ResourceManager::Register() {

@@ -133,6 +133,7 @@ class ResourceManager {
 
   void Register();
   void Unregister();
+  bool IsBare() const;
 
   std::array<String, kListCount> listFile_;
   String directory_;

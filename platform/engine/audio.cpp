@@ -4,10 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,14 +20,21 @@
 
 namespace platform {
 
+using Samples = std::vector<uint8_t>;
+
 class AudioClip {
  public:
+  // Waits until the clip is decoded. In the device's format; none when loaded without a device, or
+  // when the file cannot be decoded.
+  const Samples& DecodedSamples() const { return samples.get(); }
+
   int64_t millis = 0;
-  std::vector<uint8_t> samples;  // in the device's format; none when loaded without a device
+  std::shared_future<Samples> samples;
 };
 
 struct Voice::State {
   AudioClipPtr clip;
+  const Samples* samples = nullptr;  // the clip's, once it plays audibly
   float volume = 1;
   bool loop = false;
   bool playing = false;
@@ -38,11 +49,70 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 
+Samples DecodeSamples(std::span<const uint8_t> file) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
+      Mix_LoadWAV_RW(stream, /*freesrc=*/1), Mix_FreeChunk);
+  if (!chunk) return {};
+  return {chunk->abuf, chunk->abuf + chunk->alen};
+}
+
+// Decodes clips one after another on a thread of its own, in the order in which they were loaded.
+// Loading the game's sounds then holds the UI thread only to read their files, and a voice that
+// starts waits for its own clip alone: the title's first tune, loaded first, is soon ready.
+class Decoder {
+ public:
+  std::shared_future<Samples> Add(std::vector<uint8_t> file) {
+    const std::lock_guard lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    Job& job = jobs_.emplace_back(Job{std::move(file), {}});
+    std::shared_future<Samples> samples = job.samples.get_future().share();
+    added_.notify_one();
+    return samples;
+  }
+
+  // Leaves the waiting clips without samples, and waits for the one being decoded.
+  void Cancel() {
+    std::unique_lock lock(mutex_);
+    for (Job& job : std::exchange(jobs_, {})) job.samples.set_value({});
+    idle_.wait(lock, [this] { return !decoding_; });
+  }
+
+ private:
+  struct Job {
+    std::vector<uint8_t> file;
+    std::promise<Samples> samples;
+  };
+
+  [[noreturn]] void Run() {
+    while (true) {
+      std::unique_lock lock(mutex_);
+      added_.wait(lock, [this] { return !jobs_.empty(); });
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      decoding_ = true;
+      lock.unlock();
+      job.samples.set_value(DecodeSamples(job.file));
+      lock.lock();
+      decoding_ = false;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable added_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  bool decoding_ = false;
+  std::thread thread_;
+};
+
 // SDL's own channels cannot change their looping while they play, so the voices are mixed here.
 struct Mixer {
   std::mutex mutex;  // guards the list and every state in it against the audio thread
   std::vector<Voice::State*> voices;
   bool open = false;
+  Decoder decoder;
 };
 
 // Never destroyed: voices of other statics may outlive it.
@@ -58,7 +128,7 @@ int64_t NowMonotonicMillis() { return MonotonicNanos() / 1'000'000; }
 void MixVoice(Voice::State& voice, std::span<uint8_t> output) {
   const int volume = static_cast<int>(voice.volume * SDL_MIX_MAXVOLUME + 0.5f);
   while (voice.playing && !output.empty()) {
-    const std::vector<uint8_t>& samples = voice.clip->samples;
+    const Samples& samples = *voice.samples;
     const size_t count = std::min(output.size(), samples.size() - voice.position);
     SDL_MixAudioFormat(output.data(), samples.data() + voice.position, AUDIO_S16SYS,
                        static_cast<Uint32>(count), volume);
@@ -122,14 +192,6 @@ std::optional<int64_t> OggMillis(std::span<const uint8_t> bytes) {
   return static_cast<int64_t>(samples * 1000 / rate);
 }
 
-std::vector<uint8_t> DecodeSamples(std::span<const uint8_t> file) {
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
-      Mix_LoadWAV_RW(stream, /*freesrc=*/1), Mix_FreeChunk);
-  if (!chunk) return {};
-  return {chunk->abuf, chunk->abuf + chunk->alen};
-}
-
 }  // namespace
 
 bool OpenAudioDevice() {
@@ -147,6 +209,7 @@ bool OpenAudioDevice() {
 
 void CloseAudioDevice() {
   if (!std::exchange(TheMixer().open, false)) return;
+  TheMixer().decoder.Cancel();
   Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
@@ -162,8 +225,11 @@ AudioClipPtr LoadAudioClip(const std::string& name) {
   auto clip = std::make_shared<AudioClip>();
   clip->millis = *millis;
   if (TheMixer().open) {
-    clip->samples = DecodeSamples(*file);
-    if (clip->samples.empty()) return nullptr;
+    clip->samples = TheMixer().decoder.Add(std::move(*file));
+  } else {
+    std::promise<Samples> none;
+    none.set_value({});
+    clip->samples = none.get_future().share();
   }
   return clip;
 }
@@ -183,14 +249,22 @@ Voice::~Voice() {
 void Voice::SetClip(AudioClipPtr clip) {
   const auto lock = LockMixer();
   state_->playing = false;
+  state_->audible = false;
+  state_->samples = nullptr;
   state_->clip = std::move(clip);
 }
 
+// Waits for the clip's samples before it takes the mixer, whose thread must never wait for them.
+// Only this thread changes the clip.
 void Voice::Play() {
-  const auto lock = LockMixer();
   if (!state_->clip) return;
+  const Samples& samples = state_->clip->DecodedSamples();
+  const auto lock = LockMixer();
+  const bool audible = TheMixer().open && !samples.empty();
+  if (TheMixer().open && !audible) return;  // a file that could not be decoded plays nothing
   state_->playing = true;
-  state_->audible = TheMixer().open && !state_->clip->samples.empty();
+  state_->audible = audible;
+  state_->samples = &samples;
   SeekToStart(*state_);
 }
 

@@ -91,6 +91,8 @@ bool Photograph(const fs::path& saves) {
   play::ContinueTheAutomaticSave(game);
   game.WaitForScreen("SelectForm");
   play::WindowClerk windows(game);
+  // The calendar is the loaded store's only once the store has faded in.
+  windows.BackToStore();
   while (game::Calendar().GetWeek() != kBusyWeek) {
     game.Run();
     windows.BackToStore();

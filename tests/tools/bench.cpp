@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "framework/codec/property.h"
 #include "framework/media/image_registry.h"
@@ -20,6 +21,7 @@
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/shortcuts.h"
+#include "platform/engine/audio.h"
 #include "tests/play/game_driver.h"
 #include "tests/play/window_clerk.h"
 #include "tests/support/temp_folder.h"
@@ -253,16 +255,20 @@ void AutoSavePack(benchmark::State& state) {
 }
 
 // From the process's start to the title at rest, drawn by the software renderer. The time that the
-// player sees counts each frame as at least a frame's time.
+// player sees counts each frame as at least a frame's time. A player has a sound card, so the
+// sounds are decoded as for a player, into a device that plays to nowhere.
 void StartToTitle(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
+    if (!platform::OpenAudioDevice()) throw std::runtime_error("no audio device");
     play::GameDriver game(StoreOptions(/*render=*/true, ""));
     const Samples frames =
         TimeFramesUntil(game, [&] { return game.IsOnTop("TitleForm") && game.Shows("スタート"); });
     state.SetIterationTime(SecondsSince(start));
     state.counters["frames"] = game.Frame();
     state.counters["as_seen_s"] = frames.AsSeen();
+    frames.ReportWorst(state);
   }
 }
 

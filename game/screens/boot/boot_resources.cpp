@@ -116,14 +116,20 @@ void Release(SetPtr& set) {
   std::exchange(set, nullptr)->Dispose();
 }
 
+// During the boot the slots change only on the UI thread at the loader's request, so the loader may
+// look at them itself: on the first boot there is nothing to let go of. The new set is handed over
+// without waiting: the UI thread takes its tasks in order, so it has the set before it runs
+// anything that the loader asks for later.
 void ReplaceGroup(int group) {
   IApplication& app = IApplication::GetCurrentApp();
-  app.RunOnUiThread([group] { Release(SlotOf(group)); });
+  if (SlotOf(group)) app.RunOnUiThread([group] { Release(SlotOf(group)); });
   const SetPtr set = LoadSet(group);
-  app.RunOnUiThread([&] {
+  const Array<ImageAnimation> animations = ResourceManagerExtension::LoadImageAnimationInfos(*set);
+  const auto handOver = [group, set, animations] {
     SlotOf(group) = set;
-    App().imageAnimationInfos_[set.get()] = ResourceManagerExtension::LoadImageAnimationInfos(*set);
-  });
+    App().imageAnimationInfos_[set.get()] = animations;
+  };
+  app.RunOnUiThread(handOver, /*wait=*/false);
 }
 
 void SetUpSounds() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "framework/base/scope_exit.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/media/resource_list.h"
@@ -87,6 +88,32 @@ TEST_F(ResourceManagerTest, LoadingYieldsTheUiThreadWhenASliceIsSpent) {
     return index < 4;
   });
   EXPECT_EQ(sliceOfIndex, (std::vector{1, 1, 2, 2, 3}));
+}
+
+// A loading thread waits for each trip to the UI thread until that thread's next frame: a new set
+// makes the trip only for the slices that load its entries, and a disposed set none at all.
+TEST_F(ResourceManagerTest, ANewSetGoesToTheUiThreadOnlyToLoadItsEntries) {
+  int trips = 0;
+  bool onUiThread = false;
+  Hooks::Get().RunOnUiThread = [&](const std::function<void()>& task, bool) {
+    const bool nested = std::exchange(onUiThread, true);
+    const ScopeExit back([&] { onUiThread = nested; });
+    if (!nested) ++trips;
+    task();
+  };
+  ResourceManager set;
+  set.Load(ArchiveFile({{"img.inf", Utf8Bytes("a.png\n3\ta.png")}, {"a.png", Picture()}}));
+  EXPECT_EQ(trips, 1);
+  EXPECT_EQ(set.img.Length(), 4);
+  EXPECT_TRUE(set.img[0] && set.img[3]);
+
+  set.Dispose();
+  EXPECT_GT(trips, 1);
+  EXPECT_TRUE(set.img.IsEmpty() && set.list_[ResourceManager::RES_IMAGE].IsEmpty());
+  const int tripsOfLoadedSet = trips;
+  set.Dispose();
+  EXPECT_EQ(trips, tripsOfLoadedSet);
+  EXPECT_TRUE(ResourceManager::All().empty());
 }
 
 TEST_F(ResourceManagerTest, RecordImagesKnowTheirSizeAndReloadWithoutReadingTheArchiveAgain) {

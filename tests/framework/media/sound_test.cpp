@@ -4,6 +4,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_ogg.h"
 #include "framework/media/sound_player.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/files.h"
 #include "tests/framework/media/media_test.h"
 #include "tests/support/temp_folder.h"
@@ -120,6 +121,26 @@ TEST_F(SoundTest, MissingAndDamagedFilesGiveSoundsWithoutData) {
     EXPECT_EQ(set.sound[index]->GetState(), SoundBase::NO_DATA);
   }
   EXPECT_FALSE(set.sound[4]);
+}
+
+// The device decodes clips on a thread of its own. Closing it leaves those still waiting silent,
+// and does not wait for them.
+TEST_F(SoundTest, ClipsThatWaitForTheirDecodingOutliveTheDevice) {
+  const test::TempFolder folder;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (folder.Path() + "/mix.raw").c_str(), 1);
+  ASSERT_TRUE(platform::OpenAudioDevice());
+  std::vector<platform::AudioClipPtr> clips;
+  for (int i = 0; i < 8; ++i) clips.push_back(platform::LoadAudioClip("Data/sound/main_normal"));
+  platform::CloseAudioDevice();
+
+  for (const platform::AudioClipPtr& clip : clips) {
+    ASSERT_TRUE(clip);
+    platform::Voice voice;
+    voice.SetClip(clip);
+    voice.Play();
+    EXPECT_TRUE(voice.IsPlaying());
+  }
 }
 
 // SDL's "disk" driver writes to a file what a sound card would play. The test's clock stands still,

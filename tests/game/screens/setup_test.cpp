@@ -330,5 +330,14 @@ TEST(BootTest, ARegistrationThatCannotBeSentStaysDue) {
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), -1);
 }
 
+// The loader waits for the UI thread about once for each of its twelve sets, and then pauses for
+// 750 ms, after which the boot gives way: the loading screen need not run its count out.
+TEST(BootTest, TheFirstBootIsOnTheTitleWithinASecondAndAHalf) {
+  constexpr int kFramesOfASecondAndAHalf = 45;
+  play::GameDriver game;
+  game.WaitForTopScreen("TitleForm");
+  EXPECT_LE(game.Frame(), kFramesOfASecondAndAHalf);
+}
+
 }  // namespace
 }  // namespace game
