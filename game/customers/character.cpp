@@ -129,7 +129,7 @@ void Character::Update(const StoreHour& hour) {
   Update_fukidashi();
 
   UpdateFacing();
-  screen_pos = Camera::ConvertGlobalToScreen(pos);
+  screen_pos = PlaceOf(pos).screen;
   UpdateLayerDepth();
   for (EffectObj& icon : ef_tenantItem) {
     if (icon.flg_exist) icon.Update();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/base/vector3d.h"
 #include "game/building/temp_node.h"
 #include "game/core/draw_layers.h"
@@ -296,7 +298,17 @@ class Character : public CharacterConstants {
   bool FeelsLikeSpeaking(bool must) const;
   void SayOneFrom(const Array<int>& balloonIds, int count, Dice dice = Util::Random);
 
+  // Where a position lies on the map and in the grid. Most people stand still for most ticks, and
+  // a tick asks several times, so the last answer is kept, keyed by the position's exact bits.
+  struct MapPlace {
+    Vector3D pos;
+    Vector3D screen;
+    Address address;
+  };
+  const MapPlace& PlaceOf(const Vector3D& position);
+
   StoreHour hour_;
+  std::optional<MapPlace> place_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Speeds, and walking along a floor.
 
 #include <cmath>
+#include <cstring>
 
 #include "game/customers/character_kit.h"
 
@@ -70,7 +71,15 @@ float Character::GetHumanSpeed(SpeedKind kind) const {
   return std::clamp(value, kLeastSpeed, kGreatestSpeed);
 }
 
-void Character::Locate() { address = TenantMap::GetAddressFromGlobal(pos); }
+const Character::MapPlace& Character::PlaceOf(const Vector3D& position) {
+  if (!place_ || std::memcmp(&place_->pos, &position, sizeof position) != 0) {
+    const Vector3D screen = Camera::ConvertGlobalToScreen(position);
+    place_ = MapPlace{position, screen, TenantMap::GetAddressFromPos(screen)};
+  }
+  return *place_;
+}
+
+void Character::Locate() { address = PlaceOf(pos).address; }
 
 Vector3D Character::VelocityToward(const Vector3D& target, float speed) const {
   return Aimed(SplitSpeed(pos, target, speed), pos, target);
@@ -146,7 +155,7 @@ void Character::WalkOffTheMap(Address goal) {
 
 // Takes back a step into thin air. True when that ends the walk.
 bool Character::CheckFooting(Address goal) {
-  const Address reached = TenantMap::GetAddressFromGlobal(pos);
+  const Address reached = PlaceOf(pos).address;
   if (reached == ROAD_ADDRESS) {
     Trace("[OUT TENANT ADDRESS] ", id, ": ", reached.x, " : ", reached.y,
           "  FORCE DELETE CHARACTER");
