@@ -94,6 +94,7 @@ void Tenant::Init() {
   flg_outOfStock = false;
   procession.Fill(-1);
   money.Fill({});
+  money_inFlight = false;
   flg_anim.Fill(false);
 }
 

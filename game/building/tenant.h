@@ -176,6 +176,7 @@ class Tenant {
   int offSeb = 0;
   FixedArray<MoneyPopup, NUM_MONEY> money;
   int money_index = 0;
+  bool money_inFlight = false;  // some popup of `money` is active: the others are left alone
   FixedArray<bool, MAX_DOOR> door_open_anim;
   FixedArray<bool, MAX_DOOR> door_close_anim;
   FixedArray<int, MAX_DOOR> door_frame;

@@ -124,16 +124,21 @@ void TenantMap::UpdateDispPos() {
   disp_departRB = Camera::ConvertGlobalToDispPos(depart_rightBottom);
 }
 
+// The passes of every tick walk the floors by hand, which is cheaper than the joined view.
 void TenantMap::Update() {
   if (MainScreen::State() != MainState::MAIN) return;
-  for (Tenant& cell : Cells()) {
-    if (cell.flg_exist) cell.Update();
+  for (auto& floor : tenant) {
+    for (Tenant& cell : floor) {
+      if (cell.flg_exist) cell.Update();
+    }
   }
 }
 
 void TenantMap::Update_efEquipBonus() {
-  for (Tenant& cell : Cells()) {
-    if (cell.flg_exist) cell.ef_equipBonus.Update();
+  for (auto& floor : tenant) {
+    for (Tenant& cell : floor) {
+      if (cell.flg_exist) cell.ef_equipBonus.Update();
+    }
   }
 }
 

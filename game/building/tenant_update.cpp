@@ -56,6 +56,16 @@ void FinishConstruction(Tenant& cell) {
   RewardFirsts(cell.Model(), cell.floor);
 }
 
+// Nearly every cell is without money on show, and then has nothing to look at.
+void UpdateMoney(Tenant& cell) {
+  if (!cell.money_inFlight) return;
+  cell.money_inFlight = false;
+  for (MoneyPopup& popup : cell.money) {
+    popup.Update();
+    if (popup.active) cell.money_inFlight = true;
+  }
+}
+
 void UpdateConstruction(Tenant& cell) {
   if (cell.construction_cnt <= 0 || !cell.chip_tenant || --cell.construction_cnt > 0) return;
   if (cell.IsOrigin() && !cell.HasType(Tenant::TYPE_ELEVATOR)) FinishConstruction(cell);
@@ -148,7 +158,7 @@ void Tenant::Update() {
   frame = (frame + 1) % std::numeric_limits<int>::max();
   if (elevator) elevator->Update();
   if (entrance) entrance->Update();
-  for (MoneyPopup& popup : money) popup.Update();
+  UpdateMoney(*this);
   for (int slot = 0; slot < MAX_OBJECT; ++slot) Update_customerAnim(*this, slot);
 
   if (!tenantData || !HasType(TYPE_TENANT) || construction_cnt != 0) return;
@@ -162,6 +172,7 @@ void Tenant::Regist_money(int amount, int wait, int screenX) {
   money[money_index].Start(amount, wait,
                            screenX == -1 ? MoneyPopup::CENTRED : screenX - disp_pos.x);
   money_index = (money_index + 1) % NUM_MONEY;
+  money_inFlight = true;
 }
 
 void Tenant::Regist_charaAnim(int slot, int customerId, int sebId, int wait) {
