@@ -15,6 +15,10 @@
 namespace game {
 namespace {
 
+// A cell's frame counts from 0, and starts again before it would overflow. Comparing is cheaper
+// than the remainder, and every cell counts each tick.
+constexpr int kLastFrame = std::numeric_limits<int>::max() - 1;
+
 // The value before is the one kept at the first placement in build mode. The balance is
 // recomputed at every arrival, so reading it again here would always show a change of nothing.
 void ShowBalanceChange(int kind) {
@@ -155,7 +159,7 @@ void UpdateSlotPoint(const Tenant& cell, TenantData& shop) {
 
 void Tenant::Update() {
   UpdateConstruction(*this);
-  frame = (frame + 1) % std::numeric_limits<int>::max();
+  frame = frame < kLastFrame ? frame + 1 : 0;
   if (elevator) elevator->Update();
   if (entrance) entrance->Update();
   UpdateMoney(*this);
