@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 
 #include "framework/base/vector3d.h"
@@ -201,6 +202,7 @@ class Character : public CharacterConstants {
   Vector<int> tuseHNum_l;         // the blocks of the shops already chosen on this floor
   int ef_tenantItem_index = 0;
   FixedArray<EffectObj, EF_TENANTITEM_NUM> ef_tenantItem;
+  bool ef_tenantItemShown = false;  // some icon of `ef_tenantItem` exists: the others need no look
 
   // A clerk's work.
   int clerkAction = 0;          // the look of the next action
@@ -305,7 +307,12 @@ class Character : public CharacterConstants {
     Vector3D screen;
     Address address;
   };
-  const MapPlace& PlaceOf(const Vector3D& position);
+  const MapPlace& PlaceOf(const Vector3D& position) {
+    if (!place_ || std::memcmp(&place_->pos, &position, sizeof position) != 0) Place(position);
+    return *place_;
+  }
+  void Place(const Vector3D& position);
+  void UpdateItemIcons();
 
   StoreHour hour_;
   std::optional<MapPlace> place_;

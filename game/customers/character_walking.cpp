@@ -1,7 +1,6 @@
 // Speeds, and walking along a floor.
 
 #include <cmath>
-#include <cstring>
 
 #include "game/customers/character_kit.h"
 
@@ -71,12 +70,9 @@ float Character::GetHumanSpeed(SpeedKind kind) const {
   return std::clamp(value, kLeastSpeed, kGreatestSpeed);
 }
 
-const Character::MapPlace& Character::PlaceOf(const Vector3D& position) {
-  if (!place_ || std::memcmp(&place_->pos, &position, sizeof position) != 0) {
-    const Vector3D screen = Camera::ConvertGlobalToScreen(position);
-    place_ = MapPlace{position, screen, TenantMap::GetAddressFromPos(screen)};
-  }
-  return *place_;
+void Character::Place(const Vector3D& position) {
+  const Vector3D screen = Camera::ConvertGlobalToScreen(position);
+  place_ = MapPlace{position, screen, TenantMap::GetAddressFromPos(screen)};
 }
 
 void Character::Locate() { address = PlaceOf(pos).address; }
