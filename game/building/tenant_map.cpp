@@ -134,10 +134,15 @@ void TenantMap::Update() {
   }
 }
 
+// Bonus effects are rare: once none is left, the pass waits for the next to start. A cell that is
+// gone keeps its effect, still, until it is built again.
 void TenantMap::Update_efEquipBonus() {
+  if (!equipBonusShown_) return;
+  equipBonusShown_ = false;
   for (auto& floor : tenant) {
     for (Tenant& cell : floor) {
       if (cell.flg_exist) cell.ef_equipBonus.Update();
+      if (cell.ef_equipBonus.flg_exist) equipBonusShown_ = true;
     }
   }
 }
