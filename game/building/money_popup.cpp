@@ -14,8 +14,7 @@ void MoneyPopup::Start(int amount, int delay, int offsetX) {
            .value_str = AppUtilities::CommaSeparate(amount)};
 }
 
-void MoneyPopup::Update() {
-  if (!active) return;
+void MoneyPopup::Advance() {
   if (wait >= 1) {
     --wait;
     return;

@@ -16,7 +16,10 @@ struct MoneyPopup {
   static constexpr int CENTRED = -1;
 
   void Start(int amount, int delay, int offsetX);
-  void Update();
+  // Every cell updates its popups each tick, and nearly all of them are idle.
+  void Update() {
+    if (active) Advance();
+  }
   bool IsVisible() const { return active && wait < 1; }
 
   bool active = false;
@@ -27,6 +30,9 @@ struct MoneyPopup {
   int speed = 0;
   int value = 0;
   String value_str;
+
+ private:
+  void Advance();
 };
 
 }  // namespace game

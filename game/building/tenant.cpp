@@ -94,6 +94,7 @@ void Tenant::Init() {
   flg_outOfStock = false;
   procession.Fill(-1);
   money.Fill({});
+  money_inFlight = false;
   flg_anim.Fill(false);
 }
 
@@ -150,6 +151,7 @@ void Tenant::StartBonusEffect(int commonImageId, int delay) {
                              .wait = delay,
                              .stop_time = Define::EF_EQUIPBONUS_STOP_TIME,
                              .start = {size_yoko[ID_TENANT] * CELL_W / 2 - iconWidth / 2, 0}});
+  TenantMap::GetInstance().NoteEquipBonusShown();
 }
 
 void Tenant::getTenantSize(int sebId) {

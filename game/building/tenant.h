@@ -174,8 +174,8 @@ class Tenant {
   int frame = 0;
   int alpha = 255;
   int offSeb = 0;
-  FixedArray<MoneyPopup, NUM_MONEY> money;
   int money_index = 0;
+  bool money_inFlight = false;  // some popup of `money` is active: the others are left alone
   FixedArray<bool, MAX_DOOR> door_open_anim;
   FixedArray<bool, MAX_DOOR> door_close_anim;
   FixedArray<int, MAX_DOOR> door_frame;
@@ -195,6 +195,9 @@ class Tenant {
   bool flg_destroy = false;
   bool flg_move = false;
   int temp_param1 = 0;  // a sort key for the customers
+
+  // Last, as they are large and seldom on show: each tick reads the fields above for every cell.
+  FixedArray<MoneyPopup, NUM_MONEY> money;
 };
 
 }  // namespace game

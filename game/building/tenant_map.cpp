@@ -124,16 +124,26 @@ void TenantMap::UpdateDispPos() {
   disp_departRB = Camera::ConvertGlobalToDispPos(depart_rightBottom);
 }
 
+// The passes of every tick walk the floors by hand, which is cheaper than the joined view.
 void TenantMap::Update() {
   if (MainScreen::State() != MainState::MAIN) return;
-  for (Tenant& cell : Cells()) {
-    if (cell.flg_exist) cell.Update();
+  for (auto& floor : tenant) {
+    for (Tenant& cell : floor) {
+      if (cell.flg_exist) cell.Update();
+    }
   }
 }
 
+// Bonus effects are rare: once none is left, the pass waits for the next to start. A cell that is
+// gone keeps its effect, still, until it is built again.
 void TenantMap::Update_efEquipBonus() {
-  for (Tenant& cell : Cells()) {
-    if (cell.flg_exist) cell.ef_equipBonus.Update();
+  if (!equipBonusShown_) return;
+  equipBonusShown_ = false;
+  for (auto& floor : tenant) {
+    for (Tenant& cell : floor) {
+      if (cell.flg_exist) cell.ef_equipBonus.Update();
+      if (cell.ef_equipBonus.flg_exist) equipBonusShown_ = true;
+    }
   }
 }
 

@@ -67,6 +67,7 @@ class TenantMap : public Singleton<TenantMap> {
   void UpdateDispPos();
   void Update();
   void Update_efEquipBonus();
+  void NoteEquipBonusShown() { equipBonusShown_ = true; }  // a cell has started its bonus effect
 
   // Building and demolition (tenant_map_build.cpp).
   void SetupTenant(ChipModelData& model, int x, int y);
@@ -111,6 +112,8 @@ class TenantMap : public Singleton<TenantMap> {
 
  private:
   void ClearCells();
+
+  bool equipBonusShown_ = false;  // some cell may show its bonus effect: else the pass is skipped
 };
 
 }  // namespace game

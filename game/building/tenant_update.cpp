@@ -15,6 +15,10 @@
 namespace game {
 namespace {
 
+// A cell's frame counts from 0, and starts again before it would overflow. Comparing is cheaper
+// than the remainder, and every cell counts each tick.
+constexpr int kLastFrame = std::numeric_limits<int>::max() - 1;
+
 // The value before is the one kept at the first placement in build mode. The balance is
 // recomputed at every arrival, so reading it again here would always show a change of nothing.
 void ShowBalanceChange(int kind) {
@@ -54,6 +58,16 @@ void FinishConstruction(Tenant& cell) {
     cell.tenantData->flag_ |= TenantData::FLG_QUALIFY_RANKING;
   }
   RewardFirsts(cell.Model(), cell.floor);
+}
+
+// Nearly every cell is without money on show, and then has nothing to look at.
+void UpdateMoney(Tenant& cell) {
+  if (!cell.money_inFlight) return;
+  cell.money_inFlight = false;
+  for (MoneyPopup& popup : cell.money) {
+    popup.Update();
+    if (popup.active) cell.money_inFlight = true;
+  }
 }
 
 void UpdateConstruction(Tenant& cell) {
@@ -145,10 +159,10 @@ void UpdateSlotPoint(const Tenant& cell, TenantData& shop) {
 
 void Tenant::Update() {
   UpdateConstruction(*this);
-  frame = (frame + 1) % std::numeric_limits<int>::max();
+  frame = frame < kLastFrame ? frame + 1 : 0;
   if (elevator) elevator->Update();
   if (entrance) entrance->Update();
-  for (MoneyPopup& popup : money) popup.Update();
+  UpdateMoney(*this);
   for (int slot = 0; slot < MAX_OBJECT; ++slot) Update_customerAnim(*this, slot);
 
   if (!tenantData || !HasType(TYPE_TENANT) || construction_cnt != 0) return;
@@ -162,6 +176,7 @@ void Tenant::Regist_money(int amount, int wait, int screenX) {
   money[money_index].Start(amount, wait,
                            screenX == -1 ? MoneyPopup::CENTRED : screenX - disp_pos.x);
   money_index = (money_index + 1) % NUM_MONEY;
+  money_inFlight = true;
 }
 
 void Tenant::Regist_charaAnim(int slot, int customerId, int sebId, int wait) {

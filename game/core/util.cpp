@@ -13,15 +13,6 @@ JRandom& Generator() {
   return generator;
 }
 
-// The end of the target range to which x is pinned, when it lies beyond the source range.
-template <typename T>
-std::optional<T> PinnedEnd(T x, T c1min, T c1max, T c2min, T c2max) {
-  const bool rising = c1min < c1max;
-  if (rising ? x < c1min : x > c1min) return c2min;
-  if (rising ? x > c1max : x < c1max) return c2max;
-  return std::nullopt;
-}
-
 template <typename T>
 T MapIntegers(T x, T c1min, T c1max, T c2min, T c2max, bool limit) {
   if (c1min == c1max) return c2min;
@@ -52,13 +43,6 @@ int RateConvertInt(int x, int c1min, int c1max, int c2min, int c2max, bool ch_li
 int64_t RateConvertLong(int64_t x, int64_t c1min, int64_t c1max, int64_t c2min, int64_t c2max,
                         bool ch_limit) {
   return MapIntegers(x, c1min, c1max, c2min, c2max, ch_limit);
-}
-
-float RateConvertFloat(float x, float c1min, float c1max, float c2min, float c2max, bool ch_limit) {
-  if (c1max - c1min == 0) return c2min;
-  if (const auto end = PinnedEnd(x, c1min, c1max, c2min, c2max); ch_limit && end) return *end;
-  const float mapped = (x - c1min) * (c2max - c2min) / (c1max - c1min) + c2min;
-  return mapped < 0 ? mapped - 1 : mapped;
 }
 
 float RateChA(float a2, float b2, float X) { return a2 + b2 == 0 ? 0 : a2 * X / (a2 + b2); }

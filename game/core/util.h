@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "game/core/prelude.h"
@@ -15,8 +16,25 @@ inline constexpr int DIRECT[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 int RateConvertInt(int x, int c1min, int c1max, int c2min, int c2max, bool ch_limit);
 int64_t RateConvertLong(int64_t x, int64_t c1min, int64_t c1max, int64_t c2min, int64_t c2max,
                         bool ch_limit);
-// Unlike the others, this form lowers a negative result by 1.
-float RateConvertFloat(float x, float c1min, float c1max, float c2min, float c2max, bool ch_limit);
+
+// The end of the target range to which x is pinned, when it lies beyond the source range.
+template <typename T>
+std::optional<T> PinnedEnd(T x, T c1min, T c1max, T c2min, T c2max) {
+  const bool rising = c1min < c1max;
+  if (rising ? x < c1min : x > c1min) return c2min;
+  if (rising ? x > c1max : x < c1max) return c2max;
+  return std::nullopt;
+}
+
+// Unlike the others, this form lowers a negative result by 1. It is inline because the camera maps
+// every position through it, several times a tick.
+inline float RateConvertFloat(float x, float c1min, float c1max, float c2min, float c2max,
+                              bool ch_limit) {
+  if (c1max - c1min == 0) return c2min;
+  if (const auto end = PinnedEnd(x, c1min, c1max, c2min, c2max); ch_limit && end) return *end;
+  const float mapped = (x - c1min) * (c2max - c2min) / (c1max - c1min) + c2min;
+  return mapped < 0 ? mapped - 1 : mapped;
+}
 
 // Maps x linearly from c1min..c1max onto c2min..c2max; either range may run downwards. ch_limit
 // clamps x to its range. The widest argument picks the form: float, else long, else int.

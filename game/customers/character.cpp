@@ -129,12 +129,20 @@ void Character::Update(const StoreHour& hour) {
   Update_fukidashi();
 
   UpdateFacing();
-  screen_pos = Camera::ConvertGlobalToScreen(pos);
+  screen_pos = PlaceOf(pos).screen;
   UpdateLayerDepth();
-  for (EffectObj& icon : ef_tenantItem) {
-    if (icon.flg_exist) icon.Update();
-  }
+  UpdateItemIcons();
   if (hour.monthBegins && IsClerk()) StartClerksMonth();
+}
+
+// Most people carry no icon of what they bought, and then have nothing to look at.
+void Character::UpdateItemIcons() {
+  if (!ef_tenantItemShown) return;
+  ef_tenantItemShown = false;
+  for (EffectObj& icon : ef_tenantItem) {
+    icon.Update();
+    if (icon.flg_exist) ef_tenantItemShown = true;
+  }
 }
 
 void Character::RemoveStraggler() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstring>
+#include <optional>
+
 #include "framework/base/vector3d.h"
 #include "game/building/temp_node.h"
 #include "game/core/draw_layers.h"
@@ -199,6 +202,7 @@ class Character : public CharacterConstants {
   Vector<int> tuseHNum_l;         // the blocks of the shops already chosen on this floor
   int ef_tenantItem_index = 0;
   FixedArray<EffectObj, EF_TENANTITEM_NUM> ef_tenantItem;
+  bool ef_tenantItemShown = false;  // some icon of `ef_tenantItem` exists: the others need no look
 
   // A clerk's work.
   int clerkAction = 0;          // the look of the next action
@@ -296,7 +300,22 @@ class Character : public CharacterConstants {
   bool FeelsLikeSpeaking(bool must) const;
   void SayOneFrom(const Array<int>& balloonIds, int count, Dice dice = Util::Random);
 
+  // Where a position lies on the map and in the grid. Most people stand still for most ticks, and
+  // a tick asks several times, so the last answer is kept, keyed by the position's exact bits.
+  struct MapPlace {
+    Vector3D pos;
+    Vector3D screen;
+    Address address;
+  };
+  const MapPlace& PlaceOf(const Vector3D& position) {
+    if (!place_ || std::memcmp(&place_->pos, &position, sizeof position) != 0) Place(position);
+    return *place_;
+  }
+  void Place(const Vector3D& position);
+  void UpdateItemIcons();
+
   StoreHour hour_;
+  std::optional<MapPlace> place_;
 };
 
 }  // namespace game

@@ -70,7 +70,12 @@ float Character::GetHumanSpeed(SpeedKind kind) const {
   return std::clamp(value, kLeastSpeed, kGreatestSpeed);
 }
 
-void Character::Locate() { address = TenantMap::GetAddressFromGlobal(pos); }
+void Character::Place(const Vector3D& position) {
+  const Vector3D screen = Camera::ConvertGlobalToScreen(position);
+  place_ = MapPlace{position, screen, TenantMap::GetAddressFromPos(screen)};
+}
+
+void Character::Locate() { address = PlaceOf(pos).address; }
 
 Vector3D Character::VelocityToward(const Vector3D& target, float speed) const {
   return Aimed(SplitSpeed(pos, target, speed), pos, target);
@@ -146,7 +151,7 @@ void Character::WalkOffTheMap(Address goal) {
 
 // Takes back a step into thin air. True when that ends the walk.
 bool Character::CheckFooting(Address goal) {
-  const Address reached = TenantMap::GetAddressFromGlobal(pos);
+  const Address reached = PlaceOf(pos).address;
   if (reached == ROAD_ADDRESS) {
     Trace("[OUT TENANT ADDRESS] ", id, ": ", reached.x, " : ", reached.y,
           "  FORCE DELETE CHARACTER");

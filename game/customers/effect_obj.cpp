@@ -44,8 +44,7 @@ void EffectObj::SetInitData(const Setup& setup) {
   }
 }
 
-void EffectObj::Update() {
-  if (!flg_exist) return;
+void EffectObj::Advance() {
   if (wait >= 1) {
     --wait;
     return;

@@ -34,7 +34,10 @@ struct EffectObj {
   static IconCell GetEffectParam(int img_id, int ef_id);
 
   void SetInitData(const Setup& setup);
-  void Update();
+  // Each cell and each person updates its icons every tick, and most of them are gone.
+  void Update() {
+    if (flg_exist) Advance();
+  }
   int GetWait() const { return wait; }
 
   void Serialize(fw::OutputStream& out) const;
@@ -52,6 +55,9 @@ struct EffectObj {
   Pixel DIS;
   int END_TIME = 0;
   Pixel START_POS;
+
+ private:
+  void Advance();
 };
 
 }  // namespace game

@@ -141,6 +141,7 @@ void ShopVisit::ShowIcon(EffectObj::Setup icon, Pixel offset) {
   icon.start = {feet.x + (customer_.FacesRight() ? offset.x : -offset.x), feet.y + offset.y};
   int& next = customer_.ef_tenantItem_index;
   customer_.ef_tenantItem[next].SetInitData(icon);
+  customer_.ef_tenantItemShown = true;
   next = (next + 1) % EF_TENANTITEM_NUM;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "framework/media/resource_manager.h"
@@ -79,15 +80,29 @@ struct ModelGroup {
   int shops = 0;
 };
 
-// In the order of each model's first shop, which fixes how the float sums round.
+// Where a model's group lies, kept sorted by the model's address.
+struct GroupOfModel {
+  const ChipModelData* model = nullptr;
+  size_t group = 0;
+};
+
+// In the order of each model's first shop, which fixes how the float sums round. Each arrival asks
+// for them, so a model finds its group by a binary search rather than a look through them all.
 std::vector<ModelGroup> GroupByModel(const Vector<TenantDataPtr>& shops) {
   std::vector<ModelGroup> groups;
+  std::vector<GroupOfModel> index;
+  groups.reserve(shops.Size());
+  index.reserve(shops.Size());
   for (const TenantDataPtr& shop : shops) {
     const ChipModelData* model = &shop->Model();
-    auto group = std::ranges::find(groups, model, &ModelGroup::model);
-    if (group == groups.end()) group = groups.insert(group, {.model = model});
-    group->topic += shop->GetTopic();
-    ++group->shops;
+    auto found = std::ranges::lower_bound(index, model, std::less{}, &GroupOfModel::model);
+    if (found == index.end() || found->model != model) {
+      found = index.insert(found, {.model = model, .group = groups.size()});
+      groups.push_back({.model = model});
+    }
+    ModelGroup& group = groups[found->group];
+    group.topic += shop->GetTopic();
+    ++group.shops;
   }
   return groups;
 }

@@ -102,7 +102,8 @@ void HoldSaleBattle(PlayerData& store, const SaleBattle& battle) {
 }  // namespace
 
 void PlayerData::Update(int elapsed) {
-  for (const TenantDataPtr& shop : tenantData_v) shop->Update();
+  const bool closingTime = ChReturnHour();
+  for (const TenantDataPtr& shop : tenantData_v) shop->Update(closingTime);
   if (tBonus_jump.Update()) tBonus_jumpCnt = (tBonus_jumpCnt + 1) % kIconJumpCycle;
   UpdateFever();
   CountDownRankReminder(*this, elapsed);

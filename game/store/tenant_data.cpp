@@ -108,20 +108,21 @@ void TenantData::Build_initParam() {
   slot_Lv = 1;
 }
 
-void TenantData::Update() {
+void TenantData::Update() { Update(PlayerData::ChReturnHour()); }
+
+void TenantData::Update(bool closingTime) {
   if (parent->flg_business) {
-    UpdateOnBusiness();
+    UpdateOnBusiness(closingTime);
   } else {
-    UpdateOffBusiness();
+    UpdateOffBusiness(closingTime);
   }
   if (number_shop == -1) number_shop = Store().GetNumberShop(Model().id_);
   UpdateSale();
-  UpdateProfitStreak();
+  UpdateProfitStreak(closingTime);
 }
 
 // A shop closes at closing time or when it has sold out, but lets its last customers pay.
-void TenantData::UpdateOnBusiness() {
-  const bool closingTime = PlayerData::ChReturnHour();
+void TenantData::UpdateOnBusiness(bool closingTime) {
   if (!closingTime && stock != 0) return;
   if (regiUseCustomerId != USER_NONE || HasCustomerWithUnpaidItems(*parent)) return;
   parent->flg_business = false;
@@ -130,8 +131,8 @@ void TenantData::UpdateOnBusiness() {
   if (stock == 0) parent->flg_outOfStock = true;
 }
 
-void TenantData::UpdateOffBusiness() {
-  if (!PlayerData::ChReturnHour() && stock > 0) {
+void TenantData::UpdateOffBusiness(bool closingTime) {
+  if (!closingTime && stock > 0) {
     RaiseShutter(*parent);
   } else {
     LowerShutter(*parent);
@@ -150,8 +151,8 @@ void TenantData::UpdateSale() {
   }
 }
 
-void TenantData::UpdateProfitStreak() {
-  if (!PlayerData::ChReturnHour() || !FirstTime(flag_, FLG_CHECK_PROFIT)) return;
+void TenantData::UpdateProfitStreak(bool closingTime) {
+  if (!closingTime || !FirstTime(flag_, FLG_CHECK_PROFIT)) return;
   monthly_profit_cnt = GetMonthProfit() < 1 ? 0 : monthly_profit_cnt + 1;
 }
 

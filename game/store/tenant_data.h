@@ -148,7 +148,9 @@ class TenantData {
 
   // Business.
   void Build_initParam();
+  // A tick of business. The store asks the hour once a tick for all its shops.
   void Update();
+  void Update(bool closingTime);
   void Update_month();
   void Update_year();
   void Proc_income(int amount);
@@ -237,10 +239,10 @@ class TenantData {
  private:
   static int Shown(int value, bool capped);
 
-  void UpdateOnBusiness();
-  void UpdateOffBusiness();
+  void UpdateOnBusiness(bool closingTime);
+  void UpdateOffBusiness(bool closingTime);
   void UpdateSale();
-  void UpdateProfitStreak();
+  void UpdateProfitStreak(bool closingTime);
   void CountDownBonusWindow();
   void ReleaseUsers();
 };

@@ -124,6 +124,36 @@ TEST_F(Grid, CellsAndDoorsAreSavedAtTheirFixedOffsets) {
   for (const auto& [offset, value] : cases) EXPECT_EQ(block[offset], value) << offset;
 }
 
+// A cell looks at its popups only while one is on show, so a registered amount must keep moving
+// until the last of them rests, and then the cell goes quiet.
+TEST(MoneyPopups, RiseAndRestEachOnItsOwnDelayAndThenLeaveTheCellQuiet) {
+  constexpr int kDelay = 2;
+  constexpr int kShownTicks = MoneyPopup::MONEY_UP_TIME + MoneyPopup::MONEY_DOWN_TIME +
+                              MoneyPopup::MONEY_STOP_TIME;  // from its first move until it goes
+  Tenant cell;
+  EXPECT_FALSE(cell.money_inFlight);
+  cell.Regist_money(120, 0, MoneyPopup::CENTRED);
+  cell.Regist_money(80, kDelay, MoneyPopup::CENTRED);
+  const MoneyPopup& first = cell.money[0];
+  const MoneyPopup& second = cell.money[1];
+
+  cell.Update();
+  EXPECT_GT(first.off_py, MoneyPopup::MONEY_INITPY);
+  EXPECT_EQ(second.off_py, MoneyPopup::MONEY_INITPY);
+  for (int tick = 1; tick < kShownTicks; ++tick) cell.Update();
+  EXPECT_FALSE(first.active);
+  EXPECT_TRUE(second.active);
+  EXPECT_TRUE(cell.money_inFlight);
+  for (int tick = 0; tick < kDelay; ++tick) cell.Update();
+  EXPECT_FALSE(second.active);
+  EXPECT_FALSE(cell.money_inFlight);
+
+  cell.Regist_money(50, 0, MoneyPopup::CENTRED);
+  cell.Update();
+  EXPECT_TRUE(cell.money[2].active);
+  EXPECT_GT(cell.money[2].off_py, MoneyPopup::MONEY_INITPY);
+}
+
 TEST(EntranceDoor, OpensWaitsClosesAndTurnsRoundOnRequest) {
   Tenant cell;
   Entrance door(cell);
