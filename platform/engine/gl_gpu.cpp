@@ -6,6 +6,7 @@
 #include "platform/engine/basic_gpu.h"
 #include "platform/engine/gl_batch.h"
 #include "platform/engine/gl_texture.h"
+#include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
 
 namespace platform {
@@ -54,6 +55,8 @@ class GlGpu final : public BasicGpu {
   const GlTextureNames& NamesOf(const Texture* texture) const;
   GlBatch::Settings SettingsFor(const Texture* texture, const RenderState& state) const;
   void BindFramebuffer();
+  void ClearWhole(const ClearRequest& request, bool depth);
+  void ClearDepthWhereWritten();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
@@ -63,8 +66,8 @@ class GlGpu final : public BasicGpu {
   std::shared_ptr<GlTexture> white_;
   std::array<TexturePtr, 2> blurBuffers_;
   std::optional<PixelRect> guiGroup_;
-  // Depth is cleared between all layers, and most of those clears can be skipped.
-  bool depthIsClear_ = false;
+  // Depth is cleared between all layers, and most of those clears can be skipped or cut down.
+  GlWrittenArea written_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
@@ -119,18 +122,40 @@ void GlGpu::BindFramebuffer() {
 }
 
 void GlGpu::Clear(const ClearRequest& request) {
-  const bool depth = request.depth && !depthIsClear_;
-  const GLbitfield buffers = (request.color ? GL_COLOR_BUFFER_BIT : 0) |
-                             (depth ? GL_DEPTH_BUFFER_BIT : 0) |
-                             (request.stencil ? GL_STENCIL_BUFFER_BIT : 0);
-  if (buffers == 0) return;
+  const bool depth = request.depth && !written_.IsDepthClear();
+  if (request.color || request.stencil) {
+    ClearWhole(request, depth);
+  } else if (depth) {
+    ClearDepthWhereWritten();
+  }
+}
+
+void GlGpu::ClearWhole(const ClearRequest& request, bool depth) {
   batch_.Submit();
   if (const auto& color = request.color) glClearColor(color->r, color->g, color->b, color->a);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
-  glClear(buffers);
-  if (depth) depthIsClear_ = true;
+  glClear((request.color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0) |
+          (request.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+  if (depth) written_.DepthCleared();
+  if (request.stencil) written_.StencilCleared();
+}
+
+// A stencil that nothing has set holds what its clear leaves, so clearing it again changes nothing.
+void GlGpu::ClearDepthWhereWritten() {
+  batch_.Submit();
+  const PixelRect area = written_.DepthWithin(TargetWidth(), TargetHeight());
+  const bool whole = area == PixelRect{0, 0, TargetWidth(), TargetHeight()};
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+  }
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | (written_.IsStencilClear() ? GL_STENCIL_BUFFER_BIT : 0));
+  written_.DepthCleared();
 }
 
 GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
@@ -146,9 +171,13 @@ void GlGpu::Draw(const DrawCall& call) {
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
-  if (call.state.depthWrite) depthIsClear_ = false;
+  if (call.state.depthWrite) {
+    written_.DepthWritten(
+        ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight()));
+  }
+  if (call.state.stencil == Stencil::WriteOne) written_.StencilSet();
   // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
-  if (depthIsClear_) settings.state.depthTest = false;
+  if (written_.IsDepthClear()) settings.state.depthTest = false;
   batch_.Add(settings, call.vertices, call.indices);
 }
 
@@ -217,7 +246,7 @@ void GlGpu::Flush() {
   batch_.Submit();
   pool_->DeleteDropped();
   // What follows may be another target, or a new frame of the screen.
-  depthIsClear_ = false;
+  written_.ForgetAll();
 }
 
 }  // namespace
