@@ -63,7 +63,9 @@ TEST_F(GlGpuTest, AClearOfDepthReachesWhereATransformMovedADraw) {
 }
 
 TEST_F(GlGpuTest, AClearOfDepthAloneKeepsTheStencilThatAClipHasSet) {
-  Square(0, 0, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
+  // Off the pixel grid, the clip goes into the stencil buffer.
+  constexpr float kHalfPixel = 0.5f;
+  Square(kHalfPixel, kHalfPixel, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
   Square(0, 0, kSize, kNear, kRed, kWritesDepth);
   gpu_->Clear({.depth = true});
   Square(0, 0, kSize, kFar, kGreen, {.stencil = Stencil::TestNonZero, .depthWrite = true});
@@ -74,6 +76,24 @@ TEST_F(GlGpuTest, AClearOfDepthAloneKeepsTheStencilThatAClipHasSet) {
   gpu_->Clear({.depth = true, .stencil = true});
   Square(0, 0, kSize, kFar, kBlack, {.stencil = Stencil::TestNonZero});
   EXPECT_EQ(At(12, 12), kRed);
+}
+
+TEST_F(GlGpuTest, AClipRectangleHoldsAcrossOtherTargetsAndUnderAMask) {
+  Square(0, 0, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
+  Square(kSize / 2, 0, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
+  gpu_->BindTarget(gpu_->CreateRenderTarget(kSize, kSize));
+  gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+  gpu_->BindTarget(target_);
+  Square(0, 0, kSize, 0, kRed, {.stencil = Stencil::TestNonZero});
+  EXPECT_EQ(At(2, 2), kRed);
+  EXPECT_EQ(At(12, 2), kRed);
+  EXPECT_EQ(At(2, 12), kBlack);
+
+  Square(0, 0, kSize / 4, 0, kBlack, {.stencil = Stencil::WriteZero});
+  Square(0, 0, kSize, 0, kGreen, {.stencil = Stencil::TestNonZero});
+  EXPECT_EQ(At(2, 2), kRed);
+  EXPECT_EQ(At(6, 6), kGreen);
+  EXPECT_EQ(At(12, 12), kBlack);
 }
 
 }  // namespace
