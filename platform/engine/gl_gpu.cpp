@@ -6,6 +6,7 @@
 #include "platform/engine/basic_gpu.h"
 #include "platform/engine/gl_batch.h"
 #include "platform/engine/gl_texture.h"
+#include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
 
 namespace platform {
@@ -54,6 +55,11 @@ class GlGpu final : public BasicGpu {
   const GlTextureNames& NamesOf(const Texture* texture) const;
   GlBatch::Settings SettingsFor(const Texture* texture, const RenderState& state) const;
   void BindFramebuffer();
+  void SubmitDraws();
+  GlWrittenArea& Written();
+  void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  bool KeepsClip(const DrawCall& call, const GlBatch::Settings& settings);
+  void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
@@ -63,8 +69,9 @@ class GlGpu final : public BasicGpu {
   std::shared_ptr<GlTexture> white_;
   std::array<TexturePtr, 2> blurBuffers_;
   std::optional<PixelRect> guiGroup_;
-  // Depth is cleared between all layers, and most of those clears can be skipped.
-  bool depthIsClear_ = false;
+  // Depth is cleared between all layers, and most of those clears can be skipped or cut down.
+  // Render targets keep their own.
+  GlWrittenArea screenWritten_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
@@ -90,7 +97,7 @@ std::shared_ptr<GlTexture> GlGpu::Create(int width, int height, bool isRenderTar
   if (width > maxTextureSize_ || height > maxTextureSize_) {
     throw std::length_error("a texture is larger than the GPU allows");
   }
-  Flush();
+  SubmitDraws();
   auto texture = std::make_shared<GlTexture>(pool_, width, height, isRenderTarget);
   if (isRenderTarget) BindFramebuffer();
   return texture;
@@ -105,11 +112,12 @@ void GlGpu::SetScreenSize(int width, int height) {
   if (width == ScreenWidth() && height == ScreenHeight()) return;
   BasicGpu::SetScreenSize(width, height);
   if (ownContext_) ownContext_->Resize(width, height);
+  screenWritten_.ForgetAll();
 }
 
 void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
-  Flush();
+  SubmitDraws();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
 }
@@ -118,19 +126,52 @@ void GlGpu::BindFramebuffer() {
   glBindFramebuffer(GL_FRAMEBUFFER, BoundTarget() ? NamesOf(BoundTarget().get()).framebuffer : 0);
 }
 
+GlWrittenArea& GlGpu::Written() {
+  auto* own = dynamic_cast<GlTexture*>(BoundTarget().get());
+  if (own && own->BelongsTo(*pool_)) return own->Written();
+  // A target of another GPU draws into the screen, and leaves nothing known of it.
+  if (BoundTarget()) screenWritten_.ForgetAll();
+  return screenWritten_;
+}
+
 void GlGpu::Clear(const ClearRequest& request) {
-  const bool depth = request.depth && !depthIsClear_;
-  const GLbitfield buffers = (request.color ? GL_COLOR_BUFFER_BIT : 0) |
-                             (depth ? GL_DEPTH_BUFFER_BIT : 0) |
-                             (request.stencil ? GL_STENCIL_BUFFER_BIT : 0);
-  if (buffers == 0) return;
+  GlWrittenArea& written = Written();
+  const int width = TargetWidth();
+  const int height = TargetHeight();
+  PixelRect area;
+  if (request.depth) area = written.DepthWithin(width, height);
+  if (request.stencil) {
+    area = GlWrittenArea::Union(area, written.StencilWithin(width, height)).value_or(area);
+  }
+  if (IsEmpty(area) && !request.color) {
+    if (request.stencil) written.StencilCleared();
+    return;
+  }
   batch_.Submit();
-  if (const auto& color = request.color) glClearColor(color->r, color->g, color->b, color->a);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (const auto& color = request.color) {
+    glClearColor(color->r, color->g, color->b, color->a);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // Clearing a buffer where it is already clear changes nothing.
+  const bool depth = request.depth || written.IsDepthClear();
+  const bool stencil = request.stencil || written.IsStencilClear();
+  if (!IsEmpty(area)) ClearDepthAndStencil(area, depth, stencil);
+  if (request.depth) written.DepthCleared();
+  if (request.stencil) written.StencilCleared();
+}
+
+void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil) {
+  const bool whole = area == PixelRect{0, 0, TargetWidth(), TargetHeight()};
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+  }
   glDepthMask(GL_TRUE);
-  glClear(buffers);
-  if (depth) depthIsClear_ = true;
+  glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
@@ -146,10 +187,66 @@ void GlGpu::Draw(const DrawCall& call) {
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
-  if (call.state.depthWrite) depthIsClear_ = false;
+  GlWrittenArea& written = Written();
+  const auto reach = [&] {
+    return ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
+  };
+  if (call.state.depthWrite) written.DepthWritten(reach());
   // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
-  if (depthIsClear_) settings.state.depthTest = false;
+  if (written.IsDepthClear()) settings.state.depthTest = false;
+
+  switch (call.state.stencil) {
+    case Stencil::WriteOne:
+      if (KeepsClip(call, settings)) return;
+      WriteKeptClip();
+      written.StencilWritten(reach());
+      break;
+    case Stencil::WriteZero:
+      WriteKeptClip();
+      break;
+    case Stencil::TestNonZero:
+      if (const std::optional<PixelRect>& clip = written.KeptClip()) {
+        settings.state.stencil = Stencil::Off;
+        settings.scissor = *clip;
+      } else if (written.IsStencilClear()) {
+        return;  // nothing passes
+      }
+      break;
+    case Stencil::Off:
+      break;
+  }
   batch_.Add(settings, call.vertices, call.indices);
+}
+
+// A clip rectangle, drawn where nothing can fail it, over a clear stencil.
+bool GlGpu::KeepsClip(const DrawCall& call, const GlBatch::Settings& settings) {
+  GlWrittenArea& written = Written();
+  if (!written.IsStencilClear() || written.KeptClip() || call.primitive != Primitive::Triangles) {
+    return false;
+  }
+  const RenderState& state = settings.state;
+  const bool untextured = !call.texture || state.colorSource == ColorSource::Vertex;
+  const bool opaque =
+      std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+  const bool passes = state.alphaTest != AlphaTest::Translucent && untextured && opaque;
+  if (!passes || state.depthTest || state.depthWrite) return false;
+  const std::optional<PixelRect> ones =
+      PixelRectangleOf(call.vertices, call.indices, settings.transform);
+  if (!ones) return false;
+  written.KeepClip(Intersection(*ones, {0, 0, TargetWidth(), TargetHeight()}));
+  return true;
+}
+
+// Into the buffer, before anything else sets or reads it.
+void GlGpu::WriteKeptClip() {
+  GlWrittenArea& written = Written();
+  const std::optional<PixelRect> clip = written.TakeKeptClip();
+  if (!clip) return;
+  batch_.Submit();
+  glClearStencil(1);
+  if (!IsEmpty(*clip)) ClearDepthAndStencil(*clip, false, true);
+  glClearStencil(0);
+  written.StencilWritten(*clip);
 }
 
 void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
@@ -213,11 +310,17 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   BindFramebuffer();
 }
 
-void GlGpu::Flush() {
+void GlGpu::SubmitDraws() {
   batch_.Submit();
   pool_->DeleteDropped();
-  // What follows may be another target, or a new frame of the screen.
-  depthIsClear_ = false;
+}
+
+void GlGpu::Flush() {
+  // The screen is shown as it would be had the clip been drawn.
+  if (!BoundTarget()) WriteKeptClip();
+  SubmitDraws();
+  // Its next frame may come in other buffers.
+  screenWritten_.ForgetAll();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
 
 namespace platform {
@@ -44,12 +45,15 @@ class GlTexture final : public Texture {
   void Upload(const PixelRect& area, std::span<const uint8_t> rgba) override;
   const GlTextureNames& Names() const { return names_; }
   bool BelongsTo(const GlTexturePool& pool) const { return pool_.get() == &pool; }
+  // Of a render target's depth and stencil buffers.
+  GlWrittenArea& Written() { return written_; }
 
  private:
   void AttachBuffers();
 
   std::shared_ptr<GlTexturePool> pool_;
   GlTextureNames names_;
+  GlWrittenArea written_;
 };
 
 }  // namespace platform

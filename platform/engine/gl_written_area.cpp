@@ -1,0 +1,127 @@
+#include "platform/engine/gl_written_area.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr int kRoundingMargin = 1;
+constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr int kQuadCorners = 4;
+
+// Where the vertex program puts a point, in pixels: the transform's first two rows.
+float PlacedX(const Vertex& vertex, const Transform& m) {
+  return m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];
+}
+float PlacedY(const Vertex& vertex, const Transform& m) {
+  return m[1] * vertex.x + m[5] * vertex.y + m[9] * vertex.z + m[13];
+}
+
+bool IsWhole(float value) { return std::isfinite(value) && value == std::floor(value); }
+
+}  // namespace
+
+bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int bottom = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int top = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || top <= bottom) return {};
+  return {left, bottom, right - left, top - bottom};
+}
+
+std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
+                                              const PixelRect& b) {
+  if (IsEmpty(b)) return a;
+  if (!a || IsEmpty(*a)) return b;
+  const int left = std::min(a->x, b.x);
+  const int bottom = std::min(a->y, b.y);
+  const int right = std::max(a->x + a->width, b.x + b.width);
+  const int top = std::max(a->y + a->height, b.y + b.height);
+  return PixelRect{left, bottom, right - left, top - bottom};
+}
+
+void GlWrittenArea::ForgetAll() {
+  depth_ = kEverywhere;
+  stencil_ = kEverywhere;
+  clip_.reset();
+}
+
+void GlWrittenArea::StencilCleared() {
+  stencil_.reset();
+  clip_.reset();
+}
+
+std::optional<PixelRect> GlWrittenArea::TakeKeptClip() {
+  return std::exchange(clip_, std::nullopt);
+}
+
+PixelRect GlWrittenArea::DepthWithin(int width, int height) const {
+  return depth_ ? Intersection(*depth_, {0, 0, width, height}) : PixelRect{};
+}
+
+PixelRect GlWrittenArea::StencilWithin(int width, int height) const {
+  return stencil_ ? Intersection(*stencil_, {0, 0, width, height}) : PixelRect{};
+}
+
+PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, int width,
+                  int height) {
+  const PixelRect whole = {0, 0, width, height};
+  if (vertices.empty()) return {};
+  float left = INFINITY;
+  float right = -INFINITY;
+  float bottom = INFINITY;
+  float top = -INFINITY;
+  for (const Vertex& vertex : vertices) {
+    const float x = PlacedX(vertex, transform);
+    const float y = PlacedY(vertex, transform);
+    // A point that is not a number could land anywhere.
+    if (!std::isfinite(x) || !std::isfinite(y)) return whole;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
+  // Clamped first, so that a far point cannot overflow an int.
+  const auto clampX = [&](float x) { return std::clamp(x, -1.0f, width + 1.0f); };
+  const auto clampY = [&](float y) { return std::clamp(y, -1.0f, height + 1.0f); };
+  const int reachLeft = static_cast<int>(std::floor(clampX(left))) - kRoundingMargin;
+  const int reachBottom = static_cast<int>(std::floor(clampY(bottom))) - kRoundingMargin;
+  const int reachRight = static_cast<int>(std::ceil(clampX(right))) + kRoundingMargin;
+  const int reachTop = static_cast<int>(std::ceil(clampY(top))) + kRoundingMargin;
+  return Intersection({reachLeft, reachBottom, reachRight - reachLeft, reachTop - reachBottom},
+                      whole);
+}
+
+std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
+                                          std::span<const uint32_t> indices,
+                                          const Transform& transform) {
+  if (vertices.size() != kQuadCorners || !std::ranges::equal(indices, kQuadIndices)) {
+    return std::nullopt;
+  }
+  std::array<float, kQuadCorners> xs;
+  std::array<float, kQuadCorners> ys;
+  for (int corner = 0; corner < kQuadCorners; ++corner) {
+    xs[corner] = PlacedX(vertices[corner], transform);
+    ys[corner] = PlacedY(vertices[corner], transform);
+    // Beyond this, a float no longer tells whole pixels apart.
+    constexpr float kLargestExact = 1 << 23;
+    const bool exact = std::abs(xs[corner]) < kLargestExact && std::abs(ys[corner]) < kLargestExact;
+    if (!exact || !IsWhole(xs[corner]) || !IsWhole(ys[corner])) return std::nullopt;
+  }
+  // Going round, each side is upright or level, and the diagonals join opposite corners.
+  const bool levelFirst = ys[0] == ys[1] && xs[1] == xs[2] && ys[2] == ys[3] && xs[3] == xs[0];
+  const bool uprightFirst = xs[0] == xs[1] && ys[1] == ys[2] && xs[2] == xs[3] && ys[3] == ys[0];
+  if (!levelFirst && !uprightFirst) return std::nullopt;
+  const auto [left, right] = std::minmax(xs[0], xs[2]);
+  const auto [bottom, top] = std::minmax(ys[0], ys[2]);
+  return PixelRect{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+                   static_cast<int>(top - bottom)};
+}
+
+}  // namespace platform
