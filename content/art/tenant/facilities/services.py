@@ -43,16 +43,65 @@ def atm(r: Room) -> None:
         r.put(block(10, 30, SKY, radius=2).dither(2, 9, 6, 10, "5").hline(1, 21, 8, "n"), x, 49)
 
 
+LOCKER_RAMPS = (TEAL, ORANGE, BLUE, PINK)
+LOCKER_ROWS = ((1, 9), (11, 9), (21, 11))  # top and height of each row of doors in the bank
+LOCKER_WIDTH = 12
+AJAR = (2, 1)  # the column and row of the door left open
+PAY_PANEL = (1, 0)
+
+
+def locker_door(h: int, ramp: str, free: bool) -> Canvas:
+    """A door with vents, a number plate and a lock: a free one still has its key, tagged."""
+    edge, shade, _, light = ramp[-4:]
+    c = block(LOCKER_WIDTH, h, ramp)
+    for y in (2, 4):
+        c.hline(3, y, LOCKER_WIDTH - 6, shade).hline(3, y + 1, LOCKER_WIDTH - 6, light)
+    c.rect(2, h - 4, 4, 2, "5").dot(3, h - 3, edge)
+    c.dot(LOCKER_WIDTH - 3, h - 4, INK)
+    if free:
+        return c.rect(LOCKER_WIDTH - 4, h - 3, 2, 2, "g").dot(LOCKER_WIDTH - 3, h - 3, "h")
+    return c.dot(LOCKER_WIDTH - 3, h - 3, "c")
+
+
+def pay_panel(h: int) -> Canvas:
+    """Where a locker is paid for: a little screen, a coin slot and the keys."""
+    c = block(LOCKER_WIDTH, h, STEEL).rect(2, 2, 8, 3, "q").hline(3, 3, 5, "s")
+    c.vline(3, h - 4, 3, INK).vline(4, h - 4, 3, "4")
+    return c.rect(6, h - 4, 4, 3, "a").rect(6, h - 4, 3, 2, "c").dot(6, h - 4, "d")
+
+
+def open_locker(h: int, ramp: str) -> Canvas:
+    """An empty space with a suitcase in it, its door swung out to the right."""
+    edge, shade, body, light = ramp[-4:]
+    hinge, swing = LOCKER_WIDTH - 1, LOCKER_WIDTH + 3
+    c = Canvas(LOCKER_WIDTH + 4, h).rect(0, 0, LOCKER_WIDTH, h, "0").hline(0, 0, LOCKER_WIDTH, "1")
+    c.stand(things.suitcase, LOCKER_WIDTH // 2 - 1, h)
+    door_edge = [(hinge, 0), (swing, 2), (swing, h + 1), (hinge, h - 1)]
+    c.polygon(door_edge, body).line(door_edge[:2], light).line(door_edge[2:], edge)
+    return c.vline(swing, 2, h - 1, edge).vline(swing - 2, 4, 2, shade)
+
+
+def locker_bank() -> Canvas:
+    """Rows of doors in turning colours, with the pay panel top left and one door open."""
+    columns = len(LOCKER_RAMPS)
+    bank = block(columns * LOCKER_WIDTH + 4, 33, STEEL)
+    for column in range(columns):
+        for row, (top, h) in enumerate(LOCKER_ROWS):
+            ramp, x = LOCKER_RAMPS[(column + row) % columns], 2 + column * LOCKER_WIDTH
+            if (column, row) == PAY_PANEL:
+                bank.stamp(pay_panel(h), x, top)
+            elif (column, row) == AJAR:
+                bank.stamp(open_locker(h, ramp), x, top)
+            else:
+                bank.stamp(locker_door(h, ramp, free=(column + 2 * row) % 3 != 0), x, top)
+    return bank
+
+
 @room("lockers")
 def lockers(r: Room) -> None:
-    r.decorate(wallpaper(BLUE, PLAIN), flagstones())
+    r.decorate(wallpaper(SKY, TILES), flagstones(), dado=STEEL)
     r.valance(fascias.band(BLUE))
-    bank = block(52, 32, STEEL)
-    for index in range(15):
-        front = block(10, 10, BRIGHTS[index * 3 % 8]).rect(3, 3, 4, 1, "5").dot(7, 6, "0")
-        bank.stamp(front, 1 + index % 5 * 10, 1 + index // 5 * 10)
-    bank.rect(31, 11, 10, 10, "0").stamp(things.suitcase, 31, 13).box(40, 10, 5, 13, GOLD)
-    r.put(bank, 30, 47)
+    r.put(locker_bank(), 30, 47)
     r.sign(things.key, BLUE)
 
 

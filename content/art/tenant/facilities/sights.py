@@ -8,12 +8,16 @@ from content.art.shared import fascias
 from content.art.shared.furniture import *
 from content.art.shared.rooms import Room, room
 from content.art.shared.surfaces import *
+from content.art.tenant.fixtures import scatter
 
 things = Things("tenant/facilities/sights")
 services = Things("tenant/facilities/services")
 market = Things("tenant/food/market")
+kitchen = Things("tenant/food/kitchen")
 
 LEATHER = "Iefg"
+FALLEN_LEAF = pixels(".g. ghf .f.")
+WISP = pixels(".5 5. .4 4.")
 FALLING_WATER = pixels("XWVWX 5WVXW 5XWXW XWW5V WVX5V WVXXW XW5WW")
 
 
@@ -36,16 +40,30 @@ def street_lamp(h: int) -> Canvas:
     return stacked(ball(9, 9, "jl55"), block(5, 3, TEAL), drum(3, h, TEAL), block(7, 4, TEAL))
 
 
+def autumn_park(w: int, h: int) -> Canvas:
+    """A park in autumn through the window: round crowns in the fall colours over a lawn."""
+    c = Canvas(w, h).bands(0, 0, w, h, "VWX", seam=2).stamp(fittings.bare.cloud, w - 12, 1)
+    c.rect(0, h - 4, w, 4, "o").hline(0, h - 4, w, "p")
+    for x, size, ramp in ((5, 10, ORANGE), (15, 12, RED), (27, 9, GOLD), (w - 4, 11, ORANGE)):
+        c.vline(x, h - 6, 4, "J").vline(x + 1, h - 6, 4, "I")
+        crown = ball(size, size - 1, ramp).speckle(2, 2, size - 4, size - 5, ramp[-1], 3)
+        c.stamp(crown, x + 1 - size // 2, h - 5 - crown.h)
+    return c
+
+
 @room("bench")
 def rest_area(r: Room) -> None:
     r.decorate(wallpaper(GREEN, STRIPES), planks(), dado=CREAM)
     r.valance(fascias.band(CREAM))
-    r.hang(framed(sky_view(20, 11).ellipse(-4, 7, 18, 9, "o").ellipse(9, 6, 18, 9, "n")), 30, 11)
+    r.hang(window(38, 22, CREAM, autumn_park(34, 18)), 30, 11)
     r.glow(9, 17, 10)
     r.put(street_lamp(21), 9, 47)
     r.put(bench(30), 30, 48)
     r.put(fittings.cat, 23, 41)
+    r.put(stacked(WISP, kitchen.teacup, overlap=0), 39, 41)
     r.put(things.monstera, 50, 48)
+    leaves = [FALLEN_LEAF, FALLEN_LEAF.recoloured("ghf", "cdb")]
+    scatter(r.back, leaves, (15, 50), (45, 51), (34, 52))
 
 
 @room("planter")
