@@ -82,7 +82,7 @@ _OFFICES = {
         hair("parted", BLACK), top("suit", STEEL, BLUE), trim("flying_tie", BLUE),
         legs("trousers", STEEL, BLACK)),
     "claire": Figure(
-        hair("swept chignon", GOLD), face("glasses lips"), top("polo", SNOW),
+        hair("swept chignon", GOLD), face("glasses lips"), top("cardigan", VIOLET, SNOW),
         legs("pencil_skirt", BLACK, RED), skin=PALE),
     "dot": Figure(
         hair("long", PURPLE), hat("headphones", SNOW, PINK), eyes("sleepy"), top("hoodie", GREEN),

@@ -136,19 +136,40 @@ def powder_room(r: Room) -> None:
     r.put(stacked(block(12, 6, VIOLET, radius=2), pixels("kj.....kj j.......j")), 30, 48)
 
 
+DIRECTORY_FLOORS = 6
+HERE = 2  # the floor, from the bottom, of the red dot on the directory
+
+
+def directory() -> Canvas:
+    """The store in section: coloured floors under a roof, and a dot where the reader stands."""
+    board = Canvas(16, 7 + 3 * DIRECTORY_FLOORS, "5")
+    board.polygon([(1, 5), (8, 1), (14, 5)], "c").hline(2, 5, 12, "b")
+    for floor in range(DIRECTORY_FLOORS):
+        y = 6 + 3 * (DIRECTORY_FLOORS - 1 - floor)
+        board.rect(2, y, 12, 2, BRIGHTS[floor][-2]).tile(3, y, 10, 1, pixels("5..."))
+    y = 6 + 3 * (DIRECTORY_FLOORS - 1 - HERE)
+    return framed(board.rect(12, y - 1, 3, 3, "a").dot(13, y, "c"), BLUE)
+
+
+def leaflet_rack(tiers: int) -> Canvas:
+    """Leaflets in a wire rack, each with a picture band, leaning back a little."""
+    leaflet = pixels("555 ccc cdc 555 5.5").outlined("3")
+    rows = [assorted(leaflet, BRIGHTS[tier * 2 :]) for tier in range(tiers)]
+    return shelves(15, rows, WOOD, gap=-1)
+
+
 @room("info_desk")
 def info_desk(r: Room) -> None:
     r.decorate(wallpaper(SKY, STRIPES), carpet(BLUE))
     r.valance(fascias.band(GOLD))
     r.hang(ball(17, 17, "vwT5").centre(things.bare.question.outlined("x")), 30, 1)
-    floor_map = Canvas(12, 19, "5")
-    for index in range(12):
-        floor, side = divmod(index, 2)
-        floor_map.rect(side * 6 + 1, floor * 3 + 1, 4, 2, BRIGHTS[index % 7][2])
-    r.hang(framed(floor_map, BLUE), 12, 11)
-    r.put(shelves(14, [assorted(fittings.book, ramps) for ramps in (BRIGHTS, BRIGHTS[3:])]), 49)
-    r.put_front(stacked(block(36, 4, GOLD, radius=2), drum(32, 10, BLUE).hline(1, 4, 30, "5")), 30)
+    r.hang(directory(), 12, 12)
+    r.put(leaflet_rack(3), 49)
+    emblem = things.bare.question.recoloured("w", "k")
+    desk = drum(32, 10, BLUE).hline(1, 4, 30, "5").stamp(emblem, 13, 2)
+    r.put_front(stacked(block(36, 4, GOLD, radius=2), desk), 30)
     r.put_front(fittings.flowers, 42, 40)
+    r.put_front(things.bell, 17, 40)
 
 
 @room("phone_box")
