@@ -185,13 +185,30 @@ def phones(r: Room) -> None:
     r.put_front(display_table(40, handsets[2:], CHINA, gap=1), 25, 52)
 
 
+def recliner(ramp: str) -> Canvas:
+    """A massage chair from the side, tipped back, facing right: the sitter hides its middle."""
+    edge, shade, body, light = ramp[-4:]
+    c = Canvas(30, 26)
+    back = [(2, 3), (8, 0), (14, 19), (8, 21)]
+    c.polygon(back, body).line(back[:2], light).line(back[1:3], shade)
+    c.line(back[2:] + back[:1], edge)
+    c.ellipse(1, 0, 9, 7, light).ellipse(2, 1, 7, 5, body).dot(4, 2, WHITE)  # the headrest
+    for y in (6, 10, 14):  # the rollers showing through the back
+        c.dot(6 + y // 3, y, light).dot(7 + y // 3, y + 1, shade)
+    c.box(7, 17, 15, 5, ramp, radius=1)
+    rest = [(20, 17), (23, 17), (29, 24), (25, 25)]
+    c.polygon(rest, body).line(rest[1:3], edge).line(rest[:1] + rest[3:], light)
+    c.box(10, 12, 11, 4, ramp, radius=1).dot(18, 13, "s").dot(16, 13, "k")  # arm and its buttons
+    return c.rect(10, 22, 10, 4, "1").hline(9, 25, 12, "0").outlined(edge)
+
+
 @room("massage_chairs")
 def massage_chairs(r: Room) -> None:
     r.decorate(wallpaper(GREEN, STRIPES), carpet(CREAM), dado=WOOD)
     r.valance(fascias.band(TEAL))
     r.sign(things.remote.turned(), TEAL)
     shiver = pixels("2. .2 2. .2 2.")
-    for x, seat in zip(r.seats, assorted(things.massage_chair, (RED, IRON, ORANGE))):
+    for x, seat in zip(r.seats, [recliner(ramp) for ramp in (RED, IRON, ORANGE)]):
         r.put(seat, x, 48)
         r.put_front(things.remote, x + 10, 46)
         scatter(r.back, [shiver], (x - 10, 27), (x + 10, 27))

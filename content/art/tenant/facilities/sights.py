@@ -59,8 +59,8 @@ def rest_area(r: Room) -> None:
     r.glow(9, 17, 10)
     r.put(street_lamp(21), 9, 47)
     r.put(bench(30), 30, 48)
-    r.put(fittings.cat, 23, 41)
-    r.put(stacked(WISP, kitchen.teacup, overlap=0), 39, 41)
+    r.put(fittings.cat, 21, 41)
+    r.put(stacked(WISP, kitchen.teacup, overlap=0), 29, 41)  # clear of the seat at 65 %
     r.put(things.monstera, 50, 48)
     leaves = [FALLEN_LEAF, FALLEN_LEAF.recoloured("ghf", "cdb")]
     scatter(r.back, leaves, (15, 50), (45, 51), (34, 52))
