@@ -46,8 +46,8 @@ def atm(r: Room) -> None:
 LOCKER_RAMPS = (TEAL, ORANGE, BLUE, PINK)
 LOCKER_ROWS = ((1, 9), (11, 9), (21, 11))  # top and height of each row of doors in the bank
 LOCKER_WIDTH = 12
-AJAR = (2, 1)  # the column and row of the door left open
-PAY_PANEL = (1, 0)
+AJAR = (0, 1)  # the column and row of the door left open, clear of the clerk
+PAY_PANEL = (3, 0)
 
 
 def locker_door(h: int, ramp: str, free: bool) -> Canvas:
