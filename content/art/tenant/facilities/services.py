@@ -193,13 +193,14 @@ def nursery(r: Room) -> None:
     r.back.stand(rainbow(40, 18).faded(190), 60, 28)
     for x in (46, 74):
         r.hang(fittings.bare.cloud.outlined("W"), x, 24)
-    r.suspend(rail(28, [things.moon, fittings.star, things.duck], "K"), 99, 11)
+    r.suspend(rail(28, [things.moon, fittings.star, things.duck], "K"), 82, 11)
     cot = Canvas(30, 17).box(1, 10, 28, 5, SKY).stamp(things.teddy, 5, 3)
     cot.tile(1, 4, 28, 10, pixels("5Q.. ")).box(0, 3, 30, 3, CHINA)
-    r.put(cot.box(0, 0, 3, 17, PINE).box(27, 0, 3, 17, PINE), 99, 47)
-    r.put(things.rocking_horse, 70, 48)
+    r.put(cot.box(0, 0, 3, 17, PINE).box(27, 0, 3, 17, PINE), 79, 47)
+    r.put(things.rocking_horse, 67, 48)
     bricks = [block(6, 6, ramp) for ramp in BRIGHTS]
-    r.put(stacked(bricks[0], lined_up(bricks[1:], 12), lined_up(bricks[3:], 18)), 49, 49)
+    r.put(stacked(bricks[0], lined_up(bricks[1:], 12), lined_up(bricks[3:], 18)), 38, 49)
+    r.seating(sofa(18, VIOLET))  # where the parents rest, clear of the toys
     r.put_front(counter(26, PINK), 20)
     r.put_front(things.duck, 29, 40)
 

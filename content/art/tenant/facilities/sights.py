@@ -6,7 +6,7 @@ from tools.artkit import *
 
 from content.art.shared import fascias
 from content.art.shared.furniture import *
-from content.art.shared.rooms import Room, room
+from content.art.shared.rooms import SEAT_ROW, Room, room
 from content.art.shared.surfaces import *
 from content.art.tenant.fixtures import scatter
 
@@ -104,6 +104,10 @@ def fountain(r: Room) -> None:
         spout = [(0, 12), (2, 8), (6, 7), (10, 10), (13, 17), (14, 30)]
         r.back.line([(59 + side * dx, y) for dx, y in spout], "X")
         r.put(fittings.palm, 60 + side * 47, 48)
+    basin_edge = 60 + 58 // 2
+    for x in r.seats:
+        if x > basin_edge:  # a marble seat for whoever cannot sit on the rim
+            r.put(plinth(18, 6, CHINA), x, SEAT_ROW + 1)
 
 
 @room("fish_tank")
