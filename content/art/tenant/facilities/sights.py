@@ -202,6 +202,8 @@ def piano_hall(r: Room) -> None:
     r.back.ellipse(24, 44, 74, 10, "k").ellipse(26, 45, 70, 8, "b")
     r.put(grand_piano(), 60, 50)
     r.put(stool(RED), 30, 50)
+    for x in r.seats[1:]:  # the audience's chairs, facing the piano
+        r.put(sofa(20, RED), x, SEAT_ROW + 1)
     for x, y, colour in ((24, 20, "l"), (35, 12, "H"), (50, 11, "t"), (97, 22, "l")):
         r.hang(things.bare.note.silhouetted(colour), x, y)
 
@@ -221,6 +223,7 @@ def shrine(r: Room) -> None:
     for x in (19, 40):
         r.hang(things.bare.streamer, x, 19)
     r.back.tile(43, 23, 2, 16, pixels("c5 5c")).stand(things.bell, 44, 24)
+    r.seating(block(22, 5, WOOD))  # a bench of bare boards for the worshipper
 
 
 def gazebo() -> Canvas:
@@ -246,6 +249,7 @@ def sky_garden(r: Room) -> None:
     r.put(rose_arch, 32, 51)
     r.put(things.topiary, 68, 49)
     r.put(things.topiary.mirrored(), 166, 49)
+    r.seating(bench(20, WOOD))
     r.put(gazebo(), 126, 49)
     r.put(lined_up(assorted(things.tulip, (GOLD, RED, VIOLET)), 22, -1), 88, 50)
     r.hang(things.butterfly, 80, 17)
@@ -282,6 +286,7 @@ def lookout(r: Room) -> None:
     r.valance(fascias.band(STEEL))
     r.put(things.telescope, 24, 49)
     r.put(things.telescope, 66, 49)
+    r.seating(bench(22, STEEL))
     r.put(things.telescope.mirrored(), 106, 49)
 
 
