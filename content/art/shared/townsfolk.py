@@ -82,7 +82,7 @@ _OFFICES = {
         hair("parted", BLACK), top("suit", STEEL, BLUE), trim("flying_tie", BLUE),
         legs("trousers", STEEL, BLACK)),
     "claire": Figure(
-        hair("swept chignon", GOLD), face("glasses lips"), top("polo", SNOW),
+        hair("swept chignon", GOLD), face("glasses lips"), top("cardigan", VIOLET, SNOW),
         legs("pencil_skirt", BLACK, RED), skin=PALE),
     "dot": Figure(
         hair("long", PURPLE), hat("headphones", SNOW, PINK), eyes("sleepy"), top("hoodie", GREEN),
@@ -190,8 +190,8 @@ _FUTURE = {
         top("bands", PURPLE, MINT), legs("skirt", PINK, MINT), held("microphone"), skin=PALE,
         build=CHILD),
     "sprocket": Figure(
-        head("dog"), hat("antenna", RED), eyes("dots"), face("snout"), top("panel", STEEL),
-        trim("neckerchief", TEAL), back("aerial"), legs("paws", SILVER, STEEL), skin=SILVER,
+        head("dog", ORANGE), hat("antenna", RED), eyes("dots"), face("snout"), top("panel", ORANGE),
+        trim("neckerchief", BLUE), back("aerial"), legs("paws", SILVER, ORANGE), skin=SILVER,
         build=CHILD, mouth=False),
     "hana_x": Figure(
         hair("fringe ponytail", SILVER, MINT), face("blush"), top("apron", VIOLET, SILVER),

@@ -25,15 +25,35 @@ def t_shirts(r: Room) -> None:
     r.till(GOLD)
 
 
+PEG = pixels("K J")
+
+
+def washing_line(w: int, sag: int, goods: list[Canvas], spacing: int) -> Canvas:
+    """A line strung across the wall, sagging in the middle, with goods pegged along it."""
+    h = sag + 2 + max(thing.h for thing in goods)
+    c = Canvas(w, h)
+    for x in range(w):
+        c.dot(x, _sag_at(x, w, sag), "2")
+    for index, x in enumerate(range(spacing // 2, w - 2, spacing)):
+        thing, y = goods[index % len(goods)], _sag_at(x, w, sag)
+        c.stamp(thing, x - thing.w // 2, y + 1).stamp(PEG, x, y - 1)
+    return c
+
+
+def _sag_at(x: int, w: int, sag: int) -> int:
+    across = 2 * x / (w - 1) - 1
+    return round(sag * (1 - across * across))
+
+
 @room("socks")
 def socks(r: Room) -> None:
     r.decorate(wallpaper(ORANGE, DIAMONDS), carpet(GREEN))
     r.valance(fascias.band(RED))
+    r.sign(things.big_sock, BLUE)
     pairs = assorted(things.sock)
-    r.hang(rail(54, pairs, "J"), 30, 8)
-    for y, first in ((19, 2), (29, 5)):
-        r.hang(rail(18, pairs[first:], "J"), 12, y)
-    r.hang(things.stocking, 49, 19)
+    r.hang(washing_line(54, 3, pairs, 6), 30, 15)
+    r.hang(washing_line(36, 2, pairs[3:], 6), 20, 27)
+    r.put(stacked(things.stocking, plinth(12, 6, RED)), 49, 46)
     r.put_front(counter(26, RED), 31)
     r.put_front(crate(15, pairs[3]), 11, 53)
 

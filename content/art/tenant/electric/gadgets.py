@@ -1,5 +1,8 @@
 """The shops for small electrical goods and the machines of the home."""
 
+import math
+from collections.abc import Sequence
+
 from tools.artkit import *
 
 from content.art.shared import fascias
@@ -46,18 +49,52 @@ def batteries(r: Room) -> None:
     r.put_front(showcase(36, cells, GREEN, gap=-1), 23, 52)
 
 
+BLADE_EDGES = (5, 60)  # degrees from the quarter's start to a blade's leading and trailing edge
+
+
+def _rim(middle: int, reach: int, degrees: float) -> tuple[int, int]:
+    angle = math.radians(degrees)
+    return middle + round(reach * math.cos(angle)), middle + round(reach * math.sin(angle))
+
+
+def fan_head(size: int, ramp: str) -> Canvas:
+    """A standing fan's head from the front: a cage in the ramp's dark, four swept blades."""
+    edge, shade, body, light = ramp[-4:]
+    c = Canvas(size, size).ellipse(0, 0, size, size, edge).ellipse(1, 1, size - 2, size - 2, "4")
+    middle, reach = size // 2, size // 2 - 1
+    for quarter in range(4):
+        lead, trail = [_rim(middle, reach, quarter * 90 + degrees) for degrees in BLADE_EDGES]
+        c.polygon([(middle, middle), lead, trail], body)
+        c.line([(middle, middle), lead], light).line([(middle, middle), trail], shade)
+    inset = size // 4  # the grille's inner ring
+    c.stamp(ring(size - 2 * inset, size - 2 * inset, "3"), inset, inset)
+    return c.rect(middle - 1, middle - 1, 3, 3, edge).dot(middle, middle, WHITE)
+
+
+def streamers(lengths: Sequence[int], ramps: Sequence[str]) -> Canvas:
+    """Ribbons tied to a grille and blown out to the left, in waves."""
+    c = Canvas(max(lengths) + 1, 4 * len(ramps) + 3)
+    for index, (length, ramp) in enumerate(zip(lengths, ramps)):
+        top = 2 + index * 4
+        for x in range(length):
+            y = top + round(1.2 * math.sin((x + index * 3) / 3))
+            c.dot(c.w - 1 - x, y, ramp[-2]).dot(c.w - 1 - x, y + 1, ramp[-4])
+    return c
+
+
 @room("fans")
 def fans(r: Room) -> None:
-    r.decorate(wallpaper(SKY, WAVES), tatami())
+    r.decorate(wallpaper(SKY, WAVES), tatami(), dado=BLUE)
     r.valance(fascias.shop_curtain(TEAL))
-    r.sign(things.desk_fan, BLUE)
-    r.put(on_pole(things.big_fan, 19, CHINA), 48, 44)
-    for y, colour in ((17, "c"), (20, "k"), (23, "o")):  # the big fan's breeze, below the sign
-        r.back.tile(22, y, 17, 2, pixels(f"{colour * 3}... ...{colour * 3}"))
-    small = assorted(things.desk_fan, (GREEN, PINK, BLUE, ORANGE))
+    r.sign(things.desk_fan.recoloured(RED, BLUE), GOLD)
     r.hang(rail(16, [things.wind_chime], "J"), 12, 10)
-    r.hang(wall_shelf(18, small[2:]), 12, 21)
-    r.put_front(stacked(lined_up(small, 38), counter(40, TEAL, h=7)), 23, 53)
+    shelf_fans = assorted(things.desk_fan, (GREEN, PINK))
+    r.hang(wall_shelf(24, shelf_fans, gap=1), 14, 17)
+    big = fan_head(21, BLUE)
+    r.put(on_pole(big.outlined(), 13, CHINA), 46, 44)
+    r.back.stamp(streamers((16, 20, 14), (RED, GOLD, GREEN)), 22, 13)
+    counter_fans = assorted(things.desk_fan, (ORANGE, TEAL, RED))
+    r.put_front(stacked(lined_up(counter_fans, 38, gap=1), counter(40, TEAL, h=7)), 23, 53)
 
 
 @room("clocks")
@@ -156,13 +193,30 @@ def phones(r: Room) -> None:
     r.put_front(display_table(40, handsets[2:], CHINA, gap=1), 25, 52)
 
 
+def recliner(ramp: str) -> Canvas:
+    """A massage chair from the side, tipped back, facing right: the sitter hides its middle."""
+    edge, shade, body, light = ramp[-4:]
+    c = Canvas(30, 26)
+    back = [(2, 3), (8, 0), (14, 19), (8, 21)]
+    c.polygon(back, body).line(back[:2], light).line(back[1:3], shade)
+    c.line(back[2:] + back[:1], edge)
+    c.ellipse(1, 0, 9, 7, light).ellipse(2, 1, 7, 5, body).dot(4, 2, WHITE)  # the headrest
+    for y in (6, 10, 14):  # the rollers showing through the back
+        c.dot(6 + y // 3, y, light).dot(7 + y // 3, y + 1, shade)
+    c.box(7, 17, 15, 5, ramp, radius=1)
+    rest = [(20, 17), (23, 17), (29, 24), (25, 25)]
+    c.polygon(rest, body).line(rest[1:3], edge).line(rest[:1] + rest[3:], light)
+    c.box(10, 12, 11, 4, ramp, radius=1).dot(18, 13, "s").dot(16, 13, "k")  # arm and its buttons
+    return c.rect(10, 22, 10, 4, "1").hline(9, 25, 12, "0").outlined(edge)
+
+
 @room("massage_chairs")
 def massage_chairs(r: Room) -> None:
     r.decorate(wallpaper(GREEN, STRIPES), carpet(CREAM), dado=WOOD)
     r.valance(fascias.band(TEAL))
     r.sign(things.remote.turned(), TEAL)
     shiver = pixels("2. .2 2. .2 2.")
-    for x, seat in zip(r.seats, assorted(things.massage_chair, (RED, IRON, ORANGE))):
+    for x, seat in zip(r.seats, [recliner(ramp) for ramp in (RED, IRON, ORANGE)]):
         r.put(seat, x, 48)
         r.put_front(things.remote, x + 10, 46)
         scatter(r.back, [shiver], (x - 10, 27), (x + 10, 27))

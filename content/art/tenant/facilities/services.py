@@ -43,16 +43,65 @@ def atm(r: Room) -> None:
         r.put(block(10, 30, SKY, radius=2).dither(2, 9, 6, 10, "5").hline(1, 21, 8, "n"), x, 49)
 
 
+LOCKER_RAMPS = (TEAL, ORANGE, BLUE, PINK)
+LOCKER_ROWS = ((1, 9), (11, 9), (21, 11))  # top and height of each row of doors in the bank
+LOCKER_WIDTH = 12
+AJAR = (0, 1)  # the column and row of the door left open, clear of the clerk
+PAY_PANEL = (3, 0)
+
+
+def locker_door(h: int, ramp: str, free: bool) -> Canvas:
+    """A door with vents, a number plate and a lock: a free one still has its key, tagged."""
+    edge, shade, _, light = ramp[-4:]
+    c = block(LOCKER_WIDTH, h, ramp)
+    for y in (2, 4):
+        c.hline(3, y, LOCKER_WIDTH - 6, shade).hline(3, y + 1, LOCKER_WIDTH - 6, light)
+    c.rect(2, h - 4, 4, 2, "5").dot(3, h - 3, edge)
+    c.dot(LOCKER_WIDTH - 3, h - 4, INK)
+    if free:
+        return c.rect(LOCKER_WIDTH - 4, h - 3, 2, 2, "g").dot(LOCKER_WIDTH - 3, h - 3, "h")
+    return c.dot(LOCKER_WIDTH - 3, h - 3, "c")
+
+
+def pay_panel(h: int) -> Canvas:
+    """Where a locker is paid for: a little screen, a coin slot and the keys."""
+    c = block(LOCKER_WIDTH, h, STEEL).rect(2, 2, 8, 3, "q").hline(3, 3, 5, "s")
+    c.vline(3, h - 4, 3, INK).vline(4, h - 4, 3, "4")
+    return c.rect(6, h - 4, 4, 3, "a").rect(6, h - 4, 3, 2, "c").dot(6, h - 4, "d")
+
+
+def open_locker(h: int, ramp: str) -> Canvas:
+    """An empty space with a suitcase in it, its door swung out to the right."""
+    edge, shade, body, light = ramp[-4:]
+    hinge, swing = LOCKER_WIDTH - 1, LOCKER_WIDTH + 3
+    c = Canvas(LOCKER_WIDTH + 4, h).rect(0, 0, LOCKER_WIDTH, h, "0").hline(0, 0, LOCKER_WIDTH, "1")
+    c.stand(things.suitcase, LOCKER_WIDTH // 2 - 1, h)
+    door_edge = [(hinge, 0), (swing, 2), (swing, h + 1), (hinge, h - 1)]
+    c.polygon(door_edge, body).line(door_edge[:2], light).line(door_edge[2:], edge)
+    return c.vline(swing, 2, h - 1, edge).vline(swing - 2, 4, 2, shade)
+
+
+def locker_bank() -> Canvas:
+    """Rows of doors in turning colours, with the pay panel top left and one door open."""
+    columns = len(LOCKER_RAMPS)
+    bank = block(columns * LOCKER_WIDTH + 4, 33, STEEL)
+    for column in range(columns):
+        for row, (top, h) in enumerate(LOCKER_ROWS):
+            ramp, x = LOCKER_RAMPS[(column + row) % columns], 2 + column * LOCKER_WIDTH
+            if (column, row) == PAY_PANEL:
+                bank.stamp(pay_panel(h), x, top)
+            elif (column, row) == AJAR:
+                bank.stamp(open_locker(h, ramp), x, top)
+            else:
+                bank.stamp(locker_door(h, ramp, free=(column + 2 * row) % 3 != 0), x, top)
+    return bank
+
+
 @room("lockers")
 def lockers(r: Room) -> None:
-    r.decorate(wallpaper(BLUE, PLAIN), flagstones())
+    r.decorate(wallpaper(SKY, TILES), flagstones(), dado=STEEL)
     r.valance(fascias.band(BLUE))
-    bank = block(52, 32, STEEL)
-    for index in range(15):
-        front = block(10, 10, BRIGHTS[index * 3 % 8]).rect(3, 3, 4, 1, "5").dot(7, 6, "0")
-        bank.stamp(front, 1 + index % 5 * 10, 1 + index // 5 * 10)
-    bank.rect(31, 11, 10, 10, "0").stamp(things.suitcase, 31, 13).box(40, 10, 5, 13, GOLD)
-    r.put(bank, 30, 47)
+    r.put(locker_bank(), 30, 47)
     r.sign(things.key, BLUE)
 
 
@@ -87,19 +136,40 @@ def powder_room(r: Room) -> None:
     r.put(stacked(block(12, 6, VIOLET, radius=2), pixels("kj.....kj j.......j")), 30, 48)
 
 
+DIRECTORY_FLOORS = 6
+HERE = 2  # the floor, from the bottom, of the red dot on the directory
+
+
+def directory() -> Canvas:
+    """The store in section: coloured floors under a roof, and a dot where the reader stands."""
+    board = Canvas(16, 7 + 3 * DIRECTORY_FLOORS, "5")
+    board.polygon([(1, 5), (8, 1), (14, 5)], "c").hline(2, 5, 12, "b")
+    for floor in range(DIRECTORY_FLOORS):
+        y = 6 + 3 * (DIRECTORY_FLOORS - 1 - floor)
+        board.rect(2, y, 12, 2, BRIGHTS[floor][-2]).tile(3, y, 10, 1, pixels("5..."))
+    y = 6 + 3 * (DIRECTORY_FLOORS - 1 - HERE)
+    return framed(board.rect(12, y - 1, 3, 3, "a").dot(13, y, "c"), BLUE)
+
+
+def leaflet_rack(tiers: int) -> Canvas:
+    """Leaflets in a wire rack, each with a picture band, leaning back a little."""
+    leaflet = pixels("555 ccc cdc 555 5.5").outlined("3")
+    rows = [assorted(leaflet, BRIGHTS[tier * 2 :]) for tier in range(tiers)]
+    return shelves(15, rows, WOOD, gap=-1)
+
+
 @room("info_desk")
 def info_desk(r: Room) -> None:
     r.decorate(wallpaper(SKY, STRIPES), carpet(BLUE))
     r.valance(fascias.band(GOLD))
     r.hang(ball(17, 17, "vwT5").centre(things.bare.question.outlined("x")), 30, 1)
-    floor_map = Canvas(12, 19, "5")
-    for index in range(12):
-        floor, side = divmod(index, 2)
-        floor_map.rect(side * 6 + 1, floor * 3 + 1, 4, 2, BRIGHTS[index % 7][2])
-    r.hang(framed(floor_map, BLUE), 12, 11)
-    r.put(shelves(14, [assorted(fittings.book, ramps) for ramps in (BRIGHTS, BRIGHTS[3:])]), 49)
-    r.put_front(stacked(block(36, 4, GOLD, radius=2), drum(32, 10, BLUE).hline(1, 4, 30, "5")), 30)
+    r.hang(directory(), 12, 12)
+    r.put(leaflet_rack(3), 49)
+    emblem = things.bare.question.recoloured("w", "k")
+    desk = drum(32, 10, BLUE).hline(1, 4, 30, "5").stamp(emblem, 13, 2)
+    r.put_front(stacked(block(36, 4, GOLD, radius=2), desk), 30)
     r.put_front(fittings.flowers, 42, 40)
+    r.put_front(things.bell, 17, 40)
 
 
 @room("phone_box")
@@ -123,13 +193,14 @@ def nursery(r: Room) -> None:
     r.back.stand(rainbow(40, 18).faded(190), 60, 28)
     for x in (46, 74):
         r.hang(fittings.bare.cloud.outlined("W"), x, 24)
-    r.suspend(rail(28, [things.moon, fittings.star, things.duck], "K"), 99, 11)
+    r.suspend(rail(28, [things.moon, fittings.star, things.duck], "K"), 82, 11)
     cot = Canvas(30, 17).box(1, 10, 28, 5, SKY).stamp(things.teddy, 5, 3)
     cot.tile(1, 4, 28, 10, pixels("5Q.. ")).box(0, 3, 30, 3, CHINA)
-    r.put(cot.box(0, 0, 3, 17, PINE).box(27, 0, 3, 17, PINE), 99, 47)
-    r.put(things.rocking_horse, 70, 48)
+    r.put(cot.box(0, 0, 3, 17, PINE).box(27, 0, 3, 17, PINE), 79, 47)
+    r.put(things.rocking_horse, 67, 48)
     bricks = [block(6, 6, ramp) for ramp in BRIGHTS]
-    r.put(stacked(bricks[0], lined_up(bricks[1:], 12), lined_up(bricks[3:], 18)), 49, 49)
+    r.put(stacked(bricks[0], lined_up(bricks[1:], 12), lined_up(bricks[3:], 18)), 38, 49)
+    r.seating(sofa(18, VIOLET))  # where the parents rest, clear of the toys
     r.put_front(counter(26, PINK), 20)
     r.put_front(things.duck, 29, 40)
 

@@ -6,14 +6,18 @@ from tools.artkit import *
 
 from content.art.shared import fascias
 from content.art.shared.furniture import *
-from content.art.shared.rooms import Room, room
+from content.art.shared.rooms import SEAT_ROW, Room, room
 from content.art.shared.surfaces import *
+from content.art.tenant.fixtures import scatter
 
 things = Things("tenant/facilities/sights")
 services = Things("tenant/facilities/services")
 market = Things("tenant/food/market")
+kitchen = Things("tenant/food/kitchen")
 
 LEATHER = "Iefg"
+FALLEN_LEAF = pixels(".g. ghf .f.")
+WISP = pixels(".5 5. .4 4.")
 FALLING_WATER = pixels("XWVWX 5WVXW 5XWXW XWW5V WVX5V WVXXW XW5WW")
 
 
@@ -36,16 +40,30 @@ def street_lamp(h: int) -> Canvas:
     return stacked(ball(9, 9, "jl55"), block(5, 3, TEAL), drum(3, h, TEAL), block(7, 4, TEAL))
 
 
+def autumn_park(w: int, h: int) -> Canvas:
+    """A park in autumn through the window: round crowns in the fall colours over a lawn."""
+    c = Canvas(w, h).bands(0, 0, w, h, "VWX", seam=2).stamp(fittings.bare.cloud, w - 12, 1)
+    c.rect(0, h - 4, w, 4, "o").hline(0, h - 4, w, "p")
+    for x, size, ramp in ((5, 10, ORANGE), (15, 12, RED), (27, 9, GOLD), (w - 4, 11, ORANGE)):
+        c.vline(x, h - 6, 4, "J").vline(x + 1, h - 6, 4, "I")
+        crown = ball(size, size - 1, ramp).speckle(2, 2, size - 4, size - 5, ramp[-1], 3)
+        c.stamp(crown, x + 1 - size // 2, h - 5 - crown.h)
+    return c
+
+
 @room("bench")
 def rest_area(r: Room) -> None:
     r.decorate(wallpaper(GREEN, STRIPES), planks(), dado=CREAM)
     r.valance(fascias.band(CREAM))
-    r.hang(framed(sky_view(20, 11).ellipse(-4, 7, 18, 9, "o").ellipse(9, 6, 18, 9, "n")), 30, 11)
+    r.hang(window(38, 22, CREAM, autumn_park(34, 18)), 30, 11)
     r.glow(9, 17, 10)
     r.put(street_lamp(21), 9, 47)
     r.put(bench(30), 30, 48)
-    r.put(fittings.cat, 23, 41)
+    r.put(fittings.cat, 21, 41)
+    r.put(stacked(WISP, kitchen.teacup, overlap=0), 29, 41)  # clear of the seat at 65 %
     r.put(things.monstera, 50, 48)
+    leaves = [FALLEN_LEAF, FALLEN_LEAF.recoloured("ghf", "cdb")]
+    scatter(r.back, leaves, (15, 50), (45, 51), (34, 52))
 
 
 @room("planter")
@@ -86,6 +104,10 @@ def fountain(r: Room) -> None:
         spout = [(0, 12), (2, 8), (6, 7), (10, 10), (13, 17), (14, 30)]
         r.back.line([(59 + side * dx, y) for dx, y in spout], "X")
         r.put(fittings.palm, 60 + side * 47, 48)
+    basin_edge = 60 + 58 // 2
+    for x in r.seats:
+        if x > basin_edge:  # a marble seat for whoever cannot sit on the rim
+            r.put(plinth(18, 6, CHINA), x, SEAT_ROW + 1)
 
 
 @room("fish_tank")
@@ -180,6 +202,8 @@ def piano_hall(r: Room) -> None:
     r.back.ellipse(24, 44, 74, 10, "k").ellipse(26, 45, 70, 8, "b")
     r.put(grand_piano(), 60, 50)
     r.put(stool(RED), 30, 50)
+    for x in r.seats[1:]:  # the audience's chairs, facing the piano
+        r.put(sofa(20, RED), x, SEAT_ROW + 1)
     for x, y, colour in ((24, 20, "l"), (35, 12, "H"), (50, 11, "t"), (97, 22, "l")):
         r.hang(things.bare.note.silhouetted(colour), x, y)
 
@@ -199,6 +223,7 @@ def shrine(r: Room) -> None:
     for x in (19, 40):
         r.hang(things.bare.streamer, x, 19)
     r.back.tile(43, 23, 2, 16, pixels("c5 5c")).stand(things.bell, 44, 24)
+    r.seating(block(22, 5, WOOD))  # a bench of bare boards for the worshipper
 
 
 def gazebo() -> Canvas:
@@ -224,6 +249,7 @@ def sky_garden(r: Room) -> None:
     r.put(rose_arch, 32, 51)
     r.put(things.topiary, 68, 49)
     r.put(things.topiary.mirrored(), 166, 49)
+    r.seating(bench(20, WOOD))
     r.put(gazebo(), 126, 49)
     r.put(lined_up(assorted(things.tulip, (GOLD, RED, VIOLET)), 22, -1), 88, 50)
     r.hang(things.butterfly, 80, 17)
@@ -260,6 +286,7 @@ def lookout(r: Room) -> None:
     r.valance(fascias.band(STEEL))
     r.put(things.telescope, 24, 49)
     r.put(things.telescope, 66, 49)
+    r.seating(bench(22, STEEL))
     r.put(things.telescope.mirrored(), 106, 49)
 
 

@@ -28,9 +28,28 @@ def cafe(r: Room) -> None:
     r.put_front(kitchen.siphon, 9, 40)
 
 
+def ticket_machine() -> Canvas:
+    """Where a ramen bar takes its orders: a button for each bowl, a coin slot and a tray."""
+    c = block(14, 27, CREAM, radius=1).rect(2, 2, 10, 3, "c").hline(3, 3, 8, "d")
+    for index in range(8):
+        row, column = divmod(index, 2)
+        x, y = 2 + 5 * column, 6 + 3 * row
+        c.rect(x, y, 4, 2, BRIGHTS[index][-2]).hline(x, y, 4, "5")
+    c.rect(3, 19, 2, 3, INK).rect(8, 19, 4, 2, "1")
+    return c.rect(3, 23, 8, 2, "2").hline(3, 23, 8, "1")
+
+
+def bowl_shelf(w: int) -> Canvas:
+    """Stacks of clean bowls, rim up."""
+    bowl = pixels("dddddd .c5c5b ..cbb.").outlined()
+    stack = stacked(bowl, bowl, bowl, overlap=2)
+    return wall_shelf(w, [stack], gap=1)
+
+
 @room("ramen")
 def ramen(r: Room) -> None:
     r.decorate(wallpaper(PINE, BOARDS), flagstones(STEEL), dado=RED)
+    r.back.tile(18, 18, 36, 26, pixels("5555553 5555553 5555553 3333333"))  # the kitchen's tiles
     r.valance(fascias.shop_curtain(RED))
     r.sign(kitchen.big_bowl, GOLD)
     for x in range(59, 100, 6):
@@ -38,8 +57,10 @@ def ramen(r: Room) -> None:
     for x in (48, 109):
         r.glow(x, 17, 10)
         r.suspend(fittings.lantern, x, 11)
+    r.hang(bowl_shelf(42), 79, 25)
+    r.put(ticket_machine(), 9, 46)
     r.put(stacked(fittings.bare.steam, drum(13, 12, GREY), block(15, 11, IRON), overlap=0), 38)
-    r.hang(kitchen.ladle, 7, 20)
+    r.hang(kitchen.ladle, 24, 22)
     r.seating(stool(RED))
     r.put_front(counter(112, RED, RED, h=10), 60)
     r.put_front(kitchen.noodles, 10, 43)

@@ -8,6 +8,7 @@ from content.art.shared.rooms import Room, room
 from content.art.shared.surfaces import *
 
 market = Things("tenant/food/market")
+kitchen = Things("tenant/food/kitchen")
 
 
 def brick_oven(w: int, h: int, ramp: str = ORANGE) -> Canvas:
@@ -59,6 +60,7 @@ def rice_balls(r: Room) -> None:
     r.hang(menu_board(15, 14, "J"), 12, 11)
     tub = drum(16, 9, PINE).hline(1, 2, 14, "f").hline(1, 6, 14, "f")
     r.put(stacked(fittings.bare.steam, ball(14, 8, CHINA), tub, overlap=3), 12)
+    r.hang(wall_shelf(22, [kitchen.teacup, kitchen.kettle], gap=1), 29, 16)
     r.put_front(showcase(42, [market.rice_ball], WOOD), 35)
 
 
