@@ -180,6 +180,11 @@ constexpr Command kCommands[] = {
     {"focus", "MODEL [NTH] [ZOOM]", "centre the store's view on a model, zoomed in (200)", Focus},
     {"wait-vehicle", "MODEL MODE [FRAMES]", "until the stop's vehicle is in the mode (2 stopped)",
      WaitVehicle},
+    {"wait-door", "MODEL [FRAMES]", "until a customer opens a door of the model",
+     [](Player& p, Statement& s) {
+       const int model = s.Count();
+       WaitForDoor(p.Drive(), model, s.CountOr(Driver::kPatienceFrames));
+     }},
     {"play", "FRAMES", "run frames in the store, answering its windows as the automatic player",
      [](Player& p, Statement& s) { PlayInTheStore(p.Drive(), s.Count()); }},
     {"look", "", "list the open screens, and the texts with their places",

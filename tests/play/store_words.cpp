@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/building/camera.h"
 #include "game/building/tenant_map.h"
 #include "game/core/screen_bridge.h"
@@ -67,6 +70,20 @@ void WaitForVehicle(Driver& driver, int modelId, int mode, int frames) {
   };
   driver.RunUntil(arrived, fmt::format("the vehicle of model {} in mode {}", modelId, mode),
                   frames);
+}
+
+void WaitForDoor(Driver& driver, int modelId, int frames) {
+  NthOrigin(modelId, 0);
+  WindowClerk windows(driver);
+  const auto opening = [&] {
+    if (!WindowClerk::IsInStore()) windows.BackToStore();
+    for (const Tenant& cell : TenantMap::GetInstance().Cells()) {
+      if (cell.chip_tenantId != modelId) continue;
+      if (std::ranges::any_of(cell.door_open_anim, std::identity{})) return true;
+    }
+    return false;
+  };
+  driver.RunUntil(opening, fmt::format("a door of model {} opening", modelId), frames);
 }
 
 void PlayInTheStore(Driver& driver, int frames) {

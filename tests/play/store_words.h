@@ -19,6 +19,9 @@ void FocusOnModel(int modelId, int nth, int scale);
 // not come within the frames.
 void WaitForVehicle(Driver& driver, int modelId, int mode, int frames);
 
+// Plays frames until a customer opens a door of a model with doors, answering windows meanwhile.
+void WaitForDoor(Driver& driver, int modelId, int frames);
+
 // Plays frames, answering the windows that come up as the automatic player would.
 void PlayInTheStore(Driver& driver, int frames);
 
