@@ -141,22 +141,28 @@ def saucer(tilt: int) -> Canvas:
 
 
 picture("UFO")(lambda c: sheet((saucer(tilt) for tilt in (0, 1, -1)), 1))
-animation("UFO")(lambda: standing("UFO", 64, 32, [(0, row) for row in range(3)]))
+# The game hovers the saucer 80 pixels over its pad, where the floor above would hide it: it is
+# drawn lower, in the pad's own open sky, and its beam reaches from its belly to the pad.
+UFO_SINK = 48
+BEAM_TOP = 8  # below the point where the game places the beam
+BEAM_LENGTHS = (29, 23, 17, 11, 6, 2)  # fully down first
+
+animation("UFO")(lambda: standing("UFO", 64, 32, [(0, row) for row in range(3)], lift=-UFO_SINK))
 
 
 @picture("UFO_TRACTORBEAM")
 def beam(c: Canvas) -> Canvas:
-    c = Canvas(48, 72)
+    c = Canvas(48, 36)
     for y in range(c.h):
-        half = 9 + y * 14 // c.h
-        c.hline(24 - half, y, 2 * half, translucent("l" if y % 12 < 2 else "t", 130))
+        half = 8 + y * 14 // c.h
+        c.hline(24 - half, y, 2 * half, translucent("l" if y % 8 < 2 else "t", 120))
         c.dot(24 - half, y, "t").dot(23 + half, y, "t")
-    return c.speckle(14, 6, 20, 62, "5", 14, seed=1)
+    return c.speckle(14, 4, 20, 30, "5", 10, seed=1)
 
 
 @animation("UFO_TRACTORBEAM")
 def beam_lengths() -> Frames:
-    return [cut(0, 0, 48, h, "UFO_TRACTORBEAM").at(-24, -72) for h in (72, 58, 44, 30, 16, 4)]
+    return [cut(0, 0, 48, h, "UFO_TRACTORBEAM").at(-24, BEAM_TOP) for h in BEAM_LENGTHS]
 
 
 def time_machine(spark: int | None, opening: int) -> Canvas:
