@@ -8,9 +8,12 @@ parts = props("com/vehicle_parts")
 DOOR_FRAMES = range(3)  # shut, half open, open
 
 
-def standing(image: str, w: int, h: int, cells: list[tuple[int, int]], lift: int = 0) -> Frames:
-    """Cells of a sheet, by column and row, standing on the origin."""
-    return [cut(x * w, y * h, w, h, image).at(-w // 2, -h - lift) for x, y in cells]
+def standing(
+    image: str, w: int, h: int, cells: list[tuple[int, int]], lift: int = 0, shift: int = 0
+) -> Frames:
+    """Cells of a sheet, by column and row, standing on the origin. The game mirrors a picture in
+    its place, so a `shift` moves it the same way whichever way the vehicle faces."""
+    return [cut(x * w, y * h, w, h, image).at(-w // 2 + shift, -h - lift) for x, y in cells]
 
 
 def row_of(count: int, row: int = 0) -> list[tuple[int, int]]:
@@ -110,7 +113,9 @@ def gondola(opening: int) -> Canvas:
 
 
 picture("CABLECAR")(lambda c: sheet(gondola(opening) for opening in DOOR_FRAMES))
-animation("CABLECAR")(lambda: standing("CABLECAR", 56, 56, row_of(3), lift=-2))
+# The car halts 24 pixels into its stop's second block coming from the right, and 40 coming
+# from the left; set a little to the left, it stays inside the stop both ways.
+animation("CABLECAR")(lambda: standing("CABLECAR", 56, 56, row_of(3), lift=-2, shift=-8))
 
 
 def carpet(phase: int) -> Canvas:

@@ -110,14 +110,15 @@ VORTEX = "tsDCHG"  # the rings of the time dock's window, from the outside in
 
 @room("time_machine")
 def time_dock(r: Room) -> None:
-    """The machine is drawn behind this room, and shows through its long tinted window."""
+    """The machine is drawn behind this room, and shows through its long window: keep the glass
+    light enough that the machine reads through it."""
     r.decorate(wallpaper(VIOLET, PANELS, dark=True), flagstones(STEEL))
     r.back.box(21, 9, 199, 43, GOLD, radius=4).rect(23, 11, 195, 39, CLEAR, radius=3)
-    r.back.rect(23, 11, 195, 39, translucent("B", 90), radius=3)
-    # A tunnel of light that deepens from teal through violet to pink.
-    for step, colour in enumerate(VORTEX, start=1):
+    r.back.rect(23, 11, 195, 39, translucent("A", 100), radius=3)
+    # A tunnel of light that deepens from teal through violet to pink, round the machine's bay.
+    for step, colour in enumerate(VORTEX[:3], start=1):
         ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, colour)
-        r.back.stamp(ring.faded(170 - 15 * step), 23, 11)
+        r.back.stamp(ring.faded(150 - 30 * step), 23, 11)
     r.back.speckle(25, 13, 190, 35, "5tl", 40).tile(23, 52, 195, 1, pixels("ttt..."))
     for index, x in enumerate(range(30, 215, 15)):
         r.hang(wrong_clock(11 + index % 2 * 2, index * 5, BRIGHTS[index % 8]), x, 1 + index % 3)
