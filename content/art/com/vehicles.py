@@ -175,7 +175,11 @@ def time_machine(spark: int | None, opening: int) -> Canvas:
     c = Canvas(64, 48).ellipse(12, 1, 14, 11, "f").ellipse(38, 1, 14, 11, "f").hline(15, 3, 4, "h")
     c.box(48, 24, 13, 11, TEAL, 2).rect(30, 2, 4, 5, "3")
     c.ellipse(12, 6, 40, 38, "j").ellipse(12, 6, 38, 36, "k").ellipse(17, 11, 30, 29, "i")
-    c.ellipse(18, 12, 28, 27, "A").ellipse(24, 18, 16, 16, "B" if spark else "C")
+    # Behind the face, a tunnel of light that flickers while passengers step out.
+    tunnel = ("A", "B", "C", "D") if spark is None else ("A", "C", "D", "t")
+    for inset, colour in zip((0, 3, 6, 9), tunnel):
+        c.ellipse(18 + inset, 12 + inset, 28 - 2 * inset, 27 - 2 * inset, colour)
+    c.ellipse(30, 23, 4, 4, "5")
     face = Canvas(28, 27).ellipse(0, 0, 28, 27, "T").line([(14, 5), (14, 13), (19, 17)], "0")
     for hour in range(12):
         face.dot(round(13.5 + 11 * math.cos(hour * math.pi / 6)), round(13 + 11 * math.sin(hour * math.pi / 6)), "b")

@@ -114,7 +114,7 @@ def time_dock(r: Room) -> None:
     light enough that the machine reads through it."""
     r.decorate(wallpaper(VIOLET, PANELS, dark=True), flagstones(STEEL))
     r.back.box(21, 9, 199, 43, GOLD, radius=4).rect(23, 11, 195, 39, CLEAR, radius=3)
-    r.back.rect(23, 11, 195, 39, translucent("A", 100), radius=3)
+    r.back.rect(23, 11, 195, 39, translucent("A", 70), radius=3)
     # A tunnel of light that deepens from teal through violet to pink, round the machine's bay.
     for step, colour in enumerate(VORTEX[:3], start=1):
         ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, colour)
