@@ -185,6 +185,8 @@ constexpr Command kCommands[] = {
        const int model = s.Count();
        WaitForDoor(p.Drive(), model, s.CountOr(Driver::kPatienceFrames));
      }},
+    {"doors", "MODEL", "print the doors of a model: + opening, - closing, and their counts",
+     [](Player& p, Statement& s) { p.Print(DescribeDoors(s.Count())); }},
     {"play", "FRAMES", "run frames in the store, answering its windows as the automatic player",
      [](Player& p, Statement& s) { PlayInTheStore(p.Drive(), s.Count()); }},
     {"look", "", "list the open screens, and the texts with their places",

@@ -86,6 +86,16 @@ void WaitForDoor(Driver& driver, int modelId, int frames) {
   driver.RunUntil(opening, fmt::format("a door of model {} opening", modelId), frames);
 }
 
+std::string DescribeDoors(int modelId) {
+  const Tenant& origin = NthOrigin(modelId, 0);
+  std::string text = fmt::format("model {} doors:", modelId);
+  for (int door = 0; door < Tenant::MAX_DOOR; ++door) {
+    text += fmt::format(" {}{}{}", origin.door_open_anim[door] ? "+" : "",
+                        origin.door_close_anim[door] ? "-" : "", origin.door_frame[door]);
+  }
+  return text;
+}
+
 void PlayInTheStore(Driver& driver, int frames) {
   WindowClerk windows(driver);
   for (int frame = 0; frame < frames; ++frame) {

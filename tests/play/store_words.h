@@ -22,6 +22,10 @@ void WaitForVehicle(Driver& driver, int modelId, int mode, int frames);
 // Plays frames until a customer opens a door of a model with doors, answering windows meanwhile.
 void WaitForDoor(Driver& driver, int modelId, int frames);
 
+// Each door of the first such model: + while opening, - while closing, and its count (0 shut to
+// 30).
+std::string DescribeDoors(int modelId);
+
 // Plays frames, answering the windows that come up as the automatic player would.
 void PlayInTheStore(Driver& driver, int frames);
 
