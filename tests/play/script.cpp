@@ -9,6 +9,7 @@
 #include "platform/engine/files.h"
 #include "tests/play/driver.h"
 #include "tests/play/script_words.h"
+#include "tests/play/store_words.h"
 
 namespace play {
 namespace {
@@ -116,6 +117,22 @@ void Until(Player& p, Statement& s) {
   }
 }
 
+constexpr int kCloseZoom = 200;
+
+void Focus(Player& p, Statement& s) {
+  p.Drive();
+  const int model = s.Count();
+  const int nth = s.CountOr(1) - 1;
+  FocusOnModel(model, nth, s.CountOr(kCloseZoom));
+}
+
+void WaitVehicle(Player& p, Statement& s) {
+  const int model = s.Count();
+  const int mode = s.Count();
+  WaitForVehicle(p.Drive(), model, mode, s.CountOr(Driver::kPatienceFrames));
+  p.Print(DescribeVehicle(model));
+}
+
 struct Command {
   const char* name;
   const char* arguments;
@@ -160,6 +177,18 @@ constexpr Command kCommands[] = {
      [](Player& p, Statement& s) { p.Drive().AllowError(s.Text()); }},
     {"allow-japanese", "TEXT", "beforehand: accept this text in English",
      [](Player& p, Statement& s) { p.Drive().AllowJapanese(s.Text()); }},
+    {"focus", "MODEL [NTH] [ZOOM]", "centre the store's view on a model, zoomed in (200)", Focus},
+    {"wait-vehicle", "MODEL MODE [FRAMES]", "until the stop's vehicle is in the mode (2 stopped)",
+     WaitVehicle},
+    {"wait-door", "MODEL [FRAMES]", "until a customer opens a door of the model",
+     [](Player& p, Statement& s) {
+       const int model = s.Count();
+       WaitForDoor(p.Drive(), model, s.CountOr(Driver::kPatienceFrames));
+     }},
+    {"doors", "MODEL", "print the doors of a model: + opening, - closing, and their counts",
+     [](Player& p, Statement& s) { p.Print(DescribeDoors(s.Count())); }},
+    {"play", "FRAMES", "run frames in the store, answering its windows as the automatic player",
+     [](Player& p, Statement& s) { PlayInTheStore(p.Drive(), s.Count()); }},
     {"look", "", "list the open screens, and the texts with their places",
      [](Player& p, Statement&) { p.Print(p.Drive().Describe()); }},
     {"shot", "PNG", "save a screenshot",

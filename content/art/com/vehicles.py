@@ -8,9 +8,12 @@ parts = props("com/vehicle_parts")
 DOOR_FRAMES = range(3)  # shut, half open, open
 
 
-def standing(image: str, w: int, h: int, cells: list[tuple[int, int]], lift: int = 0) -> Frames:
-    """Cells of a sheet, by column and row, standing on the origin."""
-    return [cut(x * w, y * h, w, h, image).at(-w // 2, -h - lift) for x, y in cells]
+def standing(
+    image: str, w: int, h: int, cells: list[tuple[int, int]], lift: int = 0, shift: int = 0
+) -> Frames:
+    """Cells of a sheet, by column and row, standing on the origin. The game mirrors a picture in
+    its place, so a `shift` moves it the same way whichever way the vehicle faces."""
+    return [cut(x * w, y * h, w, h, image).at(-w // 2 + shift, -h - lift) for x, y in cells]
 
 
 def row_of(count: int, row: int = 0) -> list[tuple[int, int]]:
@@ -110,7 +113,9 @@ def gondola(opening: int) -> Canvas:
 
 
 picture("CABLECAR")(lambda c: sheet(gondola(opening) for opening in DOOR_FRAMES))
-animation("CABLECAR")(lambda: standing("CABLECAR", 56, 56, row_of(3), lift=-2))
+# The car halts 24 pixels into its stop's second block coming from the right, and 40 coming
+# from the left; set a little to the left, it stays inside the stop both ways.
+animation("CABLECAR")(lambda: standing("CABLECAR", 56, 56, row_of(3), lift=-2, shift=-8))
 
 
 def carpet(phase: int) -> Canvas:
@@ -141,22 +146,28 @@ def saucer(tilt: int) -> Canvas:
 
 
 picture("UFO")(lambda c: sheet((saucer(tilt) for tilt in (0, 1, -1)), 1))
-animation("UFO")(lambda: standing("UFO", 64, 32, [(0, row) for row in range(3)]))
+# The game hovers the saucer 80 pixels over its pad, where the floor above would hide it: it is
+# drawn lower, in the pad's own open sky, and its beam reaches from its belly to the pad.
+UFO_SINK = 48
+BEAM_TOP = 8  # below the point where the game places the beam
+BEAM_LENGTHS = (29, 23, 17, 11, 6, 2)  # fully down first
+
+animation("UFO")(lambda: standing("UFO", 64, 32, [(0, row) for row in range(3)], lift=-UFO_SINK))
 
 
 @picture("UFO_TRACTORBEAM")
 def beam(c: Canvas) -> Canvas:
-    c = Canvas(48, 72)
+    c = Canvas(48, 36)
     for y in range(c.h):
-        half = 9 + y * 14 // c.h
-        c.hline(24 - half, y, 2 * half, translucent("l" if y % 12 < 2 else "t", 130))
+        half = 8 + y * 14 // c.h
+        c.hline(24 - half, y, 2 * half, translucent("l" if y % 8 < 2 else "t", 120))
         c.dot(24 - half, y, "t").dot(23 + half, y, "t")
-    return c.speckle(14, 6, 20, 62, "5", 14, seed=1)
+    return c.speckle(14, 4, 20, 30, "5", 10, seed=1)
 
 
 @animation("UFO_TRACTORBEAM")
 def beam_lengths() -> Frames:
-    return [cut(0, 0, 48, h, "UFO_TRACTORBEAM").at(-24, -72) for h in (72, 58, 44, 30, 16, 4)]
+    return [cut(0, 0, 48, h, "UFO_TRACTORBEAM").at(-24, BEAM_TOP) for h in BEAM_LENGTHS]
 
 
 def time_machine(spark: int | None, opening: int) -> Canvas:
@@ -164,7 +175,11 @@ def time_machine(spark: int | None, opening: int) -> Canvas:
     c = Canvas(64, 48).ellipse(12, 1, 14, 11, "f").ellipse(38, 1, 14, 11, "f").hline(15, 3, 4, "h")
     c.box(48, 24, 13, 11, TEAL, 2).rect(30, 2, 4, 5, "3")
     c.ellipse(12, 6, 40, 38, "j").ellipse(12, 6, 38, 36, "k").ellipse(17, 11, 30, 29, "i")
-    c.ellipse(18, 12, 28, 27, "A").ellipse(24, 18, 16, 16, "B" if spark else "C")
+    # Behind the face, a tunnel of light that flickers while passengers step out.
+    tunnel = ("A", "B", "C", "D") if spark is None else ("A", "C", "D", "t")
+    for inset, colour in zip((0, 3, 6, 9), tunnel):
+        c.ellipse(18 + inset, 12 + inset, 28 - 2 * inset, 27 - 2 * inset, colour)
+    c.ellipse(30, 23, 4, 4, "5")
     face = Canvas(28, 27).ellipse(0, 0, 28, 27, "T").line([(14, 5), (14, 13), (19, 17)], "0")
     for hour in range(12):
         face.dot(round(13.5 + 11 * math.cos(hour * math.pi / 6)), round(13 + 11 * math.sin(hour * math.pi / 6)), "b")

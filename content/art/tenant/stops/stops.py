@@ -110,14 +110,15 @@ VORTEX = "tsDCHG"  # the rings of the time dock's window, from the outside in
 
 @room("time_machine")
 def time_dock(r: Room) -> None:
-    """The machine is drawn behind this room, and shows through its long tinted window."""
+    """The machine is drawn behind this room, and shows through its long window: keep the glass
+    light enough that the machine reads through it."""
     r.decorate(wallpaper(VIOLET, PANELS, dark=True), flagstones(STEEL))
     r.back.box(21, 9, 199, 43, GOLD, radius=4).rect(23, 11, 195, 39, CLEAR, radius=3)
-    r.back.rect(23, 11, 195, 39, translucent("B", 90), radius=3)
-    # A tunnel of light that deepens from teal through violet to pink.
-    for step, colour in enumerate(VORTEX, start=1):
+    r.back.rect(23, 11, 195, 39, translucent("A", 70), radius=3)
+    # A tunnel of light that deepens from teal through violet to pink, round the machine's bay.
+    for step, colour in enumerate(VORTEX[:3], start=1):
         ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, colour)
-        r.back.stamp(ring.faded(170 - 15 * step), 23, 11)
+        r.back.stamp(ring.faded(150 - 30 * step), 23, 11)
     r.back.speckle(25, 13, 190, 35, "5tl", 40).tile(23, 52, 195, 1, pixels("ttt..."))
     for index, x in enumerate(range(30, 215, 15)):
         r.hang(wrong_clock(11 + index % 2 * 2, index * 5, BRIGHTS[index % 8]), x, 1 + index % 3)
@@ -127,33 +128,111 @@ def time_dock(r: Room) -> None:
         r.back.line([(x, 14), (x - 3, 10), (x + 2, 8), (x - 1, 3)], "5")
 
 
+def skyline(w: int, h: int) -> Canvas:
+    """Far-off domes and minarets, pale with distance."""
+    c = Canvas(w, h)
+    for x, size in ((14, 16), (52, 22), (96, 18)):
+        c.ellipse(x - size // 2, h - size, size, size, "R").rect(x - size // 2, h - size // 2, size, size // 2, "R")
+        c.vline(x, h - size - 4, 4, "R").dot(x, h - size - 5, "S")
+    for x, tall in ((30, 26), (76, 30), (112, 22)):
+        c.rect(x - 2, h - tall, 4, tall, "R").rect(x - 3, h - tall + 6, 6, 2, "S")
+        c.polygon([(x - 2, h - tall), (x, h - tall - 4), (x + 1, h - tall)], "R")
+    return c
+
+
+def rolled_carpets() -> Canvas:
+    """Carpets for sale, rolled and standing in a rack, their fringes on top."""
+    c = Canvas(24, 22)
+    for index, (x, ramp) in enumerate(zip((0, 6, 12, 18), (RED, TEAL, VIOLET, GOLD))):
+        tall = 20 - index % 2 * 4
+        roll = block(6, tall, ramp, 1).tile(1, 3, 4, tall - 5, pixels("l... .l.. ..l. ...l"))
+        c.stamp(roll.hline(1, 0, 4, "5").dot(1, 1, "5").dot(4, 1, "5"), x, 22 - tall)
+    return c.stamp(block(24, 4, WOOD), 0, 16)
+
+
+def lantern_string(w: int) -> Canvas:
+    c = Canvas(w, 12)
+    sag = [(x, 1 + round(4 * math.sin(math.pi * x / (w - 1)))) for x in range(0, w, 4)]
+    c.line(sag, "I")
+    for x, y in sag[2:-1:3]:
+        c.stamp(things.brass_lantern, x - 2, y + 1)
+    return c
+
+
 @room("carpet_stop")
 def carpet_stop(r: Room) -> None:
+    """The carpet lands before the gate; its riders stand on it, so the middle stays open."""
     terrace(r, chequers("t", "T"))
+    r.back.stamp(skyline(r.w, 28), 0, 4)
     r.back.tile(0, 30, r.w, 8, pixels("..hh.. .hhLL. hhhLLL hhLLLL hLrrLL hLrrLL LLLLLL KKKKKK"))
+    r.back.tile(0, 36, r.w, 2, pixels("qqss qsst"))
     onion = Canvas(46, 40).ellipse(0, 7, 46, 24, INK).polygon([(10, 10), (23, 0), (36, 10)], INK)
     onion.rect(5, 24, 36, 16, INK)
     gate = Canvas(46, 40).tile(0, 0, 46, 40, pixels("sstsss stktss sstsss ssssrs")).masked(onion)
     gate.ellipse(8, 14, 30, 15, CLEAR).polygon([(15, 16), (23, 9), (31, 16)], CLEAR)
     r.back.stand(gate.rect(11, 24, 24, 16, CLEAR).outlined("k").outlined("i"), 60, 44)
     r.back.vline(60, 11, 5, "i").stand(things.brass_lantern, 60, 23)
-    for x, ramps in ((12, (RED, VIOLET)), (108, (BLUE, PINK))):
-        r.back.stand(stacked(things.brass_lantern, post(18, GOLD)), x + (14 if x < 60 else -14), 41)
-        r.back.stand(fittings.palm, x - 2, 41)
-        r.back.stand(stacked(*assorted(things.cushion, ramps), overlap=2), x, 51)
+    r.back.stamp(lantern_string(36), 0, 8).stamp(lantern_string(36).mirrored(), 84, 8)
+    r.back.stand(fittings.palm, 25, 41).stand(rolled_carpets(), 102, 44)
+    r.back.stand(stacked(things.brass_lantern, post(18, GOLD)), 36, 41)
+    r.back.stand(stacked(things.brass_lantern, post(18, GOLD)), 84, 41)
+    for x, ramps in ((10, (RED, VIOLET)), (112, (BLUE, PINK))):
+        r.front.stand(stacked(*assorted(things.cushion, ramps), overlap=2), x, 54)
+
+
+def barn() -> Canvas:
+    """A red barn with a white cross on its door and a grey silo beside it."""
+    shed = Canvas(22, 18).polygon([(0, 7), (11, 0), (21, 7), (21, 17), (0, 17)], "b")
+    shed.polygon([(0, 7), (11, 0), (21, 7)], "a").hline(1, 7, 20, "5").rect(7, 9, 8, 9, "a")
+    shed.line([(7, 9), (14, 17)], "5").line([(14, 9), (7, 17)], "5").rect(9, 3, 4, 3, "1")
+    silo = drum(9, 22, STEEL).stand(ball(9, 6, STEEL), 4, 4).hline(1, 12, 7, "2")
+    return Canvas(32, 24).stand(silo.outlined(), 26, 24).stand(shed.outlined(), 11, 24)
+
+
+def crop_circle(w: int, h: int) -> Canvas:
+    """Wheat laid flat in rings and satellites, paler where it lies down."""
+    c = Canvas(w, h)
+    for inset, colour in ((0, "l"), (2, "k"), (5, "l"), (8, "j"), (12, "l"), (15, "k")):
+        c.ellipse(inset * 2, inset * h // w, w - 4 * inset, h - 2 * inset * h // w, colour)
+    c.ellipse(w // 2 - 9, h // 2 - 3, 18, 6, "5").ellipse(w // 2 - 7, h // 2 - 2, 14, 4, "p")
+    for x in (2, w - 12):
+        c.ellipse(x - 8, h // 2 - 2, 10, 5, "l").ellipse(x - 6, h // 2 - 1, 6, 3, "j")
+    return c
+
+
+def alien_sign() -> Canvas:
+    """A green face with great slanted eyes on a post: visitors from far away land here."""
+    face = Canvas(8, 9).ellipse(0, 0, 8, 7, "o").rect(2, 6, 4, 3, "o").hline(3, 8, 2, "o")
+    face.line([(1, 3), (3, 4)], "0", 2).line([(6, 3), (4, 4)], "0", 2).dot(2, 3, "5").dot(5, 3, "5")
+    plaque = block(13, 13, STEEL, 3).rect(2, 2, 9, 9, "U", 2).stamp(face.outlined("m"), 1, 1)
+    return stacked(plaque, post(10, WOOD))
+
+
+def hay_bale() -> Canvas:
+    return block(13, 8, GOLD, 2).vline(4, 1, 6, "j").vline(8, 1, 6, "j").hline(2, 2, 9, "l")
+
+
+def rail_fence(w: int) -> Canvas:
+    c = Canvas(w, 10).tile(0, 2, w, 2, pixels("LLLK")).tile(0, 6, w, 2, pixels("LLLK"))
+    for x in range(3, w, 14):
+        c.rect(x, 0, 3, 10, "K").vline(x, 0, 10, "L")
+    return c.outlined("I")
 
 
 @room("ufo_pad")
 def ufo_pad(r: Room) -> None:
+    """The saucer hovers in the open sky above the field; keep its upper half clear."""
     wheat = pixels("kjlk jkkj kjjk jijj")
-    terrace(r, wheat, top=34)
-    r.back.tile(0, 29, r.w, 6, pixels("l...l. k.l.k. j.k.jl jlj.jk jkjljj jjjkjj"))
-    for inset, colour in ((0, "i"), (2, "l"), (12, "j"), (18, "l"), (30, "n"), (33, "p")):
-        r.back.ellipse(20 + inset, 36 + inset // 5, 80 - 2 * inset, 17 - inset // 5 * 2, colour)
-    r.back.stand(stacked(things.dish, block(12, 12, STEEL)), 10, 42)
-    r.back.stand(things.cow, 108, 44)
-    for x in (14, 30, 90, 106):
-        r.back.stand(things.beacon.recoloured(RED, GREEN), x, 53 if x in (14, 106) else 39)
+    terrace(r, wheat, top=36)
+    r.back.tile(0, 30, r.w, 7, pixels("l...l. k.l.k. j.k.jl jlj.jk jkjljj jjjkjj kjjjkj"))
+    r.back.stand(barn(), 101, 35)
+    r.back.stamp(crop_circle(82, 16), 19, 37)
+    r.back.stand(stacked(things.dish, block(12, 12, STEEL)), 10, 44)
+    r.back.stand(things.cow, 31, 47)
+    for x, y in ((16, 45), (27, 40), (93, 40), (104, 45), (60, 38)):
+        r.back.stand(things.beacon.recoloured(RED, GREEN), x, y)
+    r.front.stand(rail_fence(34), 17, 54).stand(rail_fence(20), 110, 54)
+    r.front.stand(hay_bale(), 40, 54).stand(hay_bale(), 47, 50).stand(alien_sign(), 100, 53)
 
 
 PORTAL_GLOW = ((24, 35, "A"), (18, 29, "B"), (12, 22, "C"), (6, 14, "D"))  # arches, outside in
