@@ -96,6 +96,11 @@ class Sets(ContentTest):
             (images, {"a.py": KIT + "@picture('BALL')\ndef f(c):\n  c.fill('?')"}, r"a.py:4: "),
             (cut_from_ball, {"a.px": "== ROLL\nab"}, r"a.px:1: .*swaps"),
             (cut_from_ball, {"a.py": KIT + "animation('ROLL')(list)"}, r"a.py:2: .*0 frames"),
+            (
+                images + "[animations]\n0 SKI 4x4 frames=2 layers=2 filled from=BALL",
+                {"a.py": KIT + "animation('SKI')(lambda: [[cell(0), cell(0)], [cell(0)]])"},
+                r"a.py:2: .*frame 1 leaves layer 1 empty",
+            ),
         ]
         for declarations, art, message in cases:
             with self.subTest(message), self.assertRaisesRegex(ContentError, message):

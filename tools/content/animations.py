@@ -53,6 +53,8 @@ class AnimationBuilder:
         if not self._entry.layers.allows(layers):
             raise ValueError(f"{layers} layers, but {self._entry.layers} are declared")
         filled = [frame + [None] * (layers - len(frame)) for frame in layered]
+        if self._entry.filled:
+            _refuse_empty_layers(filled)
         keys = [[self._key(layer) for layer in frame] for frame in filled]
         return Animation(keys, self._packer.sheet())
 
@@ -87,6 +89,13 @@ class AnimationBuilder:
         width, height = self._entry.cell
         row, column = divmod(index, max(sheet.w // width, 1))
         return column * width, row * height, width, height
+
+
+def _refuse_empty_layers(frames: list[list[Layer]]) -> None:
+    for index, frame in enumerate(frames):
+        if None in frame:
+            empty = frame.index(None)
+            raise ValueError(f"frame {index} leaves layer {empty} empty, but all are to be filled")
 
 
 class _Packer:

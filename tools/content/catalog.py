@@ -54,6 +54,7 @@ class AnimationEntry(Entry):
     anchor: str | None = None  # "feet" or "centre": the offset follows each drawing's size
     sheet: str | None = None  # the picture that the frames are cut from
     cutting: str = "from"  # "from": by the artist; "grid": cell by cell; "room": back, front
+    filled: bool = False  # the game reads every layer of every frame, so none may be left empty
 
     def offset_for(self, size: Size) -> tuple[int, int]:
         width, height = size
@@ -212,6 +213,8 @@ def _parse_animation(head: Entry, words: list[str]) -> AnimationEntry:
             case ["from" | "grid" | "room" as cutting, sheet]:
                 entry.sheet = sheet
                 entry.cutting = cutting
+            case ["filled"]:
+                entry.filled = True
             case _:
                 raise ValueError(f"unknown option '{word}'")
     return entry

@@ -21,7 +21,8 @@ def picture(entry: PictureEntry) -> Canvas:
 
 
 def frames(entry: AnimationEntry, sheet: Canvas | None) -> Frames:
-    """Only the first layer shows anything. Frames that each mean something are numbered."""
+    """Only the first layer shows anything, unless all must. Frames that each mean something are
+    numbered."""
     count = entry.frames.least
     if sheet:
         shown = [cut(0, 0, min(entry.cell[0], sheet.w), min(entry.cell[1], sheet.h))] * count
@@ -29,7 +30,8 @@ def frames(entry: AnimationEntry, sheet: Canvas | None) -> Frames:
         shown = [_card(entry.cell, entry.name, entry.name)] * count
     else:
         shown = [_card(entry.cell, entry.name, f"{n} {entry.name}") for n in range(count)]
-    return [[first] + [None] * (entry.layers.least - 1) for first in shown]
+    others = entry.layers.least - 1
+    return [[first] + [first if entry.filled else None] * others for first in shown]
 
 
 def _card(size: Size, name: str, label: str) -> Canvas:

@@ -64,11 +64,21 @@ def closed_for_works(c: Canvas) -> None:
     c.stamp(hazard_tape(c.w, 9), 0, 23).stand(works_sign(), c.w // 2, 30)
 
 
+def bare_shelf() -> Canvas:
+    """A shelf with the ghost of the box that stood on it."""
+    c = Canvas(14, 11).frame(2, 1, 10, 8, translucent(WHITE, 120))
+    return c.hline(0, 9, 14, WHITE).vline(1, 10, 1, WHITE).vline(12, 10, 1, WHITE)
+
+
 @picture("SOLDOUT00")
 def sold_out(c: Canvas) -> None:
-    c.stamp(hanging_board(c.w, c.h, DEEP_RED)).stamp(symbol("crate"), 4, 8)
-    c.stamp(cross(8, "c").outlined(WHITE), 10, 11)
-    c.stamp(word("SOLD OUT", WHITE, "a"), 23, 11)
+    """Bare shelves either side of a crossed-out crate: no word, so it reads in every language."""
+    c.stamp(hanging_board(c.w, c.h, DEEP_RED))
+    for x in (5, c.w - 19):
+        c.stamp(bare_shelf(), x, 9)
+    crate = symbol("crate")
+    left = (c.w - crate.w) // 2
+    c.stamp(crate, left, 8).stamp(cross(8, "c").outlined(WHITE), left + 6, 11)
 
 
 @picture("TENANT_RECRUIT")
