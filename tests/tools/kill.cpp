@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -33,18 +34,28 @@ fault. See docs/testing.md.
 
   --kills N       how many times (200)
   --seed N        the seed of the moments (1)
-  --longest MS    the longest life of a game in the store before it is killed (3000)
+  --longest MS    the longest life of a game in the store before it is killed (3000; 40000 with
+                  --program, which plays in real time and saves a week of the game after loading)
   --program PATH  kill this program, the game itself, on an X server of its own, in place of
                   the driver; the driver checks each start. Needs Xvfb and xdotool
 )";
 
+constexpr int kLongestInTheDriver = 3000;
+// The program plays in real time, so a shorter life would seldom outlast a week of the game and
+// every start would load the same save.
+constexpr int kLongestInTheProgram = 40000;
+
 struct Request {
   int kills = 200;
   uint64_t seed = 1;
-  int longestMilliseconds = 3000;
+  std::optional<int> longestMilliseconds;
   std::string program;
 
-  bool IsSensible() const { return kills >= 1 && longestMilliseconds >= 1; }
+  int Longest() const {
+    return longestMilliseconds.value_or(program.empty() ? kLongestInTheDriver
+                                                        : kLongestInTheProgram);
+  }
+  bool IsSensible() const { return kills >= 1 && Longest() >= 1; }
 };
 
 // How a game that was not killed ended, as its exit status.
@@ -224,7 +235,7 @@ bool Run(const Request& request) {
   }
 
   std::mt19937_64 chance(request.seed);
-  std::uniform_int_distribution<int> lifetime(0, request.longestMilliseconds);
+  std::uniform_int_distribution<int> lifetime(0, request.Longest());
   std::optional<test::XDisplay> display;
   if (!request.program.empty()) display.emplace();
   int faults = 0;
