@@ -117,20 +117,31 @@ void PlayOn(play::Driver& game) {
   }
 }
 
+int AutomaticSaveDate() { return game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE + kSlot); }
+
+// Answers the windows until the slot screen shows a newer automatic save.
+void PlayToTheNextSave(play::Driver& game) {
+  const int lastDate = AutomaticSaveDate();
+  play::WindowClerk windows(game);
+  while (AutomaticSaveDate() == lastDate) {
+    windows.BackToStore();
+    game.Run();
+  }
+}
+
 // A new game in the data folder, played until its first automatic save.
 int StartAStore(const fs::path& data) {
   play::StoreDriver game({.dataFolder = data});
   game::App().Save().SetInt(game::SAVEI::GAME_SPEED, kFastSpeed);
-  play::WindowClerk windows(game);
-  while (game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE + kSlot) < 0) {
-    windows.BackToStore();
-    game.Run();
-  }
+  PlayToTheNextSave(game);
   return kChecked;
 }
 
+// What a start does once it has checked what the kill left.
+enum class Then { kStop, kSaveOnce, kPlayUntilKilled };
+
 // Starts the game again after a kill and checks what it finds; then plays on when asked to.
-int StartAgain(const fs::path& data, uint64_t seed, bool playOn) {
+int StartAgain(const fs::path& data, uint64_t seed, Then then) {
   play::GameDriver game({.seed = seed, .dataFolder = data});
   game.WaitForTopScreen("TitleForm");
   if (!RecordsAreWhole()) return kDamagedRecord;
@@ -141,10 +152,11 @@ int StartAgain(const fs::path& data, uint64_t seed, bool playOn) {
   play::ContinueTheAutomaticSave(game);
   game.WaitForScreen("SelectForm");
   if (!LoadedTheLatestSave(summaryDate, summaryMoney)) return kOlderSave;
-  if (playOn) PlayOn(game);
   std::cout << fmt::format("loaded the save of {} with {}", DateCode(game::Calendar()),
                            game::App().GetMoney())
             << std::endl;
+  if (then == Then::kPlayUntilKilled) PlayOn(game);
+  if (then == Then::kSaveOnce) PlayToTheNextSave(game);
   return kChecked;
 }
 
@@ -170,8 +182,8 @@ struct Life {
 
 // The game in a child of the driver's, which goes on playing where it left off until it is killed.
 bool LiveInTheDriver(const Life& life) {
-  const pid_t child =
-      play::StartInOwnProcess([&] { return StartAgain(life.data, life.seed, /*playOn=*/true); });
+  const pid_t child = play::StartInOwnProcess(
+      [&] { return StartAgain(life.data, life.seed, Then::kPlayUntilKilled); });
   std::this_thread::sleep_for(life.length);
   kill(child, SIGKILL);
   const play::Ending ending = play::WaitForChild(child);
@@ -205,7 +217,8 @@ void ContinueByMouse(pid_t game) {
 }
 
 // The program itself, with the real clock and its own threads, killed in the store. The driver
-// then checks what it left.
+// then checks what it left, and plays on to the next automatic save: nobody answers the program's
+// windows, so a talk or a report would otherwise hold every later life before its first save.
 bool LiveInTheProgram(const std::string& program, const Life& life) {
   const pid_t game = play::StartInOwnProcess([&] { return RunTheProgram(program); });
   ContinueByMouse(game);
@@ -213,7 +226,7 @@ bool LiveInTheProgram(const std::string& program, const Life& life) {
   kill(game, SIGKILL);
   const play::Ending ending = play::WaitForChild(game);
   if (!ending.signalled) std::cout << "the program ended by itself: " << ending.Describe() << "\n";
-  const auto check = [&] { return StartAgain(life.data, life.seed, /*playOn=*/false); };
+  const auto check = [&] { return StartAgain(life.data, life.seed, Then::kSaveOnce); };
   const play::Ending checked = play::WaitForChild(play::StartInOwnProcess(check));
   return ending.signalled && Checked(checked, fmt::format("the start after {}", life.seed));
 }
@@ -249,7 +262,7 @@ bool Run(const Request& request) {
     faults += !fine;
     halfDone += CaughtAWriteHalfDone(data);
   }
-  const auto lastStart = [&] { return StartAgain(data, request.seed, /*playOn=*/false); };
+  const auto lastStart = [&] { return StartAgain(data, request.seed, Then::kStop); };
   if (!Checked(play::WaitForChild(play::StartInOwnProcess(lastStart)), "the last start")) {
     ++faults;
   }
