@@ -63,6 +63,7 @@ enum Outcome : int {
   kChecked = 10,
   kDamagedRecord = 11,
   kOlderSave = 12,
+  kNoNewSave = 13,
 };
 
 constexpr int kSlot = 0;
@@ -119,22 +120,25 @@ void PlayOn(play::Driver& game) {
 
 int AutomaticSaveDate() { return game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE + kSlot); }
 
-// Answers the windows until the slot screen shows a newer automatic save.
-void PlayToTheNextSave(play::Driver& game) {
+// Answers the windows until the slot screen shows a newer automatic save. False when none came in
+// the frames that four months take at the normal speed, which is far longer than a week.
+bool PlayToTheNextSave(play::Driver& game) {
+  constexpr int kMostFrames = 4 * game::CElapsedTime::MONTH_FRAME;
   const int lastDate = AutomaticSaveDate();
   play::WindowClerk windows(game);
-  while (AutomaticSaveDate() == lastDate) {
+  for (int frame = 0; AutomaticSaveDate() == lastDate; ++frame) {
+    if (frame == kMostFrames) return false;
     windows.BackToStore();
     game.Run();
   }
+  return true;
 }
 
 // A new game in the data folder, played until its first automatic save.
 int StartAStore(const fs::path& data) {
   play::StoreDriver game({.dataFolder = data});
   game::App().Save().SetInt(game::SAVEI::GAME_SPEED, kFastSpeed);
-  PlayToTheNextSave(game);
-  return kChecked;
+  return PlayToTheNextSave(game) ? kChecked : kNoNewSave;
 }
 
 // What a start does once it has checked what the kill left.
@@ -156,7 +160,7 @@ int StartAgain(const fs::path& data, uint64_t seed, Then then) {
                            game::App().GetMoney())
             << std::endl;
   if (then == Then::kPlayUntilKilled) PlayOn(game);
-  if (then == Then::kSaveOnce) PlayToTheNextSave(game);
+  if (then == Then::kSaveOnce && !PlayToTheNextSave(game)) return kNoNewSave;
   return kChecked;
 }
 
