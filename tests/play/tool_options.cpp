@@ -19,6 +19,11 @@ ToolOptions& ToolOptions::Number(const std::string& name, uint64_t& field) {
   return *this;
 }
 
+ToolOptions& ToolOptions::Number(const std::string& name, std::optional<int>& field) {
+  setters_[name] = [&field](const std::string& value) { field = std::stoi(value); };
+  return *this;
+}
+
 ToolOptions& ToolOptions::Text(const std::string& name, std::string& field) {
   setters_[name] = [&field](const std::string& value) { field = value; };
   return *this;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class ToolOptions {
   ToolOptions& Number(const std::string& name, int& field);
   ToolOptions& Number(const std::string& name, unsigned& field);
   ToolOptions& Number(const std::string& name, uint64_t& field);
+  // Stays empty when the option is not given.
+  ToolOptions& Number(const std::string& name, std::optional<int>& field);
   ToolOptions& Text(const std::string& name, std::string& field);
   // Each time the option is given, its folder is added.
   ToolOptions& Folders(const std::string& name, std::vector<std::filesystem::path>& field);

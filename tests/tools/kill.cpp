@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -33,18 +34,28 @@ fault. See docs/testing.md.
 
   --kills N       how many times (200)
   --seed N        the seed of the moments (1)
-  --longest MS    the longest life of a game in the store before it is killed (3000)
+  --longest MS    the longest life of a game in the store before it is killed (3000; 40000 with
+                  --program, which plays in real time and saves a week of the game after loading)
   --program PATH  kill this program, the game itself, on an X server of its own, in place of
                   the driver; the driver checks each start. Needs Xvfb and xdotool
 )";
 
+constexpr int kLongestInTheDriver = 3000;
+// The program plays in real time, so a shorter life would seldom outlast a week of the game and
+// every start would load the same save.
+constexpr int kLongestInTheProgram = 40000;
+
 struct Request {
   int kills = 200;
   uint64_t seed = 1;
-  int longestMilliseconds = 3000;
+  std::optional<int> longestMilliseconds;
   std::string program;
 
-  bool IsSensible() const { return kills >= 1 && longestMilliseconds >= 1; }
+  int Longest() const {
+    return longestMilliseconds.value_or(program.empty() ? kLongestInTheDriver
+                                                        : kLongestInTheProgram);
+  }
+  bool IsSensible() const { return kills >= 1 && Longest() >= 1; }
 };
 
 // How a game that was not killed ended, as its exit status.
@@ -52,6 +63,7 @@ enum Outcome : int {
   kChecked = 10,
   kDamagedRecord = 11,
   kOlderSave = 12,
+  kNoNewSave = 13,
 };
 
 constexpr int kSlot = 0;
@@ -106,20 +118,34 @@ void PlayOn(play::Driver& game) {
   }
 }
 
+int AutomaticSaveDate() { return game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE + kSlot); }
+
+// Answers the windows until the slot screen shows a newer automatic save. False when none came in
+// the frames that four months take at the normal speed, which is far longer than a week.
+bool PlayToTheNextSave(play::Driver& game) {
+  constexpr int kMostFrames = 4 * game::CElapsedTime::MONTH_FRAME;
+  const int lastDate = AutomaticSaveDate();
+  play::WindowClerk windows(game);
+  for (int frame = 0; AutomaticSaveDate() == lastDate; ++frame) {
+    if (frame == kMostFrames) return false;
+    windows.BackToStore();
+    game.Run();
+  }
+  return true;
+}
+
 // A new game in the data folder, played until its first automatic save.
 int StartAStore(const fs::path& data) {
   play::StoreDriver game({.dataFolder = data});
   game::App().Save().SetInt(game::SAVEI::GAME_SPEED, kFastSpeed);
-  play::WindowClerk windows(game);
-  while (game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE + kSlot) < 0) {
-    windows.BackToStore();
-    game.Run();
-  }
-  return kChecked;
+  return PlayToTheNextSave(game) ? kChecked : kNoNewSave;
 }
 
+// What a start does once it has checked what the kill left.
+enum class Then { kStop, kSaveOnce, kPlayUntilKilled };
+
 // Starts the game again after a kill and checks what it finds; then plays on when asked to.
-int StartAgain(const fs::path& data, uint64_t seed, bool playOn) {
+int StartAgain(const fs::path& data, uint64_t seed, Then then) {
   play::GameDriver game({.seed = seed, .dataFolder = data});
   game.WaitForTopScreen("TitleForm");
   if (!RecordsAreWhole()) return kDamagedRecord;
@@ -130,10 +156,11 @@ int StartAgain(const fs::path& data, uint64_t seed, bool playOn) {
   play::ContinueTheAutomaticSave(game);
   game.WaitForScreen("SelectForm");
   if (!LoadedTheLatestSave(summaryDate, summaryMoney)) return kOlderSave;
-  if (playOn) PlayOn(game);
   std::cout << fmt::format("loaded the save of {} with {}", DateCode(game::Calendar()),
                            game::App().GetMoney())
             << std::endl;
+  if (then == Then::kPlayUntilKilled) PlayOn(game);
+  if (then == Then::kSaveOnce && !PlayToTheNextSave(game)) return kNoNewSave;
   return kChecked;
 }
 
@@ -159,8 +186,8 @@ struct Life {
 
 // The game in a child of the driver's, which goes on playing where it left off until it is killed.
 bool LiveInTheDriver(const Life& life) {
-  const pid_t child =
-      play::StartInOwnProcess([&] { return StartAgain(life.data, life.seed, /*playOn=*/true); });
+  const pid_t child = play::StartInOwnProcess(
+      [&] { return StartAgain(life.data, life.seed, Then::kPlayUntilKilled); });
   std::this_thread::sleep_for(life.length);
   kill(child, SIGKILL);
   const play::Ending ending = play::WaitForChild(child);
@@ -194,7 +221,8 @@ void ContinueByMouse(pid_t game) {
 }
 
 // The program itself, with the real clock and its own threads, killed in the store. The driver
-// then checks what it left.
+// then checks what it left, and plays on to the next automatic save: nobody answers the program's
+// windows, so a talk or a report would otherwise hold every later life before its first save.
 bool LiveInTheProgram(const std::string& program, const Life& life) {
   const pid_t game = play::StartInOwnProcess([&] { return RunTheProgram(program); });
   ContinueByMouse(game);
@@ -202,7 +230,7 @@ bool LiveInTheProgram(const std::string& program, const Life& life) {
   kill(game, SIGKILL);
   const play::Ending ending = play::WaitForChild(game);
   if (!ending.signalled) std::cout << "the program ended by itself: " << ending.Describe() << "\n";
-  const auto check = [&] { return StartAgain(life.data, life.seed, /*playOn=*/false); };
+  const auto check = [&] { return StartAgain(life.data, life.seed, Then::kSaveOnce); };
   const play::Ending checked = play::WaitForChild(play::StartInOwnProcess(check));
   return ending.signalled && Checked(checked, fmt::format("the start after {}", life.seed));
 }
@@ -224,7 +252,7 @@ bool Run(const Request& request) {
   }
 
   std::mt19937_64 chance(request.seed);
-  std::uniform_int_distribution<int> lifetime(0, request.longestMilliseconds);
+  std::uniform_int_distribution<int> lifetime(0, request.Longest());
   std::optional<test::XDisplay> display;
   if (!request.program.empty()) display.emplace();
   int faults = 0;
@@ -238,7 +266,7 @@ bool Run(const Request& request) {
     faults += !fine;
     halfDone += CaughtAWriteHalfDone(data);
   }
-  const auto lastStart = [&] { return StartAgain(data, request.seed, /*playOn=*/false); };
+  const auto lastStart = [&] { return StartAgain(data, request.seed, Then::kStop); };
   if (!Checked(play::WaitForChild(play::StartInOwnProcess(lastStart)), "the last start")) {
     ++faults;
   }

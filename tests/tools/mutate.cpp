@@ -209,6 +209,11 @@ class Tally {
     if (!ending.signalled && (outcome == kRefused || outcome == kPlayedAWeek ||
                               outcome == kErrorDialog || outcome == kPlayedWithLoggedErrors)) {
       ++counts_[outcome];
+      // Its errors went to the error stream unnumbered; this says which save to load again.
+      if (outcome == kPlayedWithLoggedErrors) {
+        std::cout << fmt::format("damaged save {}: played on after logging errors", index)
+                  << std::endl;
+      }
       return;
     }
     const std::string fault = outcome == kOtherProblem ? "showed a problem" : ending.Describe();

@@ -99,11 +99,11 @@ TouchEffect* AddButtonEffect(const TouchComponent& c, const Seb& seb, int frame,
   return AddButtonEffect(c, image, sprite.U(), sprite.V(), sprite.W(), sprite.H(), scale);
 }
 
+// The patch's pixels are set directly: a drawing context of the image would need a paint pass.
 TouchEffect* AddButtonEffect(const TouchComponent& c, float red, float green, float blue) {
   const ImagePtr patch = Image::CreateImage(c.width, c.height);
-  Graphics& g = *patch->GetGraphics();
-  g.SetColor(Graphics::GetColorOfRGB(Channel(red), Channel(green), Channel(blue)));
-  g.FillRect(0, 0, c.width, c.height);
+  const int color = Graphics::GetColorOfRGB(Channel(red), Channel(green), Channel(blue));
+  patch->SetRGBPixels(0, 0, c.width, c.height, Array<int>(c.width * c.height, color));
   return AddButtonEffect(c, patch, 0, 0, kOwnSize, kOwnSize, kFullScale);
 }
 

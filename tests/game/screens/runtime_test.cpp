@@ -544,6 +544,25 @@ TEST_F(RuntimeTest, AFlashRestsWhereItsRegionWasDrawnAtItsScaledSize) {
   ButtonEffectManager::GetInstance().Clear();
 }
 
+TEST_F(RuntimeTest, AColouredFlashIsAPatchOfItsRegionsSize) {
+  TouchComponent region;
+  region.SetPaint(30, 40);
+  region.width = 24;
+  region.height = 10;
+  const TouchEffect* flash = MyEffect::AddButtonEffect(region, 1.0f, 0.0f, 1.0f);
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->x_, 30);
+  EXPECT_EQ(flash->y_, 40);
+  const auto& rest = std::get<TouchEffect::Picture>(flash->arg_);
+  ASSERT_NE(rest.image, nullptr);
+  EXPECT_EQ(rest.image->GetWidth(), 24);
+  EXPECT_EQ(rest.image->GetHeight(), 10);
+  EXPECT_EQ(rest.width, 24);
+  EXPECT_EQ(rest.height, 10);
+  EXPECT_EQ(rest.image->GetRGBPixel(23, 9) & 0xffffff, 0xff00ff);
+  ButtonEffectManager::GetInstance().Clear();
+}
+
 // The pad's button is 73 wide; its pressed picture reaches 5 units left and 7 up, and its touch
 // 10 further on three sides but 7 short on the right.
 TEST_F(RuntimeTest, AThirdSoftKeyStandsBetweenTheOthersWithItsTouchAroundItsPressedPicture) {
