@@ -195,6 +195,7 @@ def phones(r: Room) -> None:
     r.valance(fascias.band(CHINA))
     r.sign(things.signal, SKY)
     r.hang(price_plans(), 30, 13)
+    r.lights(12, 48, ramp=SKY, drop=2)
     handsets = assorted(things.phone)
     r.put(shelves(19, [handsets, handsets[3:], handsets[5:]], CHINA), 12, 42)
     r.put(stacked(things.handset, plinth(14, 9, CHINA)), 49, 44)
