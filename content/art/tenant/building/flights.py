@@ -10,6 +10,9 @@ HEADROOM = 16  # for the handrails, above the top step
 HALF_WIDTH = 9
 RAIL_HEIGHT = 11
 STEP = 4
+TRUSS_SIDE = 8  # how far the escalator's near side panel shows beside the steps
+TRUSS_DROP = 16  # and how far its lower edge hangs below them
+SEAM_EVERY = 16
 
 
 @dataclass(frozen=True)
@@ -67,6 +70,22 @@ def balustrade(flight: Flight, dx: int) -> Canvas:
     return c.line(turn, "a", 3).line(turn, "c")
 
 
+def truss(flight: Flight, dx: int) -> Canvas:
+    """The steel side panel that carries the steps, seen beside and under them on the near side."""
+    c = Canvas(60, flight.h)
+    floor = flight.h - 1
+    top = flight.edge(dx)
+    low = [(x + TRUSS_SIDE, min(y + TRUSS_DROP, floor)) for x, y in top]
+    c.polygon([top[0], top[1], low[1], low[0]], "2")
+    c.line([(x + 2, y + 3) for x, y in top], "3", 2)
+    for climbed in range(SEAM_EVERY, flight.rise, SEAM_EVERY):
+        x, y = flight.at(climbed, dx)
+        c.line([(x + 1, y + 1), (x + TRUSS_SIDE - 1, y + TRUSS_DROP - 1)], "2")
+    c.line(top, "j", 2).line(top, "k").line(low, "1")
+    c.line([low[0], (top[0][0], floor)], "1").line([top[1], low[1]], "2")
+    return c
+
+
 def escalator(flight: Flight, frame: int) -> list[Canvas]:
     steps = Canvas(60, flight.h)
     tread = Canvas(2 * HALF_WIDTH, STEP).tile(0, 0, 18, STEP, pixels("55 32 32 11")).dot(2, 0, "k")
@@ -75,7 +94,8 @@ def escalator(flight: Flight, frame: int) -> list[Canvas]:
         steps.stamp(tread, x, y - 2)
     for x, y in flight.edge(-HALF_WIDTH - 2):
         steps.box(x, y - 2, 2 * HALF_WIDTH + 4, 5, GOLD)
-    return [steps.stamp(balustrade(flight, -HALF_WIDTH)), balustrade(flight, HALF_WIDTH)]
+    near = truss(flight, HALF_WIDTH + 1).stamp(balustrade(flight, HALF_WIDTH))
+    return [steps.stamp(balustrade(flight, -HALF_WIDTH)), near]
 
 
 def register(name: str, flight: Flight, draw: Callable[..., list[Canvas]], frames: int) -> None:

@@ -153,17 +153,20 @@ def fossils(r: Room) -> None:
 
 @room("meteorites")
 def meteorites(r: Room) -> None:
-    r.decorate(night_sky(60, 44), flagstones(IRON))
+    r.decorate(night_sky(60, 44), flagstones(STEEL), dado=STEEL)
     r.valance(fascias.band(STEEL))
     patch = block(20, 4, PINE).dot(2, 1, "1").dot(17, 1, "1")
     r.back.ellipse(37, -4, 18, 13, "W").stamp(patch.turned(14), 35).stamp(patch.turned(-14), 36, 1)
-    r.back.polygon([(42, 10), (47, 10), (54, 32), (42, 32)], translucent("g", 110))
-    r.glow(48, 33, 12, "g")
-    r.put(oval(22, 8, "1", "3", "f", "k"), 47, 45)
-    r.put(things.meteorite, 48, 42)
+    r.back.polygon([(41, 10), (48, 10), (57, 30), (39, 30)], translucent("k", 90))
+    r.glow(47, 32, 15, "k")
+    r.glow(47, 34, 9, "g")
+    crater = oval(26, 9, "1", "3", "f", "k").tile(4, 3, 18, 2, pixels("~. .~"))
+    r.put(crater, 47, 46)
+    r.put(things.meteorite.scaled(1.5), 47, 43)
+    r.hang(ball(9, 9, CREAM).dot(2, 3, "Q").dot(5, 5, "Q").dot(6, 2, "Q"), 30, 12)
     rocks = assorted(things.space_rock, (TEAL, VIOLET, GOLD, PINK))
     r.put(shelves(18, [rocks, rocks[2:], rocks[1:]], STEEL), 12, 41)
-    r.hang(fittings.star, 28, 8)
+    r.hang(fittings.star, 23, 7)
     r.put_front(showcase(32, rocks, IRON), 20)
 
 

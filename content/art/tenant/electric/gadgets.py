@@ -182,11 +182,20 @@ def appliances(r: Room) -> None:
     r.till(CHINA, RED)
 
 
+def price_plans() -> Canvas:
+    """A poster of the price plans, which are a maze, with a way through marked in red."""
+    maze = pixels("uuuuuu.uuuuu u....u.u...u u.uu.u.u.u.u u.u..u...u.u u.uuuuuuuu.u u..........u")
+    board = Canvas(maze.w, maze.h + 1, "5").stamp(maze).hline(6, 0, 1, "c").vline(6, 1, 2, "c")
+    return framed(board, CHINA)
+
+
 @room("phones")
 def phones(r: Room) -> None:
     r.decorate(wallpaper(PINK, PANELS), planks())
     r.valance(fascias.band(CHINA))
     r.sign(things.signal, SKY)
+    r.hang(price_plans(), 30, 13)
+    r.lights(12, 48, ramp=SKY, drop=2)
     handsets = assorted(things.phone)
     r.put(shelves(19, [handsets, handsets[3:], handsets[5:]], CHINA), 12, 42)
     r.put(stacked(things.handset, plinth(14, 9, CHINA)), 49, 44)

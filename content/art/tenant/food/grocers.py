@@ -61,6 +61,7 @@ def rice_balls(r: Room) -> None:
     tub = drum(16, 9, PINE).hline(1, 2, 14, "f").hline(1, 6, 14, "f")
     r.put(stacked(fittings.bare.steam, ball(14, 8, CHINA), tub, overlap=3), 12)
     r.hang(wall_shelf(22, [kitchen.teacup, kitchen.kettle], gap=1), 29, 16)
+    r.put(stacked(heap(market.rice_ball, 3, 1), plinth(18, 10, PINE)), 48)
     r.put_front(showcase(42, [market.rice_ball], WOOD), 35)
 
 

@@ -30,7 +30,10 @@ def sweet_shop(r: Room) -> None:
     r.sign(sweets.wrapped, RED)
     jars = assorted(fittings.jar)
     r.put(shelves(18, [jars[:2], jars[2:4], jars[4:6]], gap=0), 12, 43)
+    packets = [sweets.wrapped.recoloured(RED, ramp) for ramp in (RED, GOLD, TEAL, VIOLET)]
+    r.hang(rail(18, packets, "J", gap=0), 30, 14)
     r.put(lollipop(15, 20), 49)
+    r.put(crate(14, sweets.wrapped), 50)
     r.put_front(showcase(36, assorted(sweets.lolly), RED), 30)
 
 
