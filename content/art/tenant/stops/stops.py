@@ -183,7 +183,10 @@ def carpet_stop(r: Room) -> None:
     r.back.tile(0, 36, r.w, 2, pixels("qqss qsst"))
     onion = Canvas(46, 40).ellipse(0, 7, 46, 24, INK).polygon([(10, 10), (23, 0), (36, 10)], INK)
     onion.rect(5, 24, 36, 16, INK)
-    gate = Canvas(46, 40).tile(0, 0, 46, 40, pixels("sstsss stktss sstsss ssssrs")).masked(onion)
+    tiles = Canvas(46, 40).tile(0, 0, 46, 40, pixels("sstsss stktss sstsss ssssrs"))
+    tiles.rect(0, 22, 46, 3, "j").tile(0, 23, 46, 1, pixels("bk"))  # a gilded lintel at the dome's foot
+    tiles.tile(0, 30, 46, 10, pixels("rrsr rsss"))  # the piers, in a deeper glaze
+    gate = tiles.masked(onion)
     gate.ellipse(8, 14, 30, 15, CLEAR).polygon([(15, 16), (23, 9), (31, 16)], CLEAR)
     r.back.stand(gate.rect(11, 24, 24, 16, CLEAR).outlined("k").outlined("i"), 60, 44)
     r.back.vline(60, 11, 5, "i").stand(things.brass_lantern, 60, 23)
