@@ -106,6 +106,25 @@ def wrong_clock(size: int, hour: int, ramp: str) -> Canvas:
 
 
 VORTEX = "tsDCHG"  # the rings of the time dock's window, from the outside in
+WINDOW_DEPTH = (240, 220, 200, 180, 160, 140)  # the night's opacity, from the glass's edge to the bay
+NIGHT = "u"
+WINDOW_BAND = (7, 2)  # how far each step of the night reaches in, across and down
+
+
+def time_window(w: int, h: int) -> Canvas:
+    """A starry night that is thickest at the glass's edge, so that the wall behind hides, and
+    thinnest round the bay in the middle, where the machine shows through; rings of light in it.
+    Each step clears the one before it inside itself, so that the glazes do not pile up."""
+    glass = Canvas(w, h)
+    for step, alpha in enumerate(WINDOW_DEPTH):
+        across, down = step * WINDOW_BAND[0], step * WINDOW_BAND[1]
+        inner = (across, down, w - 2 * across, h - 2 * down)
+        glass.rect(*inner, CLEAR, radius=3).rect(*inner, translucent(NIGHT, alpha), radius=3)
+    glass.speckle(2, 2, w - 4, h - 4, "5tl", 40)
+    for step, colour in enumerate(VORTEX[:3], start=1):
+        ring = Canvas(w, h).frame(14 * step, 3 * step - 1, w - 28 * step, h + 2 - 6 * step, colour)
+        glass.stamp(ring.faded(250 - 30 * step))
+    return glass
 
 
 @room("time_machine")
@@ -114,12 +133,8 @@ def time_dock(r: Room) -> None:
     light enough that the machine reads through it."""
     r.decorate(wallpaper(VIOLET, PANELS, dark=True), flagstones(STEEL))
     r.back.box(21, 9, 199, 43, GOLD, radius=4).rect(23, 11, 195, 39, CLEAR, radius=3)
-    r.back.rect(23, 11, 195, 39, translucent("A", 70), radius=3)
-    # A tunnel of light that deepens from teal through violet to pink, round the machine's bay.
-    for step, colour in enumerate(VORTEX[:3], start=1):
-        ring = Canvas(195, 39).frame(14 * step, 3 * step - 1, 195 - 28 * step, 41 - 6 * step, colour)
-        r.back.stamp(ring.faded(150 - 30 * step), 23, 11)
-    r.back.speckle(25, 13, 190, 35, "5tl", 40).tile(23, 52, 195, 1, pixels("ttt..."))
+    r.back.stamp(time_window(195, 39), 23, 11)
+    r.back.tile(23, 52, 195, 1, pixels("ttt..."))
     for index, x in enumerate(range(30, 215, 15)):
         r.hang(wrong_clock(11 + index % 2 * 2, index * 5, BRIGHTS[index % 8]), x, 1 + index % 3)
     for x in (11, 229):
@@ -168,7 +183,10 @@ def carpet_stop(r: Room) -> None:
     r.back.tile(0, 36, r.w, 2, pixels("qqss qsst"))
     onion = Canvas(46, 40).ellipse(0, 7, 46, 24, INK).polygon([(10, 10), (23, 0), (36, 10)], INK)
     onion.rect(5, 24, 36, 16, INK)
-    gate = Canvas(46, 40).tile(0, 0, 46, 40, pixels("sstsss stktss sstsss ssssrs")).masked(onion)
+    tiles = Canvas(46, 40).tile(0, 0, 46, 40, pixels("sstsss stktss sstsss ssssrs"))
+    tiles.rect(0, 22, 46, 3, "j").tile(0, 23, 46, 1, pixels("bk"))  # a gilded lintel at the dome's foot
+    tiles.tile(0, 30, 46, 10, pixels("rrsr rsss"))  # the piers, in a deeper glaze
+    gate = tiles.masked(onion)
     gate.ellipse(8, 14, 30, 15, CLEAR).polygon([(15, 16), (23, 9), (31, 16)], CLEAR)
     r.back.stand(gate.rect(11, 24, 24, 16, CLEAR).outlined("k").outlined("i"), 60, 44)
     r.back.vline(60, 11, 5, "i").stand(things.brass_lantern, 60, 23)
