@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/base/hooks.h"
+#include "framework/codec/stream_util.h"
 #include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
-#include "framework/codec/stream_util.h"
 
 namespace ecs {
 namespace {

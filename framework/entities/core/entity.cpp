@@ -121,9 +121,7 @@ Entity& BaseEntity::Change(int componentType, ComponentPtr newComponent) {
   return *this;
 }
 
-bool BaseEntity::Contains(int componentType) const {
-  return components_[componentType] != nullptr;
-}
+bool BaseEntity::Contains(int componentType) const { return components_[componentType] != nullptr; }
 
 bool BaseEntity::ContainsAll(std::span<const int> componentTypes) const {
   return Entity::ContainsAll(componentTypes);

@@ -94,7 +94,8 @@ class Entity : public std::enable_shared_from_this<Entity> {
  public:
   using AddedEvent = ListenerList<const EntityPtr&, int, const ComponentPtr&>;
   using RemovedEvent = ListenerList<const EntityPtr&, int, const ComponentPtr&>;
-  using ChangedEvent = ListenerList<const EntityPtr&, int, const ComponentPtr&, const ComponentPtr&>;
+  using ChangedEvent =
+      ListenerList<const EntityPtr&, int, const ComponentPtr&, const ComponentPtr&>;
 
   static constexpr int kDraftId = -1;
 

@@ -50,8 +50,9 @@ EntityPtr EntityManager::Create(int type, int id) {
 
 void EntityManager::AddEntity(const EntityPtr& entity, bool isDraft) {
   if (!isDraft) entities_.Add(entity->id(), entity);
-  entity->OnComponentAdded.Add(
-      [this](const EntityPtr& e, int kind, const ComponentPtr& c) { OnEntityComponentAdded(e, kind, c); });
+  entity->OnComponentAdded.Add([this](const EntityPtr& e, int kind, const ComponentPtr& c) {
+    OnEntityComponentAdded(e, kind, c);
+  });
   entity->OnComponentRemoved.Add([this](const EntityPtr& e, int kind, const ComponentPtr& c) {
     OnEntityComponentRemoved(e, kind, c);
   });

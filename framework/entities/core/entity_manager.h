@@ -47,8 +47,7 @@ class EntityManager {
   void OnEntityComponentRemoved(const EntityPtr& entity, int componentType,
                                 const ComponentPtr& component);
   void OnEntityComponentChanged(const EntityPtr& entity, int componentType,
-                                const ComponentPtr& oldComponent,
-                                const ComponentPtr& newComponent);
+                                const ComponentPtr& oldComponent, const ComponentPtr& newComponent);
 
   // The live subset of the filter, made on the first request; equal filters share one.
   SubsetPtr GetSubSet(const IFilter& filter);

@@ -76,9 +76,8 @@ class EventManager {
  public:
   template <typename T>
   void AddEventHandler(int eventType, const EventHandler<T>& handler) {
-    Register(table1_, records1_, eventType, handler.key(), [handler](const std::any& e) {
-      handler(Unwrap<T>(e));
-    });
+    Register(table1_, records1_, eventType, handler.key(),
+             [handler](const std::any& e) { handler(Unwrap<T>(e)); });
   }
   template <typename T1, typename T2>
   void AddEventHandler(int eventType, const EventHandler<T1, T2>& handler) {
@@ -140,8 +139,8 @@ class EventManager {
   }
 
   template <typename Adapter>
-  void Register(Table<Adapter>& table, Records& records, int eventType,
-                const HandlerKey& key, Adapter adapter) {
+  void Register(Table<Adapter>& table, Records& records, int eventType, const HandlerKey& key,
+                std::type_identity_t<Adapter> adapter) {
     const int serial = nextSerial_++;
     table[eventType].push_back({serial, std::move(adapter)});
     records.push_back({eventType, key, serial});
@@ -158,9 +157,8 @@ class EventManager {
     });
     if (record == records.end()) return;
     const int serial = record->serial;
-    std::erase_if(found->second, [serial](const Entry<Adapter>& entry) {
-      return entry.serial == serial;
-    });
+    std::erase_if(found->second,
+                  [serial](const Entry<Adapter>& entry) { return entry.serial == serial; });
     records.erase(record);
     LogRemoval(eventType);
   }

@@ -34,9 +34,15 @@ class Filter : public IFilter {
   static Filter And(KindList componentTypes);
   static Filter Or(KindList componentTypes);
   static Filter Nor(KindList componentTypes);
-  static Filter And(std::initializer_list<int> componentTypes) { return And(KindList(componentTypes)); }
-  static Filter Or(std::initializer_list<int> componentTypes) { return Or(KindList(componentTypes)); }
-  static Filter Nor(std::initializer_list<int> componentTypes) { return Nor(KindList(componentTypes)); }
+  static Filter And(std::initializer_list<int> componentTypes) {
+    return And(KindList(componentTypes));
+  }
+  static Filter Or(std::initializer_list<int> componentTypes) {
+    return Or(KindList(componentTypes));
+  }
+  static Filter Nor(std::initializer_list<int> componentTypes) {
+    return Nor(KindList(componentTypes));
+  }
 
   // Replace one list and answer the same filter, so that lists can be chained.
   Filter& AndKinds(KindList componentTypes);

@@ -44,8 +44,8 @@ class Subset {
   bool Add(const EntityPtr& entity);
   bool Add(const EntityPtr& entity, int componentType, const ComponentPtr& component);
   void Remove(const EntityPtr& entity, int componentType, const ComponentPtr& component);
-  void ChangeComponent(const EntityPtr& entity, int componentType,
-                       const ComponentPtr& oldComponent, const ComponentPtr& newComponent);
+  void ChangeComponent(const EntityPtr& entity, int componentType, const ComponentPtr& oldComponent,
+                       const ComponentPtr& newComponent);
   // Empties the subset without raising anything.
   void Clear() { entities_.Clear(); }
 

@@ -124,11 +124,6 @@ int SystemManager::IndexOf(const BaseSystem& system) const {
   return -1;
 }
 
-int SystemManager::IndexOf(const ISystem& system) const {
-  const auto* base = dynamic_cast<const BaseSystem*>(&system);
-  return base ? IndexOf(*base) : -1;
-}
-
 fw::String SystemManager::GetSystemName(const BaseSystem& system) const {
   const int index = IndexOf(system);
   fw::CheckIndex(index, systemNames_.size());

@@ -66,7 +66,6 @@ class SystemManager {
     return std::static_pointer_cast<System>(GetSystem(std::type_index(typeid(System))));
   }
   // The position of the system, or -1.
-  int IndexOf(const ISystem& system) const;
   int IndexOf(const BaseSystem& system) const;
   // The short class name of a system of this manager; throws for another.
   fw::String GetSystemName(const BaseSystem& system) const;

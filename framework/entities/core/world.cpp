@@ -44,7 +44,8 @@ void World::Init() {
   if (systemManager_->Count() == 0) {
     fw::Log::Println(
         "[PelmoEntity] World.Init: "
-        "システムがありません。システムを追加する場合は、World.Init を呼び出す前に追加してください。");
+        "システムがありません。システムを追加する場合は、World.Init "
+        "を呼び出す前に追加してください。");
   }
   systemManager_->Init(*this);
 }

@@ -133,8 +133,8 @@ class World {
   EntityPtr CreateGauge(const EntityPtr& target, int gaugeType, int fromPt, int toPt, int maxPt,
                         int imgId, int maxFrame, int flag, int option, int option2);
   EntityPtr _CreateGauge(const EntityPtr& target, int gaugeType, int fromPt, int toPt, int maxPt,
-                         int maxFrame, int x, int y, int xi, int yi, int res, int sebId,
-                         int imgId, int stepX, int stepZ, int flag, int option, int option2);
+                         int maxFrame, int x, int y, int xi, int yi, int res, int sebId, int imgId,
+                         int stepX, int stepZ, int flag, int option, int option2);
   EntityPtr CreateEffect(float x, float y, float z, int sebId, int imgId, bool loop);
   EntityPtr CreateEffect(float x, float y, float z, int type, int value, int res, int sebId,
                          bool depth, bool loop, int maxFrame, int frame, const EntityPtr& parent,

@@ -99,7 +99,7 @@ const IntArray& HumanComponent::RES_IDS() {
 }
 
 const fw::Array<fw::String>& EnemyComponent::STATE_NAMES() {
-  static const fw::Array<fw::String> names{"待機中",     "歩行中", "攻撃中",
+  static const fw::Array<fw::String> names{"待機中",     "歩行中",     "攻撃中",
                                            "バウンド中", "飛んでいく", "逃げる"};
   return names;
 }

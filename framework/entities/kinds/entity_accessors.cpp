@@ -80,8 +80,8 @@ std::shared_ptr<PositionComponent> Entity::position() const {
   return Get<PositionComponent>(ComponentType::Position);
 }
 bool Entity::hasPosition() const { return Contains(ComponentType::Position); }
-Entity& Entity::AddPosition(float x, float y, float z, float offsetX, float offsetY,
-                            float offsetZ, EntityPtr parent) {
+Entity& Entity::AddPosition(float x, float y, float z, float offsetX, float offsetY, float offsetZ,
+                            EntityPtr parent) {
   auto component = Take<PositionComponent>(ComponentType::Position);
   component->x = x;
   component->y = y;
@@ -189,8 +189,8 @@ std::shared_ptr<ImageComponent> Entity::image() const {
 }
 bool Entity::hasImage() const { return Contains(ComponentType::Image); }
 Entity& Entity::AddImage(int texId, int resId, int texU, int texV, int texW, int texH) {
-  return AddImage(IntArray{texId}, IntArray{resId}, IntArray{texU}, IntArray{texV},
-                  IntArray{texW}, IntArray{texH});
+  return AddImage(IntArray{texId}, IntArray{resId}, IntArray{texU}, IntArray{texV}, IntArray{texW},
+                  IntArray{texH});
 }
 Entity& Entity::AddImage(std::optional<IntArray> texIds, std::optional<IntArray> resIds,
                          std::optional<IntArray> texU, std::optional<IntArray> texV,
@@ -251,9 +251,7 @@ Entity& Entity::AddAnimation(int rate, int backup) {
   component->backup = backup;
   return Add(ComponentType::Animation, component);
 }
-Entity& Entity::RemoveAnimation() {
-  return Release<AnimationComponent>(ComponentType::Animation);
-}
+Entity& Entity::RemoveAnimation() { return Release<AnimationComponent>(ComponentType::Animation); }
 
 // ---- Map: the one shared object ----
 
@@ -286,9 +284,7 @@ Entity& Entity::AddDirection(int dir, bool locked) {
   component->locked = locked;
   return Add(ComponentType::Direction, component);
 }
-Entity& Entity::RemoveDirection() {
-  return Release<DirectionComponent>(ComponentType::Direction);
-}
+Entity& Entity::RemoveDirection() { return Release<DirectionComponent>(ComponentType::Direction); }
 
 // ---- The shared markers ----
 
@@ -321,9 +317,9 @@ std::shared_ptr<HumanComponent> Entity::human() const {
   return Get<HumanComponent>(ComponentType::Human);
 }
 bool Entity::hasHuman() const { return Contains(ComponentType::Human); }
-Entity& Entity::AddHuman(int charaDataId, int frame, int level, int exp, int state,
-                         int posOffsetX, int posOffsetZ, int attackFrame, EntityPtr opponent,
-                         int invincibleTime, int formationIndex, float dashSpeed) {
+Entity& Entity::AddHuman(int charaDataId, int frame, int level, int exp, int state, int posOffsetX,
+                         int posOffsetZ, int attackFrame, EntityPtr opponent, int invincibleTime,
+                         int formationIndex, float dashSpeed) {
   auto component = Take<HumanComponent>(ComponentType::Human);
   component->scripts = fw::Vector<Command>();
   component->charaDataId = charaDataId;
@@ -354,9 +350,9 @@ std::shared_ptr<ModifyAnimationComponent> Entity::modifyAnimation() const {
   return Get<ModifyAnimationComponent>(ComponentType::ModifyAnimation);
 }
 bool Entity::hasModifyAnimation() const { return Contains(ComponentType::ModifyAnimation); }
-Entity& Entity::AddModifyAnimation(int type, float x, float y, float z, float scaleX,
-                                   float scaleY, int angle, int frame, int maxFrame, int anchor,
-                                   bool destroy, bool loop, int alpha) {
+Entity& Entity::AddModifyAnimation(int type, float x, float y, float z, float scaleX, float scaleY,
+                                   int angle, int frame, int maxFrame, int anchor, bool destroy,
+                                   bool loop, int alpha) {
   auto component = Take<ModifyAnimationComponent>(ComponentType::ModifyAnimation);
   component->type = static_cast<ModifyAnimationComponent::Type>(type);
   component->x = x;
@@ -434,9 +430,7 @@ Entity& Entity::AddFukidashi(int id, int type, EntityPtr parent, int frameMax) {
   component->parent = std::move(parent);
   return Add(ComponentType::Fukidashi, component);
 }
-Entity& Entity::RemoveFukidashi() {
-  return Release<FukidashiComponent>(ComponentType::Fukidashi);
-}
+Entity& Entity::RemoveFukidashi() { return Release<FukidashiComponent>(ComponentType::Fukidashi); }
 
 // ---- Gauge ----
 
@@ -502,9 +496,7 @@ Entity& Entity::AddParameter(std::shared_ptr<ParamSet> paramSet, std::optional<E
   component->extras = extras ? std::move(*extras) : EntityList();
   return Add(ComponentType::Parameter, component);
 }
-Entity& Entity::RemoveParameter() {
-  return Release<ParameterComponent>(ComponentType::Parameter);
-}
+Entity& Entity::RemoveParameter() { return Release<ParameterComponent>(ComponentType::Parameter); }
 
 // ---- Enemy ----
 
@@ -627,9 +619,7 @@ Entity& Entity::AddCollision(int radius, int offsetX, int offsetY, int offsetZ, 
   component->visited = visited;
   return Add(ComponentType::Collision, component);
 }
-Entity& Entity::RemoveCollision() {
-  return Release<CollisionComponent>(ComponentType::Collision);
-}
+Entity& Entity::RemoveCollision() { return Release<CollisionComponent>(ComponentType::Collision); }
 
 // ---- Drop ----
 

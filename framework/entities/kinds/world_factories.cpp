@@ -56,12 +56,13 @@ EntityPtr World::CreateMap(int width, int height, int sizeW, int sizeH, int step
   return entity;
 }
 
-EntityPtr World::CreateMapChip(int xi, int yi, int y, int res, int sebId, int sebLayer,
-                               int frame, int texId, int stepX, int stepZ, bool animation,
-                               int dataId, int extraDepth) {
+EntityPtr World::CreateMapChip(int xi, int yi, int y, int res, int sebId, int sebLayer, int frame,
+                               int texId, int stepX, int stepZ, bool animation, int dataId,
+                               int extraDepth) {
   const EntityPtr entity = CreateEntity(EntityType::Base);
-  entity->AddPosition(static_cast<float>(xi * stepX), static_cast<float>(y),
-                      static_cast<float>(yi * stepZ))
+  entity
+      ->AddPosition(static_cast<float>(xi * stepX), static_cast<float>(y),
+                    static_cast<float>(yi * stepZ))
       .AddCell(xi, yi, nullptr)
       .AddSeb(res, sebId, frame, sebLayer)
       .AddImage(texId, RSRES::MAX, kNoImage, kNoImage, kNoImage, kNoImage)
@@ -118,8 +119,7 @@ EntityPtr World::CreateGauge(const EntityPtr& target, int gaugeType, int fromPt,
 
 EntityPtr World::_CreateGauge(const EntityPtr& target, int gaugeType, int fromPt, int toPt,
                               int maxPt, int maxFrame, int x, int y, int xi, int yi, int res,
-                              int sebId, int imgId, int, int, int flag, int option,
-                              int option2) {
+                              int sebId, int imgId, int, int, int flag, int option, int option2) {
   const IntArray region(kGaugeRegionEntries);
   const EntityPtr entity = CreateEntity(EntityType::Base);
   entity->AddGauge(gaugeType, fromPt, toPt, maxPt, target, maxFrame, flag, option, option2)
@@ -133,8 +133,8 @@ EntityPtr World::_CreateGauge(const EntityPtr& target, int gaugeType, int fromPt
 }
 
 EntityPtr World::CreateEffect(float x, float y, float z, int sebId, int imgId, bool loop) {
-  return CreateEffect(x, y, z, EffectComponent::TYPE_NORMAL, 0, RSRES::EFFECT, sebId, true, loop,
-                      0, 0, nullptr, imgId, true);
+  return CreateEffect(x, y, z, EffectComponent::TYPE_NORMAL, 0, RSRES::EFFECT, sebId, true, loop, 0,
+                      0, nullptr, imgId, true);
 }
 
 EntityPtr World::CreateEffect(float x, float y, float z, int type, int value, int res, int sebId,
@@ -160,8 +160,8 @@ EntityPtr World::CreateBullet(float, float, float, int, int, int, const EntityPt
   return nullptr;
 }
 
-EntityPtr World::CreateParticle(float x, float y, float z, float vx, float vy, float vz,
-                                int resId, int sebId, int imgId) {
+EntityPtr World::CreateParticle(float x, float y, float z, float vx, float vy, float vz, int resId,
+                                int sebId, int imgId) {
   const int maxFrame = MaxFrameOf(resId, sebId);
   World& home = world();
   const MapComponent& map = RequireMap(home);
