@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/app/application.h"
+#include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
 #include "platform/engine/files.h"
 #include "platform/engine/picture.h"
@@ -61,13 +62,15 @@ void RequireData() {
 }
 
 void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeApplication) {
-  const std::unique_ptr<platform::Window> window = platform::OpenWindow({.title = program.title});
+  const std::unique_ptr<platform::Window> window =
+      platform::OpenWindow({.title = program.title, .place = window_memory::Recall()});
   if (const auto file = platform::ReadAsset("Data/icon.png")) {
     if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
   }
   platform::DesktopPlugin plugin(*window);
   const std::unique_ptr<IApplication> application = makeApplication();
   platform::FrameLoop(*window, *application).Run();
+  window_memory::Keep(*window);
 }
 
 }  // namespace
