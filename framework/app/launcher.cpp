@@ -6,6 +6,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/start_problem.h"
+#include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
 #include "platform/engine/files.h"
 #include "platform/engine/picture.h"
@@ -62,13 +63,16 @@ void RequireData() {
 }
 
 void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeApplication) {
-  const std::unique_ptr<platform::Window> window = platform::OpenWindow({.title = program.title});
+  const std::unique_ptr<platform::Window> window =
+      platform::OpenWindow({.title = program.title, .place = window_memory::Recall()});
   if (const auto file = platform::ReadAsset("Data/icon.png")) {
     if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
   }
   platform::DesktopPlugin plugin(*window);
   const std::unique_ptr<IApplication> application = makeApplication();
   platform::FrameLoop(*window, *application).Run();
+  // A copy that could not start writes nothing.
+  if (!StartProblems::Found()) window_memory::Keep(*window);
 }
 
 }  // namespace
@@ -87,6 +91,7 @@ void LoadSettings(const std::optional<std::string>& file) {
                            .where = path});
     fmt::print(stderr, "{}: {}\n", path.Utf8(), error.what());
   } catch (const IOException& error) {
+    if (file) throw;  // named on the command line, and so answered there
     StartProblems::Report({.lines = {"設定ファイルを読み込めません。"}, .where = path});
     fmt::print(stderr, "{}\n", error.what());
   }

@@ -19,8 +19,9 @@ struct ProgramInfo {
   std::string summary;
 };
 
-// Loads the settings from `file`, or else from the default file when there is one. A file that
-// cannot be used is reported as a start problem, and leaves no settings.
+// Loads the settings from `file`, or else from the default file when there is one. A bad line, or
+// a default file that cannot be read, is reported as a start problem and leaves no settings; a
+// named file that cannot be read throws IOException.
 void LoadSettings(const std::optional<std::string>& file);
 
 // A program's whole life on a desktop: its command line, its settings, and the application in a
