@@ -44,8 +44,8 @@ void ApplyPop(ModifyAnimationComponent& modifier, int f, int m) {
   const int c = fw::Div(f * kPercent, h);
   const int rise = c > kPercent ? kHalfTurn : c * kHalfTurn / kPercent;
   modifier.y = fw::FastMath::Sin(static_cast<float>(rise)) * kPopHeight;
-  modifier.scaleY = fw::Graph::Easing(kPopSquash, 1.0f, kPopSquashFrames, static_cast<float>(f),
-                                      kPopEdging);
+  modifier.scaleY =
+      fw::Graph::Easing(kPopSquash, 1.0f, kPopSquashFrames, static_cast<float>(f), kPopEdging);
   const int d = fw::Div((f - h) * kPercent, h);
   modifier.angle =
       fw::ToInt(fw::FastMath::Sin(static_cast<float>(d * kFullTurn / kPercent)) * kPopRock);

@@ -102,8 +102,8 @@ void ButtonSystem::DrawOneButton(fw::Graphics& g, const Entity& entity, int scal
   }
   const SystemHooks& hooks = SystemHooks::Get();
   if (button.dynamic) {
-    hooks.AddTouchDelay(g, button.id, x * scaleRatio / kPercent, y * scaleRatio / kPercent,
-                        sprite, seb.frame, button.value);
+    hooks.AddTouchDelay(g, button.id, x * scaleRatio / kPercent, y * scaleRatio / kPercent, sprite,
+                        seb.frame, button.value);
   } else {
     hooks.AddTouch(g, button.id, x, y, bounds.Width * button.scale / kPercent,
                    bounds.Height * button.scale / kPercent, button.value);
@@ -166,8 +166,7 @@ void MenuSystem::ResetClassState() {
 
 void MenuSystem::Init(World& world) {
   world.AddEventHandler(EventType::ButtonTouch, Handler(this, &MenuSystem::OnButtonTouch));
-  world.AddEventHandler(EventType::ScreenOrientate,
-                        Handler(this, &MenuSystem::OnScreenOrientate));
+  world.AddEventHandler(EventType::ScreenOrientate, Handler(this, &MenuSystem::OnScreenOrientate));
 }
 
 void MenuSystem::OnEnabled() {
@@ -201,7 +200,8 @@ void MenuSystem::DrawMenuOn() {
 }
 
 void MenuSystem::OnButtonTouch(fw::TouchEvent e, EntityPtr /*entity*/) {
-  const bool buttonClick = e.component != nullptr && e.component->id == ButtonSystem::kButtonTarget &&
+  const bool buttonClick = e.component != nullptr &&
+                           e.component->id == ButtonSystem::kButtonTarget &&
                            e.type == fw::TouchEvent::TYPE_CLICK;
   if (drawEnable && buttonClick) DrawMenuOff();
 }

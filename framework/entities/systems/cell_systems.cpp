@@ -128,7 +128,9 @@ void CellCullingSystem::Update(int /*frameCount*/) {
   world.set_lastDrawCounts(world.visibleEntities().Count());
 }
 
-int CellCullingSystem::GetCellKey(const CellComponent& cell) { return GetCellKey(cell.xi, cell.yi); }
+int CellCullingSystem::GetCellKey(const CellComponent& cell) {
+  return GetCellKey(cell.xi, cell.yi);
+}
 
 int CellCullingSystem::GetCellKey(int xi, int yi) {
   return GetCellKey(fw::Deref(world().map()), xi, yi);

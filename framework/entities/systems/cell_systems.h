@@ -48,8 +48,7 @@ class CellCullingSystem : public BaseSystem, public IInitSystem, public IUpdateS
   EntityList* GetCellEntities(int key);
 
   void AddCellEntity(const EntityPtr& entity, int componentType, const ComponentPtr& component);
-  void RemoveCellEntity(const EntityPtr& entity, int componentType,
-                        const ComponentPtr& component);
+  void RemoveCellEntity(const EntityPtr& entity, int componentType, const ComponentPtr& component);
   void ChangeCellEntity(const EntityPtr& entity, int oldCellIndex);
   void OnCellChange(EntityPtr e, int oldCellIndex);
 

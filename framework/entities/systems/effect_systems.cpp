@@ -173,8 +173,8 @@ void EffectSystem::RemoveEffects(const EntityPtr& parent) {
   removeEntities_.clear();
 }
 
-void EffectSystem::DrawEffectImg(fw::Graphics& g, int x, int y, int imgId, int frame,
-                                 int maxFrame, int anchor) {
+void EffectSystem::DrawEffectImg(fw::Graphics& g, int x, int y, int imgId, int frame, int maxFrame,
+                                 int anchor) {
   fw::ResourceManager* set = ResourceSet(RSRES::EFFECT);
   if (set == nullptr || imgId < 0 || imgId >= set->img.Length() || frame < 0) return;
   const fw::ImagePtr& image = set->img[imgId];

@@ -58,7 +58,10 @@ class EffectSystem : public BaseSystem,
   std::vector<EntityPtr> removeEntities_;
 };
 
-class EmitterSystem : public BaseSystem, public IInitSystem, public IUpdateSystem, public IPausable {
+class EmitterSystem : public BaseSystem,
+                      public IInitSystem,
+                      public IUpdateSystem,
+                      public IPausable {
  public:
   // The sprite and image of the debris that an explosion emits.
   static constexpr int kDebrisSprite = 0;

@@ -36,8 +36,8 @@ void MoveSystem::Update(int /*frameCount*/) {
 void MoveSystem::Pause(bool pauseStatus) { set_enabled(!pauseStatus); }
 
 void RotateSystem::Init(World& world) {
-  subset_ = world.GetSubSet(Filter::And({ComponentType::Direction, ComponentType::Speed,
-                                         ComponentType::Seb, ComponentType::Image}));
+  subset_ = world.GetSubSet(Filter::And(
+      {ComponentType::Direction, ComponentType::Speed, ComponentType::Seb, ComponentType::Image}));
 }
 
 bool RotateSystem::NeedsUpdate(int /*frameCount*/) { return enabled(); }

@@ -86,9 +86,9 @@ fw::Array<int> GaugeSystem::pxColors_(GaugeSystem::kScanColours);
 // ---- GaugeSystem ----
 
 void GaugeSystem::Init(World& world) {
-  subset_ = world.GetSubSet(Filter::And({ComponentType::Gauge, ComponentType::Image,
-                                         ComponentType::Seb, ComponentType::Position,
-                                         ComponentType::Cell}));
+  subset_ =
+      world.GetSubSet(Filter::And({ComponentType::Gauge, ComponentType::Image, ComponentType::Seb,
+                                   ComponentType::Position, ComponentType::Cell}));
   removeEntities_.clear();
 }
 
@@ -117,12 +117,11 @@ void GaugeSystem::Update(int /*frameCount*/) {
 
 float GaugeSystem::FillRatio(const Entity& entity) {
   const GaugeComponent& gauge = fw::Deref(entity.gauge());
-  const bool followsStat = (gauge.flag & (GaugeComponent::FLAG_PARAMETER |
-                                          GaugeComponent::FLAG_LINKAGE)) != 0;
+  const bool followsStat =
+      (gauge.flag & (GaugeComponent::FLAG_PARAMETER | GaugeComponent::FLAG_LINKAGE)) != 0;
   if (followsStat) {
     const std::shared_ptr<ParameterComponent> stats = fw::Deref(gauge.parent).parameter();
-    const Parameter* stat =
-        stats && stats->paramSet ? stats->paramSet->Get(gauge.option) : nullptr;
+    const Parameter* stat = stats && stats->paramSet ? stats->paramSet->Get(gauge.option) : nullptr;
     if (stat == nullptr) return 0;
     if (gauge.gaugeType == GaugeComponent::TYPE_EXP) {
       return Finite(static_cast<float>(stat->exp()) / static_cast<float>(stat->maxExp()));
@@ -130,7 +129,8 @@ float GaugeSystem::FillRatio(const Entity& entity) {
     return Finite(static_cast<float>(stat->value()) / static_cast<float>(stat->maxValue()));
   }
   const float elapsed = static_cast<float>(gauge.frame) / static_cast<float>(gauge.frameMax - 1);
-  const int filled = gauge.fromPt + fw::ToInt(elapsed * static_cast<float>(gauge.toPt - gauge.fromPt));
+  const int filled =
+      gauge.fromPt + fw::ToInt(elapsed * static_cast<float>(gauge.toPt - gauge.fromPt));
   const int point = math::Clamp(filled, gauge.fromPt, std::min(gauge.toPt, gauge.maxPt));
   return Finite(static_cast<float>(point) / static_cast<float>(gauge.maxPt));
 }
@@ -191,8 +191,8 @@ void GaugeSystem::DrawGauge(fw::Graphics& g, int x, int y, int imgId, int percen
   g.DrawScaledImage(image, x + scaledInset, y, drawn, half, scaledInset, half, fill, half);
 }
 
-void GaugeSystem::DrawHorizontalGauge(fw::Graphics& g, int resId, int sebId, int x, int y,
-                                      int rate, int frame) {
+void GaugeSystem::DrawHorizontalGauge(fw::Graphics& g, int resId, int sebId, int x, int y, int rate,
+                                      int frame) {
   constexpr int kFrameLayer = 0;
   constexpr int kFillLayer = 1;
   constexpr int kBackLayer = 2;
@@ -207,7 +207,8 @@ void GaugeSystem::DrawHorizontalGauge(fw::Graphics& g, int resId, int sebId, int
     DrawWhole(g, set, layers[kFrameLayer], x, y, layers[kFrameLayer].W());
   }
   if (!hasImage(kFillLayer)) return;
-  if (layers.Length() > kBackLayer) DrawWhole(g, set, layers[kBackLayer], x, y, layers[kBackLayer].W());
+  if (layers.Length() > kBackLayer)
+    DrawWhole(g, set, layers[kBackLayer], x, y, layers[kBackLayer].W());
   if (rate <= 0) return;
   const fw::Sprite& fill = layers[kFillLayer];
   DrawWhole(g, set, fill, x, y, std::max(rate * fill.W() / kPercent, 1));
@@ -220,8 +221,7 @@ void GaugeSystem::DrawParamGauge(fw::Graphics& g, const EntityPtr& e, int x, int
   const Parameter& stat = (*stats->paramSet)[paramId];
   if (!drawIfEmpty && stat.value() <= 0) return;
   const fw::Image& picture = fw::Deref(GaugeImage(imgId));
-  const GaugeCorner corner =
-      AnchorPos(x, y, picture.GetWidth(), picture.GetHeight() / 2, anchor);
+  const GaugeCorner corner = AnchorPos(x, y, picture.GetWidth(), picture.GetHeight() / 2, anchor);
   const int scale =
       fw::Graph::Easing(kSmallestScale, kLargestScale, kLargestAtMaximum, stat.maxValue(), 0);
   DrawGauge(g, corner.x, corner.y, imgId, stat.rate(), scale);
@@ -262,7 +262,9 @@ bool FukidashiSystem::NeedsUpdate(int /*frameCount*/) { return enabled(); }
 
 bool FukidashiSystem::NeedsDrawDynamic() { return enabled(); }
 
-void FukidashiSystem::updateDispInfo(const EntityPtr& e) { FollowParent(*e, fw::Deref(e->fukidashi())); }
+void FukidashiSystem::updateDispInfo(const EntityPtr& e) {
+  FollowParent(*e, fw::Deref(e->fukidashi()));
+}
 
 void FukidashiSystem::Update(int /*frameCount*/) {
   constexpr int kUnlimited = -1;
@@ -284,7 +286,8 @@ void FukidashiSystem::Update(int /*frameCount*/) {
     const std::shared_ptr<FukidashiComponent> component = (*balloon)->fukidashi();
     if (!component) continue;
     const EntityPtr& parent = component->parent;
-    if (std::find(existsEntities_.begin(), existsEntities_.end(), parent) != existsEntities_.end()) {
+    if (std::find(existsEntities_.begin(), existsEntities_.end(), parent) !=
+        existsEntities_.end()) {
       removeEntities_.push_back(*balloon);
     } else {
       existsEntities_.push_back(parent);

@@ -38,8 +38,8 @@ bool HasNoHitPoints(const Entity& body) {
 // ---- ProjectileSystem ----
 
 void ProjectileSystem::Init(World& world) {
-  subset_ = world.GetSubSet(Filter::And(
-      {ComponentType::Projectile, ComponentType::Position, ComponentType::Speed}));
+  subset_ = world.GetSubSet(
+      Filter::And({ComponentType::Projectile, ComponentType::Position, ComponentType::Speed}));
   landedEntities_.clear();
   world.AddEventHandler(EventType::ProjectileImpact,
                         Handler(this, &ProjectileSystem::OnProjectileImpact));

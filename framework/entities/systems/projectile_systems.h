@@ -22,9 +22,8 @@ class ProjectileSystem : public BaseSystem,
 
   // Launches the entity; answers the flight time in steps. The arc rises by a third of the
   // distance times maxHeightRate percent.
-  static int Fire(const EntityPtr& projectile, const math::Vector3& start,
-                  const math::Vector3& end, int speed, const EntityPtr& parent, bool anim,
-                  bool rotate, int maxHeightRate);
+  static int Fire(const EntityPtr& projectile, const math::Vector3& start, const math::Vector3& end,
+                  int speed, const EntityPtr& parent, bool anim, bool rotate, int maxHeightRate);
   // A projectile that trails an emitter goes when it lands.
   void OnProjectileImpact(EntityPtr entity);
 

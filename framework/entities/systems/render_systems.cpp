@@ -157,9 +157,9 @@ void RenderSystem::InsertEntity(ZSortBuffer& buffer, const EntityPtr& entity) {
       if (modifier->alpha <= kOpaque - 1) alpha = modifier->alpha + kModifierAlphaMark;
     }
     const int tint = color ? fw::Graphics::GetColorOfRGB(color->r, color->g, color->b) : kNoColor;
-    buffer.InsertZSortObject(image.imageNumber, seb.res, depth + layer, seb.id, frame, x, y,
-                             drawnW, drawnH, image.u, image.v, image.w, image.h, layer, alpha,
-                             tint, angle, image.imageSet, skew, kSortType);
+    buffer.InsertZSortObject(image.imageNumber, seb.res, depth + layer, seb.id, frame, x, y, drawnW,
+                             drawnH, image.u, image.v, image.w, image.h, layer, alpha, tint, angle,
+                             image.imageSet, skew, kSortType);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "framework/entities/systems/system_hooks.h"
 
 #include "framework/base/errors.h"
+#include "framework/entities/util/zsort_buffer.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/matrix.h"
 #include "framework/media/resource_manager.h"
-#include "framework/entities/util/zsort_buffer.h"
 
 namespace ecs {
 namespace {

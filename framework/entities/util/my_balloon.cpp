@@ -411,7 +411,9 @@ void MyBalloon::DrawRepeat(fw::Graphics& g, float x, float y, int width, int hei
   fw::Balloon::DrawRepeat(g, x, y, width, height, seb, frame);
 }
 
-float MyBalloon::Clamp(float val, float min, float max) { return fw::Balloon::Clamp(val, min, max); }
+float MyBalloon::Clamp(float val, float min, float max) {
+  return fw::Balloon::Clamp(val, min, max);
+}
 
 float MyBalloon::ClampMin(float val, float min) { return fw::Balloon::ClampMin(val, min); }
 

@@ -24,7 +24,12 @@ class MyBalloon {
   static constexpr int COLOR_RED = static_cast<int>(0xFFFF3838);
   static constexpr int COLOR_BLACK = static_cast<int>(0xFF1E1E1E);
   static constexpr int COLOR_SHADOW = static_cast<int>(0xFFACACAC);
-  enum class Colors : int { Blue = COLOR_BLUE, Red = COLOR_RED, Black = COLOR_BLACK, Shadow = COLOR_SHADOW };
+  enum class Colors : int {
+    Blue = COLOR_BLUE,
+    Red = COLOR_RED,
+    Black = COLOR_BLACK,
+    Shadow = COLOR_SHADOW
+  };
   // The frame's sprite in the common resource set: frames 0 to 8 are the nine slices, 9 the tail.
   static constexpr int kBalloonSeb = 129;
   static constexpr int kKeepLayer = -1;
