@@ -69,9 +69,14 @@ void Parse(const String& text) {
   values = std::move(parsed);
 }
 
+String DefaultFile() {
+  const String folder = Folder();
+  return folder.IsNull() ? folder : folder + kDefaultFile;
+}
+
 void LoadDefault() {
-  if (Folder().IsNull()) return;
-  const String path = Folder() + kDefaultFile;
+  const String path = DefaultFile();
+  if (path.IsNull()) return;
   std::error_code error;
   if (std::filesystem::exists(path.Utf8(), error)) Load(path);
 }

@@ -25,7 +25,9 @@ String Folder();
 void Load(const String& path);
 void Parse(const String& text);
 
-// Loads settings.ini of the settings folder, when there is one.
+// settings.ini of the settings folder; null when there is no home folder.
+String DefaultFile();
+// Loads the default file, when there is one.
 void LoadDefault();
 
 // A missing or empty setting gives the fallback; a malformed one throws FormatException.

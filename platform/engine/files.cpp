@@ -197,7 +197,8 @@ std::string UserDataFolder() {
 std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
   MakeFolders(folder);
   const std::string path = (fs::path(folder) / kLockFileName).string();
-  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+  // Open for reading only, so that the lock keeps nobody from turning the disk read-only.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
   if (descriptor < 0) throw FileError(path, errno);
   if (TEMP_FAILURE_RETRY(flock(descriptor, LOCK_EX | LOCK_NB)) == 0) return FolderLock(descriptor);
   const int error = errno;
