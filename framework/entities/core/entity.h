@@ -20,6 +20,7 @@
 #include "framework/entities/collections/cache_array.h"
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/listener_list.h"
+#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -29,7 +30,6 @@ struct Vector3;
 
 class EntityManager;
 class Entity;
-class ParamSet;
 class PositionComponent;
 class SpeedComponent;
 class SebComponent;
@@ -285,7 +285,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
 
   std::shared_ptr<ParameterComponent> parameter() const;
   bool hasParameter() const;
-  Entity& AddParameter(std::shared_ptr<ParamSet> paramSet, std::optional<EntityList> extras);
+  Entity& AddParameter(ParamSet paramSet, std::optional<EntityList> extras);
   Entity& RemoveParameter();
 
   std::shared_ptr<EnemyComponent> enemy() const;

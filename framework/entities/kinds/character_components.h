@@ -4,6 +4,7 @@
 
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity.h"
+#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -116,7 +117,20 @@ class ParameterComponent : public IComponent {
  public:
   fw::String Describe() const override;
 
-  std::shared_ptr<ParamSet> paramSet;
+  int count() const { return paramSet.count(); }
+  std::vector<int> keys() const { return paramSet.keys(); }
+  std::vector<Parameter*> values() { return paramSet.values(); }
+  // Throws for an id that the set lacks.
+  Parameter& Item(int id) { return paramSet[id]; }
+  Parameter* Get(int id) { return paramSet.Get(id); }
+  bool ContainsId(int id) const { return paramSet.ContainsId(id); }
+  // The stat's value plus that of each extra entity whose set has the stat, in list order.
+  int GetValue(int id);
+  int GetMaxValue(int id);
+  // What did not fit when the set has the stat; otherwise the value unchanged.
+  int AddIfContainsId(int id, int value);
+
+  ParamSet paramSet;
   EntityList extras;
 };
 
