@@ -285,7 +285,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
 
   std::shared_ptr<ParameterComponent> parameter() const;
   bool hasParameter() const;
-  Entity& AddParameter(ParamSet paramSet, std::optional<EntityList> extras);
+  Entity& AddParameter(std::shared_ptr<ParamSet> paramSet, std::optional<EntityList> extras);
   Entity& RemoveParameter();
 
   std::shared_ptr<EnemyComponent> enemy() const;

@@ -490,7 +490,7 @@ std::shared_ptr<ParameterComponent> Entity::parameter() const {
   return Get<ParameterComponent>(ComponentType::Parameter);
 }
 bool Entity::hasParameter() const { return Contains(ComponentType::Parameter); }
-Entity& Entity::AddParameter(ParamSet paramSet, std::optional<EntityList> extras) {
+Entity& Entity::AddParameter(std::shared_ptr<ParamSet> paramSet, std::optional<EntityList> extras) {
   auto component = Take<ParameterComponent>(ComponentType::Parameter);
   component->paramSet = std::move(paramSet);
   component->extras = extras ? std::move(*extras) : EntityList();

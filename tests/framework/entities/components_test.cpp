@@ -127,12 +127,15 @@ TEST_F(ComponentsTest, CellChildrenAndDistances) {
 
 TEST_F(ComponentsTest, ParameterQueriesAddTheExtras) {
   const auto stats = [](int hp) {
-    return ParamSet::Builder().Add(Param::HP, hp, hp * 2, 1, 9, 0, 10).Build();
+    return std::make_shared<ParamSet>(
+        ParamSet::Builder().Add(Param::HP, hp, hp * 2, 1, 9, 0, 10).Build());
   };
   const EntityPtr helmet = NewEntity();
   helmet->AddParameter(stats(5), std::nullopt);
   const EntityPtr ring = NewEntity();
-  ring->AddParameter(ParamSet::Builder().Add(Param::MP, 1, 1, 1, 1, 0, 0).Build(), std::nullopt);
+  ring->AddParameter(
+      std::make_shared<ParamSet>(ParamSet::Builder().Add(Param::MP, 1, 1, 1, 1, 0, 0).Build()),
+      std::nullopt);
   const EntityPtr hero = NewEntity();
   hero->AddParameter(stats(50), EntityList{helmet, ring});
   ParameterComponent& parameters = *hero->parameter();

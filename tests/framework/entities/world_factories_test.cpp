@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/entities/kinds/components.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "tests/support/entity_world_fixture.h"
@@ -11,20 +12,28 @@ namespace {
 
 constexpr int kEffectFrames = 12;
 constexpr int kEffectSeb = 0;
+constexpr int kGaugeImage = 2;
+constexpr int kGaugeWidth = 40;
+constexpr int kGaugeHeight = 8;
 
-// A world with a map and one effect animation of twelve frames.
+// A world with an effect animation of twelve frames and a gauge picture.
 class WorldFactoriesTest : public EntityWorldTest {
  protected:
   void SetUp() override {
     EntityWorldTest::SetUp();
     effects_.seb = fw::Array<fw::SebPtr>(1);
     effects_.seb[kEffectSeb] = std::make_shared<fw::Seb>(::test::SebFile(kEffectFrames, {{}}));
-    EntityHooks::Get().GetResourceManager = [this](int set) {
-      return set == RSRES::EFFECT ? &effects_ : nullptr;
+    gauges_.img = fw::Array<fw::ImagePtr>(kGaugeImage + 1);
+    gauges_.img[kGaugeImage] =
+        fw::Image::Load(::test::PlainPngFile(kGaugeWidth, kGaugeHeight, 0xFF00FF00));
+    EntityHooks::Get().GetResourceManager = [this](int set) -> fw::ResourceManager* {
+      if (set == RSRES::EFFECT) return &effects_;
+      return set == RSRES::GAUGE ? &gauges_ : nullptr;
     };
   }
 
   fw::ResourceManager effects_{"", "", "", "", "", "", ""};
+  fw::ResourceManager gauges_{"", "", "", "", "", "", ""};
 };
 
 TEST_F(WorldFactoriesTest, UniqueButtonsReplaceTheFirstOfTheirValue) {
@@ -73,10 +82,14 @@ TEST_F(WorldFactoriesTest, ParticlesAndGaugesNeedTheMap) {
   const EntityPtr gauge =
       world().CreateGauge(target, GaugeComponent::TYPE_EXP, 0, 5, 10, 2, 30, 0, 0, 0);
   EXPECT_EQ(gauge->gauge()->parent, target);
-  EXPECT_EQ(gauge->position()->x, -60 + 72);
-  EXPECT_EQ(gauge->position()->z, 48);
+  // Placed by the type's offsets over the target, which the gauge system then follows.
+  EXPECT_EQ(gauge->position()->x, 72 - 60);
+  EXPECT_EQ(gauge->position()->z, 48 - 35);
   EXPECT_EQ(gauge->cell()->xi, 3);
-  EXPECT_EQ(gauge->image()->texUList, (IntArray{0, 0}));
+  // The gauge system has laid out the picture's two halves.
+  EXPECT_EQ(gauge->image()->texWList[0], kGaugeWidth);
+  EXPECT_EQ(gauge->image()->texHList, (IntArray{kGaugeHeight / 2, kGaugeHeight / 2}));
+  EXPECT_EQ(gauge->image()->texVList, (IntArray{0, kGaugeHeight / 2}));
   EXPECT_EQ(gauge->depth()->extra, 10000);
   EXPECT_EQ(world().CreateBullet(0, 0, 0, 0, 0, 0, nullptr), nullptr);
   EXPECT_EQ(world().CreateDrop(0, 0, 0, 0, 0, 0), nullptr);
