@@ -20,6 +20,7 @@
 #include "framework/entities/collections/cache_array.h"
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/listener_list.h"
+#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -29,7 +30,6 @@ struct Vector3;
 
 class EntityManager;
 class Entity;
-class ParamSet;
 class PositionComponent;
 class SpeedComponent;
 class SebComponent;
