@@ -19,7 +19,9 @@
 #include "framework/codec/streams.h"
 #include "framework/entities/collections/cache_array.h"
 #include "framework/entities/core/component.h"
+#include "framework/entities/core/entity_fwd.h"
 #include "framework/entities/core/listener_list.h"
+#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -28,8 +30,6 @@ struct Vector3;
 }
 
 class EntityManager;
-class Entity;
-class ParamSet;
 class PositionComponent;
 class SpeedComponent;
 class SebComponent;
@@ -64,7 +64,6 @@ class EmitterComponent;
 class CollisionComponent;
 class DropComponent;
 
-using EntityPtr = std::shared_ptr<Entity>;
 using EntityList = fw::Vector<EntityPtr>;
 using EntityQueue = std::deque<EntityPtr>;
 // Rows of cells, as a map holds its chips.
@@ -98,6 +97,17 @@ class Entity : public std::enable_shared_from_this<Entity> {
       ListenerList<const EntityPtr&, int, const ComponentPtr&, const ComponentPtr&>;
 
   static constexpr int kDraftId = -1;
+
+  // Sets of entities hold each entity record once: the same object is equal, and an entity hashes
+  // as its id.
+  struct EqualityComparer {
+    bool Equals(const Entity* x, const Entity* y) const { return x == y; }
+    int GetHashCode(const Entity& entity) const { return entity.id(); }
+    bool operator()(const Entity* x, const Entity* y) const { return Equals(x, y); }
+    size_t operator()(const Entity* entity) const {
+      return entity ? static_cast<size_t>(static_cast<uint32_t>(GetHashCode(*entity))) : 0;
+    }
+  };
 
   Entity(int id, EntityManager* entityManager) : id_(id), entityManager_(entityManager) {}
   Entity(const Entity&) = delete;

@@ -6,6 +6,7 @@
 #include "framework/base/class_name.h"
 #include "framework/codec/stream_util.h"
 #include "framework/codec/streams.h"
+#include "framework/entities/core/type_util.h"
 #include "tests/support/entity_world_fixture.h"
 
 namespace ecs {
@@ -164,6 +165,50 @@ TEST_F(SystemsTest, APauseSystemPausesTheOthersWhileEnabled) {
   EXPECT_TRUE(world().systemManager().isPause());
   pauser->set_enabled(false);
   EXPECT_FALSE(world().systemManager().isPause());
+}
+
+TEST_F(SystemsTest, TheStandardListTakesItsRolesAndPausesUntilInit) {
+  SystemManager& manager = world().systemManager();
+  manager.AddSystems(Systems::CreateSystems());
+  EXPECT_EQ(manager.Count(), 24);
+  EXPECT_TRUE(manager.isPause());
+  EXPECT_EQ(manager.updateSystemsCount(), 19);
+  EXPECT_EQ(manager.drawSystemsCount(), 3);
+  EXPECT_EQ(manager.dynamicDrawSystemsCount(), 5);
+  EXPECT_EQ(manager.pausableSystemsCount(), 9);
+  EXPECT_EQ(manager.initSystemsCount(), 23);
+  EXPECT_EQ(manager.GetSystemName(*manager.GetSystem(0)).Utf8(), "MapSystem");
+  EXPECT_EQ(manager.GetSystemName(*manager.GetSystem(23)).Utf8(), "GarbageSystem");
+  EXPECT_THROW(manager.Deserialize(*std::make_unique<fw::ByteArrayInputStream>(fw::Bytes())),
+               fw::ArgumentException)
+      << "a second standard list is refused before any byte is read";
+  std::vector<std::string> disabled;
+  manager.OnSystemDisabled.Add(
+      [&](BaseSystem& system) { disabled.push_back(manager.GetSystemName(system).Utf8()); });
+  manager.RemoveAllSystems();
+  EXPECT_EQ(disabled.size(), 24u);
+  EXPECT_EQ(disabled.front(), "MapSystem");
+  EXPECT_EQ(manager.Count(), 0);
+}
+
+TEST(TypeUtilTest, UnusedIdsAndDerivedClasses) {
+  const auto itself = [](int id) { return id; };
+  EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{0, 1, 3}, itself), 2);
+  EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{}, itself), 0);
+  EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{1, 2}, itself), 0);
+
+  AssemblyUtil::Reset();
+  AssemblyUtil::Register<BaseSystem>();
+  AssemblyUtil::Register<NotingSystem>();
+  AssemblyUtil::Register<BasePauseSystem>();
+  AssemblyUtil::Register<Pauser>();
+  AssemblyUtil::Register<NotingSystem>();
+  EXPECT_EQ(AssemblyUtil::FindTypesBasedOn<BaseSystem>(),
+            (std::vector<std::type_index>{typeid(NotingSystem), typeid(BasePauseSystem),
+                                          typeid(Pauser)}));
+  EXPECT_EQ(AssemblyUtil::FindTypesBasedOn<IPausable>(),
+            (std::vector<std::type_index>{typeid(NotingSystem)}));
+  AssemblyUtil::Reset();
 }
 
 }  // namespace
