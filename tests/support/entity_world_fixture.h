@@ -7,6 +7,8 @@
 
 #include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
+#include "framework/entities/systems/button_systems.h"
+#include "framework/entities/systems/system_hooks.h"
 
 namespace ecs {
 
@@ -19,6 +21,8 @@ class EntityWorldTest : public ::testing::Test {
     World::DestroyWorld();
     ResetEntityClassState();
     EntityHooks::Reset();
+    SystemHooks::Reset();
+    MenuSystem::ResetClassState();
   }
 
   World& world() { return World::world(); }
