@@ -12,18 +12,21 @@
 
 namespace ecs {
 
+// A new world, empty class pools and the default hooks.
+inline void ResetEntityFramework() {
+  World::DestroyWorld();
+  ResetEntityClassState();
+  EntityHooks::Reset();
+  SystemHooks::Reset();
+  MenuSystem::ResetClassState();
+}
+
 class EntityWorldTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetFramework(); }
   void TearDown() override { ResetFramework(); }
 
-  static void ResetFramework() {
-    World::DestroyWorld();
-    ResetEntityClassState();
-    EntityHooks::Reset();
-    SystemHooks::Reset();
-    MenuSystem::ResetClassState();
-  }
+  static void ResetFramework() { ResetEntityFramework(); }
 
   World& world() { return World::world(); }
   EntityPtr NewEntity() { return world().CreateEntity(EntityType::Base); }

@@ -3,7 +3,6 @@
 #include "framework/base/errors.h"
 #include "framework/entities/util/zsort_buffer.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/matrix.h"
 #include "framework/media/resource_manager.h"
 
 namespace ecs {
@@ -15,12 +14,17 @@ constexpr float kPercent = 100;
 
 std::unique_ptr<SystemHooks> hooks_;
 
+// Each layer's image scaled into place, its offset scaled alike.
 void DrawScaledPlainly(fw::ResourceManager& resources, fw::Graphics& g, int x, int y, int sebId,
                        int frame, int scale) {
-  const float factor = scale / kPercent;
-  g.PushMatrix(fw::Matrix::Scale(factor, factor, x, y));
-  resources.DrawSeb(g, x, y, sebId, frame);
-  g.PopMatrix();
+  const fw::Seb& seb = fw::Deref(resources.seb[sebId]);
+  for (const fw::Sprite& sprite : seb.GetSprites(frame)) {
+    if (!sprite.IsImage() || sprite.W() < 1 || sprite.H() < 1) continue;
+    const float factor = scale / kPercent;
+    g.DrawScaledImage(resources.img[sprite.TexId()], x + sprite.X() * factor,
+                      y + sprite.Y() * factor, sprite.W() * factor, sprite.H() * factor, sprite.U(),
+                      sprite.V(), sprite.W(), sprite.H());
+  }
 }
 
 void InstallDefaults(SystemHooks& hooks) {

@@ -17,6 +17,7 @@
 #include "framework/entities/systems/system_hooks.h"
 #include "framework/entities/util/zsort_buffer.h"
 #include "framework/media/resource_manager.h"
+#include "tests/support/entity_world_fixture.h"
 #include "tests/support/media_files.h"
 #include "tests/support/screen_fixture.h"
 
@@ -39,17 +40,14 @@ class TemplateGameTest : public fw::test::ScreenTest {
   ~TemplateGameTest() override { ResetFramework(); }
 
   static void ResetFramework() {
-    World::DestroyWorld();
-    ResetEntityClassState();
-    EntityHooks::Reset();
-    SystemHooks::Reset();
-    MenuSystem::ResetClassState();
+    ResetEntityFramework();
     math::Random::SetSeed(1);
   }
 
   World& world() { return World::world(); }
   EntityPtr NewEntity() { return world().CreateEntity(EntityType::Base); }
 
+ public:
   fw::ResourceManager& Set(int set) {
     if (!sets_[set]) sets_[set] = std::make_shared<fw::ResourceManager>();
     return *sets_[set];
@@ -70,6 +68,7 @@ class TemplateGameTest : public fw::test::ScreenTest {
     resources.img[id] = std::move(image);
   }
 
+ protected:
   ZSortBuffer& buffer() { return SystemHooks::Get().GetZSortBuffer(); }
 
   std::array<std::shared_ptr<fw::ResourceManager>, kSets> sets_;
