@@ -208,6 +208,7 @@ class IApplication : public platform::FrameListener {
   String dataPath_;
 
   std::atomic<bool> termination_ = false;
+  std::atomic<bool> asyncConnectRunning_ = false;
   std::atomic<int> waitDepth_ = 0;
   std::atomic<int> totalFrames_ = 0;
   bool visible_ = false;

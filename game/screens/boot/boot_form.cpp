@@ -12,6 +12,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "game/core/app_data.h"
 #include "game/core/graphics_extension.h"
+#include "game/online/pelmo_service.h"
 #include "game/screens/boot/boot_resources.h"
 #include "game/screens/boot/sub_form_op_load_sub.h"
 #include "game/screens/boot/title_form.h"
@@ -53,7 +54,7 @@ bool BootForm::Init() {
   Config::ADMOB_ENABLE = false;
   canvas_->UpdateAdMobView();
   if (!apdat_->LoadSystem()) InitApp();
-  // TODO(online): PelmoService's Init, from SYSSAVEB::PELMO_SERVICE, at network level 0.
+  PelmoService::GetInstance().InitFromSystemSave(apdat_->GetSysBin(SYSSAVEB::PELMO_SERVICE));
 
   InitInputAndDisplay();
   resLoad_ = BootResources::LoadSet(RSRES::LOAD);
