@@ -8,6 +8,7 @@
 #include "framework/app/handler.h"
 #include "framework/app/save_recorder.h"
 #include "framework/app/shell_hooks.h"
+#include "framework/app/start_problem.h"
 #include "framework/app/ui_task_queue.h"
 #include "framework/app/updated_event.h"
 #include "framework/app/zozovura.h"
@@ -95,7 +96,7 @@ String IApplication::GetSourceURL() const { return Config::URL_PACKAGE; }
 
 void IApplication::HandleCreate() {
   ReportErrors([this] {
-    dataPath_ = platform::UserDataFolder();
+    ClaimDataFolder();
     hooks_ = std::make_unique<ShellHooks>(*this);
     Config::Create([this] { OnConfigure(); });
     OnAwake();
@@ -106,6 +107,25 @@ void IApplication::HandleCreate() {
     Language::Init();
     LoadFrameworkResources();
     Language::SetTranslateEnable(Config::TRANSLATE);
+  });
+}
+
+// A problem found here keeps the game from its first screen, so that it writes nothing.
+void IApplication::ClaimDataFolder() {
+  try {
+    dataPath_ = platform::UserDataFolder();
+  } catch (const platform::NoHomeFolder&) {
+    StartProblems::Report({.lines = {"ホームフォルダが見つかりません。",
+                                     "セーブデータを置く場所がないため、<br>起動できません。"}});
+    return;
+  }
+  // A folder that cannot hold the lock file cannot hold saves either; the boot says so.
+  Guarded("locking the data folder", [this] {
+    dataLock_ = platform::FolderLock::Take(dataPath_.Utf8());
+    if (dataLock_) return;
+    StartProblems::Report({.lines = {"ベンドリア2はすでに起動中です。",
+                                     "セーブデータを守るため、<br>こちらは終了します。"},
+                           .where = dataPath_});
   });
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/app/app_event.h"
 #include "framework/base/types.h"
+#include "platform/engine/files.h"
 #include "platform/engine/frame_loop.h"
 
 namespace fw {
@@ -185,6 +186,7 @@ class IApplication : public platform::FrameListener {
   void Dispatch(Task task, bool wait);
   void ReportErrors(const Task& step);
   void StartNativeBridge();
+  void ClaimDataFolder();
   void CreateScreen();
   void WatchScreenHeight();
   void PollAdvertisingId();
@@ -206,6 +208,8 @@ class IApplication : public platform::FrameListener {
   std::unique_ptr<Handler> handler_;
   std::shared_ptr<CommonControl> commonControl_;
   String dataPath_;
+  // Held for the application's life, so that a second copy never writes the same saves.
+  std::optional<platform::FolderLock> dataLock_;
 
   std::atomic<bool> termination_ = false;
   std::atomic<bool> asyncConnectRunning_ = false;

@@ -132,9 +132,11 @@ int Canvas::GetHeight() const {
 
 void Canvas::SetAspectRatio(int width, int height) { aspectRatio_ = height * 100.0f / width; }
 
-void Canvas::Fullscreen(bool enable) {
+bool Canvas::Fullscreen(bool enable) {
   const FormManagerBase* forms = FormManagerBase::Find();
-  if (!forms || !forms->IsCapturing()) PelmoPlugin::Fullscreen(enable);
+  if (forms && forms->IsCapturing()) return false;
+  PelmoPlugin::Fullscreen(enable);
+  return true;
 }
 
 bool Canvas::IsFullscreen() const { return PelmoPlugin::IsFullscreen(); }

@@ -69,7 +69,8 @@ class Canvas final : public KeyConstants, public ControllerMode {
   // Makes the height follow from the width; without arguments, it is the window's again.
   void SetAspectRatio(int width, int height);
   void SetAspectRatio() { aspectRatio_.reset(); }
-  void Fullscreen(bool enable);
+  // False when nothing was asked, as during a screenshot.
+  bool Fullscreen(bool enable);
   bool IsFullscreen() const;
   int GetStatusBarHeight() const;
   int GetStatusBarPosition() const;

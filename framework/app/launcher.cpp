@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "framework/app/application.h"
+#include "framework/app/start_problem.h"
+#include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
 #include "platform/engine/files.h"
 #include "platform/engine/picture.h"
@@ -61,16 +63,40 @@ void RequireData() {
 }
 
 void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeApplication) {
-  const std::unique_ptr<platform::Window> window = platform::OpenWindow({.title = program.title});
+  const std::unique_ptr<platform::Window> window =
+      platform::OpenWindow({.title = program.title, .place = window_memory::Recall()});
   if (const auto file = platform::ReadAsset("Data/icon.png")) {
     if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
   }
   platform::DesktopPlugin plugin(*window);
   const std::unique_ptr<IApplication> application = makeApplication();
   platform::FrameLoop(*window, *application).Run();
+  // A copy that could not start writes nothing.
+  if (!StartProblems::Found()) window_memory::Keep(*window);
 }
 
 }  // namespace
+
+// A settings file that cannot be used is shown in the game's window, which then ends. The game
+// plays with no settings until then, so it opens no socket.
+void LoadSettings(const std::optional<std::string>& file) {
+  const String path = file ? String(*file) : Settings::DefaultFile();
+  try {
+    file ? Settings::Load(path) : Settings::LoadDefault();
+    return;
+  } catch (const Settings::LineError& error) {
+    StartProblems::Report({.lines = {"設定ファイルの<0>行目が<br>読み取れません。",
+                                     "各行は「キー = 値」の形で<br>書いてください。"},
+                           .argument = String::ValueOf(error.Line()),
+                           .where = path});
+    fmt::print(stderr, "{}: {}\n", path.Utf8(), error.what());
+  } catch (const IOException& error) {
+    if (file) throw;  // named on the command line, and so answered there
+    StartProblems::Report({.lines = {"設定ファイルを読み込めません。"}, .where = path});
+    fmt::print(stderr, "{}\n", error.what());
+  }
+  Settings::Clear();
+}
 
 int Launch(const ProgramInfo& program, const std::vector<std::string>& arguments,
            const ApplicationFactory& makeApplication) {
@@ -82,7 +108,7 @@ int Launch(const ProgramInfo& program, const std::vector<std::string>& arguments
     } else if (line.version) {
       fmt::print("{} {}\n", program.title, program.version);
     } else {
-      line.settingsFile ? Settings::Load(*line.settingsFile) : Settings::LoadDefault();
+      LoadSettings(line.settingsFile);
       RequireData();
       RunInWindow(program, makeApplication);
     }

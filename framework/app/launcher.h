@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct ProgramInfo {
   std::string version;
   std::string summary;
 };
+
+// Loads the settings from `file`, or else from the default file when there is one. A bad line, or
+// a default file that cannot be read, is reported as a start problem and leaves no settings; a
+// named file that cannot be read throws IOException.
+void LoadSettings(const std::optional<std::string>& file);
 
 // A program's whole life on a desktop: its command line, its settings, and the application in a
 // window until that ends. What keeps it from starting is said in one line on the error stream.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "framework/base/boxed_values.h"
+#include "platform/engine/files.h"
 
 namespace fw::Settings {
 namespace {
@@ -20,18 +21,18 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 std::mutex mutex;
 Values values;
 
+// "[name]" groups the settings below it. The names of settings are unique without it.
+bool IsSectionLine(const String& line) { return line.StartsWith("[") && line.EndsWith("]"); }
+
 Values ParseLines(const String& text) {
   Values parsed;
   int lineNumber = 0;
   for (const String& rawLine : text.Replace(String(kByteOrderMark, 1), "").Split(u'\n')) {
     ++lineNumber;
     const String line = rawLine.Trim();
-    if (line.IsEmpty() || line[0] == u'#') continue;
-    // The line itself stays out of the message: it may hold a key.
+    if (line.IsEmpty() || line[0] == u'#' || IsSectionLine(line)) continue;
     const int equals = line.IndexOf(u'=');
-    if (equals <= 0) {
-      throw FormatException(String("Line ") + lineNumber + " of the settings is not key = value.");
-    }
+    if (equals <= 0) throw LineError(lineNumber);
     parsed[line.Substring(0, equals).Trim()] = line.Substring(equals + 1).Trim();
   }
   return parsed;
@@ -39,10 +40,16 @@ Values ParseLines(const String& text) {
 
 }  // namespace
 
+// The line itself stays out of the message: it may hold a key.
+LineError::LineError(int line)
+    : FormatException(String("Line ") + line + " of the settings is not key = value."),
+      line_(line) {}
+
 String Folder() {
   const String configHome = std::getenv("XDG_CONFIG_HOME");
   if (configHome.StartsWith("/")) return configHome + "/vendoria";
-  return String(std::getenv("HOME")) + "/.config/vendoria";
+  const std::optional<std::string> home = platform::HomeFolder();
+  return home ? String(*home) + "/.config/vendoria" : String();
 }
 
 void Load(const String& path) {
@@ -62,8 +69,14 @@ void Parse(const String& text) {
   values = std::move(parsed);
 }
 
+String DefaultFile() {
+  const String folder = Folder();
+  return folder.IsNull() ? folder : folder + kDefaultFile;
+}
+
 void LoadDefault() {
-  const String path = Folder() + kDefaultFile;
+  const String path = DefaultFile();
+  if (path.IsNull()) return;
   std::error_code error;
   if (std::filesystem::exists(path.Utf8(), error)) Load(path);
 }

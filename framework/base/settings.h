@@ -1,19 +1,33 @@
 // The optional settings file: server hosts, keys and the debug switch. It holds lines of
-// "key = value"; blank lines and lines that begin with '#' are skipped. Safe on any thread.
+// "key = value"; blank lines, lines that begin with '#' and "[section]" lines are skipped. Safe on
+// any thread.
 #pragma once
 
+#include "framework/base/errors.h"
 #include "framework/base/string.h"
 
 namespace fw::Settings {
 
-// $XDG_CONFIG_HOME/vendoria, or ~/.config/vendoria.
+// A line that is not "key = value". Lines count from 1.
+class LineError : public FormatException {
+ public:
+  explicit LineError(int line);
+  int Line() const { return line_; }
+
+ private:
+  int line_ = 0;
+};
+
+// $XDG_CONFIG_HOME/vendoria, or ~/.config/vendoria; null when there is no home folder.
 String Folder();
 
-// Replaces all settings. Throws IOException for an unreadable file, FormatException for a bad line.
+// Replaces all settings. Throws IOException for an unreadable file, LineError for a bad line.
 void Load(const String& path);
 void Parse(const String& text);
 
-// Loads settings.ini of the settings folder, when there is one.
+// settings.ini of the settings folder; null when there is no home folder.
+String DefaultFile();
+// Loads the default file, when there is one.
 void LoadDefault();
 
 // A missing or empty setting gives the fallback; a malformed one throws FormatException.

@@ -5,7 +5,6 @@
 #include "framework/codec/crc64.h"
 #include "framework/codec/encrypter.h"
 #include "framework/codec/stream_util.h"
-#include "framework/io/file_names.h"
 #include "framework/io/io_hooks.h"
 
 namespace fw {
@@ -13,6 +12,8 @@ namespace {
 
 constexpr int kRecordDigits = 3;
 constexpr int kRecordsPerStore = 1000;
+// Far more than any save holds. A larger file is refused before it is read into memory.
+constexpr int64_t kLargestRecord = 64 << 20;
 // Fewer names than this are taken for something other than a set of saves, and are not moved.
 constexpr int kFewestToMove = 4;
 
@@ -35,6 +36,12 @@ class Shelf {
   }
   std::optional<Bytes> Get(const String& name) const {
     return folder_ ? folder_->Read(name) : IoHooks::Get().GetPreference(name);
+  }
+  // -1 when missing.
+  int64_t SizeOf(const String& name) const {
+    if (folder_) return folder_->GetSize(name);
+    const std::optional<Bytes> stored = Get(name);
+    return stored ? stored->Length() : -1;
   }
   void Put(const String& name, const Bytes& data) const {
     folder_ ? folder_->Write(name, data) : IoHooks::Get().PutPreference(name, data);
@@ -62,6 +69,20 @@ void MoveRecords(const Shelf& source, const Shelf& target) {
       source.Remove(name);
     });
   }
+}
+
+bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+// The record number of a name that is exactly one of the store's record names: a store's digit
+// and three more. A copy left by an editor, a folder or anything else is no record.
+std::optional<int> RecordNumberOf(const String& name, int rsId) {
+  if (name.Length() != 1 + kRecordDigits || name[0] != u'0' + rsId) return std::nullopt;
+  int number = 0;
+  for (int i = 1; i < name.Length(); ++i) {
+    if (!IsDigit(name[i])) return std::nullopt;
+    number = number * 10 + (name[i] - u'0');
+  }
+  return number;
 }
 
 Bytes ReadPackagedArchive(int id) {
@@ -145,7 +166,11 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) const {
 Bytes RecordStore::ReadRecord(int rcId) const {
   if (IsMappedOntoResources()) return ReadPackagedArchive(rcId);
   const String name = GetFileName(rsId_, rcId);
-  Bytes record = Shelf::InUse(storage_).Get(name).value_or(Bytes());
+  const Shelf shelf = Shelf::InUse(storage_);
+  if (shelf.SizeOf(name) > kLargestRecord) {
+    throw IOException("record " + name + " is larger than any save can be");
+  }
+  Bytes record = shelf.Get(name).value_or(Bytes());
   if (record.IsEmpty()) return record;
   if (record.Length() < CRC64::SIZE) {
     throw ArgumentException("record " + name + " is too short to hold its checksum");
@@ -182,16 +207,16 @@ int RecordStore::GetNumRecords() const {
   if (IsMappedOntoResources()) return 0;
   int next = 0;
   for (const String& name : Shelf::InUse(storage_).Names()) {
-    if (name[0] != u'0' + rsId_) continue;
-    next = std::max(next, JInteger::ParseInt(WithoutExtension(name)) % kRecordsPerStore + 1);
+    if (const std::optional<int> number = RecordNumberOf(name, rsId_)) {
+      next = std::max(next, *number + 1);
+    }
   }
   return next;
 }
 
 int RecordStore::GetRecordSize(int rcId) const {
   if (IsMappedOntoResources()) return 0;
-  const std::optional<Bytes> stored = Shelf::InUse(storage_).Get(GetFileName(rsId_, rcId));
-  return stored ? stored->Length() : -1;
+  return static_cast<int>(Shelf::InUse(storage_).SizeOf(GetFileName(rsId_, rcId)));
 }
 
 void RecordStore::RemoveLastRecord() const {

@@ -138,13 +138,13 @@ bool Storage::Exists(const String& filename) const {
   });
 }
 
-int Storage::GetSize(const String& filename) const {
+int64_t Storage::GetSize(const String& filename) const {
   if (media_ == MEDIA_RESOURCE || media_ == MEDIA_HEAP) {
     const std::optional<Bytes> data = Read(filename);
     return data ? data->Length() : -1;
   }
   const std::string path = PathOf(Config::ConvertExtension(filename));
-  return static_cast<int>(WithFileErrors([&] { return platform::FileSize(path); }).value_or(-1));
+  return WithFileErrors([&] { return platform::FileSize(path); }).value_or(-1);
 }
 
 Array<String> Storage::GetFiles() const {

@@ -40,7 +40,7 @@ class Storage {
   void Delete(const String& filename) const;
   bool Exists(const String& filename) const;
   // -1 when missing.
-  int GetSize(const String& filename) const;
+  int64_t GetSize(const String& filename) const;
   // Every file of the medium, sub-folders included; none for the packaged resources.
   Array<String> GetFiles() const;
   void Close() { folder_ = nullptr; }

@@ -2,6 +2,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
+#include "framework/app/start_problem.h"
 #include "framework/base/config.h"
 #include "framework/base/jlocale.h"
 #include "framework/form/form_manager_base.h"
@@ -61,7 +62,9 @@ void Main::OnCreate() {
   AppData::GetInstance();
   Canvas::GetInstance().SetBackground(Graphics::BLACK);
   Canvas::GetInstance().SetDisplayCurrent(*this);
-  ScreenRuntime::Manager().ChangeCurrentForm(ScreenRuntime::Boot());
+  const bool canStart = !StartProblems::Found();
+  ScreenRuntime::Manager().ChangeCurrentForm(canStart ? ScreenRuntime::Boot()
+                                                      : std::make_shared<StartProblemForm>());
   Guarded("Main::OnCreate", [] { Language::InstallPackagedTablesWithout("<po=m>"); });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/form/form_manager_base.h"
+#include "game/core/entity_world.h"
 #include "game/core/lib_drawing.h"
 #include "game/core/res.h"
 #include "game/core/screen_bridge.h"
@@ -68,7 +69,6 @@ void AppData::DestroyInstance() {
 void AppData::Init() {
   Config::ADMOB_ENABLE = false;
   Canvas::GetInstance().UpdateAdMobView();
-  // TODO(entities): create the world.
 
   platform_ = IApplication::GetProperty("microedition.platform");
   Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
@@ -78,6 +78,8 @@ void AppData::Init() {
   SetUpStorage();
   ScreenRuntime::SetUpSurfaces();
   ScreenRuntime::CreateTopForms(*this);
+  // Made empty; nothing of the game adds a system or an entity to it.
+  world = &CreateEntityWorld();
 }
 
 ResourceManager* AppData::GetResourceManager(int id) const {

@@ -18,6 +18,10 @@ class FormBase;
 class Property;
 }  // namespace fw
 
+namespace ecs {
+class World;
+}
+
 namespace game {
 
 class BootForm;
@@ -38,6 +42,9 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   static AppData& CreateBare();
   static void DestroyInstance();
   ~AppData() override;
+
+  // The entity framework's world, made by Init.
+  inline static ecs::World* world = nullptr;
 
   // --- Resources ---
 

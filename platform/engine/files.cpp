@@ -1,6 +1,8 @@
 #include "platform/engine/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 // time, so what a killed write leaves behind is taken over by the next.
 constexpr std::string_view kUnfinishedSuffix = ".unfinished";
 constexpr mode_t kFileMode = 0666;
+constexpr const char* kLockFileName = "lock";
 
 std::string chosenUserDataFolder;
 std::string chosenAssetFolder;
@@ -76,6 +79,21 @@ std::optional<struct stat> Status(const std::string& path) {
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+// The home folder of the account that runs the process, from the user database.
+std::optional<std::string> AccountHomeFolder() {
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  constexpr long kFallbackBufferSize = 16384;
+  std::vector<char> buffer(suggested > 0 ? suggested : kFallbackBufferSize);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
+    return std::nullopt;
+  }
+  const std::string home = found->pw_dir ? found->pw_dir : "";
+  if (!fs::path(home).is_absolute()) return std::nullopt;
+  return home;
 }
 
 std::string FindAssetFolder() {
@@ -161,11 +179,44 @@ void RemovePath(const std::string& path) {
   Check(path, error);
 }
 
+std::optional<std::string> HomeFolder() {
+  const fs::path home = Environment("HOME");
+  if (home.is_absolute()) return home;
+  return AccountHomeFolder();
+}
+
 std::string UserDataFolder() {
   if (!chosenUserDataFolder.empty()) return chosenUserDataFolder;
   const fs::path xdg = Environment("XDG_DATA_HOME");
-  const fs::path base = xdg.is_absolute() ? xdg : fs::path(Environment("HOME")) / ".local/share";
-  return fs::absolute(base / "vendoria");
+  if (xdg.is_absolute()) return xdg / "vendoria";
+  const std::optional<std::string> home = HomeFolder();
+  if (!home) throw NoHomeFolder();
+  return fs::path(*home) / ".local/share/vendoria";
+}
+
+std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
+  MakeFolders(folder);
+  const std::string path = (fs::path(folder) / kLockFileName).string();
+  // Open for reading only, so that the lock keeps nobody from turning the disk read-only.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
+  if (descriptor < 0) throw FileError(path, errno);
+  if (TEMP_FAILURE_RETRY(flock(descriptor, LOCK_EX | LOCK_NB)) == 0) return FolderLock(descriptor);
+  const int error = errno;
+  close(descriptor);
+  if (error == EWOULDBLOCK) return std::nullopt;
+  throw FileError(path, error);
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 void SetUserDataFolder(std::string folder) { chosenUserDataFolder = std::move(folder); }

@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -35,8 +36,37 @@ void MakeFolders(const std::string& path);
 // Removes a file, or a folder with all that it holds.
 void RemovePath(const std::string& path);
 
+// $HOME, or else the home folder of the user's account entry; nothing when neither names one.
+std::optional<std::string> HomeFolder();
+
+// What UserDataFolder throws when there is no home folder to keep the saves in.
+class NoHomeFolder : public std::runtime_error {
+ public:
+  NoHomeFolder() : std::runtime_error("there is no home folder to keep the saves in") {}
+};
+
 // Where this player's saves live: "vendoria" in the XDG data folder, unless it has been set.
+// Throws NoHomeFolder when the data folder is not set and there is no home folder.
 std::string UserDataFolder();
+
+// A lock on a folder, held by one process at a time for as long as this object lives, through a
+// lock file in the folder. The kernel lets go of it when the process ends, however it ends.
+class FolderLock {
+ public:
+  // Nothing when another process holds it. Makes the folder; throws FileError when it cannot.
+  static std::optional<FolderLock> Take(const std::string& folder);
+
+  FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_ = -1;
+};
 void SetUserDataFolder(std::string folder);
 
 // The folder that holds "Data/" and "Fonts/", found from the executable unless it has been set.

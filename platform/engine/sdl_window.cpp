@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
 #include "platform/engine/window.h"
+#include "platform/engine/x11_geometry.h"
 
 namespace platform {
 namespace {
@@ -17,6 +19,9 @@ namespace {
 constexpr int kSmallestSide = 240;
 constexpr int kTitleBarAllowance = 40;  // a window's frame cannot be measured before it is open
 constexpr float kFallbackDpi = 96;
+// How long a window manager may take to make a window full screen before we call it refused.
+constexpr int64_t kFullscreenPatienceMillis = 500;
+constexpr int64_t kFullscreenPollMillis = 10;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -61,6 +66,18 @@ SDL_Point InitialSize(const WindowOptions& options) {
   return {height * Window::kDefaultWidth / Window::kDefaultHeight, height};
 }
 
+// A remembered place is used only while its middle lies on a display that can hold it whole.
+std::optional<WindowPlace> PlaceOnADisplay(const std::optional<WindowPlace>& place) {
+  if (!place || place->width < kSmallestSide || place->height < kSmallestSide) return std::nullopt;
+  const SDL_Point middle{place->x + place->width / 2, place->y + place->height / 2};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0 || !SDL_PointInRect(&middle, &bounds)) continue;
+    if (place->width <= bounds.w && place->height <= bounds.h) return place;
+  }
+  return std::nullopt;
+}
+
 SDL_Window* CreateGlWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -71,8 +88,12 @@ SDL_Window* CreateGlWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-  const SDL_Point size = InitialSize(options);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (const std::optional<WindowPlace> place = PlaceOnADisplay(options.place)) {
+    return SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->width, place->height,
+                            flags);
+  }
+  const SDL_Point size = InitialSize(options);
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           size.x, size.y, flags);
 }
@@ -111,13 +132,24 @@ class SdlWindow final : public Window {
     return dpi > 0 ? dpi : kFallbackDpi;
   }
 
-  // What was asked for. The desktop may take a while or refuse, and must not be asked every frame.
+  // What the desktop granted when last asked; it must not be asked every frame.
   bool IsFullscreen() const override { return fullscreen_; }
 
   void SetFullscreen(bool fullscreen) override {
     if (fullscreen_ == fullscreen) return;
-    fullscreen_ = fullscreen;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen) {
+      EnterFullscreen();
+    } else {
+      LeaveFullscreen();
+    }
+    Measure();
+    GetGpu().SetScreenSize(drawable_.width, drawable_.height);
+    Post({.type = Event::Type::Resize});
+  }
+
+  std::optional<WindowPlace> WindowedPlace() const override {
+    if (fullscreen_) return windowed_;
+    return CurrentPlace();
   }
 
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
@@ -161,7 +193,62 @@ class SdlWindow final : public Window {
     return std::nullopt;
   }
 
+  void EnterFullscreen() {
+    windowed_ = CurrentPlace();
+    const bool asked = SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (asked && AwaitDisplaySize()) {
+      fullscreen_ = true;
+      return;
+    }
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    RestoreWindowedPlace();
+  }
+
+  void LeaveFullscreen() {
+    fullscreen_ = false;
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    RestoreWindowedPlace();
+  }
+
+  // True once the window really covers its display.
+  bool AwaitDisplaySize() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) return false;
+    const int64_t deadline = NowMillis() + kFullscreenPatienceMillis;
+    while (true) {
+      SDL_PumpEvents();
+      const PixelSize size = RealSize();
+      if (size.width >= display.w && size.height >= display.h) return true;
+      if (NowMillis() >= deadline) return false;
+      Sleep(kFullscreenPollMillis);
+    }
+  }
+
+  void RestoreWindowedPlace() {
+    SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+  }
+
+  WindowPlace CurrentPlace() const {
+    WindowPlace place;
+    SDL_GetWindowPosition(window_.get(), &place.x, &place.y);
+    SDL_GetWindowSize(window_.get(), &place.width, &place.height);
+    return place;
+  }
+
+  // The X server knows the size that the window has; SDL only the size that it asked for.
+  PixelSize RealSize() const {
+    if (const std::optional<PixelSize> size = X11WindowSize(window_.get())) return *size;
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+    return size;
+  }
+
   void Measure() {
+    if (const std::optional<PixelSize> size = X11WindowSize(window_.get())) {
+      drawable_ = {size->width, size->height, 1};  // X11 has no scale between points and pixels
+      return;
+    }
     int widthInPoints = 0;
     SDL_GetWindowSize(window_.get(), &widthInPoints, nullptr);
     SDL_GL_GetDrawableSize(window_.get(), &drawable_.width, &drawable_.height);
@@ -178,6 +265,7 @@ class SdlWindow final : public Window {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
   DrawableGeometry drawable_;
   bool fullscreen_ = false;
+  WindowPlace windowed_;  // before it went full screen
 };
 
 }  // namespace

@@ -13,6 +13,14 @@ struct Picture;
 
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+// Where a window stands on the desktop, in the desktop's points.
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // Something shown above the game, such as a toast or a text panel.
 class Overlay {
  public:
@@ -43,8 +51,11 @@ class Window {
   // Asks for a drawable size; a Resize event follows once it has changed.
   virtual void SetSize(int width, int height) = 0;
   virtual float Dpi() const = 0;
+  // Whether the window fills the screen. A desktop that refuses leaves it a window.
   virtual bool IsFullscreen() const = 0;
   virtual void SetFullscreen(bool fullscreen) = 0;
+  // The place that the window has, or had before it went full screen; none off a desktop.
+  virtual std::optional<WindowPlace> WindowedPlace() const { return std::nullopt; }
   virtual void KeepScreenAwake() {}
   virtual void SetIcon(const Picture& /*icon*/) {}
   // Shows what has been drawn.
@@ -107,6 +118,8 @@ struct WindowOptions {
   // 0: the default size, or the largest of its shape that the desktop holds.
   int width = 0;
   int height = 0;
+  // Where the window stood last time. Ignored unless it lies on a display.
+  std::optional<WindowPlace> place{};
 };
 
 // Opens a desktop window and, for as long as it lives, installs the OpenGL GPU on it. Throws

@@ -32,6 +32,8 @@ struct Options {
   // Where saves are kept; by default a new temporary folder.
   std::string dataFolder{};
   std::string settings{};  // as in the settings file: "debug = true"
+  // A settings file, read as the program reads it, in place of `settings`.
+  std::string settingsFile{};
   // Problems that frames show are collected in Problems() in place of being thrown.
   bool keepGoing = false;
   // Lets time pass as it does for a player, with the workers running beside the UI thread, as the

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "framework/app/launcher.h"
+#include "framework/app/start_problem.h"
 #include "framework/base/jlocale.h"
 #include "framework/base/settings.h"
 #include "framework/language/language.h"
@@ -20,7 +22,11 @@ Environment::Environment(const Options& options) {
   const bool japanese = options.language == Language::Japanese;
   fw::JLocale::SetDefault(japanese ? fw::JLocale::JAPAN : fw::JLocale::US);
   fw::Language::InitStaticFields();
-  fw::Settings::Parse(options.settings);
+  if (options.settingsFile.empty()) {
+    fw::Settings::Parse(options.settings);
+  } else {
+    fw::LoadSettings(options.settingsFile);
+  }
   fw::TakeSwallowedErrors();
   platform::InstallGpu(options.render ? platform::MakeHeadlessGlGpu(options.width, options.height)
                                       : platform::MakeNullGpu(options.width, options.height));
@@ -29,6 +35,7 @@ Environment::Environment(const Options& options) {
 Environment::~Environment() {
   platform::InstallGpu(nullptr);
   fw::Settings::Clear();
+  fw::StartProblems::Clear();
 }
 
 namespace {

@@ -152,6 +152,8 @@ constexpr Command kCommands[] = {
     {"data", "FOLDER", "option: keep saves there (a temporary folder)",
      [](Player& p, Statement& s) { p.SetUp().dataFolder = s.Text(); }},
     {"set", "KEY VALUE", "option: a setting, such as debug true", AddSetting},
+    {"settings", "FILE", "option: read the settings file as the program does",
+     [](Player& p, Statement& s) { p.SetUp().settingsFile = s.Text(); }},
     {"run", "[FRAMES]", "run frames, 30 to the second",
      [](Player& p, Statement& s) { p.Drive().Run(s.CountOr(1)); }},
     {"wait", "SCREEN [FRAMES]", "until the screen is open", Wait<&Driver::WaitForScreen>},

@@ -83,13 +83,14 @@ void SubFormMerchantShopSub::Restock() {
   const int row = bought == model_l.end() ? 0 : static_cast<int>(bought - model_l.begin());
   GetList().Reset();
   GetList().SetScroll((row + 1) / kColumns - 1);
-  keyFocus_.Clear();
 }
 
+// A new order also sends the key focus back to its start.
 void SubFormMerchantShopSub::OnUpdate() {
   if (!AppData::IsPushSoftLabel(SoftLabel::SORT)) return;
   Store().sort_merchantList = (Store().sort_merchantList + 1) % SORT::MAX;
   Restock();
+  keyFocus_.Clear();
 }
 
 // The empty cell after an odd number of offers can be chosen too.

@@ -65,7 +65,9 @@ void Scenery::UpdateSky() {
     redraw = screen_.skyAlpha != kOpaque && screen_.skyAlpha % kShadesPerRedraw == 0;
   } else if (Calendar().GetWeek() == 0 && darkness >= 1) {
     flg_night = false;
-    darkness = std::max(darkness - kDawnSpeed, 0);
+    // Not clamped: a darkness that is no whole number of steps ends below zero, and the next
+    // night begins that much later.
+    darkness -= kDawnSpeed;
     redraw = darkness % (2 * kDawnSpeed) == 0;
   }
   if (redraw && App().IsPriorityDrawing()) screen_.UpdateStaticRender();

@@ -14,9 +14,10 @@ using namespace ui;
 
 enum TimeLineEventId : int { END };
 
-constexpr int kLastFrame = 26;
-constexpr int kFirstButtonFrame = 8;
+constexpr int kFirstRiseFrame = 5;
 constexpr int kFramesPerButton = 2;
+constexpr int kRiseFrames = 3;
+constexpr int kRiseHeight = 6;
 constexpr int kLockedAlpha = 64;
 constexpr int kOpaque = 255;
 // A button's touch region reaches up over its icon.
@@ -52,7 +53,8 @@ Layout IconMenu::DescribeMenu(const Grid& grid) {
   for (int index = 0; index < std::ssize(entries_); ++index) area.Add(Cell(grid, index));
   return {
       .hideWhenCovered = true,
-      .timeline = {kLastFrame + 1, {{.frame = kLastFrame, .id = END, .stop = true}}},
+      .timeline = {grid.opening.lastFrame + 1,
+                   {{.frame = grid.opening.lastFrame, .id = END, .stop = true}}},
       .widgets = {Window(RESCOM_IMG::WINDOW_TRANSPARENT, {0, 0, 32, 32}).With({area})},
   };
 }
@@ -70,12 +72,29 @@ Widget IconMenu::Cell(const Grid& grid, int index) {
   if (entry.unlocked) plate.Button(key, {.kind = Key::STATE::KEYENTER, .margin = kOverIcon});
   Widget icon = Animation(Center(0, -7, 36, 36), RESGAME_SEB::MENU_ICON, {.image = entry.image});
 
-  const int x = (2 * (index % grid.columns) - (grid.columns - 1)) * grid.columnPitch / 2;
-  Widget cell = Group(Top(x, index / grid.columns * grid.rowPitch, 72, 60));
-  cell.Keys({{.frames = kFirstButtonFrame + kFramesPerButton * index, .alpha = 0}});
+  const Pos rest = {(2 * (index % grid.columns) - (grid.columns - 1)) * grid.columnPitch / 2,
+                    index / grid.columns * grid.rowPitch};
+  Widget cell = Group(Top(rest.x, rest.y, 72, 60));
+  Rise(cell, grid.opening, index, rest);
   cell.With({plate, icon.Alpha(alpha).Mode(paint), NewMark().If(&entry.showNew)});
   Decorate(cell, index);
   return cell;
+}
+
+// Its plate can be touched while it waits and rises, where it is drawn.
+void IconMenu::Rise(Widget& cell, const Opening& opening, int index, Pos rest) {
+  const int riseStart = kFirstRiseFrame + kFramesPerButton * index;
+  const bool fades = opening.firstFading != kNoButton && index >= opening.firstFading;
+  const Tween motion = index == opening.steadyRiser ? Tween::Linear : Tween::Eased;
+  cell.Keys({
+      {.frames = riseStart, .x = rest.x, .y = rest.y + kRiseHeight, .alpha = 0},
+      {.start = riseStart,
+       .frames = kRiseFrames,
+       .tween = motion,
+       .x = rest.x,
+       .y = rest.y,
+       .alpha = fades ? kOpaque : 0},
+  });
 }
 
 bool IconMenu::OnTouch(Key::ID key) {

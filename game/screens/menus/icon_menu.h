@@ -23,12 +23,21 @@ class IconMenu : public SubFormEx {
     bool unlocked = false;
     bool showNew = false;
   };
+  static constexpr int kNoButton = -1;
+  // The opening: each button waits a little below its place and rises to it, one after another.
+  // Most stay transparent while they rise and show once they are at rest.
+  struct Opening {
+    int lastFrame = 43;           // of the timeline, where it stops
+    int firstFading = kNoButton;  // this button and those after it fade in as they rise
+    int steadyRiser = kNoButton;  // rises at a constant speed; the others ease
+  };
   struct Grid {
     int columns = 3;
     int columnPitch = 74;
     int rowPitch = 60;
     Pos portrait = {0, 20};  // from the middle of the view
     Pos landscape = {0, 20};
+    Opening opening;
   };
 
   // The records of a category, in the order of their ids.
@@ -49,6 +58,7 @@ class IconMenu : public SubFormEx {
 
  private:
   ui::Widget Cell(const Grid& grid, int index);
+  static void Rise(ui::Widget& cell, const Opening& opening, int index, Pos rest);
 };
 
 }  // namespace game

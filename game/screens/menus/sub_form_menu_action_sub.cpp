@@ -42,7 +42,9 @@ SubFormMenuActionSub::SubFormMenuActionSub(bool noAnim)
 }
 
 Layout SubFormMenuActionSub::Describe() {
-  Layout layout = DescribeMenu({.portrait = {1, 20}, .landscape = {15, 13}});
+  constexpr Opening kQuickOpening = {.lastFrame = 26, .steadyRiser = kRankUp};
+  Layout layout =
+      DescribeMenu({.portrait = {1, 20}, .landscape = {15, 13}, .opening = kQuickOpening});
   layout.leftKey = SoftLabel::SAVE;
   layout.widgets.push_back(Picture(Bottom(75, -50, 24, 24), RESCOM_IMG::ICON_INFO)
                                .Button(kRewardsKey)

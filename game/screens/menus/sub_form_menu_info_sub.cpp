@@ -17,7 +17,9 @@ SubFormMenuInfoSub::SubFormMenuInfoSub(bool noAnim) {
   SetEntries(RecordsOf(MenuData::CATEGORY_INFO), noAnim);
 }
 
-ui::Layout SubFormMenuInfoSub::Describe() { return DescribeMenu({}); }
+ui::Layout SubFormMenuInfoSub::Describe() {
+  return DescribeMenu({.opening = {.steadyRiser = kSpecialFloors}});
+}
 
 void SubFormMenuInfoSub::OnUpdate() {
   const bool vehiclesAreNew = Check(Store().flg_newMark, PlayerData::NEWMARK_VEHICLE);

@@ -23,11 +23,15 @@ std::vector<const MenuData*> SubFormMenuSelectSub::EnabledRecords() {
   return records;
 }
 
-ui::Layout SubFormMenuSelectSub::Describe() { return DescribeSystemMenu(3, 74); }
+// Of the full menu, the last two buttons fade in as they rise.
+ui::Layout SubFormMenuSelectSub::Describe() {
+  return DescribeSystemMenu(3, 74, {.firstFading = kQuit});
+}
 
-ui::Layout SubFormMenuSelectSub::DescribeSystemMenu(int columns, int columnPitch) {
-  ui::Layout layout =
-      DescribeMenu({.columns = columns, .columnPitch = columnPitch, .rowPitch = 72});
+ui::Layout SubFormMenuSelectSub::DescribeSystemMenu(int columns, int columnPitch,
+                                                    const Opening& opening) {
+  ui::Layout layout = DescribeMenu(
+      {.columns = columns, .columnPitch = columnPitch, .rowPitch = 72, .opening = opening});
   layout.leftKey = SoftLabel::SITE;
   return layout;
 }
@@ -75,7 +79,7 @@ SubFormMenuSelectSwitchSub::SubFormMenuSelectSwitchSub(bool noAnim)
   SetEntries(records, noAnim);
 }
 
-ui::Layout SubFormMenuSelectSwitchSub::Describe() { return DescribeSystemMenu(2, 90); }
+ui::Layout SubFormMenuSelectSwitchSub::Describe() { return DescribeSystemMenu(2, 90, {}); }
 
 FormPtr Screens::SystemMenu(bool noAnim) { return std::make_shared<SubFormMenuSelectSub>(noAnim); }
 

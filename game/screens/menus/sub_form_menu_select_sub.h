@@ -12,7 +12,7 @@ class SubFormMenuSelectSub : public IconMenu {
 
  protected:
   static std::vector<const MenuData*> EnabledRecords();
-  ui::Layout DescribeSystemMenu(int columns, int columnPitch);
+  ui::Layout DescribeSystemMenu(int columns, int columnPitch, const Opening& opening);
 
  private:
   ui::Layout Describe() override;

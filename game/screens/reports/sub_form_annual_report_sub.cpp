@@ -195,8 +195,8 @@ bool SubFormAnnualReportSub::OnTouch(Key::ID key) {
   return false;
 }
 
+// A total that had not faded in when the report closed is no record.
 void SubFormAnnualReportSub::OnFinish() {
-  CheckRecord();  // the total may not have faded in yet
   if (Calendar().GetYear() == kLastYear &&
       FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_ENDING)) {
     StartEnding();

@@ -143,19 +143,25 @@ void SubFormQuestMoreInfoSub::OnFinish() {
   if (isCompleted_) QuestionnaireManager::GetInstance().GetCompleteReward(questId_);
 }
 
+// It strengthens for a second and fades for another, each mapped from its own start.
+int SubFormQuestMoreInfoSub::StampAlpha(int frame) {
+  constexpr int kPeakFrame = 60;
+  constexpr int kGoneFrame = 2 * kPeakFrame;
+  constexpr int kStrongest = 160;
+  if (frame <= kPeakFrame) return Util::RateConvert(frame, 0, kPeakFrame, 0, kStrongest, true);
+  return Util::RateConvert(frame, kPeakFrame, kGoneFrame, kStrongest, 0, true);
+}
+
 // The stamp turns in, and fades in and out again.
 void SubFormQuestMoreInfoSub::OnDrawComplete(Graphics& g, int x, int y) {
   constexpr int kTurnFrames = 45;
-  constexpr int kFadeFrames = 60;
-  constexpr int kStrongest = 160;
   if (!isCompleted_) return;
   const ImagePtr stamp = Res::GetImage(RESCOM_IMG::COMPLETE);
   const int halfW = Deref(stamp).GetWidth() / 2;
   const int halfH = stamp->GetHeight() / 2;
   const int angle = Easing::OutCirc(std::min(frame_, kTurnFrames), kTurnFrames, 0, 360);
-  const int fromPeak = std::abs(frame_ - kFadeFrames);
   const LocalMatrixScope turn(g, Matrix::RotateTemporary(angle, halfW, halfH));
-  const Translucent fade(g, Util::RateConvert(fromPeak, 0, kFadeFrames, kStrongest, 0, true));
+  const Translucent fade(g, StampAlpha(frame_));
   g.DrawImage(stamp, x - halfW, y - halfH);
 }
 

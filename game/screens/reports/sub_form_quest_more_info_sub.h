@@ -21,6 +21,8 @@ class SubFormQuestMoreInfoSub : public SubFormEx {
   static String GetConditionText(const QuestionnaireData& quest);
   static String GetRewardText(const QuestionnaireData& quest);
   static String GetStarText(const QuestionnaireData& quest);
+  // The completion stamp's alpha, by the frames since the screen opened.
+  static int StampAlpha(int frame);
 
  private:
   ui::Layout Describe() override;

@@ -39,6 +39,7 @@ class SubFormEx : public SubForm {
   struct DrawnWidget {
     Area area;
     String text;  // null unless it shows one
+    int alpha = 255;
   };
 
   static constexpr int WAIT_SELECT_FRAME = 6;

@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kFullScreen = 0;  // of SYSSAVEI::SCREEN
+constexpr int kWindowed = 1;
 constexpr int kScreenSwitchMillis = 100;
 
 void LoadSurfaceImages() {
@@ -35,7 +36,9 @@ bool FollowFullScreenSetting() {
   Canvas& canvas = Canvas::GetInstance();
   const bool wanted = App().sysSave_ && App().GetSysInt(SYSSAVEI::SCREEN) == kFullScreen;
   if (wanted == canvas.IsFullscreen()) return false;
-  canvas.Fullscreen(wanted);
+  const bool asked = canvas.Fullscreen(wanted);
+  // A desktop that refuses leaves a window, and the settings say so rather than ask again.
+  if (asked && wanted && !canvas.IsFullscreen()) App().SetSysInt(SYSSAVEI::SCREEN, kWindowed);
   return true;
 }
 

@@ -67,11 +67,16 @@ TEST_F(Configuration, UrlsExistOnlyForHostsThatAreSet) {
 }
 
 TEST_F(Configuration, SettingsAreForgivingAboutSpaceButNotAboutNonsense) {
-  Settings::Parse("\uFEFF# note\r\n\n debug = Yes \r\nkey=a=b\nempty=\nport=80x");
+  Settings::Parse("\uFEFF# note\r\n[game]\n debug = Yes \r\nkey=a=b\nempty=\nport=80x");
   EXPECT_TRUE(Settings::IsDebug());
   EXPECT_EQ(Settings::Get("empty", "fallback"), "fallback");
   EXPECT_THROW(Settings::GetInt("port"), FormatException);
-  EXPECT_THROW(Settings::Parse("key=new\nnonsense"), FormatException);
+  try {
+    Settings::Parse("key=new\n[ok]\nnonsense");
+    ADD_FAILURE() << "a line that is no setting was taken";
+  } catch (const Settings::LineError& error) {
+    EXPECT_EQ(error.Line(), 3);
+  }
   EXPECT_THROW(Settings::Load("/"), IOException);
   EXPECT_EQ(Settings::Get("key"), "a=b");
 }

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "framework/base/config.h"
 #include "framework/codec/encrypter.h"
@@ -87,6 +88,23 @@ TEST_F(Files, RecordsAreNumberedInTurn) {
   Saves().RemoveLastRecord();
   EXPECT_FALSE(Saves().ExistRecord(1));
   EXPECT_EQ(Saves().GetNumRecords(), 1);
+}
+
+TEST_F(Files, OnlyExactRecordNamesAreCounted) {
+  Saves().WriteRecord(2, abc_);
+  const Storage folder = Medium(Storage::MEDIA_RECORDSTORE);
+  for (const char* stray : {"0003~", "0003 (copy)", "0007.bak", "00a9", "00031", "0009/x"}) {
+    folder.Write(stray, abc_);
+  }
+  EXPECT_EQ(Saves().GetNumRecords(), 3);
+  EXPECT_EQ(Saves().AddRecord(abc_), 3);
+}
+
+TEST_F(Files, ARecordLargerThanAnySaveIsRefusedUnread) {
+  constexpr uintmax_t kTerabyte = uintmax_t{1} << 40;
+  Saves().WriteRecord(3, abc_);
+  std::filesystem::resize_file(userData_.Path() + "/rs/0003", kTerabyte);  // sparse
+  EXPECT_THROW(Saves().ReadRecord(3), IOException);
 }
 
 TEST_F(Files, EveryCutOrFlippedRecordIsRefused) {

@@ -1,4 +1,5 @@
 #include "game/screens/main/select_form.h"
+#include "game/screens/runtime/scroll_list.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -144,6 +145,38 @@ TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {
   EXPECT_FALSE(game_.Shows("Bakery"));
   Back();
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuActionSub"));
+}
+
+// The list is built anew after a purchase, scrolled so that the bought offer is still in view.
+TEST_F(GrowthTest, TheBoughtOfferStaysInViewWhenTheListIsRebuilt) {
+  constexpr int kOffers = 16;
+  constexpr int kOthersLeft = 5;
+  Store().chipModel_store.Fill(false);
+  std::vector<ChipModelData*> offers;
+  for (ChipModelData& model : Data::chipModelData()) {
+    if (std::ssize(offers) == kOffers) break;
+    if (model.type_ == ChipModelData::TYPE_ROUTE || model.name_.IsEmpty()) continue;
+    Store().chipModel_store[model.id_] = true;
+    Store().chipModel_find[model.id_] = true;
+    model.max_buildable_num_ = model.GetMaxBuildableNum() + kOthersLeft;
+    offers.push_back(&model);
+  }
+  ASSERT_EQ(std::ssize(offers), kOffers);
+  ChipModelData& last = *offers.back();  // the fewest left puts it at the end
+  last.max_buildable_num_ = last.GetMaxBuildableNum() + 2;
+  SetHearts(last.buy_price_);
+
+  Open(Screens::MerchantShop());
+  auto& shop = static_cast<SubFormEx&>(*FormManager::GetInstance().GetTopForm());
+  ASSERT_FALSE(game_.Shows(last.name_));
+  shop.SetSelectedScrollList(kOffers - 1);
+  game_.Run(kSettle);
+  Click("購入");
+  for (int taps = 0; taps < 20 && !game_.IsOnTop(kBroker); ++taps) TapAnywhere();
+  ASSERT_EQ(last.GetBuyableNum(), 1);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.Shows(last.name_)) << game_.Describe();
+  EXPECT_EQ(shop.GetList().GetScroll(), -shop.GetList().GetMaxScroll());
 }
 
 // Where the UTF-16 units would put the name beyond the basic plane first.

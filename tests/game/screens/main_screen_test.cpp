@@ -188,5 +188,17 @@ TEST_F(MainScreenTest, TheMonthsVisitorsAreCountedInTheirNumber) {
   }
 }
 
+// Dawn takes the same steps from any darkness: one that is not a whole number of them ends below
+// zero, and the next night starts from there.
+TEST_F(MainScreenTest, DawnLiftsTheNightInWholeStepsPastZero) {
+  constexpr int kDarkness = 40;
+  constexpr int kDawnSteps = 2;  // 40, 10, -20
+  App().Save().SetLong(SAVEL::ELAPSED_TIME, 0);
+  Store().sky_frame_cnt = kDarkness;
+  game_.Run(kSettle);
+  ASSERT_EQ(Calendar().GetWeek(), 0);
+  EXPECT_EQ(Store().sky_frame_cnt, kDarkness - kDawnSteps * 30);
+}
+
 }  // namespace
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "framework/app/canvas.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/reports/sub_form_customer_list_sub.h"
+#include "game/screens/reports/sub_form_quest_more_info_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/store/questionnaire_manager.h"
@@ -26,11 +27,15 @@ auto& Ledger(int category, int month) {
 
 class ScoreTest : public test::InStoreTest {
  protected:
-  // Five taps close the report, long before its total has faded in.
+  // Five taps close the report. Its texts then slide in and fade in quickly, since they all count
+  // on one clock that the taps do not set back.
   void HurryThroughReport(int sales) {
     Ledger(PlayerData::REPORT_BENEFIT, 5)[PlayerData::INCOME] = sales;
     MainScreen::Push(Screens::AnnualReport());
     game_.WaitForTopScreen("SubFormAnnualReportSub");
+    CloseReport();
+  }
+  void CloseReport() {
     while (game_.IsOnTop("SubFormAnnualReportSub")) game_.Press(Keyboard::Return);
     game_.Run(kSettle);
   }
@@ -51,6 +56,22 @@ TEST_F(ScoreTest, ARecordSurvivesAHurriedReportAndAWorseYear) {
 
   HurryThroughReport(10);
   EXPECT_EQ(App().GetHighScore(), others + 10'002);
+}
+
+// Left to play, the total starts to fade in on its own, and can be tapped away before it is
+// opaque. A total that was never shown in full is no record.
+TEST_F(ScoreTest, ATotalClosedBeforeItHasFadedInIsNoRecord) {
+  Store().ranking_step = 2;
+  Store().depart_month_heartGet[3] = 7;
+  const int64_t total = PointsOfTheBuilding() + 2000 + 7 + 10'000;
+  const int64_t before = App().GetHighScore();
+  ASSERT_LT(before, total);
+  Ledger(PlayerData::REPORT_BENEFIT, 5)[PlayerData::INCOME] = 100'000;
+  MainScreen::Push(Screens::AnnualReport());
+  game_.WaitForText(FormTexts::YEN("pt", total));
+  CloseReport();
+  EXPECT_EQ(App().GetHighScore(), before);
+  EXPECT_TRUE(game_.IsOnTop("SubFormHiScoreSub"));
 }
 
 TEST_F(ScoreTest, YearFifteenEndsTheGameOnceAndLaterScoresAreNotKept) {
@@ -134,6 +155,15 @@ class RequestTest : public test::InStoreTest {
 
   static constexpr int kPrize = 5;
 };
+
+// Each half of the fade is mapped from its own end, so the two halves do not mirror each other.
+TEST(RequestStampTest, StrengthensForASecondAndFadesForAnother) {
+  const std::pair<int, int> alphaByFrame[] = {{0, 0},   {1, 2},   {59, 157}, {60, 160}, {61, 158},
+                                              {90, 80}, {119, 3}, {120, 0},  {500, 0}};
+  for (const auto& [frame, alpha] : alphaByFrame) {
+    EXPECT_EQ(SubFormQuestMoreInfoSub::StampAlpha(frame), alpha) << "at frame " << frame;
+  }
+}
 
 TEST_F(RequestTest, AHandOverIsRefusedWithoutTheMoneyAndPaidOnceWithIt) {
   Request& request = OfType(Request::COMPLETE_TYPE_MONEY);

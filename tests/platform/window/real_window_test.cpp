@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "framework/app/launcher.h"
+#include "framework/app/window_memory.h"
 #include "framework/base/jlocale.h"
 #include "tests/support/sample_app.h"
 #include "tests/support/temp_folder.h"
@@ -102,8 +103,14 @@ TEST_F(RealWindowTest, TakesClicksKeysAResizeAnAnswerAndANameAndCloses) {
   const test::XDisplay display;
   assets_.Add("readme.txt", "");
 
-  const std::jthread user([this] { UseTheWindow(); });
-  EXPECT_EQ(Launch({"--settings", "/dev/null"}), 0);
+  {
+    const std::jthread user([this] { UseTheWindow(); });
+    EXPECT_EQ(Launch({"--settings", "/dev/null"}), 0);
+  }
+  const std::optional<platform::WindowPlace> kept = fw::window_memory::Recall();
+  ASSERT_TRUE(kept) << "the next start opens the window where this one closed";
+  EXPECT_EQ(kept->width, 960);
+  EXPECT_EQ(kept->height, 480);
 }
 
 void RealWindowTest::ExpectOneLineFailure(const std::vector<std::string>& arguments,

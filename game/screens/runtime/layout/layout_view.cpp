@@ -164,7 +164,8 @@ void LayoutView::DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent)
   const BoxClip clip(g, d.box, node.look->IsClipped(d));
   DrawLook(d);
   if (isHalted_) return;
-  if (screen_.onWidgetDrawn_) screen_.onWidgetDrawn_({d.OnView(d.box), node.look->ShownText(d)});
+  if (screen_.onWidgetDrawn_)
+    screen_.onWidgetDrawn_({d.OnView(d.box), node.look->ShownText(d), d.alpha});
   if (node.button) RegisterButton(d);
   node.look->DrawChildren(d);
 }

@@ -1,0 +1,62 @@
+#include <map>
+
+#include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/sub_form_ex.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+class MenusTest : public test::InStoreTest {
+ protected:
+  struct Title {
+    int y = 0;
+    int alpha = 0;
+  };
+  // The buttons' titles, in button order, by the timeline frame they were drawn in.
+  using Opening = std::map<int, std::vector<Title>>;
+
+  Opening PlayOpening(const FormPtr& menu, int frames) {
+    auto& screen = static_cast<SubFormEx&>(*menu);
+    Opening opening;
+    screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.text.IsNull() || widget.text.IsEmpty() || widget.text == "New") return;
+      opening[screen.CurrentTimeLineFrame()].push_back({widget.area.y, widget.alpha});
+    };
+    MainScreen::Push(menu);
+    game_.Run(frames);
+    screen.onWidgetDrawn_ = nullptr;
+    return opening;
+  }
+};
+
+// Each button waits 6 units below its place and rises to it over 3 frames, one after another. The
+// system menu's last two fade in as they rise; the others show only once they are at rest. (The
+// window itself settles by frame 10.)
+TEST_F(MenusTest, TheSystemMenusButtonsRiseOneAfterAnother) {
+  constexpr int kRestFrame = 30;
+  constexpr int kRisen = 66;  // the alpha of a fading button a frame into its rise
+  const Opening opening = PlayOpening(Screens::SystemMenu(false), kRestFrame + 5);
+  const std::vector<Title>& rest = opening.at(kRestFrame);
+  ASSERT_EQ(rest.size(), 6u);
+
+  struct Case {
+    int button;
+    int frame;
+    int below;
+    int alpha;
+  };
+  const Case cases[] = {
+      {2, 10, 4, 0},      {2, 12, 0, 255}, {3, 13, 0, 0},      {3, 14, 0, 255}, {4, 12, 6, 0},
+      {4, 14, 4, kRisen}, {4, 16, 0, 255}, {5, 16, 4, kRisen}, {5, 18, 0, 255},
+  };
+  for (const auto& [button, frame, below, alpha] : cases) {
+    SCOPED_TRACE(testing::Message() << "button " << button << " at frame " << frame);
+    const Title& title = opening.at(frame).at(button);
+    EXPECT_EQ(title.y - rest[button].y, below);
+    EXPECT_EQ(title.alpha, alpha);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "platform/engine/files.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+// Sets an environment variable, or unsets it, for as long as this lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(UserDataFolderTest, WithoutHomeItIsUnderTheAccountsHomeFolder) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const ScopedVariable noData("XDG_DATA_HOME", nullptr);
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+    SCOPED_TRACE(home ? home : "unset");
+    const ScopedVariable noHome("HOME", home);
+    EXPECT_EQ(UserDataFolder(), std::string(account->pw_dir) + "/.local/share/vendoria");
+  }
+}
+
+TEST(FolderLockTest, OneHolderAtATime) {
+  const test::TempFolder folder;
+  const std::string data = folder.Path() + "/not/made/yet";
+  std::optional<FolderLock> first = FolderLock::Take(data);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(FolderLock::Take(data));
+  first.reset();
+  EXPECT_TRUE(FolderLock::Take(data));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "failures.h"
+
+#include <array>
+#include <utility>
+
+namespace server {
+namespace {
+
+constexpr std::array<std::pair<const char*, Failure>, 6> kNames{{
+    {"none", Failure::None},
+    {"stall", Failure::Stall},
+    {"short", Failure::Short},
+    {"error", Failure::Error},
+    {"http_error", Failure::HttpError},
+    {"garble", Failure::Garble},
+}};
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::optional<Failure> FailureNamed(const std::string& name) {
+  for (const auto& [word, failure] : kNames) {
+    if (name == word) return failure;
+  }
+  return std::nullopt;
+}
+
+void Failures::Set(const std::string& pathEnd, Failure failure) {
+  const std::scoped_lock lock(mutex_);
+  if (failure == Failure::None) {
+    byPathEnd_.erase(pathEnd);
+  } else {
+    byPathEnd_[pathEnd] = failure;
+  }
+}
+
+void Failures::Clear() {
+  const std::scoped_lock lock(mutex_);
+  byPathEnd_.clear();
+}
+
+Failure Failures::For(const std::string& path) const {
+  const std::scoped_lock lock(mutex_);
+  Failure chosen = Failure::None;
+  size_t longest = 0;
+  for (const auto& [end, failure] : byPathEnd_) {
+    if (EndsWith(path, end) && end.size() >= longest) {
+      chosen = failure;
+      longest = end.size();
+    }
+  }
+  return chosen;
+}
+
+}  // namespace server

@@ -1,0 +1,35 @@
+// The failures that the server can be told to show, each for the paths that end with a given text.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace server {
+
+enum class Failure {
+  None,
+  Stall,      // answers only after the stall time, longer than the client waits
+  Short,      // promises the whole reply and sends half of it
+  Error,      // answers the protocol's error reply, code 1, without running the endpoint
+  HttpError,  // answers HTTP 500, without running the endpoint
+  Garble,     // keeps the status and scrambles every byte after it
+};
+
+// "none", "stall", "short", "error", "http_error", "garble"; nothing for another word.
+std::optional<Failure> FailureNamed(const std::string& name);
+
+class Failures {
+ public:
+  void Set(const std::string& pathEnd, Failure failure);
+  void Clear();
+  // The failure of the longest path end that `path` ends with.
+  Failure For(const std::string& path) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::string, Failure> byPathEnd_;
+};
+
+}  // namespace server

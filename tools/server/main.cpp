@@ -1,0 +1,65 @@
+// vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS] [--stall-ms N]
+//                 [--fail PATH_END=MODE]... [--option KEY=VALUE]...
+// Serves the online protocol on 127.0.0.1 until it is ended.
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "server.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS]\n"
+    "                       [--stall-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...\n"
+    "MODE is none, stall, short, error, http_error or garble.\n";
+
+std::pair<std::string, std::string> Pair(const std::string& text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) throw std::invalid_argument("expected KEY=VALUE: " + text);
+  return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+server::Options ReadOptions(int argc, char** argv) {
+  server::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) throw std::invalid_argument(name + " needs a value");
+    const std::string value = argv[++i];
+    if (name == "--port") {
+      options.port = std::stoi(value);
+    } else if (name == "--db") {
+      options.database = value;
+    } else if (name == "--settings") {
+      options.settingsFile = value;
+    } else if (name == "--clock") {
+      options.clockMillis = std::stoll(value);
+    } else if (name == "--stall-ms") {
+      options.stallMillis = std::stoi(value);
+    } else if (name == "--fail") {
+      const auto [path, mode] = Pair(value);
+      const auto failure = server::FailureNamed(mode);
+      if (!failure) throw std::invalid_argument("unknown failure " + mode);
+      options.failures.emplace_back(path, *failure);
+    } else if (name == "--option") {
+      options.groupOptions.insert(Pair(value));
+    } else {
+      throw std::invalid_argument("unknown option " + name);
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    server::Server server(ReadOptions(argc, argv));
+    return server.Run();
+  } catch (const std::exception& error) {
+    std::cerr << "vendoria-server: " << error.what() << "\n" << kUsage;
+    return 2;
+  }
+}

@@ -1,0 +1,40 @@
+#include "routes.h"
+
+namespace server {
+namespace {
+
+std::string RegexEscape(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace
+
+const std::string& Call::Param(const std::string& key) const {
+  const auto found = params.find(key);
+  if (found == params.end()) throw ProtocolError{ERROR_PARAM_MISSING, key + " is missing"};
+  return found->second;
+}
+
+std::string Call::ParamOr(const std::string& key, const std::string& fallback) const {
+  const auto found = params.find(key);
+  return found == params.end() ? fallback : found->second;
+}
+
+void Routes::Game(const std::string& endpoint, Handler handler) {
+  routes_.push_back({".*/gm[0-9]+/cgi/" + RegexEscape(endpoint), true, std::move(handler)});
+}
+
+void Routes::Common(const std::string& endpoint, Handler handler) {
+  routes_.push_back({".*/com/cgi/" + RegexEscape(endpoint), true, std::move(handler)});
+}
+
+void Routes::Plain(const std::string& path, Handler handler) {
+  routes_.push_back({RegexEscape(path), false, std::move(handler)});
+}
+
+}  // namespace server

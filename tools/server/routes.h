@@ -1,0 +1,67 @@
+// What an endpoint group sees: the calls it answers and the ways to register them. A group is a
+// file endpoints_<group>.cpp that defines RegisterGroup_<group>.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol.h"
+#include "store.h"
+
+namespace server {
+
+// One request as an endpoint sees it.
+struct Call {
+  std::string path;                 // as requested, without the query
+  Params params;                    // plain: unscrambled and URL-decoded
+  std::optional<std::string> body;  // without the post mark; nothing for a GET
+  Store& store;
+  const Keys& keys;
+  int64_t nowMillis = 0;  // the server's clock
+
+  // The value of a parameter; ProtocolError(ERROR_PARAM_MISSING) when there is none.
+  const std::string& Param(const std::string& key) const;
+  std::string ParamOr(const std::string& key, const std::string& fallback) const;
+};
+
+// A handler returns the whole reply body, usually made by OkReply, ChunkReply or ErrorReply, and
+// may throw ProtocolError.
+using Handler = std::function<std::string(const Call&)>;
+
+class Routes {
+ public:
+  Routes(Store& store, const Params& options) : store(store), options(options) {}
+
+  // An endpoint of the game server: "time.php" answers ".../<platform>/gm<pid>/cgi/time.php", and
+  // "friend/friend_get.php" the path below cgi/ likewise. Parameters are scrambled.
+  void Game(const std::string& endpoint, Handler handler);
+  // An endpoint of the common server: "langpack.php" answers "/com/cgi/langpack.php".
+  void Common(const std::string& endpoint, Handler handler);
+  // Any other path, exactly as given ("/support/save.php"), with plain query parameters.
+  void Plain(const std::string& path, Handler handler);
+
+  struct Route {
+    std::string pattern;  // a regular expression of the path
+    bool scrambled = false;
+    Handler handler;
+  };
+  const std::vector<Route>& All() const { return routes_; }
+
+  Store& store;
+  const Params& options;  // the server's --option key=value pairs, for a group's own settings
+
+ private:
+  std::vector<Route> routes_;
+};
+
+}  // namespace server
+
+// Each group's registration, declared from the list of group files.
+#define ENDPOINT_GROUP(name)                 \
+  namespace server {                         \
+  void RegisterGroup_##name(Routes& routes); \
+  }
+#include "endpoint_groups.inc"
+#undef ENDPOINT_GROUP
