@@ -85,9 +85,7 @@ void GameDataRecord::Add(const String& name, const String& value) {
   Add(name, value.IsNull() ? std::optional<Bytes>() : Utf8Bytes(value));
 }
 
-void GameDataRecord::Add(const String& name, int64_t value) {
-  Add(name, String::ValueOf(value));
-}
+void GameDataRecord::Add(const String& name, int64_t value) { Add(name, String::ValueOf(value)); }
 
 void GameDataRecord::Acquire(const String& name, const std::optional<Bytes>& value) {
   Data* entry = FindEntry(name, /*toSet=*/false);
@@ -220,8 +218,8 @@ void GameDataRecord::Deserialize(InputStream& stream) {
 }
 
 String GameDataRecord::ToString() const {
-  String text = String("userId [") + userId_ + "] friendId [" + friendId_ + "] number [" +
-                number_ + "]";
+  String text =
+      String("userId [") + userId_ + "] friendId [" + friendId_ + "] number [" + number_ + "]";
   for (const Data& entry : dataSet_) {
     const String value = entry.value_ ? Utf8Text(*entry.value_) : String("null");
     text += String("\n") + (entry.toset_ ? "set" : "get") + ":" + entry.name_ + ":" + value;

@@ -178,7 +178,8 @@ bool PelmoBase::AskForServers() {
       return false;
     }
     const bool toPublic = answer == Dialog::BUTTON_YES;
-    const String confirmation = toPublic ? "本番サーバーへ接続します。" : "開発サーバーへ接続します。";
+    const String confirmation =
+        toPublic ? "本番サーバーへ接続します。" : "開発サーバーへ接続します。";
     if (AskYesNo(Dialog::DIALOG_YESNO, confirmation) != Dialog::BUTTON_YES) continue;
     if (!toPublic) {
       develop = true;

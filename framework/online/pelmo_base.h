@@ -53,9 +53,9 @@ class PelmoBase {
   struct ConnectTask {
     String url_;
     std::optional<Bytes> send_;
-    int64_t time_ = 0;  // game-clock milliseconds when queued
-    int count_ = 0;     // tries so far
-    int dayMax_ = -1;   // age limit in days; -1 for none
+    int64_t time_ = 0;   // game-clock milliseconds when queued
+    int count_ = 0;      // tries so far
+    int dayMax_ = -1;    // age limit in days; -1 for none
     int countMax_ = -1;  // limit of tries; -1 for none
 
     void Write(OutputStream& stream) const;
@@ -219,8 +219,7 @@ class PelmoBase {
   // object or the shared transport.
   Array<Bytes> HttpConnect(const String& url, const std::optional<Bytes>& send, bool check,
                            bool split);
-  std::optional<Bytes> HttpConnect(const String& url, const std::optional<Bytes>& send,
-                                   bool check);
+  std::optional<Bytes> HttpConnect(const String& url, const std::optional<Bytes>& send, bool check);
   static std::optional<Array<Bytes>> Connect(const String& cgi, const std::optional<Bytes>& send,
                                              bool split, bool autoLogin);
   static std::optional<Bytes> Connect(const String& cgi);
@@ -267,8 +266,7 @@ class PelmoBase {
   // ---- The queue of requests that may wait ----
 
   static void ConnectAsync(const String& cgi, const std::optional<Bytes>& send);
-  static void ConnectAsync(const String& cgi, const std::optional<Bytes>& send, int count,
-                           int day);
+  static void ConnectAsync(const String& cgi, const std::optional<Bytes>& send, int count, int day);
   void ExecuteConnectTask();
   static void ExecuteAsyncConnects();
   int GetAsyncConnectNum() const;
@@ -303,15 +301,14 @@ class PelmoBase {
   std::vector<GameDataRecord> ConnectGameDataSearch(const String& table, const String& get,
                                                     const String& where, const String& order,
                                                     const String& column, int64_t value,
-                                                    int64_t low, int64_t high,
-                                                    const String& count, int logic);
+                                                    int64_t low, int64_t high, const String& count,
+                                                    int logic);
   RankingLists ConnectGameDataRanking(const String& friendId, const String& get,
-                                      const String& where, const String& column,
-                                      const String& top, bool self, const String& order);
+                                      const String& where, const String& column, const String& top,
+                                      bool self, const String& order);
   RankingLists ConnectGameDataRanking(const String& table, const String& friendId,
-                                      const String& get, const String& where,
-                                      const String& column, const String& top, bool self,
-                                      const String& order);
+                                      const String& get, const String& where, const String& column,
+                                      const String& top, bool self, const String& order);
   std::optional<Bytes> ConnectRegistScore(const String& m, const String& s, const String& r,
                                           const String& all);
   std::optional<Bytes> ConnectGetScore(const String& m);
@@ -355,6 +352,9 @@ class PelmoBase {
                     const std::exception* error);
   static void SpOut(Progress* progress, const Bytes& data, const String& name,
                     const String& infomation, const std::exception* error);
+  // The support server's script, "?pid=" and the product id: every further parameter begins with
+  // "&". Empty while no support server is set.
+  static String URL_SP();
   static Bytes SpIn(const String& code);
   static Bytes SpIn(Progress* progress, const String& code);
   static std::vector<SpTask> MakeSendDataTask(const Bytes& data, const String& infomation,

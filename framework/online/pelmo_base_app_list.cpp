@@ -40,17 +40,38 @@ int DateOf(const String& value) {
 
 void SetField(GameAppli& entry, int column, const String& value) {
   switch (column) {
-    case kPid: entry.Pid = JInteger::ParseInt(value); break;
-    case kLanguage: entry.Language = value.Trim().ToLower(); break;
-    case kName: entry.Name = value; break;
-    case kAndPkg: entry.AndPkg = value; break;
-    case kAndPrice: entry.AndPrice = JInteger::ParseInt(value); break;
-    case kAndDate: entry.AndDate = DateOf(value); break;
-    case kIOSId: entry.IOSId = value; break;
-    case kIOSPrice: entry.IOSPrice = JInteger::ParseInt(value); break;
-    case kIOSDate: entry.IOSDate = DateOf(value); break;
-    case kIOSPkg: entry.IOSPkg = value; break;
-    default: break;
+    case kPid:
+      entry.Pid = JInteger::ParseInt(value);
+      break;
+    case kLanguage:
+      entry.Language = value.Trim().ToLower();
+      break;
+    case kName:
+      entry.Name = value;
+      break;
+    case kAndPkg:
+      entry.AndPkg = value;
+      break;
+    case kAndPrice:
+      entry.AndPrice = JInteger::ParseInt(value);
+      break;
+    case kAndDate:
+      entry.AndDate = DateOf(value);
+      break;
+    case kIOSId:
+      entry.IOSId = value;
+      break;
+    case kIOSPrice:
+      entry.IOSPrice = JInteger::ParseInt(value);
+      break;
+    case kIOSDate:
+      entry.IOSDate = DateOf(value);
+      break;
+    case kIOSPkg:
+      entry.IOSPkg = value;
+      break;
+    default:
+      break;
   }
 }
 
@@ -83,8 +104,10 @@ bool PassesLanguage(const GameAppli& entry) {
 }
 
 bool PassesRelease(const GameAppli& entry) {
-  if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID) return entry.AndDate != GameAppli::kNotReleased;
-  if (Config::APPLI_TYPE == Config::APPLITYPE_IPHONE) return entry.IOSDate != GameAppli::kNotReleased;
+  if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID)
+    return entry.AndDate != GameAppli::kNotReleased;
+  if (Config::APPLI_TYPE == Config::APPLITYPE_IPHONE)
+    return entry.IOSDate != GameAppli::kNotReleased;
   return true;
 }
 

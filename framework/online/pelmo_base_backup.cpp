@@ -9,14 +9,15 @@
 // The upload's body is "ZIP" and the compressed data, or the data as it is when compressing does
 // not make it shorter.
 
-#include "framework/app/application.h"
 #include "framework/base/clock_time.h"
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/base/jrandom.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
 #include "framework/codec/compressor.h"
 #include "framework/io/player_prefs.h"
+#include "framework/native/pelmo_plugin.h"
 #include "framework/online/pelmo_base.h"
 #include "framework/online/server_settings.h"
 
@@ -41,7 +42,7 @@ int ClockSeconds() { return static_cast<int>(ClockTime::GetTime() / 1000); }
 
 template <typename Task>
 auto OnUiThread(Task task) {
-  return IApplication::GetCurrentApp().RunOnUiThread(std::move(task));
+  return CallOnUiThread(std::move(task));
 }
 
 }  // namespace
@@ -105,7 +106,8 @@ void PelmoBase::UpdateBackupReserve() {
       PlayerPrefs::SetInt(BACKUP_LASTTIME_PREF, now);
       PlayerPrefs::Save();
     }
-    const int64_t elapsed = static_cast<int64_t>(now) - PlayerPrefs::GetInt(BACKUP_LASTTIME_PREF, 0);
+    const int64_t elapsed =
+        static_cast<int64_t>(now) - PlayerPrefs::GetInt(BACKUP_LASTTIME_PREF, 0);
     if (elapsed < 0) {
       PlayerPrefs::SetInt(BACKUP_LASTTIME_PREF, now);
       PlayerPrefs::Save();
@@ -132,9 +134,7 @@ void PelmoBase::RunBackupThread() {
     const std::lock_guard lock(backupLock_);
     thBackupThread_.reset();
   });
-  const auto reserveAgain = [] {
-    OnUiThread([] { PlayerPrefs::SetInt(BACKUP_RESERVE_PREF, 1); });
-  };
+  const auto reserveAgain = [] { OnUiThread([] { PlayerPrefs::SetInt(BACKUP_RESERVE_PREF, 1); }); };
   try {
     OnUiThread([] { PlayerPrefs::DeleteKey(BACKUP_RESERVE_PREF); });
     bool uploaded = false;
@@ -189,7 +189,8 @@ bool PelmoBase::BackupUpload() {
 }
 
 int64_t PelmoBase::GetLastBackupTime() const {
-  return OnUiThread([] { return static_cast<int64_t>(PlayerPrefs::GetInt(BACKUP_LASTDATE_PREF, 0)); }) *
+  return OnUiThread(
+             [] { return static_cast<int64_t>(PlayerPrefs::GetInt(BACKUP_LASTDATE_PREF, 0)); }) *
          1000;
 }
 
@@ -206,7 +207,7 @@ void PelmoBase::ConnectSaveSet(const Bytes& data) {
   const String host = ConnectSaveServer();
   const String base = host.IsEmpty() ? ServerSettings::BackupMaster() : "https://" + host + "/";
   const String cgi = base + "cgi/savedata.php" + MakeQuery("mode", "set") +
-                     MakeQuery("pkg", IApplication::GetCurrentApp().GetPackageName()) +
+                     MakeQuery("pkg", PelmoPlugin::GetPackageName()) +
                      MakeQuery("userid", GetUserId());
   Connect(cgi, body);
 }

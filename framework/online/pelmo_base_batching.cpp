@@ -7,9 +7,9 @@
 
 #include <regex>
 
-#include "framework/app/application.h"
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
 #include "framework/base/swallow.h"
@@ -31,10 +31,14 @@ struct Pattern {
 };
 
 const char* const kBuiltInPatterns[] = {
-    "login\\.php\\?userid=[0-9]+",   "counter\\.php\\?values=boot\\+1&",
-    "appli\\.php\\?mode=update",     "regist_friend\\.php",
-    "friend_get\\.php",              "arena_log\\.php\\?mode=list",
-    "gamedata\\.php\\?mode=get",     "1\tlineup\\.php\\?mode=list",
+    "login\\.php\\?userid=[0-9]+",
+    "counter\\.php\\?values=boot\\+1&",
+    "appli\\.php\\?mode=update",
+    "regist_friend\\.php",
+    "friend_get\\.php",
+    "arena_log\\.php\\?mode=list",
+    "gamedata\\.php\\?mode=get",
+    "1\tlineup\\.php\\?mode=list",
     "friend_random\\.php",
 };
 
@@ -149,8 +153,8 @@ String PelmoBase::MakeUrl(const String& cgi, const std::optional<Bytes>& send) {
 
 String PelmoBase::MakeUrl(const String& cgi) { return MakeUrl(cgi, std::nullopt); }
 
-Array<Bytes> PelmoBase::HttpConnect(const String& url, const std::optional<Bytes>& send,
-                                    bool check, bool split) {
+Array<Bytes> PelmoBase::HttpConnect(const String& url, const std::optional<Bytes>& send, bool check,
+                                    bool split) {
   if (IsConnectBatching()) {
     if (std::optional<Array<Bytes>> answer = RegistConnectBatching(url, send, check, split)) {
       return *answer;
@@ -178,7 +182,7 @@ void PelmoBase::StartConnectBatching(const std::vector<String>& extraPatterns) {
   for (const char* entry : kBuiltInPatterns) patterns.push_back(PatternOf(entry));
   for (const String& entry : extraPatterns) patterns.push_back(PatternOf(entry));
 
-  std::vector<ConnectCommand> previous = IApplication::GetCurrentApp().RunOnUiThread([] {
+  std::vector<ConnectCommand> previous = CallOnUiThread([] {
     std::vector<ConnectCommand> commands;
     Guarded("PelmoBase::StartConnectBatching", [&] {
       if (PlayerPrefs::HasKey(kRecordPreference)) {
@@ -194,7 +198,8 @@ void PelmoBase::StartConnectBatching(const std::vector<String>& extraPatterns) {
     if (!parts || parts->Length() > static_cast<int>(previous.size())) {
       throw IOException("the batch answer does not fit its commands");
     }
-    String report = String("通信バッチの実行結果(") + (JSystem::CurrentTimeMillis() - started) + "ms)";
+    String report =
+        String("通信バッチの実行結果(") + (JSystem::CurrentTimeMillis() - started) + "ms)";
     for (int i = 0; i < parts->Length(); ++i) {
       previous[i].result_ = (*parts)[i];
       report += String("\n#") + (i + 1) + " " + previous[i].decodeUrl_ + "\n\t[" +
@@ -274,7 +279,7 @@ void PelmoBase::EndConnectBatching() {
     recorded = state.recorded;
     log = state.log;
   }
-  IApplication::GetCurrentApp().RunOnUiThread([&] {
+  CallOnUiThread([&] {
     PlayerPrefs::SetString(kRecordPreference, WrittenRecord(recorded));
     PlayerPrefs::Save();
   });

@@ -66,10 +66,9 @@ int PelmoBase::ConnectMigrationState(const String& pw) {
 
 int64_t PelmoBase::ConnectMigrationCheck(const String& pw, int backUserid) {
   if (OfflineMode()) return -1;
-  const String text =
-      TextReply(Connect(kMigration + MakeQuery("mode", "check") + MakeQuery("pw", pw) +
-                        MakeQuery("back_userid", backUserid)),
-                "the migration's check");
+  const String text = TextReply(Connect(kMigration + MakeQuery("mode", "check") +
+                                        MakeQuery("pw", pw) + MakeQuery("back_userid", backUserid)),
+                                "the migration's check");
   try {
     const int64_t number = JLong::ParseLong(text);
     return number > 0 ? number : -1;

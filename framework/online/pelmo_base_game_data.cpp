@@ -163,13 +163,12 @@ GameDataRecord PelmoBase::ConnectGameData(const String& table, const GameDataRec
   return ConnectGameData(table, std::vector<GameDataRecord>{record}).front();
 }
 
-std::vector<GameDataRecord> PelmoBase::ConnectGameData(
-    const std::vector<GameDataRecord>& records) {
+std::vector<GameDataRecord> PelmoBase::ConnectGameData(const std::vector<GameDataRecord>& records) {
   return ConnectGameData(nullptr, records);
 }
 
-std::vector<GameDataRecord> PelmoBase::ConnectGameData(
-    const String& table, const std::vector<GameDataRecord>& records) {
+std::vector<GameDataRecord> PelmoBase::ConnectGameData(const String& table,
+                                                       const std::vector<GameDataRecord>& records) {
   if (records.empty() || OfflineMode()) return records;
   CheckTable(table);
   std::vector<const GameDataRecord*> ordered;
@@ -227,33 +226,33 @@ std::vector<int> PelmoBase::ConnectGameDataNumbers(const String& table) {
   return numbers;
 }
 
-std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(const String& get,
-                                                             const String& where,
+std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(const String& get, const String& where,
                                                              const String& order,
                                                              const String& count, int logic) {
   return ConnectGameDataSearch(nullptr, get, where, order, count, logic);
 }
 
-std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(const String& table,
-                                                             const String& get,
+std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(const String& table, const String& get,
                                                              const String& where,
                                                              const String& order,
                                                              const String& count, int logic) {
-  return ConnectGameDataSearch(table, get, where, order, nullptr, kValueUnset, 0, 0, count,
-                               logic);
+  return ConnectGameDataSearch(table, get, where, order, nullptr, kValueUnset, 0, 0, count, logic);
 }
 
-std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(
-    const String& get, const String& where, const String& order, const String& column,
-    int64_t value, int64_t low, int64_t high, const String& count, int logic) {
-  return ConnectGameDataSearch(nullptr, get, where, order, column, value, low, high, count,
-                               logic);
+std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(const String& get, const String& where,
+                                                             const String& order,
+                                                             const String& column, int64_t value,
+                                                             int64_t low, int64_t high,
+                                                             const String& count, int logic) {
+  return ConnectGameDataSearch(nullptr, get, where, order, column, value, low, high, count, logic);
 }
 
-std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(
-    const String& table, const String& get, const String& where, const String& order,
-    const String& column, int64_t value, int64_t low, int64_t high, const String& count,
-    int logic) {
+std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(const String& table, const String& get,
+                                                             const String& where,
+                                                             const String& order,
+                                                             const String& column, int64_t value,
+                                                             int64_t low, int64_t high,
+                                                             const String& count, int logic) {
   if (OfflineMode()) return {};
   CheckTable(table);
   CheckOrder(order);
@@ -284,16 +283,18 @@ std::vector<GameDataRecord> PelmoBase::ConnectGameDataSearch(
   return rows;
 }
 
-PelmoBase::RankingLists PelmoBase::ConnectGameDataRanking(const String& friendId,
-                                                          const String& get, const String& where,
-                                                          const String& column, const String& top,
-                                                          bool self, const String& order) {
+PelmoBase::RankingLists PelmoBase::ConnectGameDataRanking(const String& friendId, const String& get,
+                                                          const String& where, const String& column,
+                                                          const String& top, bool self,
+                                                          const String& order) {
   return ConnectGameDataRanking(nullptr, friendId, get, where, column, top, self, order);
 }
 
-PelmoBase::RankingLists PelmoBase::ConnectGameDataRanking(
-    const String& table, const String& friendId, const String& get, const String& where,
-    const String& column, const String& top, bool self, const String& order) {
+PelmoBase::RankingLists PelmoBase::ConnectGameDataRanking(const String& table,
+                                                          const String& friendId, const String& get,
+                                                          const String& where, const String& column,
+                                                          const String& top, bool self,
+                                                          const String& order) {
   if (OfflineMode()) return {std::vector<GameDataRecord>{}, std::vector<GameDataRecord>{}};
   CheckTable(table);
   const String topText = top.IsNull() || top.IsEmpty() ? String("0") : top;

@@ -8,8 +8,8 @@
 //   int n, n queued requests; then the game's own part
 // Game block: int game flags, then the game's own part.
 
-#include "framework/codec/stream_util.h"
 #include "framework/base/scope_exit.h"
+#include "framework/codec/stream_util.h"
 #include "framework/online/pelmo_base.h"
 
 namespace fw {

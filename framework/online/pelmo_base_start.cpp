@@ -12,10 +12,10 @@
 #include "framework/base/log.h"
 #include "framework/base/string_util.h"
 #include "framework/base/swallow.h"
+#include "framework/codec/encrypter.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/storage.h"
-#include "framework/codec/encrypter.h"
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/pelmo_base.h"
@@ -61,8 +61,7 @@ void PelmoBase::Start() {
   }
   if (!OfflineMode() && networkLevel_ > NETLEVEL_LOW) {
     Mark(2);
-    const bool connected = IApplication::GetCurrentApp().RunOnUiThread(
-        [this] { return CheckConnectivity(); });
+    const bool connected = CallOnUiThread([this] { return CheckConnectivity(); });
     Mark(3);
     Mark(4);
     if (!connected) {
@@ -90,8 +89,7 @@ void PelmoBase::RunStartProcess(StartProcess& process) {
   const String name = process.Name;
   if (name == "login") {
     const int level = networkLevel_;
-    const bool retry =
-        level >= NETLEVEL_HIGH || (level == NETLEVEL_MIDDLE && !CheckNetwork());
+    const bool retry = level >= NETLEVEL_HIGH || (level == NETLEVEL_MIDDLE && !CheckNetwork());
     ConnectLogin(false, retry);
     SetSystemStartProgress(kLoggedIn);
   } else if (name == "applist") {
@@ -152,11 +150,9 @@ void PelmoBase::Restart() {
     const std::lock_guard lock(fieldsLock_);
     return publicHost_;
   }();
-  IApplication& app = IApplication::GetCurrentApp();
-  app.RunOnUiThread([&] {
-    Init(appliVersion_, devHost, pubHost, Bytes(), networkLevel_, rootBan_);
-  });
-  if (app.IsTermination()) return;
+  CallOnUiThread([&] { Init(appliVersion_, devHost, pubHost, Bytes(), networkLevel_, rootBan_); });
+  const IApplication* app = IApplication::FindCurrentApp();
+  if (app && app->IsTermination()) return;
   Start();
   Save();
 }
@@ -216,7 +212,7 @@ bool PelmoBase::ConnectLogin(bool enforce, bool retry) {
     Array<String> lines;
     try {
       lines = CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(),
-                       IApplication::GetCurrentApp().GetPackageName(), "0", std::nullopt);
+                       PelmoPlugin::GetPackageName(), "0", std::nullopt);
       Http::SetRetryEnable(retrySetting);
     } catch (const std::exception&) {
       Http::SetRetryEnable(retrySetting);

@@ -1,13 +1,14 @@
 // The framework's own support transfers: a report and a block of bytes up to the support server,
 // and a file down from it by an inquiry code. Each is one blocking call on a worker.
 
-#include "framework/app/application.h"
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
 #include "framework/base/errors.h"
+#include "framework/base/hooks.h"
 #include "framework/base/jcalendar.h"
 #include "framework/base/jlocale.h"
 #include "framework/base/progress.h"
+#include "framework/base/settings.h"
 #include "framework/base/url_coder.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/pelmo_base.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kPieceBytes = 1'048'576;
 constexpr int kNoSuchData = -200;
 constexpr int kFrameworkVersionOnServer = 100;
+constexpr const char* kDefaultSupportPath = "Wq5nKd2e";
 
 void SetProgress(Progress* progress, int value) {
   if (progress) progress->Value = value;
@@ -28,8 +30,9 @@ String TwoDigits(int value) { return String::ValueOf(value).PadLeft(2, u'0'); }
 
 String LocalTimeText() {
   const JCalendar now = JCalendar::GetInstance();
-  return String::ValueOf(now.Get(JCalendar::YEAR)) + "." + TwoDigits(now.Get(JCalendar::MONTH) + 1) +
-         "." + TwoDigits(now.Get(JCalendar::DAY_OF_MONTH)) + "_" +
+  return String::ValueOf(now.Get(JCalendar::YEAR)) + "." +
+         TwoDigits(now.Get(JCalendar::MONTH) + 1) + "." +
+         TwoDigits(now.Get(JCalendar::DAY_OF_MONTH)) + "_" +
          TwoDigits(now.Get(JCalendar::HOUR_OF_DAY)) + "." + TwoDigits(now.Get(JCalendar::MINUTE)) +
          "." + TwoDigits(now.Get(JCalendar::SECOND));
 }
@@ -45,7 +48,7 @@ String CleanedName(const String& name) {
 String DeviceModel() {
   if (Config::ZARNU_EDITOR) return "";
   if (Config::APPLI_TYPE != Config::APPLITYPE_ANDROID) return "iOS";
-  return IApplication::GetCurrentApp().RunOnUiThread([] { return PelmoPlugin::GetModel(); });
+  return CallOnUiThread([] { return PelmoPlugin::GetModel(); });
 }
 
 // "time" out of ".../time.php?...".
@@ -82,7 +85,9 @@ String Report(const String& infomation, const std::exception* error) {
   return report;
 }
 
-bool IsRefusal(const Bytes& reply) { return reply.Length() >= 2 && reply[0] == 'N' && reply[1] == 'G'; }
+bool IsRefusal(const Bytes& reply) {
+  return reply.Length() >= 2 && reply[0] == 'N' && reply[1] == 'G';
+}
 
 // The code that a refusal carries on its second line, if any.
 std::optional<int> RefusalCode(const Bytes& reply) {
@@ -92,7 +97,7 @@ std::optional<int> RefusalCode(const Bytes& reply) {
 }
 
 String SupportBase() {
-  return ServerSettings::SupportUrl() + "&ver=" + String::ValueOf(Config::APPLI_VERSION);
+  return PelmoBase::URL_SP() + "&ver=" + String::ValueOf(Config::APPLI_VERSION);
 }
 
 int DownloadSize(const String& base) {
@@ -107,6 +112,14 @@ int DownloadSize(const String& base) {
 }
 
 }  // namespace
+
+String PelmoBase::URL_SP() {
+  const String server = ServerSettings::SupportServer();
+  if (server.IsEmpty()) return "";
+  const String script = Config::DEBUG ? "save_debug.php" : "save.php";
+  return server + Settings::Get("server.support_path", kDefaultSupportPath) + "/" + script +
+         "?pid=" + String::ValueOf(Config::PID);
+}
 
 void PelmoBase::SpOut(const Bytes& data, const String& name, const String& infomation,
                       const std::exception* error) {
@@ -123,8 +136,8 @@ void PelmoBase::SpOut(Progress* progress, const Bytes& data, const String& name,
   const int count = static_cast<int>(pieces.size());
   for (int k = 0; k < count; ++k) {
     const SpTask& piece = pieces[k];
-    const String url = base + "&file=" + piece.File + "&index=" + piece.Position + "&name=" +
-                       nameParameter;
+    const String url =
+        base + "&file=" + piece.File + "&index=" + piece.Position + "&name=" + nameParameter;
     Http::Connect(url, piece.Data, true);
     SetProgress(progress, 100 * (k + 1) / count);
   }
@@ -168,9 +181,8 @@ Bytes PelmoBase::SpIn(Progress* progress, const String& code) {
     SetProgress(progress, static_cast<int>(static_cast<int64_t>(position) * 100 / size));
   }
   if (hasCode) {
-    Http::Connect(ServerSettings::SupportUrl() + "&ver=" + String::ValueOf(Config::APPLI_VERSION) +
-                      "&delete=" + URLEncoder::Encode(code) + ".bin",
-                  std::nullopt, true);
+    Http::Connect(SupportBase() + "&delete=" + URLEncoder::Encode(code) + ".bin", std::nullopt,
+                  true);
   }
   return buffer;
 }

@@ -48,7 +48,9 @@ void ReadDelayEvents(InputStream& in) { App().delayEvents_ = DelayEvent::Deseria
 // handed to the client.
 void WriteNoOnlineBlock(OutputStream& /*out*/) {}
 
-void ReadOnlineBlock(InputStream& in) { PelmoService::GetInstance().LoadGame(StreamUtil::Read(in)); }
+void ReadOnlineBlock(InputStream& in) {
+  PelmoService::GetInstance().LoadGame(StreamUtil::Read(in));
+}
 
 // In reading order, which matters: the store's block refers to the building's shops.
 constexpr Owner kOwners[] = {

@@ -10,8 +10,8 @@ void RegisterGroup_backup(Routes& routes) {
   routes.store.Script(
       "CREATE TABLE IF NOT EXISTS backups (userid TEXT PRIMARY KEY, pkg TEXT, data BLOB, at "
       "INTEGER)");
-  const std::string host = routes.options.contains("backup.host") ? routes.options.at("backup.host")
-                                                                 : std::string();
+  const std::string host =
+      routes.options.contains("backup.host") ? routes.options.at("backup.host") : std::string();
   routes.Scrambled("/cgi/server.php", [host](const Call& call) {
     call.Param("userid");
     return OkReply(host);

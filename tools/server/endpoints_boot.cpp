@@ -54,21 +54,21 @@ void RegisterGroup_boot(Routes& routes) {
   });
 
   routes.PackageFolder("regist.php", [](const Call& call) {
-    call.store.Run("INSERT INTO registrations (cm, r, ver, at) VALUES (?, ?, ?, ?)",
-                   {call.ParamOr("cm", ""), call.ParamOr("r", ""), call.ParamOr("ver", ""),
-                    call.nowMillis});
+    call.store.Run(
+        "INSERT INTO registrations (cm, r, ver, at) VALUES (?, ?, ?, ?)",
+        {call.ParamOr("cm", ""), call.ParamOr("r", ""), call.ParamOr("ver", ""), call.nowMillis});
     return OkReply("");
   });
   routes.PackageFolder("regist_score.php", [](const Call& call) {
-    call.store.Run("INSERT INTO scores (m, s, r, at) VALUES (?, ?, ?, ?)",
-                   {call.Param("m"), std::stoll(call.Param("s")), call.ParamOr("r", ""),
-                    call.nowMillis});
+    call.store.Run(
+        "INSERT INTO scores (m, s, r, at) VALUES (?, ?, ?, ?)",
+        {call.Param("m"), std::stoll(call.Param("s")), call.ParamOr("r", ""), call.nowMillis});
     return OkReply("");
   });
   routes.PackageFolder("ranking.php", [](const Call& call) {
-    const auto rows = call.store.Run(
-        "SELECT s, r FROM scores WHERE m = ? ORDER BY s DESC, at LIMIT ?",
-        {call.Param("m"), int64_t{kRankingRows}});
+    const auto rows =
+        call.store.Run("SELECT s, r FROM scores WHERE m = ? ORDER BY s DESC, at LIMIT ?",
+                       {call.Param("m"), int64_t{kRankingRows}});
     std::string lines;
     for (size_t i = 0; i < rows.size(); ++i) {
       lines += std::to_string(i + 1) + "," + rows[i][0].value_or("") + "," +

@@ -84,32 +84,36 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 Columns ReadRow(Store& store, const RowKey& key) {
   Columns columns;
-  for (const Row& row : store.Run("SELECT name, value FROM gamedata WHERE friendid = ? AND number = ?",
-                                  {int64_t{key.friendId}, int64_t{key.number}})) {
+  for (const Row& row :
+       store.Run("SELECT name, value FROM gamedata WHERE friendid = ? AND number = ?",
+                 {int64_t{key.friendId}, int64_t{key.number}})) {
     columns[*row[0]] = row[1];
   }
   return columns;
 }
 
 bool RowExists(Store& store, const RowKey& key) {
-  return !store.Run("SELECT 1 FROM gamedata_rows WHERE friendid = ? AND number = ?",
-                    {int64_t{key.friendId}, int64_t{key.number}})
+  return !store
+              .Run("SELECT 1 FROM gamedata_rows WHERE friendid = ? AND number = ?",
+                   {int64_t{key.friendId}, int64_t{key.number}})
               .empty();
 }
 
 void StoreValues(const Call& call, const Record& record, bool insert) {
   const std::string pid = call.ParamOr("pid", "");
   if (insert) {
-    call.store.Run("INSERT OR IGNORE INTO gamedata_rows (friendid, number, userid, pid) VALUES "
-                   "(?, ?, ?, ?)",
-                   {int64_t{record.key.friendId}, int64_t{record.key.number},
-                    std::stoll(call.ParamOr("userid", "-1")), pid});
+    call.store.Run(
+        "INSERT OR IGNORE INTO gamedata_rows (friendid, number, userid, pid) VALUES "
+        "(?, ?, ?, ?)",
+        {int64_t{record.key.friendId}, int64_t{record.key.number},
+         std::stoll(call.ParamOr("userid", "-1")), pid});
   } else if (!RowExists(call.store, record.key)) {
     throw ProtocolError{ERROR_PARAM_NG, "no such row to update"};
   }
   for (const auto& [name, value] : record.entries) {
     Value stored = nullptr;
-    if (value) stored = IsTextColumn(name) ? Value(Unquoted(*value, call.nowMillis)) : Value(Blob{*value});
+    if (value)
+      stored = IsTextColumn(name) ? Value(Unquoted(*value, call.nowMillis)) : Value(Blob{*value});
     call.store.Run(
         "INSERT INTO gamedata (friendid, number, name, value) VALUES (?, ?, ?, ?) "
         "ON CONFLICT (friendid, number, name) DO UPDATE SET value = excluded.value",
@@ -185,8 +189,7 @@ Condition ReadCondition(const std::string& text) {
 
 bool Holds(const Columns& columns, const Condition& condition) {
   const auto found = columns.find(condition.column);
-  const std::optional<std::string> value =
-      found == columns.end() ? std::nullopt : found->second;
+  const std::optional<std::string> value = found == columns.end() ? std::nullopt : found->second;
   const bool equal = value && *value == condition.value;
   return condition.op == "=" || condition.op == "<=>" ? equal : !equal;
 }
@@ -205,7 +208,8 @@ std::vector<std::pair<RowKey, Columns>> Matching(Store& store, const std::string
   std::vector<Condition> conditions;
   for (const std::string& piece : Split(where, ',')) conditions.push_back(ReadCondition(piece));
   std::vector<std::pair<RowKey, Columns>> rows;
-  for (const Row& row : store.Run("SELECT friendid, number FROM gamedata_rows ORDER BY friendid, number")) {
+  for (const Row& row :
+       store.Run("SELECT friendid, number FROM gamedata_rows ORDER BY friendid, number")) {
     const RowKey key{static_cast<int32_t>(std::stoll(*row[0])),
                      static_cast<int32_t>(std::stoll(*row[1]))};
     Columns columns = AllColumns(store, key);
@@ -292,9 +296,9 @@ std::string Rank(const Call& call) {
 
 std::string Numbers(const Call& call) {
   std::string numbers;
-  for (const Row& row : call.store.Run(
-           "SELECT number FROM gamedata_rows WHERE userid = ? ORDER BY number",
-           {std::stoll(call.ParamOr("userid", "-1"))})) {
+  for (const Row& row :
+       call.store.Run("SELECT number FROM gamedata_rows WHERE userid = ? ORDER BY number",
+                      {std::stoll(call.ParamOr("userid", "-1"))})) {
     numbers += (numbers.empty() ? "" : ",") + *row[0];
   }
   return OkReply(numbers);
@@ -331,7 +335,8 @@ void RegisterGroup_game_data(Routes& routes) {
     for (const Row& row : call.store.Run(
              "SELECT s, r FROM game_scores WHERE m = ? ORDER BY CAST(s AS INTEGER) DESC LIMIT 10",
              {call.Param("m")})) {
-      lines += std::to_string(++rank) + "," + row[0].value_or("") + "," + row[1].value_or("") + "\n";
+      lines +=
+          std::to_string(++rank) + "," + row[0].value_or("") + "," + row[1].value_or("") + "\n";
     }
     return OkReply(lines);
   });

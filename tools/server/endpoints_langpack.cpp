@@ -1,7 +1,8 @@
 // On the common server: "langpack.php" and "lineup.php".
 // - langpack "check": 1 when the server lacks this file at this version and hash, so the client
 //   sends it; "set" keeps it; "lib": two chunks for the language, the library's rows as
-//   "row,English" lines and as "row,translation" lines (--option langpack.lib.fr=1,Start,Début|...).
+//   "row,English" lines and as "row,translation" lines (--option
+//   langpack.lib.fr=1,Start,Début|...).
 // - lineup "list": one chunk for each entry (--option lineup.list=a|b); "img": one chunk for each
 //   of the comma-separated files, empty when the server has no such picture.
 
@@ -85,7 +86,8 @@ void RegisterGroup_langpack(Routes& routes) {
     }
     throw ProtocolError{ERROR_PARAM_NG, "unknown mode " + mode};
   });
-  routes.store.Script("CREATE TABLE IF NOT EXISTS lineup_images (file TEXT PRIMARY KEY, data BLOB)");
+  routes.store.Script(
+      "CREATE TABLE IF NOT EXISTS lineup_images (file TEXT PRIMARY KEY, data BLOB)");
 }
 
 }  // namespace server

@@ -49,9 +49,10 @@ std::string Notification(const Call& call) {
         "ON CONFLICT (friendid) DO UPDATE SET gcmid = excluded.gcmid",
         {call.ParamOr("friendid", ""), call.Param("gcmid")});
   } else if (mode == "send") {
-    call.store.Run("INSERT INTO push_messages (friendid, to_friendid, key, text) VALUES (?, ?, ?, ?)",
-                   {call.ParamOr("friendid", ""), call.Param("to_friendid"),
-                    call.ParamOr("key", ""), call.body.value_or("")});
+    call.store.Run(
+        "INSERT INTO push_messages (friendid, to_friendid, key, text) VALUES (?, ?, ?, ?)",
+        {call.ParamOr("friendid", ""), call.Param("to_friendid"), call.ParamOr("key", ""),
+         call.body.value_or("")});
   } else {
     throw ProtocolError{ERROR_PARAM_NG, "unknown mode " + mode};
   }

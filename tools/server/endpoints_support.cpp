@@ -61,8 +61,8 @@ void RegisterGroup_support(Routes& routes) {
   }
   const std::string segment =
       routes.options.contains("support.path") ? routes.options.at("support.path") : "Wq5nKd2e";
-  routes.Plain("/" + segment + "/save.php", Support);
-  routes.Plain("/" + segment + "/save_debug.php", Support);
+  routes.PlainEnding("/" + segment + "/save.php", Support);
+  routes.PlainEnding("/" + segment + "/save_debug.php", Support);
 }
 
 }  // namespace server

@@ -13,6 +13,7 @@
 #include "framework/base/url_coder.h"
 #include "framework/codec/base64.h"
 #include "framework/codec/encrypter.h"
+#include "framework/codec/streams.h"
 #include "framework/online/http.h"
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"

@@ -26,7 +26,8 @@ TEST(Compressor, WritesTheAgreedBits) {
 TEST(Compressor, ExpandsWhatItCompressed) {
   std::vector<uint8_t> cells;
   for (int round = 0; round < 3; ++round) {
-    for (int value = 0; value < 256; ++value) cells.push_back(static_cast<uint8_t>(value * 7 + round));
+    for (int value = 0; value < 256; ++value)
+      cells.push_back(static_cast<uint8_t>(value * 7 + round));
   }
   const Bytes everyValue(std::move(cells));
   EXPECT_EQ(Compressor::Expand(Compressor::Compress(everyValue)), everyValue);

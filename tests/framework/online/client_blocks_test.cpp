@@ -94,8 +94,8 @@ TEST_F(ClientBlocks, SystemAndGameFlagsGoToTheirOwnBlocks) {
 
 // A limit of 100 and -1 survive as single signed bytes.
 TEST_F(ClientBlocks, AQueuedRequestKeepsItsForm) {
-  const PelmoBase::ConnectTask task{.url_ = "u", .send_ = Bytes{0xAB}, .time_ = 5, .count_ = 1,
-                                    .dayMax_ = -1, .countMax_ = 100};
+  const PelmoBase::ConnectTask task{
+      .url_ = "u", .send_ = Bytes{0xAB}, .time_ = 5, .count_ = 1, .dayMax_ = -1, .countMax_ = 100};
   const Bytes stored = test::Written([&](OutputStream& out) { task.Write(out); });
   EXPECT_EQ(ToHex(stored), ToHex(FromHex("00000001 75 01 00000001 AB 0000000000000005 01 FF 64")));
   ByteArrayInputStream in(stored);

@@ -41,9 +41,9 @@ TEST(GameDataRecord, CopiesKeepOneKindOfEntry) {
 
 TEST(GameDataRecord, ColumnsAreTypedByTheirNames) {
   const std::pair<const char*, int> cases[] = {
-      {"s0", PelmoBase::COLUMN_STRING},   {"str_name", PelmoBase::COLUMN_STRING},
-      {"country", PelmoBase::COLUMN_STRING}, {"d1", PelmoBase::COLUMN_BINARY},
-      {"dat_x", PelmoBase::COLUMN_BINARY}, {"v0", PelmoBase::COLUMN_INTEGER},
+      {"s0", PelmoBase::COLUMN_STRING},        {"str_name", PelmoBase::COLUMN_STRING},
+      {"country", PelmoBase::COLUMN_STRING},   {"d1", PelmoBase::COLUMN_BINARY},
+      {"dat_x", PelmoBase::COLUMN_BINARY},     {"v0", PelmoBase::COLUMN_INTEGER},
       {"is_alive", PelmoBase::COLUMN_INTEGER}, {"sx", PelmoBase::COLUMN_INTEGER},
   };
   for (const auto& [column, type] : cases) {
@@ -104,7 +104,8 @@ Bytes AppListData(int date, const char* text) {
 
 TEST(AppList, ReadsItsColumnsAndDates) {
   int date = 0;
-  const std::vector<GameAppli> list = PelmoBase::LoadAppList(AppListData(9, "0,2,12\n7,Foo,-5"), date);
+  const std::vector<GameAppli> list =
+      PelmoBase::LoadAppList(AppListData(9, "0,2,12\n7,Foo,-5"), date);
   EXPECT_EQ(date, 9);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].Pid, 7);
