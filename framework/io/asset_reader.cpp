@@ -36,14 +36,6 @@ Vector<String> DensityFolders() {
   return folders;
 }
 
-Vector<String> LanguageFolders() {
-  Vector<String> folders;
-  for (const String& pack : IoHooks::Get().GetLanguagePackFolders()) folders.Add(pack + "/");
-  folders.Add(Hooks::Get().IsJapanese() ? "Japanese.lproj/" : "English.lproj/");
-  folders.Add("");
-  return folders;
-}
-
 std::optional<Bytes> Load(const String& file) {
   const String name = Config::ConvertExtension(file).Trim();
   const String root = "Data/" + Config::ROOT_FOLDER;
@@ -98,6 +90,14 @@ bool Exist(const String& file) {
   if (filelist_.empty()) return Load(file).has_value();
   const String name = Config::ConvertExtension(file).Trim();
   return filelist_.contains(name) || filelist_.contains(WithoutExtension(name));
+}
+
+Vector<String> LanguageFolders() {
+  Vector<String> folders;
+  for (const String& pack : IoHooks::Get().GetLanguagePackFolders()) folders.Add(pack + "/");
+  folders.Add(Hooks::Get().IsJapanese() ? "Japanese.lproj/" : "English.lproj/");
+  folders.Add("");
+  return folders;
 }
 
 Array<String> GetAccessFilesList(const String& file) {

@@ -21,5 +21,8 @@ bool Exist(const String& file);
 
 // The variants of a name, in the order in which they are tried.
 Array<String> GetAccessFilesList(const String& file);
+// The folders of the language now in use, in the order in which they are tried; a file read
+// under one language may be another file under the next.
+Vector<String> LanguageFolders();
 
 }  // namespace fw::AssetReader

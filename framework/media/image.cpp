@@ -11,6 +11,7 @@
 #include "framework/codec/jar_inflater.h"
 #include "framework/codec/stream_util.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/asset_reader.h"
 #include "framework/io/storage.h"
 #include "framework/media/composed_image.h"
 #include "framework/media/file_names.h"
@@ -270,8 +271,11 @@ void Image::MakeResident() {
   if (imageAtlasId_ != kNoAtlas && atlases.IsEnabled()) atlases.ImageToAtlas(imageAtlasId_, *this);
 }
 
+// A logo that has a form for each language is one file name for all of them.
 RecentPictures::Origin Image::Origin() const {
-  return {source_.rsId, source_.rcId, source_.file, source_.paletteFile};
+  String languages = "";
+  for (const String& folder : AssetReader::LanguageFolders()) languages += folder + ",";
+  return {source_.rsId, source_.rcId, source_.file, source_.paletteFile, languages};
 }
 
 void Image::ReadOptionsOnce() {

@@ -15,13 +15,14 @@ namespace fw {
 // few undrawn frames comes back from here without reading and decoding its file again.
 class RecentPictures {
  public:
-  // Where a picture was read from: the archive's record (-1 for a packaged file), the file, and the
-  // palette laid over it.
+  // Where a picture was read from: the archive's record (-1 for a packaged file), the file, the
+  // palette laid over it, and the language folders in which the file was looked up.
   struct Origin {
     int rsId = -1;
     int rcId = -1;
     String file;
     String paletteFile;
+    String languages;
 
     bool operator==(const Origin&) const = default;
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/entities/core/entity_fwd.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
@@ -211,7 +212,12 @@ struct AppDrawing : AppConstants {
   // The same with the images of customer record `chara`.
   static void DrawScaledHuman(Graphics& g, int x, int y, int sebId, int frame, int chara, int scale,
                               int flag);
-  // TODO(entities): DrawScaledHuman of an Entity.
+  // A character of the entity framework: the body of set `sebId` turned to the entity's direction
+  // (or to `dir`), with the entity's images.
+  static void DrawScaledHuman(Graphics& g, int x, int y, int sebId, int frame,
+                              const ecs::Entity& entity, int scale);
+  static void DrawScaledHuman(Graphics& g, int x, int y, int sebId, int dir, int frame,
+                              const ecs::Entity& entity, int scale);
 
   static int GetRotateBody(int baseSeb, int dir);
   static int GetCharaMotionFrame(int motionId, int frame);

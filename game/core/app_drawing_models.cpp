@@ -1,5 +1,6 @@
 // Pictures of shops and people, the motion tables and the isometric grid.
 
+#include "framework/entities/kinds/components.h"
 #include "framework/media/resource_manager.h"
 #include "game/building/address.h"
 #include "game/core/app_data.h"
@@ -161,6 +162,20 @@ void AppDrawing::DrawScaledHuman(Graphics& g, int x, int y, int sebId, int frame
   const int body = Data::customerData()[chara].img_;
   DrawScaledHuman(g, x, y, sebId, frame, chara, scale, Eye::Normal, flag,
                   {kShadowImage, body, body});
+}
+
+void AppDrawing::DrawScaledHuman(Graphics& g, int x, int y, int sebId, int frame,
+                                 const ecs::Entity& entity, int scale) {
+  DrawScaledHuman(g, x, y, sebId, Deref(entity.direction()).dir, frame, entity, scale);
+}
+
+void AppDrawing::DrawScaledHuman(Graphics& g, int x, int y, int sebId, int dir, int frame,
+                                 const ecs::Entity& entity, int scale) {
+  constexpr int kNoFlags = 0;
+  const ecs::HumanComponent& human = Deref(entity.human());
+  const ecs::ImageComponent& image = Deref(entity.image());
+  DrawScaledHuman(g, x, y, sebId + dir, frame, human.charaDataId, scale, Eye::Normal, kNoFlags,
+                  image.texIds);
 }
 
 int AppDrawing::GetRotateBody(int baseSeb, int dir) { return kCharaMotions.Facing(baseSeb, dir); }

@@ -18,8 +18,7 @@ int WeekOfGame() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(StoreDriver& driver, Strategy strategy)
-    : driver_(driver), strategy_(strategy) {
+AutoPlayer::AutoPlayer(Driver& driver, Strategy strategy) : driver_(driver), strategy_(strategy) {
   App().Save().SetInt(SAVEI::GAME_SPEED, kFastSpeed);
   if (strategy == Strategy::Idle) BuildThreeShops();
 }

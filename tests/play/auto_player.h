@@ -17,8 +17,8 @@ enum class Strategy {
 // buttons call, pays for everything, and closes every window by real input. See docs/testing.md.
 class AutoPlayer {
  public:
-  // Takes over a new game, and sets it to the fast speed.
-  AutoPlayer(StoreDriver& driver, Strategy strategy);
+  // Takes over a game in its store, new or begun by hand, and sets it to the fast speed.
+  AutoPlayer(Driver& driver, Strategy strategy);
 
   // Returns after the year's annual report, which in the last year leads to the final score.
   void PlayYear();

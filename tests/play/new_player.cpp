@@ -47,6 +47,16 @@ void NewPlayer::OpenSaveSlots() {
   WaitForTopScreen("SubFormSaveSub");
 }
 
+void NewPlayer::StartNewGame(const fw::String& storeName) {
+  OpenSaveSlots();
+  Choose("空きスロット");
+  Choose("デパート名");
+  EnterText(storeName);
+  Choose("決定");
+  WaitForTopScreen("SubFormTalkSub");
+  ReadOnTo();
+}
+
 void NewPlayer::ReadOnTo(const fw::String& screen) {
   constexpr int kMostTaps = 200;
   constexpr float kAboveTheButtons = 0.45f;  // of the view's height

@@ -17,6 +17,8 @@ class NewPlayer : public GameDriver {
   void Escape();
 
   void OpenSaveSlots();
+  // From the title to the running store, with the first clerk on offer.
+  void StartNewGame(const fw::String& storeName);
   // Taps through talks and notices until that screen has stayed on top for a moment.
   void ReadOnTo(const fw::String& screen = "SelectForm");
   // Lets the store run, reading whatever comes up.

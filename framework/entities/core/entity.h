@@ -19,7 +19,9 @@
 #include "framework/codec/streams.h"
 #include "framework/entities/collections/cache_array.h"
 #include "framework/entities/core/component.h"
+#include "framework/entities/core/entity_fwd.h"
 #include "framework/entities/core/listener_list.h"
+#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -28,8 +30,6 @@ struct Vector3;
 }
 
 class EntityManager;
-class Entity;
-class ParamSet;
 class PositionComponent;
 class SpeedComponent;
 class SebComponent;
@@ -64,7 +64,6 @@ class EmitterComponent;
 class CollisionComponent;
 class DropComponent;
 
-using EntityPtr = std::shared_ptr<Entity>;
 using EntityList = fw::Vector<EntityPtr>;
 using EntityQueue = std::deque<EntityPtr>;
 // Rows of cells, as a map holds its chips.

@@ -40,6 +40,7 @@ class World {
   bool isLoaded() const { return isLoaded_; }
   bool isNewGame() const { return !isLoaded_; }
   int lastDrawCounts() const { return lastDrawCounts_; }
+  void set_lastDrawCounts(int count) { lastDrawCounts_ = count; }
   // The entities to be drawn.
   collections::OrderedMap<const Entity*, EntityPtr>& visibleEntities() { return visibleEntities_; }
 

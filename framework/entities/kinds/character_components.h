@@ -4,6 +4,7 @@
 
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity.h"
+#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -116,8 +117,24 @@ class ParameterComponent : public IComponent {
  public:
   fw::String Describe() const override;
 
+  int count() const { return set().count(); }
+  std::vector<int> keys() const { return set().keys(); }
+  std::vector<Parameter*> values() { return set().values(); }
+  // Throws for an id that the set lacks.
+  Parameter& Item(int id) { return set()[id]; }
+  Parameter* Get(int id) { return set().Get(id); }
+  bool ContainsId(int id) const { return set().ContainsId(id); }
+  // The stat's value plus that of each extra entity whose set has the stat, in list order.
+  int GetValue(int id);
+  int GetMaxValue(int id);
+  // What did not fit when the set has the stat; otherwise the value unchanged.
+  int AddIfContainsId(int id, int value);
+
   std::shared_ptr<ParamSet> paramSet;
   EntityList extras;
+
+ private:
+  ParamSet& set() const { return fw::Deref(paramSet); }
 };
 
 class EnemyComponent : public IComponent {

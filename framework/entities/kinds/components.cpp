@@ -117,6 +117,29 @@ const fw::Array<fw::Array<int>>& GaugeComponent::DEFUALT_OFFSET() {
   return offsets;
 }
 
+int ParameterComponent::GetValue(int id) {
+  int total = Item(id).value();
+  for (const EntityPtr& extra : extras) {
+    ParameterComponent& other = fw::Deref(fw::Deref(extra).parameter());
+    if (other.ContainsId(id)) total += other.Item(id).value();
+  }
+  return total;
+}
+
+int ParameterComponent::GetMaxValue(int id) {
+  int total = Item(id).maxValue();
+  for (const EntityPtr& extra : extras) {
+    ParameterComponent& other = fw::Deref(fw::Deref(extra).parameter());
+    if (other.ContainsId(id)) total += other.Item(id).maxValue();
+  }
+  return total;
+}
+
+int ParameterComponent::AddIfContainsId(int id, int value) {
+  Parameter* parameter = Get(id);
+  return parameter ? parameter->Add(value) : value;
+}
+
 ComponentPtr ComponentFactory::Create(int type) {
   switch (type) {
     case ComponentType::Position:

@@ -5,6 +5,7 @@
 #include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/components.h"
+#include "framework/entities/systems/overlay_systems.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 
@@ -128,7 +129,7 @@ EntityPtr World::_CreateGauge(const EntityPtr& target, int gaugeType, int fromPt
       .AddImage(IntArray{imgId}, IntArray{res}, region, region, region, region)
       .AddCell(xi, yi, nullptr)
       .AddDepth(0, kGaugeDepth);
-  // TODO(entities): GaugeSystem::updateDispInfo(entity), once the gauge system is built.
+  GaugeSystem::updateDispInfo(entity);
   return entity;
 }
 

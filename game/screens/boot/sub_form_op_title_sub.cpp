@@ -72,8 +72,9 @@ void SubFormOpTitleSub::TakeQuitAnswer() {
   Guarded("SubFormOpTitleSub::TakeQuitAnswer", [this] { apdat_->SaveSystem(); });
 }
 
+// The loop's first frame is still the intro's end.
 bool SubFormOpTitleSub::OnTouch(Key::ID key) {
-  if (IsBeforeTimeLineFrame(loop)) return false;
+  if (CurrentTimeLineFrame() <= GetTimeLineFrame(loop)) return false;
   TitleForm& title = Deref(apdat_->frmTitle_);
   if (key == kStart) {
     title.showLanguageButton_ = false;

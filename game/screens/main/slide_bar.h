@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/entities/core/entity_fwd.h"
 #include "framework/media/media_fwd.h"
 #include "game/core/prelude.h"
 
@@ -41,23 +42,27 @@ class SlideBar {
   int state = STATE_SLIDE_IN;
 };
 
-class Entity;
+// The kinds of slide bar.
+struct SlideBarIds {
+  static constexpr int CategorySlideBar = 0;
+  static constexpr int TypeTownAttackNotice = 0;
+};
 
-// Says that a town is under attack. It has no picture yet.
+// Says that a town of the entity framework is under attack. It has no picture yet.
 class AttackNoticeBar : public SlideBar {
  public:
-  AttackNoticeBar(int id, const Entity* town) : SlideBar(id), town(town) {}
+  AttackNoticeBar(int id, ecs::EntityPtr town) : SlideBar(id), town(std::move(town)) {}
 
-  int Category() const override { return 0; }
-  int Type() const override { return 0; }
+  int Category() const override { return SlideBarIds::CategorySlideBar; }
+  int Type() const override { return SlideBarIds::TypeTownAttackNotice; }
   int Width() const override { return 120; }
   int Height() const override { return 30; }
   int Duration() const override { return 100; }
   void Draw(Graphics&) override {}
   bool Equals(const SlideBar& other) const override;
 
-  // TODO(entities): the framework's own handle of an Entity, and the ids of SlideBarIds.
-  const Entity* town = nullptr;
+  // The same entity, not an equal one, makes the same notice.
+  ecs::EntityPtr town;
 };
 
 }  // namespace game

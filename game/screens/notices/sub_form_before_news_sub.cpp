@@ -10,6 +10,10 @@ namespace game {
 
 using namespace ui;
 
+// The hedges' rows start a little above their strip, which the page's foot cuts to the first row.
+constexpr int kHedgesTop = 120;
+constexpr int kHedgesRaised = -4;
+
 Layout SubFormBeforeNewsSub::Describe() {
   Widget announcement = Picture(Top(0, 3, 201, 63), RESGAME_IMG::QUESTIONNAIRE_BALOON);
   announcement.Add(
@@ -27,7 +31,8 @@ Layout SubFormBeforeNewsSub::Describe() {
       Picture(TopLeft(120, 80, 40, 40), RESGAME_IMG::PHOTO_G1, {0, 0, 40, kFull}).Flip(),
       announcement,
       Speech(TopLeft(65, 99), "私が書きました"),
-      Tiles(BottomLeft(0, 0, 215, 14), RESSELECT_IMG::BUSH_SPRING),
+      Tiles(TopLeft(0, kHedgesTop, 215, 40), RESSELECT_IMG::BUSH_SPRING, kWholeImage,
+            kHedgesRaised),
   });
   Widget window = Window(RESCOM_IMG::WINDOW_BASE4, {0, 20, 240, 240}, "バザール通信");
   window.With({

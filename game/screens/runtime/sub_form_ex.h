@@ -61,6 +61,9 @@ class SubFormEx : public SubForm {
   void Draw(Graphics& g) override;
   bool OnTouchEvent(TouchEvent& event) override;
   void SetTouchValue(int type, int value) override;
+  // A screen reads the back key itself, as its back soft key or as BACK, which a talk or a
+  // message ignores. So the quit question is left to the screens beneath that have no way back.
+  bool ProcessBackKey() override { return true; }
 
   // --- Closing. Each runs OnFinish at once; on a closed screen each does nothing. ---
 

@@ -31,7 +31,7 @@ void Timeline::SetFrame(int frame, bool play) {
   frame_ = frame;
   if (const MyFrameEvent* event = EventAt(frame)) {
     Fire(*event);
-    listener_.report(event->id);
+    listener_.report(event->id == kNone ? NoneId() : event->id);
   }
   if (play) playing_ = true;
 }
@@ -39,6 +39,13 @@ void Timeline::SetFrame(int frame, bool play) {
 int Timeline::FrameOf(int eventId) const {
   const MyFrameEvent* event = EventWithId(eventId);
   return event ? event->frame : kNone;
+}
+
+// A screen numbers its events from 0, so the one after its last stands for none.
+int Timeline::NoneId() const {
+  int last = kNone;
+  for (const MyFrameEvent& event : script_.events) last = std::max(last, event.id);
+  return last + 1;
 }
 
 int Timeline::CurrentEventId() const {

@@ -43,11 +43,14 @@ class Timeline {
   void Advance();
   void FireCurrentEvent();
   void GoTo(int eventId);
+  // Also reports the frame's event once more after firing it, an unnamed one as NoneId().
   void SetFrame(int frame, bool play);
 
   // Both give -1 when there is no such event.
   int FrameOf(int eventId) const;
   int CurrentEventId() const;
+  // The id that stands for no event in a report.
+  int NoneId() const;
 
  private:
   const MyFrameEvent* EventAt(int frame) const;

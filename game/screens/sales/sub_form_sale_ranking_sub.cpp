@@ -28,6 +28,9 @@ constexpr int FRAME_WIDTH = 224;
 constexpr int FRAME_HEIGHT = 32;
 constexpr int RANK_FRAME_SIZE = kRows * FRAME_HEIGHT;
 constexpr int kRowPlate = 1;  // a frame of RANKING_FRAME
+// A place is right-aligned in its column, and shrinks to fit it.
+constexpr int kPlaceX = 45;
+constexpr int kPlaceWidth = 20;
 constexpr int kSpinSpeed = 42;
 constexpr int kBrakeSpeed = 5;
 
@@ -135,8 +138,8 @@ void SubFormSaleRankingSub::OnDrawRanking(Graphics& g, int x, int y) const {
 void SubFormSaleRankingSub::DrawRow(Graphics& g, const Row& row, int x, int y) const {
   App().resCom().DrawSeb(g, x, y, RESCOM_SEB::RANKING_FRAME, kRowPlate);
   g.PushRenderMode(Graphics::OP_ADD, alpha, 255 - alpha);
-  TextLayout::Draw(g, String::ValueOf(row.place) + PlaceSuffix(row.place), x + 33, y, 42,
-                   FRAME_HEIGHT, kWhite, 0, Anchor::Right);
+  TextLayout::Draw(g, String::ValueOf(row.place) + PlaceSuffix(row.place), x + kPlaceX, y,
+                   kPlaceWidth, FRAME_HEIGHT, kWhite, 0, Anchor::Right);
   g.PopRenderMode();
   TextLayout::Draw(g, row.name, x + 85, y, 130, FRAME_HEIGHT, kWhite, 0, Anchor::Left);
 }

@@ -6,6 +6,7 @@
 #include "framework/base/class_name.h"
 #include "framework/codec/stream_util.h"
 #include "framework/codec/streams.h"
+#include "framework/entities/core/type_util.h"
 #include "tests/support/entity_world_fixture.h"
 
 namespace ecs {
@@ -164,6 +165,26 @@ TEST_F(SystemsTest, APauseSystemPausesTheOthersWhileEnabled) {
   EXPECT_TRUE(world().systemManager().isPause());
   pauser->set_enabled(false);
   EXPECT_FALSE(world().systemManager().isPause());
+}
+
+TEST(TypeUtilTest, UnusedIdsAndDerivedClasses) {
+  const auto itself = [](int id) { return id; };
+  EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{0, 1, 3}, itself), 2);
+  EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{}, itself), 0);
+  EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{1, 2}, itself), 0);
+
+  AssemblyUtil::Reset();
+  AssemblyUtil::Register<BaseSystem>();
+  AssemblyUtil::Register<NotingSystem>();
+  AssemblyUtil::Register<BasePauseSystem>();
+  AssemblyUtil::Register<Pauser>();
+  AssemblyUtil::Register<NotingSystem>();
+  EXPECT_EQ(AssemblyUtil::FindTypesBasedOn<BaseSystem>(),
+            (std::vector<std::type_index>{typeid(NotingSystem), typeid(BasePauseSystem),
+                                          typeid(Pauser)}));
+  EXPECT_EQ(AssemblyUtil::FindTypesBasedOn<IPausable>(),
+            (std::vector<std::type_index>{typeid(NotingSystem)}));
+  AssemblyUtil::Reset();
 }
 
 }  // namespace

@@ -137,6 +137,23 @@ TEST_F(ImageTest, AnExpiredImageComesBackFromItsRecentPictureUntilMemoryRunsShor
   EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kBlue}));
 }
 
+// A picture of the same name in another language's folder is another picture.
+TEST_F(ImageTest, APictureDecodedInOneLanguageIsNotShownInTheNext) {
+  const test::TempAssets assets;
+  const Bytes japanese = PngFile(1, {kRed});
+  const Bytes english = PngFile(1, {kGreen});
+  assets.Add("Japanese.lproj/logo.png", std::string(japanese.begin(), japanese.end()));
+  assets.Add("English.lproj/logo.png", std::string(english.begin(), english.end()));
+  const auto logoIn = [](bool inJapanese) {
+    Hooks::Get().IsJapanese = [inJapanese] { return inJapanese; };
+    Image logo(String("logo.png"), Image::Format::Default, Image::Filter::Default);
+    logo.Use();
+    return PixelsOf(logo);
+  };
+  EXPECT_EQ(logoIn(true), (std::vector<uint32_t>{kRed}));
+  EXPECT_EQ(logoIn(false), (std::vector<uint32_t>{kGreen}));
+}
+
 TEST_F(ImageTest, EvictionTakesTheSmallerOfTwoAndStopsAtAtlasImages) {
   const ImagePtr large = LazyImage(320, 240);
   const ImagePtr small = LazyImage(100, 100);

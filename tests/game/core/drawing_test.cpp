@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/entities/core/world.h"
+#include "framework/entities/kinds/components.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/core/lib_drawing.h"
@@ -198,6 +200,33 @@ TEST(Motions, EachBodySetFacesRightThenLeftAndRunsAtItsSpeed) {
   EXPECT_EQ(AppData::GetEnemyMotionFrame(4, 5), 20);  // the second frame of the attack
   EXPECT_THROW(AppData::GetRotateBody(8, 0), IndexOutOfRangeException);
   EXPECT_THROW(AppData::GetEnemyRotateBody(0, 2), IndexOutOfRangeException);
+}
+
+TEST_F(GameDrawingTest, AFrameworkCharacterIsDrawnFacingItsDirectionWithItsImages) {
+  constexpr int kBaseSeb = 4;
+  constexpr int kFacingLeft = 1;
+  auto people = std::make_shared<ResourceManager>();
+  App().resChara_ = people;
+  people->img = {ImageOfLetters({"R"}), ImageOfLetters({"G"}), ImageOfLetters({"B"})};
+  people->seb = Array<SebPtr>(kBaseSeb + 2);
+  // Each of three layers shows one pixel, a column apart; the shadow layer is the first.
+  const std::vector<std::vector<SpriteKey>> layers = {
+      {{.x = 0, .w = 1, .h = 1}}, {{.x = 1, .w = 1, .h = 1}}, {{.x = 2, .w = 1, .h = 1}}};
+  people->seb[kBaseSeb + kFacingLeft] = std::make_shared<Seb>(::test::SebFile(1, layers));
+  people->seb[kBaseSeb + kFacingLeft]->Resource = people.get();
+
+  ecs::World::DestroyWorld();
+  const ecs::EntityPtr hero = ecs::World::world().CreateEntity(ecs::EntityType::Base);
+  hero->AddDirection(kFacingLeft, false)
+      .AddHuman(3, 0, 1, 0, 0, 0, 0, 0, nullptr, 0, 0, 0)
+      .AddImage(ecs::IntArray{2, -1, 0}, std::nullopt);
+  const Snapshot shot = Frame([&](Graphics& g) {
+    AppData::DrawScaledHuman(g, 1, 1, kBaseSeb, 0, *hero, 100);
+    AppData::DrawScaledHuman(g, 1, 3, kBaseSeb, kFacingLeft, 0, *hero, 200);
+  });
+  EXPECT_EQ(shot.Letters(0, 0, 8, 5),
+            (Rows{"........", ".B.R....", "........", ".BB..RR.", ".BB..RR."}));
+  ecs::World::DestroyWorld();
 }
 
 }  // namespace

@@ -162,5 +162,16 @@ TEST_F(TimelineTest, AnEndSkipsItsJumpAndAnUnnamedEventIsNotReported) {
   EXPECT_EQ(timeline.FrameOf(kMissing), -1);
 }
 
+// Setting a frame reports its event a second time, an unnamed one by the id that stands for none:
+// the one after the last that the screen names.
+TEST_F(TimelineTest, AFrameSetByHandReportsItsEventOnceMore) {
+  Timeline timeline = Make({10, {{.frame = 2}, {.frame = 4, .id = kBack}}});
+  timeline.SetFrame(4, /*play=*/false);
+  EXPECT_EQ(log_, "event1 event1 ");
+  log_.clear();
+  timeline.SetFrame(2, /*play=*/false);
+  EXPECT_EQ(log_, "event2 ");
+}
+
 }  // namespace
 }  // namespace game

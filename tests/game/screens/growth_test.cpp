@@ -107,7 +107,7 @@ TEST_F(GrowthTest, CopiesAreBoughtWithHeartsUntilNoneAreLeft) {
   const int allowed = model.GetMaxBuildableNum();
   const int price = 2 * model.buy_price_;
   SetHearts(price - 1);
-  ChooseInActionMenu(MenuData::ID_MERCHANT, "Broker");
+  ChooseInActionMenu(MenuData::ID_MERCHANT, "Virovad");
   ClickAt(170, 125);  // the empty cell beside the offer
   ASSERT_TRUE(game_.IsOnTop(kBroker));
   Click("Bakery");

@@ -184,8 +184,7 @@ TEST_F(VipScreensTest, RefusalsAndBackingOutChangeNothing) {
     Give(tray);
     EXPECT_GT(ReadTalks(), 0) << "tray " << tray;
   }
-  game_.Answer("いいえ");  // with nothing to go back to, Escape offers to quit the game
-  Back();
+  Back();  // the screen has no way back, and the key changes nothing
   Click("挑戦する");
   Click("いいえ");
 

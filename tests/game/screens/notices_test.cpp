@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "framework/media/image.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
+#include "game/core/res.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/sub_form_ex.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
+#include "platform/engine/picture.h"
+#include "platform/engine/screen_copy.h"
+#include "res/select.h"
+#include "tests/play/store_driver.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -20,6 +27,43 @@ Record& First(Table<Record> table, auto fits) {
     if (fits(record)) return record;
   }
   throw play::Failure("The tables have no such record.");
+}
+
+// The hedges at the foot of the newspaper's page are tiled from 4 units above their strip, so that
+// the page shows a whole hedge. Where it is opaque the page shows exactly its colour.
+TEST(NewsIntroTest, TheHedgesAtTheFootOfThePageAreShownWhole) {
+  constexpr int kStripTop = 120;  // in the page, which ends 12 units lower
+  constexpr int kRowsAbove = 4;
+  constexpr Area kPageSize = {0, 0, 215, 132};
+  play::StoreDriver game({.width = 240, .height = 320, .render = true});
+  const auto intro = std::static_pointer_cast<SubFormEx>(Screens::BeforeNews());
+  std::optional<Area> page;
+  intro->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+    if (widget.area.w == kPageSize.w && widget.area.h == kPageSize.h) page = widget.area;
+  };
+  MainScreen::Push(intro);
+  game.RunUntil([&] { return page.has_value(); }, "the page");
+  game.Run(30);
+  intro->onWidgetDrawn_ = nullptr;
+
+  const platform::Picture screen = platform::ReadScreen();
+  Image& hedge = Deref(Res::FindImage(RSRES::SELECT, RESSELECT_IMG::BUSH_SPRING));
+  const int top = page->y + kStripTop;
+  int matched = 0;
+  int compared = 0;
+  for (int y = top; y < page->y + page->h; ++y) {
+    for (int x = page->x; x < page->x + page->w; ++x) {
+      const auto colour = static_cast<uint32_t>(hedge.GetARGBPixel(
+          (x - page->x) % hedge.GetWidth(), (y - top + kRowsAbove) % hedge.GetHeight()));
+      if (colour >> 24 != 0xFF) continue;
+      const uint8_t* shown = &screen.rgba[4 * (y * screen.width + x)];
+      const uint32_t shownColour = 0xFF000000u | shown[0] << 16 | shown[1] << 8 | shown[2];
+      ++compared;
+      if (shownColour == colour) ++matched;
+    }
+  }
+  EXPECT_GT(compared, page->w * 8);
+  EXPECT_EQ(matched, compared);
 }
 
 TEST_F(NoticeTest, AShopIsGrantedOnceWhenItsNoticeCloses) {

@@ -129,6 +129,30 @@ TEST_F(RankingTest, EachBandOfPlacesHasItsPrize) {
   }
 }
 
+// Each place ends 20 units before the name beside it (give or take a glyph's edge).
+TEST_F(RankingTest, ThePlacesStandInTheirColumnBeforeTheNames) {
+  constexpr float kGap = 20;
+  constexpr float kPixelsPerUnit = 3;  // in the driver's window, 720 pixels across
+  constexpr int kAtRest = 200;
+  EarnPlace(7);
+  const auto board = std::make_shared<SubFormSaleRankingSub>();
+  MainScreen::Push(board);
+  game_.WaitForTopScreen("SubFormSaleRankingSub");
+  game_.Run(kAtRest);
+  const std::vector<play::ScreenText> texts = game_.Texts();
+  const auto find = [&](const String& text) {
+    const auto found = std::ranges::find(texts, text, &play::ScreenText::text);
+    if (found == texts.end()) throw play::Failure("No " + text.Utf8() + "\n" + game_.Describe());
+    return found->area;
+  };
+  for (const SubFormSaleRankingSub::Row& row : board->Rows()) {
+    SCOPED_TRACE(row.place);
+    const platform::PixelRect place = find(String::ValueOf(row.place) + PlaceSuffix(row.place));
+    const platform::PixelRect name = find(row.name);
+    EXPECT_NEAR((name.x - (place.x + place.width)) / kPixelsPerUnit, kGap, 1);
+  }
+}
+
 TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
   constexpr int kLateStep = 9;
   JRandom shuffler(1);

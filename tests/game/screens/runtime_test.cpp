@@ -137,6 +137,22 @@ TEST_F(MessageWindowTest, ANoticeClosesWithoutAnAnswer) {
   EXPECT_FALSE(IsOnTop(pressed));
 }
 
+// A talk and a notice ignore the back key; only the title beneath them offers to quit.
+TEST_F(MessageWindowTest, EscapeOnATalkOrANoticeDoesNotAskToQuit) {
+  const FormPtr windows[] = {Message::MakeDialog("Saved."),
+                             std::make_shared<SubFormTalkSub>("Hello.")};
+  for (const FormPtr& window : windows) {
+    Open(window);
+    Press({Keyboard::Escape});
+    EXPECT_TRUE(IsOnTop(window)) << window->ToString().Utf8();
+    window->Pop();
+    game_.Run(kSettle);
+  }
+  game_.Answer("いいえ");
+  Press({Keyboard::Escape});
+  EXPECT_TRUE(game_.IsRunning());
+}
+
 TEST_F(MessageWindowTest, OnlyYesQuits) {
   const auto byMouse = Open(Message::MakeEndDialog());
   Click("いいえ");

@@ -6,6 +6,8 @@
 #include "framework/base/settings.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
+#include "game/screens/boot/sub_form_op_title_sub.h"
+#include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/setup/clerk_entries.h"
@@ -148,6 +150,19 @@ TEST_F(SetupTest, ASaveThatCannotBeLoadedLeavesThePlayerAtTheSlots) {
   Click("了解");
   EXPECT_TRUE(game_.IsOnTop("SubFormSaveSub"));
   EXPECT_EQ(App().save_, nullptr);
+}
+
+// The title's loop begins on a frame that does not take the start key yet; the next one does.
+TEST_F(SetupTest, TheStartKeyWaitsForTheFrameAfterTheLoopBegins) {
+  game_.WaitForTopScreen("TitleForm");
+  SubFormOpTitleSub& title = *App().frmTitle_->subFormOpTitle_;
+  const int loopStart = title.GetTimeLineFrame(SubFormOpTitleSub::loop);
+  for (const int frame : {loopStart, loopStart + 1}) {
+    game_.RunUntil([&] { return title.CurrentTimeLineFrame() == frame; }, "the frame");
+    title.SetTouch(SubFormOpTitleSub::kStart);
+    game_.Run(kSettle);
+    EXPECT_EQ(game_.IsOpen("SubFormSaveSub"), frame > loopStart) << "on frame " << frame;
+  }
 }
 
 TEST_F(SetupTest, TheLanguageButtonBootsTheGameInTheChosenLanguage) {

@@ -83,11 +83,8 @@ class ShopFixture : public testing::Test {
 
   void Back() { Press(platform::Key::Escape); }
 
-  // Where there is no way back, the key offers to quit the game.
-  void TryToGoBack() {
-    game_.Answer("いいえ");
-    Back();
-  }
+  // Where a window has no way back, the key does nothing, and surely does not offer to quit.
+  void TryToGoBack() { Back(); }
 
   play::GameDriver game_;
   Tenant* bakery_ = nullptr;
