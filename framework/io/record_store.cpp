@@ -14,6 +14,8 @@ constexpr int kRecordDigits = 3;
 constexpr int kRecordsPerStore = 1000;
 // Far more than any save holds. A larger file is refused before it is read into memory.
 constexpr int64_t kLargestRecord = 64 << 20;
+// After a dot, so that no version of the game counts the copy as a record.
+constexpr const char* kCopySuffix = ".last";
 // Fewer names than this are taken for something other than a set of saves, and are not moved.
 constexpr int kFewestToMove = 4;
 
@@ -165,7 +167,23 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) const {
 
 Bytes RecordStore::ReadRecord(int rcId) const {
   if (IsMappedOntoResources()) return ReadPackagedArchive(rcId);
+  return ReadStored(GetFileName(rsId_, rcId));
+}
+
+void RecordStore::KeepCopy(int rcId) const {
+  if (IsMappedOntoResources()) return;
   const String name = GetFileName(rsId_, rcId);
+  const Shelf shelf = Shelf::InUse(storage_);
+  const std::optional<Bytes> stored = shelf.Get(name);
+  if (stored && !stored->IsEmpty()) shelf.Put(name + kCopySuffix, *stored);
+}
+
+Bytes RecordStore::ReadCopy(int rcId) const {
+  if (IsMappedOntoResources()) return {};
+  return ReadStored(GetFileName(rsId_, rcId) + kCopySuffix);
+}
+
+Bytes RecordStore::ReadStored(const String& name) const {
   const Shelf shelf = Shelf::InUse(storage_);
   if (shelf.SizeOf(name) > kLargestRecord) {
     throw IOException("record " + name + " is larger than any save can be");

@@ -48,6 +48,11 @@ class RecordStore {
   // A missing record reads as empty; a damaged one throws.
   Bytes ReadRecord(int rcId) const;
   bool ExistRecord(int rcId) const;
+  // A copy of a record as it is stored, kept beside it under a name that is no record's, so that
+  // a record that has come to harm can be taken from its last good state.
+  void KeepCopy(int rcId) const;
+  // As ReadRecord, of the copy.
+  Bytes ReadCopy(int rcId) const;
   // These answer the new record's number.
   int AddRecord(int size) const;
   int AddRecord(const Bytes& data) const;
@@ -71,6 +76,7 @@ class RecordStore {
   RecordStore(int rsId, Storage storage, std::optional<Bytes> encryptionKey);
 
   bool IsMappedOntoResources() const;
+  Bytes ReadStored(const String& name) const;
   void Scramble(Bytes& record) const;
 
   int rsId_ = 0;

@@ -133,8 +133,13 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   void SetSysBin(int slot, Bytes value);
 
   void InitSystemSaveData();
-  // False when the installation is new.
+  // False when the installation is new. A system record that is missing, empty or damaged while
+  // games are saved is taken from the copy of its last good state, or else made anew, and its slot
+  // list is read from the saved games themselves, so that none of them is lost from view.
   bool LoadSystem();
+  // What the player is to be told, once, of a system record that had to be mended; empty when it
+  // was whole. A Japanese text of the tables.
+  String TakeSystemRecordNotice() { return std::exchange(systemRecordNotice_, ""); }
   void OnSaveSystem() override;
 
   bool FlagCheck(int bit) const { return (GetSysInt(SYSSAVEI::FLAG) & bit) != 0; }
@@ -303,12 +308,19 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   struct SlotSummary;
   void StoreGame(const Bytes& record, const SlotSummary& summary);
   void WriteSlotSummary(const SlotSummary& summary);
+  void SetSlotSummary(const SlotSummary& summary);
+  std::optional<SlotSummary> ReadSlotSummary(int slot, bool isAuto) const;
+  // True when any game is saved.
+  bool RebuildSlotSummaries();
+  enum class RecordFound { kWhole, kNothing, kDamaged };
+  RecordFound LoadSystemFrom(const std::function<Bytes()>& read);
 
   FixedArray<int64_t, RESSOUND_END> playSeTime_;  // when each request was last played, in ms
   SoundPtr jingle_;
   int jingleWait_ = 0;  // frames of silence left once the jingle has ended
   int screenWidth = 0;
   int saveLine_ = 0;  // saves written in this run
+  String systemRecordNotice_ = "";
   std::recursive_mutex SaveSystemLockObj_;
 };
 

@@ -97,8 +97,13 @@ void ReadTable(InputStream& in, const TableBase& table, bool share) {
 
 int RecordOf(int slot, bool isAuto) { return (isAuto ? RSSYS::AUTO1 : RSSYS::SAVE1) + slot; }
 
+constexpr int kSlots = RSSYS::SAVE2 - RSSYS::SAVE1 + 1;
+constexpr int kNoDate = -1;
+
+int DateCode(int year, int month, int week) { return year * 10000 + month * 100 + week; }
+
 int DateCode(const CElapsedTime& calendar) {
-  return calendar.GetYear() * 10000 + calendar.GetMonth() * 100 + calendar.GetWeek();
+  return DateCode(calendar.GetYear(), calendar.GetMonth(), calendar.GetWeek());
 }
 
 }  // namespace
@@ -177,13 +182,49 @@ void AppData::StoreGame(const Bytes& record, const SlotSummary& summary) {
 }
 
 void AppData::WriteSlotSummary(const SlotSummary& summary) {
+  SetSlotSummary(summary);
+  SaveSystem();
+}
+
+void AppData::SetSlotSummary(const SlotSummary& summary) {
   const int dates = summary.isAuto ? SYSSAVEI::AUTO1_DATE : SYSSAVEI::SAVE1_DATE;
   const int monies = summary.isAuto ? SYSSAVES::AUTO1_MONEY : SYSSAVES::SAVE1_MONEY;
   const int names = summary.isAuto ? SYSSAVES::AUTO1_NAME : SYSSAVES::SAVE1_NAME;
   SetSysInt(dates + summary.slot, summary.date);
   SetSysString(monies + summary.slot, String::ValueOf(summary.money));
   SetSysString(names + summary.slot, summary.name);
-  SaveSystem();
+}
+
+// Nothing for an empty slot, and for a game that does not load, which the slot screen then offers
+// to start over.
+std::optional<AppData::SlotSummary> AppData::ReadSlotSummary(int slot, bool isAuto) const {
+  std::optional<SlotSummary> summary;
+  Guarded("reading a saved game's summary", [&] {
+    const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RecordOf(slot, isAuto));
+    if (record.IsEmpty()) return;
+    MySecureProperty save;
+    save.Load(record);
+    const int64_t ticks = save.GetLong(SAVEL::ELAPSED_TIME);
+    const int date = DateCode(save.GetInt(SAVEI::YEAR), CElapsedTime::MonthAt(ticks),
+                              CElapsedTime::WeekAt(ticks));
+    summary = {slot, isAuto, date, save.GetLong(SAVEL::MONEY), save.GetString(SAVES::NAME)};
+  });
+  return summary;
+}
+
+bool AppData::RebuildSlotSummaries() {
+  bool anyGame = false;
+  for (const bool isAuto : {false, true}) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const std::optional<SlotSummary> summary = ReadSlotSummary(slot, isAuto);
+      const int dates = isAuto ? SYSSAVEI::AUTO1_DATE : SYSSAVEI::SAVE1_DATE;
+      SetSysInt(dates + slot, kNoDate);
+      if (summary) SetSlotSummary(*summary);
+      anyGame = anyGame || summary;
+    }
+  }
+  if (anyGame) FlagOn(FLAG_SAVE_EXIST);
+  return anyGame;
 }
 
 void AppData::LoadGame(int slot, bool isAuto) {

@@ -2,6 +2,7 @@
 
 #include "framework/base/config.h"
 #include "framework/base/log.h"
+#include "framework/base/swallow.h"
 #include "framework/codec/property.h"
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
@@ -11,6 +12,12 @@ namespace game {
 namespace {
 
 constexpr int kErrorLogLength = 8192;
+
+constexpr const char* kRestoredFromCopy =
+    "設定データが読み込めず、<br>前回の控えから元に戻しました。";
+constexpr const char* kRebuiltFromGames =
+    "設定データが読み込めず、<br>セーブデータの一覧を作り直しました。<br>"
+    "設定とハイスコアは初期化されました。";
 constexpr int kMostWebPagesRead = 999;
 
 Property DefaultSystemSave() {
@@ -82,12 +89,37 @@ void AppData::InitSystemSaveData() {
 }
 
 bool AppData::LoadSystem() {
-  if (RecordStore::OpenRecordStore(RS_SYSTEM).GetNumRecords() == 0) return false;
-  const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RSSYS::SYSSAVE);
-  if (record.IsEmpty()) return false;  // the first run was cut short
-  InitSystemSaveData();
-  SysSave().Load(record);
-  return true;
+  const RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
+  const RecordFound record = LoadSystemFrom([&] { return store.ReadRecord(RSSYS::SYSSAVE); });
+  if (record == RecordFound::kWhole) {
+    Guarded("keeping a copy of the system save", [&] { store.KeepCopy(RSSYS::SYSSAVE); });
+    return true;
+  }
+
+  const bool fromCopy =
+      LoadSystemFrom([&] { return store.ReadCopy(RSSYS::SYSSAVE); }) == RecordFound::kWhole;
+  if (!fromCopy) InitSystemSaveData();
+  const bool hasGames = RebuildSlotSummaries();
+  if (record == RecordFound::kDamaged || fromCopy || hasGames) {
+    systemRecordNotice_ = fromCopy ? kRestoredFromCopy : kRebuiltFromGames;
+    Log::Info(String("system save mended: ") + (fromCopy ? "from its copy" : "from the games"));
+  }
+  // With nothing to mend it from, a first run begins, or completes one that was cut short.
+  return fromCopy || hasGames;
+}
+
+// A damaged record is logged, and counts as one that is not there.
+AppData::RecordFound AppData::LoadSystemFrom(const std::function<Bytes()>& read) {
+  try {
+    const Bytes record = read();
+    if (record.IsEmpty()) return RecordFound::kNothing;
+    InitSystemSaveData();
+    SysSave().Load(record);
+    return RecordFound::kWhole;
+  } catch (const std::exception& error) {
+    Swallow("reading the system save", error);
+    return RecordFound::kDamaged;
+  }
 }
 
 void AppData::OnSaveSystem() {

@@ -35,9 +35,13 @@ bool CElapsedTime::isUpdateWeek() const { return GetTickOfWeek() == 0; }
 
 int CElapsedTime::GetYear() const { return App().Save().GetInt(SAVEI::YEAR); }
 
-int CElapsedTime::GetMonth() const { return static_cast<int>(Ticks() / MONTH_FRAME) % MONTHS; }
+int CElapsedTime::MonthAt(int64_t ticks) { return static_cast<int>(ticks / MONTH_FRAME) % MONTHS; }
 
-int CElapsedTime::GetWeek() const { return static_cast<int>(Ticks() / FRAME_NUM) % WEEKS; }
+int CElapsedTime::WeekAt(int64_t ticks) { return static_cast<int>(ticks / FRAME_NUM) % WEEKS; }
+
+int CElapsedTime::GetMonth() const { return MonthAt(Ticks()); }
+
+int CElapsedTime::GetWeek() const { return WeekAt(Ticks()); }
 
 int CElapsedTime::GetWeekLamp() const { return GetTickOfWeek() / (FRAME_NUM / kLampSteps); }
 

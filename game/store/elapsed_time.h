@@ -31,6 +31,10 @@ class CElapsedTime : public Singleton<CElapsedTime> {
   bool isUpdateMonth() const;
   bool isUpdateWeek() const;
 
+  // The month and the week, from 0, of a count of ticks into the year.
+  static int MonthAt(int64_t ticks);
+  static int WeekAt(int64_t ticks);
+
   int GetYear() const;      // from 1
   int GetMonth() const;     // from 0
   int GetWeek() const;      // from 0

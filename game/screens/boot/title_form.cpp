@@ -52,7 +52,14 @@ bool TitleForm::Init() {
                                  kSmallScreenPixels);
   apdat_->FlagOn(AppData::FLAG_SHOW_SOFTKEY);
   pad_->SetShowDebugButton(false);
+  TellOfAMendedSystemSave();
   return true;
+}
+
+void TitleForm::TellOfAMendedSystemSave() {
+  const String notice = apdat_->TakeSystemRecordNotice();
+  if (notice.IsEmpty()) return;
+  formMan_->Push(Screens::OkDialog(LT(notice)));
 }
 
 void TitleForm::ChangeState(int state) {

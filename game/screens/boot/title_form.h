@@ -37,6 +37,7 @@ class TitleForm : public MyFormBase {
 
  private:
   void LoadResource();
+  void TellOfAMendedSystemSave();
   void ChangeState(int state);
   bool EnterGame(const std::function<void()>& prepare);
 

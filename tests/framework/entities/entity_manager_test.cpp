@@ -72,6 +72,20 @@ TEST_F(EntityManagerTest, SubsetsFollowEveryChangeInJoiningOrder) {
   EXPECT_EQ(world().entityManager().GetEntity(c->id()), c) << "kept without remove";
 }
 
+TEST_F(EntityManagerTest, ASubsetAskedForWhileSubsetsAreToldJoinsWhole) {
+  SubsetPtr later;
+  const SubsetPtr speeds = world().GetSubSet(Filter::And({ComponentType::Speed}));
+  const int asking = speeds->OnEntityAdded.Add([&](const EntityPtr&, int, const ComponentPtr&) {
+    for (int kind = 0; kind < 8 && !later; ++kind) world().GetSubSet(Filter::Or({kind}));
+    later = world().GetSubSet(Filter::And({ComponentType::Position}));
+  });
+  const EntityPtr mover = NewEntity();
+  mover->AddPosition(0, 0, 0).AddSpeed(1, 0, 0);
+  EXPECT_EQ(later->Snapshot(), (std::vector<EntityPtr>{mover}));
+  EXPECT_EQ(world().entityManager().subsetsCount(), 10);
+  speeds->OnEntityAdded.Remove(asking);
+}
+
 TEST_F(EntityManagerTest, DestroyEntitiesCopiesSkipsTheExcludedAndDestroysEachOnce) {
   const EntityPtr keep = NewEntity();
   const EntityPtr twice = NewEntity();
@@ -82,6 +96,7 @@ TEST_F(EntityManagerTest, DestroyEntitiesCopiesSkipsTheExcludedAndDestroysEachOn
   EXPECT_EQ(world().entityManager().entitiesCount(), 1);
   world().DestroyEntities({twice, twice}, nullptr);
   EXPECT_TRUE(twice->isDestroyed());
+  EXPECT_THROW(world().DestroyEntities({nullptr}, keep), fw::NullReferenceException);
 }
 
 TEST_F(EntityManagerTest, SavedBlockLayoutAndLoadIntoAFreshWorld) {

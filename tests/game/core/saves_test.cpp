@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "framework/codec/property.h"
 #include "framework/io/record_store.h"
@@ -85,6 +86,88 @@ TEST_F(SavesTest, EachSlotHasItsRecordAndItsSummary) {
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::SAVE2_DATE), -1);
   EXPECT_EQ(App().GetSysString(SYSSAVES::AUTO2_MONEY), "-50");
   EXPECT_EQ(App().GetSysString(SYSSAVES::AUTO2_NAME), "Second");
+}
+
+// Record 0 of the system save store, as a file.
+std::filesystem::path SystemSaveFile(const std::string& dataFolder) {
+  const std::string name = RecordStore::GetFileName(AppData::RS_SYSTEM, RSSYS::SYSSAVE).Utf8();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+    if (entry.path().filename() == name) return entry.path();
+  }
+  return {};
+}
+
+class SystemSaveTest : public SavesTest {
+ protected:
+  // A game in the second slot's automatic save, and a system save that lists it.
+  void SaveASecondGame() {
+    App().NewGame(1, "Second");
+    App().Save().SetInt(SAVEI::YEAR, 3);
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, 11 * 2400 + 2 * 600);
+    App().SubMoney(2050);
+    App().SaveGame(/*automatic=*/true, /*immediate=*/true);
+  }
+
+  // As the next start finds it.
+  static bool StartAgain() {
+    App().sysSave_ = nullptr;
+    return App().LoadSystem();
+  }
+
+  static void ExpectTheSecondGameListed() {
+    EXPECT_EQ(App().GetSysInt(SYSSAVEI::AUTO2_DATE), 31102);
+    EXPECT_EQ(App().GetSysString(SYSSAVES::AUTO2_MONEY), "-50");
+    EXPECT_EQ(App().GetSysString(SYSSAVES::AUTO2_NAME), "Second");
+    EXPECT_EQ(App().GetSysInt(SYSSAVEI::SAVE2_DATE), -1);
+    EXPECT_TRUE(App().SaveDataExists());
+  }
+
+  std::filesystem::path SystemSave() const { return SystemSaveFile(userData_.Path()); }
+};
+
+TEST_F(SystemSaveTest, AnEmptyOrMissingSystemSaveIsRebuiltFromTheGames) {
+  SaveASecondGame();
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"empty", [&] { std::ofstream(SystemSave(), std::ios::trunc); }},
+      {"missing", [&] { std::filesystem::remove(SystemSave()); }},
+  };
+  for (const auto& [name, lose] : losses) {
+    SCOPED_TRACE(name);
+    lose();
+    ASSERT_TRUE(StartAgain());
+    ExpectTheSecondGameListed();
+    EXPECT_FALSE(App().TakeSystemRecordNotice().IsEmpty());
+    App().SaveSystem();
+  }
+  RecordStore::OpenRecordStore(AppData::RS_SYSTEM).RemoveAllRecord();
+  EXPECT_FALSE(StartAgain());
+}
+
+// The copy is kept by a start that read the system save whole.
+TEST_F(SystemSaveTest, ADamagedSystemSaveFallsBackToItsLastGoodCopyOnce) {
+  App().SetHighScore(777);
+  App().SaveSystem();
+  ASSERT_TRUE(StartAgain());
+  SaveASecondGame();  // newer than the copy's slot list
+
+  std::ofstream(SystemSave(), std::ios::app) << "x";
+  ASSERT_TRUE(StartAgain());
+  EXPECT_EQ(App().GetHighScore(), 777);
+  ExpectTheSecondGameListed();
+  EXPECT_EQ(App().TakeSystemRecordNotice(),
+            "設定データが読み込めず、<br>前回の控えから元に戻しました。");
+  EXPECT_TRUE(App().TakeSystemRecordNotice().IsEmpty());
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1U);
+
+  std::filesystem::path copy = SystemSave();
+  copy += ".last";
+  std::ofstream(copy, std::ios::app) << "x";
+  std::ofstream(SystemSave(), std::ios::app) << "x";
+  ASSERT_TRUE(StartAgain());
+  EXPECT_EQ(App().GetHighScore(), 0);
+  ExpectTheSecondGameListed();
+  EXPECT_FALSE(App().TakeSystemRecordNotice().IsEmpty());
+  EXPECT_EQ(TakeSwallowedErrors().size(), 2U);
 }
 
 TEST_F(SavesTest, ADamagedBlockFailsTheLoadAndTheNextGameStartsClean) {
