@@ -3,11 +3,11 @@
 #include "framework/base/errors.h"
 #include "framework/base/numbers.h"
 #include "framework/base/scope_exit.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
 #include "framework/entities/systems/system_hooks.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/entities/util/zsort_buffer.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -38,13 +38,6 @@ int Overridden(const IntArray& list, int layer, int value) {
   if (list.Length() == 1) return list[0] != -1 ? list[0] : value;
   if (list.HasIndex(layer) && list[layer] != -1) return list[layer];
   return value;
-}
-
-fw::ResourceManager& ResourceSet(int res) {
-  const EntityHooks& hooks = EntityHooks::Get();
-  fw::ResourceManager* set = hooks.GetResourceManager ? hooks.GetResourceManager(res) : nullptr;
-  if (set == nullptr) throw fw::ArgumentException("no resource set " + std::to_string(res));
-  return *set;
 }
 
 const fw::Seb& SpriteOf(int res, int id) {
@@ -193,7 +186,7 @@ bool StatusRenderSystem::NeedsDraw() { return enabled(); }
 
 void StatusRenderSystem::Draw(fw::Graphics& /*g*/) {
   const int width = SystemHooks::Get().GetGameWidth();
-  static_cast<void>(width);  // the bar's layout is not drawn yet
+  static_cast<void>(width);  // what a status bar shows is the game's to decide
 }
 
 void StatusRenderSystem::Draw(fw::Graphics& /*g*/, int /*x*/, int /*y*/) {}
