@@ -230,6 +230,7 @@ class IApplication : public platform::FrameListener {
   std::optional<platform::FolderLock> dataLock_;
 
   std::atomic<bool> termination_ = false;
+  std::atomic<bool> asyncConnectRunning_ = false;
   std::atomic<int> waitDepth_ = 0;
   std::atomic<int> totalFrames_ = 0;
   bool visible_ = false;

@@ -168,6 +168,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
 
   // Throws while no game is loaded.
   MySecureProperty& Save() const { return Deref(save_); }
+  bool IsGameLoaded() const { return save_ != nullptr; }
   // The story flags of this game.
   bool Check(int bit) const { return (Save().GetInt(SAVEI::FLAG) & bit) != 0; }
   void On(int bit) { Save().SetInt(SAVEI::FLAG, Save().GetInt(SAVEI::FLAG) | bit); }
