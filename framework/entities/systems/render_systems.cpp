@@ -1,6 +1,7 @@
 #include "framework/entities/systems/render_systems.h"
 
 #include "framework/base/errors.h"
+#include "framework/base/log.h"
 #include "framework/base/numbers.h"
 #include "framework/base/scope_exit.h"
 #include "framework/entities/core/world.h"
@@ -73,7 +74,16 @@ bool RenderSystem::NeedsUpdate(int frameCount) { return frameCount == 0 && enabl
 void RenderSystem::Update(int /*frameCount*/) {
   ZSortBuffer& buffer = SystemHooks::Get().GetZSortBuffer();
   const fw::ScopeExit sort([&buffer] { buffer.Zsort(); });
-  for (const EntityPtr& entity : world().visibleEntities().Values()) InsertEntity(buffer, entity);
+  for (const EntityPtr& entity : world().visibleEntities().Values()) {
+    try {
+      InsertEntity(buffer, entity);
+    } catch (const std::exception& error) {
+      // Says which entity broke the pass, and passes the error on.
+      fw::Log::Error(error);
+      fw::Log::Println(entity->ToString());
+      throw;
+    }
+  }
 }
 
 std::span<const int> RenderSystem::LayersToDraw(const Entity& entity, const fw::Seb& seb) {
