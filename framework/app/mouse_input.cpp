@@ -37,13 +37,25 @@ void MouseInput::Update() {
   if (!rightHeld && !pressedAt_) UpdateWheel(input);
 }
 
+// A surface takes one gesture a frame, and counts a touch as part of the gesture that began first.
+// So a click soon after the wheel, while its pinch lingers, waits for a frame in which the pinch
+// ends; otherwise it would be taken for a third finger of the zoom.
 void MouseInput::UpdateLeftButton(const platform::Input& input) {
+  if (pressAfterPinch_) {
+    pressedAt_ = std::exchange(pressAfterPinch_, std::nullopt);
+    SendPointer(MotionEvent::ACTION_DOWN, *pressedAt_);
+    return;
+  }
   const platform::Position position = input.MousePosition();
   if (!input.IsMouseDown(MouseButton::Left)) {
     if (std::exchange(pressedAt_, std::nullopt)) SendPointer(MotionEvent::ACTION_UP, position);
     return;
   }
-  pinch_.reset();
+  if (pinch_) {
+    EndPinch();
+    pressAfterPinch_ = position;
+    return;
+  }
   if (pressedAt_ && !MovedAPixel(*pressedAt_, position)) return;
   SendPointer(pressedAt_ ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_DOWN, position);
   pressedAt_ = position;
@@ -52,9 +64,7 @@ void MouseInput::UpdateLeftButton(const platform::Input& input) {
 void MouseInput::UpdateWheel(const platform::Input& input) {
   const int64_t now = platform::NowMillis();
   if (input.WheelAxis() == 0) {
-    if (!pinch_ || now - pinch_->lastStepTime < kPinchLingerMillis) return;
-    SendPinch(MotionEvent::ACTION_POINTER_2_UP);
-    pinch_.reset();
+    if (pinch_ && now - pinch_->lastStepTime >= kPinchLingerMillis) EndPinch();
     return;
   }
 
@@ -68,6 +78,14 @@ void MouseInput::UpdateWheel(const platform::Input& input) {
   pinch_->finger.x = std::max(x, pinch_->anchor.x);
   pinch_->lastStepTime = now;
   SendPinch(MotionEvent::ACTION_MOVE);
+}
+
+// The first finger is taken away rather than lifted, so that the end of a zoom is no tap.
+void MouseInput::EndPinch() {
+  if (!pinch_) return;
+  SendPinch(MotionEvent::ACTION_POINTER_2_UP);
+  canvas_.OnTouchEvent(MotionEvent(MotionEvent::ACTION_CANCEL, {pinch_->anchor}, true));
+  pinch_.reset();
 }
 
 void MouseInput::SendPointer(int action, platform::Position position) {

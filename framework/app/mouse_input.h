@@ -30,9 +30,12 @@ class MouseInput {
   void UpdateWheel(const platform::Input& input);
   void SendPointer(int action, platform::Position position);
   void SendPinch(int action);
+  // Ends the wheel's gesture, whose two fingers are still down while it lingers.
+  void EndPinch();
 
   Canvas& canvas_;
-  std::optional<platform::Position> pressedAt_;  // as last reported, while the button is down
+  std::optional<platform::Position> pressedAt_;        // as last reported, while the button is down
+  std::optional<platform::Position> pressAfterPinch_;  // for the frame after the pinch's end
   std::optional<Pinch> pinch_;
   TimeSkip timeSkip_;
 };

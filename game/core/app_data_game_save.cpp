@@ -18,6 +18,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/core/stream_util2.h"
 #include "game/customers/character_manager.h"
+#include "game/online/pelmo_service.h"
 #include "game/store/player_data.h"
 #include "game/store/rival.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -48,6 +49,14 @@ void WriteDelayEvents(OutputStream& out) { DelayEvent::SerializeList(out, App().
 
 void ReadDelayEvents(InputStream& in) { App().delayEvents_ = DelayEvent::DeserializeList(in); }
 
+// The game's saves keep the online client's slot empty; a block that another build wrote is still
+// handed to the client.
+void WriteNoOnlineBlock(OutputStream& /*out*/) {}
+
+void ReadOnlineBlock(InputStream& in) {
+  PelmoService::GetInstance().LoadGame(StreamUtil::Read(in));
+}
+
 // In reading order, which matters: the store's block refers to the building's shops.
 constexpr Owner kOwners[] = {
     OwnedBy<TenantMap>(SAVEB::DEPART),
@@ -57,7 +66,7 @@ constexpr Owner kOwners[] = {
     OwnedBy<VehicleManager>(SAVEB::VEHICLE),
     {SAVEB::DELAY_EVENTS, WriteDelayEvents, ReadDelayEvents},
     OwnedBy<Rival>(SAVEB::RIVAL),
-    // TODO(online): hand SAVEB::PELMO_SERVICE, which is written empty, to PelmoService::LoadGame.
+    {SAVEB::PELMO_SERVICE, WriteNoOnlineBlock, ReadOnlineBlock},
     {SAVEB::INFOBAR, MainScreen::SerializeInfoBars, MainScreen::DeserializeInfoBars},
 };
 

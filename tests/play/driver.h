@@ -82,7 +82,8 @@ class Driver {
   void MouseDown(Point at);
   void MouseMove(Point to);
   void MouseUp();
-  void Wheel(Point at, int notches);  // positive zooms in
+  // Positive zooms in. The zoom lingers a moment after the last notch; `untilTheZoomEnds` waits.
+  void Wheel(Point at, int notches, bool untilTheZoomEnds = true);
   void Press(platform::Key key, int heldFrames = 1);
   void Resize(int width, int height);  // pixels
   // Waits for the text panel, replaces its text and confirms.

@@ -75,13 +75,13 @@ void Driver::Drag(Point from, Point to, int frames) {
   MouseUp();
 }
 
-void Driver::Wheel(Point at, int notches) {
+void Driver::Wheel(Point at, int notches, bool untilTheZoomEnds) {
   MouseMove(at);
   for (int turned = 0; turned < std::abs(notches); ++turned) {
     rig_->window.Post({.type = EventType::Wheel, .notches = notches > 0 ? 1.0f : -1.0f});
     Run();
   }
-  Run(kPinchEndFrames);
+  if (untilTheZoomEnds) Run(kPinchEndFrames);
 }
 
 void Driver::Press(platform::Key key, int heldFrames) {

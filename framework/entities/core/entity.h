@@ -98,6 +98,17 @@ class Entity : public std::enable_shared_from_this<Entity> {
 
   static constexpr int kDraftId = -1;
 
+  // Sets of entities hold each entity record once: the same object is equal, and an entity hashes
+  // as its id.
+  struct EqualityComparer {
+    bool Equals(const Entity* x, const Entity* y) const { return x == y; }
+    int GetHashCode(const Entity& entity) const { return entity.id(); }
+    bool operator()(const Entity* x, const Entity* y) const { return Equals(x, y); }
+    size_t operator()(const Entity* entity) const {
+      return entity ? static_cast<size_t>(static_cast<uint32_t>(GetHashCode(*entity))) : 0;
+    }
+  };
+
   Entity(int id, EntityManager* entityManager) : id_(id), entityManager_(entityManager) {}
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;

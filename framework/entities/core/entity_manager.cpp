@@ -49,7 +49,7 @@ EntityPtr EntityManager::Create(int type, int id) {
 }
 
 void EntityManager::AddEntity(const EntityPtr& entity, bool isDraft) {
-  if (!isDraft) entities_.Add(entity->id(), entity);
+  if (!isDraft) entities_.Add(fw::Deref(entity).id(), entity);
   entity->OnComponentAdded.Add([this](const EntityPtr& e, int kind, const ComponentPtr& c) {
     OnEntityComponentAdded(e, kind, c);
   });
@@ -76,7 +76,7 @@ void EntityManager::DestroyAllEntities() {
 void EntityManager::DestroyEntities(std::vector<EntityPtr> entities, const EntityPtr& exclude,
                                     bool remove) {
   for (const EntityPtr& entity : entities) {
-    if (entity != exclude) entity->Destroy(remove);
+    if (entity != exclude) fw::Deref(entity).Destroy(remove);
   }
 }
 
@@ -84,11 +84,14 @@ void EntityManager::DestroyEntities(const Subset& subset, const EntityPtr& exclu
   DestroyEntities(subset.Snapshot(), exclude, remove);
 }
 
+// A subset's listener may ask for a new subset, which joins the table made whole; so the table is
+// walked by position, and its entries are held while they are told.
 void EntityManager::OnEntityComponentAdded(const EntityPtr& entity, int componentType,
                                            const ComponentPtr& component) {
-  for (const SubsetEntry& entry : subsets_) {
-    if (!entry.subset->Add(entity, componentType, component)) {
-      entry.subset->Remove(entity, componentType, component);
+  for (size_t index = 0; index < subsets_.size(); ++index) {
+    const SubsetPtr subset = subsets_[index].subset;
+    if (!subset->Add(entity, componentType, component)) {
+      subset->Remove(entity, componentType, component);
     }
   }
 }
@@ -101,8 +104,9 @@ void EntityManager::OnEntityComponentRemoved(const EntityPtr& entity, int compon
 void EntityManager::OnEntityComponentChanged(const EntityPtr& entity, int componentType,
                                              const ComponentPtr& oldComponent,
                                              const ComponentPtr& newComponent) {
-  for (const SubsetEntry& entry : subsets_) {
-    entry.subset->ChangeComponent(entity, componentType, oldComponent, newComponent);
+  for (size_t index = 0; index < subsets_.size(); ++index) {
+    const SubsetPtr subset = subsets_[index].subset;
+    subset->ChangeComponent(entity, componentType, oldComponent, newComponent);
   }
 }
 

@@ -27,7 +27,15 @@ class IFilter {
   virtual std::unique_ptr<IFilter> Clone() const = 0;
 };
 
-class Filter : public IFilter {
+// A filter that is built from lists of component kinds.
+class IComponentFilter : public IFilter {
+ public:
+  virtual IComponentFilter& AndKinds(KindList componentTypes) = 0;
+  virtual IComponentFilter& OrKinds(KindList componentTypes) = 0;
+  virtual IComponentFilter& NorKinds(KindList componentTypes) = 0;
+};
+
+class Filter : public IComponentFilter {
  public:
   Filter() = default;
 
@@ -45,9 +53,9 @@ class Filter : public IFilter {
   }
 
   // Replace one list and answer the same filter, so that lists can be chained.
-  Filter& AndKinds(KindList componentTypes);
-  Filter& OrKinds(KindList componentTypes);
-  Filter& NorKinds(KindList componentTypes);
+  Filter& AndKinds(KindList componentTypes) override;
+  Filter& OrKinds(KindList componentTypes) override;
+  Filter& NorKinds(KindList componentTypes) override;
 
   bool Matches(const Entity* entity) const override;
   bool Matches(const EntityPtr& entity) const { return Matches(entity.get()); }

@@ -13,6 +13,18 @@ void AddRole(std::vector<Role*>& list, BaseSystem& system) {
   if (auto* role = dynamic_cast<Role*>(&system)) list.push_back(role);
 }
 
+// Calls `step` on each element of a list that must not change meanwhile; a change throws.
+template <typename List, typename Step>
+void WalkUnchanged(const List& list, Step step) {
+  const size_t count = list.size();
+  for (size_t index = 0; index < count; ++index) {
+    step(list[index]);
+    if (list.size() != count) {
+      throw fw::InvalidOperationException("the systems changed while they were walked");
+    }
+  }
+}
+
 }  // namespace
 
 void SystemManager::Add(const SystemPtr& system) {
@@ -37,7 +49,7 @@ void SystemManager::AddSystems(const std::vector<SystemPtr>& systems) {
 }
 
 void SystemManager::Init(World& world) {
-  for (IInitSystem* system : initSystems_) system->Init(world);
+  WalkUnchanged(initSystems_, [&world](IInitSystem* system) { system->Init(world); });
   isPause_ = false;
 }
 
@@ -67,9 +79,9 @@ void SystemManager::DynamicDraw(fw::Graphics& g) {
 
 void SystemManager::PauseSystems(bool pauseStatus) {
   isPause_ = pauseStatus;
-  for (IPausable* system : pausableSystems_) system->Pause(pauseStatus);
+  WalkUnchanged(pausableSystems_, [pauseStatus](IPausable* system) { system->Pause(pauseStatus); });
   if (!pauseStatus) return;
-  for (const SystemPtr& system : systems_) system->OnPause();
+  WalkUnchanged(systems_, [](const SystemPtr& system) { system->OnPause(); });
 }
 
 void SystemManager::ChangeEnabled(const std::vector<std::type_index>& systemTypes, bool enabled) {
@@ -140,11 +152,11 @@ void SystemManager::Serialize(fw::OutputStream& stream) {
 
 void SystemManager::Deserialize(fw::InputStream& stream) {
   AddSystems(Systems::CreateSystems());
-  for (const SystemPtr& system : systems_) {
+  WalkUnchanged(systems_, [&stream](const SystemPtr& system) {
     system->Deserialize(stream);
     system->DeserializeExtra(stream);
     system->OnDeserialized();
-  }
+  });
 }
 
 }  // namespace ecs

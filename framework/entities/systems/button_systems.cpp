@@ -84,7 +84,8 @@ void ButtonSystem::DrawOneButton(fw::Graphics& g, const Entity& entity, int scal
   const SebComponent& seb = *entity.seb();
   const PositionComponent& position = *entity.position();
   fw::ResourceManager& set = ResourceSet(seb.res);
-  const fw::Seb& sprite = fw::Deref(set.seb[seb.id]);
+  const fw::SebPtr& spritePtr = set.seb[seb.id];
+  const fw::Seb& sprite = fw::Deref(spritePtr);
   const fw::Rect bounds = sprite.GetBoundingRect(seb.frame);
   const int x = bounds.X + fw::ToInt(position.x) + button.offsetX;
   const int y = bounds.Y + fw::ToInt(position.y) + button.offsetY;
@@ -102,8 +103,8 @@ void ButtonSystem::DrawOneButton(fw::Graphics& g, const Entity& entity, int scal
   }
   const SystemHooks& hooks = SystemHooks::Get();
   if (button.dynamic) {
-    hooks.AddTouchDelay(g, button.id, x * scaleRatio / kPercent, y * scaleRatio / kPercent, sprite,
-                        seb.frame, button.value);
+    hooks.AddTouchDelay(g, button.id, x * scaleRatio / kPercent, y * scaleRatio / kPercent,
+                        spritePtr, seb.frame, button.value);
   } else {
     hooks.AddTouch(g, button.id, x, y, bounds.Width * button.scale / kPercent,
                    bounds.Height * button.scale / kPercent, button.value);

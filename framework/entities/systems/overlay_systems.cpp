@@ -186,9 +186,11 @@ void GaugeSystem::DrawGauge(fw::Graphics& g, int x, int y, int imgId, int percen
 
   const int scaledInset = inset * scale / kPercent;
   const int fill = fw::ToInt(rate / static_cast<float>(kPercent) * (width - 2 * scaledInset));
+  // Any fill shows at least one unit, taken from the first column of the fill.
   const bool showsAUnit = rate >= 1 && fill * scale <= kPercent - 1;
   const int drawn = showsAUnit ? 1 : fill * scale / kPercent;
-  g.DrawScaledImage(image, x + scaledInset, y, drawn, half, scaledInset, half, fill, half);
+  const int source = showsAUnit ? std::max(fill, 1) : fill;
+  g.DrawScaledImage(image, x + scaledInset, y, drawn, half, scaledInset, half, source, half);
 }
 
 void GaugeSystem::DrawHorizontalGauge(fw::Graphics& g, int resId, int sebId, int x, int y, int rate,

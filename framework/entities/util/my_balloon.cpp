@@ -261,9 +261,10 @@ void MyBalloon::Draw(fw::Graphics& g, float x, float y, const fw::Matrix4& m, in
 
   const Layout layout = Measure(g, x, y, fontSize);
   Region region;
-  if (FindVisibleRegion(layout, x0, y0, m, region)) {
+  if (FindVisibleRegion(layout, x, y, x0, y0, m, region)) {
+    // The region is worked out from the tip, which is (x, y) here.
     const fw::RectangleF& limits = region.limits;
-    g.ClipRect(limits.left * Scale, limits.top * Scale, limits.Width() * Scale,
+    g.ClipRect(x + limits.left * Scale, y + limits.top * Scale, limits.Width() * Scale,
                limits.Height() * Scale, true);
     if (Seb) DrawFrame(g, layout, x, y);
     DrawText(g, layout);
@@ -308,8 +309,8 @@ MyBalloon::Layout MyBalloon::Measure(fw::Graphics& g, float x, float y, int font
   return layout;
 }
 
-bool MyBalloon::FindVisibleRegion(const Layout& layout, float x0, float y0, const fw::Matrix4& m,
-                                  Region& region) const {
+bool MyBalloon::FindVisibleRegion(const Layout& layout, float x, float y, float x0, float y0,
+                                  const fw::Matrix4& m, Region& region) const {
   const float s = Scale;
   const auto mapped = [&](float px, float py) {
     const fw::Vec3 point = m.MultiplyPoint({px, py, 0});
@@ -321,8 +322,10 @@ bool MyBalloon::FindVisibleRegion(const Layout& layout, float x0, float y0, cons
     return fw::RectangleF(l, t, r, b);
   };
 
+  // The clip and the masks map to places relative to the tip, so the box is measured from it too.
   const float bottom = layout.bottom + (isTail_ ? kTailRoom : 0);
-  region.box = {layout.left / s, layout.top / s, layout.right / s, bottom / s};
+  region.box = {(layout.left - x) / s, (layout.top - y) / s, (layout.right - x) / s,
+                (bottom - y) / s};
   region.limits = {region.box.left - kUnclippedMargin, region.box.top - kUnclippedMargin,
                    region.box.right + kUnclippedMargin, region.box.bottom + kUnclippedMargin};
   if (isClip_) region.ApplyClip(mappedRect(clip_.left, clip_.top, clip_.right, clip_.bottom));

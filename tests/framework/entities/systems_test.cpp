@@ -167,6 +167,30 @@ TEST_F(SystemsTest, APauseSystemPausesTheOthersWhileEnabled) {
   EXPECT_FALSE(world().systemManager().isPause());
 }
 
+TEST_F(SystemsTest, TheStandardListTakesItsRolesAndPausesUntilInit) {
+  SystemManager& manager = world().systemManager();
+  manager.AddSystems(Systems::CreateSystems());
+  EXPECT_EQ(manager.Count(), 24);
+  EXPECT_TRUE(manager.isPause());
+  EXPECT_EQ(manager.updateSystemsCount(), 19);
+  EXPECT_EQ(manager.drawSystemsCount(), 3);
+  EXPECT_EQ(manager.dynamicDrawSystemsCount(), 5);
+  EXPECT_EQ(manager.pausableSystemsCount(), 9);
+  EXPECT_EQ(manager.initSystemsCount(), 23);
+  EXPECT_EQ(manager.GetSystemName(*manager.GetSystem(0)).Utf8(), "MapSystem");
+  EXPECT_EQ(manager.GetSystemName(*manager.GetSystem(23)).Utf8(), "GarbageSystem");
+  EXPECT_THROW(manager.Deserialize(*std::make_unique<fw::ByteArrayInputStream>(fw::Bytes())),
+               fw::ArgumentException)
+      << "a second standard list is refused before any byte is read";
+  std::vector<std::string> disabled;
+  manager.OnSystemDisabled.Add(
+      [&](BaseSystem& system) { disabled.push_back(manager.GetSystemName(system).Utf8()); });
+  manager.RemoveAllSystems();
+  EXPECT_EQ(disabled.size(), 24u);
+  EXPECT_EQ(disabled.front(), "MapSystem");
+  EXPECT_EQ(manager.Count(), 0);
+}
+
 TEST(TypeUtilTest, UnusedIdsAndDerivedClasses) {
   const auto itself = [](int id) { return id; };
   EXPECT_EQ(IdUtil::SearchUnusedId(std::vector<int>{0, 1, 3}, itself), 2);

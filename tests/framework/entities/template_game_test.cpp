@@ -367,9 +367,7 @@ TEST_F(TemplateGameRunTest, TheSameSeedGivesTheSameWorld) {
   std::vector<fw::Bytes> fingerprints;
   for (int run = 0; run < 2; ++run) {
     ResetFramework();
-    EntityHooks::Get().GetResourceManager = [this](int set) -> fw::ResourceManager* {
-      return set >= 0 && set < kSets ? sets_[set].get() : nullptr;
-    };
+    InstallResources();
     RunRecord record;
     Script script(world(), record);
     StartRun(script);

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include "framework/codec/streams.h"
+#include "framework/surface/touch_component.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/tenant_data.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -23,6 +26,13 @@ class MainScreenTest : public test::InStoreTest {
     Cursor() = cell;
     Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
     game_.Run(2);
+  }
+
+  // In game units, where the last paint registered the button of the menu bar.
+  static play::Driver::Point MenuButtonPlace(int button) {
+    const TouchComponent& region =
+        Deref(GameView::GetInstance().GetComponent(Key::STATE::MENU, button));
+    return {region.x + region.width / 2.0f, region.y + region.height / 2.0f};
   }
 
   static Bytes SavedBars() {
@@ -198,6 +208,16 @@ TEST_F(MainScreenTest, DawnLiftsTheNightInWholeStepsPastZero) {
   game_.Run(kSettle);
   ASSERT_EQ(Calendar().GetWeek(), 0);
   EXPECT_EQ(Store().sky_frame_cnt, kDarkness - kDawnSteps * 30);
+}
+
+// While the wheel's zoom still lingers, a click on a button is a click of its own, the first time.
+TEST_F(MainScreenTest, AButtonClickedRightAfterTheWheelOpensItsWindow) {
+  const play::Driver::Point store = {game_.Size().x / 2, game_.Size().y / 2};
+  const play::Driver::Point gear = MenuButtonPlace(MainMenuBar::SYSTEM);
+  game_.Wheel(store, 1, /*untilTheZoomEnds=*/false);
+  game_.Click(gear.x, gear.y);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormMenuSelectSub"));
 }
 
 }  // namespace

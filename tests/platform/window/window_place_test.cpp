@@ -1,6 +1,7 @@
 // Full screen and the window's place, on an X server of the test's own that has no window manager.
 #include <gtest/gtest.h>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/window.h"
 #include "tests/support/x_display.h"
 
@@ -51,6 +52,21 @@ TEST(WindowPlaceTest, OpensWhereItWasKeptAndStaysAWindowWhenFullScreenIsRefused)
   }
   EXPECT_EQ(window->Width(), real.width);
   EXPECT_EQ(window->Height(), real.height);
+}
+
+TEST(WindowPlaceTest, KnowsWhereTheUserMovedIt) {
+  const test::XDisplay display;
+  const auto window =
+      platform::OpenWindow({.title = kTitle, .place = WindowPlace{100, 80, 480, 360}});
+  const std::string id = test::Xdotool({"search", "--sync", "--name", kTitle});
+  test::Xdotool(
+      {"windowmove", "--sync", id, "200", "150", "windowsize", "--sync", id, "500", "400"});
+  for (int frame = 0; frame < 10; ++frame) {
+    while (window->NextEvent()) {
+    }
+    platform::Sleep(20);
+  }
+  ExpectPlace(window->WindowedPlace().value(), {200, 150, 500, 400});
 }
 
 TEST(WindowPlaceTest, ForgetsAPlaceOffEveryDisplay) {
