@@ -71,7 +71,7 @@ void DebugVisualizeSystem::DrawDynamic(fw::Graphics& g) {
 
 void DebugVisualizeSystem::DrawHumanInfo(fw::Graphics& g) {
   const std::shared_ptr<MapComponent> map = world().map();
-  static_cast<void>(map);  // people's details are not shown yet
+  static_cast<void>(map);  // the template game shows no details of its people
   g.PushFont(kInfoFontSize);
   g.SetColor(kWhite);
   g.PopFont();

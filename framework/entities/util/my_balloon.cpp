@@ -4,8 +4,8 @@
 
 #include "framework/base/hooks.h"
 #include "framework/base/pelmo_math.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/kinds/component_type.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/media/balloon.h"
@@ -49,9 +49,7 @@ const fw::String kPictureStandIn = "  ";
 fw::String Translated(const fw::String& text) { return fw::Hooks::Get().LT(text, nullptr); }
 
 fw::SebPtr CommonBalloonSeb() {
-  const EntityHooks& hooks = EntityHooks::Get();
-  fw::ResourceManager* common =
-      hooks.GetResourceManager ? hooks.GetResourceManager(RSRES::COM) : nullptr;
+  fw::ResourceManager* common = FindResourceSet(RSRES::COM);
   if (common == nullptr || !common->seb.HasIndex(MyBalloon::kBalloonSeb)) return nullptr;
   return common->seb[MyBalloon::kBalloonSeb];
 }

@@ -188,9 +188,9 @@ TEST_F(DrawingSystemsTest, TimedGaugesFillAndGoAndStatGaugesFollowTheirStat) {
 }
 
 TEST_F(DrawingSystemsTest, GaugesDrawnDirectly) {
-  EXPECT_EQ(GaugeSystem::AnchorPos(100, 50, 40, 10, 2 | 32), (GaugeCorner{80, 45}));
-  EXPECT_EQ(GaugeSystem::AnchorPos(100, 50, 40, 10, 4 | 64), (GaugeCorner{60, 40}));
-  EXPECT_EQ(GaugeSystem::AnchorPos(100, 50, 40, 10, 0), (GaugeCorner{100, 50}));
+  EXPECT_EQ(GaugeSystem::AnchorPos(100, 50, 40, 10, 2 | 32), (Corner{80, 45}));
+  EXPECT_EQ(GaugeSystem::AnchorPos(100, 50, 40, 10, 4 | 64), (Corner{60, 40}));
+  EXPECT_EQ(GaugeSystem::AnchorPos(100, 50, 40, 10, 0), (Corner{100, 50}));
   const fw::test::Snapshot shot = Frame([](fw::Graphics& g) {
     GaugeSystem::DrawGauge(g, 0, 0, 0, 1, 100);   // 1 % of 20 shows one unit
     GaugeSystem::DrawGauge(g, 0, 10, 0, 0, 100);  // nothing of the fill

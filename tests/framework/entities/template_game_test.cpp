@@ -363,6 +363,35 @@ TEST_F(TemplateGameRunTest, SixHundredFramesOfTheStandardSystems) {
   SavePicture(shot, "template_game.png");
 }
 
+TEST_F(TemplateGameRunTest, AWorldSavedHalfwayRunsOnToTheSameBytes) {
+  constexpr int kSeed = 5;
+  constexpr int kHalfway = kFrames / 2;
+  RunRecord record;
+  Script script(world(), record);
+  StartRun(script);
+  Run(script, kSeed, 0, kHalfway);
+  fw::ByteArrayOutputStream saved;
+  world().Serialize(saved);
+  const std::vector<int> heroIds = script.HeroIds();
+  const std::vector<int> slimeIds = script.SlimeIds();
+  Run(script, kSeed, kHalfway, kFrames);
+  const fw::Bytes straight = Fingerprint();
+
+  ResetFramework();
+  InstallResources();
+  RunRecord resumedRecord;
+  Script resumed(world(), resumedRecord);
+  fw::ByteArrayInputStream input(saved.ToByteArray());
+  world().Deserialize(input);
+  EXPECT_EQ(input.Available(), 0);
+  // The game's handlers came before the systems' when the world was built; so they do again.
+  resumed.Adopt(heroIds, slimeIds);
+  world().Init();
+  Run(resumed, kSeed, kHalfway, kFrames);
+  EXPECT_GT(resumedRecord.impacts, 0);
+  EXPECT_EQ(Fingerprint(), straight);
+}
+
 TEST_F(TemplateGameRunTest, TheSameSeedGivesTheSameWorld) {
   std::vector<fw::Bytes> fingerprints;
   for (int run = 0; run < 2; ++run) {
