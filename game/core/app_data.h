@@ -350,6 +350,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   struct SlotSummary;
   void StoreGame(const Bytes& record, const SlotSummary& summary);
   void WriteSlotSummary(const SlotSummary& summary);
+  void TellOfAFailedAutoSave();
   void SetSlotSummary(const SlotSummary& summary);
   std::optional<SlotSummary> ReadSlotSummary(int slot, bool isAuto) const;
   // True when any game is saved.
@@ -363,6 +364,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   int screenWidth = 0;
   int saveLine_ = 0;  // saves written in this run
   String systemRecordNotice_ = "";
+  bool hasToldOfAFailedAutoSave_ = false;  // UI thread only
   std::recursive_mutex SaveSystemLockObj_;
 };
 
