@@ -12,8 +12,9 @@ constexpr int ERROR_READ_FILE = 10;
 
 void RegisterGroup_langpack_files(Routes& routes) {
   routes.Plain("/langpacks/", [](const Call& call) {
-    const auto rows = call.store.Run(
-        "SELECT data FROM langpacks WHERE file = ? ORDER BY rowid DESC LIMIT 1", {call.Param("file")});
+    const auto rows =
+        call.store.Run("SELECT data FROM langpacks WHERE file = ? ORDER BY rowid DESC LIMIT 1",
+                       {call.Param("file")});
     if (rows.empty() || !rows[0][0]) throw ProtocolError{ERROR_READ_FILE, "no such pack"};
     return *rows[0][0];
   });

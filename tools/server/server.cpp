@@ -91,7 +91,8 @@ void Server::AddControl() {
     const std::string path = request.get_param_value("path");
     if (!failure || path.empty()) {
       response.status = 400;
-      response.set_content("path= and mode=none|stall|short|error|http_error|garble|slow", "text/plain");
+      response.set_content("path= and mode=none|stall|short|error|http_error|garble|slow",
+                           "text/plain");
       return;
     }
     failures_.Set(path, *failure);
