@@ -12,6 +12,7 @@
 #include "game/core/app_data.h"
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
+#include "game/core/write_failure.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,8 @@ void Main::OnCreate() {
 void Main::OnUpdate() {
   try {
     RunFrame();
+  } catch (const WriteFailedException& error) {
+    ReportFailedWrite(error);
   } catch (const NotPermitException& error) {
     ReportMissingPermission(error);
   } catch (const std::exception& error) {
@@ -100,6 +103,13 @@ void Main::OnDestroy() { AppPlugin::Finish(); }
 void Main::ReportMissingPermission(const NotPermitException& error) {
   Dialog::Show(Dialog::DIALOG_INFO, "確認",
                Language::LT("起動できません。") + "<br>" + Language::LT(error.DisplayMessage()));
+  CloseAllForms();
+}
+
+void Main::ReportFailedWrite(const WriteFailedException& error) {
+  Swallow("Main::OnUpdate", error);
+  const String text = WriteFailureMessage(error) + "<br>" + Language::LT("ゲームを終了します");
+  Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", text);
   CloseAllForms();
 }
 
