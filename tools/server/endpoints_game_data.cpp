@@ -1,7 +1,8 @@
 // "gamedata.php": the generic table of player rows. A row is a friend id and a record number with
 // named columns; every column is kept as text or bytes in the table gamedata, one line each.
 // Modes: "set", "upd" and "get" (in any combination, the body holding one group of records per
-// mode, each group an int count and records), "num", "search" and "rank". Also the protocol's
+// mode, each group an int count and records), "num" (the numbers of the caller's own rows),
+// "search" and "rank". Also the protocol's
 // "regist_score.php", "get_score.php", "ranking.php" and "gift.php" (--option gift.CODE=a|b).
 //
 // A record in a body: int user id, int friend id, int number, int n, n x (int name length, name,
@@ -297,7 +298,8 @@ std::string Rank(const Call& call) {
 std::string Numbers(const Call& call) {
   std::string numbers;
   for (const Row& row :
-       call.store.Run("SELECT number FROM gamedata_rows WHERE userid = ? ORDER BY number",
+       call.store.Run("SELECT number FROM gamedata_rows WHERE friendid = "
+                      "(SELECT friendid FROM users WHERE userid = ?) ORDER BY number",
                       {std::stoll(call.ParamOr("userid", "-1"))})) {
     numbers += (numbers.empty() ? "" : ",") + *row[0];
   }

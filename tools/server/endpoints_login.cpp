@@ -1,7 +1,8 @@
 // "login.php": signs an installation up on its first login (an empty or unknown user id gets a new
 // one) and answers, one per line: the newest version, the server's time in milliseconds, the user
 // id, the friend id, the package id, an unused line, and the launch arguments
-// (--option login.arguments=5,0x1F). "com/cgi/appli.php": the maker's app list, when it is newer
+// (--option login.arguments=5,0x1F; --option login.lines=N cuts the reply to its first N lines).
+// "com/cgi/appli.php": the maker's app list, when it is newer
 // than the date the client has.
 
 #include "routes.h"
@@ -20,6 +21,15 @@ constexpr const char* kAppList =
 std::string Option(const Routes& routes, const std::string& key, const std::string& fallback) {
   const auto found = routes.options.find(key);
   return found == routes.options.end() ? fallback : found->second;
+}
+
+std::string FirstLines(const std::string& text, size_t count) {
+  size_t end = 0;
+  for (size_t line = 0; line < count; ++line) {
+    end = text.find('\n', line == 0 ? 0 : end + 1);
+    if (end == std::string::npos) return text;
+  }
+  return text.substr(0, end);
 }
 
 // The row of a known user id, or a new one.
@@ -48,13 +58,14 @@ void RegisterGroup_login(Routes& routes) {
       "NOT NULL DEFAULT 0)");
   const std::string latest = Option(routes, "version.latest", "115");
   const std::string arguments = Option(routes, "login.arguments", "");
-  routes.Game("login.php", [latest, arguments](const Call& call) {
+  const size_t lineCount = std::stoul(Option(routes, "login.lines", "7"));
+  routes.Game("login.php", [latest, arguments, lineCount](const Call& call) {
     const auto [userId, friendId] = SignedUp(call);
     call.store.Run("UPDATE users SET logins = logins + 1 WHERE userid = ?", {userId});
     std::string lines = latest + "\n" + std::to_string(call.nowMillis) + "\n" +
                         std::to_string(userId) + "\n" + std::to_string(friendId) + "\n1\n";
     if (!arguments.empty()) lines += "\n" + arguments;
-    return OkReply(lines);
+    return OkReply(FirstLines(lines, lineCount));
   });
   routes.Common("appli.php", [](const Call& call) {
     if (call.Param("mode") != "update") throw ProtocolError{ERROR_PARAM_NG, "unknown mode"};

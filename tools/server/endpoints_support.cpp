@@ -4,7 +4,10 @@
 // - "load=CODE.bin&size=1": the file's size in decimal, or "NG", a line feed, -200 for none.
 // - "load=CODE.bin&pos=P&len=N": those bytes of the file.
 // - "delete=CODE.bin": forgets it; answers "OK".
-// A file to download is put in with --option support.file.CODE=HEX.
+// A file to download is put in with --option support.file.CODE=HEX; --option support.size.CODE=N
+// makes the size request answer N instead, for a client that must not trust it.
+
+#include <map>
 
 #include "routes.h"
 
@@ -21,7 +24,7 @@ std::string FromHex(const std::string& digits) {
   return bytes;
 }
 
-std::string Support(const Call& call) {
+std::string Support(const Call& call, const std::map<std::string, std::string>& sizes) {
   const std::scoped_lock lock(call.store.Lock());
   if (call.params.contains("delete")) {
     call.store.Run("DELETE FROM support_files WHERE code = ?", {call.Param("delete")});
@@ -32,7 +35,10 @@ std::string Support(const Call& call) {
         call.store.Run("SELECT data FROM support_files WHERE code = ?", {call.Param("load")});
     if (rows.empty()) return kNoSuchData;
     const std::string data = rows[0][0].value_or("");
-    if (call.params.contains("size")) return std::to_string(data.size());
+    if (call.params.contains("size")) {
+      const auto stated = sizes.find(call.Param("load"));
+      return stated == sizes.end() ? std::to_string(data.size()) : stated->second;
+    }
     const size_t position = std::stoul(call.Param("pos"));
     const size_t length = std::stoul(call.Param("len"));
     if (position > data.size()) throw ProtocolError{ERROR_PARAM_NG, "past the end"};
@@ -54,15 +60,18 @@ void RegisterGroup_support(Routes& routes) {
       "CREATE TABLE IF NOT EXISTS support_pieces (label TEXT, file TEXT, idx INTEGER, pid TEXT, "
       "ver TEXT, err TEXT, data BLOB, at INTEGER);"
       "CREATE TABLE IF NOT EXISTS support_files (code TEXT PRIMARY KEY, data BLOB)");
+  std::map<std::string, std::string> sizes;
   for (const auto& [key, value] : routes.options) {
+    if (key.starts_with("support.size.")) sizes[key.substr(13) + ".bin"] = value;
     if (!key.starts_with("support.file.")) continue;
     routes.store.Run("INSERT OR REPLACE INTO support_files (code, data) VALUES (?, ?)",
                      {key.substr(13) + ".bin", Blob{FromHex(value)}});
   }
+  const Handler support = [sizes](const Call& call) { return Support(call, sizes); };
   const std::string segment =
       routes.options.contains("support.path") ? routes.options.at("support.path") : "Wq5nKd2e";
-  routes.PlainEnding("/" + segment + "/save.php", Support);
-  routes.PlainEnding("/" + segment + "/save_debug.php", Support);
+  routes.PlainEnding("/" + segment + "/save.php", support);
+  routes.PlainEnding("/" + segment + "/save_debug.php", support);
 }
 
 }  // namespace server

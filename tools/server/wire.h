@@ -14,7 +14,7 @@ std::string Block(const std::optional<std::string>& bytes);
 // Reads a body from its start; a read past the end throws ProtocolError(ERROR_PARAM_NG).
 class WireReader {
  public:
-  explicit WireReader(const std::string& bytes) : bytes_(bytes) {}
+  explicit WireReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
   int32_t Int();
   std::string Bytes(size_t count);
@@ -22,7 +22,7 @@ class WireReader {
   bool AtEnd() const { return position_ >= bytes_.size(); }
 
  private:
-  const std::string& bytes_;
+  std::string bytes_;
   size_t position_ = 0;
 };
 

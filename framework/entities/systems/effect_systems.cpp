@@ -122,12 +122,8 @@ void EffectSystem::DrawNumberEffect(fw::Graphics& g, const EntityPtr& e) {
                                   kAnchorCentre, nullptr, kPercent, kOwnSize, kOwnSize);
 }
 
-void EffectSystem::DrawTimeEffect(fw::Graphics& /*g*/, const EntityPtr& e) {
-  const fw::String text = TimeText(e->effect()->value);
-  const math::Vector2D<int>& at = ToScreenPos(fw::Deref(e->position()));
-  static_cast<void>(text);  // a timer's picture is the game's to choose
-  static_cast<void>(at);
-}
+// A timer's picture, around its TimeText, is the game's to choose; the template game draws none.
+void EffectSystem::DrawTimeEffect(fw::Graphics& /*g*/, const EntityPtr& /*e*/) {}
 
 void EffectSystem::DrawDamageNumEffect(fw::Graphics& /*g*/, const EntityPtr& /*e*/) {}
 

@@ -219,14 +219,8 @@ Corner GaugeSystem::AnchorPos(int x, int y, int w, int h, int anchor) {
   return AnchorCorner(x, y, w, h, anchor);
 }
 
-void GaugeSystem::DrawDynamic(fw::Graphics& /*g*/) {
-  for (const EntityPtr& entity : subset_->Snapshot()) {
-    if ((entity->gauge()->flag & GaugeComponent::FLAG_PARAMETER) == 0) continue;
-    const PositionComponent& position = *entity->position();
-    const ScreenPos screen = RenderSystem::ScreenOf(position.x, position.y, position.z);
-    static_cast<void>(screen);  // a stat gauge is drawn by the render pass
-  }
-}
+// Gauges are drawn by the render pass, sorted above the scene.
+void GaugeSystem::DrawDynamic(fw::Graphics& /*g*/) {}
 
 // ---- FukidashiSystem ----
 
@@ -273,14 +267,10 @@ void FukidashiSystem::Update(int /*frameCount*/) {
   DestroyFromFront(removeEntities_);
 }
 
+// A balloon's picture is its own sprite, drawn by the render pass; this pass leaves its colour set.
 void FukidashiSystem::DrawDynamic(fw::Graphics& g) {
   g.SetColor(kBalloonColourR, kBalloonColourG, kBalloonColourB);
   g.PushFont(kBalloonFontSize);
-  for (const EntityPtr& entity : subset_->Snapshot()) {
-    const PositionComponent& position = fw::Deref(entity->position());
-    const ScreenPos screen = RenderSystem::ScreenOf(position.x, position.y, position.z);
-    static_cast<void>(screen);  // a balloon's picture is its own sprite, drawn by the render pass
-  }
   g.PopFont();
 }
 

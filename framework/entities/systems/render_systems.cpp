@@ -194,10 +194,8 @@ void StatusRenderSystem::Init(World& /*world*/) {}
 
 bool StatusRenderSystem::NeedsDraw() { return enabled(); }
 
-void StatusRenderSystem::Draw(fw::Graphics& /*g*/) {
-  const int width = SystemHooks::Get().GetGameWidth();
-  static_cast<void>(width);  // what a status bar shows is the game's to decide
-}
+// What a status bar of this size shows is the game's to decide; the template game draws none.
+void StatusRenderSystem::Draw(fw::Graphics& /*g*/) {}
 
 void StatusRenderSystem::Draw(fw::Graphics& /*g*/, int /*x*/, int /*y*/) {}
 

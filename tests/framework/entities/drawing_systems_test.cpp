@@ -36,6 +36,8 @@ class DrawingSystemsTest : public TemplateGameTest {
     Define(RSRES::CHARA, 0, 1, layers);
     SetImage(RSRES::GAUGE, 0, GaugePicture());
     Define(RSRES::GAUGE, 0, 1, {{{.texId = 0, .w = 24, .h = 4}}, {{.texId = 0, .w = 24, .h = 4}}});
+    SetImage(RSRES::GAUGE, 1, Picture(50, 2, [](int, int) { return Rgb(0, 255, 0); }));
+    Define(RSRES::GAUGE, 1, 1, {{{.texId = 1, .u = 10, .w = 50, .h = 2}}});
   }
 
   template <typename System>
@@ -195,7 +197,10 @@ TEST_F(DrawingSystemsTest, GaugesDrawnDirectly) {
     GaugeSystem::DrawGauge(g, 0, 0, 0, 1, 100);   // 1 % of 20 shows one unit
     GaugeSystem::DrawGauge(g, 0, 10, 0, 0, 100);  // nothing of the fill
     graph::Gauge::Draw(g, 0, 20, 200, 2, Rgb(255, 0, 0), Rgb(0, 0, 255), 100);
+    graph::Gauge::Draw(g, 0, 30, RSRES::GAUGE, 1, 1, 100);  // 1 % of 50 units shows one
   });
+  EXPECT_TRUE(shot.Has(0, 30, Rgb(0, 255, 0)));
+  EXPECT_FALSE(shot.Has(1, 30, Rgb(0, 255, 0)));
   const int fill = Rgb(255, 200, 40);
   EXPECT_TRUE(shot.Has(2, 1, fill));
   EXPECT_FALSE(shot.Has(3, 1, fill));

@@ -134,3 +134,21 @@ TEST_F(ClientBlocks, RestoredCountersKeepWhatWasCountedMeanwhile) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// The report comes first; the data follows in pieces of a mebibyte.
+TEST(SupportUpload, CutsTheDataIntoPieces) {
+  const Bytes data(1'048'577, 7);
+  const std::vector<PelmoBase::SpTask> pieces = PelmoBase::MakeSendDataTask(data, "note", nullptr);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].File, "info");
+  EXPECT_TRUE(Utf8Text(pieces[0].Data).Contains("\nnote\n"));
+  EXPECT_EQ(pieces[1].Data.Length(), 1'048'576);
+  EXPECT_EQ(pieces[2].Position, 1);
+  EXPECT_EQ(pieces[2].Data.Length(), 1);
+}
+
+}  // namespace
+}  // namespace fw
