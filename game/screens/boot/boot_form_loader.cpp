@@ -7,6 +7,7 @@
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
+#include "game/core/write_failure.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/boot_resources.h"
 
@@ -43,6 +44,12 @@ bool BootForm::RunStage(void (BootForm::*stage)()) {
   try {
     (this->*stage)();
     return true;
+  } catch (const WriteFailedException& error) {
+    Swallow("BootForm::Run", error);
+    failedWrite_ = WriteFailureMessage(error);
+    errorDetails_ = ExceptionText(error);
+    state_ = STATE::ERROR;
+    return false;
   } catch (const std::exception& error) {
     Swallow("BootForm::Run", error);
     error_ =
