@@ -366,7 +366,7 @@ TEST(BootTest, AFailedRegistrationStopsTheBoot) {
   server.SetFailure("regist.php", "error");
   play::GameDriver game({.settings = SettingsOf(server)});
   game.AllowError("http error");
-  game.Answer("No");
+  game.Answer("OK");
   game.RunUntil([&] { return !game.IsRunning(); }, "the boot to end");
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), -1);
   EXPECT_TRUE(server.Query("SELECT * FROM registrations").empty());
