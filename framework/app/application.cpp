@@ -21,6 +21,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/pelmo_base.h"
 #include "platform/engine/files.h"
 #include "platform/engine/window.h"
 
@@ -221,7 +222,7 @@ void IApplication::HandleQuit() {
 void IApplication::Terminate() {
   if (termination_.exchange(true)) return;
   RunOnUiThread([] { FormManagerBase::ProcessEvent(AppEventType::Exit); }, false);
-  // TODO(online): PelmoBase::Finish.
+  PelmoBase::GetInstance().Finish();
   ClockTime::Destroy();
 }
 

@@ -15,10 +15,15 @@
 #include "platform/engine/files.h"
 #include "platform/engine/frame_loop.h"
 
+namespace platform {
+class WebRequest;
+}
+
 namespace fw {
 
 class CommonControl;
 class FormManagerBase;
+class Routine;
 class Handler;
 class ResourceManager;
 class ShellHooks;
@@ -92,6 +97,16 @@ class IApplication : public platform::FrameListener {
   UpdatedEvent& Updated() { return *updated_; }
   Handler& GetHandler() { return *handler_; }
   void StartAsyncConnectThread();
+  // Steps the routine once a frame from the next update on, until it ends.
+  void StartRoutine(std::shared_ptr<Routine> routine);
+
+  // Posts the values as the form fields "keyword1", "keyword2", ... to a server script; the
+  // routine ends with the answer in GetRetOfSrvProc, the empty text after a failure or a time-out.
+  std::shared_ptr<Routine> DoProcOnSrv(const String& url, const Array<String>& values);
+  static String GetRetOfSrvProc();
+  // Ends, a frame later, once the request is done or `timeoutSec` have passed.
+  static std::shared_ptr<Routine> CheckTimeOut(std::shared_ptr<platform::WebRequest> request,
+                                               float timeoutSec);
 
   // The screen. The "2" sizes are at native resolution; ratios are in percent.
   int GetWidth() const;
@@ -200,10 +215,13 @@ class IApplication : public platform::FrameListener {
   void ResumeForms();
   void StopWorkers();
   void EndAfterPermissionChange();
+  void StepRoutines();
 
   std::unique_ptr<UiTaskQueue> uiMethodTasks_;
   std::unique_ptr<ShellHooks> hooks_;
   std::deque<Task> updateMethodTasks_;
+  std::vector<std::shared_ptr<Routine>> routines_;
+  String ret_ = "";  // the answer of the last server procedure call
   std::unique_ptr<UpdatedEvent> updated_;
   std::unique_ptr<Handler> handler_;
   std::shared_ptr<CommonControl> commonControl_;
@@ -212,6 +230,7 @@ class IApplication : public platform::FrameListener {
   std::optional<platform::FolderLock> dataLock_;
 
   std::atomic<bool> termination_ = false;
+  std::atomic<bool> asyncConnectRunning_ = false;
   std::atomic<int> waitDepth_ = 0;
   std::atomic<int> totalFrames_ = 0;
   bool visible_ = false;

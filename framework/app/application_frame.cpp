@@ -63,6 +63,7 @@ void IApplication::RunUpdate() {
   SoundPlayer::GetInstance().UpdateJingle();
   ExecuteUIMethods();
   ExecuteUpdateMethods();
+  StepRoutines();
   OnUpdate();
   ToggleTranslationOnKey();  // the keys have been polled by now
   Graphics::RemoveExpiredFontTextures();

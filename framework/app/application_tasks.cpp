@@ -5,6 +5,8 @@
 #include "framework/app/canvas.h"
 #include "framework/app/ui_task_queue.h"
 #include "framework/base/hooks.h"
+#include "framework/base/jthread.h"
+#include "framework/online/pelmo_base.h"
 #include "framework/surface/surface_manager_base.h"
 #include "platform/engine/clock.h"
 
@@ -77,8 +79,20 @@ void IApplication::StopWorkers() {
   platform::StopWorkers([this] { ExecuteUIMethods(); });
 }
 
+// Sends the queued requests on a worker, then saves the shortened queue.
 void IApplication::StartAsyncConnectThread() {
-  // TODO(online): run PelmoBase::ExecuteAsyncConnects on a worker when requests are queued.
+  PelmoBase& client = PelmoBase::GetInstance();
+  if (!client.IsLogin() || client.GetAsyncConnectNum() <= 0) return;
+  if (asyncConnectRunning_.exchange(true)) return;
+  JThread worker([this, &client] {
+    {
+      const std::unique_ptr<PelmoBase::ConnectObject> connection = client.ReadyConnection();
+      PelmoBase::ExecuteAsyncConnects();
+      asyncConnectRunning_ = false;
+    }
+    RunOnUiThread([&client] { client.Save(); });
+  });
+  worker.Start();
 }
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/auto_save.h"
 #include "framework/base/hooks.h"
+#include "framework/online/pelmo_base.h"
 #include "platform/engine/clock.h"
 
 namespace fw {
@@ -55,10 +56,12 @@ void SaveRecorder::SaveGameNow(bool automatic) {
   Lock();
   ScopeExit unlock([this] { Unlock(); });
   if (!automatic) CancelAutoSave();
-  // TODO(online): PelmoBase::OnSaveGameBegin, and OnSaveGameEnd after the three steps.
+  PelmoBase& client = PelmoBase::GetInstance();
+  client.OnSaveGameBegin();
   PreSaveGame();
   OnSaveGame(automatic);
   PostSaveGame();
+  client.OnSaveGameEnd();
 }
 
 void SaveRecorder::SaveSystem() {

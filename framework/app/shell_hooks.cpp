@@ -8,6 +8,7 @@
 #include "framework/form/form_manager_base.h"
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/online_hooks.h"
 #include "platform/engine/preferences.h"
 
 namespace fw {
@@ -85,6 +86,7 @@ ShellHooks::ShellHooks(IApplication& app) {
   Install(IoHooks::Get());
   Install(MediaHooks::GetInstance(), app);
   Language::InstallHooks();
+  OnlineHooks::Install();
 }
 
 ShellHooks::~ShellHooks() {

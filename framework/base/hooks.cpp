@@ -35,6 +35,7 @@ Hooks Defaults() {
   hooks.ReadyConnection = [] {};
   hooks.ReleaseConnection = [] {};
   hooks.ConnectTime = [] {};
+  hooks.ConnectLangPackLib = [] { return std::optional<std::vector<Bytes>>(); };
   return hooks;
 }
 

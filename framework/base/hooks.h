@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/base/types.h"
 
@@ -59,6 +60,9 @@ struct Hooks {
   std::function<void()> ReleaseConnection;
   // Fetches the server's time and gives it to ClockTime::SetTime, or throws. Default: does nothing.
   std::function<void()> ConnectTime;
+  // The parts of the server's translation library for the device's language, or throws. Default:
+  // nothing, for a program without an online client.
+  std::function<std::optional<std::vector<Bytes>>()> ConnectLangPackLib;
 };
 
 // Runs `task` on the UI thread, waits, and passes on its result or its error.

@@ -14,6 +14,7 @@
 #include "framework/form/screen_capture.h"
 #include "framework/form/update_gate.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/pelmo_base.h"
 #include "framework/surface/surface_base.h"
 #include "framework/surface/surface_manager_base.h"
 
@@ -127,10 +128,17 @@ bool FormManagerBase::ChangeCurrentForm(const FormPtr& form, bool async) {
     if (termination_) return;
     asyncChange_->Request(async);
     MakeOnlyForm(next);
-    // TODO(online): PelmoBase::SetGameState with what IsGamePlaying was at this form's first
-    // change.
+    TellGameState(*next);
   });
   return true;
+}
+
+// A form remembers whether a game was being played when it first became the current form, and
+// says so again each time it becomes current later.
+void FormManagerBase::TellGameState(const FormBase& form) {
+  PelmoBase& client = PelmoBase::GetInstance();
+  const auto [entry, isNew] = formIsGame_.try_emplace(&form, client.IsGamePlaying());
+  if (!isNew) client.SetGameState(entry->second);
 }
 
 // A form that was waiting below goes on as it was; one that replaces itself starts afresh.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,8 @@ class FormManagerBase : public FormModes {
   PassResult UpdateTopForm();
   bool RepeatUpdate(const FormPtr& form, int count);
   void EndUpdate();
+  void RunReservedSave();
+  void TellGameState(const FormBase& form);
   void OnUpdated();
   void AdvanceCapture();
 
@@ -210,6 +213,10 @@ class FormManagerBase : public FormModes {
   bool softlabel_ = true;
   bool pause_ = false;
   bool slow_ = false;
+  bool serviceUpdate_ = false;  // the online client's update ran in this update
+  // Whether a game was being played when each form first became current. The forms that become
+  // current live as long as the application.
+  std::map<const FormBase*, bool> formIsGame_;
   bool frameSkipped_ = false;
   bool vibrationRequested_ = false;
   bool surfaceChanged_ = false;

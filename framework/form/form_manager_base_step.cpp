@@ -5,12 +5,14 @@
 #include "framework/base/config.h"
 #include "framework/base/hooks.h"
 #include "framework/base/profiler.h"
+#include "framework/base/swallow.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/form/frame_pacer.h"
 #include "framework/form/screen_capture.h"
 #include "framework/form/update_gate.h"
 #include "framework/media/sound_player.h"
 #include "framework/native/fep_panel.h"
+#include "framework/online/pelmo_base.h"
 #include "framework/surface/surface_manager_base.h"
 #include "platform/engine/clock.h"
 
@@ -30,8 +32,14 @@ SurfaceManagerBase* Surfaces() { return Canvas::GetInstance().GetSurfaceManager(
 bool FormManagerBase::Execute() {
   PassResult result = PassResult::Incomplete;
   while (result == PassResult::Incomplete) {
-    // TODO(online): after each pass, also one that throws, run PelmoBase's reserved save.
-    result = RunPass();
+    try {
+      result = RunPass();
+    } catch (...) {
+      PelmoBase::GetInstance().SetReserveSaveEnable(true);
+      RunReservedSave();
+      throw;
+    }
+    RunReservedSave();
   }
   if (result == PassResult::EndOfUpdate) EndUpdate();
 
@@ -56,7 +64,11 @@ FormManagerBase::PassResult FormManagerBase::RunPass() {
   ExecuteInitAndFinish();
   if (IsHeldBack()) return PassResult::EndOfUpdate;
 
-  // TODO(online): PelmoBase::Update, once a frame; the pass is incomplete if the top form changed.
+  if (!std::exchange(serviceUpdate_, true)) {
+    const FormPtr before = GetTopForm();
+    PelmoBase::GetInstance().Update();
+    if (GetTopForm() != before) return PassResult::Incomplete;
+  }
   for (const FormPtr& form : formStack_) {
     if (!IsTopForm(form.get())) form->continuousUpdate_ = 0;
   }
@@ -175,6 +187,7 @@ void FormManagerBase::EndUpdate() {
   if (SaveRecorderBase* recorder = SaveRecorderBase::GetInstance()) recorder->Unlock(true);
   gate_->NotifyEndOfUpdate();
   OnUpdated();
+  serviceUpdate_ = false;
   AdvanceCapture();
   gate_->SynchronizationPoint();
   DropFormsIfTerminating();
@@ -192,6 +205,32 @@ void FormManagerBase::OnUpdated() {
     if (std::exchange(vibrationRequested_, false)) canvas.Vibrator(kVibrationMillis);
   }
   Updated();
+}
+
+// A failing save is tried three times in all, and then given up.
+void FormManagerBase::RunReservedSave() {
+  constexpr int kTries = 3;
+  constexpr int kPauseMillis = 500;
+  constexpr int kFullSave = 2;
+  PelmoBase& client = PelmoBase::GetInstance();
+  const int reserved = client.TakeReservedSave();
+  if (reserved == 0) return;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      if (reserved == kFullSave) {
+        client.SaveAll();
+      } else {
+        client.Save();
+      }
+      return;
+    } catch (const std::exception& error) {
+      if (attempt == kTries) {
+        Swallow("FormManagerBase::RunReservedSave", error);
+        return;
+      }
+      IApplication::Sleep(kPauseMillis);
+    }
+  }
 }
 
 void FormManagerBase::PreUpdate() { Canvas::GetInstance().DecideKeyState(); }

@@ -2,6 +2,7 @@
 
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/base/log.h"
 #include "framework/base/string_util.h"
 #include "framework/base/swallow.h"
@@ -184,17 +185,29 @@ LangPackLibrary ReadLangPackLibrary(const std::vector<Bytes>& parts) {
   return library;
 }
 
+namespace {
+
+// In the debug setting a loaded pack is written out again, with its own texts.
+bool Reexports(const std::shared_ptr<const LanguagePack>& pack) {
+  return Config::DEBUG && pack && !pack->Texts().records.IsEmpty();
+}
+
+}  // namespace
+
 PackTemplate MakeLangPackTemplate(bool japanese, int version, bool separate) {
-  // TODO(online): unless a pack is re-exported or `japanese`, ConnectLangPackLib for the device's
-  // language, its reply read by ReadLangPackLibrary, gives the writer its library.
-  return MakeLangPackTemplate(japanese, version, separate, std::nullopt);
+  std::optional<LangPackLibrary> library;
+  if (!japanese && !Reexports(LockedState()->pack)) {
+    const std::optional<std::vector<Bytes>> parts = Hooks::Get().ConnectLangPackLib();
+    if (parts && !parts->empty()) library = ReadLangPackLibrary(*parts);
+  }
+  return MakeLangPackTemplate(japanese, version, separate, std::move(library));
 }
 
 PackTemplate MakeLangPackTemplate(bool japanese, int version, bool separate,
                                   std::optional<LangPackLibrary> library) {
   const std::shared_ptr<const LanguagePack> pack = LockedState()->pack;
   const bool packHasRecords = pack && !pack->Texts().records.IsEmpty();
-  const bool reexport = Config::DEBUG && packHasRecords;
+  const bool reexport = Reexports(pack);
   const bool setApart = separate && japanese && !packHasRecords;
   if (reexport || japanese) library.reset();
 

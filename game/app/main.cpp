@@ -12,6 +12,7 @@
 #include "game/core/app_data.h"
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
+#include "game/online/pelmo_service.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ std::optional<int> DebugFrameRate() {
 }
 
 bool CanSendErrorReport() {
-  const bool clientHasStarted = false;  // TODO(online): PelmoService::GetInstance().IsStart()
+  const bool clientHasStarted = PelmoService::GetInstance().IsStart();
   return clientHasStarted && App().save_ && JLocale::GetDefault().GetCountry() != "CN";
 }
 

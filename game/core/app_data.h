@@ -168,6 +168,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
 
   // Throws while no game is loaded.
   MySecureProperty& Save() const { return Deref(save_); }
+  bool IsGameLoaded() const { return save_ != nullptr; }
   // The story flags of this game.
   bool Check(int bit) const { return (Save().GetInt(SAVEI::FLAG) & bit) != 0; }
   void On(int bit) { Save().SetInt(SAVEI::FLAG, Save().GetInt(SAVEI::FLAG) | bit); }
@@ -243,8 +244,50 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   // A rich, wide store that knows every model and customer.
   void InitDebugModeParam();
 
-  // TODO(online): CgiRegist, GetHttpErrorText, GetServerTime and the score requests.
+  // --- The game's own requests, in plain queries through the transport ---
 
+  static String MakeQuery(const String& query, const String& param);
+  static String CgiRegistURL(const String& cm, const String& r);
+  static Bytes CgiRegist(const String& cm, const String& r);
+  static String CgiRegistScoreURL(const String& m, const String& s, const String& r);
+  static Bytes CgiRegistScore(const String& m, const String& s, const String& r);
+  static String CgiGetScoreURL(const String& m);
+  static Bytes CgiGetScore(const String& m);
+  static String CgiRankingURL(const String& m, const String& r, const String& p);
+  static Bytes CgiRanking(const String& m, const String& r, const String& p);
+  static Array<Bytes> PhpDlFile(const String& dir, const String& file);
+  // The calling thread's last transport error, or the advice to check the connection.
+  static String GetHttpErrorText();
+
+  // --- Time over the server's clock, in seconds ---
+
+  static int64_t GetServerTime();
+  static int64_t GetTime();
+  // Reads the server's time into the system save; false when the clock fails.
+  bool RefreshServerInfo();
+  // A step of the application clock, at most one a second.
+  void RealTimeProcess();
+  // Monday 00:00 after the server's time, local time.
+  static int64_t GetNextWeekMondaySec();
+  // True once when the server's time passes the stored next Monday.
+  bool CheckWeeklyScoreChange();
+  // Breaks the server's time down into the count fields.
+  int64_t GetCalendar();
+  void SetRealTimeSuspend(bool suspend) { suspend_ = suspend; }
+
+  int countYear = 0;
+  int countMonth = 0;
+  int countDay = 0;
+  int countHour = 0;
+  int countWeek = 0;
+  int countMinute = 0;
+  int countSecond = 0;
+
+ private:
+  int64_t realTime_ = 0;  // the device's milliseconds at the last step; 0 before the first
+  bool suspend_ = false;
+
+ public:
   std::shared_ptr<BootForm> frmBoot_;
   std::shared_ptr<TitleForm> frmTitle_;
   std::shared_ptr<SelectForm> frmSelect_;
@@ -307,6 +350,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   struct SlotSummary;
   void StoreGame(const Bytes& record, const SlotSummary& summary);
   void WriteSlotSummary(const SlotSummary& summary);
+  void TellOfAFailedAutoSave();
   void SetSlotSummary(const SlotSummary& summary);
   std::optional<SlotSummary> ReadSlotSummary(int slot, bool isAuto) const;
   // True when any game is saved.
@@ -320,6 +364,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   int screenWidth = 0;
   int saveLine_ = 0;  // saves written in this run
   String systemRecordNotice_ = "";
+  bool hasToldOfAFailedAutoSave_ = false;  // UI thread only
   std::recursive_mutex SaveSystemLockObj_;
 };
 

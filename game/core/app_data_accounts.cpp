@@ -55,7 +55,7 @@ int AppData::AddStamina() {
 }
 
 void AppData::UseStamina(int value) {
-  // TODO(online): when IsStaminaMax(), store GetServerTime() in SYSSAVEL_TIME_LAST.
+  if (IsStaminaMax()) SetSysLong(SYSSAVEL_TIME_LAST, GetServerTime());
   SetSysLong(SYSSAVEL_STAMINA_NOW, Clamp(GetStamina() - value, 0, GetStaminaMax()));
   const bool recoveryBegins = value > 0 && GetStaminaTime() <= 0;
   const int timer = recoveryBegins ? GetStaminaRecoveryTime() : GetStaminaTime();

@@ -7,6 +7,8 @@
 #include "framework/base/log.h"
 #include "framework/codec/property.h"
 #include "framework/io/record_store.h"
+#include "framework/language/language.h"
+#include "framework/native/pelmo_plugin.h"
 #include "game/building/camera.h"
 #include "game/building/tenant_map.h"
 #include "game/core/app_data.h"
@@ -16,6 +18,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/core/stream_util2.h"
 #include "game/customers/character_manager.h"
+#include "game/online/pelmo_service.h"
 #include "game/store/player_data.h"
 #include "game/store/rival.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -24,6 +27,9 @@ namespace game {
 namespace {
 
 constexpr int kSaveVersion = 1;
+constexpr int kLongToast = 1;
+constexpr const char* kAutoSaveFailed =
+    "自動セーブに失敗しました。\nディスクの空きと書き込み権限を\n確かめてください。";
 constexpr int kFirstNonEventDelayId = 1000;
 
 // A block of the save that is not a table's, and how its owner writes and reads it.
@@ -43,6 +49,14 @@ void WriteDelayEvents(OutputStream& out) { DelayEvent::SerializeList(out, App().
 
 void ReadDelayEvents(InputStream& in) { App().delayEvents_ = DelayEvent::DeserializeList(in); }
 
+// The game's saves keep the online client's slot empty; a block that another build wrote is still
+// handed to the client.
+void WriteNoOnlineBlock(OutputStream& /*out*/) {}
+
+void ReadOnlineBlock(InputStream& in) {
+  PelmoService::GetInstance().LoadGame(StreamUtil::Read(in));
+}
+
 // In reading order, which matters: the store's block refers to the building's shops.
 constexpr Owner kOwners[] = {
     OwnedBy<TenantMap>(SAVEB::DEPART),
@@ -52,7 +66,7 @@ constexpr Owner kOwners[] = {
     OwnedBy<VehicleManager>(SAVEB::VEHICLE),
     {SAVEB::DELAY_EVENTS, WriteDelayEvents, ReadDelayEvents},
     OwnedBy<Rival>(SAVEB::RIVAL),
-    // TODO(online): hand SAVEB::PELMO_SERVICE, which is written empty, to PelmoService::LoadGame.
+    {SAVEB::PELMO_SERVICE, WriteNoOnlineBlock, ReadOnlineBlock},
     {SAVEB::INFOBAR, MainScreen::SerializeInfoBars, MainScreen::DeserializeInfoBars},
 };
 
@@ -163,13 +177,26 @@ Bytes AppData::PackSave(int id) {
 // Runs on the worker of an automatic save.
 void AppData::StoreGame(const Bytes& record, const SlotSummary& summary) {
   Log::Info(String("save data version = ") + kSaveVersion);
-  RecordStore::WriteRecord(RS_SYSTEM, RecordOf(summary.slot, summary.isAuto), record);
+  try {
+    RecordStore::WriteRecord(RS_SYSTEM, RecordOf(summary.slot, summary.isAuto), record);
+  } catch (const IOException&) {
+    if (summary.isAuto) CallOnUiThread([this] { TellOfAFailedAutoSave(); });
+    throw;
+  }
   CallOnUiThread([&] {
+    hasToldOfAFailedAutoSave_ = false;
     WriteSlotSummary(summary);
     const int size = record.Length();
     Log::Info(fmt::format("save:{}byte ({}.{}kb)", size, size / 1024, size % 1024 * 100 / 1024));
     Log::Info(String("save count max = ") + ++saveLine_);
   });
+}
+
+// The player would otherwise believe the game saved. The game plays on, and the next automatic
+// save tries again; the player hears of it once until a save is written.
+void AppData::TellOfAFailedAutoSave() {
+  if (std::exchange(hasToldOfAFailedAutoSave_, true)) return;
+  PelmoPlugin::ShowToast(Language::LT(kAutoSaveFailed), kLongToast);
 }
 
 void AppData::WriteSlotSummary(const SlotSummary& summary) {

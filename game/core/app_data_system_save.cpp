@@ -6,6 +6,7 @@
 #include "framework/codec/property.h"
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
+#include "game/online/pelmo_service.h"
 
 namespace game {
 namespace {
@@ -123,7 +124,8 @@ AppData::RecordFound AppData::LoadSystemFrom(const std::function<Bytes()>& read)
 
 void AppData::OnSaveSystem() {
   const std::lock_guard lock(SaveSystemLockObj_);
-  // TODO(online): store PelmoService's Write() in SYSSAVEB::PELMO_SERVICE once it is initialised.
+  PelmoService& online = PelmoService::GetInstance();
+  if (online.IsInit()) SetSysBin(SYSSAVEB::PELMO_SERVICE, online.Write());
   const Bytes record = SysSave().ToByteArray();
   Log::Info(String("system save size = ") + record.Length() + "byte");
   RecordStore::WriteRecord(RS_SYSTEM, RSSYS::SYSSAVE, record);

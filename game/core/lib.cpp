@@ -7,6 +7,7 @@
 #include "framework/base/jrandom.h"
 #include "framework/base/log.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/http.h"
 
 namespace game::Lib {
 namespace {
@@ -82,6 +83,8 @@ String GetCgiUrl(const String& cgi) {
   if (host_.IsNull()) throw InvalidOperationException("No server host is set.");
   return host_ + PlatformFolder() + "/gm" + Config::PID + "/cgi/" + cgi;
 }
+
+Bytes ConnectPHP(const String& cgi) { return Http::Connect(GetCgiUrl(cgi), std::nullopt, false); }
 
 void OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName,
                            const String& referrerName) {

@@ -162,7 +162,8 @@ void Log(const String& str);
 void SetHost(const String& host);
 // The address of one of the game's server scripts. SetHost must have been called.
 String GetCgiUrl(const String& cgi);
-// TODO(online): ConnectPHP, which hands GetCgiUrl to Http::Connect.
+// Requests that script without a body and without the status check, and returns the reply.
+Bytes ConnectPHP(const String& cgi);
 
 // Opens the platform store's page of another application.
 void OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName,

@@ -48,10 +48,10 @@ struct WebRequest::Transfer {
     curl_slist_free_all(headers);
   }
 
-  // The headers that curl would add of itself and the exchange does not want: a form's content type
-  // on a POST, and the wait for a "100 Continue" before a large body.
-  void DropDefaultHeaders() {
-    headers = curl_slist_append(headers, "Content-Type:");
+  // The content type of a POST, or none where curl would name a form's; and no wait for a
+  // "100 Continue" before a large body.
+  void SetHeaders(const std::string& contentType) {
+    headers = curl_slist_append(headers, ("Content-Type:" + contentType).c_str());
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   }
@@ -67,7 +67,8 @@ bool WebRequest::IsServerAddress(const std::string& url) {
   return false;
 }
 
-WebRequest::WebRequest(const std::string& url, std::optional<std::vector<uint8_t>> body) {
+WebRequest::WebRequest(const std::string& url, std::optional<std::vector<uint8_t>> body,
+                       const std::string& contentType) {
   if (!IsServerAddress(url)) {
     Finish("no server at \"" + url + "\"");
     return;
@@ -94,7 +95,7 @@ WebRequest::WebRequest(const std::string& url, std::optional<std::vector<uint8_t
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_.data());
   }
-  transfer_->DropDefaultHeaders();
+  transfer_->SetHeaders(contentType);
   transfer_->added = curl_multi_add_handle(transfer_->multi, easy) == CURLM_OK;
   if (!transfer_->added) Finish("the request could not be queued");
 }

@@ -13,8 +13,10 @@ namespace platform {
 
 class WebRequest {
  public:
-  // A POST of exactly `body` when there is one, else a GET. Nothing is sent before the first Poll.
-  WebRequest(const std::string& url, std::optional<std::vector<uint8_t>> body);
+  // A POST of exactly `body` when there is one, else a GET. A POST says it holds `contentType` when
+  // that is given, and names no type otherwise. Nothing is sent before the first Poll.
+  WebRequest(const std::string& url, std::optional<std::vector<uint8_t>> body,
+             const std::string& contentType = "");
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;

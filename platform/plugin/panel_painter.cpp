@@ -146,6 +146,11 @@ size_t PanelPainter::FirstLineLength(std::u16string_view text, int pixelSize, in
   if (text[fits] < 0x100 && space != std::u16string_view::npos && space > 0) return space;
   const size_t slash = text.rfind(u'/', fits - 1);
   if (text[fits] < 0x100 && slash != std::u16string_view::npos && slash > 0) return slash + 1;
+  // A name longer than a line breaks after one of its dashes, or else before its extension.
+  const size_t dash = text.find_last_of(u"_-", fits - 1);
+  if (text[fits] < 0x100 && dash != std::u16string_view::npos && dash > 0) return dash + 1;
+  const size_t dot = text.rfind(u'.', fits - 1);
+  if (text[fits] < 0x100 && dot != std::u16string_view::npos && dot > 0) return dot;
   const bool strandsPunctuation = kNeverStartsALine.find(text[fits]) != std::u16string_view::npos;
   const size_t earlier = PreviousCharacter(text, fits);
   return strandsPunctuation && earlier > 0 ? earlier : fits;

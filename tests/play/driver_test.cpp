@@ -131,6 +131,7 @@ TEST_F(DriverTest, SharingSavesAPictureAndSaysWhere) {
   Driver driver(sample_, {.width = 240, .height = 320, .render = true});
   driver.Click("Share");
   driver.WaitForText("Picture saved as");
+  EXPECT_TRUE(driver.Shows("screenshot.png")) << driver.Describe();  // not broken inside a word
   const std::vector<std::string> files = platform::ListFiles(platform::PictureFolder());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_TRUE(files[0].starts_with("20231114-2213") && files[0].ends_with("_screenshot.png"));

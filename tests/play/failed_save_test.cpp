@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,7 +16,9 @@
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
+#include "game/store/elapsed_time.h"
 #include "tests/play/store_driver.h"
+#include "tests/play/window_clerk.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -151,6 +155,73 @@ TEST_F(FailedSaveTest, AFullOrReadOnlyDiskKeepsTheEarlierSave) {
 
   game::App().LoadGame(kSlot, /*isAuto=*/false);
   EXPECT_EQ(game::App().GetMoney(), savedMoney);
+}
+
+// The kernel refuses to let a file grow past this many bytes: more than the system save, less
+// than a game.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write that would pass the limit fails instead
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = std::min(bytes, before_.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+constexpr rlim_t kRoomForTheSystemSaveOnly = 8 * 1024;
+
+class FailedAutoSaveTest : public testing::Test {
+ protected:
+  FailedAutoSaveTest() {
+    game_.AllowError("AutoSave");
+    game::App().Save().SetInt(game::SAVEI::GAME_SPEED, kFastSpeed);
+  }
+
+  // Plays on for the weeks, and counts how often the failure appeared on screen.
+  int TimesTold(int weeks) {
+    play::WindowClerk windows(game_);
+    int told = 0;
+    bool shown = false;
+    for (int frame = 0; frame < weeks * game::CElapsedTime::FRAME_NUM; ++frame) {
+      windows.BackToStore();
+      game_.Run();
+      const bool showsNow = game_.Shows("The autosave failed.");
+      told += showsNow && !shown;
+      shown = showsNow;
+    }
+    return told;
+  }
+
+  static int AutomaticSaveDate() { return game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE); }
+
+  static constexpr int kFastSpeed = 1;
+  play::StoreDriver game_;
+};
+
+// A week at the fast speed takes half the frames, so each stretch holds several automatic saves.
+TEST_F(FailedAutoSaveTest, ThePlayerIsToldOnceUntilASaveSucceeds) {
+  constexpr int kWeeks = 4;
+  {
+    const FileSizeLimit fullDisk(kRoomForTheSystemSaveOnly);
+    const int lastSaved = AutomaticSaveDate();
+    EXPECT_EQ(TimesTold(kWeeks), 1);
+    EXPECT_EQ(AutomaticSaveDate(), lastSaved);
+  }
+  const int lastSaved = AutomaticSaveDate();
+  EXPECT_EQ(TimesTold(kWeeks), 0);
+  EXPECT_NE(AutomaticSaveDate(), lastSaved);
+
+  const FileSizeLimit fullDisk(kRoomForTheSystemSaveOnly);
+  EXPECT_EQ(TimesTold(kWeeks), 1);
+  EXPECT_TRUE(game_.IsOpen("SelectForm"));
 }
 
 }  // namespace

@@ -37,4 +37,16 @@ void Routes::Plain(const std::string& path, Handler handler) {
   routes_.push_back({RegexEscape(path), false, std::move(handler)});
 }
 
+void Routes::PackageFolder(const std::string& endpoint, Handler handler) {
+  routes_.push_back({".*/gm[0-9]+/" + RegexEscape(endpoint), false, std::move(handler)});
+}
+
+void Routes::PlainEnding(const std::string& pathEnd, Handler handler) {
+  routes_.push_back({".*" + RegexEscape(pathEnd), false, std::move(handler)});
+}
+
+void Routes::Scrambled(const std::string& pathEnd, Handler handler) {
+  routes_.push_back({".*" + RegexEscape(pathEnd), true, std::move(handler)});
+}
+
 }  // namespace server

@@ -41,6 +41,13 @@ class Routes {
   void Common(const std::string& endpoint, Handler handler);
   // Any other path, exactly as given ("/support/save.php"), with plain query parameters.
   void Plain(const std::string& path, Handler handler);
+  // An endpoint beside the game's package, with plain parameters: "regist.php" answers
+  // ".../gm<pid>/regist.php".
+  void PackageFolder(const std::string& endpoint, Handler handler);
+  // Paths that end as given, with plain parameters: "/Wq5nKd2e/save.php" below any folder.
+  void PlainEnding(const std::string& pathEnd, Handler handler);
+  // Paths that end as given, with scrambled parameters: the save servers' "/cgi/server.php".
+  void Scrambled(const std::string& pathEnd, Handler handler);
 
   struct Route {
     std::string pattern;  // a regular expression of the path

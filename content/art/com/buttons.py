@@ -9,6 +9,11 @@ def plain_and_lit(w: int, h: int) -> list[Canvas]:
     return [studded(button(w, h)), studded(button(w, h, LIT_PAPER))]
 
 
+# The lit frame carries a pale caption (the camera's shutter button), so it is dark.
+def plain_and_dark(w: int, h: int) -> list[Canvas]:
+    return [studded(button(w, h)), studded(button(w, h, TEAL), "l")]
+
+
 picture("BUTTON_MENU_SELECT")(lambda c: studded(button(c.w, c.h, "ijkl"), "i"))
 picture("BUTTON")(lambda c: studded(button(c.w, c.h)))
 picture("BUTTON01")(lambda c: studded(button(c.w, c.h)))
@@ -19,7 +24,7 @@ picture("ARW_BASE2")(lambda c: page_arrows(c, 13, 21))
 picture("ARROW_QUESTIONNAIRE")(lambda c: pointer(c.w, c.h, "down", ORANGE))
 picture("SKILL_UPDOWN")(lambda c: sheet([pointer(8, 10, "up", RED), pointer(8, 10, "down", BLUE)]))
 
-animation("BUTTON")(lambda: plain_and_lit(94, 24))
+animation("BUTTON")(lambda: plain_and_dark(94, 24))
 animation("SELECT_BUTTON")(lambda: plain_and_lit(96, 24))
 animation("CANCEL_BUTTON")(lambda: [close_button(18)])
 animation("SCROLLARW")(lambda: [pointer(8, 10, way) for way in ("left", "right")])

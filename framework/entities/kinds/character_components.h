@@ -4,12 +4,19 @@
 
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity.h"
+#include "framework/entities/kinds/component_forms.h"
 #include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
-class HumanComponent : public IComponent {
+class HumanComponent : public FieldsComponent<HumanComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(scripts, charaDataId, level_, exp, state, posOffsetX, posOffsetZ, attackFrame, opponent,
+         imgIds, frontResIds, frontImgIds, backResIds, backImgIds, frame, animType, invincibleTime,
+         formationIndex, dashSpeed);
+  }
   static constexpr int STATE_WAITING = 0;
   static constexpr int STATE_WALKING = 1;
   static constexpr int STATE_ATTACKING = 2;
@@ -59,8 +66,12 @@ class HumanComponent : public IComponent {
   float dashSpeed = 0;
 };
 
-class MonsterComponent : public IComponent {
+class MonsterComponent : public FieldsComponent<MonsterComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(dataId, targetXi, targetYi);
+  }
   static constexpr int STATE_NONE = 0;
   static constexpr int STATE_SLEEP = 1;
   static constexpr int STATE_PATROL = 2;
@@ -76,8 +87,14 @@ class MonsterComponent : public IComponent {
 };
 
 // A behaviour driven by a list of commands.
-class AIComponent : public IComponent {
+class AIComponent : public FieldsComponent<AIComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    // Its scripts are its extra bytes.
+    form(state, priorityState, nextState, phase, phaseBackup, subject, subject2, subject3, subject4,
+         work1, work2, loopCounter);
+  }
   fw::String Describe() const override;
   // The number of commands as int32, then each command as an int array.
   void SerializeExtra(fw::OutputStream& stream) override;
@@ -98,8 +115,12 @@ class AIComponent : public IComponent {
   int loopCounter = 0;
 };
 
-class EquipComponent : public IComponent {
+class EquipComponent : public FieldsComponent<EquipComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(dataIds);
+  }
   static constexpr int SLOT_WEAPON = 0;
   static constexpr int SLOT_SHIELD = 1;
   static constexpr int SLOT_HAT = 2;
@@ -113,8 +134,12 @@ class EquipComponent : public IComponent {
 };
 
 // A character's stats, with the entities whose stats add to them.
-class ParameterComponent : public IComponent {
+class ParameterComponent : public FieldsComponent<ParameterComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(paramSet, extras);
+  }
   fw::String Describe() const override;
 
   int count() const { return set().count(); }
@@ -137,8 +162,12 @@ class ParameterComponent : public IComponent {
   ParamSet& set() const { return fw::Deref(paramSet); }
 };
 
-class EnemyComponent : public IComponent {
+class EnemyComponent : public FieldsComponent<EnemyComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(level, flag, state, frame, dataId, target);
+  }
   static constexpr int FLAG_BOSS = 1;
   static constexpr int FLAG_FIXED = 2;
   static constexpr int FLAG_ACTIVE = 4;
@@ -170,8 +199,12 @@ class EnemyComponent : public IComponent {
   EntityPtr target;
 };
 
-class BattleComponent : public IComponent {
+class BattleComponent : public FieldsComponent<BattleComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(opponents);
+  }
   fw::String Describe() const override;
 
   EntityQueue opponents;

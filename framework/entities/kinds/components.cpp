@@ -8,24 +8,6 @@
 namespace ecs {
 namespace {
 
-// The int-array form of the game's streams: a present mark, the count and the entries, or only
-// the absent mark.
-constexpr int kArrayPresent = 0;
-constexpr int kArrayAbsent = 1;
-
-void WriteIntArray(fw::OutputStream& stream, const IntArray& values) {
-  fw::StreamUtil::WriteByte(stream, kArrayPresent);
-  fw::StreamUtil::WriteInt(stream, values.Length());
-  for (int value : values) fw::StreamUtil::WriteInt(stream, value);
-}
-
-std::optional<IntArray> ReadIntArray(fw::InputStream& stream) {
-  if (fw::StreamUtil::ReadByte(stream) != kArrayPresent) return std::nullopt;
-  IntArray values(fw::StreamUtil::ReadInt(stream));
-  for (int& value : values) value = fw::StreamUtil::ReadInt(stream);
-  return values;
-}
-
 constexpr int kByteBits = 8;
 constexpr int kByteMask = 0xFF;
 constexpr int kInvincibleSeconds = 3;
@@ -70,16 +52,21 @@ void ColorComponent::DeserializeExtra(fw::InputStream& stream) {
 }
 
 void AIComponent::SerializeExtra(fw::OutputStream& stream) {
-  fw::StreamUtil::WriteInt(stream, scripts.Count());
-  for (int index = 0; index < scripts.Count(); ++index) WriteIntArray(stream, scripts[index]);
+  FieldWriter writer(stream);
+  writer(scripts.Count());
+  for (int index = 0; index < scripts.Count(); ++index) writer(scripts[index]);
 }
 
 void AIComponent::DeserializeExtra(fw::InputStream& stream) {
+  FieldReader reader(stream);
+  int count = 0;
+  reader(count);
   scripts = CommandList();
-  const int count = fw::StreamUtil::ReadInt(stream);
   for (int index = 0; index < count; ++index) {
     // The list cannot hold an absent command, so it comes back as an empty one.
-    scripts.Add(ReadIntArray(stream).value_or(Command()));
+    std::optional<Command> command;
+    reader(command);
+    scripts.Add(command.value_or(Command()));
   }
 }
 

@@ -4,12 +4,17 @@
 
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity.h"
+#include "framework/entities/kinds/component_forms.h"
 
 namespace ecs {
 
 // A sprite animation of a resource set, shown for the entity.
-class SebComponent : public IComponent {
+class SebComponent : public FieldsComponent<SebComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(res, id, frame, layers);
+  }
   fw::String Describe() const override;
 
   // Entry 0 of the layers; setting it leaves exactly one layer.
@@ -37,8 +42,12 @@ class ColorComponent : public IComponent {
 };
 
 // The images drawn for the entity, each with its resource set and texture region.
-class ImageComponent : public IComponent {
+class ImageComponent : public FieldsComponent<ImageComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(resIds, texIds, texUList, texVList, texWList, texHList);
+  }
   fw::String Describe() const override;
 
   int resId() const { return resIds[0]; }
@@ -62,8 +71,12 @@ class ImageComponent : public IComponent {
   IntArray texHList;
 };
 
-class AnimationComponent : public IComponent {
+class AnimationComponent : public FieldsComponent<AnimationComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(rate, backup);
+  }
   static constexpr int kNoBackup = -1;
 
   fw::String Describe() const override;
@@ -88,8 +101,12 @@ class InvisibleComponent : public IComponent {
 };
 
 // A timed change of how the entity is drawn.
-class ModifyAnimationComponent : public IComponent {
+class ModifyAnimationComponent : public FieldsComponent<ModifyAnimationComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(type, x, y, z, scaleX, scaleY, angle, frame, maxFrame, anchor, destroy, loop, alpha);
+  }
   // X11's headers define None as a macro.
 #pragma push_macro("None")
 #undef None

@@ -4,11 +4,16 @@
 
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity.h"
+#include "framework/entities/kinds/component_forms.h"
 
 namespace ecs {
 
-class PositionComponent : public IComponent {
+class PositionComponent : public FieldsComponent<PositionComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(x, y, z, offsetX, offsetY, offsetZ, parent);
+  }
   fw::String Describe() const override;
 
   float x = 0;
@@ -21,8 +26,12 @@ class PositionComponent : public IComponent {
   EntityPtr parent;
 };
 
-class SpeedComponent : public IComponent {
+class SpeedComponent : public FieldsComponent<SpeedComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(vx, vy, vz);
+  }
   fw::String Describe() const override;
   void Set(float newVx, float newVy, float newVz);
 
@@ -31,8 +40,12 @@ class SpeedComponent : public IComponent {
   float vz = 0;
 };
 
-class CameraComponent : public IComponent {
+class CameraComponent : public FieldsComponent<CameraComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(angle, scale);
+  }
   fw::String Describe() const override;
 
   int angle = 0;
@@ -40,8 +53,12 @@ class CameraComponent : public IComponent {
   int scale = 0;
 };
 
-class DepthComponent : public IComponent {
+class DepthComponent : public FieldsComponent<DepthComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(depth, extra);
+  }
   fw::String Describe() const override;
 
   int depth = 0;
@@ -49,8 +66,12 @@ class DepthComponent : public IComponent {
 };
 
 // The entity's cell on the map, with the cell entity it stands in and those that stand in it.
-class CellComponent : public IComponent {
+class CellComponent : public FieldsComponent<CellComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(xi, yi, parent, children);
+  }
   fw::String Describe() const override;
   // Drops the empty entries of `children`.
   void OnDeserialized() override;
@@ -61,8 +82,12 @@ class CellComponent : public IComponent {
   std::optional<EntityList> children;
 };
 
-class DirectionComponent : public IComponent {
+class DirectionComponent : public FieldsComponent<DirectionComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(dir, locked);
+  }
   fw::String Describe() const override;
 
   // RIGHT 0, LEFT 1, UP 2, DOWN 3.
@@ -70,8 +95,12 @@ class DirectionComponent : public IComponent {
   bool locked = false;
 };
 
-class MapChipComponent : public IComponent {
+class MapChipComponent : public FieldsComponent<MapChipComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(dataId, staffId, visitingHumanIds_);
+  }
   static constexpr int kVisitorSlots = 5;
 
   fw::String Describe() const override;
@@ -82,8 +111,12 @@ class MapChipComponent : public IComponent {
 };
 
 // The one map of the world, shared by every entity that holds the map kind.
-class MapComponent : public IComponent {
+class MapComponent : public FieldsComponent<MapComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(width, height, sizeW, sizeH, stepX, stepZ, areaWidth, areaHeight, mapChips, areas);
+  }
   fw::String Describe() const override;
 
   // In cells: columns and rows.

@@ -4,13 +4,19 @@
 
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity.h"
+#include "framework/entities/kinds/component_forms.h"
 #include "framework/entities/math/vector3.h"
 
 namespace ecs {
 
 // A touch button drawn in the world.
-class ButtonComponent : public IComponent {
+class ButtonComponent : public FieldsComponent<ButtonComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(id, value, dynamic, autoDestroy, scale, text, textOffsetX, textOffsetY, parent, offsetX,
+         offsetY, isHover);
+  }
   fw::String Describe() const override;
 
   // The screen runtime's kind of touch target.
@@ -29,8 +35,12 @@ class ButtonComponent : public IComponent {
 };
 
 // A speech balloon over an entity.
-class FukidashiComponent : public IComponent {
+class FukidashiComponent : public FieldsComponent<FukidashiComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(dataId, type, frame, frameMax, offX, offY, offZ, parent);
+  }
   static constexpr int ID_NONE = 0;
   static constexpr int TYPE_HUMAN = 0;
   static constexpr int TYPE_MAPCHIP = 1;
@@ -53,8 +63,13 @@ class FukidashiComponent : public IComponent {
 };
 
 // A gauge bar over an entity.
-class GaugeComponent : public IComponent {
+class GaugeComponent : public FieldsComponent<GaugeComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(gaugeType, fromPt, toPt, maxPt, frame, frameMax, offX, offY, offZ, flag, option, option2,
+         parent);
+  }
   static constexpr int TYPE_SATISFACTIOM = 0;
   static constexpr int TYPE_TIME = 1;
   static constexpr int TYPE_INVEST = 2;
@@ -88,15 +103,23 @@ class GaugeComponent : public IComponent {
 };
 
 // The frames left before the entity is to be destroyed.
-class GarbageComponent : public IComponent {
+class GarbageComponent : public FieldsComponent<GarbageComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(frame);
+  }
   fw::String Describe() const override;
 
   int frame = 0;
 };
 
-class EffectComponent : public IComponent {
+class EffectComponent : public FieldsComponent<EffectComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(type, value, depth, frame, maxFrame, parent);
+  }
   static constexpr int TYPE_NORMAL = 0;
   static constexpr int TYPE_DAMAGE_NUM = 1;
   static constexpr int TYPE_TIME = 2;
@@ -116,8 +139,12 @@ class EffectComponent : public IComponent {
   EntityPtr parent;
 };
 
-class ProjectileComponent : public IComponent {
+class ProjectileComponent : public FieldsComponent<ProjectileComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(start, end, speed, maxHeight, frame, maxFrame, parent);
+  }
   fw::String Describe() const override;
 
   math::Vector3 start;
@@ -131,15 +158,23 @@ class ProjectileComponent : public IComponent {
   EntityPtr parent;
 };
 
-class BulletComponent : public IComponent {
+class BulletComponent : public FieldsComponent<BulletComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(dataId);
+  }
   fw::String Describe() const override;
 
   int dataId = 0;
 };
 
-class EmitterComponent : public IComponent {
+class EmitterComponent : public FieldsComponent<EmitterComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(category, type, interval, frame, maxEmitNum, arg1);
+  }
   static constexpr int CATEGORY_PARTICLE = 0;
   static constexpr int TYPE_BULLET_TRAIL = 0;
   static constexpr int TYPE_EXPLOSION_DEBRIS = 1;
@@ -155,8 +190,12 @@ class EmitterComponent : public IComponent {
   int arg1 = 0;
 };
 
-class CollisionComponent : public IComponent {
+class CollisionComponent : public FieldsComponent<CollisionComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(radius, offsetX, offsetY, offsetZ, visited);
+  }
   fw::String Describe() const override;
 
   int radius = 0;
@@ -167,8 +206,12 @@ class CollisionComponent : public IComponent {
 };
 
 // An item dropped in the world.
-class DropComponent : public IComponent {
+class DropComponent : public FieldsComponent<DropComponent> {
  public:
+  template <typename Form>
+  void Fields(Form& form) {
+    form(type, value, x0, z0, frame);
+  }
   static constexpr int TYPE_EXP = 0;
   static constexpr int TYPE_MONEY = 1;
   static constexpr int TYPE_PRISONER = 2;

@@ -3,10 +3,10 @@
 #include "framework/base/fast_math.h"
 #include "framework/base/graph.h"
 #include "framework/base/numbers.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/media/resource_manager.h"
 
 namespace ecs {
@@ -77,10 +77,7 @@ void ApplyShake(ModifyAnimationComponent& modifier, int f, int m) {
 
 void AnimationSystem::Init(World& world) {
   subset_ = world.GetSubSet(Filter::And({ComponentType::Seb, ComponentType::Animation}));
-  const EntityHooks& hooks = EntityHooks::Get();
-  for (int set = 0; set < kResourceSets; ++set) {
-    resourceManagers_[set] = hooks.GetResourceManager ? hooks.GetResourceManager(set) : nullptr;
-  }
+  for (int set = 0; set < kResourceSets; ++set) resourceManagers_[set] = FindResourceSet(set);
 }
 
 bool AnimationSystem::NeedsUpdate(int /*frameCount*/) { return enabled(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/codec/stream_util.h"
+#include "framework/entities/core/entity_util.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
@@ -11,32 +12,6 @@
 
 namespace ecs {
 namespace {
-
-// The list form of saved entity references: a presence byte, the count as int32, then each
-// entity as a presence byte and its id as int32.
-void WriteEntityList(fw::OutputStream& stream, const EntityList& list) {
-  fw::StreamUtil::WriteByte(stream, 1);
-  fw::StreamUtil::WriteInt(stream, list.Size());
-  for (int index = 0; index < list.Size(); ++index) {
-    const EntityPtr& entity = list[index];
-    fw::StreamUtil::WriteByte(stream, entity ? 1 : 0);
-    if (entity) fw::StreamUtil::WriteInt(stream, entity->id());
-  }
-}
-
-EntityList ReadEntityList(fw::InputStream& stream) {
-  EntityList list;
-  if (fw::StreamUtil::ReadByte(stream) != 1) return list;
-  const int count = fw::StreamUtil::ReadInt(stream);
-  for (int index = 0; index < count; ++index) {
-    EntityPtr entity;
-    if (fw::StreamUtil::ReadByte(stream) == 1) {
-      entity = World::world().GetEntitySafety(fw::StreamUtil::ReadInt(stream));
-    }
-    list.Add(entity);
-  }
-  return list;
-}
 
 Parameter& StatOf(const Entity& entity, int paramId) {
   const ParameterComponent& stats = fw::Deref(entity.parameter());
@@ -92,7 +67,7 @@ void ExpSystem::SerializeExtra(fw::OutputStream& stream) {
   fw::StreamUtil::WriteInt(stream, entities_.Count());
   for (const auto& [paramId, list] : entities_) {
     fw::StreamUtil::WriteInt(stream, paramId);
-    WriteEntityList(stream, list);
+    EntityUtil::SerializeEntityList(stream, list);
   }
 }
 
@@ -101,7 +76,7 @@ void ExpSystem::DeserializeExtra(fw::InputStream& stream) {
   const int count = fw::StreamUtil::ReadInt(stream);
   for (int entry = 0; entry < count; ++entry) {
     const int paramId = fw::StreamUtil::ReadInt(stream);
-    loaded.Add(paramId, ReadEntityList(stream));
+    loaded.Add(paramId, EntityUtil::DeserializeEntityList(stream).value_or(EntityList()));
   }
   entities_ = std::move(loaded);
 }

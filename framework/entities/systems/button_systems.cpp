@@ -1,13 +1,14 @@
 #include "framework/entities/systems/button_systems.h"
 
 #include "framework/base/numbers.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
 #include "framework/entities/kinds/event_type.h"
 #include "framework/entities/systems/system_hooks.h"
+#include "framework/entities/util/anchor.h"
 #include "framework/entities/util/isometric.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 
@@ -19,17 +20,11 @@ constexpr int kAnchorCentre = 2;
 constexpr int kAnchorRight = 4;
 constexpr int kAnchorTop = 16;
 constexpr int kAnchorMiddle = 32;
-constexpr int kAnchorBottom = 64;
 constexpr int kCaptionAnchor = kAnchorCentre | kAnchorMiddle;
 constexpr int kAdditive = 1;
 constexpr int kFullRatio = 255;
 constexpr int kCaptionGrey = 50;  // the buttons' dark caption colour
 constexpr int kMenuValueMask = 0xFFFF;
-
-fw::ResourceManager& ResourceSet(int res) {
-  const EntityHooks& hooks = EntityHooks::Get();
-  return fw::Deref(hooks.GetResourceManager ? hooks.GetResourceManager(res) : nullptr);
-}
 
 bool IsAlive(const EntityPtr& entity) { return entity && !entity->isDestroyed(); }
 
@@ -84,7 +79,8 @@ void ButtonSystem::DrawOneButton(fw::Graphics& g, const Entity& entity, int scal
   const SebComponent& seb = *entity.seb();
   const PositionComponent& position = *entity.position();
   fw::ResourceManager& set = ResourceSet(seb.res);
-  const fw::Seb& sprite = fw::Deref(set.seb[seb.id]);
+  const fw::SebPtr& spritePtr = set.seb[seb.id];
+  const fw::Seb& sprite = fw::Deref(spritePtr);
   const fw::Rect bounds = sprite.GetBoundingRect(seb.frame);
   const int x = bounds.X + fw::ToInt(position.x) + button.offsetX;
   const int y = bounds.Y + fw::ToInt(position.y) + button.offsetY;
@@ -102,8 +98,8 @@ void ButtonSystem::DrawOneButton(fw::Graphics& g, const Entity& entity, int scal
   }
   const SystemHooks& hooks = SystemHooks::Get();
   if (button.dynamic) {
-    hooks.AddTouchDelay(g, button.id, x * scaleRatio / kPercent, y * scaleRatio / kPercent, sprite,
-                        seb.frame, button.value);
+    hooks.AddTouchDelay(g, button.id, x * scaleRatio / kPercent, y * scaleRatio / kPercent,
+                        spritePtr, seb.frame, button.value);
   } else {
     hooks.AddTouch(g, button.id, x, y, bounds.Width * button.scale / kPercent,
                    bounds.Height * button.scale / kPercent, button.value);
@@ -129,20 +125,9 @@ void ButtonSystem::DrawButton(fw::Graphics& g, int id, int x, int y, int resId, 
   fw::ResourceManager& set = ResourceSet(resId);
   const fw::Seb& sprite = fw::Deref(set.seb[sebId]);
   const fw::Rect bounds = sprite.GetBoundingRect(frame);
-  int dx = 0;
-  if ((anchor & kAnchorCentre) != 0) {
-    dx = bounds.Width / 2;
-  } else if ((anchor & kAnchorRight) != 0) {
-    dx = bounds.Width;
-  }
-  int dy = 0;
-  if ((anchor & kAnchorMiddle) != 0) {
-    dy = bounds.Height / 2;
-  } else if ((anchor & kAnchorBottom) != 0) {
-    dy = bounds.Height;
-  }
-  set.DrawSeb(g, x - dx, y - dy, sebId, frame);
-  SystemHooks::Get().AddTouchSprite(g, id, x - dx, y - dy, sprite, frame, value);
+  const Corner corner = AnchorCorner(x, y, bounds.Width, bounds.Height, anchor);
+  set.DrawSeb(g, corner.x, corner.y, sebId, frame);
+  SystemHooks::Get().AddTouchSprite(g, id, corner.x, corner.y, sprite, frame, value);
 }
 
 // ---- MenuSystem ----

@@ -69,9 +69,8 @@ void DebugVisualizeSystem::DrawDynamic(fw::Graphics& g) {
   if (CheckDebug(DEBUG_DISP_COLLISION_INFO)) DrawCollisionInfo(g);
 }
 
+// The template game shows no details of its people: the overlay leaves only its colour set.
 void DebugVisualizeSystem::DrawHumanInfo(fw::Graphics& g) {
-  const std::shared_ptr<MapComponent> map = world().map();
-  static_cast<void>(map);  // people's details are not shown yet
   g.PushFont(kInfoFontSize);
   g.SetColor(kWhite);
   g.PopFont();

@@ -3,12 +3,13 @@
 #include <limits>
 
 #include "framework/base/numbers.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
 #include "framework/entities/systems/render_systems.h"
 #include "framework/entities/systems/system_hooks.h"
+#include "framework/entities/util/anchor.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 
@@ -16,19 +17,11 @@ namespace ecs {
 namespace {
 
 constexpr int kAnchorCentre = 2;
-constexpr int kAnchorRight = 4;
-constexpr int kAnchorMiddle = 32;
-constexpr int kAnchorBottom = 64;
 constexpr int kStepsPerSecond = 20;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kStepsPerMinute = kStepsPerSecond * kSecondsPerMinute;
 constexpr int kPercent = 100;
 constexpr int kOwnSize = -1;
-
-fw::ResourceManager* ResourceSet(int res) {
-  const EntityHooks& hooks = EntityHooks::Get();
-  return hooks.GetResourceManager ? hooks.GetResourceManager(res) : nullptr;
-}
 
 }  // namespace
 
@@ -120,7 +113,7 @@ void EffectSystem::DrawNormalEffect(fw::Graphics& g, const EntityPtr& e) {
   if (effect.depth) return;
   const SebComponent& seb = fw::Deref(e->seb());
   const math::Vector2D<int>& at = ToScreenPos(fw::Deref(e->position()));
-  fw::Deref(ResourceSet(seb.res)).DrawSeb(g, at.x, at.y, seb.id, effect.frame);
+  ResourceSet(seb.res).DrawSeb(g, at.x, at.y, seb.id, effect.frame);
 }
 
 void EffectSystem::DrawNumberEffect(fw::Graphics& g, const EntityPtr& e) {
@@ -129,12 +122,8 @@ void EffectSystem::DrawNumberEffect(fw::Graphics& g, const EntityPtr& e) {
                                   kAnchorCentre, nullptr, kPercent, kOwnSize, kOwnSize);
 }
 
-void EffectSystem::DrawTimeEffect(fw::Graphics& /*g*/, const EntityPtr& e) {
-  const fw::String text = TimeText(e->effect()->value);
-  const math::Vector2D<int>& at = ToScreenPos(fw::Deref(e->position()));
-  static_cast<void>(text);  // a timer's picture is the game's to choose
-  static_cast<void>(at);
-}
+// A timer's picture, around its TimeText, is the game's to choose; the template game draws none.
+void EffectSystem::DrawTimeEffect(fw::Graphics& /*g*/, const EntityPtr& /*e*/) {}
 
 void EffectSystem::DrawDamageNumEffect(fw::Graphics& /*g*/, const EntityPtr& /*e*/) {}
 
@@ -175,26 +164,15 @@ void EffectSystem::RemoveEffects(const EntityPtr& parent) {
 
 void EffectSystem::DrawEffectImg(fw::Graphics& g, int x, int y, int imgId, int frame, int maxFrame,
                                  int anchor) {
-  fw::ResourceManager* set = ResourceSet(RSRES::EFFECT);
+  fw::ResourceManager* set = FindResourceSet(RSRES::EFFECT);
   if (set == nullptr || imgId < 0 || imgId >= set->img.Length() || frame < 0) return;
   const fw::ImagePtr& image = set->img[imgId];
   if (!image) return;
   const int frameWidth = fw::Div(image->GetWidth(), maxFrame);
   const int shown = fw::Mod(frame, maxFrame);
   const int height = image->GetHeight();
-  int dx = 0;
-  if ((anchor & kAnchorCentre) != 0) {
-    dx = frameWidth / 2;
-  } else if ((anchor & kAnchorRight) != 0) {
-    dx = frameWidth;
-  }
-  int dy = 0;
-  if ((anchor & kAnchorMiddle) != 0) {
-    dy = height / 2;
-  } else if ((anchor & kAnchorBottom) != 0) {
-    dy = height;
-  }
-  g.DrawImage(image, x - dx, y - dy, frameWidth * shown, 0, frameWidth, height);
+  const Corner corner = AnchorCorner(x, y, frameWidth, height, anchor);
+  g.DrawImage(image, corner.x, corner.y, frameWidth * shown, 0, frameWidth, height);
 }
 
 // ---- EmitterSystem ----

@@ -5,13 +5,13 @@
 
 #include "framework/base/graph.h"
 #include "framework/base/numbers.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
 #include "framework/entities/math/clamp.h"
 #include "framework/entities/params/param_set.h"
 #include "framework/entities/systems/render_systems.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -22,10 +22,6 @@ namespace {
 constexpr int kPercent = 100;
 constexpr int kInsetScanWidth = 30;
 constexpr int kInsetScanRows = 2;
-constexpr int kAnchorCentre = 2;
-constexpr int kAnchorRight = 4;
-constexpr int kAnchorMiddle = 32;
-constexpr int kAnchorBottom = 64;
 // A stat gauge is drawn from half size, for a maximum of 0, to one and a half, from 1000 up.
 constexpr int kSmallestScale = 50;
 constexpr int kLargestScale = 150;
@@ -35,15 +31,7 @@ constexpr int kBalloonColourG = 150;
 constexpr int kBalloonColourB = 240;
 constexpr int kBalloonFontSize = 10;
 
-fw::ResourceManager& GaugeSet() {
-  const EntityHooks& hooks = EntityHooks::Get();
-  return fw::Deref(hooks.GetResourceManager ? hooks.GetResourceManager(RSRES::GAUGE) : nullptr);
-}
-
-const fw::ImagePtr& GaugeImage(int imgId) {
-  const fw::ResourceManager& set = GaugeSet();
-  return set.img[imgId];
-}
+const fw::ImagePtr& GaugeImage(int imgId) { return ResourceSet(RSRES::GAUGE).img[imgId]; }
 
 bool IsAlive(const EntityPtr& entity) { return entity && !entity->isDestroyed(); }
 
@@ -186,9 +174,11 @@ void GaugeSystem::DrawGauge(fw::Graphics& g, int x, int y, int imgId, int percen
 
   const int scaledInset = inset * scale / kPercent;
   const int fill = fw::ToInt(rate / static_cast<float>(kPercent) * (width - 2 * scaledInset));
+  // Any fill shows at least one unit, taken from the first column of the fill.
   const bool showsAUnit = rate >= 1 && fill * scale <= kPercent - 1;
   const int drawn = showsAUnit ? 1 : fill * scale / kPercent;
-  g.DrawScaledImage(image, x + scaledInset, y, drawn, half, scaledInset, half, fill, half);
+  const int source = showsAUnit ? std::max(fill, 1) : fill;
+  g.DrawScaledImage(image, x + scaledInset, y, drawn, half, scaledInset, half, source, half);
 }
 
 void GaugeSystem::DrawHorizontalGauge(fw::Graphics& g, int resId, int sebId, int x, int y, int rate,
@@ -196,9 +186,7 @@ void GaugeSystem::DrawHorizontalGauge(fw::Graphics& g, int resId, int sebId, int
   constexpr int kFrameLayer = 0;
   constexpr int kFillLayer = 1;
   constexpr int kBackLayer = 2;
-  const EntityHooks& hooks = EntityHooks::Get();
-  const fw::ResourceManager& set =
-      fw::Deref(hooks.GetResourceManager ? hooks.GetResourceManager(resId) : nullptr);
+  const fw::ResourceManager& set = ResourceSet(resId);
   const fw::Array<fw::Sprite> layers = fw::Deref(set.seb[sebId]).GetSprites(frame);
   const auto hasImage = [&](int layer) {
     return layers.HasIndex(layer) && layers[layer].TexId() != fw::Sprite::TEXID_NONE;
@@ -221,36 +209,18 @@ void GaugeSystem::DrawParamGauge(fw::Graphics& g, const EntityPtr& e, int x, int
   const Parameter& stat = (*stats->paramSet)[paramId];
   if (!drawIfEmpty && stat.value() <= 0) return;
   const fw::Image& picture = fw::Deref(GaugeImage(imgId));
-  const GaugeCorner corner = AnchorPos(x, y, picture.GetWidth(), picture.GetHeight() / 2, anchor);
+  const Corner corner = AnchorPos(x, y, picture.GetWidth(), picture.GetHeight() / 2, anchor);
   const int scale =
       fw::Graph::Easing(kSmallestScale, kLargestScale, kLargestAtMaximum, stat.maxValue(), 0);
   DrawGauge(g, corner.x, corner.y, imgId, stat.rate(), scale);
 }
 
-GaugeCorner GaugeSystem::AnchorPos(int x, int y, int w, int h, int anchor) {
-  int dx = 0;
-  if ((anchor & kAnchorCentre) != 0) {
-    dx = w / 2;
-  } else if ((anchor & kAnchorRight) != 0) {
-    dx = w;
-  }
-  int dy = 0;
-  if ((anchor & kAnchorMiddle) != 0) {
-    dy = h / 2;
-  } else if ((anchor & kAnchorBottom) != 0) {
-    dy = h;
-  }
-  return {x - dx, y - dy};
+Corner GaugeSystem::AnchorPos(int x, int y, int w, int h, int anchor) {
+  return AnchorCorner(x, y, w, h, anchor);
 }
 
-void GaugeSystem::DrawDynamic(fw::Graphics& /*g*/) {
-  for (const EntityPtr& entity : subset_->Snapshot()) {
-    if ((entity->gauge()->flag & GaugeComponent::FLAG_PARAMETER) == 0) continue;
-    const PositionComponent& position = *entity->position();
-    const ScreenPos screen = RenderSystem::ScreenOf(position.x, position.y, position.z);
-    static_cast<void>(screen);  // a stat gauge is drawn by the render pass
-  }
-}
+// Gauges are drawn by the render pass, sorted above the scene.
+void GaugeSystem::DrawDynamic(fw::Graphics& /*g*/) {}
 
 // ---- FukidashiSystem ----
 
@@ -297,14 +267,10 @@ void FukidashiSystem::Update(int /*frameCount*/) {
   DestroyFromFront(removeEntities_);
 }
 
+// A balloon's picture is its own sprite, drawn by the render pass; this pass leaves its colour set.
 void FukidashiSystem::DrawDynamic(fw::Graphics& g) {
   g.SetColor(kBalloonColourR, kBalloonColourG, kBalloonColourB);
   g.PushFont(kBalloonFontSize);
-  for (const EntityPtr& entity : subset_->Snapshot()) {
-    const PositionComponent& position = fw::Deref(entity->position());
-    const ScreenPos screen = RenderSystem::ScreenOf(position.x, position.y, position.z);
-    static_cast<void>(screen);  // a balloon's picture is its own sprite, drawn by the render pass
-  }
   g.PopFont();
 }
 

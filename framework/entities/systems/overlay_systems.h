@@ -8,18 +8,13 @@
 #include "framework/base/array.h"
 #include "framework/entities/core/base_system.h"
 #include "framework/entities/core/subset.h"
+#include "framework/entities/util/anchor.h"
 
 namespace fw {
 class Image;
 }
 
 namespace ecs {
-
-struct GaugeCorner {
-  int x = 0;
-  int y = 0;
-  bool operator==(const GaugeCorner&) const = default;
-};
 
 class GaugeSystem : public BaseSystem,
                     public IInitSystem,
@@ -48,7 +43,7 @@ class GaugeSystem : public BaseSystem,
   static void DrawParamGauge(fw::Graphics& g, const EntityPtr& e, int x, int y, int imgId,
                              int paramId, int anchor, bool drawIfEmpty);
   // The top-left corner of a w by h box anchored at (x, y).
-  static GaugeCorner AnchorPos(int x, int y, int w, int h, int anchor);
+  static Corner AnchorPos(int x, int y, int w, int h, int anchor);
   // The fill ratio of a gauge, 0 when it cannot be worked out.
   static float FillRatio(const Entity& gauge);
 

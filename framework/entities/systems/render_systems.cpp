@@ -1,13 +1,14 @@
 #include "framework/entities/systems/render_systems.h"
 
 #include "framework/base/errors.h"
+#include "framework/base/log.h"
 #include "framework/base/numbers.h"
 #include "framework/base/scope_exit.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/component_type.h"
 #include "framework/entities/kinds/components.h"
 #include "framework/entities/systems/system_hooks.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/entities/util/zsort_buffer.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -38,13 +39,6 @@ int Overridden(const IntArray& list, int layer, int value) {
   if (list.Length() == 1) return list[0] != -1 ? list[0] : value;
   if (list.HasIndex(layer) && list[layer] != -1) return list[layer];
   return value;
-}
-
-fw::ResourceManager& ResourceSet(int res) {
-  const EntityHooks& hooks = EntityHooks::Get();
-  fw::ResourceManager* set = hooks.GetResourceManager ? hooks.GetResourceManager(res) : nullptr;
-  if (set == nullptr) throw fw::ArgumentException("no resource set " + std::to_string(res));
-  return *set;
 }
 
 const fw::Seb& SpriteOf(int res, int id) {
@@ -80,7 +74,16 @@ bool RenderSystem::NeedsUpdate(int frameCount) { return frameCount == 0 && enabl
 void RenderSystem::Update(int /*frameCount*/) {
   ZSortBuffer& buffer = SystemHooks::Get().GetZSortBuffer();
   const fw::ScopeExit sort([&buffer] { buffer.Zsort(); });
-  for (const EntityPtr& entity : world().visibleEntities().Values()) InsertEntity(buffer, entity);
+  for (const EntityPtr& entity : world().visibleEntities().Values()) {
+    try {
+      InsertEntity(buffer, entity);
+    } catch (const std::exception& error) {
+      // Says which entity broke the pass, and passes the error on.
+      fw::Log::Error(error);
+      fw::Log::Println(entity->ToString());
+      throw;
+    }
+  }
 }
 
 std::span<const int> RenderSystem::LayersToDraw(const Entity& entity, const fw::Seb& seb) {
@@ -191,10 +194,8 @@ void StatusRenderSystem::Init(World& /*world*/) {}
 
 bool StatusRenderSystem::NeedsDraw() { return enabled(); }
 
-void StatusRenderSystem::Draw(fw::Graphics& /*g*/) {
-  const int width = SystemHooks::Get().GetGameWidth();
-  static_cast<void>(width);  // the bar's layout is not drawn yet
-}
+// What a status bar of this size shows is the game's to decide; the template game draws none.
+void StatusRenderSystem::Draw(fw::Graphics& /*g*/) {}
 
 void StatusRenderSystem::Draw(fw::Graphics& /*g*/, int /*x*/, int /*y*/) {}
 

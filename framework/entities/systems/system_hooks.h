@@ -31,10 +31,12 @@ struct SystemHooks {
   std::function<void(fw::Graphics& g, int id, int x, int y, int w, int h, int value)> AddTouch;
   // A region shaped as the bounding rectangle of a sprite's frame drawn at (x, y); the delayed
   // form is registered later in the same frame.
-  using AddSpriteTouch = std::function<void(fw::Graphics& g, int id, int x, int y,
-                                            const fw::Seb& seb, int frame, int value)>;
-  AddSpriteTouch AddTouchSprite;
-  AddSpriteTouch AddTouchDelay;
+  std::function<void(fw::Graphics& g, int id, int x, int y, const fw::Seb& seb, int frame,
+                     int value)>
+      AddTouchSprite;
+  std::function<void(fw::Graphics& g, int id, int x, int y, const std::shared_ptr<fw::Seb>& seb,
+                     int frame, int value)>
+      AddTouchDelay;
   // Draws a number with a digit sprite; answers the drawn width. Default: draws nothing.
   std::function<int(fw::Graphics& g, int sebId, int64_t value, int x, int y, int padding,
                     int anchor, fw::ResourceManager* resources, int scale, int w, int h)>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/errors.h"
-#include "framework/entities/core/entity_hooks.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/entities/util/shape.h"
 #include "framework/media/resource_manager.h"
 
@@ -24,9 +24,7 @@ void Gauge::Draw(fw::Graphics& g, int x, int y, int w, int h, int color, int bgC
 }
 
 void Gauge::Draw(fw::Graphics& g, int x, int y, int resId, int sebId, int rate, int scale) {
-  const EntityHooks& hooks = EntityHooks::Get();
-  const fw::ResourceManager& set =
-      fw::Deref(hooks.GetResourceManager ? hooks.GetResourceManager(resId) : nullptr);
+  const fw::ResourceManager& set = ResourceSet(resId);
   const fw::Sprite sprite = fw::Deref(set.seb[sebId]).GetSprite(0, 0);
   int shown = sprite.W() * rate / kPercent;
   int drawnWidth = scale * shown / kPercent;

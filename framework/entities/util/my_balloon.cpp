@@ -4,8 +4,8 @@
 
 #include "framework/base/hooks.h"
 #include "framework/base/pelmo_math.h"
-#include "framework/entities/core/entity_hooks.h"
 #include "framework/entities/kinds/component_type.h"
+#include "framework/entities/util/resource_sets.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/media/balloon.h"
@@ -49,9 +49,7 @@ const fw::String kPictureStandIn = "  ";
 fw::String Translated(const fw::String& text) { return fw::Hooks::Get().LT(text, nullptr); }
 
 fw::SebPtr CommonBalloonSeb() {
-  const EntityHooks& hooks = EntityHooks::Get();
-  fw::ResourceManager* common =
-      hooks.GetResourceManager ? hooks.GetResourceManager(RSRES::COM) : nullptr;
+  fw::ResourceManager* common = FindResourceSet(RSRES::COM);
   if (common == nullptr || !common->seb.HasIndex(MyBalloon::kBalloonSeb)) return nullptr;
   return common->seb[MyBalloon::kBalloonSeb];
 }
@@ -261,9 +259,10 @@ void MyBalloon::Draw(fw::Graphics& g, float x, float y, const fw::Matrix4& m, in
 
   const Layout layout = Measure(g, x, y, fontSize);
   Region region;
-  if (FindVisibleRegion(layout, x0, y0, m, region)) {
+  if (FindVisibleRegion(layout, x, y, x0, y0, m, region)) {
+    // The region is worked out from the tip, which is (x, y) here.
     const fw::RectangleF& limits = region.limits;
-    g.ClipRect(limits.left * Scale, limits.top * Scale, limits.Width() * Scale,
+    g.ClipRect(x + limits.left * Scale, y + limits.top * Scale, limits.Width() * Scale,
                limits.Height() * Scale, true);
     if (Seb) DrawFrame(g, layout, x, y);
     DrawText(g, layout);
@@ -308,8 +307,8 @@ MyBalloon::Layout MyBalloon::Measure(fw::Graphics& g, float x, float y, int font
   return layout;
 }
 
-bool MyBalloon::FindVisibleRegion(const Layout& layout, float x0, float y0, const fw::Matrix4& m,
-                                  Region& region) const {
+bool MyBalloon::FindVisibleRegion(const Layout& layout, float x, float y, float x0, float y0,
+                                  const fw::Matrix4& m, Region& region) const {
   const float s = Scale;
   const auto mapped = [&](float px, float py) {
     const fw::Vec3 point = m.MultiplyPoint({px, py, 0});
@@ -321,8 +320,10 @@ bool MyBalloon::FindVisibleRegion(const Layout& layout, float x0, float y0, cons
     return fw::RectangleF(l, t, r, b);
   };
 
+  // The clip and the masks map to places relative to the tip, so the box is measured from it too.
   const float bottom = layout.bottom + (isTail_ ? kTailRoom : 0);
-  region.box = {layout.left / s, layout.top / s, layout.right / s, bottom / s};
+  region.box = {(layout.left - x) / s, (layout.top - y) / s, (layout.right - x) / s,
+                (bottom - y) / s};
   region.limits = {region.box.left - kUnclippedMargin, region.box.top - kUnclippedMargin,
                    region.box.right + kUnclippedMargin, region.box.bottom + kUnclippedMargin};
   if (isClip_) region.ApplyClip(mappedRect(clip_.left, clip_.top, clip_.right, clip_.bottom));

@@ -93,8 +93,8 @@ class MyBalloon {
   void SetRooms(int left, int right, int top, int bottom);
   int FittingFontSize(fw::Graphics& g) const;
   Layout Measure(fw::Graphics& g, float x, float y, int fontSize) const;
-  bool FindVisibleRegion(const Layout& layout, float x0, float y0, const fw::Matrix4& m,
-                         Region& region) const;
+  bool FindVisibleRegion(const Layout& layout, float x, float y, float x0, float y0,
+                         const fw::Matrix4& m, Region& region) const;
   void DrawFrame(fw::Graphics& g, const Layout& layout, float x, float y) const;
   void DrawText(fw::Graphics& g, const Layout& layout) const;
   void DrawSides(fw::Graphics& g, const Layout& layout);

@@ -10,8 +10,10 @@
 #include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/http.h"
 #include "game/core/app_data.h"
 #include "game/core/graphics_extension.h"
+#include "game/online/pelmo_service.h"
 #include "game/screens/boot/boot_resources.h"
 #include "game/screens/boot/sub_form_op_load_sub.h"
 #include "game/screens/boot/title_form.h"
@@ -53,7 +55,7 @@ bool BootForm::Init() {
   Config::ADMOB_ENABLE = false;
   canvas_->UpdateAdMobView();
   if (!apdat_->LoadSystem()) InitApp();
-  // TODO(online): PelmoService's Init, from SYSSAVEB::PELMO_SERVICE, at network level 0.
+  PelmoService::GetInstance().InitFromSystemSave(apdat_->GetSysBin(SYSSAVEB::PELMO_SERVICE));
 
   InitInputAndDisplay();
   resLoad_ = BootResources::LoadSet(RSRES::LOAD);
@@ -142,7 +144,12 @@ void BootForm::StepInRealTime() {
 }
 
 void BootForm::ReportError() {
-  // TODO(online): when Http::GetErrorCode() is -1, show error_ alone and offer no report.
+  constexpr int kNothingToReport = -1;
+  if (Http::GetErrorCode() == kNothingToReport) {
+    Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", LT(error_).Replace("<br>", "\n"));
+    formMan_->RemoveAllForms();
+    return;
+  }
   const String message =
       (LT(error_) + "\n" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load())).Replace("<br>", "\n");
   const bool hasBootedBefore = apdat_->FlagCheck(AppData::FLAG_FIRST_BOOT);
@@ -172,7 +179,10 @@ void BootForm::LogError(bool withDetails) const {
     });
   }
   apdat_->AddErrorLog("e:" + errorDetails_ + "\n");
-  // TODO(online): with details, log "http_utl:" Http::GetErrorUrl and "http_err:" GetErrorText.
+  if (withDetails) {
+    apdat_->AddErrorLog("http_utl:" + Http::GetErrorUrl() + "\n");
+    apdat_->AddErrorLog("http_err:" + Http::GetErrorText() + "\n");
+  }
 }
 
 void BootForm::Draw(Graphics& g) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <exception>
 #include <memory>
 
+#include "framework/base/jrandom.h"
 #include "framework/base/jthread.h"
 #include "game/screens/runtime/my_form_base.h"
 
@@ -46,6 +48,27 @@ class BootForm : public MyFormBase, public JRunnable {
   void CheckSystemSave();
   void Register();
   void LoadStage();
+
+  // The installation's sign-up and its boot counts, on the loader's thread.
+  void StateRegist();
+  void ReportFirstBoot();
+  // The stored user id, else one asked of the service; nothing for an empty reply.
+  String CgiGetNetUserId();
+  // The same, but a failure gives nothing.
+  String GetNetUserId();
+  void SetNetUserId(const String& id);
+  String StoredUserId() const;
+  bool AlreadyGetNetUserId();
+  Bytes CgiAccessCounter(const String& type);
+  static String MakeQuery(const String& query, const String& param);
+  std::array<String, 2> MakePHPSecureKeyData(const String& keyCode);
+  static void LogOut(const String& str);
+
+ public:
+  // The proof for a mask: its URL-encoded Base64, and the Base64 of the scrambled letters.
+  static std::array<String, 2> MakePHPSecureKeyData(const String& keyCode, uint32_t maskBits);
+
+ private:
   void Load(int loadMaxPlus);
   void Pause();
 
@@ -57,7 +80,9 @@ class BootForm : public MyFormBase, public JRunnable {
   std::atomic<int> errLine_ = 0;  // the loader's last checkpoint, shown as the error code
   String error_;                  // these two are set before the state becomes ERROR
   String errorDetails_;
+  Bytes regist_;  // the registration's reply
   JThread th_;
+  JRandom maskRandom_;
 
   int loop_ = 0;          // boot steps
   int64_t realtime_ = 0;  // of the last one, in nanoseconds

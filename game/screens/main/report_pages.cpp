@@ -266,7 +266,7 @@ void DrawStanding(Graphics& g, int tick, const Standing& standing) {
   {
     const FontSize font(g, kConditionFont);
     const String condition = LT(store.GetRankingCondition(), (month + 1) % kHalfYear);
-    middle.Text(LT("条件") + ":" + condition, {-77, 81, 154, 14}, kBlack, kCentre);
+    middle.Text(FormTexts::Labelled(LT("条件"), condition), {-77, 81, 154, 14}, kBlack, kCentre);
   }
   if (tick > kValueTick) DrawCurrentValue(window, standing.value);
   if (tick > kPredictionTick && store.now_departRank != -1) {

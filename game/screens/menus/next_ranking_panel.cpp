@@ -47,7 +47,7 @@ NextRankingPanel::NextRankingPanel()
       condition_(Store().GetRankingCondition()),
       value_(FormTexts::YEN(Store().GetCurrentRankingConditionValue(),
                             String(measure_ == RankingSlotData::ID_MONEY ? "G" : ""))),
-      reward_(FormTexts::LT("一位報酬") + ":" + FirstPrize()) {}
+      reward_(FormTexts::Labelled(FormTexts::LT("一位報酬"), FirstPrize())) {}
 
 void NextRankingPanel::Draw(Graphics& g) const {
   const ImagePtr frame = Res::GetImage(RESCOM_IMG::NEXT_RESULT_FRAME);

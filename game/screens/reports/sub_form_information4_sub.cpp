@@ -48,8 +48,8 @@ void SubFormInformation4Sub::ReadYear() {
 
 void SubFormInformation4Sub::ExplainMonth() {
   const Accounts::Sums month = Accounts::OfMonth(nowType, PlayerData::REPORT_BENEFIT, currentMonth);
-  const String sales = LT("売上") + ":" + YEN(month.income);
-  const String profit = LT("利益") + ":" + YEN(month.Balance());
+  const String sales = Labelled(LT("売上"), YEN(month.income));
+  const String profit = Labelled(LT("利益"), YEN(month.Balance()));
   explainText_ =
       LT("<0>月 <1> <2>", String::ValueOf(currentMonth + 1) + "\t" + sales + "\t" + profit);
   explainColor_ = month.Balance() < 0 ? kLossRed : Rgb(58, 93, 189);

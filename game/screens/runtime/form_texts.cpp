@@ -47,6 +47,11 @@ String FormTexts::Unit(int64_t value, bool commas) {
   return commas ? AppUtilities::CommaSeparate(value) : String::ValueOf(value);
 }
 
+String FormTexts::Labelled(const String& label, const String& value) {
+  const String colon = Jp() ? ":" : ": ";
+  return label + colon + value;
+}
+
 String FormTexts::YEN(int64_t value, const String& text, bool comma) {
   return Unit(value, comma) + text;
 }

@@ -26,6 +26,9 @@ struct FormTexts {
   static bool Zh_CN();
   static bool TH();
 
+  // A label and its value, as in "売上:12,000G"; in English the colon is followed by a space.
+  static String Labelled(const String& label, const String& value);
+
   static String Unit(int64_t value, bool commas);
   static String Comma(int64_t value) { return Unit(value, true); }
   // Money, as in "1,234G".

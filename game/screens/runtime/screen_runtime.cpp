@@ -1,5 +1,6 @@
 // The runtime's side of game/core/screen_bridge.h.
 
+#include "framework/entities/systems/system_hooks.h"
 #include "framework/graphics/graphics.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/blur_control.h"
@@ -14,7 +15,30 @@ namespace game::ScreenRuntime {
 
 FormManagerBase& Manager() { return FormManager::GetInstance(); }
 
-void SetUpSurfaces() { SurfaceManager::Setup(); }
+namespace {
+
+// The entity framework's buttons are placed on the game view and register their regions there.
+void InstallEntityViewHooks() {
+  ecs::SystemHooks& hooks = ecs::SystemHooks::Get();
+  hooks.GetGameWidth = [] { return GameView::GetInstance().GetGameWidth(); };
+  hooks.GetScaleRatio = [] { return GameView::GetInstance().GetScaleRatio(); };
+  hooks.AddTouch = [](Graphics& g, int id, int x, int y, int w, int h, int value) {
+    GameView::AddTouch(g, id, x, y, w, h, value);
+  };
+  hooks.AddTouchSprite = [](Graphics& g, int id, int x, int y, const Seb& seb, int frame,
+                            int value) { GameView::AddTouch(g, id, x, y, seb, frame, value); };
+  hooks.AddTouchDelay = [](Graphics& g, int id, int x, int y, const SebPtr& seb, int frame,
+                           int value) {
+    GameView::AddTouchDelay(g, id, x, y, seb, frame, value, nullptr);
+  };
+}
+
+}  // namespace
+
+void SetUpSurfaces() {
+  SurfaceManager::Setup();
+  InstallEntityViewHooks();
+}
 
 SurfaceBase& View() { return GameView::GetInstance(); }
 

@@ -51,7 +51,10 @@ bool SubFormDialog::Update() {
 void SubFormDialog::ReadKeys() {
   if (canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) return MoveAnswer(1);
   if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT)) return MoveAnswer(-1);
-  if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return;
+  if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    if (selectKeyAnswers_) Pop();
+    return;
+  }
   if (Config::DEBUG_CMD && canvas_->CheckKeyState(Canvas::KEY_6)) return;
 
   if (AppData::IsPushSoftLabel(SoftLabel::MODORU)) {

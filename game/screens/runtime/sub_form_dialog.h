@@ -19,6 +19,8 @@ class SubFormDialog : public SubForm {
   void InitDialog(const String& text, BUTTON_ID buttonId);
   DIALOG_ID GetDialogId() const { return DIALOG_ID::GAME_END; }
   RESULT_ID GetResultId() const { return dialogResultId_; }
+  // Lets the select key (Return) answer with the chosen button, beside a click and the back key.
+  void AnswerWithSelectKey() { selectKeyAnswers_ = true; }
 
   bool Update() override;
   void Draw(Graphics& g) override;
@@ -30,6 +32,7 @@ class SubFormDialog : public SubForm {
   void DrawButtons(Graphics& g) const;
 
   RESULT_ID dialogResultId_ = RESULT_ID::YES;
+  bool selectKeyAnswers_ = false;
 };
 
 }  // namespace game

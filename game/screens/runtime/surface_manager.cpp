@@ -7,6 +7,7 @@
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "game/core/app_data.h"
+#include "game/online/pelmo_service.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
@@ -26,7 +27,7 @@ void LoadSurfaceImages() {
 }
 
 void RemoveAdBanner() {
-  // TODO(online): PelmoService::GetInstance.
+  PelmoService::GetInstance();
   Config::ADMOB_ENABLE = false;
   Canvas::GetInstance().UpdateAdMobView();
 }

@@ -6,8 +6,11 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
 
-namespace game::TransitionSystem {
+namespace game {
 namespace {
+
+using Style = TransitionSystem::Style;
+using enum TransitionSystem::Style;
 
 constexpr int kFramesPerUpdate = 2;
 
@@ -151,13 +154,15 @@ struct Wipe {
 
 }  // namespace
 
-void MakeTransition(Style type, DelegateFunction func, bool changeScene, int baseColor) {
+void TransitionSystem::MakeTransition(Style type, DelegateFunction func, bool changeScene,
+                                      int baseColor) {
   FormManager& forms = FormManager::GetInstance();
   const auto form = std::make_shared<TransitionForm>(type, std::move(func), changeScene, baseColor);
   forms.Push(forms.GetCurrentForm().get(), form);
 }
 
-TransitionForm::TransitionForm(Style type, DelegateFunction func, bool changeScene, int baseColor)
+TransitionSystem::TransitionForm::TransitionForm(Style type, DelegateFunction func,
+                                                 bool changeScene, int baseColor)
     : MyFormBase(AppConstants::FORMID_TRANS),
       type_(type),
       func_(std::move(func)),
@@ -165,7 +170,7 @@ TransitionForm::TransitionForm(Style type, DelegateFunction func, bool changeSce
       baseColor_(baseColor),
       maxFrame_(LengthOf(type)) {}
 
-bool TransitionForm::Update() {
+bool TransitionSystem::TransitionForm::Update() {
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
   frame_ += kFramesPerUpdate;
   if (frame_ > maxFrame_) {
@@ -178,12 +183,12 @@ bool TransitionForm::Update() {
 }
 
 // A callback that failed to change the screen has left the wipe on the stack, where it ends.
-void TransitionForm::ExeFunction() {
+void TransitionSystem::TransitionForm::ExeFunction() {
   if (func_) func_();
   if (changeScene_ && !CheckUsable()) formMan_->PushTmpTransStack(shared_from_this());
 }
 
-void TransitionForm::Draw(Graphics& g) {
+void TransitionSystem::TransitionForm::Draw(Graphics& g) {
   const Wipe wipe = {g, view_->GetGameWidth(), view_->GetGameHeight(), frame_, maxFrame_ / 2};
   g.PushOrigin(0, 0);
   g.SetColor(baseColor_);
@@ -195,4 +200,4 @@ void TransitionForm::Draw(Graphics& g) {
   g.PopOrigin();
 }
 
-}  // namespace game::TransitionSystem
+}  // namespace game

@@ -1,28 +1,41 @@
 #pragma once
 
-// A wipe in one colour that hides a change of screen.
+// A wipe in one colour that hides a change of screen. The wipe is a form of its own; the class is a
+// system of the entity framework in name only, and nothing makes one.
 
 #include <functional>
 
+#include "framework/entities/core/base_system.h"
 #include "game/screens/runtime/my_form_base.h"
 
-namespace game::TransitionSystem {
+namespace game {
 
-enum Style : int {
-  TRANSITION_CURTAIN = 1,
-  TRANSITION_FALL,
-  TRANSITION_DIAGONAL,
-  TRANSITION_CIRCLE,
-  TRANSITION_DIAGONAL_R,
+class TransitionSystem : public ecs::BaseSystem {
+ public:
+  enum Style : int {
+    TRANSITION_CURTAIN = 1,
+    TRANSITION_FALL,
+    TRANSITION_DIAGONAL,
+    TRANSITION_CIRCLE,
+    TRANSITION_DIAGONAL_R,
+  };
+
+  using DelegateFunction = std::function<void()>;
+
+  class TransitionForm;
+
+  // Starts a wipe above the current form. `func` runs when the screen is covered. With
+  // changeScene, it is expected to replace the forms, and the wipe ends above the new ones.
+  static void MakeTransition(Style type, DelegateFunction func, bool changeScene, int baseColor);
+
+  TransitionSystem() = default;
+
+  bool NeedsDraw() const { return enabled(); }
+  void Draw(Graphics&) {}
+  void Draw(Graphics&, int, int) {}
 };
 
-using DelegateFunction = std::function<void()>;
-
-// Starts a wipe above the current form. `func` runs when the screen is covered. With changeScene,
-// it is expected to replace the forms, and the wipe ends above the new ones.
-void MakeTransition(Style type, DelegateFunction func, bool changeScene, int baseColor);
-
-class TransitionForm : public MyFormBase {
+class TransitionSystem::TransitionForm : public MyFormBase {
  public:
   TransitionForm(Style type, DelegateFunction func, bool changeScene, int baseColor);
 
@@ -42,4 +55,4 @@ class TransitionForm : public MyFormBase {
   bool uncovering_ = false;
 };
 
-}  // namespace game::TransitionSystem
+}  // namespace game

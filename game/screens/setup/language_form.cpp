@@ -8,12 +8,17 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/storage.h"
 #include "framework/language/pack_files.h"
+#include "framework/language/pack_template_writer.h"
 #include "framework/media/seb.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/http.h"
+#include "framework/online/pelmo_base.h"
 #include "framework/surface/touch_component.h"
 #include "framework/surface/touch_event.h"
+#include "game/online/http_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/sub_form_dialog.h"
 
 namespace game {
 namespace {
@@ -23,6 +28,48 @@ constexpr int kButtonValue = 20160614;
 
 // The panel's answers other than the index of a language.
 enum : int { kDownloadPack = -1, kMakeTemplate = -2, kOpenHelp = -3 };
+
+constexpr int kPackVersion = 115;
+constexpr uint32_t kHashBasis = 2166136261u;
+constexpr uint32_t kHashPrime = 16777619u;
+
+// Any 32-bit hash serves, as long as both requests for one text send the same one.
+int TextHash(const String& text) {
+  uint32_t hash = kHashBasis;
+  for (const char byte : text.Utf8()) hash = (hash ^ static_cast<uint8_t>(byte)) * kHashPrime;
+  return static_cast<int>(hash);
+}
+
+// Sends the text when the server asks for it.
+void Offer(PelmoBase& client, const String& name, const String& text) {
+  const int hash = TextHash(text);
+  if (client.ConnectLangPackCheck(name, kPackVersion, hash)) {
+    client.ConnectLangPackSet(name, kPackVersion, hash, text);
+  }
+}
+
+// The worker's side of a template upload. Separated records go as a second file.
+void UploadTemplate(bool japanese, HttpForm::ResultData& data) {
+  const Language::PackTemplate pack = Language::MakeLangPackTemplate(japanese, kPackVersion, true);
+  PelmoBase& client = PelmoBase::GetInstance();
+  if (pack.copyData.IsNull()) {
+    Offer(client, pack.file, pack.orgData);
+    data.Add("orgFile", pack.file);
+    return;
+  }
+  const int dot = pack.file.LastIndexOf(u'.');
+  const String stem = dot < 0 ? pack.file : pack.file.Substring(0, dot);
+  const String original = stem + "(org).csv";
+  const String copy = stem + "(cpy).csv";
+  Offer(client, original, pack.orgData);
+  Offer(client, copy, pack.copyData);
+  data.Add("orgFile", original);
+  data.Add("copyFile", copy);
+}
+
+String TextIn(const HttpForm::ResultData& data, const String& key) {
+  return data.HasKey(key) ? std::any_cast<String>(data.Get(key)) : String();
+}
 
 // None when the player has none, or when it cannot be read.
 std::optional<Language::OfferedLanguage> CustomPack() {
@@ -132,10 +179,10 @@ void LanguageForm::OpenPanel() {
 
 void LanguageForm::ActOn(int choice, const String& argument) {
   if (choice == kMakeTemplate) {
-    // TODO(online): an HttpForm that uploads the template (Japanese for "ja") and opens its page.
+    PushTemplateUpload(argument == "ja");
   } else if (choice == kDownloadPack) {
     langDownloadUrl_ = argument;
-    // TODO(online): an HttpForm that fetches and sets the pack, or reopens kAfterFailedDownload.
+    PushDownload(argument);
   } else if (choice == kOpenHelp) {
     if (const String url = Settings::Get("url_language_help"); !url.IsNull())
       canvas_->OpenBrowser(url);
@@ -143,6 +190,39 @@ void LanguageForm::ActOn(int choice, const String& argument) {
              file != Language::GetLanguagePackFile()) {
     if (Language::SetLanguagePack(file, std::nullopt, /*save=*/true) && callback_) callback_();
   }
+}
+
+// The upload runs on the transmission form's worker; the page opens only after it succeeded.
+void LanguageForm::PushTemplateUpload(bool japanese) {
+  auto upload = [japanese](HttpForm&, HttpForm::ResultData& data) {
+    UploadTemplate(japanese, data);
+  };
+  auto openPage = [](HttpForm&, HttpForm::ResultData& data) {
+    PelmoBase::GetInstance().ConnectLangPackWeb(TextIn(data, "orgFile"), TextIn(data, "copyFile"));
+  };
+  Push(std::make_shared<HttpForm>(upload, openPage));
+}
+
+// A plain request, without the server protocol's checks. A failure reopens the panel behind a
+// dialog that says what went wrong.
+void LanguageForm::PushDownload(const String& location) {
+  const auto pack = std::make_shared<std::optional<Bytes>>();
+  auto download = [location, pack](HttpForm&, HttpForm::ResultData&) {
+    *pack = Http::Connect(location, std::nullopt, false);
+  };
+  auto install = [location, pack](HttpForm& form, HttpForm::ResultData& data) {
+    if (!data.Succeed) {
+      auto again = std::make_shared<LanguageForm>();
+      again->mode_ = kAfterFailedDownload;
+      form.Push(again);
+      form.Push(SubFormDialog::MakeDialog(data.Error, SubFormDialog::BUTTON_ID::OK));
+      return;
+    }
+    if (Language::SetLanguagePack(location, *pack, /*save=*/true) && callback_) callback_();
+  };
+  const auto transmission = std::make_shared<HttpForm>(download, install);
+  transmission->ProcessError = false;
+  Push(transmission);
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@ class LanguageForm : public MyFormBase {
 
   void OpenPanel();
   void ActOn(int choice, const String& argument);
+  void PushTemplateUpload(bool japanese);
+  void PushDownload(const String& location);
 
   static inline Callback callback_;
   static inline String langDownloadUrl_;  // offered again the next time

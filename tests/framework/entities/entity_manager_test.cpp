@@ -3,6 +3,7 @@
 #include "framework/codec/stream_util.h"
 #include "framework/codec/streams.h"
 #include "framework/entities/kinds/components.h"
+#include "framework/entities/params/param_set.h"
 #include "tests/support/entity_world_fixture.h"
 
 namespace ecs {
@@ -128,6 +129,71 @@ TEST_F(EntityManagerTest, SavedBlockLayoutAndLoadIntoAFreshWorld) {
 
   fw::ByteArrayInputStream again(saved);
   EXPECT_THROW(loaded.Deserialize(again), fw::ArgumentException) << "ids registered already";
+}
+
+// An entity that holds every kind with a class, each field away from its starting value.
+EntityPtr HoldingEveryKind(World& world, const EntityPtr& other) {
+  const EntityPtr entity = world.CreateEntity(EntityType::Base);
+  CommandList commands;
+  commands.Add(Command{7, 8});
+  entity->AddPosition(1.5f, 2, 3, 4, 5, 6, other)
+      .AddSpeed(0.25f, -1, 2)
+      .AddSeb(RSRES::GAME, 9, 3, IntArray{1, 2})
+      .AddCamera(45, 120)
+      .AddDepth(7, 8)
+      .AddCell(3, 4, other)
+      .AddColor(255, 128, 0, 64)
+      .AddImage(IntArray{5, 6}, IntArray{2, 2})
+      .AddEquip(IntArray{1, 2, 3, 4})
+      .AddMapChip(11, 12)
+      .AddAnimation(2, 5)
+      .AddMap(2, 1, 3, 4, 24, 12, 5, 6, EntityGrid{{other, nullptr}})
+      .AddDirection(3, true)
+      .AddSyncAnimation()
+      .AddHuman(4, 5, 6, 7, 2, 8, 9, 10, other, 11, 12, 1.25f)
+      .AddModifyAnimation(4, 1, 2, 3, 1.5f, 0.5f, 90, 3, 30, 34, true, false, 128)
+      .AddMonster(13)
+      .AddButton(34, 5, true, false, 150, "はい", 1, 2, other, 3, 4)
+      .AddFukidashi(2, FukidashiComponent::TYPE_MAPCHIP, other, 60)
+      .AddGauge(GaugeComponent::TYPE_TIME, 1, 2, 3, other, 40, 3, 4, 5)
+      .AddAI(commands, 3)
+      .AddInvisible()
+      .AddGarbage(17)
+      .AddParameter(std::make_shared<ParamSet>(
+                        ParamSet::Builder().Add(Param::HP, 5, 10, 1, 9, 2, 20).Build()),
+                    EntityList{other})
+      .AddEnemy(2, EnemyComponent::FLAG_BOSS, 1, 3, 4, other)
+      .AddBattle(EntityQueue{other, other})
+      .AddEffect(3, 4, true, 5, 6, other)
+      .AddProjectile(math::Vector3(1, 2, 3), math::Vector3(4, 5, 6), 7, 8, 9, 1, other)
+      .AddInput()
+      .AddPlayer()
+      .AddEmitter(0, 2, 3, 4, 5, 6)
+      .AddCollision(8, 1, 2, 3, true)
+      .AddDrop(DropComponent::TYPE_MONEY, 50, 1.5f, 2.5f, -1);
+  entity->human()->imgIds = IntArray{1, 2, 3};
+  entity->ai()->subject3 = other;
+  entity->cell()->children->Add(other);
+  entity->button()->isHover = true;
+  return entity;
+}
+
+TEST_F(EntityManagerTest, EveryComponentKeepsItsFieldsThroughASave) {
+  const EntityPtr other = NewEntity();
+  const EntityPtr full = HoldingEveryKind(world(), other);
+  const fw::String text = full->ToString();
+  const Bytes saved = Saved(world().entityManager());
+
+  ResetFramework();
+  fw::ByteArrayInputStream input(saved);
+  world().entityManager().Deserialize(input);
+  EXPECT_EQ(input.Available(), 0);
+  const EntityPtr loaded = world().GetEntity(full->id());
+  EXPECT_EQ(loaded->ToString().Utf8(), text.Utf8());
+  EXPECT_EQ(loaded->position()->parent, world().GetEntity(other->id()));
+  EXPECT_EQ(loaded->ai()->scripts[0], (Command{7, 8}));
+  EXPECT_EQ(loaded->parameter()->Item(Param::HP).maxValue(), 10);
+  EXPECT_EQ(Saved(world().entityManager()), saved);
 }
 
 }  // namespace

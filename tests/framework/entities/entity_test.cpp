@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/codec/stream_util.h"
 #include "framework/codec/streams.h"
 #include "framework/entities/kinds/components.h"
 #include "tests/support/entity_world_fixture.h"
@@ -204,11 +205,14 @@ TEST_F(EntityTest, ComponentBlockAndExtraBytes) {
 }
 
 TEST_F(EntityTest, AKindWithoutAClassFailsTheRead) {
-  Bytes bytes(ComponentType::Counts + 1);
-  bytes[0] = ComponentType::Counts;
-  bytes[1 + ComponentType::Speed] = 1;
-  bytes[1 + ComponentType::Damage] = 1;
-  fw::ByteArrayInputStream input(bytes);
+  fw::ByteArrayOutputStream block;
+  fw::StreamUtil::WriteByte(block, ComponentType::Counts);
+  for (int kind = 0; kind < ComponentType::Counts; ++kind) {
+    const bool filled = kind == ComponentType::Speed || kind == ComponentType::Damage;
+    fw::StreamUtil::WriteByte(block, filled ? 1 : 0);
+    if (kind == ComponentType::Speed) SpeedComponent().Serialize(block);
+  }
+  fw::ByteArrayInputStream input(block.ToByteArray());
   const EntityPtr entity = NewEntity();
   EXPECT_THROW(entity->DeserializeComponents(input), MissingComponentException);
   EXPECT_TRUE(entity->hasSpeed());

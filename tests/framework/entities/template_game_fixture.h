@@ -33,15 +33,21 @@ class TemplateGameTest : public fw::test::ScreenTest {
 
   explicit TemplateGameTest(int width = 64, int height = 64) : ScreenTest(width, height) {
     ResetFramework();
-    EntityHooks::Get().GetResourceManager = [this](int set) -> fw::ResourceManager* {
-      return set >= 0 && set < kSets ? sets_[set].get() : nullptr;
-    };
+    InstallResources();
   }
   ~TemplateGameTest() override { ResetFramework(); }
 
   static void ResetFramework() {
     ResetEntityFramework();
     math::Random::SetSeed(1);
+  }
+
+  // The test's resource sets stand for the game's.
+  void InstallResources() {
+    EntityHooks::Get().GetResourceManager = [this](int set) { return Find(set); };
+  }
+  fw::ResourceManager* Find(int set) const {
+    return set >= 0 && set < kSets ? sets_[set].get() : nullptr;
   }
 
   World& world() { return World::world(); }

@@ -8,10 +8,12 @@
 #include <set>
 
 #include "framework/codec/stream_util.h"
+#include "framework/entities/ai/astar.h"
 #include "framework/entities/kinds/event_type.h"
 #include "framework/entities/math/direction.h"
 #include "framework/entities/math/random.h"
 #include "framework/entities/params/param_set.h"
+#include "framework/entities/systems/debug_visualize_system.h"
 #include "framework/entities/systems/overlay_systems.h"
 #include "framework/entities/systems/projectile_systems.h"
 #include "framework/entities/util/zsort_drawing.h"
@@ -46,6 +48,31 @@ struct RunRecord {
   int createdEntities = 0;
   std::vector<int> timedGaugeFill;  // fill width of one timed gauge, step by step
   int timedGaugeLife = 0;
+};
+
+// The map's cells for a path search: a crate or a tree blocks its cell, and grass costs 1.
+class MapGraph : public ai::NodeGraph {
+ public:
+  explicit MapGraph(World& world) : NodeGraph(kCells, kCells), world_(world) { Init(); }
+
+  bool CanConnectNode(const ai::Node& node, int /*dir*/) override {
+    const SubsetPtr blocks = world_.GetSubSet(
+        Filter::And({ComponentType::Cell, ComponentType::Depth})
+            .NorKinds(std::vector<int>{ComponentType::MapChip, ComponentType::Speed,
+                                       ComponentType::Gauge}));
+    for (const EntityPtr& block : blocks->Snapshot()) {
+      const CellComponent& cell = *block->cell();
+      if (cell.xi == node.xi_ && cell.yi == node.yi_) return false;
+    }
+    return true;
+  }
+
+  void UpdateNodeCost(int xi, int yi, bool /*updateConnection*/) override {
+    GetNode(xi, yi).movementCost_ = 1;
+  }
+
+ private:
+  World& world_;
 };
 
 // The game's part of the run: what the template game leaves to a game built on it.
@@ -358,18 +385,55 @@ TEST_F(TemplateGameRunTest, SixHundredFramesOfTheStandardSystems) {
   const int made = kCells * kCells + 2 + 2 + 1 + 1 + 1 + 2 + 2 + record.createdEntities;
   EXPECT_LT(world().entityManager().entitiesCount(), made - 3 * record.impacts);
 
+  // A path search across the map, shown by the debug overlay with the bodies' spheres.
+  MapGraph graph(world());
+  const ai::NodeList* path = ai::Astar::FindPath(graph, 0, 0, kCells - 1, kCells - 1, false);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->size(), 2u * (kCells - 1) + 1);
+  world().GetSystem<DebugVisualizeSystem>()->EnableDebug(
+      DebugVisualizeSystem::DEBUG_DISP_ASTAR | DebugVisualizeSystem::DEBUG_DISP_COLLISION_INFO);
+
   const fw::test::Snapshot shot = Frame([this](fw::Graphics& g) { DrawWorld(g); });
   EXPECT_GT(shot.Count(Rgb(80, 170, 80)), 2000) << "the grass of the map chips";
+  EXPECT_GT(shot.Count(Rgb(40, 220, 240)), 2u * (kCells - 1) * 4) << "the path's cells";
   SavePicture(shot, "template_game.png");
+  ai::Astar::set_lastPath(std::make_shared<ai::NodeList>());
+}
+
+TEST_F(TemplateGameRunTest, AWorldSavedHalfwayRunsOnToTheSameBytes) {
+  constexpr int kSeed = 5;
+  constexpr int kHalfway = kFrames / 2;
+  RunRecord record;
+  Script script(world(), record);
+  StartRun(script);
+  Run(script, kSeed, 0, kHalfway);
+  fw::ByteArrayOutputStream saved;
+  world().Serialize(saved);
+  const std::vector<int> heroIds = script.HeroIds();
+  const std::vector<int> slimeIds = script.SlimeIds();
+  Run(script, kSeed, kHalfway, kFrames);
+  const fw::Bytes straight = Fingerprint();
+
+  ResetFramework();
+  InstallResources();
+  RunRecord resumedRecord;
+  Script resumed(world(), resumedRecord);
+  fw::ByteArrayInputStream input(saved.ToByteArray());
+  world().Deserialize(input);
+  EXPECT_EQ(input.Available(), 0);
+  // The game's handlers came before the systems' when the world was built; so they do again.
+  resumed.Adopt(heroIds, slimeIds);
+  world().Init();
+  Run(resumed, kSeed, kHalfway, kFrames);
+  EXPECT_GT(resumedRecord.impacts, 0);
+  EXPECT_EQ(Fingerprint(), straight);
 }
 
 TEST_F(TemplateGameRunTest, TheSameSeedGivesTheSameWorld) {
   std::vector<fw::Bytes> fingerprints;
   for (int run = 0; run < 2; ++run) {
     ResetFramework();
-    EntityHooks::Get().GetResourceManager = [this](int set) -> fw::ResourceManager* {
-      return set >= 0 && set < kSets ? sets_[set].get() : nullptr;
-    };
+    InstallResources();
     RunRecord record;
     Script script(world(), record);
     StartRun(script);

@@ -91,6 +91,10 @@ TEST_F(WorldFactoriesTest, ParticlesAndGaugesNeedTheMap) {
   EXPECT_EQ(gauge->image()->texHList, (IntArray{kGaugeHeight / 2, kGaugeHeight / 2}));
   EXPECT_EQ(gauge->image()->texVList, (IntArray{0, kGaugeHeight / 2}));
   EXPECT_EQ(gauge->depth()->extra, 10000);
+  // A map without steps is refused instead of dividing by zero.
+  world().map()->stepX = 0;
+  EXPECT_THROW(world().CreateParticle(50, 0, 25, 1, 0, 0, RSRES::EFFECT, kEffectSeb, 0),
+               fw::DivideByZeroException);
   EXPECT_EQ(world().CreateBullet(0, 0, 0, 0, 0, 0, nullptr), nullptr);
   EXPECT_EQ(world().CreateDrop(0, 0, 0, 0, 0, 0), nullptr);
 }

@@ -68,7 +68,7 @@ TEST_F(ScoreTest, ATotalClosedBeforeItHasFadedInIsNoRecord) {
   ASSERT_LT(before, total);
   Ledger(PlayerData::REPORT_BENEFIT, 5)[PlayerData::INCOME] = 100'000;
   MainScreen::Push(Screens::AnnualReport());
-  game_.WaitForText(FormTexts::YEN("pt", total));
+  game_.WaitForText(FormTexts::YEN(FormTexts::LT("pt"), total));
   CloseReport();
   EXPECT_EQ(App().GetHighScore(), before);
   EXPECT_TRUE(game_.IsOnTop("SubFormHiScoreSub"));
@@ -267,11 +267,11 @@ TEST_F(StatisticsTest, ThePagesFormARingAndTheChartKeepsItsMonth) {
   }
   const play::Driver::Point march = game_.FindText("3").value();
   game_.Click(march.x, march.y - 40);
-  game_.WaitForText("M3 Sales:12,000G Profit:3,500G");
+  game_.WaitForText("M3 Sales: 12,000G Profit: 3,500G");
   Ledger(PlayerData::REPORT_BENEFIT, kMarch)[PlayerData::INCOME] = 13'000;
-  game_.WaitForText("M3 Sales:13,000G Profit:4,500G");
+  game_.WaitForText("M3 Sales: 13,000G Profit: 4,500G");
   Click("前年をみる");
-  EXPECT_TRUE(game_.Shows("M3 Sales:0G Profit:0G"));
+  EXPECT_TRUE(game_.Shows("M3 Sales: 0G Profit: 0G"));
 
   game_.Click(228, march.y - 37);
   game_.WaitForTopScreen("SubFormInformation1Sub");

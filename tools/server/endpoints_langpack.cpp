@@ -1,0 +1,93 @@
+// On the common server: "langpack.php" and "lineup.php".
+// - langpack "check": 1 when the server lacks this file at this version and hash, so the client
+//   sends it; "set" keeps it; "lib": two chunks for the language, the library's rows as
+//   "row,English" lines and as "row,translation" lines (--option
+//   langpack.lib.fr=1,Start,Début|...).
+// - lineup "list": one chunk for each entry (--option lineup.list=a|b); "img": one chunk for each
+//   of the comma-separated files, empty when the server has no such picture.
+
+#include <sstream>
+
+#include "routes.h"
+
+namespace server {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  std::stringstream stream(text);
+  for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
+  return pieces;
+}
+
+std::string Option(const Routes& routes, const std::string& key) {
+  const auto found = routes.options.find(key);
+  return found == routes.options.end() ? std::string() : found->second;
+}
+
+std::vector<std::string> Library(const std::string& rows) {
+  std::string english;
+  std::string translated;
+  for (const std::string& row : Split(rows, '|')) {
+    const std::vector<std::string> cells = Split(row, ',');
+    if (cells.size() < 3) continue;
+    english += cells[0] + "," + cells[1] + "\n";
+    translated += cells[0] + "," + cells[2] + "\n";
+  }
+  if (english.empty()) return {};
+  return {english, translated};
+}
+
+}  // namespace
+
+void RegisterGroup_langpack(Routes& routes) {
+  routes.store.Script(
+      "CREATE TABLE IF NOT EXISTS langpacks (file TEXT NOT NULL, ver INTEGER NOT NULL, hash "
+      "INTEGER NOT NULL, data TEXT, userid TEXT, PRIMARY KEY (file, ver, hash))");
+  std::map<std::string, std::vector<std::string>> libraries;
+  for (const auto& [key, value] : routes.options) {
+    if (key.starts_with("langpack.lib.")) libraries[key.substr(13)] = Library(value);
+  }
+  routes.Common("langpack.php", [libraries](const Call& call) {
+    const std::string mode = call.Param("mode");
+    if (mode == "lib") {
+      const std::string lang = call.ParamOr("lang", "");
+      auto found = libraries.find(lang);
+      if (found == libraries.end()) found = libraries.find(lang.substr(0, lang.find('-')));
+      return ChunkReply(found == libraries.end() ? std::vector<std::string>{} : found->second);
+    }
+    const std::vector<Value> key{call.Param("file"), std::stoll(call.Param("ver")),
+                                 std::stoll(call.Param("hash"))};
+    if (mode == "check") {
+      const auto rows =
+          call.store.Run("SELECT 1 FROM langpacks WHERE file = ? AND ver = ? AND hash = ?", key);
+      return OkReply(rows.empty() ? "1" : "0");
+    }
+    if (mode == "set") {
+      call.store.Run(
+          "INSERT OR REPLACE INTO langpacks (file, ver, hash, data, userid) VALUES (?, ?, ?, ?, ?)",
+          {key[0], key[1], key[2], call.body.value_or(""), call.ParamOr("userid", "")});
+      return OkReply("");
+    }
+    throw ProtocolError{ERROR_PARAM_NG, "unknown mode " + mode};
+  });
+
+  const std::vector<std::string> lineup = Split(Option(routes, "lineup.list"), '|');
+  routes.Common("lineup.php", [lineup](const Call& call) {
+    const std::string mode = call.Param("mode");
+    if (mode == "list") return ChunkReply(lineup);
+    if (mode == "img") {
+      std::vector<std::string> pictures;
+      for (const std::string& file : Split(call.Param("files"), ',')) {
+        const auto rows = call.store.Run("SELECT data FROM lineup_images WHERE file = ?", {file});
+        pictures.push_back(rows.empty() ? std::string() : rows[0][0].value_or(""));
+      }
+      return ChunkReply(pictures);
+    }
+    throw ProtocolError{ERROR_PARAM_NG, "unknown mode " + mode};
+  });
+  routes.store.Script(
+      "CREATE TABLE IF NOT EXISTS lineup_images (file TEXT PRIMARY KEY, data BLOB)");
+}
+
+}  // namespace server
