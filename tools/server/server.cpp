@@ -91,7 +91,8 @@ void Server::AddControl() {
     const std::string path = request.get_param_value("path");
     if (!failure || path.empty()) {
       response.status = 400;
-      response.set_content("path= and mode=none|stall|short|error|http_error|garble", "text/plain");
+      response.set_content("path= and mode=none|stall|short|error|http_error|garble|slow",
+                           "text/plain");
       return;
     }
     failures_.Set(path, *failure);
@@ -156,6 +157,10 @@ void Server::Serve(const Routes::Route& route, const httplib::Request& request,
     case Failure::HttpError:
       response.status = kInternalError;
       response.set_content("failure set for this path", "text/plain");
+      return;
+    case Failure::Slow:
+      std::this_thread::sleep_for(std::chrono::milliseconds(options_.stallMillis));
+      response.set_content(Answer(route, request), kContentType);
       return;
     case Failure::Garble:
       response.set_content(Garbled(Answer(route, request)), kContentType);
