@@ -145,10 +145,13 @@ void BootForm::StepInRealTime() {
 
 // Nothing can send the details yet, so none is offered; the error log keeps them.
 void BootForm::ReportError() {
-  // TODO(online): when Http::GetErrorCode() is -1, show error_ alone.
+  constexpr int kErrorAlone = -1;
   const bool writeFailed = !failedWrite_.IsEmpty();
-  const String message = writeFailed ? failedWrite_ + "<br>" + LT("ゲームを終了します")
-                                     : LT(error_) + "<br>" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load());
+  const String code = Http::GetErrorCode() == kErrorAlone
+                          ? String("")
+                          : "<br>" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load());
+  const String message =
+      writeFailed ? failedWrite_ + "<br>" + LT("ゲームを終了します") : LT(error_) + code;
   Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", message);
   formMan_->RemoveAllForms();
   // A disk that refused a write would refuse the error log too.
