@@ -170,6 +170,25 @@ TEST_F(ClientExchange, TheBackupAsksForItsServerAndStoresThere) {
   EXPECT_LT(std::stoi(rows[0][0]), 200);  // it went compressed
 }
 
+// A window records the requests that match its patterns; the next window fetches their answers
+// in one exchange and hands each out once, without a request of its own.
+TEST_F(ClientExchange, ABatchAnswersWhatTheLastWindowRecorded) {
+  ASSERT_TRUE(Client().ConnectLogin(true, false));
+  Client().ConnectGameData(GameDataRecord(7, 1, "v0=5", true));
+  const auto fetch = [&] { return Client().ConnectGameData(GameDataRecord(7, 1, "v0", false)); };
+
+  Client().StartConnectBatching();
+  EXPECT_EQ(fetch().GetInteger("v0"), 5);           // recorded, and fetched from the server
+  Client().ConnectRegistScore("1", "2", "x", "0");  // matches no pattern: not recorded
+  Client().EndConnectBatching();
+
+  Client().StartConnectBatching();
+  server_.Stop();
+  EXPECT_EQ(fetch().GetInteger("v0"), 5);  // from the batch
+  EXPECT_THROW(fetch(), IOException);      // an answer is handed out once
+  Client().EndConnectBatching();
+}
+
 // A download trusts no length: a chunk that is not the length asked for, or a negative size, fails
 // the call before the file would be deleted.
 TEST(SupportDownload, RefusesLengthsThatDoNotAdd) {
