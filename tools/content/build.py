@@ -18,7 +18,7 @@ from .sources import FONT, REPOSITORY, ContentError, read_record_key, write_if_c
 from .studio import Studio
 from .texts import text_entries
 
-_LANGUAGE_CONFIG = b"[global settings]\nflag=switch"  # offers the language button
+_LANGUAGE_CONFIG = b"[global settings]\nflag=switch|create"  # the language button, packs and templates
 _LANGUAGE_PACK_FORMAT = b"text,10,9"  # rows end in a line feed, cells in a tab
 _MOST_WORKERS = 4
 

@@ -78,9 +78,10 @@ class BootForm : public MyFormBase, public JRunnable {
   std::atomic<bool> loaded_ = false;
   std::atomic<int> bowWait_ = 0;  // what is left of the closing pause
   std::atomic<int> errLine_ = 0;  // the loader's last checkpoint, shown as the error code
-  String error_;                  // these two are set before the state becomes ERROR
+  String error_;                  // these are set before the state becomes ERROR
   String errorDetails_;
-  Bytes regist_;  // the registration's reply
+  String failedWrite_;  // what the player is told of a write that failed; empty for other errors
+  Bytes regist_;        // the registration's reply
   JThread th_;
   JRandom maskRandom_;
 

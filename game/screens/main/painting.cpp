@@ -23,6 +23,36 @@ Padding SafeArea() { return GameView::GetInstance().GetBezellessSafeArea(); }
 
 int StatusFrameHeight() { return HeightOf(RESCOM_IMG::STATUS_FRAME); }
 
+namespace {
+
+constexpr float kMenuButtonScale = 0.25f;  // as the menu bar draws its buttons
+constexpr int kNoticeGap = 2;              // between the notices and the menu buttons
+
+int MenuButtonWidth() {
+  const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(0);
+  return ToInt(bounds.Width * kMenuButtonScale);
+}
+
+// The room left of the notices' column, in a wide view; the whole width otherwise.
+int StageWidth() {
+  if (ViewWidth() <= ViewHeight()) return ViewWidth();
+  return NoticeColumnRight() - WidthOf(RESCOM_IMG::INFO_BAR_POPUP);
+}
+
+}  // namespace
+
+int NoticeColumnRight() {
+  const int edge = ViewWidth() - SafeArea().Right;
+  if (ViewWidth() <= ViewHeight()) return edge;
+  return edge - MenuButtonWidth() - kNoticeGap;
+}
+
+int StageX(int width) {
+  const int stage = StageWidth();
+  if (stage >= width) return (stage - width) / 2;
+  return (ViewWidth() - width) / 2;
+}
+
 int GlyphFrame(char16_t character) {
   constexpr std::u16string_view kGlyphs = u"0123456789,G/+-";
   const size_t frame = kGlyphs.find(character);

@@ -104,7 +104,7 @@ std::vector<Address> CellsOnSale(const SaleData& sale, Address centre) {
 
 void DrawSaleEvent(Graphics& g) {
   using namespace Painting;
-  const Panel ribbon(g, (ViewWidth() - WidthOf(RESCOM_IMG::MONTHLY_RIBBON)) / 2, 50);
+  const Panel ribbon(g, StageX(WidthOf(RESCOM_IMG::MONTHLY_RIBBON)), 50);
   ribbon.Image(RESCOM_IMG::MONTHLY_RIBBON);
   ribbon.Text(LT("イベントを設定する場所を選んで下さい"), {35, 10, 128, 16}, kWhite, kCentre);
 }
