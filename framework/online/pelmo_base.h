@@ -394,7 +394,7 @@ class PelmoBase {
   void CountStart();
   void ReadSystemBlock(InputStream& stream);
   void WriteSystemBlock(OutputStream& stream);
-  void RunStartProcess(StartProcess& process);
+  void RunStartProcess(const String& name);
   bool CheckConnectivity();
   void ReadLoginReply(const Array<String>& lines);
   void SetLaunchArguments(const String& line);

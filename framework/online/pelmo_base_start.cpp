@@ -71,22 +71,22 @@ void PelmoBase::Start() {
     Mark(5);
   }
   Mark(6);
+  // A step may add steps, so the list is counted afresh and the step's name copied each time.
   while (true) {
-    StartProcess* process = nullptr;
+    String name;
     {
       const std::lock_guard lock(startLock_);
       if (processNow_ >= static_cast<int>(processList_.size())) break;
-      process = &processList_[processNow_];
+      name = processList_[processNow_].Name;
     }
-    RunStartProcess(*process);
+    RunStartProcess(name);
     const std::lock_guard lock(startLock_);
     ++processNow_;
   }
   Mark(7);
 }
 
-void PelmoBase::RunStartProcess(StartProcess& process) {
-  const String name = process.Name;
+void PelmoBase::RunStartProcess(const String& name) {
   if (name == "login") {
     const int level = networkLevel_;
     const bool retry = level >= NETLEVEL_HIGH || (level == NETLEVEL_MIDDLE && !CheckNetwork());
