@@ -396,6 +396,7 @@ class PelmoBase {
   void WriteSystemBlock(OutputStream& stream);
   void RunStartProcess(const String& name);
   bool CheckConnectivity();
+  void WarnOfARentedHost();
   void ReadLoginReply(const Array<String>& lines);
   void SetLaunchArguments(const String& line);
   void LoadAppListSource(const std::optional<Bytes>& data);
