@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "framework/base/config.h"
+#include "game/online/connect_form.h"
 #include "game/online/http_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "platform/engine/clock.h"
@@ -112,6 +113,25 @@ TEST_F(HttpFormTest, PoppedWhileWorkingItEndsQuietly) {
   game_.RunUntil([&] { return watched.expired(); }, "the form to go");
   EXPECT_EQ(results_, 0);
   EXPECT_FALSE(game_.IsOpen("SubFormDialog"));
+}
+
+}  // namespace
+
+namespace {
+
+// The connecting panel stays until its task says that it has ended, and counts its updates.
+TEST(ConnectFormTest, APushedPanelPopsOnceToldToClose) {
+  play::GameDriver game;
+  game.WaitForTopScreen("TitleForm");
+  game::FormManager::GetInstance().Push(std::make_shared<game::ConnectForm>());
+  game.WaitForTopScreen("ConnectForm");
+  const int frame = game::ConnectForm::Frame();
+  game.Run(20);
+  EXPECT_TRUE(game.IsOnTop("ConnectForm"));
+  EXPECT_GE(game::ConnectForm::Frame(), frame + 19);
+  game::ConnectForm::close_ = true;
+  game.Run(2);
+  EXPECT_FALSE(game.IsOpen("ConnectForm"));
 }
 
 }  // namespace
