@@ -4,6 +4,8 @@
 
 #include "framework/app/application.h"
 #include "framework/app/routine.h"
+#include "framework/base/jthread.h"
+#include "framework/online/http.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/loopback_server.h"
 
@@ -43,6 +45,41 @@ TEST_F(ServerProcedureTest, ATimeOutLeavesAnEmptyAnswer) {
 
 TEST_F(ServerProcedureTest, AnErrorLeavesAnEmptyAnswer) {
   EXPECT_EQ(Call("nothing.php", {"x"}), "");  // HTTP 404
+}
+
+}  // namespace
+
+namespace {
+
+// With the retry question allowed, a refused connection asks the player, and the first button tries
+// again; the second gives the failure to the caller.
+TEST(HttpRetryTest, TheFirstButtonTriesAgainAndTheSecondGivesUp) {
+  test::LoopbackServer server;
+  play::GameDriver game;
+  game.WaitForTopScreen("TitleForm");
+  const fw::String url = (server.Address() + "android/gm138/cgi/time.php").c_str();
+  server.Stop();
+  game.Answer("Retry");
+  game.Answer("Cancel");
+  std::atomic<bool> done = false;
+  std::string failure;
+  fw::JThread caller([&] {
+    fw::Http::SetRetryEnable(true);
+    try {
+      fw::Http::Connect(url, std::nullopt, true);
+    } catch (const fw::IOException& error) {
+      failure = error.what();
+    }
+    fw::Http::SetRetryEnable(false);
+    done = true;
+  });
+  caller.Start();
+  game.RunUntil([&] { return done.load(); }, "the request to give up");
+  caller.Join();
+  EXPECT_FALSE(failure.empty());
+  ASSERT_EQ(game.Messages().size(), 2u);
+  EXPECT_NE(game.Messages()[0].find("Failure to network connection."), std::string::npos)
+      << game.Messages()[0];
 }
 
 }  // namespace

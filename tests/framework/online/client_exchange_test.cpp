@@ -9,6 +9,7 @@
 #include "framework/base/progress.h"
 #include "framework/codec/stream_util.h"
 #include "framework/io/record_store.h"
+#include "framework/io/storage.h"
 #include "framework/online/game_data_record.h"
 #include "framework/online/pelmo_base.h"
 #include "tests/support/byte_literals.h"
@@ -25,6 +26,9 @@ class StoringClient final : public PelmoBase {
  public:
   void Save() override { RecordStore::WriteRecord(kStore, kRecord, Write()); }
   void SaveAll() override { Save(); }
+  void OnStart() override { progressAtStart = GetStartProgress(); }
+
+  int progressAtStart = -1;
 };
 
 class ClientExchange : public testing::Test {
@@ -202,6 +206,32 @@ TEST(SupportDownload, RefusesLengthsThatDoNotAdd) {
   EXPECT_EQ(server.Query("SELECT count(*) FROM support_files")[0][0], "3");
   EXPECT_EQ(test::ToHex(PelmoBase::SpIn("whole")), "0A 0B 0C");
   EXPECT_EQ(server.Query("SELECT count(*) FROM support_files")[0][0], "2");  // deleted once whole
+  Config::DEBUG = true;
+}
+
+// The start-up logs in, fetches the app list and keeps it, hands over to the game, and ends; the
+// login brings the launch arguments.
+TEST(StartUp, RunsItsStepsInOrder) {
+  Config::DEBUG = false;
+  test::TempUserData data;
+  RecordStore::CreateRecordStore();
+  test::LoopbackServer server({.arguments = {"--option", "login.arguments=5,0x1F,abc"}});
+  StoringClient client;
+  client.Init(115, "", server.Address().c_str(), Bytes(), PelmoBase::NETLEVEL_LOW, false);
+  EXPECT_EQ(client.GetStartProgress(), 0);
+  client.Start();
+  EXPECT_EQ(client.progressAtStart, 50);  // the client's own steps done, the game's not
+  EXPECT_EQ(client.GetStartProgress(), 100);
+  EXPECT_TRUE(client.IsStart());
+  EXPECT_TRUE(client.IsLogin());
+  EXPECT_EQ(client.GetAppListDate(), 20261201);
+  EXPECT_TRUE(Storage::Exists(Storage::MEDIA_DATAFOLDER, PelmoBase::APPLIST_FILE));
+  ASSERT_EQ(client.GetArgumentsNum(), 3);
+  EXPECT_EQ(client.GetArgumentInt(1), 31);
+  EXPECT_EQ(client.GetArgumentInt(2), 0);
+  EXPECT_EQ(client.GetArgument(3), "");
+  client.Finish();
+  EXPECT_FALSE(client.IsStart());
   Config::DEBUG = true;
 }
 
