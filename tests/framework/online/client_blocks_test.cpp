@@ -152,3 +152,22 @@ TEST(SupportUpload, CutsTheDataIntoPieces) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// With no server set, a request fails at once with the transport's code, and no screen waits.
+TEST_F(ClientBlocks, WithoutAServerEveryRequestFailsAtOnce) {
+  TestClient client;
+  client.Init(115, "", "", Bytes(), PelmoBase::NETLEVEL_LOW, false);
+  EXPECT_FALSE(client.ConnectLogin(false, false));  // the lowest level goes on without a login
+  EXPECT_THROW(client.ConnectLogin(true, false), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+  EXPECT_THROW(client.ConnectLangPackCheck("f", 1, 1), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+  EXPECT_THROW(PelmoBase::SpIn("code"), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+}
+
+}  // namespace
+}  // namespace fw
