@@ -116,7 +116,7 @@ void IApplication::ClaimDataFolder() {
     dataPath_ = platform::UserDataFolder();
   } catch (const platform::NoHomeFolder&) {
     StartProblems::Report({.lines = {"ホームフォルダが見つかりません。",
-                                     "セーブデータを置く場所がないため、<br>起動できません。"}});
+                                     "セーブデータを保存できないため、<br>起動できません。"}});
     return;
   }
   // A folder that cannot hold the lock file cannot hold saves either; the boot says so.

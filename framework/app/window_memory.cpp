@@ -1,6 +1,5 @@
 #include "framework/app/window_memory.h"
 
-#include "platform/engine/files.h"
 #include "platform/engine/preferences.h"
 
 namespace fw::window_memory {
@@ -22,16 +21,12 @@ std::optional<int> ReadInt(const char* key) {
 }  // namespace
 
 std::optional<platform::WindowPlace> Recall() {
-  try {
-    const std::optional<int> x = ReadInt(kX);
-    const std::optional<int> y = ReadInt(kY);
-    const std::optional<int> width = ReadInt(kWidth);
-    const std::optional<int> height = ReadInt(kHeight);
-    if (!x || !y || !width || !height) return std::nullopt;
-    return platform::WindowPlace{*x, *y, *width, *height};
-  } catch (const platform::NoHomeFolder&) {
-    return std::nullopt;  // the game itself says that it cannot start
-  }
+  const std::optional<int> x = ReadInt(kX);
+  const std::optional<int> y = ReadInt(kY);
+  const std::optional<int> width = ReadInt(kWidth);
+  const std::optional<int> height = ReadInt(kHeight);
+  if (!x || !y || !width || !height) return std::nullopt;
+  return platform::WindowPlace{*x, *y, *width, *height};
 }
 
 void Keep(const platform::Window& window) {

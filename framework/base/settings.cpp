@@ -102,6 +102,31 @@ bool GetBool(const String& key, bool fallback) {
   throw FormatException("The setting " + key + " must be true or false.");
 }
 
+namespace {
+
+int HexDigit(char16_t c, const String& key) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  throw FormatException("The setting " + key + " is not hexadecimal.");
+}
+
+}  // namespace
+
+Bytes GetHexBytes(const String& key, const String& fallback, int length) {
+  const String text = Get(key, fallback);
+  if (text.Length() != length * 2) {
+    throw FormatException("The setting " + key + " is not " + length + " bytes.");
+  }
+  Bytes bytes(length);
+  for (int i = 0; i < length; ++i) {
+    const int high = HexDigit(text[i * 2], key);
+    const int low = HexDigit(text[i * 2 + 1], key);
+    bytes[i] = static_cast<uint8_t>(high * 16 + low);
+  }
+  return bytes;
+}
+
 bool IsDebug() { return GetBool("debug"); }
 
 void Set(const String& key, const String& value) {

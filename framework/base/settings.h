@@ -3,6 +3,7 @@
 // any thread.
 #pragma once
 
+#include "framework/base/array.h"
 #include "framework/base/errors.h"
 #include "framework/base/string.h"
 
@@ -34,6 +35,8 @@ void LoadDefault();
 String Get(const String& key, const String& fallback = nullptr);
 int GetInt(const String& key, int fallback = 0);
 bool GetBool(const String& key, bool fallback = false);  // true/false, yes/no, on/off, 1/0
+// Hexadecimal text of exactly `length` bytes ("5a3c96"), as keys are written.
+Bytes GetHexBytes(const String& key, const String& fallback, int length);
 
 bool IsDebug();  // The setting "debug".
 

@@ -12,6 +12,8 @@ namespace {
 constexpr int kByteValues = 256;
 constexpr int kHeaderBits = 32;
 constexpr int kFirstBufferBytes = 1024;
+// 256 values need at most 255 levels below the root; a deeper tree was never written by Compress.
+constexpr int kDeepestTree = 256;
 
 struct Node {
   Node* parent = nullptr;
@@ -141,12 +143,29 @@ void WriteCode(BitWriter& bits, const Node& leaf) {
   for (auto bit = path.rbegin(); bit != path.rend(); ++bit) bits.WriteBit(*bit);
 }
 
-Node* ReadNode(Tree& tree, BitReader& bits) {
+// The input may come from a server, so a tree that no compressor writes is refused as a bad
+// index: one that goes deeper than any code can, or one that is a single leaf, under which the
+// codes would take no bits and the output would never end.
+Node* ReadNode(Tree& tree, BitReader& bits, int depth) {
+  if (depth > kDeepestTree) ThrowBadIndex(depth, kDeepestTree);
   if (bits.ReadBit() == 1) return tree.Make({.value = bits.ReadByte()});
   Node* node = tree.Make({});
-  node->left = ReadNode(tree, bits);
-  if (bits.ReadBit() == 0) node->right = ReadNode(tree, bits);
+  node->left = ReadNode(tree, bits, depth + 1);
+  if (bits.ReadBit() == 0) node->right = ReadNode(tree, bits, depth + 1);
   return node;
+}
+
+Node* ReadTree(Tree& tree, BitReader& bits) {
+  Node* root = ReadNode(tree, bits, 0);
+  if (!root->left) ThrowBadIndex(0, 0);
+  return root;
+}
+
+// A 1 bit at a node without a right child has nowhere to go.
+const Node& Child(const Node& node, int bit) {
+  if (bit == 0) return *node.left;
+  if (!node.right) ThrowBadIndex(1, 1);
+  return *node.right;
 }
 
 }  // namespace
@@ -179,14 +198,11 @@ Bytes Expand(const Bytes& data) {
 
   Tree tree;
   BitReader bits(data);
-  const Node* root = ReadNode(tree, bits);
+  const Node* root = ReadTree(tree, bits);
   ByteArrayOutputStream out;
   while (bits.Point() < end) {
     const Node* node = root;
-    while (node->left) {
-      node = bits.ReadBit() == 1 ? node->right : node->left;
-      if (!node) ThrowNullReference();
-    }
+    while (node->left) node = &Child(*node, bits.ReadBit());
     out.Write(node->value);
   }
   return out.ToByteArray();

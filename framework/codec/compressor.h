@@ -16,7 +16,9 @@ namespace fw::Compressor {
 // Nothing stays nothing and an empty array stays empty.
 std::optional<Bytes> Compress(const std::optional<Bytes>& data);
 Bytes Compress(const Bytes& data);
-// Throws IndexOutOfRangeException when the bits run past the data.
+// Throws IndexOutOfRangeException when the bits run past the data, and for a tree that Compress
+// never writes: a single leaf, a right step where there is no right child, or more than 256
+// levels.
 std::optional<Bytes> Expand(const std::optional<Bytes>& data);
 Bytes Expand(const Bytes& data);
 

@@ -108,7 +108,7 @@ void Storage::Write(const String& filename, const Bytes& data) const {
     return;
   }
   const std::string path = PathOf(name);
-  WithFileErrors([&] {
+  WithWriteErrors([&] {
     if (DenotesFolder(path)) {
       platform::MakeFolders(path);
     } else {

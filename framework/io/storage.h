@@ -5,8 +5,8 @@
 namespace fw {
 
 // Files by storage medium: the player's data folder, the record folder, a table in memory, or the
-// packaged resources. A missing file is no error. Denied access throws NotPermitException, and any
-// other failure IOException.
+// packaged resources. A missing file is no error. A write that fails throws WriteFailedException;
+// denied access otherwise throws NotPermitException, and any other failure IOException.
 class Storage {
  public:
   enum : int { MEDIA_MEMORY, MEDIA_DATAFOLDER, MEDIA_HEAP, MEDIA_RESOURCE, MEDIA_RECORDSTORE };

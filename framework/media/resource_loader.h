@@ -1,46 +1,78 @@
+// Loads a list of resource sets, or runs a list of named loading jobs, on a worker and waits
+// until all are done, so that a game can fill its resource slots in one call at start-up.
 #pragma once
 
-#include <map>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/media/resource_manager.h"
 
 namespace fw {
 
-struct ImageEntry;
-
-// One pass of loading a set from an archive: the ordinary entries the first time, and the deferred
-// ones after that.
-class ResourceManager::Loader {
+class ResourceLoader {
  public:
-  Loader(ResourceManager& set, JarInflater& jar) : set_(set), jar_(jar) {}
+  using Slot = std::shared_ptr<ResourceManager>;
 
-  void ReadLists();
-  void LoadEntries();
+  class LoadTask {
+   public:
+    enum class States : int { None, Loading, Complete, Failure };
+    using TaskMethod = std::function<void(const String& name)>;
 
- private:
-  struct Step {
-    int kind = RES_IMAGE;
-    int index = 0;
+    static constexpr int NO_RECORD = -1;
+
+    // Fills `field`, which must outlive the loading, with record `resRecord` of record store 1
+    // loaded into `res` (a new set when it is null).
+    LoadTask(Slot& field, int resRecord, Slot res = nullptr);
+    // The same from the resource archive `resDirectory`.
+    LoadTask(Slot& field, const String& resDirectory, Slot res = nullptr);
+    // Calls `method` with the name.
+    LoadTask(TaskMethod method, const String& name);
+
+    // A slot that already holds a set is left as it is.
+    void Execute();
+    // A named task is the same as another of its name, any other one the same as a task that
+    // fills the same slot.
+    bool SameAs(const LoadTask& other) const;
+
+    States State() const { return state_; }
+    std::exception_ptr Error() const { return error_; }
+
+    String Name;
+    Slot* Field = nullptr;
+    int ResRecord = NO_RECORD;
+    String ResDirectory;
+    TaskMethod Method;
+    Slot Resource;
+
+   private:
+    friend class ResourceLoader;
+
+    std::atomic<States> state_ = States::None;
+    std::exception_ptr error_;
   };
 
-  void ReadList(int kind);
-  std::vector<Step> IndexLists();
-  void MakePlaces();
-  std::vector<Step> EveryPlace() const;
-  void LoadEntry(const Step& step);
-  void LoadImageEntry(int index, const String& text);
-  ImagePtr MakeImage(const ImageEntry& entry) const;
-  void LoadSebEntry(int index, const String& text);
-  void LoadSoundEntry(int index, const String& text);
-  void LoadCompositions();
-  void PackAtlases();
-  Bytes ReadFile(const String& name) const;
-  bool RecordsNamesOf(int kind) const { return (set_.recordNameBits_ >> kind & 1) != 0; }
+  // Replaces the first task that is the same, or else appends.
+  void Add(std::shared_ptr<LoadTask> task);
+  void Add(LoadTask::TaskMethod method, const String& name);
+  void Add(Slot& field, int resRecord, Slot res);
+  void Add(Slot& field, const String& resName);
 
-  ResourceManager& set_;
-  JarInflater& jar_;
-  std::map<String, SebPtr> sebsByFile_;
+  // Complete tasks in percent; a loader without tasks has nothing left to do and reports 100.
+  int Progress() const;
+
+  // Runs every task that is not complete yet, one after another on a worker, and waits. Then
+  // throws the error of the first task that failed; the others keep what they loaded.
+  void StartLoading();
+
+  const std::vector<std::shared_ptr<LoadTask>>& Tasks() const { return tasks_; }
+
+ private:
+  static void Run(LoadTask& task);
+
+  std::vector<std::shared_ptr<LoadTask>> tasks_;
 };
 
 }  // namespace fw

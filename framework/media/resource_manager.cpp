@@ -10,7 +10,7 @@
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/media/file_names.h"
-#include "framework/media/resource_loader.h"
+#include "framework/media/resource_manager_loader.h"
 #include "framework/media/sound_ogg.h"
 
 namespace fw {

@@ -196,7 +196,8 @@ void HttpObject::Start(const Exchange& exchange) {
   if (exchange.body) body = ToVector(*exchange.body);
   auto request = std::make_unique<platform::WebRequest>(exchange.url.Utf8(), std::move(body));
   const std::scoped_lock lock(mutex_);
-  http_ = std::move(request);
+  // An interruption that came first leaves no request to wait for.
+  if (!interrupted_) http_ = std::move(request);
 }
 
 bool HttpObject::PollFinished(int64_t startMillis, int timeoutMillis) {

@@ -394,8 +394,9 @@ class PelmoBase {
   void CountStart();
   void ReadSystemBlock(InputStream& stream);
   void WriteSystemBlock(OutputStream& stream);
-  void RunStartProcess(StartProcess& process);
+  void RunStartProcess(const String& name);
   bool CheckConnectivity();
+  void WarnOfARentedHost();
   void ReadLoginReply(const Array<String>& lines);
   void SetLaunchArguments(const String& line);
   void LoadAppListSource(const std::optional<Bytes>& data);

@@ -10,6 +10,7 @@
 #include "framework/base/jlocale.h"
 #include "framework/base/jthread.h"
 #include "framework/base/log.h"
+#include "framework/base/settings.h"
 #include "framework/base/string_util.h"
 #include "framework/base/swallow.h"
 #include "framework/codec/encrypter.h"
@@ -19,6 +20,8 @@
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/pelmo_base.h"
+
+#include <regex>
 
 namespace fw {
 namespace {
@@ -71,22 +74,23 @@ void PelmoBase::Start() {
     Mark(5);
   }
   Mark(6);
+  WarnOfARentedHost();
+  // A step may add steps, so the list is counted afresh and the step's name copied each time.
   while (true) {
-    StartProcess* process = nullptr;
+    String name;
     {
       const std::lock_guard lock(startLock_);
       if (processNow_ >= static_cast<int>(processList_.size())) break;
-      process = &processList_[processNow_];
+      name = processList_[processNow_].Name;
     }
-    RunStartProcess(*process);
+    RunStartProcess(name);
     const std::lock_guard lock(startLock_);
     ++processNow_;
   }
   Mark(7);
 }
 
-void PelmoBase::RunStartProcess(StartProcess& process) {
-  const String name = process.Name;
+void PelmoBase::RunStartProcess(const String& name) {
   if (name == "login") {
     const int level = networkLevel_;
     const bool retry = level >= NETLEVEL_HIGH || (level == NETLEVEL_MIDDLE && !CheckNetwork());
@@ -109,6 +113,23 @@ void PelmoBase::RunStartProcess(StartProcess& process) {
   } else {
     OnStart(name);
   }
+}
+
+// A debug build warns that a bare numeric address, or a host under the rented servers' domain that
+// the setting "debug.rented_domain" names, may be blocked abroad.
+void PelmoBase::WarnOfARentedHost() {
+  if (!Config::DEBUG) return;
+  const String host = [this] {
+    const std::lock_guard lock(fieldsLock_);
+    return publicHost_;
+  }();
+  const bool numeric = std::regex_search(host.Utf8(), std::regex("(^|//)[0-9]+\\.[0-9.]+([:/]|$)"));
+  const String rentedDomain = Settings::Get("debug.rented_domain", "");
+  const bool rented = !rentedDomain.IsEmpty() && host.Contains(rentedDomain);
+  if (!numeric && !rented) return;
+  PelmoPlugin::ShowToast(
+      "『" + host +
+      "』は海外でブロックされる可能性があります。\n別の名前でドメインを登録しましょう。");
 }
 
 bool PelmoBase::CheckConnectivity() {

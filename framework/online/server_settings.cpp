@@ -23,27 +23,6 @@ String Folder(const String& key) {
   return address + "/";
 }
 
-int HexDigit(char16_t c, const String& key) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  throw FormatException("The setting " + key + " is not hexadecimal.");
-}
-
-Bytes HexBytes(const String& key, const char* fallback, int length) {
-  const String text = Settings::Get(key, fallback);
-  if (text.Length() != length * 2) {
-    throw FormatException("The setting " + key + " is not " + length + " bytes.");
-  }
-  Bytes bytes(length);
-  for (int i = 0; i < length; ++i) {
-    const int high = HexDigit(text[i * 2], key);
-    const int low = HexDigit(text[i * 2 + 1], key);
-    bytes[i] = static_cast<uint8_t>(high * 16 + low);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 String GameServer(bool develop) {
@@ -66,12 +45,14 @@ String BootCounter() { return Settings::Get("server.boot_counter", ""); }
 
 String AnalyticsServer() { return Settings::Get("server.analytics", ""); }
 
-Bytes QueryKey() { return HexBytes("key.query", kDefaultQueryKey, kQueryKeyLength); }
+Bytes QueryKey() { return Settings::GetHexBytes("key.query", kDefaultQueryKey, kQueryKeyLength); }
 
-Bytes HidingKey() { return HexBytes("key.hiding", kDefaultHidingKey, kHidingKeyLength); }
+Bytes HidingKey() {
+  return Settings::GetHexBytes("key.hiding", kDefaultHidingKey, kHidingKeyLength);
+}
 
 int32_t PostMark() {
-  const Bytes bytes = HexBytes("key.post_mark", kDefaultPostMark, kPostMarkLength);
+  const Bytes bytes = Settings::GetHexBytes("key.post_mark", kDefaultPostMark, kPostMarkLength);
   uint32_t mark = 0;
   for (const uint8_t byte : bytes) mark = mark << 8 | byte;
   return static_cast<int32_t>(mark);

@@ -12,6 +12,7 @@
 #include "game/core/app_data.h"
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
+#include "game/core/write_failure.h"
 #include "game/online/pelmo_service.h"
 
 namespace game {
@@ -72,6 +73,8 @@ void Main::OnCreate() {
 void Main::OnUpdate() {
   try {
     RunFrame();
+  } catch (const WriteFailedException& error) {
+    ReportFailedWrite(error);
   } catch (const NotPermitException& error) {
     ReportMissingPermission(error);
   } catch (const std::exception& error) {
@@ -101,6 +104,13 @@ void Main::OnDestroy() { AppPlugin::Finish(); }
 void Main::ReportMissingPermission(const NotPermitException& error) {
   Dialog::Show(Dialog::DIALOG_INFO, "確認",
                Language::LT("起動できません。") + "<br>" + Language::LT(error.DisplayMessage()));
+  CloseAllForms();
+}
+
+void Main::ReportFailedWrite(const WriteFailedException& error) {
+  Swallow("Main::OnUpdate", error);
+  const String text = WriteFailureMessage(error) + "<br>" + Language::LT("ゲームを終了します");
+  Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", text);
   CloseAllForms();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/app/application.h"
+#include "framework/io/file_errors.h"
 #include "framework/media/media_fwd.h"
 #include "game/core/prelude.h"
 
@@ -30,6 +31,7 @@ class Main : public IApplication {
  private:
   void RunFrame();
   void ReportMissingPermission(const NotPermitException& error);
+  void ReportFailedWrite(const WriteFailedException& error);
   void ReportError(const std::exception& error);
   void OfferErrorReport(const std::exception& error);
   void CloseAllForms();

@@ -103,8 +103,7 @@ void HttpForm::TakeFailure(const std::shared_ptr<ResultData>& data) {
 
 // The form being popped, the dialog lands on top of the stack. Its answer is not read.
 void HttpForm::ShowError(const String& text) {
-  const auto dialog =
-      SubFormDialog::MakeDialog(text, SubFormDialog::BUTTON_ID::YES_NO);
+  const auto dialog = SubFormDialog::MakeDialog(text, SubFormDialog::BUTTON_ID::YES_NO);
   dialog->AnswerWithSelectKey();
   Push(dialog);
 }

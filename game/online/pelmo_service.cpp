@@ -1,8 +1,16 @@
 #include "game/online/pelmo_service.h"
 
+#include "framework/app/application.h"
+#include "framework/app/canvas.h"
+#include "framework/base/hooks.h"
+#include "framework/base/jthread.h"
 #include "framework/codec/stream_util.h"
+#include "framework/form/form_manager_base.h"
+#include "framework/language/pelmo_text.h"
+#include "framework/native/pelmo_plugin.h"
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
 
 namespace game {
 namespace {
@@ -30,7 +38,29 @@ void PelmoService::OnInit() {
 }
 
 void PelmoService::OnStart() {
-  // TODO(online): the version check, the friends' registration and the lineup screen.
+  if (SendsToTheUpdate()) return;
+  // TODO(online): the friends' registration, a random friend, the lineup and its screen.
+}
+
+// A newer version on the server sends the player to the store and ends the game, whatever the
+// answer to the question.
+bool PelmoService::SendsToTheUpdate() {
+  constexpr int kPollMillis = 10;
+  ConnectVersion();
+  if (GetAppliVersion() >= GetLatestVersion()) return false;
+  const auto dialog =
+      SubFormMessageWindowSub::MakeConfirmDialog(PelmoText::LT("ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います"));
+  CallOnUiThread([&dialog] { AppData::Push(dialog); });
+  while (CallOnUiThread([&dialog] { return dialog->CheckUsable(); })) JThread::Sleep(kPollMillis);
+  const String package = PelmoPlugin::GetPackageName();
+  CallOnUiThread([&package] {
+    Canvas::GetInstance().OpenBrowser(
+        "market://details?id=" + package +
+        "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D" + package +
+        "_lite%26utm_campaign%3Dbanner");
+    IApplication::GetCurrentApp().GetFormManager()->RemoveAllForms();
+  });
+  return true;
 }
 
 void PelmoService::OnLoad(InputStream& stream) {

@@ -39,6 +39,8 @@ class PelmoService final : public PelmoBase {
   void SaveAll() override;
 
  private:
+  bool SendsToTheUpdate();
+
   // The blocks of services that this build does not run yet, kept as they were read so that
   // writing the block back loses nothing.
   std::optional<Bytes> friendBlock_ = Bytes();

@@ -110,9 +110,15 @@ std::string FindAssetFolder() {
 }  // namespace
 
 FileError::FileError(const std::string& path, int code)
-    : std::runtime_error(path + ": " + std::generic_category().message(code)), code_(code) {}
+    : std::runtime_error(path + ": " + std::generic_category().message(code)),
+      path_(path),
+      code_(code) {}
 
 bool FileError::AccessDenied() const { return code_ == EACCES || code_ == EPERM; }
+
+bool FileError::NoRoom() const { return code_ == ENOSPC || code_ == EDQUOT || code_ == EFBIG; }
+
+bool FileError::ReadOnly() const { return code_ == EROFS || AccessDenied(); }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
   const std::optional<int64_t> size = FileSize(path);

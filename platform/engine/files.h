@@ -16,8 +16,14 @@ class FileError : public std::runtime_error {
  public:
   FileError(const std::string& path, int code);
   bool AccessDenied() const;
+  // The disk, the user's quota or the file-size limit has no room left.
+  bool NoRoom() const;
+  // The file system is mounted read-only, or the user may not write there.
+  bool ReadOnly() const;
+  const std::string& Path() const { return path_; }
 
  private:
+  std::string path_;
   int code_ = 0;
 };
 

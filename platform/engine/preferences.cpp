@@ -50,9 +50,18 @@ std::map<std::string, Value> ReadValues(const std::string& path) {
   return values;
 }
 
+// Without a home folder there is no file, and the values last for this run only.
+std::string FileOfTheStore() {
+  try {
+    return UserDataFolder() + "/preferences";
+  } catch (const NoHomeFolder&) {
+    return "";
+  }
+}
+
 // Follows the user's data folder, which tests move.
 Store& CurrentStore() {
-  const std::string path = UserDataFolder() + "/preferences";
+  const std::string path = FileOfTheStore();
   if (store.path == path) return store;
   store = {.path = path};
   try {
@@ -64,7 +73,7 @@ Store& CurrentStore() {
 }
 
 void WriteIfUnsaved(Store& current) {
-  if (!current.unsaved) return;
+  if (!current.unsaved || current.path.empty()) return;
   std::ostringstream lines;
   for (const auto& [key, value] : current.values) {
     const std::string text =

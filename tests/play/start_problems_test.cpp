@@ -8,6 +8,8 @@
 
 #include "platform/engine/files.h"
 #include "tests/play/game_driver.h"
+#include "tests/play/own_process.h"
+#include "tests/play/small_disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -44,6 +46,45 @@ TEST(StartProblemsTest, ABadLineOfTheSettingsIsShownByItsNumber) {
   play::GameDriver game({.dataFolder = data, .settingsFile = settings});
   EXPECT_THAT(MessageBeforeTheEnd(game), AllOf(HasSubstr("Line 3"), HasSubstr(settings)));
   EXPECT_FALSE(fs::exists(fs::path(data) / "rs"));
+}
+
+// A first start, in a process of its own, leaves the saves' records in the folder.
+void StartOnce(const std::string& data) {
+  const auto toTheTitle = [&] {
+    play::GameDriver game({.dataFolder = data});
+    game.WaitForTopScreen("TitleForm");
+    return EXIT_SUCCESS;
+  };
+  ASSERT_TRUE(play::WaitForChild(play::StartInOwnProcess(toTheTitle)).ExitedWith(EXIT_SUCCESS));
+}
+
+// The start writes the system save, and says what failed, why and where, and offers nothing
+// that the game cannot do.
+void ExpectTheFailedWriteSaid(const std::string& data, const std::string& why) {
+  play::GameDriver game({.dataFolder = data});
+  game.AllowError("/rs/.0000");  // each write of the system save fails
+  const std::string message = MessageBeforeTheEnd(game);
+  EXPECT_THAT(message,
+              AllOf(HasSubstr("could not be written"), HasSubstr(why), HasSubstr(data + "/rs")));
+  EXPECT_THAT(message, testing::Not(HasSubstr("send")));
+}
+
+TEST(FailedStartTest, AFullDiskIsSaidWithThePlaceOfTheSaves) {
+  constexpr rlim_t kLessThanTheSystemSave = 64;
+  const test::TempFolder data;
+  StartOnce(data.Path());
+  const play::FileSizeLimit full(kLessThanTheSystemSave);
+  ExpectTheFailedWriteSaid(data.Path(), "The disk is full.");
+}
+
+TEST(FailedStartTest, AReadOnlyDiskIsSaidWithThePlaceOfTheSaves) {
+  if (!play::SmallDisk::EnterPrivateMounts()) GTEST_SKIP() << "no mount namespace for this process";
+  const test::TempFolder data;
+  play::SmallDisk disk(data.Path());
+  if (!disk.IsMounted()) GTEST_SKIP() << "no memory file system to mount";
+  StartOnce(data.Path());
+  disk.MakeReadOnly();
+  ExpectTheFailedWriteSaid(data.Path(), "Writing is not allowed");
 }
 
 }  // namespace

@@ -49,8 +49,10 @@ std::map<std::string, std::string> LoopbackServer::SettingsLines() const {
       {"server.support", address_ + "support/"},
       {"server.backup", address_ + "backup/"},
       {"server.backup_save", address_ + "save/"},
-      {"server.user_id", address_ + "boot/make_userid.php?"},
-      {"server.boot_counter", address_ + "boot/access_counter.php?"},
+      {"server.user_id", address_ + "boot/userid.php?"},
+      {"server.boot_counter", address_ + "boot/counter.php?"},
+      {"host.web", "http://127.0.0.1:" + std::to_string(port_)},
+      {"path.package", "pkg"},
       {"server.analytics", address_ + "collect"},
       {"net.timeout_ms", std::to_string(options_.requestTimeoutMillis)},
   };

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "tests/play/game_driver.h"
 #include "tests/play/own_process.h"
 #include "tests/play/random_clicker.h"
 #include "tests/play/saved_stores.h"
+#include "tests/play/small_disk.h"
 #include "tests/play/tool_options.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,6 +34,9 @@ that each play in a process of their own. See docs/testing.md.
   --seed N         the seed of the first stretch; each next one adds 1 (1)
   --jobs N         processes at a time (1)
   --limit SECONDS  a process that takes longer hangs (3600)
+  --full-disk N    every Nth stretch plays on a disk that has room for the system save but for
+                   no game, so that every save fails and the game must say so and play on; 0 for
+                   none (4)
 )";
 
 struct Request {
@@ -41,8 +46,12 @@ struct Request {
   uint64_t seed = 1;
   int jobs = 1;
   unsigned limitSeconds = 3600;
+  int fullDiskEvery = 4;
 
-  bool IsSensible() const { return frames >= 1 && stretch >= 1 && jobs >= 1; }
+  bool IsSensible() const { return frames >= 1 && stretch >= 1 && jobs >= 1 && fullDiskEvery >= 0; }
+  bool IsOnAFullDisk(int index) const {
+    return fullDiskEvery > 0 && index % fullDiskEvery == fullDiskEvery - 1;
+  }
 };
 
 struct Stretch {
@@ -50,7 +59,16 @@ struct Stretch {
   fs::path source;
   int frames = 0;
   uint64_t seed = 0;
+  bool onAFullDisk = false;
 };
+
+// Room for the system save, which is far smaller, but for no game.
+constexpr rlim_t kRoomForNoGame = 8 * 1024;
+
+// What each refused write says, on a disk with no room left.
+constexpr const char* kNoRoomLeft = "File too large";
+// The first line of what the player is told of a failed automatic save.
+constexpr const char* kAutoSaveFailed = "The autosave failed.";
 
 fs::path FramesNote(const fs::path& scratch, int index) {
   return scratch / fmt::format("frames-{}", index);
@@ -64,8 +82,22 @@ int PlayStretch(const Stretch& stretch, const fs::path& scratch) {
   play::ContinueTheAutomaticSave(game);
   game.WaitForScreen("SelectForm");
   const int start = game.Frame();
-  play::RandomClicker(game, static_cast<unsigned>(stretch.seed)).Play(stretch.frames);
-  std::ofstream(FramesNote(scratch, stretch.index)) << game.Frame() - start;
+  int timesTold = 0;
+  {
+    std::optional<play::FileSizeLimit> fullDisk;
+    if (stretch.onAFullDisk) {
+      fullDisk.emplace(kRoomForNoGame);
+      game.AllowError(kNoRoomLeft);
+      game.WatchEachFrame([&, shown = false]() mutable {
+        const bool showsNow = game.Shows(kAutoSaveFailed);
+        timesTold += showsNow && !shown;
+        shown = showsNow;
+      });
+    }
+    play::RandomClicker(game, static_cast<unsigned>(stretch.seed)).Play(stretch.frames);
+    game.WatchEachFrame(nullptr);
+  }
+  std::ofstream(FramesNote(scratch, stretch.index)) << game.Frame() - start << ' ' << timesTold;
 
   const std::vector<std::string> faults = play::FaultsOf(game);
   for (const std::string& fault : faults) std::cerr << fault << std::endl;
@@ -81,16 +113,22 @@ std::deque<Stretch> ShareOut(const Request& request, const std::vector<fs::path>
       stretches.push_back({.index = index,
                            .source = source,
                            .frames = std::min(request.stretch, framesEach - done),
-                           .seed = request.seed + index});
+                           .seed = request.seed + index,
+                           .onAFullDisk = request.IsOnAFullDisk(index)});
     }
   }
   return stretches;
 }
 
-int FramesPlayed(const fs::path& scratch, const Stretch& stretch) {
+struct Played {
   int frames = 0;
-  std::ifstream(FramesNote(scratch, stretch.index)) >> frames;
-  return frames;
+  int timesTold = 0;  // that an automatic save failed
+};
+
+Played PlayedIn(const fs::path& scratch, const Stretch& stretch) {
+  Played played;
+  std::ifstream(FramesNote(scratch, stretch.index)) >> played.frames >> played.timesTold;
+  return played;
 }
 
 // A stretch in which the clicker quit the game is followed by one that plays the rest.
@@ -103,22 +141,28 @@ bool Run(const Request& request) {
   int started = static_cast<int>(waiting.size());
   int faults = 0;
   int64_t played = 0;
+  int64_t playedOnAFullDisk = 0;
+  int timesTold = 0;
   const auto finished = [&](const Stretch& stretch, const play::Ending& ending) {
-    const int frames = FramesPlayed(scratch.Path(), stretch);
+    const auto [frames, told] = PlayedIn(scratch.Path(), stretch);
     played += frames;
+    timesTold += told;
+    if (stretch.onAFullDisk) playedOnAFullDisk += frames;
     if (ending.ExitedWith(EXIT_SUCCESS)) {
       if (frames > 0 && frames < stretch.frames) {
         waiting.push_back({.index = started,
                            .source = stretch.source,
                            .frames = stretch.frames - frames,
-                           .seed = request.seed + started});
+                           .seed = request.seed + started,
+                           .onAFullDisk = stretch.onAFullDisk});
         ++started;
       }
       return;
     }
     ++faults;
-    std::cout << fmt::format("stretch {} from {} with seed {}: {}", stretch.index,
-                             stretch.source.string(), stretch.seed, ending.Describe())
+    std::cout << fmt::format("stretch {} from {} with seed {}{}: {}", stretch.index,
+                             stretch.source.string(), stretch.seed,
+                             stretch.onAFullDisk ? " on a full disk" : "", ending.Describe())
               << std::endl;
   };
   play::ProcessPool<Stretch> pool(request.jobs, request.limitSeconds, finished);
@@ -132,7 +176,10 @@ bool Run(const Request& request) {
     waiting.pop_front();
     pool.Start(stretch, [&] { return PlayStretch(stretch, scratch.Path()); });
   }
-  std::cout << fmt::format("{} frames in {} stretches, {} faults", played, started, faults)
+  std::cout << fmt::format(
+                   "{} frames in {} stretches ({} of them on a full disk, with {} notices of a "
+                   "failed automatic save), {} faults",
+                   played, started, playedOnAFullDisk, timesTold, faults)
             << std::endl;
   return faults == 0;
 }
@@ -148,6 +195,7 @@ int main(int argc, char** argv) {
                               .Number("--seed", request.seed)
                               .Number("--jobs", request.jobs)
                               .Number("--limit", request.limitSeconds)
+                              .Number("--full-disk", request.fullDiskEvery)
                               .Read(argc, argv);
   if (!understood || !request.IsSensible()) return play::WrongUse(kUsage);
   return Run(request) ? EXIT_SUCCESS : EXIT_FAILURE;

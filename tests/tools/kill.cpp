@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -29,8 +30,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage = R"(Usage: vendoria-kill [OPTION]...
 Plays a store, kills the game at a random moment and starts it again, as many times as asked, and
-checks each start. Prints the number of kills, of those that caught a file half written, and each
-fault. See docs/testing.md.
+checks each start. While the game plays, a second copy starts on the same saves, and must refuse
+to run. Prints the number of kills, of those that caught a file half written, of the second copies
+refused, and each fault. See docs/testing.md.
 
   --kills N       how many times (200)
   --seed N        the seed of the moments (1)
@@ -64,6 +66,8 @@ enum Outcome : int {
   kDamagedRecord = 11,
   kOlderSave = 12,
   kNoNewSave = 13,
+  kSecondCopyRefused = 14,
+  kSecondCopyRan = 15,
 };
 
 constexpr int kSlot = 0;
@@ -141,6 +145,9 @@ int StartAStore(const fs::path& data) {
   return PlayToTheNextSave(game) ? kChecked : kNoNewSave;
 }
 
+// The start marks this file once it has reached the title, and so holds the saves.
+fs::path StartedMark(const fs::path& data) { return data.parent_path() / "started"; }
+
 // What a start does once it has checked what the kill left.
 enum class Then { kStop, kSaveOnce, kPlayUntilKilled };
 
@@ -148,6 +155,7 @@ enum class Then { kStop, kSaveOnce, kPlayUntilKilled };
 int StartAgain(const fs::path& data, uint64_t seed, Then then) {
   play::GameDriver game({.seed = seed, .dataFolder = data});
   game.WaitForTopScreen("TitleForm");
+  std::ofstream(StartedMark(data)).close();
   if (!RecordsAreWhole()) return kDamagedRecord;
   const int summaryDate = game::App().GetSysInt(game::SYSSAVEI::AUTO1_DATE + kSlot);
   const std::string summaryMoney =
@@ -178,21 +186,64 @@ bool Checked(const play::Ending& ending, const std::string& what) {
   return false;
 }
 
+// A second copy of the game on the same saves, started while the first plays: it must say that the
+// game is already running, and end.
+int StartASecondCopy(const fs::path& data) {
+  play::GameDriver game({.dataFolder = data, .keepGoing = true});
+  game.Answer("OK");
+  game.RunUntil([&] { return !game.IsRunning(); }, "the end of the second copy");
+  for (const std::string& message : game.Messages()) {
+    if (message.find("already running") != std::string::npos) return kSecondCopyRefused;
+  }
+  return kSecondCopyRan;
+}
+
+// Long enough for the second copy to reach its refusal before the first is killed.
+constexpr auto kSecondCopyMargin = std::chrono::milliseconds(1000);
+constexpr auto kPollStep = std::chrono::milliseconds(20);
+
+// Lets the first copy live for its length, and starts the second once the first holds the saves,
+// unless too little of its life is left. Answers whether a second copy was refused.
+std::optional<bool> LiveBesideASecondCopy(const fs::path& data, std::chrono::milliseconds length) {
+  const auto death = std::chrono::steady_clock::now() + length;
+  std::optional<pid_t> second;
+  while (std::chrono::steady_clock::now() < death) {
+    const bool hasRoom = death - std::chrono::steady_clock::now() > kSecondCopyMargin;
+    if (!second && hasRoom && fs::exists(StartedMark(data))) {
+      second = play::StartInOwnProcess([&] { return StartASecondCopy(data); });
+    }
+    std::this_thread::sleep_for(kPollStep);
+  }
+  if (!second) return std::nullopt;
+  const play::Ending ending = play::WaitForChild(*second);
+  if (!ending.ExitedWith(kSecondCopyRefused)) {
+    std::cout << "the second copy: " << ending.Describe() << std::endl;
+  }
+  return ending.ExitedWith(kSecondCopyRefused);
+}
+
 struct Life {
   fs::path data;
   uint64_t seed = 0;
   std::chrono::milliseconds length{};
 };
 
+// How one life went.
+struct LifeEnding {
+  bool fine = false;
+  std::optional<bool> secondCopyRefused;  // nothing when there was no time for one
+};
+
 // The game in a child of the driver's, which goes on playing where it left off until it is killed.
-bool LiveInTheDriver(const Life& life) {
+LifeEnding LiveInTheDriver(const Life& life) {
+  fs::remove(StartedMark(life.data));
   const pid_t child = play::StartInOwnProcess(
       [&] { return StartAgain(life.data, life.seed, Then::kPlayUntilKilled); });
-  std::this_thread::sleep_for(life.length);
+  const std::optional<bool> refused = LiveBesideASecondCopy(life.data, life.length);
   kill(child, SIGKILL);
   const play::Ending ending = play::WaitForChild(child);
   const bool wasKilled = ending.signalled && ending.code == SIGKILL;
-  return wasKilled || Checked(ending, fmt::format("the start with seed {}", life.seed));
+  return {wasKilled || Checked(ending, fmt::format("the start with seed {}", life.seed)), refused};
 }
 
 int RunTheProgram(const std::string& program) {
@@ -223,16 +274,19 @@ void ContinueByMouse(pid_t game) {
 // The program itself, with the real clock and its own threads, killed in the store. The driver
 // then checks what it left, and plays on to the next automatic save: nobody answers the program's
 // windows, so a talk or a report would otherwise hold every later life before its first save.
-bool LiveInTheProgram(const std::string& program, const Life& life) {
+LifeEnding LiveInTheProgram(const std::string& program, const Life& life) {
   const pid_t game = play::StartInOwnProcess([&] { return RunTheProgram(program); });
   ContinueByMouse(game);
-  std::this_thread::sleep_for(life.length);
+  std::ofstream(StartedMark(life.data)).close();  // it holds the saves by the time of its title
+  const std::optional<bool> refused = LiveBesideASecondCopy(life.data, life.length);
   kill(game, SIGKILL);
   const play::Ending ending = play::WaitForChild(game);
   if (!ending.signalled) std::cout << "the program ended by itself: " << ending.Describe() << "\n";
   const auto check = [&] { return StartAgain(life.data, life.seed, Then::kSaveOnce); };
   const play::Ending checked = play::WaitForChild(play::StartInOwnProcess(check));
-  return ending.signalled && Checked(checked, fmt::format("the start after {}", life.seed));
+  const bool fine =
+      ending.signalled && Checked(checked, fmt::format("the start after {}", life.seed));
+  return {fine, refused};
 }
 
 // The program finds its saves under XDG_DATA_HOME, and its settings under XDG_CONFIG_HOME.
@@ -257,21 +311,28 @@ bool Run(const Request& request) {
   if (!request.program.empty()) display.emplace();
   int faults = 0;
   int halfDone = 0;
+  int secondCopies = 0;
   for (int round = 0; round < request.kills; ++round) {
     const Life life = {.data = data,
                        .seed = request.seed + round,
                        .length = std::chrono::milliseconds(lifetime(chance))};
-    const bool fine =
+    const LifeEnding ending =
         request.program.empty() ? LiveInTheDriver(life) : LiveInTheProgram(request.program, life);
-    faults += !fine;
+    faults += !ending.fine;
+    if (ending.secondCopyRefused) {
+      ++secondCopies;
+      faults += !*ending.secondCopyRefused;
+    }
     halfDone += CaughtAWriteHalfDone(data);
   }
   const auto lastStart = [&] { return StartAgain(data, request.seed, Then::kStop); };
   if (!Checked(play::WaitForChild(play::StartInOwnProcess(lastStart)), "the last start")) {
     ++faults;
   }
-  std::cout << fmt::format("{} kills, {} of them in the middle of a write, {} faults",
-                           request.kills, halfDone, faults)
+  std::cout << fmt::format(
+                   "{} kills, {} of them in the middle of a write, {} second copies started beside "
+                   "them, {} faults",
+                   request.kills, halfDone, secondCopies, faults)
             << std::endl;
   return faults == 0;
 }

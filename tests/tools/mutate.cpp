@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -22,7 +23,9 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage = R"(Usage: vendoria-mutate [OPTION]...
 Damages a saved game behind a valid checksum, loads it in a process of its own and plays a week,
 as many times as asked. Prints how many were refused, played or ended in the error dialog, and
-each fault. See docs/testing.md.
+each fault. Then, for each saved game, starts the game once after each harm to the record folder
+itself: an empty, missing or damaged system save, its copy damaged too, and stray files. Each of
+those must still list and load the automatic save. See docs/testing.md.
 
   --from FOLDER   a data folder whose first slot has an automatic save, as vendoria-autoplay
                   --folder leaves them; give it again for more. Without one, a new store that the
@@ -200,6 +203,102 @@ Outcome LoadDamagedSave(const fs::path& source, uint64_t seed, int index) {
   return problems.loggedErrors ? kPlayedWithLoggedErrors : kPlayedAWeek;
 }
 
+// ---- Harm to the record folder ----
+
+// What a harm does to the record folder before the game starts.
+struct Harm {
+  const char* name;
+  void (*to)(const fs::path& records);
+  bool isToldAtTheTitle;  // of a mended system save
+};
+
+fs::path SystemSaveOf(const fs::path& records) {
+  return records / fw::RecordStore::GetFileName(kGameStore, 0).Utf8();
+}
+
+void AppendAByte(const fs::path& file) { std::ofstream(file, std::ios::app) << 'x'; }
+
+void EmptyTheSystemSave(const fs::path& records) {
+  std::ofstream(SystemSaveOf(records), std::ios::trunc);
+}
+
+void RemoveTheSystemSave(const fs::path& records) { fs::remove(SystemSaveOf(records)); }
+
+void DamageTheSystemSave(const fs::path& records) { AppendAByte(SystemSaveOf(records)); }
+
+void DamageTheSystemSaveAndItsCopy(const fs::path& records) {
+  DamageTheSystemSave(records);
+  fs::path copy = SystemSaveOf(records);
+  copy += ".last";
+  AppendAByte(copy);
+}
+
+// What an editor, a file manager or a careless hand leaves beside the records.
+void LeaveStrayFiles(const fs::path& records) {
+  const std::string automatic =
+      fw::RecordStore::GetFileName(kGameStore, kFirstAutomaticSave).Utf8();
+  for (const std::string& name : {automatic + "~", automatic + " (copy)", automatic + ".bak"}) {
+    fs::copy_file(records / automatic, records / name);
+  }
+  fs::create_directory(records / "0007");
+  fs::create_directory(records / "0006");
+  std::ofstream(records / "0006" / "0003") << "not a record";
+}
+
+constexpr Harm kHarms[] = {
+    {"an empty system save", EmptyTheSystemSave, true},
+    {"a missing system save", RemoveTheSystemSave, true},
+    {"a damaged system save", DamageTheSystemSave, true},
+    {"a damaged system save and copy", DamageTheSystemSaveAndItsCopy, true},
+    {"stray files", LeaveStrayFiles, false},
+};
+
+// The slot screen must list the automatic save, which then loads and plays a week.
+Outcome StartAfterHarm(const fs::path& source, const Harm& harm) {
+  const test::TempFolder data;
+  play::CopyFolder(source, data.Path());
+  harm.to(fs::path(data.Path()) / "rs");
+  play::GameDriver game(
+      {.language = play::Language::Japanese, .dataFolder = data.Path(), .keepGoing = true});
+  game.AllowError("reading the system save");
+  game.WaitForTopScreen(harm.isToldAtTheTitle ? "SubFormMessageWindowSub" : "TitleForm");
+  if (harm.isToldAtTheTitle) game.Click("了解");
+
+  play::ContinueTheAutomaticSave(game);
+  game.RunUntil([&] { return !game.IsRunning() || game.IsOpen("SelectForm"); },
+                "the store or the end");
+  for (int frame = 0; frame < kWeekFrames && game.IsRunning(); ++frame) game.Run();
+  for (const std::string& problem : game.Problems()) std::cerr << problem << std::endl;
+  const bool played = game.IsRunning() && game.IsOpen("SelectForm");
+  return played && game.Problems().empty() ? kPlayedAWeek : kOtherProblem;
+}
+
+// Every harmed start must play.
+bool RunTheHarms(const Request& request, const std::vector<fs::path>& sources) {
+  int played = 0;
+  int faults = 0;
+  const auto counted = [&](const std::string& what, const play::Ending& ending) {
+    if (ending.ExitedWith(kPlayedAWeek)) {
+      ++played;
+      return;
+    }
+    ++faults;
+    std::cout << fmt::format("{}: {}", what, ending.Describe()) << std::endl;
+  };
+  play::ProcessPool<std::string> pool(request.jobs, request.limitSeconds, counted);
+  for (const fs::path& source : sources) {
+    for (const Harm& harm : kHarms) {
+      const std::string what = fmt::format("{} in {}", harm.name, source.string());
+      pool.Start(what, [&] { return StartAfterHarm(source, harm); });
+    }
+  }
+  pool.FinishAll();
+  std::cout << fmt::format("{} harmed starts: {} played a week, {} faults", played + faults, played,
+                           faults)
+            << std::endl;
+  return faults == 0;
+}
+
 // ---- The run ----
 
 class Tally {
@@ -271,7 +370,8 @@ bool Run(const Request& request) {
   }
   pool.FinishAll();
   tally.Print();
-  return tally.IsClean();
+  const bool harmsPlayed = RunTheHarms(request, sources);
+  return tally.IsClean() && harmsPlayed;
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 namespace server {
 namespace {
 
-constexpr std::array<std::pair<const char*, Failure>, 6> kNames{{
+constexpr std::array<std::pair<const char*, Failure>, 7> kNames{{
     {"none", Failure::None},
     {"stall", Failure::Stall},
     {"short", Failure::Short},
     {"error", Failure::Error},
     {"http_error", Failure::HttpError},
     {"garble", Failure::Garble},
+    {"slow", Failure::Slow},
 }};
 
 bool EndsWith(const std::string& text, const std::string& end) {

@@ -15,9 +15,10 @@ enum class Failure {
   Error,      // answers the protocol's error reply, code 1, without running the endpoint
   HttpError,  // answers HTTP 500, without running the endpoint
   Garble,     // keeps the status and scrambles every byte after it
+  Slow,       // no failure: answers as usual, after the stall time
 };
 
-// "none", "stall", "short", "error", "http_error", "garble"; nothing for another word.
+// "none", "stall", "short", "error", "http_error", "garble", "slow"; nothing for another word.
 std::optional<Failure> FailureNamed(const std::string& name);
 
 class Failures {

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS]\n"
     "                       [--stall-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...\n"
-    "MODE is none, stall, short, error, http_error or garble.\n";
+    "MODE is none, stall, short, error, http_error, garble or slow.\n";
 
 std::pair<std::string, std::string> Pair(const std::string& text) {
   const size_t equals = text.find('=');

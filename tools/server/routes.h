@@ -58,6 +58,10 @@ class Routes {
 
   Store& store;
   const Params& options;  // the server's --option key=value pairs, for a group's own settings
+  // The whole reply that the server gives a request for `url` with `body`, as if it had come on
+  // its own: the batch endpoint's way to answer its commands.
+  std::function<std::string(const std::string& url, const std::optional<std::string>& body)>
+      answerUrl;
 
  private:
   std::vector<Route> routes_;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <regex>
 #include <thread>
 
 namespace server {
@@ -61,6 +62,9 @@ Server::Server(const Options& options)
       startMillis_(DeviceMillis()),
       http_(std::make_unique<httplib::Server>()) {
   for (const auto& [pathEnd, failure] : options.failures) failures_.Set(pathEnd, failure);
+  routes_.answerUrl = [this](const std::string& url, const std::optional<std::string>& body) {
+    return AnswerUrl(url, body);
+  };
 #define ENDPOINT_GROUP(name) RegisterGroup_##name(routes_);
 #include "endpoint_groups.inc"
 #undef ENDPOINT_GROUP
@@ -91,7 +95,8 @@ void Server::AddControl() {
     const std::string path = request.get_param_value("path");
     if (!failure || path.empty()) {
       response.status = 400;
-      response.set_content("path= and mode=none|stall|short|error|http_error|garble", "text/plain");
+      response.set_content("path= and mode=none|stall|short|error|http_error|garble|slow",
+                           "text/plain");
       return;
     }
     failures_.Set(path, *failure);
@@ -137,6 +142,23 @@ std::string Server::Answer(const Routes::Route& route, const httplib::Request& r
   }
 }
 
+std::string Server::AnswerUrl(const std::string& url, const std::optional<std::string>& body) {
+  const size_t scheme = url.find("://");
+  const size_t pathStart = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  const size_t queryStart = url.find('?', pathStart);
+  httplib::Request request;
+  request.method = body ? "POST" : "GET";
+  request.path = url.substr(pathStart, queryStart - pathStart);
+  if (queryStart != std::string::npos) {
+    httplib::detail::parse_query_text(url.substr(queryStart + 1), request.params);
+  }
+  if (body) request.body = *body;
+  for (const Routes::Route& route : routes_.All()) {
+    if (std::regex_match(request.path, std::regex(route.pattern))) return Answer(route, request);
+  }
+  return ErrorReply(ERROR_PARAM_NG, "no endpoint answers " + request.path);
+}
+
 void Server::Serve(const Routes::Route& route, const httplib::Request& request,
                    httplib::Response& response) {
   switch (failures_.For(request.path)) {
@@ -156,6 +178,10 @@ void Server::Serve(const Routes::Route& route, const httplib::Request& request,
     case Failure::HttpError:
       response.status = kInternalError;
       response.set_content("failure set for this path", "text/plain");
+      return;
+    case Failure::Slow:
+      std::this_thread::sleep_for(std::chrono::milliseconds(options_.stallMillis));
+      response.set_content(Answer(route, request), kContentType);
       return;
     case Failure::Garble:
       response.set_content(Garbled(Answer(route, request)), kContentType);

@@ -42,6 +42,7 @@ class Server {
   void Serve(const Routes::Route& route, const httplib::Request& request,
              httplib::Response& response);
   std::string Answer(const Routes::Route& route, const httplib::Request& request);
+  std::string AnswerUrl(const std::string& url, const std::optional<std::string>& body);
   int64_t NowMillis() const;
 
   Options options_;

@@ -12,7 +12,6 @@ BARS = {
     "GAUGE_02": (RED, DARK_TRACK),
     "GAUGE_10": (RED, DARK_TRACK),
     "GAUGE_001": (PINK, PALE_TRACK),
-    "GAUGE_HEART2": (PINK, PALE_TRACK),
     "GAUGE_AREA": (GREEN, PALE_TRACK),
     "GAUGE_SERVICE2": (ORANGE, PALE_TRACK),
     "GAUGE_SERVICE00": (ORANGE, PALE_TRACK),
@@ -39,6 +38,26 @@ def bar_pair(c: Canvas, ramp: str, track: str) -> Canvas:
 
 for name, (ramp, track) in BARS.items():
     picture(name)(lambda c, ramp=ramp, track=track: bar_pair(c, ramp, track))
+
+HEART = ".xx.xx. xxxxxxx xxxxxxx .xxxxx. ..xxx.. ...x..."
+HEARTS_IN_A_ROW = 5
+
+
+def row_of_hearts(bar: Canvas, colour: str) -> Canvas:
+    heart = pixels(HEART.replace("x", colour))
+    gap = (bar.w - HEARTS_IN_A_ROW * heart.w) // (HEARTS_IN_A_ROW + 1)
+    for i in range(HEARTS_IN_A_ROW):
+        bar.stamp(heart, gap + i * (heart.w + gap), (bar.h - heart.h) // 2)
+    return bar
+
+
+@picture("GAUGE_HEART2")
+def quality_hearts(c: Canvas) -> Canvas:
+    """A customer's quality level: pale hearts that fill with pink, so that none reads as none."""
+    _, shade, _, light = PINK
+    empty = row_of_hearts(empty_bar(c.w, c.h // 2, PALE_TRACK), light)
+    full = row_of_hearts(empty_bar(c.w, c.h // 2, PALE_TRACK), shade)
+    return sheet([empty, full], 1)
 
 
 @picture("GAUGE_CUSTOMER")

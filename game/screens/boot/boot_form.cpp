@@ -143,31 +143,20 @@ void BootForm::StepInRealTime() {
   subFormOpLoad_->Init();
 }
 
+// Nothing can send the details yet, so none is offered; the error log keeps them.
 void BootForm::ReportError() {
-  constexpr int kNothingToReport = -1;
-  if (Http::GetErrorCode() == kNothingToReport) {
-    Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", LT(error_).Replace("<br>", "\n"));
-    formMan_->RemoveAllForms();
-    return;
-  }
+  constexpr int kErrorAlone = -1;
+  const bool writeFailed = !failedWrite_.IsEmpty();
+  const String code = Http::GetErrorCode() == kErrorAlone
+                          ? String("")
+                          : "<br>" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load());
   const String message =
-      (LT(error_) + "\n" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load())).Replace("<br>", "\n");
-  const bool hasBootedBefore = apdat_->FlagCheck(AppData::FLAG_FIRST_BOOT);
-  bool wantsToReport = false;
-  if (hasBootedBefore) {
-    const String question = message + "\n" +
-                            LT("問題解決の為にエラー情報を送信して頂けませんか？") + "\n" +
-                            LT("（※個人情報は送信されません）");
-    wantsToReport = Dialog::Show(Dialog::DIALOG_YESNO, "ｴﾗｰ", question) == Dialog::BUTTON_YES;
-  } else {
-    Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", message);
-    wantsToReport = Check(canvas_->GetKeypadState(), Canvas::KEY_POUND);
-  }
-
+      writeFailed ? failedWrite_ + "<br>" + LT("ゲームを終了します") : LT(error_) + code;
+  Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", message);
   formMan_->RemoveAllForms();
-  if (!wantsToReport) return;
-  LogError(/*withDetails=*/hasBootedBefore);
-  // TODO(tools): SpForm::Show with the error and hasBootedBefore.
+  // A disk that refused a write would refuse the error log too.
+  if (!writeFailed) LogError(/*withDetails=*/apdat_->FlagCheck(AppData::FLAG_FIRST_BOOT));
+  // TODO(tools): offer SpForm::Show with the error, which sends what LogError keeps.
 }
 
 void BootForm::LogError(bool withDetails) const {

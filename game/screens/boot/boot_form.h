@@ -51,7 +51,9 @@ class BootForm : public MyFormBase, public JRunnable {
 
   // The installation's sign-up and its boot counts, on the loader's thread.
   void StateRegist();
+  void RequestUserId();
   void ReportFirstBoot();
+  void ReportBoot();
   // The stored user id, else one asked of the service; nothing for an empty reply.
   String CgiGetNetUserId();
   // The same, but a failure gives nothing.
@@ -78,9 +80,10 @@ class BootForm : public MyFormBase, public JRunnable {
   std::atomic<bool> loaded_ = false;
   std::atomic<int> bowWait_ = 0;  // what is left of the closing pause
   std::atomic<int> errLine_ = 0;  // the loader's last checkpoint, shown as the error code
-  String error_;                  // these two are set before the state becomes ERROR
+  String error_;                  // these are set before the state becomes ERROR
   String errorDetails_;
-  Bytes regist_;  // the registration's reply
+  String failedWrite_;  // what the player is told of a write that failed; empty for other errors
+  Bytes regist_;        // the registration's reply
   JThread th_;
   JRandom maskRandom_;
 

@@ -4,8 +4,10 @@
 #include "framework/app/application.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
+#include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
+#include "game/core/write_failure.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/boot_resources.h"
 
@@ -42,10 +44,16 @@ bool BootForm::RunStage(void (BootForm::*stage)()) {
   try {
     (this->*stage)();
     return true;
+  } catch (const WriteFailedException& error) {
+    Swallow("BootForm::Run", error);
+    failedWrite_ = WriteFailureMessage(error);
+    errorDetails_ = ExceptionText(error);
+    state_ = STATE::ERROR;
+    return false;
   } catch (const std::exception& error) {
     Swallow("BootForm::Run", error);
-    // TODO(online): a failed registration shows AppData's GetHttpErrorText.
-    error_ = "読み込みに失敗しました。";
+    error_ =
+        state_ == STATE::REGIST ? apdat_->GetHttpErrorText() : String("読み込みに失敗しました。");
     errorDetails_ = ExceptionText(error);
     if (state_ == STATE::LOAD) apdat_->ResourceReDownload();
     state_ = STATE::ERROR;
@@ -78,14 +86,20 @@ void BootForm::CheckSystemSave() {
   });
 }
 
-// Until a request can be sent, the installation stays unregistered: the countdown is left run out,
-// so that the registration is still due at the next boot, and the game loads as usual.
+// The registration comes round again after REGIST_WAIT boots. Where the settings name the user-id
+// service or the boot counter, the installation's sign-up and its boot counts follow it.
 void BootForm::Register() {
   errLine_ = kRegistration;
-  // TODO(online): AppData's CgiRegist("-1", "0"), then REGIST_WAIT = AppData::REGIST_WAIT, the
-  // system save written and one more step of loadCnt_.
-  Log::Info("regist: not sent, no online client");
+  regist_ = apdat_->CgiRegist("-1", "0");
+  app_->RunOnUiThread([&app = *apdat_] {
+    app.SetSysInt(SYSSAVEI::REGIST_WAIT, AppData::REGIST_WAIT);
+    app.SaveSystem();
+  });
+  ++loadCnt_;
   state_ = STATE::LOAD;
+  const bool signsUp =
+      !ServerSettings::UserIdService().IsEmpty() || !ServerSettings::BootCounter().IsEmpty();
+  if (signsUp) StateRegist();
 }
 
 void BootForm::LoadStage() {

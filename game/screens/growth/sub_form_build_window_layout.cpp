@@ -1,4 +1,9 @@
 #include "game/screens/growth/sub_form_build_window_sub.h"
+
+#include <algorithm>
+
+#include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -16,13 +21,37 @@ constexpr int kSizeGrey = Rgb(61, 61, 61);
 constexpr int kTooDearRed = Rgb(255, 0, 0);
 constexpr int kTimesSignFrame = 15;
 
+// In a wide view the window stands right of the store's status frame, so that the money stays in
+// sight while the player shops, as far as the view's width allows.
+constexpr int kWindowWidth = 234;
+
+int WideShift() {
+  constexpr int kLeastShift = 22;
+  constexpr int kStatusFrameInSight = 152;  // the frame and its fever gauge, from the left edge
+  const int centred = (SubFormEx::GetGameWidth() - kWindowWidth) / 2;
+  const int room = centred;  // as much again lies right of the centred window
+  return std::min(std::max(kLeastShift, kStatusFrameInSight - centred), room);
+}
+
+// In a wide view the pad's back key stands over the window's bottom right corner, so the
+// explanation below the window ends short of it, reaching out to the left instead.
+int ExplanationShift() {
+  constexpr int kBarRight = 232;  // from the window's left edge
+  constexpr int kGap = 2;
+  const float padToView =
+      GamePad::GetInstance().GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
+  const int backKeyLeft = ToInt(static_cast<float>(GamePad::soft2X_) * padToView);
+  const int windowLeft = (SubFormEx::GetGameWidth() - kWindowWidth) / 2 + WideShift();
+  return std::min(0, backKeyLeft - kGap - (windowLeft + kBarRight));
+}
+
 Widget NewMark(Place place, int firstFrame) {
   return Animation(place, RESGAME_SEB::NEWMARK00, {.frame = firstFrame, .step = 1});
 }
 
 Widget ExplanationBar(Text text) {
   return Picture(Bottom(0, 23, 230, 20), RESGAME_IMG::WINDOW_03)
-      .Landscape(0, 21)
+      .Landscape(ExplanationShift, 21)
       .With({
           Picture(TopLeft(-6, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
           TextBox(Left(43, -1, 184, 12), text, {.anchor = Anchor::Left}),
@@ -116,17 +145,18 @@ Layout SubFormBuildWindowSub::Describe() {
                             .slideIn = true,
                             .bar = {.gap = 1}};
 
-  Widget window = Window(RESGAME_IMG::WINDOW_00, {0, -10, 234, 217}).Landscape(22, -11);
+  Widget window = Window(RESGAME_IMG::WINDOW_00, {0, -10, 234, 217}).Landscape(WideShift, -11);
   window.With({
       Picture(TopLeft(5, 49, 225, 2), RESGAME_IMG::WINDOW_04),
       ExplanationBar(&explain),
       List(TopLeft(5, 2, 225, 46), tabs).Add(TabCell()),
   });
   Widget grid = Box(Center(-1, 15, 220, 164), {Rgb(191, 191, 191), Rgb(148, 148, 148)});
-  grid.Landscape(22, 13).With({
-      List(TopLeft(0, 0, 220, 164), models).Add(ModelCell()),
-      TextBox(Center(0, 0, 200, 12), "建てられるﾃﾅﾝﾄがありません").If(&showNoBuildable),
-  });
+  grid.Landscape(WideShift, 13)
+      .With({
+          List(TopLeft(0, 0, 220, 164), models).Add(ModelCell()),
+          TextBox(Center(0, 0, 200, 12), "建てられるﾃﾅﾝﾄがありません").If(&showNoBuildable),
+      });
   return {.pagesByFocus = true, .widgets = {window, grid, ShopButton()}};
 }
 

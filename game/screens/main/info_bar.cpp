@@ -37,7 +37,7 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
   bar.SetText(text, kBarBlue, caption.shift, 0, bar.GetWidth() - caption.inset);
 }
 
-int EntryX() { return ViewWidth() - SafeArea().Right; }
+int EntryX() { return NoticeColumnRight(); }
 int EntryY() { return StatusFrameHeight() + 50; }
 
 }  // namespace
@@ -131,6 +131,11 @@ void InfoBar::StepWhilePaused() {
 void InfoBar::SetStopY(int stopY) {
   stopY_ = stopY;
   if (state_.Get() == STATE::STAY) state_.Set(STATE::MOVE_TO);
+}
+
+std::optional<BoxI> InfoBar::ShownBox() const {
+  if (!spBar_.IsVisible() || state_.Get() == STATE::HIDE) return std::nullopt;
+  return BoxI{spBar_.GetX(), spBar_.GetY(), spBar_.GetWidth(), spBar_.GetHeight()};
 }
 
 bool InfoBar::IsFrameIn() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/rectangle.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/screens/runtime/state.h"
 
@@ -27,6 +30,8 @@ class InfoBar {
   bool IsFrameIn() const;
   int GetDataId() const { return id_; }
   int GetBarHeight() const { return spBar_.GetHeight(); }
+  // Where it was last put, in game units; none while it is not shown.
+  std::optional<BoxI> ShownBox() const;
 
   void Serialize(OutputStream& out) const;
   // Pays no reward again, and restarts the state that the bar was in.

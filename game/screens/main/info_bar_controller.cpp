@@ -75,10 +75,23 @@ void InfoBarController::Draw(Graphics& g) {
   const bool paused = FormManager::GetInstance().IsPause();
   if (paused) UpdateStopY();
   const Painting::FontSize font(g, Painting::kPlainFont);
+  // A bar slides in from the edge of its column, not over the menu buttons beside it.
+  g.SetClip(0, 0, Painting::NoticeColumnRight(), Painting::ViewHeight());
   for (InfoBar& bar : popupBars_) {
     if (paused) bar.StepWhilePaused();
     bar.Draw(g);
   }
+  g.ClearClip();
+}
+
+std::vector<BoxI> InfoBarController::ShownBoxes() const {
+  std::vector<BoxI> boxes;
+  const SelectForm* screen = SelectForm::selectForm_;
+  if (AreBarsHidden() || !screen || !screen->IsTopForm()) return boxes;  // as Draw shows them
+  for (const InfoBar& bar : popupBars_) {
+    if (const std::optional<BoxI> box = bar.ShownBox()) boxes.push_back(*box);
+  }
+  return boxes;
 }
 
 void InfoBarController::Serialize(OutputStream& out) const {

@@ -21,6 +21,8 @@ class InfoBarController : public Singleton<InfoBarController> {
 
   void Update();
   void Draw(Graphics& g);
+  // Of the bars on screen, from the top.
+  std::vector<BoxI> ShownBoxes() const;
 
   // The count of bars and of waiting ones, then each bar's record, twice for one that waits.
   void Serialize(OutputStream& out) const;

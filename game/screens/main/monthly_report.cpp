@@ -124,7 +124,8 @@ void MonthlyReport::Draw_middleWindow(Graphics& g) {
   const Pixel corner = WindowCorner();
   Panel(g, corner.x, corner.y).Image(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
   const char* title = DrawPage(g, Store().cnt_middleWindow);
-  Panel(g, ViewWidth() / 2, corner.y).Text(LT(title), {-100, -5, 200, 35}, kWhite, kCentre);
+  Panel(g, corner.x + WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT) / 2, corner.y)
+      .Text(LT(title), {-100, -5, 200, 35}, kWhite, kCentre);
 }
 
 // Gives the page's title.

@@ -121,7 +121,7 @@ void DrawPickLabel(Graphics& g, const ChipModelData& model) {
   constexpr int kHeight = 16;
   constexpr int kAlpha = 160;
   constexpr int kPortraitDrop = 75;
-  const int x = (ViewWidth() - kWidth) / 2;
+  const int x = StageX(kWidth);
   const int y = StatusFrameHeight() + (AppData::IsPortrait() ? kPortraitDrop : 0);
   {
     const Translucent translucent(g, kAlpha);

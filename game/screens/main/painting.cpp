@@ -5,6 +5,7 @@
 #include "framework/media/text_layout.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/graphics_extension.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/runtime/game_view.h"
 #include "res/com.h"
 
@@ -22,6 +23,46 @@ int ViewHeight() { return GameView::GetInstance().GetGameHeight(); }
 Padding SafeArea() { return GameView::GetInstance().GetBezellessSafeArea(); }
 
 int StatusFrameHeight() { return HeightOf(RESCOM_IMG::STATUS_FRAME); }
+
+namespace {
+
+constexpr float kMenuButtonScale = 0.25f;  // as the menu bar draws its buttons
+constexpr int kNoticeGap = 2;              // between the notices and the menu buttons
+
+int MenuButtonWidth() {
+  const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(0);
+  return ToInt(bounds.Width * kMenuButtonScale);
+}
+
+// The room left of the notices' column, in a wide view; the whole width otherwise.
+int StageWidth() {
+  if (ViewWidth() <= ViewHeight()) return ViewWidth();
+  return NoticeColumnRight() - WidthOf(RESCOM_IMG::INFO_BAR_POPUP);
+}
+
+}  // namespace
+
+int NoticeColumnRight() {
+  const int edge = ViewWidth() - SafeArea().Right;
+  if (ViewWidth() <= ViewHeight()) return edge;
+  return edge - MenuButtonWidth() - kNoticeGap;
+}
+
+int StageY(int y, int width, int height) {
+  constexpr int kGap = 2;
+  if (ViewWidth() > ViewHeight() && StageWidth() >= width) return y;
+  int noticesBottom = 0;
+  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+    noticesBottom = std::max(noticesBottom, bar.y + bar.height);
+  }
+  return std::max(y, std::min(noticesBottom + kGap, ViewHeight() - height));
+}
+
+int StageX(int width) {
+  const int stage = StageWidth();
+  if (stage >= width) return (stage - width) / 2;
+  return (ViewWidth() - width) / 2;
+}
 
 int GlyphFrame(char16_t character) {
   constexpr std::u16string_view kGlyphs = u"0123456789,G/+-";

@@ -41,6 +41,18 @@ int ViewHeight();
 Padding SafeArea();
 int StatusFrameHeight();
 
+// A wide view keeps a column at the right for the notices, beside the menu buttons, and centres
+// the main screen's own windows in the room left of it, so that neither covers the other. A view
+// too narrow for that has the phone's layout: notices at the edge, windows in the middle.
+//
+// Where the notices end on the right.
+int NoticeColumnRight();
+// The left edge of something of that width, centred in the room that the notices leave.
+int StageX(int width);
+// The top edge of something of that size that would stand at `y`: in a view without room beside
+// the notices, it moves down below those on screen, as far as the view allows.
+int StageY(int y, int width, int height);
+
 template <typename ImageId>
 int WidthOf(ImageId id) {
   return Deref(Res::GetImage(id)).GetWidth();

@@ -24,7 +24,7 @@ Panel Window(Graphics& g) { return Panel(g, WindowCorner().x, WindowCorner().y);
 
 // Level with the window, at the left edge of something centred.
 Panel Centred(Graphics& g, int width) {
-  return Panel(g, (ViewWidth() - width) / 2, WindowCorner().y);
+  return Panel(g, WindowCorner().x + (WindowWidth() - width) / 2, WindowCorner().y);
 }
 
 void FillSheet(Graphics& g, int y, int height) {
@@ -183,8 +183,8 @@ String Prediction(int rank) {
 }  // namespace
 
 Pixel WindowCorner() {
-  return {(ViewWidth() - WindowWidth()) / 2,
-          (ViewHeight() - HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT)) / 2};
+  const int height = HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
+  return {StageX(WindowWidth()), StageY((ViewHeight() - height) / 2, WindowWidth(), height)};
 }
 
 int ProfitOf(int month) {
@@ -231,7 +231,7 @@ void DrawProfitGraph(Graphics& g) {
 void DrawForecast(Graphics& g, int tick) {
   constexpr auto kBoard = RESCOM_IMG::FORECAST_SEASON_SPRING;
   const Pixel corner = WindowCorner();
-  const int boardX = (ViewWidth() - WidthOf(kBoard)) / 2;
+  const int boardX = corner.x + (WindowWidth() - WidthOf(kBoard)) / 2;
   const Panel board(g, boardX, corner.y);
   const int level = PlayerData::BusinessLevelOf(Store().businessValue_middleWindow);
 

@@ -142,6 +142,7 @@ class Widget {
   Widget& Dy(Binding<int> dy);
   Widget& Size(Binding<int> w, Binding<int> h);
   Widget& Landscape(int dx, int dy);  // its offset in a wide view
+  Widget& Landscape(Binding<int> dx, int dy);
   Widget& Scale(Binding<int> percent);
   Widget& Rotate(Binding<int> degrees, int pivotX = 0, int pivotY = 0);
   Widget& Flip(Binding<int> mode = 1);  // 1 mirrors left and right, 2 top and bottom

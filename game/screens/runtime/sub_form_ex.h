@@ -40,6 +40,7 @@ class SubFormEx : public SubForm {
     Area area;
     String text;  // null unless it shows one
     int alpha = 255;
+    int regionsBefore = 0;  // the touch regions of the view before it was drawn
   };
 
   static constexpr int WAIT_SELECT_FRAME = 6;

@@ -272,6 +272,30 @@ TEST_F(Languages, TheOptimiserFillsInWhatAPackagedPackOfTheLocaleTranslates) {
   EXPECT_THROW(OptimizeLanguagePack("\"@title\",\"x\"", source, false), FormatException);
 }
 
+TEST_F(Languages, TheOptimiserLogsNoSavingOfAPackWithoutText) {
+  const bool print = Config::PRINT;
+  Config::PRINT = true;
+  testing::internal::CaptureStderr();
+  const OptimizedPack pack =
+      OptimizeLanguagePack(Written({{"#00001", ""}}), "1,text,0-0,店", false);
+  const std::string log = testing::internal::GetCapturedStderr();
+  Config::PRINT = print;
+  EXPECT_NE(log.find("言語パックの最適化:0 => 0 文字 (-0%)"), std::string::npos) << log;
+  EXPECT_TRUE(pack.originalText.EndsWith("\"#00001\",\"\""));
+}
+
+TEST_F(Languages, TheLoadedPackTranslatesTheTextsOfResources) {
+  const Bytes text = Utf8Bytes("店\tShop\n店2\tShop 2\nother\tline");
+  Start(JLocale("en", "US"));
+  EXPECT_EQ(ConvertLanguagePack("Data/text.txt", text), text);  // no pack is loaded
+
+  Start(JLocale("fr", "CA"));
+  EXPECT_EQ(Utf8Text(ConvertLanguagePack("Data/text.txt\r", text)),
+            "店\tBoutique\n店2\tBout. 2\nother\tline");
+  EXPECT_EQ(ConvertLanguagePack("Data/text.csv", text), text);
+  EXPECT_EQ(ConvertLanguagePack("Data/menu.txt", text), text);
+}
+
 TEST_F(Languages, APackTemplateIsWrittenForTheTranslator) {
   Config::OUTPUT_CSV_NAME = "Vendoria2";
   assets_.Add("language_pack_template_ja.txt",

@@ -9,6 +9,7 @@
 #include "framework/base/progress.h"
 #include "framework/codec/stream_util.h"
 #include "framework/io/record_store.h"
+#include "framework/io/storage.h"
 #include "framework/online/game_data_record.h"
 #include "framework/online/pelmo_base.h"
 #include "tests/support/byte_literals.h"
@@ -25,6 +26,9 @@ class StoringClient final : public PelmoBase {
  public:
   void Save() override { RecordStore::WriteRecord(kStore, kRecord, Write()); }
   void SaveAll() override { Save(); }
+  void OnStart() override { progressAtStart = GetStartProgress(); }
+
+  int progressAtStart = -1;
 };
 
 class ClientExchange : public testing::Test {
@@ -170,6 +174,25 @@ TEST_F(ClientExchange, TheBackupAsksForItsServerAndStoresThere) {
   EXPECT_LT(std::stoi(rows[0][0]), 200);  // it went compressed
 }
 
+// A window records the requests that match its patterns; the next window fetches their answers
+// in one exchange and hands each out once, without a request of its own.
+TEST_F(ClientExchange, ABatchAnswersWhatTheLastWindowRecorded) {
+  ASSERT_TRUE(Client().ConnectLogin(true, false));
+  Client().ConnectGameData(GameDataRecord(7, 1, "v0=5", true));
+  const auto fetch = [&] { return Client().ConnectGameData(GameDataRecord(7, 1, "v0", false)); };
+
+  Client().StartConnectBatching();
+  EXPECT_EQ(fetch().GetInteger("v0"), 5);           // recorded, and fetched from the server
+  Client().ConnectRegistScore("1", "2", "x", "0");  // matches no pattern: not recorded
+  Client().EndConnectBatching();
+
+  Client().StartConnectBatching();
+  server_.Stop();
+  EXPECT_EQ(fetch().GetInteger("v0"), 5);  // from the batch
+  EXPECT_THROW(fetch(), IOException);      // an answer is handed out once
+  Client().EndConnectBatching();
+}
+
 // A download trusts no length: a chunk that is not the length asked for, or a negative size, fails
 // the call before the file would be deleted.
 TEST(SupportDownload, RefusesLengthsThatDoNotAdd) {
@@ -183,6 +206,32 @@ TEST(SupportDownload, RefusesLengthsThatDoNotAdd) {
   EXPECT_EQ(server.Query("SELECT count(*) FROM support_files")[0][0], "3");
   EXPECT_EQ(test::ToHex(PelmoBase::SpIn("whole")), "0A 0B 0C");
   EXPECT_EQ(server.Query("SELECT count(*) FROM support_files")[0][0], "2");  // deleted once whole
+  Config::DEBUG = true;
+}
+
+// The start-up logs in, fetches the app list and keeps it, hands over to the game, and ends; the
+// login brings the launch arguments.
+TEST(StartUp, RunsItsStepsInOrder) {
+  Config::DEBUG = false;
+  test::TempUserData data;
+  RecordStore::CreateRecordStore();
+  test::LoopbackServer server({.arguments = {"--option", "login.arguments=5,0x1F,abc"}});
+  StoringClient client;
+  client.Init(115, "", server.Address().c_str(), Bytes(), PelmoBase::NETLEVEL_LOW, false);
+  EXPECT_EQ(client.GetStartProgress(), 0);
+  client.Start();
+  EXPECT_EQ(client.progressAtStart, 50);  // the client's own steps done, the game's not
+  EXPECT_EQ(client.GetStartProgress(), 100);
+  EXPECT_TRUE(client.IsStart());
+  EXPECT_TRUE(client.IsLogin());
+  EXPECT_EQ(client.GetAppListDate(), 20261201);
+  EXPECT_TRUE(Storage::Exists(Storage::MEDIA_DATAFOLDER, PelmoBase::APPLIST_FILE));
+  ASSERT_EQ(client.GetArgumentsNum(), 3);
+  EXPECT_EQ(client.GetArgumentInt(1), 31);
+  EXPECT_EQ(client.GetArgumentInt(2), 0);
+  EXPECT_EQ(client.GetArgument(3), "");
+  client.Finish();
+  EXPECT_FALSE(client.IsStart());
   Config::DEBUG = true;
 }
 

@@ -133,10 +133,17 @@ TEST_F(ServerTimeAndCounters, EachFailureOfTheCountersKeepsTheCounts) {
     EXPECT_EQ(test::ToHex(Client().Write()), test::ToHex(before));
     Mend(failure.mode);
   }
+  // A garbled reply keeps its status, and the counters read no more of it.
+  server_.SetFailure("counter.php", "garble");
   Client().ConnectAccessCounter();
-  // The login's boot, then the short reply's list, which the server kept before the cut, and the
-  // same list again: the client could not know that it had arrived.
-  const std::vector<std::string> boot{"common", "boot", "7"};
+  EXPECT_TRUE(Client().GetAccessCounters(PelmoBase::ACCESSCOUNT_COMMON).empty());
+  EXPECT_EQ(ServerCounts()[0][2], "7");  // 1 + 3 + 3
+  server_.ClearFailures();
+  Client().AccessCounter(PelmoBase::ACCESSCOUNT_COMMON, "boot", 3);
+  Client().ConnectAccessCounter();
+  // The login's boot, the short reply's list, which the server kept before the cut although the
+  // client could not know that it had arrived, the garbled reply's list and the last one.
+  const std::vector<std::string> boot{"common", "boot", "10"};
   EXPECT_EQ(ServerCounts()[0], boot);
   EXPECT_TRUE(Client().GetAccessCounters(PelmoBase::ACCESSCOUNT_COMMON).empty());
 }

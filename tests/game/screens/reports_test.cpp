@@ -68,7 +68,7 @@ TEST_F(ScoreTest, ATotalClosedBeforeItHasFadedInIsNoRecord) {
   ASSERT_LT(before, total);
   Ledger(PlayerData::REPORT_BENEFIT, 5)[PlayerData::INCOME] = 100'000;
   MainScreen::Push(Screens::AnnualReport());
-  game_.WaitForText(FormTexts::YEN("pt", total));
+  game_.WaitForText(FormTexts::YEN(FormTexts::LT("pt"), total));
   CloseReport();
   EXPECT_EQ(App().GetHighScore(), before);
   EXPECT_TRUE(game_.IsOnTop("SubFormHiScoreSub"));

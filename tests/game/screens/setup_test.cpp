@@ -6,6 +6,7 @@
 #include "framework/base/settings.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
+#include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/sub_form_op_title_sub.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
@@ -13,6 +14,7 @@
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
 #include "tests/play/game_driver.h"
+#include "tests/support/loopback_server.h"
 
 namespace game {
 namespace {
@@ -336,13 +338,58 @@ TEST_F(SetupTest, WritingAReviewOpensTheGamesPageWhenItIsSet) {
       << game_.LastOpenedUrl();
 }
 
-// No request can be sent yet, so a registration that falls due is neither faked nor fatal: the
-// countdown stays run out and the game loads.
-TEST(BootTest, ARegistrationThatCannotBeSentStaysDue) {
-  play::GameDriver game({.settings = "host.web = w.test\npath.package = seg"});
+std::string SettingsOf(const test::LoopbackServer& server) {
+  std::string text;
+  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
+  return text;
+}
+
+// The first boot registers the game, signs the installation up for a user id and reports its
+// first boot and its boot; the countdown then waits for the next registration.
+TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
+  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  play::GameDriver game({.settings = SettingsOf(server)});
   game.WaitForTopScreen("TitleForm");
   EXPECT_TRUE(Config::REGIST_ENABLE);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), AppData::REGIST_WAIT);
+  EXPECT_EQ(server.Query("SELECT cm, r, ver FROM registrations"),
+            (std::vector<std::vector<std::string>>{{"-1", "0", "115"}}));
+  const std::string userId = server.Query("SELECT userid FROM boot_users")[0][0];
+  EXPECT_EQ(App().GetSysString(SYSSAVES::USER_ID), userId.c_str());
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::FIRST_BOOT), 1);
+  EXPECT_EQ(server.Query("SELECT type, userid FROM boot_counts ORDER BY type"),
+            (std::vector<std::vector<std::string>>{{"boot", userId}, {"first_boot", userId}}));
+}
+
+// The first boot is reported again at the next boot until its report has gone through; the boot
+// itself goes on.
+TEST(BootTest, AFirstBootThatCouldNotBeCountedIsCountedLater) {
+  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  server.SetFailure("counter.php", "stall");
+  play::GameDriver game({.settings = SettingsOf(server)});
+  game.WaitForTopScreen("TitleForm");
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::FIRST_BOOT), 0);
+  EXPECT_FALSE(App().GetSysString(SYSSAVES::USER_ID).IsEmpty());
+  EXPECT_FALSE(App().GetSysString(SYSSAVES::BOOT_TIMEZONE).IsEmpty());
+}
+
+// The mask's Base64, URL-encoded, and the Base64 of the letters XORed with it, worked out by hand.
+TEST(BootTest, TheKeyProofIsTheMaskAndTheScrambledLetters) {
+  const std::array<String, 2> key = BootForm::MakePHPSecureKeyData("qmvtrakseul", 0x04030201);
+  EXPECT_EQ(key[0], "%41%51%49%44%42%41%3D%3D");  // the encoder spares no letter
+  EXPECT_EQ(key[1], "cG91cHNjaHdkd28=");
+}
+
+// A registration that fails stops the boot with the transport's text, and stays due.
+TEST(BootTest, AFailedRegistrationStopsTheBoot) {
+  test::LoopbackServer server;
+  server.SetFailure("regist.php", "error");
+  play::GameDriver game({.settings = SettingsOf(server)});
+  game.AllowError("http error");
+  game.Answer("OK");
+  game.RunUntil([&] { return !game.IsRunning(); }, "the boot to end");
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), -1);
+  EXPECT_TRUE(server.Query("SELECT * FROM registrations").empty());
 }
 
 // The loader waits for the UI thread about once for each of its twelve sets, and then pauses for

@@ -17,9 +17,9 @@ Pose OwnPose(const WidgetNode& node, const Area& parent, int row) {
     return binding ? (*binding)(row) : fixed;
   };
   const Place& place = node.place;
-  const Pos offset = node.landscape && !SubFormEx::IsScreenTate()
-                         ? *node.landscape
-                         : Pos{bound(node.dx, place.dx), bound(node.dy, place.dy)};
+  const bool wide = node.landscape && !SubFormEx::IsScreenTate();
+  const Pos offset = wide ? Pos{bound(node.landscapeDx, node.landscape->x), node.landscape->y}
+                          : Pos{bound(node.dx, place.dx), bound(node.dy, place.dy)};
   return {
       .x = offset.x,
       .y = offset.y,
@@ -162,10 +162,11 @@ void LayoutView::DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent)
 
   if (node.shadow) DrawShadow(d);
   const BoxClip clip(g, d.box, node.look->IsClipped(d));
+  const int regionsBefore = GameView::GetInstance().GetComponentLength();
   DrawLook(d);
   if (isHalted_) return;
   if (screen_.onWidgetDrawn_)
-    screen_.onWidgetDrawn_({d.OnView(d.box), node.look->ShownText(d), d.alpha});
+    screen_.onWidgetDrawn_({d.OnView(d.box), node.look->ShownText(d), d.alpha, regionsBefore});
   if (node.button) RegisterButton(d);
   node.look->DrawChildren(d);
 }

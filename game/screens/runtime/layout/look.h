@@ -39,6 +39,7 @@ struct WidgetTraits {
   std::optional<Binding<int>> w;
   std::optional<Binding<int>> h;
   std::optional<Pos> landscape;
+  std::optional<Binding<int>> landscapeDx;  // in place of landscape's x
   Binding<int> scale = kFullScale;
   Binding<int> rotation;
   Pos pivot;

@@ -65,6 +65,12 @@ Widget& Widget::Landscape(int dx, int dy) {
   return *this;
 }
 
+Widget& Widget::Landscape(Binding<int> dx, int dy) {
+  node_->landscape = Pos{0, dy};
+  node_->landscapeDx = std::move(dx);
+  return *this;
+}
+
 Widget& Widget::Scale(Binding<int> percent) {
   node_->scale = std::move(percent);
   return *this;

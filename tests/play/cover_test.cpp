@@ -1,0 +1,161 @@
+// Nothing that a player must press lies under something else, on the store and on every screen,
+// in wide windows of three shapes.
+#include <gtest/gtest.h>
+
+#include <fmt/core.h>
+
+#include "framework/surface/touch_component.h"
+#include "game/core/data/menu_data.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/runtime/form_editor.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/shortcuts.h"
+#include "tests/play/store_driver.h"
+
+namespace game {
+namespace {
+
+constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}};
+constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
+constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
+constexpr int kHints = 4;           // as many as are shown at once
+// A widget drawn over a button but this much larger on a side is not the button's own.
+constexpr int kOwnSlack = 6;
+
+struct Button {
+  Area area;
+  std::string name;
+  int index = 0;  // among the view's regions, in the order in which they were registered
+};
+
+struct Drawn {
+  Area area;
+  int regionsBefore = 0;
+};
+
+Area AreaOf(const TouchComponent& region, float scale = 1) {
+  const auto units = [scale](int value) { return ToInt(static_cast<float>(value) * scale); };
+  return {units(region.x), units(region.y), units(region.width), units(region.height)};
+}
+
+// The store's view and a screen's tap-anywhere region fill the view; they are no buttons.
+bool IsButton(const Area& area) {
+  const int viewArea =
+      GameView::GetInstance().GetGameWidth() * GameView::GetInstance().GetGameHeight();
+  return area.w > 0 && area.h > 0 && area.w * area.h < viewArea / 2;
+}
+
+std::vector<Button> ViewButtons() {
+  std::vector<Button> buttons;
+  const GameView& view = GameView::GetInstance();
+  for (int i = 0; i < view.GetComponentLength(); ++i) {
+    const TouchComponent& region = Deref(view.GetComponent(i));
+    const Area area = AreaOf(region);
+    if (IsButton(area)) buttons.push_back({area, fmt::format("{}/{}", region.id, region.value), i});
+  }
+  return buttons;
+}
+
+// The pad draws its soft keys over the view, in units of its own.
+std::vector<Area> PadKeys() {
+  std::vector<Area> keys;
+  const GamePad& pad = GamePad::GetInstance();
+  const float toView = pad.GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
+  for (int i = 0; i < pad.GetComponentLength(); ++i) {
+    keys.push_back(AreaOf(Deref(pad.GetComponent(i)), toView));
+  }
+  return keys;
+}
+
+Area Centre(const Area& area) { return {area.x + area.w / 2, area.y + area.h / 2, 1, 1}; }
+
+std::string Describe(const Area& area) {
+  return fmt::format("({}, {}, {} x {})", area.x, area.y, area.w, area.h);
+}
+
+bool IsWithin(const Area& inner, const Area& outer, int slack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.w <= outer.x + outer.w + slack &&
+         inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+// A widget within the button is its own picture or caption; one around it all is what it lies on.
+bool IsCoverOf(const Area& widget, const Area& button) {
+  return !IsWithin(widget, button, kOwnSlack) && !IsWithin(button, widget, 0);
+}
+
+// What lies over a button's middle: a soft key, a notice, or a widget that only partly overlaps
+// the button.
+std::vector<std::string> CoveredButtons(const std::vector<Drawn>& widgets) {
+  std::vector<Area> over = PadKeys();
+  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+    over.push_back({bar.x, bar.y, bar.width, bar.height});
+  }
+  std::vector<std::string> covered;
+  for (const Button& button : ViewButtons()) {
+    const Area middle = Centre(button.area);
+    const auto onTop = [&](const Area& area) { return area.Overlaps(middle); };
+    const auto note = [&](const Area& cover) {
+      covered.push_back(button.name + " " + Describe(button.area) + " under " + Describe(cover));
+    };
+    const auto covers = [&](const Drawn& widget) {
+      const bool later = widget.regionsBefore > button.index;
+      return later && onTop(widget.area) && IsCoverOf(widget.area, button.area);
+    };
+    if (const auto widget = std::ranges::find_if(widgets, covers); widget != widgets.end()) {
+      note(widget->area);
+    }
+    if (const auto cover = std::ranges::find_if(over, onTop); cover != over.end()) note(*cover);
+  }
+  return covered;
+}
+
+class CoverTest : public testing::Test {
+ protected:
+  void ShowEveryMenuButtonAndHint() {
+    Store().menu_find[MenuData::ID_ACTION] = true;
+    Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+    for (int hint = 0; hint < kHints; ++hint) {
+      InfoBarController::GetInstance().AddTutorial(hint);
+      game_.Run(kBarFrames);
+    }
+  }
+
+  std::vector<std::string> CoveredOn(SubFormEx& screen) {
+    std::vector<Drawn> widgets;
+    screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.alpha > 0) widgets.push_back({widget.area, widget.regionsBefore});
+    };
+    game_.Run();
+    screen.onWidgetDrawn_ = nullptr;
+    return CoveredButtons(widgets);
+  }
+
+  play::StoreDriver game_{{.width = kWideWindows[0].first, .height = kWideWindows[0].second}};
+};
+
+TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
+  ShowEveryMenuButtonAndHint();
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    EXPECT_EQ(CoveredButtons({}), std::vector<std::string>()) << "the store" << size;
+
+    for (const LayoutEntry& entry : AllLayouts()) {
+      const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(entry.id);
+      FormManager::GetInstance().Push(screen);
+      game_.Run(kOpeningFrames);
+      EXPECT_EQ(CoveredOn(*screen), std::vector<std::string>())
+          << FormEditorName(entry.id).Utf8() << size;
+      screen->Pop();
+      game_.Run(2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
