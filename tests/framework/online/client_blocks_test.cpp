@@ -4,6 +4,7 @@
 
 #include "framework/base/config.h"
 #include "framework/codec/stream_util.h"
+#include "framework/io/player_prefs.h"
 #include "framework/online/game_data_record.h"
 #include "framework/online/pelmo_base.h"
 #include "tests/support/byte_literals.h"
@@ -167,6 +168,31 @@ TEST_F(ClientBlocks, WithoutAServerEveryRequestFailsAtOnce) {
   EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
   EXPECT_THROW(PelmoBase::SpIn("code"), IOException);
   EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+// A window records what matches its patterns, once, and keeps it for the next window as Base64 of:
+// count, then address, readable address and body, each behind its 4-byte length.
+TEST_F(ClientBlocks, ABatchingWindowKeepsWhatItRecorded) {
+  TestClient client;
+  client.StartConnectBatching();
+  ASSERT_TRUE(PelmoBase::IsConnectBatching());
+  const String login = "http://h/x/login.php?userid=5";
+  EXPECT_FALSE(client.RegistConnectBatching(login, Bytes{0xAB}, true).has_value());
+  client.RegistConnectBatching(login, Bytes{0xAB}, true);
+  client.RegistConnectBatching("http://h/x/gift.php?pw=1", std::nullopt, true);  // no pattern
+  client.RegistConnectBatching("http://h/x/login", std::nullopt, true);          // no ".php"
+  client.EndConnectBatching();
+  EXPECT_FALSE(PelmoBase::IsConnectBatching());
+  EXPECT_EQ(
+      PlayerPrefs::GetString("BATCH_CONNECTION"),
+      "AAAAAQAAAB1odHRwOi8vaC94L2xvZ2luLnBocD91c2VyaWQ9NQAAAB1odHRwOi8vaC94L2xvZ2luLnBocD91c2Vy"
+      "aWQ9NQAAAAGr");
 }
 
 }  // namespace
