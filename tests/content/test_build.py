@@ -82,6 +82,27 @@ class Sets(ContentTest):
         self.assertEqual((second.image, second.x, second.y), (6, -1, -2))
         self.assertEqual(spin.own_sheet.cropped(*second.rect).at(1, 1), rgba("d"))
 
+    def test_a_guest_set_packs_into_its_host_under_its_own_lists(self) -> None:
+        guest = "@inside toys 2\n[animations]\n0 BALL 2x1"
+        content = self.folder(
+            {
+                "sets/toys.txt": "[animations]\n0 BALL 2x1",
+                "sets/prize.txt": guest,
+                "art/toys/a.px": "== BALL\nab",
+                "art/prize/a.px": "== BALL\ncd",
+            }
+        )
+        sets = {name: read_set(content / f"sets/{name}.txt") for name in ("toys", "prize")}
+        entries = set_entries(Studio(content, sets), "toys")
+
+        self.assertEqual(entries["seb.inf"], b"0\tball.seb")
+        self.assertEqual(entries["seb2.inf"], b"0\tprize_ball.seb")
+        self.assertEqual(entries["img2.inf"], b"0\tprize_ball-frames.png")
+        self.assertNotEqual(entries["prize_ball-frames.png"], entries["ball-frames.png"])
+        with self.assertRaisesRegex(ContentError, r"prize.txt:1: .*@inside SET NUMBER"):
+            (content / "sets/prize.txt").write_text("@inside toys\n")
+            read_set(content / "sets/prize.txt")
+
     def test_faults_name_their_line(self) -> None:
         images = "[images]\n0 BALL 4x4\n"
         cut_from_ball = images + "[animations]\n0 ROLL 4x4 from=BALL"

@@ -189,6 +189,11 @@ constexpr Command kCommands[] = {
      }},
     {"doors", "MODEL", "print the doors of a model: + opening, - closing, and their counts",
      [](Player& p, Statement& s) { p.Print(DescribeDoors(s.Count())); }},
+    {"show", "ending|rank", "open a form that nothing in the game opens",
+     [](Player& p, Statement& s) {
+       p.Drive();
+       ShowForm(s.Text());
+     }},
     {"play", "FRAMES", "run frames in the store, answering its windows as the automatic player",
      [](Player& p, Statement& s) { PlayInTheStore(p.Drive(), s.Count()); }},
     {"look", "", "list the open screens, and the texts with their places",

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "framework/form/form_manager_base.h"
 #include "game/building/camera.h"
 #include "game/building/tenant_map.h"
+#include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
+#include "game/screens/ending/ending_form.h"
+#include "game/screens/ending/rank_form.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/play/driver.h"
 #include "tests/play/window_clerk.h"
@@ -109,6 +113,21 @@ std::string DescribeVehicle(int modelId) {
   return fmt::format("model {}: mode {}, count {}, frame {}, at ({}, {}) on screen ({}, {})",
                      modelId, vehicle.mode, vehicle.stopCnt, vehicle.frame, vehicle.pos.x_,
                      vehicle.pos.y_, vehicle.dispPos.x, vehicle.dispPos.y);
+}
+
+}  // namespace play
+
+namespace play {
+
+void ShowForm(const std::string& name) {
+  game::FormManagerBase& forms = game::ScreenRuntime::Manager();
+  if (name == "ending") {
+    forms.ChangeCurrentForm(game::App().frmEnding_);
+  } else if (name == "rank") {
+    forms.Push(std::make_shared<game::RankForm>());
+  } else {
+    throw Failure("no form " + name + ": ending or rank");
+  }
 }
 
 }  // namespace play

@@ -35,7 +35,7 @@ class Job:
 def build(content: Path, output: Path) -> None:
     sets = read_sets(content)
     sounds = sets.pop("sound").sounds
-    jobs = [_set_job(content, sets, name) for name in sets]
+    jobs = [_set_job(content, sets, name) for name in sets if not sets[name].host]
     jobs += [_sound_job(content, entry) for entry in sounds]
     jobs.append(_icon_job(content, sets))
 
@@ -110,7 +110,8 @@ def _draw_icon(content: Path) -> bytes:
 def _art_digest(content: Path, sets: dict[str, ResourceSet], name: str, use: str = "") -> str:
     """Covers the tools, the set's art, and the art and declarations of every folder it draws on."""
     art = content / "art"
-    folders = sorted(art_folders_used(art, name, set(sets)))
+    guests = [guest.name for guest in sets.values() if guest.host == name]
+    folders = sorted(set().union(*(art_folders_used(art, each, set(sets)) for each in [name, *guests])))
     files = [art / "palette.txt", *_sources(REPOSITORY / "tools" / "artkit")]
     files += _sources(REPOSITORY / "tools" / "content")
     files += [path for folder in folders for path in _sources(art / folder)]

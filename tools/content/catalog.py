@@ -110,6 +110,12 @@ class ResourceSet:
     pictures: Entries[PictureEntry] = field(default_factory=Entries)
     animations: Entries[AnimationEntry] = field(default_factory=Entries)
     sounds: Entries[SoundEntry] = field(default_factory=Entries)
+    # A set that lives inside another set's archive, under its own list files ("img2.inf").
+    host: str = ""
+    list_suffix: str = ""
+
+    def list_name(self, kind: str) -> str:
+        return f"{kind}{self.list_suffix}.inf"
 
 
 def read_sets(content: Path) -> dict[str, ResourceSet]:
@@ -130,7 +136,9 @@ def read_set(path: Path, wanted: Iterable[RowPicture] = ()) -> ResourceSet:
     }
     add_line = None
     for place, line in source_lines(path):
-        if line.strip() in sections:
+        if line.startswith(INSIDE):
+            found.host, found.list_suffix = _parse_inside(place, line)
+        elif line.strip() in sections:
             add_line = sections[line.strip()]
         elif add_line is None:
             raise ContentError.at(place, f"expected one of {', '.join(sections)}")
@@ -148,6 +156,17 @@ def read_set(path: Path, wanted: Iterable[RowPicture] = ()) -> ResourceSet:
         if animation.sheet and animation.sheet not in found.pictures:
             raise ContentError.at(animation.place, f"no picture {animation.sheet} in this set")
     return found
+
+
+INSIDE = "@inside "
+
+
+def _parse_inside(place: Place, line: str) -> tuple[str, str]:
+    """`@inside event 2` packs the set into event's archive, listed by img2.inf and seb2.inf."""
+    words = line[len(INSIDE) :].split()
+    if len(words) != 2 or not words[1].isdigit():
+        raise ContentError.at(place, "expected @inside SET NUMBER")
+    return words[0], words[1]
 
 
 def _add_row_picture(pictures: Entries[PictureEntry], picture: RowPicture) -> None:

@@ -25,15 +25,30 @@ def set_header(found: ResourceSet) -> str:
         prefix = f"RES{found.name.upper()}"
         pictures = _enumeration(f"{prefix}_IMG", found.pictures)
         body = pictures + "\n" + _enumeration(f"{prefix}_SEB", found.animations)
-        body += "\n" + _set_lookup("ImageSetOf", f"{prefix}_IMG", found.name)
-        body += _set_lookup("SebSetOf", f"{prefix}_SEB", found.name)
+        if not found.host:  # a guest set is drawn from the form that loads it, not looked up
+            body += "\n" + _set_lookup("ImageSetOf", f"{prefix}_IMG", found.name)
+            body += _set_lookup("SebSetOf", f"{prefix}_SEB", found.name)
     return _header(f"sets/{found.name}.txt", "", body)
 
 
 def _enumeration(name: str, entries: Entries) -> str:
     members = "".join(f"    {entry.name} = {entry.id},\n" for entry in entries)
     end = f"    MAX_ID = {entries.end_id()},\n"
-    return f"struct {name} {{\n  enum Id : int {{\n{members}{end}  }};\n}};\n"
+    enumeration = f"  enum Id : int {{\n{members}{end}  }};\n"
+    return f"struct {name} {{\n{enumeration}{_name_lookup(entries)}}};\n"
+
+
+def _name_lookup(entries: Entries) -> str:
+    """NameOf(id) gives a member's name, for developers' screens; "" for an id with none."""
+    rows = "".join(f'        {{{entry.id}, "{entry.name}"}},\n' for entry in entries)
+    table = f"    constexpr Named kNames[] = {{\n{rows}    }};\n" if rows else ""
+    search = "    for (const Named& named : kNames) {\n      if (named.id == id) return named.name;\n    }\n"
+    search = search if rows else ""
+    return (
+        "  struct Named {\n    int id;\n    const char* name;\n  };\n"
+        f"  static constexpr const char* NameOf(int {'id' if rows else '/*id*/'}) {{\n{table}{search}"
+        '    return "";\n  }\n'
+    )
 
 
 def _set_lookup(function: str, enumeration: str, set_name: str) -> str:

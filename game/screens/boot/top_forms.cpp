@@ -4,6 +4,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/title_form.h"
+#include "game/screens/ending/ending_form.h"
 #include "game/screens/main/select_form.h"
 
 namespace game::ScreenRuntime {
@@ -12,7 +13,7 @@ void CreateTopForms(AppData& app) {
   app.frmBoot_ = std::make_shared<BootForm>();
   app.frmTitle_ = std::make_shared<TitleForm>();
   app.frmSelect_ = std::make_shared<SelectForm>();
-  // TODO(tools): app.frmEnding_, an EndingForm, which nothing in the game shows.
+  app.frmEnding_ = std::make_shared<EndingForm>();  // nothing in the game shows it
 }
 
 FormPtr Boot() { return App().frmBoot_; }
