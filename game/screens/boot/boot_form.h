@@ -51,7 +51,9 @@ class BootForm : public MyFormBase, public JRunnable {
 
   // The installation's sign-up and its boot counts, on the loader's thread.
   void StateRegist();
+  void RequestUserId();
   void ReportFirstBoot();
+  void ReportBoot();
   // The stored user id, else one asked of the service; nothing for an empty reply.
   String CgiGetNetUserId();
   // The same, but a failure gives nothing.

@@ -39,25 +39,34 @@ bool IsNumber(const String& text) {
 
 void BootForm::StateRegist() {
   try {
-    if (!AlreadyGetNetUserId()) {
-      try {
-        const String id = CgiGetNetUserId();
-        if (!id.IsNull()) SetNetUserId(id);
-      } catch (const std::exception& error) {
-        LogOut("user id: " + ExceptionText(error));
-      }
-    }
+    LogOut("sign-up: user id");
+    if (!AlreadyGetNetUserId()) RequestUserId();
+    LogOut("sign-up: first boot");
     if (app_->RunOnUiThread([this] { return apdat_->GetSysInt(SYSSAVEI::FIRST_BOOT); }) == 0) {
       ReportFirstBoot();
     }
-    try {
-      CgiAccessCounter("boot");
-    } catch (const std::exception& error) {
-      LogOut("boot: " + ExceptionText(error));
-    }
+    LogOut("sign-up: boot");
+    ReportBoot();
     state_ = STATE::LOAD;
   } catch (const std::exception& error) {
-    LogOut("regist: " + ExceptionText(error));
+    LogOut("sign-up: " + ExceptionText(error));
+  }
+}
+
+void BootForm::RequestUserId() {
+  try {
+    const String id = CgiGetNetUserId();
+    if (!id.IsNull()) SetNetUserId(id);
+  } catch (const std::exception& error) {
+    LogOut("user id: " + ExceptionText(error));
+  }
+}
+
+void BootForm::ReportBoot() {
+  try {
+    CgiAccessCounter("boot");
+  } catch (const std::exception& error) {
+    LogOut("boot: " + ExceptionText(error));
   }
 }
 

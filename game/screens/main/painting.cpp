@@ -5,6 +5,7 @@
 #include "framework/media/text_layout.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/graphics_extension.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/runtime/game_view.h"
 #include "res/com.h"
 
@@ -45,6 +46,16 @@ int NoticeColumnRight() {
   const int edge = ViewWidth() - SafeArea().Right;
   if (ViewWidth() <= ViewHeight()) return edge;
   return edge - MenuButtonWidth() - kNoticeGap;
+}
+
+int StageY(int y, int width, int height) {
+  constexpr int kGap = 2;
+  if (ViewWidth() > ViewHeight() && StageWidth() >= width) return y;
+  int noticesBottom = 0;
+  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+    noticesBottom = std::max(noticesBottom, bar.y + bar.height);
+  }
+  return std::max(y, std::min(noticesBottom + kGap, ViewHeight() - height));
 }
 
 int StageX(int width) {

@@ -49,6 +49,9 @@ int StatusFrameHeight();
 int NoticeColumnRight();
 // The left edge of something of that width, centred in the room that the notices leave.
 int StageX(int width);
+// The top edge of something of that size that would stand at `y`: in a view without room beside
+// the notices, it moves down below those on screen, as far as the view allows.
+int StageY(int y, int width, int height);
 
 template <typename ImageId>
 int WidthOf(ImageId id) {

@@ -183,7 +183,8 @@ String Prediction(int rank) {
 }  // namespace
 
 Pixel WindowCorner() {
-  return {StageX(WindowWidth()), (ViewHeight() - HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT)) / 2};
+  const int height = HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
+  return {StageX(WindowWidth()), StageY((ViewHeight() - height) / 2, WindowWidth(), height)};
 }
 
 int ProfitOf(int month) {

@@ -104,7 +104,10 @@ std::vector<Address> CellsOnSale(const SaleData& sale, Address centre) {
 
 void DrawSaleEvent(Graphics& g) {
   using namespace Painting;
-  const Panel ribbon(g, StageX(WidthOf(RESCOM_IMG::MONTHLY_RIBBON)), 50);
+  constexpr int kRibbonY = 50;
+  const int width = WidthOf(RESCOM_IMG::MONTHLY_RIBBON);
+  const int height = HeightOf(RESCOM_IMG::MONTHLY_RIBBON);
+  const Panel ribbon(g, StageX(width), StageY(kRibbonY, width, height));
   ribbon.Image(RESCOM_IMG::MONTHLY_RIBBON);
   ribbon.Text(LT("イベントを設定する場所を選んで下さい"), {35, 10, 128, 16}, kWhite, kCentre);
 }

@@ -6,11 +6,14 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/placement.h"
+#include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/tenant_data.h"
+#include "res/com.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -218,6 +221,27 @@ TEST_F(MainScreenTest, AButtonClickedRightAfterTheWheelOpensItsWindow) {
   game_.Click(gear.x, gear.y);
   game_.Run(kSettle);
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuSelectSub"));
+}
+
+// The month's report moves aside for the notices: beside them in a wide window, below them in a
+// tall one.
+TEST_F(MainScreenTest, TheMonthlyReportStandsClearOfTheNotices) {
+  constexpr int kBarFrames = 60;  // a hint has slid in and glided up to its place
+  InfoBarController::GetInstance().AddTutorial(0);
+  for (const auto& [width, height] : {std::pair(720, 960), std::pair(1600, 900)}) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel corner = ReportPages::WindowCorner();
+    const Area report = {corner.x, corner.y, Painting::WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT),
+                         Painting::HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT)};
+    const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
+    ASSERT_FALSE(bars.empty());
+    for (const BoxI& bar : bars) {
+      EXPECT_FALSE(report.Overlaps({bar.x, bar.y, bar.width, bar.height}))
+          << width << " x " << height << ": report at " << report.y << ", bar at " << bar.y
+          << " of " << bars.size();
+    }
+  }
 }
 
 }  // namespace

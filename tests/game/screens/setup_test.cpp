@@ -6,6 +6,7 @@
 #include "framework/base/settings.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
+#include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/sub_form_op_title_sub.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
@@ -358,6 +359,25 @@ TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::FIRST_BOOT), 1);
   EXPECT_EQ(server.Query("SELECT type, userid FROM boot_counts ORDER BY type"),
             (std::vector<std::vector<std::string>>{{"boot", userId}, {"first_boot", userId}}));
+}
+
+// The first boot is reported again at the next boot until its report has gone through; the boot
+// itself goes on.
+TEST(BootTest, AFirstBootThatCouldNotBeCountedIsCountedLater) {
+  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  server.SetFailure("counter.php", "stall");
+  play::GameDriver game({.settings = SettingsOf(server)});
+  game.WaitForTopScreen("TitleForm");
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::FIRST_BOOT), 0);
+  EXPECT_FALSE(App().GetSysString(SYSSAVES::USER_ID).IsEmpty());
+  EXPECT_FALSE(App().GetSysString(SYSSAVES::BOOT_TIMEZONE).IsEmpty());
+}
+
+// The mask's Base64, URL-encoded, and the Base64 of the letters XORed with it, worked out by hand.
+TEST(BootTest, TheKeyProofIsTheMaskAndTheScrambledLetters) {
+  const std::array<String, 2> key = BootForm::MakePHPSecureKeyData("qmvtrakseul", 0x04030201);
+  EXPECT_EQ(key[0], "%41%51%49%44%42%41%3D%3D");  // the encoder spares no letter
+  EXPECT_EQ(key[1], "cG91cHNjaHdkd28=");
 }
 
 // A registration that fails stops the boot with the transport's text, and stays due.
