@@ -21,7 +21,6 @@
 #include "framework/entities/core/component.h"
 #include "framework/entities/core/entity_fwd.h"
 #include "framework/entities/core/listener_list.h"
-#include "framework/entities/params/param_set.h"
 
 namespace ecs {
 
@@ -30,6 +29,7 @@ struct Vector3;
 }
 
 class EntityManager;
+class ParamSet;
 class PositionComponent;
 class SpeedComponent;
 class SebComponent;

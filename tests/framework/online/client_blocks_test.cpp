@@ -4,6 +4,7 @@
 
 #include "framework/base/config.h"
 #include "framework/codec/stream_util.h"
+#include "framework/io/player_prefs.h"
 #include "framework/online/game_data_record.h"
 #include "framework/online/pelmo_base.h"
 #include "tests/support/byte_literals.h"
@@ -148,6 +149,50 @@ TEST(SupportUpload, CutsTheDataIntoPieces) {
   EXPECT_EQ(pieces[1].Data.Length(), 1'048'576);
   EXPECT_EQ(pieces[2].Position, 1);
   EXPECT_EQ(pieces[2].Data.Length(), 1);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+// With no server set, a request fails at once with the transport's code, and no screen waits.
+TEST_F(ClientBlocks, WithoutAServerEveryRequestFailsAtOnce) {
+  TestClient client;
+  client.Init(115, "", "", Bytes(), PelmoBase::NETLEVEL_LOW, false);
+  EXPECT_FALSE(client.ConnectLogin(false, false));  // the lowest level goes on without a login
+  EXPECT_THROW(client.ConnectLogin(true, false), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+  EXPECT_THROW(client.ConnectLangPackCheck("f", 1, 1), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+  EXPECT_THROW(PelmoBase::SpIn("code"), IOException);
+  EXPECT_EQ(Http::GetErrorCode(), Http::HTTP_NG);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+// A window records what matches its patterns, once, and keeps it for the next window as Base64 of:
+// count, then address, readable address and body, each behind its 4-byte length.
+TEST_F(ClientBlocks, ABatchingWindowKeepsWhatItRecorded) {
+  TestClient client;
+  client.StartConnectBatching();
+  ASSERT_TRUE(PelmoBase::IsConnectBatching());
+  const String login = "http://h/x/login.php?userid=5";
+  EXPECT_FALSE(client.RegistConnectBatching(login, Bytes{0xAB}, true).has_value());
+  client.RegistConnectBatching(login, Bytes{0xAB}, true);
+  client.RegistConnectBatching("http://h/x/gift.php?pw=1", std::nullopt, true);  // no pattern
+  client.RegistConnectBatching("http://h/x/login", std::nullopt, true);          // no ".php"
+  client.EndConnectBatching();
+  EXPECT_FALSE(PelmoBase::IsConnectBatching());
+  EXPECT_EQ(
+      PlayerPrefs::GetString("BATCH_CONNECTION"),
+      "AAAAAQAAAB1odHRwOi8vaC94L2xvZ2luLnBocD91c2VyaWQ9NQAAAB1odHRwOi8vaC94L2xvZ2luLnBocD91c2Vy"
+      "aWQ9NQAAAAGr");
 }
 
 }  // namespace

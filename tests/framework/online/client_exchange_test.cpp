@@ -167,11 +167,23 @@ TEST_F(ClientExchange, SupportTransfersGoUpInPiecesAndComeDownWhole) {
 
 TEST_F(ClientExchange, TheBackupAsksForItsServerAndStoresThere) {
   ASSERT_TRUE(Client().ConnectLogin(true, false));
-  const Bytes data = Utf8Bytes(String(u'z', 200));
-  Client().ConnectSaveSet(data);
-  const auto rows = server_.Query("SELECT length(data) FROM backups");
+  EXPECT_FALSE(Client().BackupUpload());  // no method, nothing to keep
+  Client().SetBackupMethod([] { return std::optional<Bytes>(Utf8Bytes(String(u'z', 200))); });
+  EXPECT_TRUE(Client().BackupUpload());
+  const auto rows = server_.Query("SELECT length(data), substr(data, 1, 3) FROM backups");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_LT(std::stoi(rows[0][0]), 200);  // it went compressed
+  EXPECT_LT(std::stoi(rows[0][0]), 200);  // it went compressed, behind its mark
+  EXPECT_EQ(rows[0][1], "ZIP");
+  EXPECT_GT(Client().GetLastBackupTime(), 0);
+}
+
+// A request to a host of the game server's kind, with the client's building but no user id.
+TEST_F(ClientExchange, AnyHostCanBeAskedInTheGameServersWay) {
+  const std::string host = server_.Address().substr(std::string("http://").size());
+  const std::optional<Bytes> time = PelmoBase::SConnect(host.c_str(), "time.php", std::nullopt);
+  ASSERT_TRUE(time.has_value());
+  EXPECT_GT(std::stoll(Utf8Text(*time).Utf8()), 0);
+  EXPECT_FALSE(PelmoBase::SConnect(host.c_str(), nullptr, std::nullopt).has_value());
 }
 
 // A window records the requests that match its patterns; the next window fetches their answers
