@@ -229,12 +229,6 @@ void PelmoBase::SetAccount(const String& userId, const String& friendId) {
   friendId_ = friendId;
 }
 
-void PelmoBase::SetServers(const String& host, const String& commonServer) {
-  const std::lock_guard lock(fieldsLock_);
-  host_ = NormalisedHost(host);
-  COMMON_SERVER = commonServer;
-}
-
 // A desktop has no radio to ask: the network is there when a server is set to reach.
 bool PelmoBase::CheckNetwork() const { return !GetHost().IsEmpty(); }
 

@@ -88,11 +88,6 @@ void PelmoBase::BackupUploadReserve() {
   });
 }
 
-bool PelmoBase::IsBackupRunning() const {
-  const std::lock_guard lock(backupLock_);
-  return thBackupThread_ != nullptr;
-}
-
 void PelmoBase::UpdateBackupReserve() {
   {
     const std::lock_guard lock(backupLock_);
