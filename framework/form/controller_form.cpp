@@ -39,14 +39,13 @@ void ControllerForm::Start() {
 
 bool ControllerForm::Init() {
   LibraryFormBase::Init();
-  frame_ = 0;
   SetSoftLabel("", "戻る");
   return true;
 }
 
 bool ControllerForm::Update() {
   LibraryFormBase::Update();
-  frame_ = (frame_ + 1) % FRAME_MAX;
+  AdvanceFrame();
   const bool done = !canvas_->IsScreenCursor() || canvas_->CheckKeyPulse(Canvas::KEY_SELECT) ||
                     IsPushSoftLabel("戻る", 0);
   if (done) Pop();
@@ -55,9 +54,7 @@ bool ControllerForm::Update() {
 
 void ControllerForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
-  g.PushOrigin();
-  g.SetOrigin(0, 0);
-  Dim(g, kDimAlpha);
+  BeginWindowDrawing(g, kDimAlpha);
   const int left = LogicalWidth() / 2 - kHalfWidth;
   const int top = LogicalHeight() / 2 - kHalfHeight;
   Seb& cursor = Zozovura::ScreenCursor();

@@ -22,8 +22,6 @@ class ControllerForm : public LibraryFormBase {
 
  private:
   static inline bool disp = false;
-
-  int frame_ = 0;
 };
 
 }  // namespace fw

@@ -95,6 +95,7 @@ DialogForm::DialogForm(int type, const String& title, const String& message, con
   textLay_->SetLineSpace(kLineSpace);
   textLay_->SetColor(kMessageColor);
   textLay_->SetText(message_);
+  textLay_->Flush();
 }
 
 DialogForm::~DialogForm() = default;
@@ -102,7 +103,6 @@ DialogForm::~DialogForm() = default;
 bool DialogForm::Init() {
   LibraryFormBase::Init();
   select_ = 0;
-  frame_ = 0;
   SetSoftLabel("", "戻る");
   return true;
 }
@@ -124,7 +124,7 @@ bool DialogForm::Update() {
     Pop();
     return true;
   }
-  frame_ = (frame_ + 1) % FRAME_MAX;
+  AdvanceFrame();
   if (buttonTexts_.Length() >= 2) {
     if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT)) MoveSelection(-1);
     if (canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) MoveSelection(1);
@@ -140,9 +140,7 @@ bool DialogForm::Update() {
 void DialogForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
   if (end_) return;
-  g.PushOrigin();
-  g.SetOrigin(0, 0);
-  Dim(g, kDimAlpha);
+  BeginWindowDrawing(g, kDimAlpha);
   const int left = LogicalWidth() / 2 - WINDOW_W / 2;
   const int top = LogicalHeight() / 2 - kWindowAboveCentre;
   DrawWindow(g, left, top, WINDOW_W, WINDOW_H);

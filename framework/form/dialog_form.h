@@ -50,7 +50,6 @@ class DialogForm : public LibraryFormBase {
   bool end_ = false;
   int number_ = 0;
   int result_ = NOT_ANSWERED;
-  int frame_ = 0;
   String title_;
   String message_;
   std::unique_ptr<TextLayout> textLay_;

@@ -17,22 +17,19 @@ constexpr int kTextHeight = 89;
 
 bool GameoverForm::Init() {
   LibraryFormBase::Init();
-  frame_ = 0;
   SetSoftLabel("", "");
   return true;
 }
 
 bool GameoverForm::Update() {
   LibraryFormBase::Update();
-  frame_ = (frame_ + 1) % FRAME_MAX;
+  AdvanceFrame();
   return true;
 }
 
 void GameoverForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
-  g.PushOrigin();
-  g.SetOrigin(0, 0);
-  Dim(g, kDimAlpha);
+  BeginWindowDrawing(g, kDimAlpha);
   const int left = LogicalWidth() / 2 - kHalfWidth;
   const int top = LogicalHeight() / 2 - kHalfHeight;
   DrawWindow(g, left, top, kWidth, kHeight);

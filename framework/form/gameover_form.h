@@ -12,9 +12,6 @@ class GameoverForm : public LibraryFormBase {
   bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
-
- private:
-  int frame_ = 0;
 };
 
 }  // namespace fw

@@ -37,7 +37,6 @@ LanguageSelectForm::LanguageSelectForm(Array<String> langs, int index, const Str
 
 bool LanguageSelectForm::Init() {
   LibraryFormBase::Init();
-  frame_ = 0;
   SetSoftLabel("", "戻る");
   return true;
 }
@@ -50,7 +49,7 @@ void LanguageSelectForm::MoveSelection(int step) {
 
 bool LanguageSelectForm::Update() {
   LibraryFormBase::Update();
-  frame_ = (frame_ + 1) % FRAME_MAX;
+  AdvanceFrame();
   if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) MoveSelection(-1);
   if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) MoveSelection(1);
   if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
@@ -65,9 +64,7 @@ bool LanguageSelectForm::Update() {
 
 void LanguageSelectForm::Draw(Graphics& g) {
   LibraryFormBase::Draw(g);
-  g.PushOrigin();
-  g.SetOrigin(0, 0);
-  Dim(g, kDimAlpha);
+  BeginWindowDrawing(g, kDimAlpha);
   const int count = langs_.Length();
   const int left = LogicalWidth() / 2 - kHalfWidth;
   const int top = LogicalHeight() / 2 - (count * kRowHeight + kExtraHeight) / 2;

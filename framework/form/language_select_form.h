@@ -27,7 +27,6 @@ class LanguageSelectForm : public LibraryFormBase {
  private:
   void MoveSelection(int step);
 
-  int frame_ = 0;
   Array<String> langs_;
   int index_ = 0;
   String location_;

@@ -38,6 +38,7 @@ bool LibraryFormBase::Init() {
   canvas_ = &Canvas::GetInstance();
   update_ = 0;
   draw_ = 0;
+  frame_ = 0;
   canvas_->DecideKeyState();
   view_ = nullptr;
   if (SurfaceManagerBase* surfaces = canvas_->GetSurfaceManager()) {
@@ -162,9 +163,18 @@ int LibraryFormBase::LogicalHeight() {
   return ToInt(app.GetHeight() * kFullScale / app.GetScaleRatio());
 }
 
+// Blended as the other overlays are: the colour's own alpha takes no part in a fill.
 void LibraryFormBase::Dim(Graphics& g, int alpha) {
-  g.SetColor(0, 0, 0, alpha);
-  g.FillRect(0, 0, static_cast<float>(LogicalWidth()), static_cast<float>(LogicalHeight()));
+  g.PushRenderMode(Graphics::OP_ADD, alpha, RenderMode::FULL - alpha);
+  g.FillRect(0, 0, static_cast<float>(LogicalWidth()), static_cast<float>(LogicalHeight()),
+             Graphics::BLACK);
+  g.PopRenderMode();
+}
+
+void LibraryFormBase::BeginWindowDrawing(Graphics& g, int dimAlpha) {
+  g.PushOrigin();
+  g.SetOrigin(0, 0);
+  Dim(g, dimAlpha);
 }
 
 void LibraryFormBase::DrawWindow(Graphics& g, int left, int top, int width, int height) {
@@ -194,6 +204,7 @@ void LibraryFormBase::DrawTextBox(Graphics& g, const String& text, int x, int y,
   layout.SetLineSpace(kLineSpace);
   layout.SetColor(color);
   layout.SetText(text);
+  layout.Flush();  // all at once, not letter by letter
   layout.Draw(g, static_cast<float>(x), static_cast<float>(y));
 }
 

@@ -67,6 +67,11 @@ class LibraryFormBase : public FormBase {
   static int LogicalWidth();
   static int LogicalHeight();
   static void Dim(Graphics& g, int alpha);
+  // Draws from the screen's corner, over the screen dimmed with black of this alpha; the caller's
+  // origin comes back with g.PopOrigin().
+  static void BeginWindowDrawing(Graphics& g, int dimAlpha);
+  // The animation frame, 0 to FRAME_MAX - 1, one step on.
+  void AdvanceFrame() { frame_ = (frame_ + 1) % FRAME_MAX; }
   // The framework's window: a frame 8 units outside the content, and a title bar on its top.
   static void DrawWindow(Graphics& g, int left, int top, int width, int height);
   static void DrawTitle(Graphics& g, const String& title, int left, int top, int width);
@@ -86,6 +91,7 @@ class LibraryFormBase : public FormBase {
   int update_ = 0;
   int draw_ = 0;
   int select_ = 0;
+  int frame_ = 0;
 
  private:
   static constexpr int kLowHalf = 0xFFFF;

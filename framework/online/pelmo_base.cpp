@@ -73,7 +73,7 @@ String PelmoBase::AccessCount::ToString() const {
 
 PelmoBase::PelmoBase() = default;
 
-PelmoBase::~PelmoBase() = default;
+PelmoBase::~PelmoBase() { StopBackupThread(); }
 
 PelmoBase& PelmoBase::GetInstance() {
   InstanceTable& table = Instances();
@@ -227,12 +227,6 @@ void PelmoBase::SetAccount(const String& userId, const String& friendId) {
   const std::lock_guard lock(fieldsLock_);
   userId_ = userId;
   friendId_ = friendId;
-}
-
-void PelmoBase::SetServers(const String& host, const String& commonServer) {
-  const std::lock_guard lock(fieldsLock_);
-  host_ = NormalisedHost(host);
-  COMMON_SERVER = commonServer;
 }
 
 // A desktop has no radio to ask: the network is there when a server is set to reach.

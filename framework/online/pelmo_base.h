@@ -158,7 +158,6 @@ class PelmoBase {
   int GetAppliVersion() const { return appliVersion_; }
   int GetLatestVersion() const;
   int GetAccountType() const { return accountType_; }
-  int GetNetworkLevel() const { return networkLevel_; }
   String GetHost() const;
   bool IsLogin() const { return login_; }
   bool IsStart() const { return start_; }
@@ -270,7 +269,6 @@ class PelmoBase {
   void ExecuteConnectTask();
   static void ExecuteAsyncConnects();
   int GetAsyncConnectNum() const;
-  std::vector<ConnectTask> GetConnectTasks() const;
   // Registered for the calling thread until it is disposed or destroyed.
   std::unique_ptr<ConnectObject> ReadyConnection();
 
@@ -375,12 +373,10 @@ class PelmoBase {
   String ConnectSaveServer();
   void ConnectSaveSet(const Bytes& data);
   static std::optional<Bytes> Compress(const std::optional<Bytes>& data, bool verify);
-  bool IsBackupRunning() const;
 
  protected:
   // Sets what a login tells.
   void SetAccount(const String& userId, const String& friendId);
-  void SetServers(const String& host, const String& commonServer);
 
  private:
   class Dummy;
@@ -406,6 +402,8 @@ class PelmoBase {
   HttpObject* FindConnection();
   void Unregister(ConnectObject& object);
   void RunBackupThread();
+  // Wakes the backup thread from its pause and waits for its end.
+  void StopBackupThread();
 
   static std::atomic<bool> offlineMode_;
   static std::atomic<bool> isUpdateAppList_;

@@ -88,11 +88,6 @@ void PelmoBase::BackupUploadReserve() {
   });
 }
 
-bool PelmoBase::IsBackupRunning() const {
-  const std::lock_guard lock(backupLock_);
-  return thBackupThread_ != nullptr;
-}
-
 void PelmoBase::UpdateBackupReserve() {
   {
     const std::lock_guard lock(backupLock_);
@@ -126,6 +121,17 @@ void PelmoBase::UpdateBackupReserve() {
     thBackupThread_ = running;
   }
   running->thread.Start();
+}
+
+void PelmoBase::StopBackupThread() {
+  std::shared_ptr<BackupThread> running;
+  {
+    const std::lock_guard lock(backupLock_);
+    running = thBackupThread_;
+  }
+  if (!running) return;
+  running->thread.Interrupt();
+  running->thread.Join();
 }
 
 // The pauses keep the thread counted as running, so they space the attempts.

@@ -118,11 +118,6 @@ int PelmoBase::GetAsyncConnectNum() const {
   return static_cast<int>(connectTaskList_.size());
 }
 
-std::vector<PelmoBase::ConnectTask> PelmoBase::GetConnectTasks() const {
-  const std::lock_guard lock(connectTaskListLock_);
-  return connectTaskList_;
-}
-
 void PelmoBase::Connected(const String& /*cgi*/, const std::optional<Bytes>& /*send*/,
                           bool /*split*/) {
   // TODO(online): when NotifyManager exists and pushes are on, register a new push id with

@@ -63,7 +63,7 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   static constexpr FixedArray DEPART_EFPUP_TIME{5, 9, 15, 31};
   static constexpr FixedArray BUSINESS_NEXTRANK_RATE{7, 19, 59, 84, 100};
   static constexpr FixedArray NOWWEATHER_RATE{70, 20, 10};
-  static constexpr FixedArray WEATHER_SPEED{0, 30, 12, 30};
+  static inline FixedArray<int, 4> WEATHER_SPEED{0, 30, 12, 30};  // the debug menu tunes it
   static constexpr FixedArray middleWindow_animeTime{20,  40,  90,  91,  150, 151, 210,
                                                      211, 231, 251, 300, 10,  95};
   static constexpr FixedArray businessText{"大不況", "不景気", "通常", "好景気", "バブル"};

@@ -3,6 +3,7 @@
 // socket and connect call of every thread.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
@@ -41,6 +42,10 @@ class NoSocketTest : public testing::Test {
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
       setenv(name, home_.Path().c_str(), true);
     }
+    // The leak checker of a sanitized build cannot run under a tracer.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan == nullptr ? "" : asan) + ":detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), true);
   }
 
   // Runs the command under strace and returns its network calls, or fails.

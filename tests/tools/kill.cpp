@@ -114,11 +114,13 @@ void PlayOn(play::Driver& game) {
   play::WindowClerk windows(game);
   for (int frame = 0; frame < kLongestPlay; ++frame) {
     windows.BackToStore();
+    // Straight after the windows are answered, so that no report or talk opens above the save.
+    if (frame % kFramesBetweenManualSaves == 0) {
+      game::MainScreen::Push(game::Screens::SaveDialog());
+      game.WaitForText("ゲームセーブ完了");
+      game.Click("了解");
+    }
     game.Run();
-    if (frame % kFramesBetweenManualSaves != 0) continue;
-    game::MainScreen::Push(game::Screens::SaveDialog());
-    game.WaitForText("ゲームセーブ完了");
-    game.Click("了解");
   }
 }
 

@@ -180,9 +180,14 @@ def balloon_tail(w: int, h: int, edge: Colour = "q") -> Canvas:
     return c
 
 
-def nine_pieces(c: Canvas) -> list[Canvas]:
+def nine_pieces(c: Canvas) -> list[Sprite]:
+    """Each piece at its place in the whole, which is how a panel drawing finds the edges' rows."""
     w, h = c.w // 3, c.h // 3
-    return [c.cropped(column * w, row * h, w, h) for row in range(3) for column in range(3)]
+    return [
+        place(c.cropped(column * w, row * h, w, h)).moved(column * w, row * h)
+        for row in range(3)
+        for column in range(3)
+    ]
 
 
 def balloon_pieces() -> list[Canvas]:

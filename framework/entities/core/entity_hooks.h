@@ -18,8 +18,8 @@ struct EntityHooks {
 
   // The resource set of that number, or null. Default: none is loaded.
   std::function<fw::ResourceManager*(int set)> GetResourceManager;
-  // Makes the game's singletons that systems use (its global state, form manager and touch view)
-  // when they do not exist yet. Called once, when the first system is made. Default: nothing.
+  // Makes the game's singletons that systems use (its global state, canvas, form manager and
+  // touch view) when they do not exist yet. Called once, when the world is made. Default: nothing.
   std::function<void()> ReachSingletons;
   // The game's frames per second.
   int framesPerSecond = 30;

@@ -77,7 +77,7 @@ bool CellComponentExtension::HasChildren(const CellComponent& cell) {
 
 EntityPtr CellComponentExtension::SearchChildHasMapChipOf(const CellComponent& cell, int dataId) {
   for (const EntityPtr& child : fw::Deref(cell.children)) {
-    const auto chip = child->mapChip();
+    const auto chip = fw::Deref(child).mapChip();
     if (chip && chip->dataId == dataId) return child;
   }
   return nullptr;

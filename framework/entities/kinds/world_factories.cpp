@@ -110,11 +110,12 @@ EntityPtr World::CreateGauge(const EntityPtr& target, int gaugeType, int fromPt,
                              int option2) {
   const fw::Array<int>& offset = GaugeComponent::DEFUALT_OFFSET()[gaugeType];
   const MapComponent& map = RequireMap(*this);
-  const auto position = fw::Deref(fw::Deref(target).position());
-  const auto cell = fw::Deref(target->cell());
-  const int x = offset[0] + Truncate(position.x);
-  const int y = offset[1] + Truncate(position.z);
-  return _CreateGauge(target, gaugeType, fromPt, toPt, maxPt, maxFrame, x, y, cell.xi, cell.yi,
+  const std::shared_ptr<PositionComponent> position = fw::Deref(target).position();
+  const std::shared_ptr<CellComponent> cell = target->cell();
+  const int x = offset[0] + Truncate(fw::Deref(position).x);
+  const int y = offset[1] + Truncate(position->z);
+  const int xi = fw::Deref(cell).xi;
+  return _CreateGauge(target, gaugeType, fromPt, toPt, maxPt, maxFrame, x, y, xi, cell->yi,
                       RSRES::GAUGE, 0, imgId, map.stepX, map.stepZ, flag, option, option2);
 }
 

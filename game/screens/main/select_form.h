@@ -171,6 +171,7 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   void TickCalendar();
   bool RunEvents();
   void ReadMainKeys();
+  void OpenDebugMenu();
   void StateFocus();
   void StateMenu();
 

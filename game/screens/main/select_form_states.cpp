@@ -1,7 +1,11 @@
 // The main screen's state machine, and the states that are too small for a class of their own.
 
+#include "framework/app/canvas.h"
+#include "framework/base/log.h"
+#include "framework/base/settings.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/screens/debug/debug_form.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
@@ -183,8 +187,15 @@ bool SelectForm::RunEvents() {
 
 void SelectForm::ReadMainKeys() {
   // TODO(online): the soft key BONUS opens the InstallForm of the install bonus.
-  if (IsPushSoftLabel(SoftLabel::MENU)) changeState(STATE::MENU);
-  // TODO(tools): with the debug switch on, the key 0 opens the DebugForm.
+  if (IsPushSoftLabel(SoftLabel::MENU)) return changeState(STATE::MENU);
+  if (Settings::IsDebug() && canvas_->CheckKeyPulse(Canvas::KEY_0)) OpenDebugMenu();
+}
+
+// A new menu each time, so that it starts on its first page with every choice at 0.
+void SelectForm::OpenDebugMenu() {
+  Log::Println("formMan_.GetCurrentForm().ToString()=" +
+               Deref(formMan_->GetCurrentForm()).ToString());
+  formMan_->Push(std::make_shared<DebugForm>());
 }
 
 // The camera returns the screen to MAIN once no point is left.

@@ -116,6 +116,9 @@ TEST_F(ComponentsTest, CellChildrenAndDistances) {
   EXPECT_EQ(CellComponentExtension::SearchChildHasMapChipOf(cell, 12), shop);
   EXPECT_EQ(CellComponentExtension::SearchChildHasMapChipOf(cell, 13), nullptr);
   EXPECT_EQ(CellComponentExtension::GetTopChild(cell), tree);
+  cell.children->InsertElementAt(nullptr, 0);
+  EXPECT_THROW(CellComponentExtension::SearchChildHasMapChipOf(cell, 12),
+               fw::NullReferenceException);
 
   PositionComponent from;
   PositionComponent to;

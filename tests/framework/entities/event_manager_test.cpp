@@ -28,13 +28,36 @@ TEST(EventManagerTest, HandlersRunInOrderAndAreRemovedOneRegistrationAtATime) {
   events.AddEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
   events.AddEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
   events.Send(kType, 2);
+  testing::internal::CaptureStderr();
   events.RemoveEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "EventManager: Remove handler type is 11\n");
   events.Send(kType, 3);
   events.RemoveEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
   events.Send(kType, 4);
   events.AddEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
   events.Send(kType, 5);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"one 2", "one 2", "one 3", "one 5"}));
+
+  // Taking out what is not there says nothing, before and after everything was removed.
+  testing::internal::CaptureStderr();
+  events.RemoveEventHandler(kType, Handler(&recorder, &Recorder::OnText));
+  events.RemoveEventHandler(kType + 1, Handler(&recorder, &Recorder::OnOne));
+  events.RemoveAllEventHandlers();
+  events.RemoveEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(EventManagerTest, AFailingHandlerStopsTheSendAndKeepsTheRegistrations) {
+  EventManager events;
+  Recorder recorder;
+  struct Thrower {
+    void OnSend(int) { throw fw::InvalidOperationException("refused"); }
+  } thrower;
+  events.AddEventHandler(kType, Handler(&thrower, &Thrower::OnSend));
+  events.AddEventHandler(kType, Handler(&recorder, &Recorder::OnOne));
+  EXPECT_THROW(events.Send(kType, 1), fw::InvalidOperationException);
+  EXPECT_TRUE(recorder.calls.empty());
+  EXPECT_EQ(events.HandlerCount(kType, 1), 2);
 }
 
 TEST(EventManagerTest, ArityTypeAndObjectKeepHandlersApart) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/codec/streams.h"
 #include "framework/entities/kinds/components.h"
 #include "framework/entities/kinds/event_type.h"
+#include "framework/entities/systems/render_systems.h"
 #include "tests/support/entity_world_fixture.h"
 
 namespace ecs {
@@ -15,7 +19,13 @@ using WorldTest = EntityWorldTest;
 
 TEST_F(WorldTest, TheFirstReadMakesOneEmptyWorld) {
   EXPECT_EQ(World::instance(), nullptr);
+  int reached = 0;
+  EntityHooks::Get().ReachSingletons = [&reached] { ++reached; };
   World& made = world();
+  EXPECT_EQ(reached, 1) << "the game's singletons are reached as the world is made";
+  world();
+  MakeSystem<InfoSystem>();
+  EXPECT_EQ(reached, 1);
   EXPECT_EQ(&made, &world());
   EXPECT_EQ(&BaseSystem::world(), &made);
   EXPECT_EQ(made.entityManager().componentTypesCount(), ComponentType::Counts);
@@ -23,8 +33,17 @@ TEST_F(WorldTest, TheFirstReadMakesOneEmptyWorld) {
   EXPECT_EQ(made.systemManager().Count(), 0);
   EXPECT_TRUE(made.isNewGame());
   EXPECT_FALSE(made.isLoaded());
+  testing::internal::CaptureStderr();
   made.Init();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("World.Init"), std::string::npos) << log;
   EXPECT_FALSE(made.systemManager().isPause());
+
+  made.AddSystem(MakeSystem<InfoSystem>());
+  testing::internal::CaptureStderr();
+  made.Init();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a world with systems says nothing";
 }
 
 TEST_F(WorldTest, DestroyEntityMarksTheEntityDestroyed) {

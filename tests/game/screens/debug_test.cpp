@@ -1,0 +1,146 @@
+#include <functional>
+
+#include "framework/app/canvas.h"
+
+#include "game/building/tenant_map.h"
+#include "game/core/app_data.h"
+#include "game/core/data/all_data.h"
+#include "game/customers/character_manager.h"
+#include "game/screens/debug/debug_form.h"
+#include "game/store/player_data.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+using Keys = DebugForm::Keys;
+constexpr Keys kLeft{.left = true};
+constexpr Keys kRight{.right = true};
+constexpr Keys kSelect{.select = true};
+
+class DebugTest : public test::InStoreTest {
+ protected:
+  void SetUp() override {
+    InStoreTest::SetUp();
+    menu_ = std::make_shared<DebugForm>();
+    Open(menu_);
+  }
+
+  // The row acts as if its keys were pressed in this frame.
+  void Act(int page, int row, const Keys& keys) {
+    menu_->select_ = row;
+    menu_->UpdateRow(page, keys);
+  }
+
+  static PlayerData& Store() { return PlayerData::GetInstance(); }
+
+  std::shared_ptr<DebugForm> menu_;
+};
+
+struct Edit {
+  const char* name;
+  int page;
+  int row;
+  Keys keys;
+  std::function<void()> before;
+  std::function<int64_t()> read;
+  int64_t expected;
+};
+
+// Each row's change of the store, and the bounds that hold it.
+TEST_F(DebugTest, EachRowChangesTheStoreWithinItsBounds) {
+  AppData& app = App();
+  using C = CharacterManager;
+  const int lastCustomerChoice = Data::customerData().Length() - 2;
+  const auto startTheYear = [&] { app.Save().SetLong(SAVEL::ELAPSED_TIME, 0); };
+  const Edit edits[] = {
+      {"year stays 1", DebugForm::PAGE_MAIN, DebugForm::YEAR, kLeft, [] {},
+       [&] { return app.Save().GetInt(SAVEI::YEAR); }, 1},
+      {"year goes on", DebugForm::PAGE_MAIN, DebugForm::YEAR, kRight, [] {},
+       [&] { return app.Save().GetInt(SAVEI::YEAR); }, 2},
+      {"no month before the first", DebugForm::PAGE_MAIN, DebugForm::MONTH, kLeft, startTheYear,
+       [&] { return app.Save().GetLong(SAVEL::ELAPSED_TIME); }, 0},
+      {"a week on", DebugForm::PAGE_MAIN, DebugForm::WEEK, kRight, startTheYear,
+       [&] { return app.Save().GetLong(SAVEL::ELAPSED_TIME); }, 600},
+      {"money", DebugForm::PAGE_MAIN, DebugForm::MONEY, kRight,
+       [&] { app.SubMoney(app.GetMoney()); }, [&] { return app.GetMoney(); }, 5000},
+      {"hearts stop at 0", DebugForm::PAGE_MAIN, DebugForm::HEART, kLeft, [] {},
+       [&] { return app.GetHeart(); }, 0},
+      {"tickets unlock their menu", DebugForm::PAGE_MAIN, DebugForm::SALE, kRight, [] {},
+       [&] { return int64_t{Store().menu_find[15]}; }, 1},
+      {"basements stop at 8", DebugForm::PAGE_MAIN, DebugForm::TENANT_BF, kRight,
+       [] { PlayerData::now_BFNum = 8; }, [] { return PlayerData::now_BFNum; }, 8},
+      {"entrances stop at 2", DebugForm::PAGE_MAIN, DebugForm::MAX_ENTRANCE, kLeft,
+       [] { PlayerData::now_entrance_max = 2; }, [] { return PlayerData::now_entrance_max; }, 2},
+      {"sale ranking won", DebugForm::PAGE_MAIN, DebugForm::FORCE_WIN_SALE_RANKING, kSelect, [] {},
+       [] {
+         return int64_t{(Store().flg_eventAct3 & PlayerData::EVENT_ACT3_FORCE_WIN_SALE_RANKING) !=
+                        0};
+       },
+       1},
+      {"last customer is the end", DebugForm::PAGE_EVENT, DebugForm::UNLOCK_CHARA, kRight,
+       [&] { menu_->select_tmp4 = lastCustomerChoice; }, [&] { return menu_->select_tmp4; },
+       lastCustomerChoice},
+      {"area at its top level", DebugForm::PAGE_EVENT, DebugForm::AREA_LV_MAX, kSelect, [] {},
+       [] { return Data::areaData()[0].area_lv; }, 9},
+      {"economy stops at 100", DebugForm::PAGE_PAGE3, DebugForm::NOW_ECONOMY, kRight,
+       [] { Store().business_value = 100; }, [] { return Store().business_value; }, 100},
+      {"snow every frame at most", DebugForm::PAGE_PAGE3, DebugForm::SNOW_SPEED, kLeft,
+       [] { PlayerData::WEATHER_SPEED[3] = 1; }, [] { return PlayerData::WEATHER_SPEED[3]; }, 1},
+      {"hops stop at 200", DebugForm::PAGE_PAGE4, DebugForm::HASHIGO_POP_SATISFY, kRight,
+       [] { C::HASHIGO_RATE[2] = 200; }, [] { return C::HASHIGO_RATE[2]; }, 200},
+      {"speed stops at 0", DebugForm::PAGE_PAGE4, DebugForm::CUSTOMER_SPD_VX, kLeft,
+       [] { C::human_vx[0] = 0.05f; }, [] { return static_cast<int64_t>(C::human_vx[0] * 100); },
+       0},
+      {"night stairs", DebugForm::PAGE_PAGE4, DebugForm::CUSTOMER_SPD_STAIR, kRight,
+       [&] {
+         menu_->select_tmp2 = 1;
+         C::night_time_stair[0] = 9999;
+       },
+       [] { return C::night_time_stair[0]; }, 9999},
+      {"fever", DebugForm::PAGE_PAGE5, DebugForm::FEVER_ENABLE, kSelect, [] {},
+       [] { return Store().flg_fever; }, 1},
+  };
+  for (const Edit& edit : edits) {
+    edit.before();
+    Act(edit.page, edit.row, edit.keys);
+    EXPECT_EQ(edit.read(), edit.expected) << edit.name;
+  }
+}
+
+TEST_F(DebugTest, PagesWrapAndResetTheChoices) {
+  menu_->select_tmp3 = 4;
+  Canvas::GetInstance().KeyClick(Canvas::KEY_LEFT);
+  game_.Run(2);
+  EXPECT_EQ(menu_->nowpage_, DebugForm::PAGE_PAGE5);
+  EXPECT_EQ(menu_->select_tmp3, 0);
+  EXPECT_EQ(menu_->select_, 0);
+  Canvas::GetInstance().KeyClick(Canvas::KEY_RIGHT);
+  game_.Run(2);
+  EXPECT_EQ(menu_->nowpage_, DebugForm::PAGE_MAIN);
+
+  Canvas::GetInstance().KeyClick(Canvas::KEY_UP);
+  game_.Run(2);
+  EXPECT_EQ(menu_->select_, DebugForm::MAIN_MAX - 1);
+  EXPECT_LE(menu_->scrollValue_, DebugForm::MAIN_MAX - menu_->GetScrollShowMax());
+}
+
+// A chosen model fills every free cell it fits; the rest become walkways, with a shaft at each
+// edge, and the store keeps what it had.
+TEST_F(DebugTest, TheWholeStoreIsBuiltAroundWhatStands) {
+  const size_t shopsBefore = Store().tenantData_v.size();
+  menu_->select_tmp4 = 1;
+  Act(DebugForm::PAGE_MAIN, DebugForm::TENANT_SIZE_UNLOCK_ALL, kSelect);
+  game_.Run(kSettle);
+
+  EXPECT_GT(Store().tenantData_v.size(), shopsBefore + 20);
+  TenantMap& building = TenantMap::GetInstance();
+  for (int y = 0; y < 28; ++y) {
+    for (int x = 0; x < 24; ++x) EXPECT_TRUE(building.At(x, y).flg_exist) << x << "," << y;
+  }
+  EXPECT_EQ(PlayerData::now_HNNum, 24);
+  EXPECT_TRUE(game_.IsOnTop("DebugForm"));
+}
+
+}  // namespace
+}  // namespace game
