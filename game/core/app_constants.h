@@ -133,15 +133,6 @@ struct AppConstants {
   };
   static constexpr auto BGM = IdRange<RESSOUND_BGM_TITLE_MAE, RESSOUND_SE_BUTTON>();
   static constexpr auto SE = IdRange<RESSOUND_SE_BUTTON, RESSOUND_END>();
-  // Their names in the debug menu.
-  static constexpr std::array BGMSOUND = {"TITLE_MAE",      "TITLE_USHIRO",   "MAIN_NORMAL",
-                                          "MAIN_UPPER_ALL", "MAIN_UPPER_MAE", "MAIN_UPPER_USHIRO",
-                                          "MAIN_DOWNER"};
-  static constexpr std::array SESOUND = {"BUTTON",     "KIRAN1",      "MISS",         "DECIDE",
-                                         "BU",         "YOROKOBI",    "KANASHIMI",    "LEVELUP",
-                                         "RELEASE_SY", "KIRAN2",      "KENKYU_HP",    "BORN_GS",
-                                         "SECCHI",     "SMOKE",       "MEDALGAME_GK", "COIN_MF",
-                                         "CHIME_MP",   "LEVEL_UP_SK", "PINGPONG_YS",  "RIVAL_YS"};
   static constexpr int VOLUME_PER_LEVEL = 51;  // level 5 is the mixer's full 255
 
   static constexpr int ColorBlack = Rgb(50, 50, 50);

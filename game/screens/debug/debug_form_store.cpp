@@ -13,6 +13,7 @@
 #include "game/store/elapsed_time.h"
 #include "game/store/player_data.h"
 #include "game/store/tenant_data.h"
+#include "res/sound.h"
 
 namespace game {
 namespace {
@@ -52,8 +53,8 @@ std::vector<DebugForm::ItemData> DebugForm::GetMainText() {
   CElapsedTime& calendar = CElapsedTime::GetInstance();
   const ChipModelData* chosen = buildableList.at(select_tmp4);
   const String model = chosen ? String::ValueOf(chosen->id_) + ":" + chosen->name_ : LT("ランダム");
-  const String bgm = AppData::BGMSOUND.at(select_tmp1);
-  const String se = AppData::SESOUND.at(select_tmp2);
+  const String bgm = RES_SND::NameOf(AppData::BGM.at(select_tmp1));
+  const String se = RES_SND::NameOf(AppData::SE.at(select_tmp2));
   const int balloons = Data::balloonData().Length();
   const String balloon = String("吹き出し : ") + OutOf(select_tmp3 + 1, balloons);
   const bool fastOpen = app.GetSysInt(SYSSAVEI::OPEN_HIGHSPEED) != 0;

@@ -1,7 +1,11 @@
 // The debug menu's character viewer, and the preview of the ladder rates below page 4.
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
+#include "framework/media/sprite.h"
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
 #include "game/core/res.h"
@@ -16,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kFrameDepth = 1000;
-constexpr int kWhole = 1000;  // thousandths of a frame
 constexpr int kStageTop = 120;
 constexpr int kStageW = 60;
 constexpr int kStageH = 64;
@@ -41,10 +43,22 @@ ImagePtr CustomerImage(int id) {
   return Res::FindImage(RSRES::CHARA, Data::customerData()[id].img_);
 }
 
-// Each layer with its own image, at the frame's own size.
-void DrawLayers(Graphics& g, int x, int y, const Seb& seb, const Array<ImagePtr>& images,
+// Each layer by hand, the nth with the nth image (the last image serves the layers beyond it),
+// cut from the layer's source and flipped as the layer says.
+void DrawLayers(Graphics& g, int x, int y, const Seb& seb, const std::vector<ImagePtr>& images,
                 int frame) {
-  AppData::DrawSeb(&g, x, y, seb, images, frame, kWhole, kWhole);
+  const Array<Sprite> layers = seb.GetSprites(frame);
+  for (int layer = 0; layer < layers.Length(); ++layer) {
+    const Sprite& sprite = layers[layer];
+    const ImagePtr& image = images.at(std::min<size_t>(layer, images.size() - 1));
+    if (!sprite.IsImage() || !image) continue;
+    const int flip = (sprite.ReverseU() != 0 ? Graphics::FLIP_HORIZONTAL : 0) |
+                     (sprite.ReverseV() != 0 ? Graphics::FLIP_VERTICAL : 0);
+    g.SetFlipMode(flip);
+    g.DrawImage(image, static_cast<float>(x + sprite.X()), static_cast<float>(y + sprite.Y()),
+                sprite.U(), sprite.V(), sprite.W(), sprite.H());
+    g.SetFlipMode(Graphics::FLIP_NONE);
+  }
 }
 
 void DrawBehind(Graphics& g, int x, int y, RESTENANT_SEB::Id room, RESTENANT_IMG::Id picture) {
