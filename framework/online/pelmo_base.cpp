@@ -73,7 +73,7 @@ String PelmoBase::AccessCount::ToString() const {
 
 PelmoBase::PelmoBase() = default;
 
-PelmoBase::~PelmoBase() = default;
+PelmoBase::~PelmoBase() { StopBackupThread(); }
 
 PelmoBase& PelmoBase::GetInstance() {
   InstanceTable& table = Instances();

@@ -402,6 +402,8 @@ class PelmoBase {
   HttpObject* FindConnection();
   void Unregister(ConnectObject& object);
   void RunBackupThread();
+  // Wakes the backup thread from its pause and waits for its end.
+  void StopBackupThread();
 
   static std::atomic<bool> offlineMode_;
   static std::atomic<bool> isUpdateAppList_;

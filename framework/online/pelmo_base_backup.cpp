@@ -123,6 +123,17 @@ void PelmoBase::UpdateBackupReserve() {
   running->thread.Start();
 }
 
+void PelmoBase::StopBackupThread() {
+  std::shared_ptr<BackupThread> running;
+  {
+    const std::lock_guard lock(backupLock_);
+    running = thBackupThread_;
+  }
+  if (!running) return;
+  running->thread.Interrupt();
+  running->thread.Join();
+}
+
 // The pauses keep the thread counted as running, so they space the attempts.
 void PelmoBase::RunBackupThread() {
   ScopeExit forget([this] {

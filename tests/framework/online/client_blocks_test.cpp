@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/base/clock_time.h"
 #include "framework/base/config.h"
 #include "framework/codec/stream_util.h"
 #include "framework/io/player_prefs.h"
@@ -193,6 +194,55 @@ TEST_F(ClientBlocks, ABatchingWindowKeepsWhatItRecorded) {
       PlayerPrefs::GetString("BATCH_CONNECTION"),
       "AAAAAQAAAB1odHRwOi8vaC94L2xvZ2luLnBocD91c2VyaWQ9NQAAAB1odHRwOi8vaC94L2xvZ2luLnBocD91c2Vy"
       "aWQ9NQAAAAGr");
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+constexpr int64_t kIntervalMillis = 100'000;
+
+class BackupSchedule : public ClientBlocks {
+ protected:
+  BackupSchedule() {
+    client_.Init(115, "", "", Bytes(), PelmoBase::NETLEVEL_LOW, false);
+    client_.Start();  // without a server the steps fail, but the start-up ends
+    client_.SetBackupMethod([] { return std::optional<Bytes>(); }, kIntervalMillis);
+  }
+  // The clock in seconds, and one check of the schedule at that time.
+  void CheckAt(int seconds) {
+    ClockTime::SetTime(int64_t{seconds} * 1000, 10);
+    client_.UpdateBackupReserve();
+  }
+
+  TestClient client_;
+};
+
+TEST_F(ClientBlocks, ACheckBeforeTheStartUpReadsNoPreference) {
+  TestClient client;
+  client.SetBackupMethod([] { return std::optional<Bytes>(); }, kIntervalMillis);
+  PlayerPrefs::DeleteKey("BACKUP_INTERVAL");
+  client.UpdateBackupReserve();
+  EXPECT_FALSE(PlayerPrefs::HasKey("BACKUP_LASTTIME"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("BACKUP_RESERVE"));
+}
+
+// The interval counts from the first check; only an interval that has passed reserves, and a
+// clock that went back starts it again.
+TEST_F(BackupSchedule, ReservesOnceTheIntervalHasPassed) {
+  ASSERT_TRUE(client_.IsStart());
+  CheckAt(1000);
+  EXPECT_EQ(PlayerPrefs::GetInt("BACKUP_LASTTIME"), 1000);
+  CheckAt(900);  // the clock went back
+  EXPECT_EQ(PlayerPrefs::GetInt("BACKUP_LASTTIME"), 900);
+  CheckAt(1000);  // as long as the interval: nothing yet
+  EXPECT_FALSE(PlayerPrefs::HasKey("BACKUP_RESERVE"));
+  EXPECT_EQ(PlayerPrefs::GetInt("BACKUP_LASTTIME"), 900);
+  CheckAt(1001);  // a second more: reserved, and a thread takes the reservation
+  EXPECT_EQ(PlayerPrefs::GetInt("BACKUP_LASTTIME"), 1001);
+  EXPECT_FALSE(PlayerPrefs::HasKey("BACKUP_INTERVAL"));
 }
 
 }  // namespace
