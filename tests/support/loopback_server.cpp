@@ -88,6 +88,10 @@ void LoopbackServer::SetFailure(const std::string& pathEnd, const std::string& m
 
 void LoopbackServer::ClearFailures() const { Control("/_control/clear"); }
 
+void LoopbackServer::PublishSupportUpload(const std::string& code) const {
+  Control("/_support/publish?code=" + httplib::detail::encode_query_param(code));
+}
+
 std::vector<std::vector<std::string>> LoopbackServer::Query(const std::string& sql) const {
   sqlite3* db = nullptr;
   const std::string path = folder_.Path() + "/server.sqlite";

@@ -45,6 +45,10 @@ class LoopbackServer {
   void Stop();
   void Start();
 
+  // Keeps the payload of the latest support upload for a download by that inquiry code, as the
+  // support staff do.
+  void PublishSupportUpload(const std::string& code) const;
+
   // The rows of a query on the server's file, each column as text ("" for null).
   std::vector<std::vector<std::string>> Query(const std::string& sql) const;
 

@@ -47,7 +47,7 @@ class RefusedException : public IOException {
 };
 
 String SupportBase() {
-  return PelmoBase::URL_SP() + "&ver=" + String::ValueOf(Config::APPLI_VERSION);
+  return PelmoBase::URL_SP() + "&ver=" + String::ValueOf(AppData::APPLI_VERSION);
 }
 
 String FileOfCode(const String& code) {
@@ -117,7 +117,7 @@ void SpForm::MakeSendDataTask() {
   const int code = JInteger::ParseInt(commands_.at(send_)[ITEM_CODE]);
   const SupportPackage::Upload upload = SupportPackage::Build(code);
   String report = "dev=" + sender_.device;
-  report += "\nver" + String::ValueOf(Config::APPLI_VERSION);
+  report += "\nver" + String::ValueOf(AppData::APPLI_VERSION);
   report += "\nerr=" + sender_.errorLog + "\n";
   report += upload.label;
   if (!upload.failedRead.IsNull()) report += "\nfailed-read[" + upload.failedRead + "]";
