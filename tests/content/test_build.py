@@ -15,6 +15,7 @@ from tools.content import formats, sound
 from tools.content.build import art_folders_used
 from tools.content.catalog import read_set
 from tools.content.formats import Key
+from tools.content.headers import set_header
 from tools.content.packing import set_entries
 from tools.content.sources import ContentError
 from tools.content.studio import Studio
@@ -102,6 +103,12 @@ class Sets(ContentTest):
         with self.assertRaisesRegex(ContentError, r"prize.txt:1: .*@inside SET NUMBER"):
             (content / "sets/prize.txt").write_text("@inside toys\n")
             read_set(content / "sets/prize.txt")
+
+    def test_each_id_has_its_name_for_the_debug_menu(self) -> None:
+        content = self.folder({"sets/toys.txt": "[animations]\n3 SPIN 2x2\n- ROLL 2x2"})
+        header = set_header(read_set(content / "sets/toys.txt"))
+        self.assertIn('{3, "SPIN"},\n        {4, "ROLL"},', header)
+        self.assertIn("static constexpr const char* NameOf(int /*id*/)", header)  # no images
 
     def test_faults_name_their_line(self) -> None:
         images = "[images]\n0 BALL 4x4\n"

@@ -1,5 +1,7 @@
 """The large pictures of the common set: backdrops, the fever's banner and the credits."""
 
+import math
+
 from content.art.shared.badges import *
 from content.art.shared.chrome import *
 from content.art.shared.poses import BOW, CHEER, LEAP, STAND, WAVE
@@ -115,14 +117,37 @@ def staff_photograph() -> Frames:
 
 @animation("CONGRATULATIONS")
 def banner_of_stars() -> Frames:
-    c = ribbon(200, 40, DEEP_RED).centre(symbol("big_star"), dy=-3)
-    for dx in (-60, -42, -24, 24, 42, 60):
-        c.centre(symbol("star"), dx, -3)
-    return [c]
+    """The ribbon's stars light one after another from the middle out, then all flash together."""
+    offsets = (-60, -42, -24, 24, 42, 60)
+
+    def banner(lit: set[int], flash: bool) -> Canvas:
+        c = ribbon(200, 40, DEEP_RED).centre(symbol("big_star"), dy=-3)
+        for index, dx in enumerate(offsets):
+            star = symbol("star") if index in lit else unlit(symbol("star"))
+            c.centre(star, dx, -3)
+        if flash:
+            for dx, dy in ((-80, -14), (-6, -16), (76, -13), (-90, 10), (86, 11)):
+                c.centre(SYMBOLS.twinkle, dx, dy)
+        return c
+
+    order = [{2, 3}, {1, 2, 3, 4}, set(range(6))]
+    frames = [banner(lit, False) for lit in order] + [banner(set(range(6)), True)] * 2
+    return hold(frames + [banner(set(range(6)), False)], 3)
 
 
 @animation("ORB")
 def crystal_ball() -> Frames:
-    for x, y in ((28, 12), (14, 24), (26, 26)):
-        c = Canvas(48, 48).box(12, 38, 24, 9, GOLD, 3).stamp(disc(40, VIOLET), 4, 1)
-        yield c.ellipse(11, 8, 11, 8, "D").ellipse(13, 9, 5, 4, WHITE).stamp(SYMBOLS.twinkle, x, y)
+    """A crystal ball on a gold stand; light swirls inside it and sparks circle it."""
+    turns = [step * math.tau / 8 for step in range(8)]
+    sparks = [(24 + round(20 * math.cos(turn)), 22 + round(18 * math.sin(turn))) for turn in turns]
+    for beat in range(8):
+        c = Canvas(48, 48)
+        glow = translucent("l", 110 + 50 * (beat % 4 == 0))
+        c.ellipse(2, 0, 44, 44, glow)
+        c.box(12, 38, 24, 9, GOLD, 3).stamp(disc(40, VIOLET), 4, 1)
+        c.ellipse(11 + beat % 3, 8, 11, 8, "D").ellipse(13, 9, 5, 4, WHITE)
+        c.stamp(SYMBOLS.twinkle, 14 + (beat * 5) % 20, 14 + (beat * 3) % 14)
+        for index in (beat, (beat + 4) % 8):
+            sx, sy = sparks[index]
+            c.centre(SYMBOLS.twinkle, sx - 24, sy - 24)
+        yield c

@@ -129,6 +129,16 @@ NodeList* Astar::BuildPath(Node& goal) {
   return path_.get();
 }
 
+void Astar::ForgetNodesOf(const NodeGraph& graph) {
+  const auto ownedByGraph = [&graph](const Node* node) { return graph.Owns(node); };
+  std::erase_if(openList_, ownedByGraph);
+  std::erase_if(modifyList_, ownedByGraph);
+  std::erase_if(*path_, ownedByGraph);
+  std::erase_if(*lastPath_, ownedByGraph);
+  const std::lock_guard lock(historyLock_);
+  std::erase_if(historyList_, ownedByGraph);
+}
+
 void Astar::ResetAllModifiedNodes() {
   for (Node* node : modifyList_) node->Init();
   modifyList_.clear();

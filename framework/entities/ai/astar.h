@@ -22,6 +22,9 @@ class Astar {
   // the list that every search reuses: a caller that keeps a path copies it. `abort` is unused.
   static NodeList* FindPath(NodeGraph& graph, const Node* start, const Node* goal, bool abort);
   static void ResetAllModifiedNodes();
+  // Drops every node of a graph that is going away from the search's lists, so that neither a
+  // later search nor the debug overlay reaches into it.
+  static void ForgetNodesOf(const NodeGraph& graph);
 
   static int Heuristic(const Node& node, const Node& goal);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "framework/base/errors.h"
+#include "framework/entities/ai/astar.h"
 #include "framework/entities/math/direction.h"
 
 namespace ecs::ai {
@@ -25,6 +27,18 @@ NodeGraph::NodeGraph(int width, int height)
   for (int yi = 0; yi < height_; ++yi) {
     for (int xi = 0; xi < width_; ++xi) nodes_[yi][xi].SetCellLocation(xi, yi);
   }
+}
+
+NodeGraph::~NodeGraph() { Astar::ForgetNodesOf(*this); }
+
+bool NodeGraph::Owns(const Node* node) const {
+  const std::less<const Node*> before;
+  for (const std::vector<Node>& row : nodes_) {
+    if (row.empty()) continue;
+    const bool inRow = !before(node, &row.front()) && !before(&row.back(), node);
+    if (inRow) return true;
+  }
+  return false;
 }
 
 void NodeGraph::Init() {

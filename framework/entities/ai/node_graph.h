@@ -23,7 +23,8 @@ class NodeGraph {
   static constexpr int kOwnNode = -1;
 
   NodeGraph(int width, int height);
-  virtual ~NodeGraph() = default;
+  // The search's lists hold nodes of the graph; they let go of them here.
+  virtual ~NodeGraph();
   NodeGraph(const NodeGraph&) = delete;
   NodeGraph& operator=(const NodeGraph&) = delete;
 
@@ -41,6 +42,7 @@ class NodeGraph {
   Node& GetNode(int xi, int yi);
   NodeList& GetNeighbors(const Node& node);
   std::vector<std::vector<Node>>& GetNodes() { return nodes_; }
+  bool Owns(const Node* node) const;
 
   // Whether `node` takes part in a connection: as the node whose list is built (dir kOwnNode),
   // or as the node that a move in direction dir enters.

@@ -121,13 +121,14 @@ void ButtonSystem::OnTouchEvent(fw::TouchEvent e) {
 }
 
 void ButtonSystem::DrawButton(fw::Graphics& g, int id, int x, int y, int resId, int sebId,
-                              int frame, int value, int anchor, bool /*dynamic*/) {
+                              int frame, int value, int anchor, bool /*dynamic*/,
+                              fw::TouchOption* option) {
   fw::ResourceManager& set = ResourceSet(resId);
   const fw::Seb& sprite = fw::Deref(set.seb[sebId]);
   const fw::Rect bounds = sprite.GetBoundingRect(frame);
   const Corner corner = AnchorCorner(x, y, bounds.Width, bounds.Height, anchor);
   set.DrawSeb(g, corner.x, corner.y, sebId, frame);
-  SystemHooks::Get().AddTouchSprite(g, id, corner.x, corner.y, sprite, frame, value);
+  SystemHooks::Get().AddTouchSprite(g, id, corner.x, corner.y, sprite, frame, value, option);
 }
 
 // ---- MenuSystem ----
@@ -197,7 +198,7 @@ void MenuSystem::OnScreenOrientate(int /*orientation*/) {
     if (!menu || !menu->hasButton()) continue;
     const int row = MenuOf(*menu) - 1;
     fw::CheckIndex(row, MENUS.size());
-    if ((MENUS[row].anchor & kAnchorRight) != 0) menu->position()->x = right;
+    if ((MENUS[row].anchor & kAnchorRight) != 0) fw::Deref(menu->position()).x = right;
   }
 }
 

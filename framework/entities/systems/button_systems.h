@@ -32,7 +32,7 @@ class ButtonSystem : public BaseSystem,
   void OnTouchEvent(fw::TouchEvent e);
   // A sprite drawn as a button without an entity, with its touch region.
   static void DrawButton(fw::Graphics& g, int id, int x, int y, int resId, int sebId, int frame,
-                         int value, int anchor, bool dynamic);
+                         int value, int anchor, bool dynamic, fw::TouchOption* option);
 
  private:
   void DrawOneButton(fw::Graphics& g, const Entity& button, int scaleRatio);

@@ -31,7 +31,8 @@ void InstallDefaults(SystemHooks& hooks) {
   hooks.GetGameWidth = [] { return kDefaultGameWidth; };
   hooks.GetScaleRatio = [] { return kDefaultScaleRatio; };
   hooks.AddTouch = [](fw::Graphics&, int, int, int, int, int, int) {};
-  hooks.AddTouchSprite = [](fw::Graphics&, int, int, int, const fw::Seb&, int, int) {};
+  hooks.AddTouchSprite = [](fw::Graphics&, int, int, int, const fw::Seb&, int, int,
+                            fw::TouchOption*) {};
   hooks.AddTouchDelay = [](fw::Graphics&, int, int, int, const fw::SebPtr&, int, int) {};
   hooks.DrawNumImage = [](fw::Graphics&, int, int64_t, int, int, int, int, fw::ResourceManager*,
                           int, int, int) { return 0; };

@@ -12,6 +12,7 @@ namespace fw {
 class Graphics;
 class ResourceManager;
 class Seb;
+class TouchOption;
 }  // namespace fw
 
 namespace ecs {
@@ -32,7 +33,7 @@ struct SystemHooks {
   // A region shaped as the bounding rectangle of a sprite's frame drawn at (x, y); the delayed
   // form is registered later in the same frame.
   std::function<void(fw::Graphics& g, int id, int x, int y, const fw::Seb& seb, int frame,
-                     int value)>
+                     int value, fw::TouchOption* option)>
       AddTouchSprite;
   std::function<void(fw::Graphics& g, int id, int x, int y, const std::shared_ptr<fw::Seb>& seb,
                      int frame, int value)>

@@ -25,8 +25,10 @@ void InstallEntityViewHooks() {
   hooks.AddTouch = [](Graphics& g, int id, int x, int y, int w, int h, int value) {
     GameView::AddTouch(g, id, x, y, w, h, value);
   };
-  hooks.AddTouchSprite = [](Graphics& g, int id, int x, int y, const Seb& seb, int frame,
-                            int value) { GameView::AddTouch(g, id, x, y, seb, frame, value); };
+  hooks.AddTouchSprite = [](Graphics& g, int id, int x, int y, const Seb& seb, int frame, int value,
+                            TouchOption* option) {
+    GameView::AddTouch(g, id, x, y, seb, frame, value, option);
+  };
   hooks.AddTouchDelay = [](Graphics& g, int id, int x, int y, const SebPtr& seb, int frame,
                            int value) {
     GameView::AddTouchDelay(g, id, x, y, seb, frame, value, nullptr);

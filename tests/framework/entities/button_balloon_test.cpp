@@ -3,6 +3,7 @@
 #include "framework/entities/kinds/event_type.h"
 #include "framework/entities/systems/button_systems.h"
 #include "framework/entities/util/my_balloon.h"
+#include "framework/surface/touch_option.h"
 #include "tests/framework/entities/template_game_art.h"
 
 namespace ecs::test {
@@ -80,6 +81,25 @@ TEST_F(ButtonBalloonTest, ButtonsFollowTheirParentRegisterRegionsAndReportTouche
   world().Send(EventType::TouchEvent,
                fw::TouchEvent{.type = fw::TouchEvent::TYPE_ON, .component = &touched});
   EXPECT_EQ(touches.buttons, (std::vector<EntityPtr>{follower, follower, nullptr}));
+}
+
+TEST_F(ButtonBalloonTest, AButtonWithoutAnEntityIsPlacedByItsAnchorAndKeepsItsOption) {
+  constexpr int kCentreMiddle = 2 | 32;
+  constexpr int kRightBottom = 4 | 64;
+  std::vector<Region> shaped;
+  std::vector<fw::TouchOption*> options;
+  SystemHooks::Get().AddTouchSprite = [&](fw::Graphics&, int id, int x, int y, const fw::Seb&, int,
+                                          int value, fw::TouchOption* option) {
+    shaped.push_back({id, x, y, 0, 0, value});
+    options.push_back(option);
+  };
+  fw::TouchOption option;
+  Frame([&](fw::Graphics& g) {
+    ButtonSystem::DrawButton(g, 34, 100, 60, RSRES::COM, 0, 0, 5, kCentreMiddle, false, &option);
+    ButtonSystem::DrawButton(g, 34, 100, 60, RSRES::COM, 0, 0, 6, kRightBottom, true, nullptr);
+  });
+  EXPECT_EQ(shaped, (std::vector<Region>{{34, 80, 50, 0, 0, 5}, {34, 60, 40, 0, 0, 6}}));
+  EXPECT_EQ(options, (std::vector<fw::TouchOption*>{&option, nullptr}));
 }
 
 TEST_F(ButtonBalloonTest, TheMenuHidesOnAClickAndKeepsToTheRightEdge) {

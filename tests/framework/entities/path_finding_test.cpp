@@ -159,6 +159,27 @@ TEST_F(PathFindingTest, VisualisationRecordsTheExpandedNodes) {
   EXPECT_LT(path->size(), length);
 }
 
+TEST_F(PathFindingTest, AGraphThatGoesAwayLeavesNoNodeInTheSearchLists) {
+  TextGraph kept({"..."});
+  Astar::set_visualize(true);
+  {
+    TextGraph passing({
+        "....",
+        "....",
+    });
+    ASSERT_NE(Astar::FindPath(passing, 0, 0, 3, 1, false), nullptr);
+    ASSERT_FALSE(Astar::lastPath()->empty());
+  }
+  EXPECT_TRUE(Astar::lastPath()->empty());
+  {
+    const std::lock_guard lock(Astar::historyLock());
+    EXPECT_TRUE(Astar::historyList().empty());
+  }
+  const NodeList* path = Astar::FindPath(kept, 0, 0, 2, 0, false);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(Cells(*path), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
+}
+
 TEST_F(PathFindingTest, CornerReconnectionStaysInsideTheGrid) {
   TextGraph grid({
       "...",
