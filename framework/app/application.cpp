@@ -21,6 +21,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/analytics_tracker.h"
 #include "framework/online/pelmo_base.h"
 #include "platform/engine/files.h"
 #include "platform/engine/window.h"
@@ -141,7 +142,7 @@ void IApplication::StartNativeBridge() {
   PelmoPlugin::Init(Language::Get(), Config::PRINT);
   PelmoPlugin::CancelNotifications(true, false);
   PelmoPlugin::SetNotificationBackground(false);
-  // TODO(online): AnalyticsTracker::Setup.
+  AnalyticsTracker::Setup();
   if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID &&
       PelmoPlugin::GetSDK() >= kFirstFullscreenOnlySdk) {
     Config::FULLSCREEN = true;
@@ -202,7 +203,7 @@ void IApplication::ResumeForms() {
   // TODO(online): NotifyManager::DoCancel.
   PelmoPlugin::SetNotificationBackground(false);
   FormManagerBase::ProcessEvent(AppEventType::Resume);
-  // TODO(online): AnalyticsTracker::DispatchPageView.
+  AnalyticsTracker::DispatchPageView();
   CallFormsFromTop(GetFormManager(), FormManagerBase::CallMethodType::Resume);
   // TODO(online): PelmoAccount::Resume, when its login page was opened.
   OnResume();

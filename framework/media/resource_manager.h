@@ -71,6 +71,8 @@ class ResourceManager {
 
   // The custom image of that index when there is a live one, else the set's own.
   ImagePtr GetImage(int texId) const;
+  // Whether its pictures have been read.
+  bool IsLoaded() const { return loaded_; }
 
   // Frames wrap round the animation, which loses a mirror request; `Seb::Draw` keeps it.
   void DrawSeb(Graphics& g, float x, float y, int sebId);

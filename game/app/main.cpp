@@ -13,7 +13,9 @@
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
 #include "game/core/write_failure.h"
+#include "game/online/analytics_tracker.h"
 #include "game/online/pelmo_service.h"
+#include "game/screens/boot/sp_form.h"
 
 namespace game {
 namespace {
@@ -95,9 +97,7 @@ void Main::OnDraw() {
   Guarded("Main::OnDraw", [] { ScreenRuntime::Manager().OnDraw(); });
 }
 
-void Main::OnSuspend() {
-  // TODO(online): AnalyticsTracker::DispatchPageView.
-}
+void Main::OnSuspend() { AnalyticsTracker::DispatchPageView(); }
 
 void Main::OnDestroy() { AppPlugin::Finish(); }
 
@@ -118,11 +118,14 @@ void Main::ReportError(const std::exception& error) {
   Swallow("Main::OnUpdate", error);
   if (CanSendErrorReport()) return OfferErrorReport(error);
 
+  const bool wantsTheSupportTool = Canvas::GetInstance().CheckKeyState(Canvas::KEY_POUND);
   String text = Language::LT("エラーが発生しました。");
   if (Config::DEBUG) text += "\n" + ExceptionText(error);
   Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", text);
-  // TODO(tools): push SpForm with the error when KEY_POUND was held before the dialog.
-  CloseAllForms();
+  if (!wantsTheSupportTool) return CloseAllForms();
+  FormManagerBase& forms = ScreenRuntime::Manager();
+  forms.RemoveAllForms();
+  forms.Push(std::make_shared<SpForm>(SpForm::ErrorText(error)));
 }
 
 void Main::OfferErrorReport(const std::exception& error) {
@@ -138,7 +141,7 @@ void Main::OfferErrorReport(const std::exception& error) {
     app.AddErrorLog("pkg   :" + GetPackageName() + "\n");
   });
   app.AddErrorLog("e:" + ExceptionText(error) + "\n");
-  // TODO(tools): SpForm::Show(error, false).
+  SpForm::Show(error, false);
 }
 
 // The forms leave at the manager's next pass, and the application ends with the last of them.

@@ -178,6 +178,9 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   void NewGame(int slot, const String& name, int clerkId = -1);
   // Throws when the record is damaged, and leaves it untouched.
   void LoadGame(int slot, bool isAuto = false);
+  // Sets the system save's summary of a slot from a game's record; an empty record empties the
+  // slot. Throws, changing nothing, when the record does not load.
+  void SetSlotSummaryFromRecord(int slot, bool isAuto, const Bytes& record);
   void OnSaveGame(bool isAuto) override;
   // The bytes of one SAVEB block.
   Bytes PackSave(int id);
@@ -353,6 +356,7 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   void TellOfAFailedAutoSave();
   void SetSlotSummary(const SlotSummary& summary);
   std::optional<SlotSummary> ReadSlotSummary(int slot, bool isAuto) const;
+  static SlotSummary SummaryOf(int slot, bool isAuto, const Bytes& record);
   // True when any game is saved.
   bool RebuildSlotSummaries();
   enum class RecordFound { kWhole, kNothing, kDamaged };

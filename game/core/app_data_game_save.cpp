@@ -219,15 +219,27 @@ std::optional<AppData::SlotSummary> AppData::ReadSlotSummary(int slot, bool isAu
   std::optional<SlotSummary> summary;
   Guarded("reading a saved game's summary", [&] {
     const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, RecordOf(slot, isAuto));
-    if (record.IsEmpty()) return;
-    MySecureProperty save;
-    save.Load(record);
-    const int64_t ticks = save.GetLong(SAVEL::ELAPSED_TIME);
-    const int date = DateCode(save.GetInt(SAVEI::YEAR), CElapsedTime::MonthAt(ticks),
-                              CElapsedTime::WeekAt(ticks));
-    summary = {slot, isAuto, date, save.GetLong(SAVEL::MONEY), save.GetString(SAVES::NAME)};
+    if (!record.IsEmpty()) summary = SummaryOf(slot, isAuto, record);
   });
   return summary;
+}
+
+AppData::SlotSummary AppData::SummaryOf(int slot, bool isAuto, const Bytes& record) {
+  MySecureProperty save;
+  save.Load(record);
+  const int64_t ticks = save.GetLong(SAVEL::ELAPSED_TIME);
+  const int date =
+      DateCode(save.GetInt(SAVEI::YEAR), CElapsedTime::MonthAt(ticks), CElapsedTime::WeekAt(ticks));
+  return {slot, isAuto, date, save.GetLong(SAVEL::MONEY), save.GetString(SAVES::NAME)};
+}
+
+void AppData::SetSlotSummaryFromRecord(int slot, bool isAuto, const Bytes& record) {
+  if (record.IsEmpty()) {
+    const int dates = isAuto ? SYSSAVEI::AUTO1_DATE : SYSSAVEI::SAVE1_DATE;
+    SetSysInt(dates + slot, kNoDate);
+    return;
+  }
+  SetSlotSummary(SummaryOf(slot, isAuto, record));
 }
 
 bool AppData::RebuildSlotSummaries() {

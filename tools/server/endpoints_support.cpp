@@ -6,6 +6,10 @@
 // - "delete=CODE.bin": forgets it; answers "OK".
 // A file to download is put in with --option support.file.CODE=HEX; --option support.size.CODE=N
 // makes the size request answer N instead, for a client that must not trust it.
+//
+// The support staff's side: "/_support/publish?code=CODE" keeps the payload of the latest upload
+// (its "save" pieces after its report, joined in index order) as CODE.bin, for a player to
+// download; it answers "OK" and the byte count, or "NG" when no payload came.
 
 #include <map>
 
@@ -53,6 +57,20 @@ std::string Support(const Call& call, const std::map<std::string, std::string>& 
   return OkReply("");
 }
 
+// The pieces of an upload follow its report, so the latest report marks where they begin.
+std::string Publish(const Call& call) {
+  const std::scoped_lock lock(call.store.Lock());
+  const auto pieces = call.store.Run(
+      "SELECT data FROM support_pieces WHERE file = 'save' AND rowid > "
+      "(SELECT IFNULL(MAX(rowid), 0) FROM support_pieces WHERE file = 'info') ORDER BY idx");
+  if (pieces.empty()) return "NG\n-200\nno upload to publish";
+  std::string payload;
+  for (const auto& piece : pieces) payload += piece[0].value_or("");
+  call.store.Run("INSERT OR REPLACE INTO support_files (code, data) VALUES (?, ?)",
+                 {call.Param("code") + ".bin", Blob{payload}});
+  return OkReply(std::to_string(payload.size()));
+}
+
 }  // namespace
 
 void RegisterGroup_support(Routes& routes) {
@@ -72,6 +90,7 @@ void RegisterGroup_support(Routes& routes) {
       routes.options.contains("support.path") ? routes.options.at("support.path") : "Wq5nKd2e";
   routes.PlainEnding("/" + segment + "/save.php", support);
   routes.PlainEnding("/" + segment + "/save_debug.php", support);
+  routes.Plain("/_support/publish", Publish);
 }
 
 }  // namespace server

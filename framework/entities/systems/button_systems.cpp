@@ -198,7 +198,7 @@ void MenuSystem::OnScreenOrientate(int /*orientation*/) {
     if (!menu || !menu->hasButton()) continue;
     const int row = MenuOf(*menu) - 1;
     fw::CheckIndex(row, MENUS.size());
-    if ((MENUS[row].anchor & kAnchorRight) != 0) menu->position()->x = right;
+    if ((MENUS[row].anchor & kAnchorRight) != 0) fw::Deref(menu->position()).x = right;
   }
 }
 

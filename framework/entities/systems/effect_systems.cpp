@@ -200,7 +200,7 @@ void EmitterSystem::Update(int /*frameCount*/) {
     const bool debris = emitter.category == EmitterComponent::CATEGORY_PARTICLE &&
                         emitter.type == EmitterComponent::TYPE_EXPLOSION_DEBRIS;
     if (!debris) continue;
-    const PositionComponent& at = *entity->position();
+    const PositionComponent& at = fw::Deref(entity->position());
     world().CreateEffect(at.x, at.y, at.z, kDebrisSprite, kDebrisImage, false);
   }
   for (const EntityPtr& entity : destroyEntities_) entity->Destroy(true);

@@ -21,8 +21,8 @@ constexpr int kQuarterTurn = 90;
 constexpr int kOpaque = 255;
 
 math::Vector3 CentreOf(const Entity& body) {
-  const PositionComponent& position = *body.position();
-  const CollisionComponent& sphere = *body.collision();
+  const PositionComponent& position = fw::Deref(body.position());
+  const CollisionComponent& sphere = fw::Deref(body.collision());
   return {position.x + sphere.offsetX, position.y + sphere.offsetY, position.z + sphere.offsetZ};
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/graphics_extension.h"
 #include "game/online/pelmo_service.h"
 #include "game/screens/boot/boot_resources.h"
+#include "game/screens/boot/sp_form.h"
 #include "game/screens/boot/sub_form_op_load_sub.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
@@ -143,20 +144,41 @@ void BootForm::StepInRealTime() {
   subFormOpLoad_->Init();
 }
 
-// Nothing can send the details yet, so none is offered; the error log keeps them.
+// The support tool is offered when it has something to send and somewhere to keep it: not for a
+// request that says there is nothing to report, nor for a disk that refused a write, which would
+// refuse the error log too.
 void BootForm::ReportError() {
   constexpr int kErrorAlone = -1;
   const bool writeFailed = !failedWrite_.IsEmpty();
-  const String code = Http::GetErrorCode() == kErrorAlone
-                          ? String("")
-                          : "<br>" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load());
+  const bool withSystemSave = apdat_->sysSave_ != nullptr;
+  const bool reportable = !writeFailed && Http::GetErrorCode() != kErrorAlone;
+  const bool firstBoot = withSystemSave && apdat_->FlagCheck(AppData::FLAG_FIRST_BOOT);
+  const String code = reportable ? "<br>" + LT("ｴﾗｰｺｰﾄﾞ(<0>)", errLine_.load()) : String("");
   const String message =
       writeFailed ? failedWrite_ + "<br>" + LT("ゲームを終了します") : LT(error_) + code;
+  if (reportable && firstBoot) return OfferSupportTool(message);
+
+  const bool wantsTheSupportTool = canvas_->CheckKeyState(Canvas::KEY_POUND);
   Dialog::Show(Dialog::DIALOG_INFO, "ｴﾗｰ", message);
+  if (!writeFailed && withSystemSave) LogError(/*withDetails=*/firstBoot);
+  if (reportable && wantsTheSupportTool) {
+    SpForm::Show(supportText_, true);
+    return;
+  }
   formMan_->RemoveAllForms();
-  // A disk that refused a write would refuse the error log too.
-  if (!writeFailed) LogError(/*withDetails=*/apdat_->FlagCheck(AppData::FLAG_FIRST_BOOT));
-  // TODO(tools): offer SpForm::Show with the error, which sends what LogError keeps.
+}
+
+void BootForm::OfferSupportTool(const String& message) {
+  const String question = message + "<br>" +
+                          LT("問題解決の為にエラー情報を送信して頂けませんか？") + "<br>" +
+                          LT("（※個人情報は送信されません）");
+  const int answer = Dialog::Show(Dialog::DIALOG_YESNO, "ｴﾗｰ", question);
+  LogError(/*withDetails=*/true);
+  if (answer == Dialog::BUTTON_YES) {
+    SpForm::Show(supportText_, true);
+  } else {
+    formMan_->RemoveAllForms();
+  }
 }
 
 void BootForm::LogError(bool withDetails) const {

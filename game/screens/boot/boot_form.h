@@ -41,6 +41,7 @@ class BootForm : public MyFormBase, public JRunnable {
   void UpdateLoadingScreen();
   void StepInRealTime();
   void ReportError();
+  void OfferSupportTool(const String& message);
   void LogError(bool withDetails) const;
 
   // On the loader's thread.
@@ -82,6 +83,7 @@ class BootForm : public MyFormBase, public JRunnable {
   std::atomic<int> errLine_ = 0;  // the loader's last checkpoint, shown as the error code
   String error_;                  // these are set before the state becomes ERROR
   String errorDetails_;
+  String supportText_;  // what the support tool shows of the error
   String failedWrite_;  // what the player is told of a write that failed; empty for other errors
   Bytes regist_;        // the registration's reply
   JThread th_;

@@ -10,6 +10,7 @@
 #include "game/core/write_failure.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/boot_resources.h"
+#include "game/screens/boot/sp_form.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,7 @@ bool BootForm::RunStage(void (BootForm::*stage)()) {
     error_ =
         state_ == STATE::REGIST ? apdat_->GetHttpErrorText() : String("読み込みに失敗しました。");
     errorDetails_ = ExceptionText(error);
+    supportText_ = SpForm::ErrorText(error);
     if (state_ == STATE::LOAD) apdat_->ResourceReDownload();
     state_ = STATE::ERROR;
     return false;

@@ -6,6 +6,7 @@
 #include "framework/base/jsystem.h"
 #include "framework/base/profiler.h"
 #include "game/core/app_data.h"
+#include "game/screens/boot/sp_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
@@ -41,7 +42,9 @@ void OfferSupport() {
     top->SetSoftLabel(SoftLabel::Caption(SoftLabel::SUPPORT),
                       SoftLabel::Caption(SoftLabel::MODORU));
   }
-  // TODO(tools): push a SpForm when the top form's id is FORMID_TITLE or FORMID_SUB.
+  if (top->GetId() == AppData::FORMID_TITLE || top->GetId() == AppData::FORMID_SUB) {
+    AppData::Push(std::make_shared<SpForm>());
+  }
 }
 
 }  // namespace

@@ -233,6 +233,12 @@ TEST_F(LifeSystemsTest, CollisionsAreReportedOncePerPair) {
   c->AddParameter(Stats(0), std::nullopt);
   collisions->Update(0);
   EXPECT_TRUE(recorder.pairs.empty());
+
+  // Asked outside the system, a sphere needs a place to be centred on.
+  const EntityPtr nowhere = NewEntity();
+  nowhere->AddCollision(3, 0, 0, 0, false);
+  EXPECT_THROW(CollisionSystem::CheckHit(a, nowhere), std::exception);
+  EXPECT_FALSE(CollisionSystem::CheckHit(a, NewEntity()));
 }
 
 TEST_F(LifeSystemsTest, ExperienceTurnsIntoLevelsFivePointsAStepAndIsSaved) {

@@ -362,9 +362,10 @@ TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
 }
 
 // The first boot is reported again at the next boot until its report has gone through; the boot
-// itself goes on.
+// itself goes on. The time-out runs on the stepped clock, so it is given many polls: the user id's
+// answer must come within them on a busy machine, while the stalled counter never does.
 TEST(BootTest, AFirstBootThatCouldNotBeCountedIsCountedLater) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server({.requestTimeoutMillis = 10'000, .stallMillis = 8000});
   server.SetFailure("counter.php", "stall");
   play::GameDriver game({.settings = SettingsOf(server)});
   game.WaitForTopScreen("TitleForm");
@@ -380,16 +381,31 @@ TEST(BootTest, TheKeyProofIsTheMaskAndTheScrambledLetters) {
   EXPECT_EQ(key[1], "cG91cHNjaHdkd28=");
 }
 
-// A registration that fails stops the boot with the transport's text, and stays due.
+// A registration that fails stops the boot with the transport's text, and stays due. The first
+// boot offers to send the error; no ends the game.
 TEST(BootTest, AFailedRegistrationStopsTheBoot) {
   test::LoopbackServer server;
   server.SetFailure("regist.php", "error");
   play::GameDriver game({.settings = SettingsOf(server)});
   game.AllowError("http error");
-  game.Answer("OK");
+  game.Answer("No");
   game.RunUntil([&] { return !game.IsRunning(); }, "the boot to end");
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), -1);
   EXPECT_TRUE(server.Query("SELECT * FROM registrations").empty());
+}
+
+// Yes opens the support tool on its own, with the error's lines in the log that it sends.
+TEST(BootTest, AFailedFirstBootOffersTheSupportTool) {
+  test::LoopbackServer server;
+  server.SetFailure("regist.php", "error");
+  play::GameDriver game({.settings = SettingsOf(server)});
+  game.AllowError("http error");
+  game.Answer("Yes");
+  game.WaitForTopScreen("SpForm");
+  EXPECT_EQ(game.Screens().size(), 1U);
+  const std::string log = App().GetSysString(SYSSAVES::ERROR).Utf8();
+  EXPECT_NE(log.find("http_utl:"), std::string::npos) << log;
+  EXPECT_TRUE(game.Shows("Show the error"));
 }
 
 // The loader waits for the UI thread about once for each of its twelve sets, and then pauses for
