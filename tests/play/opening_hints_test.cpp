@@ -32,6 +32,8 @@ struct PlacingHint {
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kBakery = 36;
 constexpr int kLevelUpRow = 4;
+constexpr int kTakingsRow = 5;
+constexpr int kMostMonthsForTheTakings = 8;  // four shops and nothing else take about six
 constexpr Address kUpstairs[] = {{12, OFF_GFLOOR + 1}, {14, OFF_GFLOOR + 1}};
 constexpr PlacingHint kPlacingHints[] = {
     {0, " 食事/電化 ", kBakery, Where::On, kStairs},
@@ -128,6 +130,16 @@ void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
   player.ReadOnTo();
 }
 
+// A hint that asks for takings alone is met by letting the store run.
+void FollowWaitingHint(NewPlayer& player, int row, int months) {
+  SCOPED_TRACE(Hint(row).Utf8());
+  player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
+  const auto isMet = [row] {
+    return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE;
+  };
+  player.WatchUntil(isMet, "the hint met", months * kMonth);
+}
+
 class OpeningHintsTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
@@ -137,6 +149,7 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   player.StartNewGame("Hinterland");
   for (const PlacingHint& hint : kPlacingHints) FollowPlacingHint(player, hint);
   FollowLevelUpHint(player, kLevelUpRow, Landmark(kBakery));
+  FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   const TutorialData& special = Data::tutorialData()[1];
   EXPECT_EQ(special.tutorialState_, TutorialData::COMPLETE) << "the row of three is no floor";
