@@ -21,6 +21,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/analytics_tracker.h"
 #include "framework/online/pelmo_base.h"
 #include "platform/engine/files.h"
 #include "platform/engine/window.h"
@@ -121,7 +122,15 @@ void IApplication::ClaimDataFolder() {
   }
   // A folder that cannot hold the lock file cannot hold saves either; the boot says so.
   Guarded("locking the data folder", [this] {
-    dataLock_ = platform::FolderLock::Take(dataPath_.Utf8());
+    try {
+      dataLock_ = platform::FolderLock::Take(dataPath_.Utf8());
+    } catch (const platform::UnusableLock& error) {
+      // Left unlocked, a second copy would start beside this one.
+      StartProblems::Report({.lines = {"セーブデータのロックファイルを使えません。",
+                                       "セーブデータを守るため、<br>起動できません。"},
+                             .where = String(error.Path())});
+      return;
+    }
     if (dataLock_) return;
     StartProblems::Report({.lines = {"ベンドリア2はすでに起動中です。",
                                      "セーブデータを守るため、<br>こちらは終了します。"},
@@ -133,7 +142,7 @@ void IApplication::StartNativeBridge() {
   PelmoPlugin::Init(Language::Get(), Config::PRINT);
   PelmoPlugin::CancelNotifications(true, false);
   PelmoPlugin::SetNotificationBackground(false);
-  // TODO(online): AnalyticsTracker::Setup.
+  AnalyticsTracker::Setup();
   if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID &&
       PelmoPlugin::GetSDK() >= kFirstFullscreenOnlySdk) {
     Config::FULLSCREEN = true;
@@ -194,7 +203,7 @@ void IApplication::ResumeForms() {
   // TODO(online): NotifyManager::DoCancel.
   PelmoPlugin::SetNotificationBackground(false);
   FormManagerBase::ProcessEvent(AppEventType::Resume);
-  // TODO(online): AnalyticsTracker::DispatchPageView.
+  AnalyticsTracker::DispatchPageView();
   CallFormsFromTop(GetFormManager(), FormManagerBase::CallMethodType::Resume);
   // TODO(online): PelmoAccount::Resume, when its login page was opened.
   OnResume();

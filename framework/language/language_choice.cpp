@@ -2,7 +2,9 @@
 
 #include "framework/app/dialog.h"
 #include "framework/base/log.h"
+#include "framework/base/settings.h"
 #include "framework/base/string_util.h"
+#include "framework/base/url_coder.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/file_names.h"
@@ -10,6 +12,7 @@
 #include "framework/io/storage.h"
 #include "framework/language/language_state.h"
 #include "framework/media/font.h"
+#include "framework/online/analytics_tracker.h"
 
 namespace fw::Language {
 namespace {
@@ -98,6 +101,24 @@ void KeepCustomPack(const String& location, const Bytes& data) {
   Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, data);
 }
 
+// The page view of a choice, under the tracking id kept for language packs; sent at once when the
+// choice is to be remembered.
+void RecordChoice(const Array<String>& parts, bool save, const char* dispatchNote) {
+  const String trackingId = Settings::Get("analytics.language_tracking_id", "UA-10000000-3");
+  AnalyticsTracker::TrackPageView(true, trackingId, parts);
+  if (!save) return;
+  Log::Info(dispatchNote);
+  AnalyticsTracker::DispatchPageView();
+}
+
+// A custom pack whose sharing the player allowed names its author and location too.
+Array<String> ChoiceParts(const String& file) {
+  const ChosenLanguage chosen = LockedState()->chosen;
+  const bool shared = IsCustomLocation(file) && PlayerPrefs::GetInt(PREF_CUSTOM_LANG_SEND) == 1;
+  if (!shared) return {chosen.code};
+  return {chosen.code, chosen.author, URLEncoder::Encode(file)};
+}
+
 void Remember(const String& file) {
   PlayerPrefs::SetString(PREF_LANG_PACK, file);
   PlayerPrefs::Save();
@@ -116,6 +137,7 @@ bool ApplyPack(const String& file, std::optional<Bytes> data, bool save) {
   }
   if (save && custom) KeepCustomPack(file, *data);
   if (save) Remember(file);
+  RecordChoice(ChoiceParts(file), save, "DispatchPageView[SetLanguagePack]");
   return true;
 }
 
@@ -150,9 +172,9 @@ bool SetLanguagePack(const String& file, std::optional<Bytes> data, bool save) {
   Log::Info("SetLanguagePack[" + (file.IsNull() ? "null" : file) + "]");
   const int earlierPriority = priorityLanguage_;
   if (!file.IsNull()) SetPriorityLanguage(file);
-  // TODO(online): AnalyticsTracker's page view of the choice, dispatched when `save` is set.
   if (IsBuiltIn(file)) {
     if (save) Remember(file);
+    RecordChoice({file}, save, "DispatchPageView[SetLanguagePack    MultiType]");
     LoadLanguagePack(nullptr, file);
     return true;
   }

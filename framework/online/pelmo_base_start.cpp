@@ -19,6 +19,7 @@
 #include "framework/io/storage.h"
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/analytics_tracker.h"
 #include "framework/online/pelmo_base.h"
 
 #include <regex>
@@ -109,7 +110,7 @@ void PelmoBase::RunStartProcess(const String& name) {
       prgStart_[1] = kProgressDone;
     }
     start_ = true;
-    // TODO(online): AnalyticsTracker::DispatchPageView.
+    AnalyticsTracker::DispatchPageView();
   } else {
     OnStart(name);
   }

@@ -13,6 +13,7 @@
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
 #include "game/core/write_failure.h"
+#include "game/online/analytics_tracker.h"
 #include "game/online/pelmo_service.h"
 #include "game/screens/boot/sp_form.h"
 
@@ -96,9 +97,7 @@ void Main::OnDraw() {
   Guarded("Main::OnDraw", [] { ScreenRuntime::Manager().OnDraw(); });
 }
 
-void Main::OnSuspend() {
-  // TODO(online): AnalyticsTracker::DispatchPageView.
-}
+void Main::OnSuspend() { AnalyticsTracker::DispatchPageView(); }
 
 void Main::OnDestroy() { AppPlugin::Finish(); }
 

@@ -24,6 +24,17 @@ class DebugTest : public test::InStoreTest {
     InStoreTest::SetUp();
     menu_ = std::make_shared<DebugForm>();
     Open(menu_);
+    AllowTheMenusOwnTexts();
+  }
+
+  // Rows without an English label keep their Japanese text in every language.
+  void AllowTheMenusOwnTexts() {
+    for (int page = 0; page < DebugForm::kPageCount; ++page) {
+      for (const DebugForm::ItemData& row : menu_->PageText(page)) {
+        game_.AllowJapanese(row.text_);
+        game_.AllowJapanese(row.value_);
+      }
+    }
   }
 
   // The row acts as if its keys were pressed in this frame.
@@ -125,6 +136,29 @@ TEST_F(DebugTest, PagesWrapAndResetTheChoices) {
   EXPECT_LE(menu_->scrollValue_, DebugForm::MAIN_MAX - menu_->GetScrollShowMax());
 }
 
+// In English a row shows its English label where it has one; the others keep their own text,
+// numbers and all.
+TEST_F(DebugTest, OnlyRowsWithAnEnglishLabelChangeLanguage) {
+  struct Label {
+    int page;
+    int row;
+    const char* text;
+  };
+  const Label labels[] = {
+      {DebugForm::PAGE_MAIN, DebugForm::YEAR, "Year"},
+      {DebugForm::PAGE_PAGE3, DebugForm::NOW_WEATHER, "現在の天気"},
+      {DebugForm::PAGE_PAGE3, DebugForm::TENANT_BALANCE_PERCENT_MULTIPLIER, "店舗平均に乗数 : 10%"},
+      {DebugForm::PAGE_PAGE3, DebugForm::MAX_BONUS_WEATHER, "天気から最大ボーナス数 : 2"},
+      {DebugForm::PAGE_PAGE4, DebugForm::HASHIGO_POP_ITIGEN, "はしごの確率：一見"},
+      {DebugForm::PAGE_PAGE5, DebugForm::FEVER_ENABLE, "Activate Fever"},
+      {DebugForm::PAGE_PAGE5, DebugForm::FEVER_DUPLICATE_BONUS,
+       "ﾌｨｰﾊﾞ:同時出現数ﾎﾞｰﾅｽ : 1 ～ 2 人"},
+  };
+  for (const Label& label : labels) {
+    EXPECT_EQ(menu_->PageText(label.page).at(label.row).text_, String(label.text)) << label.text;
+  }
+}
+
 // A chosen model fills every free cell it fits; the rest become walkways, with a shaft at each
 // edge, and the store keeps what it had.
 TEST_F(DebugTest, TheWholeStoreIsBuiltAroundWhatStands) {
@@ -140,6 +174,28 @@ TEST_F(DebugTest, TheWholeStoreIsBuiltAroundWhatStands) {
   }
   EXPECT_EQ(PlayerData::now_HNNum, 24);
   EXPECT_TRUE(game_.IsOnTop("DebugForm"));
+}
+
+// Setting every found customer to satisfied marks both store-wide events once; the VIP row tells
+// of a VIP who has become an ordinary customer instead of starting a challenge.
+TEST_F(DebugTest, TheEventRowsActOnTheFoundCustomers) {
+  Table<CustomerData> customers = Data::customerData();
+  for (CustomerData& customer : customers) Store().DiscovertCustomer(customer);
+  menu_->select_tmp8 = 2;
+  Act(DebugForm::PAGE_EVENT, DebugForm::CUSTOMER_REGULAR, kSelect);
+  const int both = PlayerData::EVENT_ACT3_ALLREGULAR | PlayerData::EVENT_ACT3_ALLSATISFY;
+  EXPECT_EQ(Store().flg_eventAct3 & both, both);
+  for (int i = 1; i < customers.Length(); ++i) EXPECT_EQ(customers[i].regular_info, 2) << i;
+  game_.Run(kSettle);
+  ReadTalks();
+
+  menu_ = std::make_shared<DebugForm>();
+  Open(menu_);
+  VipData& vip = Data::vipData()[0];
+  Data::customerData()[vip.vip_charaId_].flag_ &= ~CustomerData::FLAG_VIP;
+  Act(DebugForm::PAGE_EVENT, DebugForm::VIP_CHALLENGE, kSelect);
+  game_.WaitForText("This VIP is an ordinary customer");  // the line breaks before "now"
+  EXPECT_FALSE(game_.IsOpen("DebugForm"));
 }
 
 }  // namespace
