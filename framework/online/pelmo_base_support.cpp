@@ -100,10 +100,11 @@ String SupportBase() {
   return PelmoBase::URL_SP() + "&ver=" + String::ValueOf(Config::APPLI_VERSION);
 }
 
-int DownloadSize(const String& base) {
+// None when the server has no such data.
+std::optional<int> DownloadSize(const String& base) {
   const Bytes reply = Http::Connect(base + "&size=1", std::nullopt, false);
   if (IsRefusal(reply)) {
-    if (RefusalCode(reply) == kNoSuchData) return 0;
+    if (RefusalCode(reply) == kNoSuchData) return std::nullopt;
     throw IOException("the support server refused the download");
   }
   const int size = JInteger::ParseInt(Utf8Text(reply).Trim());
@@ -159,13 +160,16 @@ std::vector<PelmoBase::SpTask> PelmoBase::MakeSendDataTask(const Bytes& data,
 Bytes PelmoBase::SpIn(const String& code) { return SpIn(nullptr, code); }
 
 // Every chunk must be as long as asked for, so a short or long reply never leaves a gap or
-// overruns the buffer; the file is deleted only once it is whole.
+// overruns the buffer; the file is deleted only once it is whole. When the server has no such
+// data, nothing further is asked of it.
 Bytes PelmoBase::SpIn(Progress* progress, const String& code) {
   SetProgress(progress, 0);
   const bool hasCode = !code.IsNull() && !code.IsEmpty();
   const String file = hasCode ? URLEncoder::Encode(code) + ".bin" : String("save.bin");
   const String base = SupportBase() + "&load=" + file;
-  const int size = DownloadSize(base);
+  const std::optional<int> stated = DownloadSize(base);
+  if (!stated) return Bytes();
+  const int size = *stated;
   Bytes buffer(size);
   for (int position = 0; position < size;) {
     const int length = std::min(size - position, kPieceBytes);

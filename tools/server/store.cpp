@@ -45,6 +45,9 @@ Store::Store(const std::string& path) {
   Check(db_, sqlite3_open(path.c_str(), &db_), "opening " + path);
   sqlite3_busy_timeout(db_, kBusyMillis);
   Script("PRAGMA journal_mode = WAL");
+  // A commit need not wait for the disk: on a busy machine a synced commit can outlast the
+  // client's time-out, and a lost commit at a power cut costs a test server nothing.
+  Script("PRAGMA synchronous = NORMAL");
 }
 
 Store::~Store() { sqlite3_close(db_); }

@@ -221,6 +221,16 @@ TEST(SupportDownload, RefusesLengthsThatDoNotAdd) {
   Config::DEBUG = true;
 }
 
+// "No such data" ends the download there: nothing is deleted, even a file the server does hold.
+TEST(SupportDownload, NoSuchDataAsksNothingFurther) {
+  Config::DEBUG = false;
+  test::LoopbackServer server({.arguments = {"--option", "support.file.held=0102", "--option",
+                                             "support.size.held=NG\n-200\nno such data"}});
+  EXPECT_TRUE(PelmoBase::SpIn("held").IsEmpty());
+  EXPECT_EQ(server.Query("SELECT count(*) FROM support_files")[0][0], "1");
+  Config::DEBUG = true;
+}
+
 // The start-up logs in, fetches the app list and keeps it, hands over to the game, and ends; the
 // login brings the launch arguments.
 TEST(StartUp, RunsItsStepsInOrder) {

@@ -142,5 +142,27 @@ TEST_F(DebugTest, TheWholeStoreIsBuiltAroundWhatStands) {
   EXPECT_TRUE(game_.IsOnTop("DebugForm"));
 }
 
+// Setting every found customer to satisfied marks both store-wide events once; the VIP row tells
+// of a VIP who has become an ordinary customer instead of starting a challenge.
+TEST_F(DebugTest, TheEventRowsActOnTheFoundCustomers) {
+  Table<CustomerData> customers = Data::customerData();
+  for (CustomerData& customer : customers) Store().DiscovertCustomer(customer);
+  menu_->select_tmp8 = 2;
+  Act(DebugForm::PAGE_EVENT, DebugForm::CUSTOMER_REGULAR, kSelect);
+  const int both = PlayerData::EVENT_ACT3_ALLREGULAR | PlayerData::EVENT_ACT3_ALLSATISFY;
+  EXPECT_EQ(Store().flg_eventAct3 & both, both);
+  for (int i = 1; i < customers.Length(); ++i) EXPECT_EQ(customers[i].regular_info, 2) << i;
+  game_.Run(kSettle);
+  ReadTalks();
+
+  menu_ = std::make_shared<DebugForm>();
+  Open(menu_);
+  VipData& vip = Data::vipData()[0];
+  Data::customerData()[vip.vip_charaId_].flag_ &= ~CustomerData::FLAG_VIP;
+  Act(DebugForm::PAGE_EVENT, DebugForm::VIP_CHALLENGE, kSelect);
+  game_.WaitForText("This VIP is an ordinary customer");  // the line breaks before "now"
+  EXPECT_FALSE(game_.IsOpen("DebugForm"));
+}
+
 }  // namespace
 }  // namespace game

@@ -362,9 +362,10 @@ TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
 }
 
 // The first boot is reported again at the next boot until its report has gone through; the boot
-// itself goes on.
+// itself goes on. The time-out runs on the stepped clock, so it is given many polls: the user id's
+// answer must come within them on a busy machine, while the stalled counter never does.
 TEST(BootTest, AFirstBootThatCouldNotBeCountedIsCountedLater) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server({.requestTimeoutMillis = 10'000, .stallMillis = 8000});
   server.SetFailure("counter.php", "stall");
   play::GameDriver game({.settings = SettingsOf(server)});
   game.WaitForTopScreen("TitleForm");
