@@ -123,7 +123,15 @@ void IApplication::ClaimDataFolder() {
   }
   // A folder that cannot hold the lock file cannot hold saves either; the boot says so.
   Guarded("locking the data folder", [this] {
-    dataLock_ = platform::FolderLock::Take(dataPath_.Utf8());
+    try {
+      dataLock_ = platform::FolderLock::Take(dataPath_.Utf8());
+    } catch (const platform::UnusableLock& error) {
+      // Left unlocked, a second copy would start beside this one.
+      StartProblems::Report({.lines = {"セーブデータのロックファイルを使えません。",
+                                       "セーブデータを守るため、<br>起動できません。"},
+                             .where = String(error.Path())});
+      return;
+    }
     if (dataLock_) return;
     StartProblems::Report({.lines = {"ベンドリア2はすでに起動中です。",
                                      "セーブデータを守るため、<br>こちらは終了します。"},

@@ -95,6 +95,7 @@ class BspMap {
 
   int Rows() const { return nodes_.Length(); }
   int Columns() const { return nodes_[0].Length(); }
+  BspRange InsideTheGrid(const BspRange& range) const;
   BspNode* NodeAt(int column, int row);
   static int Bucket(float value, int size);
   void ListIn(const BspRange& range, const std::shared_ptr<BspContents>& record,
@@ -151,6 +152,14 @@ void BspMap<T>::Expand(const BspRange& range) {
   nodes_ = std::move(grown);
   offsetX_ = newOffsetX;
   offsetY_ = newOffsetY;
+}
+
+// Only the buckets that exist can list anything, so a query as wide as the plane visits no more
+// than the grid.
+template <typename T>
+BspRange BspMap<T>::InsideTheGrid(const BspRange& range) const {
+  return {std::max(range.X1, -offsetX_), std::max(range.Y1, -offsetY_),
+          std::min(range.X2, Columns() - offsetX_ - 1), std::min(range.Y2, Rows() - offsetY_ - 1)};
 }
 
 template <typename T>
@@ -227,12 +236,11 @@ void BspMap<T>::Update(T& contents) {
 
 template <typename T>
 int BspMap<T>::GetRange(float x, float y, float width, float height, std::span<T* const>& list) {
-  const BspRange range = GetBspPoints(RectF(x, y, width, height));
+  const BspRange range = InsideTheGrid(GetBspPoints(RectF(x, y, width, height)));
   int count = 0;
   for (int row = range.Y1; row <= range.Y2; ++row) {
     for (int column = range.X1; column <= range.X2; ++column) {
       const BspNode* node = NodeAt(column, row);
-      if (!node) continue;
       for (const auto& record : node->list_) {
         if (record->check_) continue;
         record->check_ = true;

@@ -205,7 +205,14 @@ std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
   const std::string path = (fs::path(folder) / kLockFileName).string();
   // Open for reading only, so that the lock keeps nobody from turning the disk read-only.
   const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
-  if (descriptor < 0) throw FileError(path, errno);
+  if (descriptor < 0) {
+    const int error = errno;
+    std::error_code ignored;
+    if (fs::symlink_status(path, ignored).type() != fs::file_type::not_found) {
+      throw UnusableLock(path, error);
+    }
+    throw FileError(path, error);
+  }
   if (TEMP_FAILURE_RETRY(flock(descriptor, LOCK_EX | LOCK_NB)) == 0) return FolderLock(descriptor);
   const int error = errno;
   close(descriptor);

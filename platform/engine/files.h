@@ -55,11 +55,19 @@ class NoHomeFolder : public std::runtime_error {
 // Throws NoHomeFolder when the data folder is not set and there is no home folder.
 std::string UserDataFolder();
 
+// What FolderLock::Take throws when something stands in the lock file's place and cannot be
+// opened: a link to nowhere, or a file that may not be read.
+class UnusableLock : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 // A lock on a folder, held by one process at a time for as long as this object lives, through a
 // lock file in the folder. The kernel lets go of it when the process ends, however it ends.
 class FolderLock {
  public:
-  // Nothing when another process holds it. Makes the folder; throws FileError when it cannot.
+  // Nothing when another process holds it. Makes the folder; throws FileError when it cannot, and
+  // UnusableLock when the lock file is there but cannot be opened.
   static std::optional<FolderLock> Take(const std::string& folder);
 
   FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}

@@ -19,7 +19,8 @@ from tools.content.headers import set_header
 from tools.content.packing import set_entries
 from tools.content.sources import ContentError
 from tools.content.studio import Studio
-from tools.content.texts import read_texts, text_entries
+from tools.content.templates import template_entries
+from tools.content.texts import game_texts, read_texts, text_entries
 
 KIT = "from tools.artkit import *\n"
 _package_numbers = itertools.count()
@@ -173,6 +174,43 @@ class Texts(ContentTest):
         self.assertEqual(entries["English.lproj/softkey.txt"].decode(), "戻る\tBack")
         [conflict] = read_texts(content)[0].conflicts
         self.assertRegex(conflict, "b.tsv:1: .*a.tsv:2")
+
+
+class Templates(ContentTest):
+    BUILT_IN = textwrap.dedent(
+        """\
+        constexpr BuiltInRow kTexts[] = {
+            {"通信中", "Connecting"},
+            {"二行\\nの文", "Two\\nlines"},
+            {"長い"
+             "文", "A \\"long\\" one"},
+        };
+        constexpr BuiltInRow kSoftLabels[] = {
+            {"戻る", "Back"},     {"はい", "Yes"},
+        };
+        """
+    )
+
+    def test_both_templates_number_the_same_cells(self) -> None:
+        files = {"text/a.tsv": "店\tShop, or \"store\"\n", "text/softkey.tsv": "決定\tOK"}
+        texts, soft_keys = game_texts(self.folder(files), {"一\n二": "1\n2"})
+        entries = template_entries(texts, soft_keys, self.BUILT_IN)
+
+        english = entries["language_pack_template_en.txt"].decode()
+        japanese = entries["language_pack_template_ja.txt"].decode()
+        # A row that breaks its line is left out: a template text ends at the line's end.
+        self.assertEqual(
+            english,
+            "1,text,0-1,Shop, or \"store\"\n2,text,1-1,1\\n2\n3,softkey,0-1,OK\n"
+            "4,lib.language,0-1,Connecting\n5,lib.language,1-1,A \"long\" one\n"
+            "6,lib.language,2-1,Back\n7,lib.language,3-1,Yes",
+        )
+        self.assertEqual(
+            japanese,
+            "1,text,0-1,店\n2,text,1-1,一\\n二\n3,softkey,0-1,決定\n"
+            "4,lib.language,0-1,通信中\n5,lib.language,1-1,長い文\n"
+            "6,lib.language,2-1,戻る\n7,lib.language,3-1,はい",
+        )
 
 
 class Sounds(ContentTest):

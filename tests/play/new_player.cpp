@@ -66,6 +66,8 @@ void NewPlayer::ReadOnTo(const fw::String& screen) {
       Escape();
     } else if (Shows("了解")) {
       Choose("了解");
+    } else if (Shows("次へ")) {
+      Choose("次へ");
     } else {
       Tap({Size().x / 2, Size().y * kAboveTheButtons});
     }

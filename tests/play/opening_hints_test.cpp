@@ -7,6 +7,7 @@
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/tenant_data.h"
 #include "tests/play/auto_player.h"
 #include "tests/play/new_player.h"
 
@@ -30,6 +31,9 @@ struct PlacingHint {
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kBakery = 36;
+constexpr int kLevelUpRow = 4;
+constexpr int kTakingsRow = 5;
+constexpr int kMostMonthsForTheTakings = 8;  // four shops and nothing else take about six
 constexpr Address kUpstairs[] = {{12, OFF_GFLOOR + 1}, {14, OFF_GFLOOR + 1}};
 constexpr PlacingHint kPlacingHints[] = {
     {0, " 食事/電化 ", kBakery, Where::On, kStairs},
@@ -104,6 +108,38 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   player.LeaveMode();
 }
 
+// The hint names no shop, so the newcomer takes the first one built.
+void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
+  SCOPED_TRACE(Hint(row).Utf8());
+  player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
+  const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
+  player.TapCell(shop);
+  player.TapCell(shop);
+  player.ReadOnTo("SubFormTenantInfoSub");
+  player.Choose("レベルアップ");
+  player.WaitForTopScreen("SubFormLevelUpSub");
+  player.Choose("次へ");
+  // The points of the new level can wait: the hint asks for the level alone.
+  player.WaitForTopScreen("SubFormLevelUpBonusSub");
+  player.Choose("決定");
+  player.WaitForTopScreen("SubFormMessageWindowSub");
+  player.Choose("はい");
+  player.ReadOnTo("SubFormTenantInfoSub");
+  EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
+  player.Escape();
+  player.ReadOnTo();
+}
+
+// A hint that asks for takings alone is met by letting the store run.
+void FollowWaitingHint(NewPlayer& player, int row, int months) {
+  SCOPED_TRACE(Hint(row).Utf8());
+  player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
+  const auto isMet = [row] {
+    return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE;
+  };
+  player.WatchUntil(isMet, "the hint met", months * kMonth);
+}
+
 class OpeningHintsTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
@@ -112,6 +148,8 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   player.WatchEachFrame([&] { log.Watch(); });
   player.StartNewGame("Hinterland");
   for (const PlacingHint& hint : kPlacingHints) FollowPlacingHint(player, hint);
+  FollowLevelUpHint(player, kLevelUpRow, Landmark(kBakery));
+  FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   const TutorialData& special = Data::tutorialData()[1];
   EXPECT_EQ(special.tutorialState_, TutorialData::COMPLETE) << "the row of three is no floor";

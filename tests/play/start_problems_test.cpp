@@ -37,6 +37,18 @@ TEST(StartProblemsTest, ASecondCopyOnTheSameSavesSaysSoAndWritesNothing) {
   EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "rs"));
 }
 
+// Something in the lock file's place that cannot be opened would let every copy run unlocked.
+TEST(StartProblemsTest, ALockFileThatCannotBeOpenedIsSaidAndNothingIsWritten) {
+  const test::TempFolder data;
+  const fs::path lock = fs::path(data.Path()) / "lock";
+  fs::create_symlink(fs::path(data.Path()) / "gone" / "lock", lock);
+
+  play::GameDriver game({.dataFolder = data.Path()});
+  EXPECT_THAT(MessageBeforeTheEnd(game),
+              AllOf(HasSubstr("lock file is unusable"), HasSubstr(lock.string())));
+  EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "rs"));
+}
+
 TEST(StartProblemsTest, ABadLineOfTheSettingsIsShownByItsNumber) {
   const test::TempFolder home;
   const std::string settings = home.Path() + "/settings.ini";

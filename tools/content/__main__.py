@@ -5,6 +5,7 @@ import sys
 from pathlib import Path
 
 from .sources import CONTENT, REPOSITORY, ContentError, write_if_changed
+from .templates import BUILT_IN_TABLES
 
 
 def main() -> int:
@@ -63,7 +64,7 @@ def _run(arguments: argparse.Namespace) -> int:
 
 def _build_if_stale(output: Path) -> None:
     stamp = output / "content.stamp"
-    sources = _listing(CONTENT, REPOSITORY / "tools")
+    sources = _listing(CONTENT, REPOSITORY / "tools") + _listing_of(BUILT_IN_TABLES)
     products = (output / "Data", output / "Fonts")
     if stamp.exists() and stamp.read_bytes() == sources + _listing(*products):
         return
@@ -72,6 +73,10 @@ def _build_if_stale(output: Path) -> None:
 
     build(CONTENT, output)
     write_if_changed(stamp, sources + _listing(*products))
+
+
+def _listing_of(path: Path) -> bytes:
+    return f"{path} {path.stat().st_mtime_ns}\n".encode()
 
 
 def _listing(*folders: Path) -> bytes:

@@ -16,10 +16,10 @@ from .catalog import ResourceSet, SoundEntry, read_sets
 from .packing import FRAMEWORK_SET, png, set_entries
 from .sources import FONT, REPOSITORY, ContentError, read_record_key, write_if_changed
 from .studio import Studio
-from .texts import text_entries
+from .templates import BUILT_IN_TABLES, PACK_FORMATS, template_entries
+from .texts import game_texts, text_entries
 
 _LANGUAGE_CONFIG = b"[global settings]\nflag=switch|create"  # the language button, packs and templates
-_LANGUAGE_PACK_FORMAT = b"text,10,9"  # rows end in a line feed, cells in a tab
 _MOST_WORKERS = 4
 
 
@@ -43,7 +43,9 @@ def build(content: Path, output: Path) -> None:
     files["sound/snd.txt"] = formats.list_file({e.id: f"{e.name.lower()}.ogg" for e in sounds})
     files["xls.dat"] = formats.archive(master_data_entries(content))
     files["language.dat"] = formats.archive({"config.inf": _LANGUAGE_CONFIG})
-    files["language_pack_format.txt"] = _LANGUAGE_PACK_FORMAT
+    files["language_pack_format.txt"] = PACK_FORMATS
+    texts, soft_keys = game_texts(content, tables.translations(content))
+    files |= template_entries(texts, soft_keys, BUILT_IN_TABLES.read_text("utf-8"))
 
     _write_data(output / "Data", files, read_record_key(content))
     if not FONT.exists():

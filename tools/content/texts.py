@@ -48,8 +48,14 @@ def read_texts(content: Path) -> tuple[TextTable, TextTable]:
     return texts, soft_keys
 
 
-def text_entries(content: Path, table_translations: Mapping[str, str]) -> dict[str, bytes]:
+def game_texts(content: Path, table_translations: Mapping[str, str]) -> tuple[TextTable, TextTable]:
+    """The two tables as the game reads them: the screens' texts joined by those of the tables."""
     texts, soft_keys = read_texts(content)
     texts.add_missing(table_translations)
+    return texts, soft_keys
+
+
+def text_entries(content: Path, table_translations: Mapping[str, str]) -> dict[str, bytes]:
+    texts, soft_keys = game_texts(content, table_translations)
     files = {"text.txt": texts.encode(), "softkey.txt": soft_keys.encode()}
     return {_ENGLISH_FOLDER + name: data for name, data in files.items() if data}

@@ -411,13 +411,13 @@ std::vector<DebugForm::ItemData> DebugForm::GetPage3Text() {
   const auto& speeds = PlayerData::WEATHER_SPEED;
   return {
       PageRow(),
-      {LT("景気 (<0>) : ", LT(grade)), String::ValueOf(p_data->business_value)},
+      {String("景気 (") + grade + ") : ", String::ValueOf(p_data->business_value)},
       {"現在の天気", kWeatherNames[p_data->now_weather]},
-      {LT("店舗平均に乗数 : <0>%", kShopAverageMultiplier), ""},
-      {LT("景気から最大ボーナス数 : <0>", kMostEconomyBonus), ""},
-      {LT("天気から最大ボーナス数 : <0>", kMostWeatherBonus), ""},
-      {LT("現在景気ボーナス 1月最大出現数 ボーナス : +<0>", businessBonus), ""},
-      {LT("現在天気ボーナス 1月最大出現数 ボーナス : +<0>", weatherBonus), ""},
+      {String("店舗平均に乗数 : ") + kShopAverageMultiplier + "%", ""},
+      {String("景気から最大ボーナス数 : ") + kMostEconomyBonus, ""},
+      {String("天気から最大ボーナス数 : ") + kMostWeatherBonus, ""},
+      {String("現在景気ボーナス 1月最大出現数 ボーナス : +") + businessBonus, ""},
+      {String("現在天気ボーナス 1月最大出現数 ボーナス : +") + weatherBonus, ""},
       {"雲の作成(毎nﾌﾚｰﾑ)", String::ValueOf(speeds[1])},
       {"雨の作成(毎nﾌﾚｰﾑ)", String::ValueOf(speeds[2])},
       {"雪の作成(毎nﾌﾚｰﾑ)", String::ValueOf(speeds[3])},
@@ -532,10 +532,10 @@ std::vector<DebugForm::ItemData> DebugForm::GetPage5Text() {
   return {
       PageRow(),
       {Either("フィーバー発動", "Activate Fever"), ""},
-      {LT("ﾌｨｰﾊﾞ:出現確率ﾎﾞｰﾅｽ :　<0>%", kFeverAppearBonus), ""},
-      {LT("ﾌｨｰﾊﾞ:同時出現数ﾎﾞｰﾅｽ : 1 ～ <0> 人", kFeverMostTogether), ""},
-      {LT("ﾌｨｰﾊﾞ:キャラｽﾋﾟｰﾄﾞﾎﾞｰﾅｽ : <0>%", kFeverSpeedBonus), ""},
-      {LT("ﾌｨｰﾊﾞ:ハートゲージMAX値を減らす : <0>%", kFeverHeartGaugeCut), ""},
+      {String("ﾌｨｰﾊﾞ:出現確率ﾎﾞｰﾅｽ :　") + kFeverAppearBonus + "%", ""},
+      {String("ﾌｨｰﾊﾞ:同時出現数ﾎﾞｰﾅｽ : 1 ～ ") + kFeverMostTogether + " 人", ""},
+      {String("ﾌｨｰﾊﾞ:キャラｽﾋﾟｰﾄﾞﾎﾞｰﾅｽ : ") + kFeverSpeedBonus + "%", ""},
+      {String("ﾌｨｰﾊﾞ:ハートゲージMAX値を減らす : ") + kFeverHeartGaugeCut + "%", ""},
   };
 }
 

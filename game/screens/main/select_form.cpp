@@ -212,6 +212,7 @@ void SelectForm::Step(bool first) {
   UpdateDelaySubForm();
   Ch_cursorNo();
   touch_->MoveCursor();
+  if (first) touch_->LiftTickAboveTheBars();  // the tick is drawn once an update
   Store().UpdateBGM();
   Store().Update_ef();
   Building().Update_efEquipBonus();

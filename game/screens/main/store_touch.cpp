@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/pelmo_math.h"
+#include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
@@ -190,6 +191,8 @@ void StoreTouch::OnUp(const TouchEvent& e) {
       PressSelect();
     } else {
       screen_.target_address = AddressUnder(e);
+      liftTick_ = SelectForm::GetState() == MainState::BUILD;
+      screen_.build_rect_tmp.reset();  // until it is drawn at the chosen spot
     }
     touchBuildDrag_ = false;
   }
@@ -233,6 +236,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
   if (touchDragCamera_) {
     MoveCamera(dx, dy);
     touchConfirm_ = false;
+    liftTick_ = false;
     screen_.showCursor_ = false;
     screen_.target_address.reset();
     Camera::GetInstance().notDisp_cnt = 0;
@@ -256,6 +260,21 @@ void StoreTouch::OnPinch(int change) {
                  SelectForm::GetScaleMax() + PINCH_SACLE_PADDING);
   screen_.SetScale(ScaleOfPinch(pinchScaleValue_));
   screen_.showCursor_ = false;
+}
+
+// Lifting stops where the player moves the view, and where the view can go no higher.
+void StoreTouch::LiftTickAboveTheBars() {
+  constexpr int kGap = 4;        // display units between the tick and the bars
+  constexpr int kMostStep = 16;  // display units a step
+  const std::optional<BoxI>& tick = screen_.build_rect_tmp;
+  if (SelectForm::GetState() != MainState::BUILD || touchDragCamera_) liftTick_ = false;
+  if (!liftTick_ || !tick) return;
+  const int clearLine = screen_.ToDisplayUnits(screen_.bottomBars().Top()) - kGap;
+  const int overlap = tick->y + tick->height - clearLine;
+  const int heightBefore = Camera::getCurrentCameraPosition().y;
+  if (overlap > 0) MoveCamera(0, -std::min(overlap, kMostStep));
+  liftTick_ = overlap > 0 && Camera::getCurrentCameraPosition().y != heightBefore;
+  screen_.UpdateStaticRender();
 }
 
 void StoreTouch::MoveCursor() {

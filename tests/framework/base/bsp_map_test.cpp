@@ -74,6 +74,9 @@ TEST(BspMap, ReturnsEachObjectOnceInTheOrderFirstMet) {
   EXPECT_EQ(map.GetRange(100, 100, 5, 5, buffer), 0);
   EXPECT_EQ(map.GetRange(25, 15, 1, 1, buffer), 1);
   EXPECT_EQ(buffer[0], &wide);
+  // A query over most of the plane looks only at the buckets there are.
+  constexpr float kFar = 1e9f;
+  EXPECT_EQ(map.GetRange(-kFar, -kFar, 2 * kFar, 2 * kFar, buffer), 2);
 }
 
 TEST(BspMap, MovesAndRemovesObjects) {

@@ -286,6 +286,12 @@ void ReadAppList(PelmoBase& client) {
   PelmoBase::LoadAppList(client.ConnectAppList(0), date);
 }
 
+// The window sends what the previous one recorded to the batch endpoint.
+void OpenAndCloseABatch(PelmoBase& client) {
+  client.StartConnectBatching();
+  client.EndConnectBatching();
+}
+
 const Endpoint kEndpoints[] = {
     {"login", "login.php", [](PelmoBase& c) { c.ConnectLogin(true, false); }},
     {"app list", "appli.php", ReadAppList},
@@ -293,6 +299,11 @@ const Endpoint kEndpoints[] = {
      [](PelmoBase& c) { c.ConnectGameData(GameDataRecord(1, 1, "s0=a, v0", true)); }},
     {"search", "gamedata.php",
      [](PelmoBase& c) { c.ConnectGameDataSearch(nullptr, nullptr, nullptr, "5", 0); }},
+    {"ranking", "gamedata.php",
+     [](PelmoBase& c) {
+       c.ConnectGameDataRanking(nullptr, nullptr, nullptr, nullptr, nullptr, true, nullptr);
+     }},
+    {"batch", "batch.php", OpenAndCloseABatch},
     {"score", "regist_score.php", [](PelmoBase& c) { c.ConnectRegistScore("1", "2", "x", "0"); },
      false},
     {"gift", "gift.php", [](PelmoBase& c) { c.ConnectGift("g"); }},
@@ -302,6 +313,8 @@ const Endpoint kEndpoints[] = {
     {"lineup", "lineup.php", [](PelmoBase& c) { c.ConnectLineupImage("a.png"); }},
     {"support", "save.php", [](PelmoBase&) { PelmoBase::SpIn("code"); }, true, false},
     {"backup", "server.php", [](PelmoBase& c) { c.ConnectSaveServer(); }, false},
+    {"backup upload", "savedata.php", [](PelmoBase& c) { c.ConnectSaveSet(Utf8Bytes("kept")); },
+     false},
 };
 
 const char* const kFailureModes[] = {"stall", "short", "error", "http_error", "garble"};
@@ -312,6 +325,9 @@ const char* const kFailureModes[] = {"stall", "short", "error", "http_error", "g
 TEST_F(ClientExchange, EveryFailureReachesTheCallerAndLosesNothing) {
   ASSERT_TRUE(Client().ConnectLogin(true, false));
   Client().ConnectGameData(GameDataRecord(1, 1, "s0=a, v0=3", true));  // a row for the search
+  Client().StartConnectBatching();  // a recorded request, for the batch
+  Client().ConnectGameData(GameDataRecord(1, 1, "v0", false));
+  Client().EndConnectBatching();
   const Bytes stored = RecordStore::ReadRecord(kStore, kRecord);
   const auto expectFailure = [&](const Endpoint& endpoint, const std::string& mode) {
     if (mode == "garble" && !endpoint.readsReply) return;

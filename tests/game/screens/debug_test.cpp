@@ -24,6 +24,17 @@ class DebugTest : public test::InStoreTest {
     InStoreTest::SetUp();
     menu_ = std::make_shared<DebugForm>();
     Open(menu_);
+    AllowTheMenusOwnTexts();
+  }
+
+  // Rows without an English label keep their Japanese text in every language.
+  void AllowTheMenusOwnTexts() {
+    for (int page = 0; page < DebugForm::kPageCount; ++page) {
+      for (const DebugForm::ItemData& row : menu_->PageText(page)) {
+        game_.AllowJapanese(row.text_);
+        game_.AllowJapanese(row.value_);
+      }
+    }
   }
 
   // The row acts as if its keys were pressed in this frame.
@@ -123,6 +134,29 @@ TEST_F(DebugTest, PagesWrapAndResetTheChoices) {
   game_.Run(2);
   EXPECT_EQ(menu_->select_, DebugForm::MAIN_MAX - 1);
   EXPECT_LE(menu_->scrollValue_, DebugForm::MAIN_MAX - menu_->GetScrollShowMax());
+}
+
+// In English a row shows its English label where it has one; the others keep their own text,
+// numbers and all.
+TEST_F(DebugTest, OnlyRowsWithAnEnglishLabelChangeLanguage) {
+  struct Label {
+    int page;
+    int row;
+    const char* text;
+  };
+  const Label labels[] = {
+      {DebugForm::PAGE_MAIN, DebugForm::YEAR, "Year"},
+      {DebugForm::PAGE_PAGE3, DebugForm::NOW_WEATHER, "現在の天気"},
+      {DebugForm::PAGE_PAGE3, DebugForm::TENANT_BALANCE_PERCENT_MULTIPLIER, "店舗平均に乗数 : 10%"},
+      {DebugForm::PAGE_PAGE3, DebugForm::MAX_BONUS_WEATHER, "天気から最大ボーナス数 : 2"},
+      {DebugForm::PAGE_PAGE4, DebugForm::HASHIGO_POP_ITIGEN, "はしごの確率：一見"},
+      {DebugForm::PAGE_PAGE5, DebugForm::FEVER_ENABLE, "Activate Fever"},
+      {DebugForm::PAGE_PAGE5, DebugForm::FEVER_DUPLICATE_BONUS,
+       "ﾌｨｰﾊﾞ:同時出現数ﾎﾞｰﾅｽ : 1 ～ 2 人"},
+  };
+  for (const Label& label : labels) {
+    EXPECT_EQ(menu_->PageText(label.page).at(label.row).text_, String(label.text)) << label.text;
+  }
 }
 
 // A chosen model fills every free cell it fits; the rest become walkways, with a shaft at each

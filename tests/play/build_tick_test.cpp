@@ -1,0 +1,80 @@
+// The tick that confirms a spot stays where the player can see and press it, also for a spot on the
+// ground floor when the player has moved the view so that the floor lies behind the bars below.
+#include <gtest/gtest.h>
+
+#include "game/core/data/data.h"
+#include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/shortcuts.h"
+#include "tests/play/new_player.h"
+
+namespace game {
+namespace {
+
+using play::NewPlayer;
+
+constexpr const char* kFoodTab = " 食事/電化 ";
+constexpr int kBakery = 36;
+constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
+constexpr int kLiftFrames = 60;
+
+float ToUnits(int display) { return display * SelectForm::selectForm_->scale_ / 100.0f; }
+
+// The ground floor's stairs furthest to the right, clear of the bars at the bottom left.
+Address RightmostStairsDownstairs() {
+  Address found{-1, OFF_GFLOOR};
+  for (const Tenant& cell : Building().Cells()) {
+    const bool isStairs = cell.flg_exist && cell.chip_stepId == kStairs;
+    if (isStairs && cell.floor == OFF_GFLOOR) found.x = std::max(found.x, cell.house_number);
+  }
+  if (found.x < 0) throw std::runtime_error("no stairs on the ground floor");
+  return found;
+}
+
+NewPlayer::Point CentreOf(Address cell) {
+  const Pixel corner = Building().At(cell).disp_pos;
+  return {ToUnits(corner.x + CELL_W / 2), ToUnits(corner.y + CELL_H / 2)};
+}
+
+float BarsTop() { return static_cast<float>(SelectForm::selectForm_->bottomBars().Top()); }
+
+// Drags the store down until the floor of the cell lies just above the bars.
+void LowerTheViewTo(NewPlayer& player, Address cell) {
+  constexpr float kAboveTheBars = 6;
+  constexpr int kSlowDrag = 60;
+  constexpr int kGlideFrames = 60;
+  const float drop = BarsTop() - kAboveTheBars - CentreOf(cell).y;
+  const NewPlayer::Point from{player.Size().x / 2, player.Size().y / 4};
+  player.Drag(from, {from.x, from.y + drop}, kSlowDrag);
+  player.Run(kGlideFrames);
+}
+
+class BuildTickTest : public testing::TestWithParam<play::Options> {};
+
+TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {
+  NewPlayer player(GetParam());
+  player.StartNewGame("Low View");
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
+  const Address site = RightmostStairsDownstairs();
+  LowerTheViewTo(player, site);
+  const float floorLine = ToUnits(Building().At(site).disp_pos.y + CELL_H);
+  ASSERT_GT(floorLine, BarsTop()) << "the spot's tick would not reach the bars";
+
+  player.Tap(CentreOf(site));
+  player.Run(kLiftFrames);
+  const auto tick = SelectForm::selectForm_->build_rect_tmp;
+  ASSERT_TRUE(tick);
+  EXPECT_LE(ToUnits(tick->y + tick->height), BarsTop());
+  player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
+  EXPECT_EQ(Building().At(site).chip_tenantId, kBakery);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideWindows, BuildTickTest,
+                         testing::Values(play::Options{.width = 1600, .height = 900},
+                                         play::Options{.width = 1280, .height = 720}),
+                         [](const testing::TestParamInfo<play::Options>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace game
