@@ -22,6 +22,7 @@
 #include "framework/media/sound_player.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/analytics_tracker.h"
+#include "framework/online/notify_manager.h"
 #include "framework/online/pelmo_base.h"
 #include "platform/engine/files.h"
 #include "platform/engine/window.h"
@@ -191,7 +192,7 @@ void IApplication::HandlePause(bool paused) {
 }
 
 void IApplication::SuspendForms() {
-  // TODO(online): NotifyManager::DoNotify.
+  if (NotifyManager* notify = NotifyManager::GetInstance()) notify->DoNotify();
   PelmoPlugin::SetNotificationBackground(true);
   FormManagerBase::ProcessEvent(AppEventType::Hidden);
   CallFormsFromTop(GetFormManager(), FormManagerBase::CallMethodType::Suspend);
@@ -200,7 +201,7 @@ void IApplication::SuspendForms() {
 }
 
 void IApplication::ResumeForms() {
-  // TODO(online): NotifyManager::DoCancel.
+  if (NotifyManager* notify = NotifyManager::GetInstance()) notify->DoCancel();
   PelmoPlugin::SetNotificationBackground(false);
   FormManagerBase::ProcessEvent(AppEventType::Resume);
   AnalyticsTracker::DispatchPageView();
@@ -217,7 +218,9 @@ void IApplication::Deactivate() {
 
 // A step that fails must not keep the rest from running: a save may be half written.
 void IApplication::HandleQuit() {
-  // TODO(online): NotifyManager::DoNotify.
+  Guarded("IApplication::HandleQuit notifications", [] {
+    if (NotifyManager* notify = NotifyManager::GetInstance()) notify->DoNotify();
+  });
   Guarded("IApplication::HandleQuit", [] {
     PelmoPlugin::SetNotificationBackground(true);
     FormManagerBase::ProcessEvent(AppEventType::Exit);

@@ -12,6 +12,7 @@
 #include "framework/form/update_gate.h"
 #include "framework/media/sound_player.h"
 #include "framework/native/fep_panel.h"
+#include "framework/online/notify_manager.h"
 #include "framework/online/pelmo_base.h"
 #include "framework/surface/surface_manager_base.h"
 #include "platform/engine/clock.h"
@@ -97,7 +98,7 @@ bool FormManagerBase::IdleWhileHidden() {
 void FormManagerBase::BeginPass() {
   SoundPlayer::GetInstance().Resume();
   if (Surfaces() && !std::exchange(surfaceInitialized_, true)) Surfaces()->AdjustSurfaceLayout();
-  // TODO(online): NotifyManager::UpdateValues.
+  if (NotifyManager* notify = NotifyManager::GetInstance()) notify->UpdateValues();
   gate_->WaitWhileFrozen();
   updateStartTime_ = std::max(platform::NowMillis(), updateStartTime_ + 1);
   if (SaveRecorderBase* recorder = SaveRecorderBase::GetInstance()) recorder->Lock();

@@ -10,6 +10,7 @@
 #include "framework/base/swallow.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/io/player_prefs.h"
+#include "framework/online/notify_manager.h"
 #include "framework/online/server_settings.h"
 
 namespace fw {
@@ -267,7 +268,13 @@ void PelmoBase::SetOfflineMode(bool offline) {
 void PelmoBase::SetGameState(bool playing) {
   if (playing == isPlaying_) return;
   isPlaying_ = playing;
-  // TODO(online): NotifyManager::DoCancel when play starts and DoNotify when it stops.
+  NotifyManager* notify = NotifyManager::GetInstance();
+  if (!notify) return;
+  if (playing) {
+    notify->DoCancel();
+  } else {
+    notify->DoNotify();
+  }
 }
 
 void PelmoBase::NewGame(bool take) {

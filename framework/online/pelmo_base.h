@@ -379,6 +379,8 @@ class PelmoBase {
   void SetAccount(const String& userId, const String& friendId);
 
  private:
+  // Registers the device's push id with the server when pushes are on and it is new.
+  void RegisterPushId();
   class Dummy;
   struct BackupThread;
 

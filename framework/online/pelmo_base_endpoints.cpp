@@ -5,6 +5,7 @@
 #include "framework/base/jlocale.h"
 #include "framework/base/log.h"
 #include "framework/codec/compressor.h"
+#include "framework/online/notify_manager.h"
 #include "framework/online/pelmo_base.h"
 
 namespace fw {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* kMigration = "migration.php";
 constexpr const char* kNotification = "notification.php";
+constexpr const char* kPushOffNotice =
+    "プッシュ通知が無効になっています。PelmoBase.SetPushNotification で有効にしてください。";
 constexpr int kLangPackWanted = 1;
 constexpr char kZipMark[] = "ZIP";
 constexpr int kZipMarkLength = 3;
@@ -87,8 +90,11 @@ void PelmoBase::ConnectNotificationRegist(const String& gcmid) {
 void PelmoBase::ConnectNotificationSend(const String& friendId, const String& text,
                                         const String& key) {
   if (OfflineMode()) return;
-  // TODO(online): when NotifyManager exists with pushes off, log that they are off and send
-  // nothing.
+  const NotifyManager* notify = NotifyManager::GetInstance();
+  if (notify && !notify->IsPushEnable()) {
+    Log::Info(kPushOffNotice);
+    return;
+  }
   const String cgi = kNotification + MakeQuery("friendid", GetFriendId()) +
                      MakeQuery("mode", "send") + MakeQuery("to_friendid", friendId) +
                      MakeQuery("key", key);

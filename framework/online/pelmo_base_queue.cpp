@@ -5,6 +5,8 @@
 #include "framework/base/clock_time.h"
 #include "framework/base/log.h"
 #include "framework/base/swallow.h"
+#include "framework/native/pelmo_plugin.h"
+#include "framework/online/notify_manager.h"
 #include "framework/online/pelmo_base.h"
 
 namespace fw {
@@ -118,10 +120,20 @@ int PelmoBase::GetAsyncConnectNum() const {
   return static_cast<int>(connectTaskList_.size());
 }
 
+// The device's push id goes to the server once per run, and again whenever it changes. An id
+// whose registration fails is not remembered, so the next exchange tries again.
+void PelmoBase::RegisterPushId() {
+  const NotifyManager* notify = NotifyManager::GetInstance();
+  if (!notify || !notify->IsPushEnable()) return;
+  const String id = PelmoPlugin::GetGCMRegistrationId();
+  if (id.IsNull() || id.IsEmpty() || id == gcmId_) return;
+  ConnectNotificationRegist(id);
+  gcmId_ = id;
+}
+
 void PelmoBase::Connected(const String& /*cgi*/, const std::optional<Bytes>& /*send*/,
                           bool /*split*/) {
-  // TODO(online): when NotifyManager exists and pushes are on, register a new push id with
-  // ConnectNotificationRegist and remember it in gcmId_.
+  Guarded("PelmoBase::Connected push id", [this] { RegisterPushId(); });
   Guarded("PelmoBase::Connected counters", [this] { ConnectAccessCounter(); });
   Guarded("PelmoBase::Connected queue", [this] { ExecuteConnectTask(); });
 }

@@ -10,6 +10,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
+#include "game/online/my_notify.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 
 namespace game {
@@ -24,6 +25,7 @@ PelmoService& PelmoService::GetInstance() {
     auto made = std::make_unique<PelmoService>();
     instance = made.get();
     PelmoBase::Register(std::move(made));
+    MyNotify::GetInstance();
   }
   return *instance;
 }

@@ -1,0 +1,76 @@
+// A plug-in that answers as a phone's would, installed for as long as it lives: notifications it
+// has been given and has received, and a record of every call of the promotion services, so that
+// a test can see what the game asked of the phone. Its boxes and panels answer at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/plugin/plugin.h"
+
+namespace test {
+
+class PhonePlugin : public platform::Plugin {
+ public:
+  struct Notification {
+    int64_t time = 0;
+    std::string text;
+    std::string option;
+  };
+  struct Cancel {
+    bool notifications = false;
+    bool alarms = false;
+  };
+
+  PhonePlugin();
+  ~PhonePlugin() override;
+  PhonePlugin(const PhonePlugin&) = delete;
+  PhonePlugin& operator=(const PhonePlugin&) = delete;
+
+  // ---- What a test sets ----
+
+  std::vector<std::string> receivedData;  // notifications that arrived, until removed
+  int notificationFilter = 3;
+  platform::OptionalText installReferrer;
+
+  // ---- What the game did ----
+
+  std::vector<Notification> scheduled;
+  std::vector<Cancel> cancels;
+  std::vector<bool> backgrounds;
+  int removals = 0;
+
+  // ---- Notifications ----
+
+  void sendNotification(int64_t time, const std::string& text, const std::string& option) override;
+  void cancelNotifications(bool notifications, bool alarms) override;
+  std::vector<std::string> getNotificationData() override { return receivedData; }
+  void removeNotificationData() override;
+  void setNotificationFilter(int level) override { notificationFilter = level; }
+  int getNotificationFilter() override { return notificationFilter; }
+  void setNotificationBackground(bool background) override { backgrounds.push_back(background); }
+  platform::OptionalText getInstallReferrer() override { return installReferrer; }
+
+  // ---- Boxes and panels: answered at once ----
+
+  void setJapanese(bool /*japanese*/) override {}
+  int showDialog(int /*type*/, const std::string& /*title*/, const std::string& /*message*/,
+                 const std::optional<std::string>& /*buttons*/) override {
+    return kOk;
+  }
+  std::string imeOnBlock(const std::string& text, int /*displayMode*/, int /*inputMode*/) override {
+    return text;
+  }
+  void showToast(const std::string& /*text*/, int /*duration*/) override {}
+  std::string showInputPanel(const platform::InputRequest& /*request*/) override { return ""; }
+  void startInputPanel(const platform::InputRequest& /*request*/) override {}
+  bool isInputPanelFinish() override { return true; }
+  platform::OptionalText getInputPanelResult() override { return std::nullopt; }
+  void startLanguagePanel(const std::vector<std::string>& /*languages*/, int /*index*/,
+                          const std::string& /*customPackLocation*/, int /*mode*/) override {}
+  bool isLanguagePanelFinish() override { return true; }
+  platform::OptionalText getLanguagePanelResult() override { return std::nullopt; }
+};
+
+}  // namespace test
