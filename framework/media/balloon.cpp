@@ -15,18 +15,7 @@ namespace fw {
 namespace {
 
 constexpr int kFrameworkBalloonSeb = 3;
-enum Piece : int {
-  kTopLeft,
-  kTop,
-  kTopRight,
-  kLeft,
-  kCentre,
-  kRight,
-  kBottomLeft,
-  kBottom,
-  kBottomRight,
-  kTail
-};
+using namespace balloon_piece;
 
 constexpr int kStandardFontSize = 9;  // what the frame is drawn for
 constexpr int kSmallestFontSize = 5;

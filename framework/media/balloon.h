@@ -11,6 +11,22 @@
 
 namespace fw {
 
+// The frames of a balloon's sprite set: nine slices of its box, then the tail.
+namespace balloon_piece {
+enum Piece : int {
+  kTopLeft,
+  kTop,
+  kTopRight,
+  kLeft,
+  kCentre,
+  kRight,
+  kBottomLeft,
+  kBottom,
+  kBottomRight,
+  kTail
+};
+}  // namespace balloon_piece
+
 // A one-line speech balloon whose tail ends at the point it is drawn at. Drawn into an image, it
 // records a copy of itself there, so that its text is drawn sharp when the image reaches the
 // screen.

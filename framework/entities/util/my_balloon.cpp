@@ -15,18 +15,7 @@
 namespace ecs::ui {
 namespace {
 
-enum Piece : int {
-  kTopLeft,
-  kTop,
-  kTopRight,
-  kLeft,
-  kCentre,
-  kRight,
-  kBottomLeft,
-  kBottom,
-  kBottomRight,
-  kTail
-};
+using namespace fw::balloon_piece;
 
 constexpr int kOwnSize = -1;
 constexpr int kDefaultFontSize = 9;  // what the frame is drawn for
