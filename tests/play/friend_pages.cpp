@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "game/online/friend/friend_data.h"
-#include "game/online/friend/friend_form.h"
 #include "framework/form/form_manager_base.h"
 #include "game/core/screen_bridge.h"
+#include "game/online/friend/friend_data.h"
+#include "game/online/friend/friend_form.h"
 
 namespace play {
 namespace {
@@ -39,11 +39,11 @@ game::Friend SamplePlayer(int state) {
 }
 
 game::Friend PlayerFor(const game::FriendData& friends, int type) {
-  const bool aboutAnApplicant = type == FriendForm::TYPE_APPROVE ||
-                                type == FriendForm::TYPE_APPROVE2 ||
-                                type == FriendForm::TYPE_APPLY ||
-                                type == FriendForm::TYPE_APPLY_CONFIRM;
-  const fw::Vector<game::Friend> known = aboutAnApplicant ? friends.ApplyList() : friends.FriendList();
+  const bool aboutAnApplicant =
+      type == FriendForm::TYPE_APPROVE || type == FriendForm::TYPE_APPROVE2 ||
+      type == FriendForm::TYPE_APPLY || type == FriendForm::TYPE_APPLY_CONFIRM;
+  const fw::Vector<game::Friend> known =
+      aboutAnApplicant ? friends.ApplyList() : friends.FriendList();
   if (!known.IsEmpty()) return known[0];
   return SamplePlayer(aboutAnApplicant ? game::Friend::STATE_APPLY : game::Friend::STATE_FRIEND);
 }

@@ -131,8 +131,8 @@ bool FriendForm::Init() {
     }
   }
   if (type_ == TYPE_ABOUT_FRIEND) {
-    const String about = PelmoText::LT(kAboutText).Replace(
-        "<0>", String::ValueOf(friendData_->FRIEND_MAX));
+    const String about =
+        PelmoText::LT(kAboutText).Replace("<0>", String::ValueOf(friendData_->FRIEND_MAX));
     textLay_ = MakeLayout(kAboutTextWidth, kAboutTextHeight, about);
   }
   ShowSoftLabels();
@@ -202,7 +202,8 @@ FriendForm::RowContent FriendForm::RowAt(int index) const {
     if (index == applicantRow) return {.kind = Row::kApplicant};
     if (applicantFirst) friendIndex = index - 1;
   }
-  if (friendIndex < lists_.friends.Size()) return {.kind = Row::kFriend, .friendIndex = friendIndex};
+  if (friendIndex < lists_.friends.Size())
+    return {.kind = Row::kFriend, .friendIndex = friendIndex};
   return {.kind = Row::kEmpty};
 }
 

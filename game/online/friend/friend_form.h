@@ -114,6 +114,9 @@ class FriendForm : public MyFormBase {
   String ToString() const override { return "FriendForm:" + String::ValueOf(type_); }
 
   int GetType() const { return type_; }
+  bool IsBonusPage() const {
+    return type_ == TYPE_NEW_FRIEND_BONUS1 || type_ == TYPE_NEW_FRIEND_BONUS2;
+  }
   // While an exchange runs the page reads no keys and draws only the connecting indicator.
   bool IsBusy() const { return static_cast<bool>(th_); }
 
@@ -134,8 +137,8 @@ class FriendForm : public MyFormBase {
   static void FillRectShadow(Graphics& g, int x, int y, int width, int height, int color1,
                              int color2, int color3);
   static void DrawObi(Graphics& g, int x, int y, int width, int height, int color1, int color2);
-  static void DrawBonusObi(Graphics& g, int x, int y, int width, int height, int color1,
-                           int color2, int color3);
+  static void DrawBonusObi(Graphics& g, int x, int y, int width, int height, int color1, int color2,
+                           int color3);
   static void DrawGradation(Graphics& g, int dx, int dy, int sx, int sy, int w, int h, int sr,
                             int sg, int sb, int dr, int dg, int db);
   // A number in the digit frames of one of the screen's animations.

@@ -101,8 +101,8 @@ void FriendForm::DrawRect2(Graphics& g, int x, int y, int width, int height, int
   Outline(g, x + 1, y + 1, width - 2, height - 2, color2);
 }
 
-void FriendForm::DrawRect3(Graphics& g, int x, int y, int width, int height, int color1,
-                           int color2, int color3) {
+void FriendForm::DrawRect3(Graphics& g, int x, int y, int width, int height, int color1, int color2,
+                           int color3) {
   DrawRect2(g, x, y, width, height, color1, color2);
   Outline(g, x + 2, y + 2, width - 4, height - 4, color3);
 }
@@ -117,15 +117,15 @@ void FriendForm::FillRect2(Graphics& g, int x, int y, int width, int height, int
   Fill(g, x + 1, y + 1, width - 2, height - 2, color2);
 }
 
-void FriendForm::FillRect3(Graphics& g, int x, int y, int width, int height, int color1,
-                           int color2, int color3) {
+void FriendForm::FillRect3(Graphics& g, int x, int y, int width, int height, int color1, int color2,
+                           int color3) {
   Outline(g, x, y, width - 1, height - 1, color1);
   Outline(g, x + 1, y + 1, width - 3, height - 3, color2);
   Fill(g, x + 2, y + 2, width - 4, height - 4, color3);
 }
 
-void FriendForm::FillRect4(Graphics& g, int x, int y, int width, int height, int color1,
-                           int color2, int color3, int color4) {
+void FriendForm::FillRect4(Graphics& g, int x, int y, int width, int height, int color1, int color2,
+                           int color3, int color4) {
   Outline(g, x, y, width - 1, height - 1, color1);
   Outline(g, x + 1, y + 1, width - 3, height - 3, color2);
   Outline(g, x + 2, y + 2, width - 5, height - 5, color3);
@@ -140,8 +140,7 @@ void FriendForm::FillRectShadow(Graphics& g, int x, int y, int width, int height
   Fill(g, x + 1, y + 1, width - 3, height - 3, color3);
 }
 
-void FriendForm::DrawObi(Graphics& g, int x, int y, int width, int height, int color1,
-                         int color2) {
+void FriendForm::DrawObi(Graphics& g, int x, int y, int width, int height, int color1, int color2) {
   Fill(g, x, y, width, 1, color1);
   Fill(g, x, y + height - 1, width, 1, color1);
   Fill(g, x, y + 1, width, height - 2, color2);
@@ -212,8 +211,8 @@ const std::array<int, 4>* FriendForm::DrawRandomFriend(Graphics& g, int center, 
   const int anchor = Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP;
   g.DrawString(PelmoText::LT("<0>さん", other->name_), static_cast<float>(center),
                static_cast<float>(top + 4), anchor);
-  const String minutes = String::ValueOf(other->minute_ / 60) + "\t" +
-                         String::ValueOf(other->minute_ % 60);
+  const String minutes =
+      String::ValueOf(other->minute_ / 60) + "\t" + String::ValueOf(other->minute_ % 60);
   g.DrawString(PelmoText::LT("ﾌﾟﾚｲ <0>時間<1>分", minutes), static_cast<float>(center),
                static_cast<float>(top + 20), anchor);
   g.SetColor(Graphics::GetColorOfRGB(85, 50, 16));

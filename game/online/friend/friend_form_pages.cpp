@@ -81,11 +81,11 @@ struct Confirmation {
   int secondShift;  // from two thirds of the box
 };
 
-constexpr Confirmation kApply{"確認", 212, Spaces(5, 6, 7), true, "承認まで時間がかかります",
-                              "申請する", -16, "やめる", 16};
-constexpr Confirmation kApplied{"報告",           232, Spaces(4, 6, 7), false,
-                                "許可されるまでお待ちください", "友達に知らせよう", -8,
-                                "閉じる",         24};
+constexpr Confirmation kApply{"確認",     212, Spaces(5, 6, 7), true, "承認まで時間がかかります",
+                              "申請する", -16, "やめる",        16};
+constexpr Confirmation kApplied{
+    "報告",   232, Spaces(4, 6, 7), false, "許可されるまでお待ちください", "友達に知らせよう", -8,
+    "閉じる", 24};
 constexpr Confirmation kApprove{"確認",     212, Spaces(5, 6, 7), true, "反映まで時間がかかります",
                                 "承認する", -16, "拒否する",      16};
 constexpr Confirmation kRefuse{"確認",     212, Spaces(5, 6, 7), true, "※相手には通知されません※",
@@ -129,8 +129,8 @@ ResourceManager& FriendSet(const std::shared_ptr<ResourceManager>& set) { return
 }  // namespace
 
 String FriendForm::PlayTime(int minutes) const {
-  const String parts =
-      String::ValueOf(minutes / kMinutesPerHour) + "\t" + String::ValueOf(minutes % kMinutesPerHour);
+  const String parts = String::ValueOf(minutes / kMinutesPerHour) + "\t" +
+                       String::ValueOf(minutes % kMinutesPerHour);
   return PelmoText::LT("<0>時間<1>分", parts);
 }
 
@@ -183,8 +183,8 @@ void FriendForm::DrawInputBox(Graphics& g, int y, const char* hint, const TouchM
   FillRect2(g, kBoxX, y, kBoxW, kBoxH, kBoxOutline, COLOR_WHITE);
   const String shown = text_.IsEmpty() ? PelmoText::LT(hint) : text_;
   Text(g, shown, kCentreX, y + 6, kBoxText, kTop);
-  Region(g, Key::STATE::DLGSEL, {kBoxX, y, kBoxW, kBoxH}, kCursorValue, margins.left,
-         margins.right, margins.top, margins.bottom);
+  Region(g, Key::STATE::DLGSEL, {kBoxX, y, kBoxW, kBoxH}, kCursorValue, margins.left, margins.right,
+         margins.top, margins.bottom);
 }
 
 void FriendForm::DrawNamePage(Graphics& g) {
@@ -207,8 +207,7 @@ void FriendForm::DrawSearchPage(Graphics& g) {
   Text(g, PelmoText::LT("あなたのIDはこちら(ﾀｯﾁしてね)"), kCentreX, 70, kPaleBlue, kTop);
   FillRect2(g, kBoxX, 85, kBoxW, kBoxH, kOwnIdOutline, kOwnIdFill);
   Text(g, GroupedFriendId(friendData_->GetFriendID()), kCentreX, 92, COLOR_WHITE, kTop);
-  Region(g, Key::STATE::DLGSEL, {kBoxX, 85, kBoxW, kBoxH}, kSecondCursorValue | 1, 40, 40, 10,
-         10);
+  Region(g, Key::STATE::DLGSEL, {kBoxX, 85, kBoxW, kBoxH}, kSecondCursorValue | 1, 40, 40, 10, 10);
   Text(g, PelmoText::LT("検索はこちら"), kCentreX, 116, kPaleBlue, kTop);
   DrawInputBox(g, 131, "ここに入力", {5, 5, 20, 5});
   if (Active() && select_ == 0) DrawComSprite(g, RESCOM_SEB::FINGER_L, kFingerX, 143);
@@ -223,10 +222,10 @@ void FriendForm::DrawSearchPage(Graphics& g) {
 void FriendForm::DrawFriendList(Graphics& g) {
   const int pages = PageCount();
   const int minutes = friendData_->GetSaveInt(FriendData::FRISAVEI_MINUTE_MY);
-  const String title = PelmoText::LT(
-      "<0>  <1>時間 <2>分", friendData_->GetFriendName() + "\t" +
-                               String::ValueOf(minutes / kMinutesPerHour) + "\t" +
-                               String::ValueOf(minutes % kMinutesPerHour));
+  const String title =
+      PelmoText::LT("<0>  <1>時間 <2>分", friendData_->GetFriendName() + "\t" +
+                                              String::ValueOf(minutes / kMinutesPerHour) + "\t" +
+                                              String::ValueOf(minutes % kMinutesPerHour));
   WindowOptions options = Spaces(11, 2, 21);
   if (pages > 1) {
     options.page = page_;
@@ -266,7 +265,8 @@ void FriendForm::DrawListRow(Graphics& g, const WindowMetrics& window, int row) 
     SmallText(g, PlayTime(first.minute_), right, y + 2, COLOR_BLACK, kTopRight);
     SmallText(g, PelmoText::LT("から申請があります。"), left, y + 18, COLOR_BLACK, kTopLeft);
     const int others = lists_.applicants.Size() - 1;
-    if (others > 0) SmallText(g, PelmoText::LT("他<0>件", others), right, y + 18, COLOR_BLACK, kTopRight);
+    if (others > 0)
+      SmallText(g, PelmoText::LT("他<0>件", others), right, y + 18, COLOR_BLACK, kTopRight);
   }
   if (Active() && select_ == row) DrawComSprite(g, RESCOM_SEB::FINGER_L, box.left + 199, y + 14);
   Region(g, Key::STATE::DLGSEL, {box.left + 3, y, kRowWidth, kRowHeight}, kCursorValue | row, 5, 5,
@@ -295,15 +295,15 @@ void FriendForm::DrawListButtons(Graphics& g, const WindowMetrics& window) {
 void FriendForm::DrawConfirmation(Graphics& g) {
   const bool aboutAFriend = friend_ && friend_->IsFriend();
   const Confirmation& layout = ConfirmationOf(type_, aboutAFriend);
-  const WindowMetrics window = DrawWindow(g, layout.width, kConfirmationHeight,
-                                          PelmoText::LT(layout.title), layout.spaces);
+  const WindowMetrics window =
+      DrawWindow(g, layout.width, kConfirmationHeight, PelmoText::LT(layout.title), layout.spaces);
   const Rectangle& box = window.box;
   if (layout.marks) DrawMarks(g, window);
   const String name = friend_ ? NameOf(*friend_) : String("");
   const int minutes = friend_ ? friend_->minute_ : 0;
   if (type_ == TYPE_REFUSE2) {
-    const String question = LT("<0>さん", friend_ ? friend_->name_ : String("")) + "<br>" +
-                            LT("を削除しますか?");
+    const String question =
+        LT("<0>さん", friend_ ? friend_->name_ : String("")) + "<br>" + LT("を削除しますか?");
     TextLayout lines = MakeLayout(180, 28, question);
     lines.SetColor(kRemoveText);
     lines.Draw(g, 30, static_cast<float>(box.top + 11));
@@ -371,8 +371,8 @@ void FriendForm::DrawAboutPage(Graphics& g) {
   set.DrawSeb(g, static_cast<float>(box.right - 17), static_cast<float>(box.bottom - 5),
               RESFRIEND_SEB_TALK_ASSIST00D, listening);
   g.SetColor(COLOR_BLACK);
-  DrawCommand(g, PelmoText::LT("閉じる"), kCentreX, GetBoxFooterY(box.bottom), kCommandAnchor,
-              true, 10, true);
+  DrawCommand(g, PelmoText::LT("閉じる"), kCentreX, GetBoxFooterY(box.bottom), kCommandAnchor, true,
+              10, true);
   GameView::AddTouch(Key::STATE::DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
 }
 
@@ -392,9 +392,9 @@ void FriendForm::DrawJumpingFigure(Graphics& g, const WindowMetrics& window) {
 
 void FriendForm::DrawSparkle(Graphics& g, int x, int y) {
   if (frame_ < kSparkleFirst || frame_ > kSparkleLast) return;
-  FriendSet(resFriend_).DrawSeb(g, static_cast<float>(x), static_cast<float>(y),
-                                RESFRIEND_SEB_EFFECT00,
-                                (frame_ - kSparkleFirst) / kFramesPerSparkle);
+  FriendSet(resFriend_)
+      .DrawSeb(g, static_cast<float>(x), static_cast<float>(y), RESFRIEND_SEB_EFFECT00,
+               (frame_ - kSparkleFirst) / kFramesPerSparkle);
 }
 
 // The message comes into sight one row a frame.
@@ -417,9 +417,9 @@ void FriendForm::DrawApprovalReport(Graphics& g) {
   const Rectangle& box = window.box;
   DrawJumpingFigure(g, window);
   DrawSparkle(g, box.left + 46, box.top + 23);
-  FriendSet(resFriend_).DrawSeb(g, static_cast<float>(box.left + 94),
-                                static_cast<float>(box.top + 13),
-                                RESFRIEND_SEB_EXCLAMATION_MARK00, 0);
+  FriendSet(resFriend_)
+      .DrawSeb(g, static_cast<float>(box.left + 94), static_cast<float>(box.top + 13),
+               RESFRIEND_SEB_EXCLAMATION_MARK00, 0);
   Text(g, PelmoText::LT("フレンド増加"), box.left + 124, box.top + 19, COLOR_AQUA, kTopLeft);
   const String name = friend_ ? friend_->name_ : String("");
   DrawUncoveredMessage(g, window,
@@ -520,14 +520,14 @@ void FriendForm::DrawBonusPanel(Graphics& g, int x2, int cy, int newFriends, int
   }
   AppData::DrawNumImage(g, RESCOM_SEB::NUM9, bonuses * friendData_->PLAY_NEW_FRIEND_BONUS, x2 + 87,
                         cy + 5, 0, kTop);
-  FriendSet(resFriend_).DrawSeb(g, static_cast<float>(x2 + 98), static_cast<float>(cy + 4),
-                                RESFRIEND_SEB_GET, 0);
+  FriendSet(resFriend_)
+      .DrawSeb(g, static_cast<float>(x2 + 98), static_cast<float>(cy + 4), RESFRIEND_SEB_GET, 0);
 }
 
 void FriendForm::DrawBonusReport(Graphics& g) {
   DrawDim(g);
-  const WindowMetrics window = DrawWindow(g, 220, kConfirmationHeight, PelmoText::LT("報告"),
-                                          Spaces(6, 4, 7));
+  const WindowMetrics window =
+      DrawWindow(g, 220, kConfirmationHeight, PelmoText::LT("報告"), Spaces(6, 4, 7));
   const Rectangle& box = window.box;
   DrawJumpingFigure(g, window);
   const bool bonusLeft = BonusCount() < NEWFRIEND_BONUS_MAX;

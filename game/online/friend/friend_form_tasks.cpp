@@ -11,9 +11,9 @@
 #include "framework/online/http.h"
 #include "framework/online/pelmo_base.h"
 #include "game/core/app_constants.h"
-#include "game/screens/runtime/form_manager.h"
 #include "game/online/friend/friend_data.h"
 #include "game/online/friend/friend_form.h"
+#include "game/screens/runtime/form_manager.h"
 
 namespace game {
 namespace {
@@ -38,11 +38,9 @@ void FriendForm::StartTask(const char* name, Work work, Done done, Failed failed
       error = std::current_exception();
       serverText = Http::PopErrorText();
     }
-    Hooks::Get().RunOnUiThread(
-        [self, name, error, serverText, done, failed] {
-          self->EndTask(name, error, serverText, done, failed);
-        },
-        false);
+    Hooks::Get().RunOnUiThread([self, name, error, serverText, done,
+                                failed] { self->EndTask(name, error, serverText, done, failed); },
+                               false);
   });
   th_ = worker;
   worker.Start();
@@ -96,7 +94,8 @@ void FriendForm::StartListRefresh() {
     PushAbove(MakeErrorDialog());
     Pop();
   };
-  StartTask("the list refresh", work, [] {}, closeTheList);
+  StartTask(
+      "the list refresh", work, [] {}, closeTheList);
 }
 
 bool FriendForm::IsBootFormOnStack() const {
@@ -130,7 +129,8 @@ void FriendForm::StartRename() {
     friends.SetFriendName(name);
     SaveSystem();
   };
-  StartTask("the rename", work, [this] { Pop(); }, ReportDefault());
+  StartTask(
+      "the rename", work, [this] { Pop(); }, ReportDefault());
 }
 
 // A search that finds nobody says so in the default report, and the search page stays.
@@ -195,7 +195,8 @@ void FriendForm::StartRefuse() {
     friends.CgiRefuseFriend(friendId);
     friends.RefreshFriendList();
   };
-  StartTask("the refuse", work, [this] { Pop(); }, ReportServerTextWithName());
+  StartTask(
+      "the refuse", work, [this] { Pop(); }, ReportServerTextWithName());
 }
 
 }  // namespace game
