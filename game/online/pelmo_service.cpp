@@ -10,6 +10,8 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
+#include "game/online/my_install.h"
+#include "game/online/my_lineup.h"
 #include "game/online/my_notify.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 
@@ -25,6 +27,8 @@ PelmoService& PelmoService::GetInstance() {
     auto made = std::make_unique<PelmoService>();
     instance = made.get();
     PelmoBase::Register(std::move(made));
+    MyLineup::GetInstance();
+    MyInstall::GetInstance();
     MyNotify::GetInstance();
   }
   return *instance;
@@ -36,7 +40,9 @@ void PelmoService::InitFromSystemSave(const Bytes& block) {
 }
 
 void PelmoService::OnInit() {
-  // TODO(online): LineupManager::Init, and the install bonus's and the migration's Init.
+  // TODO(online): the migration's Init.
+  MyLineup::GetInstance().Init();
+  MyInstall::GetInstance().Init();
 }
 
 void PelmoService::OnStart() {
@@ -67,19 +73,20 @@ bool PelmoService::SendsToTheUpdate() {
 
 void PelmoService::OnLoad(InputStream& stream) {
   StreamUtil::ReadBlock(stream);
-  // TODO(online): FriendData::Load and LineupManager::Load of the blocks kept here.
+  // TODO(online): FriendData::Load of the block kept here.
   friendBlock_ = StreamUtil::ReadBlock(stream);
-  lineupBlock_ = StreamUtil::ReadBlock(stream);
-  installBlock_.reset();
-  if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) installBlock_ = StreamUtil::ReadBlock(stream);
+  const std::optional<Bytes> lineupBlock = StreamUtil::ReadBlock(stream);
+  if (lineupBlock) MyLineup::GetInstance().Load(*lineupBlock);
+  if (!Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) return;
+  const std::optional<Bytes> installBlock = StreamUtil::ReadBlock(stream);
+  if (installBlock) MyInstall::GetInstance().Load(*installBlock);
 }
 
 void PelmoService::OnWrite(OutputStream& stream) {
   StreamUtil::WriteBlock(stream, Bytes());
   StreamUtil::WriteBlock(stream, friendBlock_);
-  StreamUtil::WriteBlock(stream, lineupBlock_);
-  // TODO(online): InstallManager::Write, which sets FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA.
-  if (installBlock_) StreamUtil::WriteBlock(stream, installBlock_);
+  StreamUtil::WriteBlock(stream, MyLineup::GetInstance().Write());
+  StreamUtil::WriteBlock(stream, MyInstall::GetInstance().Write());
 }
 
 void PelmoService::OnNewGame(bool /*take*/) {
@@ -89,14 +96,16 @@ void PelmoService::OnNewGame(bool /*take*/) {
 void PelmoService::OnLoadGame(InputStream& stream) {
   StreamUtil::ReadBlock(stream);
   StreamUtil::ReadBlock(stream);
-  // TODO(online): FriendData::LoadGame, and InstallManager::LoadGame of the block read here.
-  if (Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA)) StreamUtil::ReadBlock(stream);
+  // TODO(online): FriendData::LoadGame.
+  if (!Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA)) return;
+  StreamUtil::ReadBlock(stream);
+  MyInstall::GetInstance().LoadGame();
 }
 
 void PelmoService::OnWriteGame(OutputStream& stream) {
   StreamUtil::WriteBlock(stream, Bytes());
   StreamUtil::WriteBlock(stream, Bytes());
-  // TODO(online): InstallManager::WriteGame, which sets FLAG_INSTALL_BONUS_GAME_SAVE_DATA.
+  StreamUtil::WriteBlock(stream, MyInstall::GetInstance().WriteGame());
 }
 
 void PelmoService::Save() { App().SaveSystem(); }

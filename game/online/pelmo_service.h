@@ -41,11 +41,9 @@ class PelmoService final : public PelmoBase {
  private:
   bool SendsToTheUpdate();
 
-  // The blocks of services that this build does not run yet, kept as they were read so that
+  // The block of a service that this build does not run yet, kept as it was read so that
   // writing the block back loses nothing.
   std::optional<Bytes> friendBlock_ = Bytes();
-  std::optional<Bytes> lineupBlock_ = Bytes();
-  std::optional<Bytes> installBlock_;
 };
 
 }  // namespace game
