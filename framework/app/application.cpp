@@ -104,12 +104,22 @@ void IApplication::HandleCreate() {
     OnAwake();
     StartNativeBridge();
     CreateScreen();
-    // TODO(tools): with MULTIPLE_PACKAGE, ApplicationManager's snapshot of the static fields.
+    if (Config::MULTIPLE_PACKAGE) StartFromFirstState();
     OnCreate();
     Language::Init();
     LoadFrameworkResources();
     Language::SetTranslateEnable(Config::TRANSLATE);
   });
+}
+
+// A module started for the second time begins from the static state of its first start.
+void IApplication::StartFromFirstState() {
+  const std::shared_ptr<const CodeModule> module = ApplicationManager::Current();
+  if (ApplicationManager::CheckBackupedStaticFields(module.get())) {
+    ApplicationManager::RestoreStaticFields(module.get());
+  } else {
+    ApplicationManager::BackupStaticFields(module.get());
+  }
 }
 
 // A problem found here keeps the game from its first screen, so that it writes nothing.
@@ -245,7 +255,8 @@ bool IApplication::TerminateCheck() {
   Terminate();
   const Canvas* canvas = Canvas::Find();
   if (!ApplicationManager::IsRootApplication()) {
-    termination_ = false;  // TODO(tools): ApplicationManager::Boot, back to the host.
+    termination_ = false;
+    ApplicationManager::Boot("", BootFlags::Default);
   } else if (canvas && canvas->lastOpenBrowserFrame_ == totalFrames_) {
     delayQuitFrames_ = kQuitDelayAfterLinkFrames;
   } else {

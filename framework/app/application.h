@@ -202,6 +202,7 @@ class IApplication : public platform::FrameListener {
   void ReportErrors(const Task& step);
   void StartNativeBridge();
   void ClaimDataFolder();
+  void StartFromFirstState();
   void CreateScreen();
   void WatchScreenHeight();
   void PollAdvertisingId();

@@ -8,16 +8,24 @@ from tools.artkit import *
 SYMBOLS = props("zozovura/symbols")
 
 KEYS = {
-    "RANKING": "podium",
-    "LINKED": "link",
-    "UNLINKED": "broken_link",
     "IPHONEX": "phone",
-    "BUTTON_MIGRATION": "exchange",
-    "DATA_TRANSFER": "exchange",
     "DAVADAZI": "gift",
 }
 for name, symbol in KEYS.items():
     animation(name)(lambda symbol=symbol: [button(24, 24).centre(SYMBOLS[symbol], dy=-1)])
+
+# The online screens draw these at half size, so they are drawn at twice the size.
+HALF_SIZE_KEYS = {
+    "RANKING": "podium",
+    "LINKED": "link",
+    "UNLINKED": "broken_link",
+    "BUTTON_MIGRATION": "exchange",
+}
+for name, symbol in HALF_SIZE_KEYS.items():
+    animation(name)(
+        lambda symbol=symbol: [button(24, 24).centre(SYMBOLS[symbol], dy=-1).scaled(2)]
+    )
+animation("DATA_TRANSFER")(lambda: [card(40, 16).centre(SYMBOLS.exchange)] * 2)
 
 animation("BALLOON")(balloon_pieces)
 animation("BUTTONS")(lambda: [button(24, 24)])

@@ -115,6 +115,35 @@ TEST_F(SupportPackageTest, ACutOrGarbledDownloadIsRefusedWhole) {
                Exception);
 }
 
+// A block loads by merging what it holds, so a block that holds nothing would load too. Each of
+// these one-block packages must be refused, while a real save in the same frame is taken.
+TEST_F(SupportPackageTest, AOneBlockPackageMustHoldAWholeSave) {
+  const Bytes game = SaveAGame(0, "First");
+  const auto packageOf = [](const Bytes& block) {
+    ByteArrayOutputStream out;
+    out.Write(std::span<const uint8_t>(Bytes{'s', 'a', 'v', 'e', '0', 2, 0}));
+    StreamUtil::WriteBlock(out, block);
+    return out.ToByteArray();
+  };
+  Bytes trailing(game.Length() + 1);
+  std::copy(game.begin(), game.end(), trailing.begin());
+  struct Case {
+    const char* name;
+    Bytes block;
+  };
+  const std::vector<Case> refused = {
+      {"eight bytes of 0xFF", Bytes(8, 0xFF)},
+      {"no sections", Bytes(4, 0)},
+      {"a save with a byte more", trailing},
+      {"a save cut short", Bytes(game.begin(), game.end() - 1)},
+  };
+  for (const Case& c : refused) {
+    EXPECT_THROW(Package::Read(packageOf(c.block), 5), Exception) << c.name;
+    EXPECT_THROW(Package::Read(c.block, 5), Exception) << c.name << ", as a bare record";
+  }
+  EXPECT_EQ(Package::Read(packageOf(game), 5).records, std::vector<Bytes>{game});
+}
+
 TEST_F(SupportPackageTest, AnEmptyBlockEmptiesItsSlotSummary) {
   SaveAGame(1, "Second");
   ASSERT_NE(App().GetSysInt(SYSSAVEI::SAVE2_DATE), -1);
