@@ -14,19 +14,6 @@ KEYS = {
 for name, symbol in KEYS.items():
     animation(name)(lambda symbol=symbol: [button(24, 24).centre(SYMBOLS[symbol], dy=-1)])
 
-# The online screens draw these at half size, so they are drawn at twice the size.
-HALF_SIZE_KEYS = {
-    "RANKING": "podium",
-    "LINKED": "link",
-    "UNLINKED": "broken_link",
-    "BUTTON_MIGRATION": "exchange",
-}
-for name, symbol in HALF_SIZE_KEYS.items():
-    animation(name)(
-        lambda symbol=symbol: [button(24, 24).centre(SYMBOLS[symbol], dy=-1).scaled(2)]
-    )
-animation("DATA_TRANSFER")(lambda: [card(40, 16).centre(SYMBOLS.exchange)] * 2)
-
 animation("BALLOON")(balloon_pieces)
 animation("BUTTONS")(lambda: [button(24, 24)])
 animation("BUTTON_CANCEL")(lambda: [close_button(24)])
@@ -56,14 +43,6 @@ def spinner() -> Frames:
         angle = index * math.tau / 8
         c.ellipse(20 + round(17 * math.sin(angle)), 20 - round(17 * math.cos(angle)), 8, 8, colour)
     return [c]
-
-
-@animation("SCREEN_CURSOR")
-def screen_cursor() -> Frames:
-    shape = Canvas(10, 13).polygon([(0, 0), (9, 9), (4, 9), (0, 12)], WHITE)
-    for ramp in ("0455", GOLD):
-        arrow = relief(shape, ramp)
-        yield [place(arrow.silhouetted(SHADOW)).moved(1, 1), arrow, pixels(".. .5")]
 
 
 @animation("WINDOW")
