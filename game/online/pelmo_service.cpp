@@ -13,6 +13,8 @@
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
 #include "game/online/friend/my_friend.h"
+#include "game/online/my_install.h"
+#include "game/online/my_lineup.h"
 #include "game/online/my_notify.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 
@@ -30,6 +32,8 @@ PelmoService& PelmoService::GetInstance() {
     auto made = std::make_unique<PelmoService>();
     instance = made.get();
     PelmoBase::Register(std::move(made));
+    MyLineup::GetInstance();
+    MyInstall::GetInstance();
     MyNotify::GetInstance();
   }
   return *instance;
@@ -41,7 +45,9 @@ void PelmoService::InitFromSystemSave(const Bytes& block) {
 }
 
 void PelmoService::OnInit() {
-  // TODO(online): LineupManager::Init, and the install bonus's and the migration's Init.
+  // TODO(online): the migration's Init.
+  MyLineup::GetInstance().Init();
+  MyInstall::GetInstance().Init();
 }
 
 void PelmoService::OnStart() {
@@ -97,18 +103,18 @@ void PelmoService::OnLoad(InputStream& stream) {
   StreamUtil::ReadBlock(stream);
   const std::optional<Bytes> friendBlock = StreamUtil::ReadBlock(stream);
   if (friendBlock && !friendBlock->IsEmpty()) MyFriend::GetInstance().Load(*friendBlock);
-  // TODO(online): LineupManager::Load of the block kept here.
-  lineupBlock_ = StreamUtil::ReadBlock(stream);
-  installBlock_.reset();
-  if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) installBlock_ = StreamUtil::ReadBlock(stream);
+  const std::optional<Bytes> lineupBlock = StreamUtil::ReadBlock(stream);
+  if (lineupBlock) MyLineup::GetInstance().Load(*lineupBlock);
+  if (!Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) return;
+  const std::optional<Bytes> installBlock = StreamUtil::ReadBlock(stream);
+  if (installBlock) MyInstall::GetInstance().Load(*installBlock);
 }
 
 void PelmoService::OnWrite(OutputStream& stream) {
   StreamUtil::WriteBlock(stream, Bytes());
   StreamUtil::WriteBlock(stream, MyFriend::GetInstance().Write());
-  StreamUtil::WriteBlock(stream, lineupBlock_);
-  // TODO(online): InstallManager::Write, which sets FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA.
-  if (installBlock_) StreamUtil::WriteBlock(stream, installBlock_);
+  StreamUtil::WriteBlock(stream, MyLineup::GetInstance().Write());
+  StreamUtil::WriteBlock(stream, MyInstall::GetInstance().Write());
 }
 
 void PelmoService::OnNewGame(bool take) { MyFriend::GetInstance().NewGame(take); }
@@ -116,14 +122,15 @@ void PelmoService::OnNewGame(bool take) { MyFriend::GetInstance().NewGame(take);
 void PelmoService::OnLoadGame(InputStream& stream) {
   StreamUtil::ReadBlock(stream);
   MyFriend::GetInstance().LoadGame(StreamUtil::ReadBlock(stream).value_or(Bytes()));
-  // TODO(online): InstallManager::LoadGame of the block read here.
-  if (Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA)) StreamUtil::ReadBlock(stream);
+  if (!Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA)) return;
+  StreamUtil::ReadBlock(stream);
+  MyInstall::GetInstance().LoadGame();
 }
 
 void PelmoService::OnWriteGame(OutputStream& stream) {
   StreamUtil::WriteBlock(stream, Bytes());
   StreamUtil::WriteBlock(stream, MyFriend::GetInstance().WriteGame());
-  // TODO(online): InstallManager::WriteGame, which sets FLAG_INSTALL_BONUS_GAME_SAVE_DATA.
+  StreamUtil::WriteBlock(stream, MyInstall::GetInstance().WriteGame());
 }
 
 void PelmoService::Save() { App().SaveSystem(); }

@@ -44,11 +44,6 @@ class PelmoService final : public PelmoBase {
  private:
   bool SendsToTheUpdate();
   void MeetTheFriends();
-
-  // The blocks of services that this build does not run yet, kept as they were read so that
-  // writing the block back loses nothing.
-  std::optional<Bytes> lineupBlock_ = Bytes();
-  std::optional<Bytes> installBlock_;
 };
 
 }  // namespace game
