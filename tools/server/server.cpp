@@ -26,8 +26,7 @@ int64_t DeviceMillis() {
 std::string Garbled(std::string reply) {
   const bool hasStatus = reply.size() >= kStatusBytes && reply[kStatusBytes - 1] == '\n';
   const size_t kept = hasStatus ? kStatusBytes : 0;
-  for (size_t i = kept; i < reply.size(); ++i)
-    reply[i] = static_cast<char>(reply[i] ^ kGarbleMask);
+  for (size_t i = kept; i < reply.size(); ++i) reply[i] = static_cast<char>(reply[i] ^ kGarbleMask);
   return reply;
 }
 
