@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
+constexpr const char* kPageType = "text/html; charset=utf-8";
 constexpr int kStatusBytes = 3;  // "OK" and its separator
 constexpr char kGarbleMask = static_cast<char>(0xA5);
 constexpr int kInternalError = 500;
@@ -163,7 +164,7 @@ void Server::Serve(const Routes::Route& route, const httplib::Request& request,
                    httplib::Response& response) {
   switch (failures_.For(request.path)) {
     case Failure::None:
-      response.set_content(Answer(route, request), kContentType);
+      response.set_content(Answer(route, request), route.html ? kPageType : kContentType);
       return;
     case Failure::Stall:
       std::this_thread::sleep_for(std::chrono::milliseconds(options_.stallMillis));
