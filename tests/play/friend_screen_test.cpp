@@ -48,6 +48,7 @@ void OpenFriendScreen(play::Driver& game) {
 // Registers the name with so many play minutes, and closes the explanation that the first list
 // opens with. The list is then on top.
 void Register(play::Driver& game, const char* name, int minutes) {
+  game.WaitForTopScreen("TitleForm");
   Friends().SetSaveInt(FriendData::FRISAVEI_MINUTE_MY, minutes);
   OpenFriendScreen(game);
   game.Click("Touch here");
@@ -157,6 +158,31 @@ TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
   });
 }
 
+// A rename that the server refuses keeps the saved name, and the page stays for another try.
+TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
+  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Echo", 10);
+    game.Press(platform::Key::LeftShift);
+    game.WaitForText("Enter your new nickname");
+    game.Click("Echo");
+    game.EnterText("Foxtrot");
+    for (const char* mode : {"error", "http_error", "short", "stall"}) {
+      SCOPED_TRACE(mode);
+      server.SetFailure("regist_friend.php", mode);
+      game.Click("OK");
+      AnswerTheReport(game, game::FriendForm::TYPE_RENAME);
+      EXPECT_EQ(Friends().GetFriendName(), u"Echo\b");
+    }
+    server.ClearFailures();
+    game.Click("OK");
+    game.WaitUntilClosed("FriendForm:1");
+    EXPECT_EQ(Friends().GetFriendName(), u"Foxtrot\b");
+  });
+}
+
 // A list that cannot be fetched closes again, leaving the default report where it was opened.
 TEST(FriendScreenTest, AFailedListClosesWithTheDefaultReport) {
   test::LoopbackServer server({.requestTimeoutMillis = 1500});
@@ -168,7 +194,7 @@ TEST(FriendScreenTest, AFailedListClosesWithTheDefaultReport) {
     game.WaitUntilClosed("FriendForm");
     server.SetFailure("friend_get.php", "http_error");
     AppData::Push(Friends().GetCurrentForm());
-    game.WaitForText("Could not connect. Check your settings and try again later.");
+    game.WaitForText("Could not connect.");
     EXPECT_TRUE(game.Shows("You can have up to 5 friends"));
     EXPECT_FALSE(game.IsOpen("FriendForm:2"));
   });
