@@ -84,6 +84,14 @@ int FriendCount(const Call& call, int64_t player) {
   return static_cast<int>(Number(rows[0][0]));
 }
 
+// The requests between the two, whichever of them applied.
+void ForgetRequests(const Call& call, int64_t one, int64_t other) {
+  call.store.Run(
+      "DELETE FROM friend_requests WHERE (applicant = ? AND target = ?) OR "
+      "(applicant = ? AND target = ?)",
+      {one, other, other, one});
+}
+
 void RequireRoomForAFriend(const Call& call, int64_t player) {
   const int64_t max = NumberParam("max", call.ParamOr("max", kDefaultMax));
   if (FriendCount(call, player) >= max) throw ProtocolError{ERROR_NG, "too many friends"};
@@ -156,10 +164,7 @@ std::string ApproveFriend(const Call& call) {
   }
   RequireRoomForAFriend(call, caller);
   RequireRoomForAFriend(call, other);
-  call.store.Run(
-      "DELETE FROM friend_requests WHERE (applicant = ? AND target = ?) OR "
-      "(applicant = ? AND target = ?)",
-      {caller, other, other, caller});
+  ForgetRequests(call, caller, other);
   call.store.Run("INSERT INTO friendships (a, b) VALUES (?, ?)", {other, caller});
   return OkReply("");
 }
@@ -169,10 +174,7 @@ std::string RefuseFriend(const Call& call) {
   const std::scoped_lock lock(call.store.Lock());
   const int64_t caller = CallerId(call);
   const int64_t other = OtherId(call);
-  call.store.Run(
-      "DELETE FROM friend_requests WHERE (applicant = ? AND target = ?) OR "
-      "(applicant = ? AND target = ?)",
-      {caller, other, other, caller});
+  ForgetRequests(call, caller, other);
   call.store.Run("DELETE FROM friendships WHERE (a = ? AND b = ?) OR (a = ? AND b = ?)",
                  {caller, other, other, caller});
   return OkReply("");

@@ -1,6 +1,7 @@
 #include "game/online/friend/friend_data.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/base/jsystem.h"
 #include "framework/base/url_coder.h"
@@ -122,7 +123,9 @@ String FriendData::GetFriendName() const {
   return friSave_.strs[FRISAVES_FRIEND_NAME];
 }
 
+// The block always holds a text in the name's slot.
 void FriendData::SetFriendName(const String& name) {
+  if (name.IsNull()) throw ArgumentNullException("A friend name is a text.");
   const std::scoped_lock lock(lock_);
   friSave_.strs[FRISAVES_FRIEND_NAME] = name;
 }
@@ -261,7 +264,9 @@ void FriendData::DrawGradation(Graphics& g, int dx, int dy, int /*sx*/, int sy, 
   double red = sr + stepR * skippedBands;
   double green = sg + stepG * skippedBands;
   double blue = sb + stepB * skippedBands;
-  const int firstBand = sy % kRowsPerBand;
+  // The remainder takes the sign of `sy`; a band is never less than one row high, so that the
+  // rows always advance.
+  const int firstBand = std::abs(sy % kRowsPerBand);
   int row = dy;
   int band = firstBand != 0 ? firstBand : kRowsPerBand;
   while (row < endRow) {

@@ -20,6 +20,7 @@
 #include "framework/media/text_layout.h"
 #include "game/online/friend/friend.h"
 #include "game/screens/runtime/my_form_base.h"
+#include "game/screens/runtime/sub_form_dialog.h"
 #include "res/friend.h"
 
 namespace fw {
@@ -209,6 +210,8 @@ class FriendForm : public MyFormBase {
   void PushPage(int type);
   static String InvitationText(const FriendData& friendData);
   static TextLayout MakeLayout(int width, int height, const String& text);
+  static std::shared_ptr<SubFormDialog> MessageBox(const String& text,
+                                                   SubFormDialog::BUTTON_ID buttons);
 
   // --- The exchanges (friend_form_tasks.cpp) ---
   // `work` runs on the worker; `done` on the UI thread after it succeeded; `failed` after it
