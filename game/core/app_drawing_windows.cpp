@@ -68,18 +68,24 @@ void DrawColumn(Graphics& g, int seb, int head, int x, int y, int height) {
 
 }  // namespace
 
+// The plate is a picture of a fixed size with a band across its top, where the title goes. A
+// tall plate stands at the top of the box; a short one lies under the window that the box holds,
+// its band over the window's title row, so that the window's rows lie on its paper.
 void AppDrawing::DrawWindow(Graphics& g, int /*GWidth*/, int GHeight, int GTop, const String& T_S,
                             bool /*center*/) {
   enum : int { kTallPlate, kShortPlate };
   constexpr int kTallFrom = 150;
-  constexpr int kShortTitleY = 55;
-  constexpr int kTallCentreY = 100;
+  constexpr int kPlateBand = 22;
+  constexpr int kTitleRow = 16;
+  constexpr int kTitleInBand = 4;
   constexpr int kTitleOutline = 0xFF6B6B6B;
   const bool isTall = GHeight >= kTallFrom;
-  App().resCom().DrawSeb(g, 0, GTop, RESCOM_SEB::WINDOW, isTall ? kTallPlate : kShortPlate);
+  const int windowTop = GTop + VIEW_H / 2 + kTitleRow - GHeight / 2;
+  const int plateTop = isTall ? GTop : windowTop - kPlateBand;
+  App().resCom().DrawSeb(g, 0, plateTop, RESCOM_SEB::WINDOW, isTall ? kTallPlate : kShortPlate);
   g.SetColor(COLOR_SELECT_TEXT);
-  g.DrawStringBold(T_S, VIEW_W / 2, isTall ? kTallCentreY - GHeight / 2 : kShortTitleY,
-                   kTitleOutline, Graphics::ANCHOR_CENTER);
+  g.DrawStringBold(T_S, VIEW_W / 2, plateTop + kTitleInBand, kTitleOutline,
+                   Graphics::ANCHOR_CENTER);
 }
 
 void AppDrawing::DrawBox(Graphics& g, int BoxX1, int BoxY1, int BoxX2, int BoxY2, int head) {
