@@ -117,6 +117,13 @@ TEST_F(WebPagesTest, EachFailedStepShowsItsCodeAndOpensNothing) {
     EXPECT_NE(Opened().find("/web/mypage.php"), std::string::npos) << mode;
     server_.SetFailure("getUsrObjId.php", "none");
   }
+  server_.Stop();  // refuses every connection
+  TapLinkButton();
+  ExpectError("E111", "refused");
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET, "1", "500");
+  game_.RunUntil([&] { return ShowsAnError(); }, "the refused registration's error");
+  ExpectError("E201", "refused");
+  EXPECT_EQ(LoginForm::GetUsrObjId().Utf8(), linkedId);
 }
 
 TEST_F(WebPagesTest, ARegistrationSendsPlainDigitsAndShowsTheScoreAsWritten) {
