@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "framework/app/routine.h"
+#include "framework/online/pelmo_account.h"
 #include "framework/surface/touch_event.h"
 #include "game/online/account/login_form.h"
 #include "game/online/account/ranking_form.h"
@@ -82,8 +83,10 @@ TEST_F(WebPagesTest, TheButtonOpensTheLoginPageUntilLinkedAndThenMyPage) {
   EXPECT_EQ(game_.OpenedUrlCount(), opened + 1);
   EXPECT_NE(play::PageAt(server_, Opened()).find("Find friends"), std::string::npos);
 
+  EXPECT_TRUE(fw::PelmoAccount::IsLogined());
   std::make_shared<LoginForm>(-1)->ResetUsrObjId();
   EXPECT_FALSE(LoginForm::IsLogined());
+  EXPECT_FALSE(fw::PelmoAccount::IsLogined());  // the two share the entry
 }
 
 TEST_F(WebPagesTest, EachFailedStepShowsItsCodeAndOpensNothing) {
