@@ -108,6 +108,8 @@ TEST_F(WebAccountTest, AFailedEncryptionPageEndsTheAttemptWithItsCode) {
     EXPECT_EQ(attempt.failure, "A server error has occurred.\n(E101)") << mode;
     EXPECT_FALSE(PelmoAccount::IsOpendLoginPage()) << mode;
   }
+  server_.Stop();  // refuses every connection
+  EXPECT_EQ(OpenLoginPage().failure, "A server error has occurred.\n(E101)");
   EXPECT_EQ(game_.OpenedUrlCount(), 0);
 }
 

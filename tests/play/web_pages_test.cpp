@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "framework/app/routine.h"
+#include "framework/online/pelmo_account.h"
 #include "framework/surface/touch_event.h"
 #include "game/online/account/login_form.h"
 #include "game/online/account/ranking_form.h"
@@ -82,8 +83,10 @@ TEST_F(WebPagesTest, TheButtonOpensTheLoginPageUntilLinkedAndThenMyPage) {
   EXPECT_EQ(game_.OpenedUrlCount(), opened + 1);
   EXPECT_NE(play::PageAt(server_, Opened()).find("Find friends"), std::string::npos);
 
+  EXPECT_TRUE(fw::PelmoAccount::IsLogined());
   std::make_shared<LoginForm>(-1)->ResetUsrObjId();
   EXPECT_FALSE(LoginForm::IsLogined());
+  EXPECT_FALSE(fw::PelmoAccount::IsLogined());  // the two share the entry
 }
 
 TEST_F(WebPagesTest, EachFailedStepShowsItsCodeAndOpensNothing) {
@@ -117,6 +120,13 @@ TEST_F(WebPagesTest, EachFailedStepShowsItsCodeAndOpensNothing) {
     EXPECT_NE(Opened().find("/web/mypage.php"), std::string::npos) << mode;
     server_.SetFailure("getUsrObjId.php", "none");
   }
+  server_.Stop();  // refuses every connection
+  TapLinkButton();
+  ExpectError("E111", "refused");
+  RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET, "1", "500");
+  game_.RunUntil([&] { return ShowsAnError(); }, "the refused registration's error");
+  ExpectError("E201", "refused");
+  EXPECT_EQ(LoginForm::GetUsrObjId().Utf8(), linkedId);
 }
 
 TEST_F(WebPagesTest, ARegistrationSendsPlainDigitsAndShowsTheScoreAsWritten) {

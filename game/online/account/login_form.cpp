@@ -58,7 +58,11 @@ String LoginForm::KeyMadeWhenMissing() {
   return GetKey();
 }
 
-void LoginForm::WriteUsrObjId(const String& id) { store::Set(kUsrObjIdKey, id.Utf8()); }
+// The framework's link keeps the same entry, and a copy of it that must not outlive a change.
+void LoginForm::WriteUsrObjId(const String& id) {
+  store::Set(kUsrObjIdKey, id.Utf8());
+  PelmoAccount::ForgetCachedId();
+}
 
 void LoginForm::ResetUsrObjId() {
   WriteUsrObjId("");

@@ -242,6 +242,7 @@ class FriendForm : public MyFormBase {
     int top = 0;
     int bottom = 0;
   };
+  bool IsCoveredByAnotherPage() const;
   void DrawPage(Graphics& g);
   bool IsDimmed() const;
   int FrameCount(int seb) const;
