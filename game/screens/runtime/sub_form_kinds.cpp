@@ -2,6 +2,8 @@
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
+#include "framework/base/log.h"
+#include "framework/promotion/interstitial_ad.h"
 #include "game/core/app_data.h"
 #include "game/core/lib.h"
 #include "game/screens/main/select_form.h"
@@ -104,10 +106,17 @@ void SubForm::ThreadStart(int type) {
 
 void SubForm::Run() {
   if (threadType_ != THTYPE_INTERSTITIAL_AD) return;
-  const bool shown = false;  // TODO(online): load and show an InterstitialAd with an empty unit id.
-  if (shown) return;
-  app_->RunOnUiThread(
-      [this] { Push(MakeNotice("通信に失敗しました。電波状況のいい所でやり直して下さい。")); });
+  InterstitialAd ad;
+  try {
+    ad.SetAdUnitId("");
+    ad.Load();
+    ad.Show();
+  } catch (const std::exception& error) {
+    Log::Info("SubForm interstitial", error);
+    app_->RunOnUiThread(
+        [this] { Push(MakeNotice("通信に失敗しました。電波状況のいい所でやり直して下さい。")); });
+  }
+  ad.Dispose();
 }
 
 void SubForm::InitShareWindow() {
