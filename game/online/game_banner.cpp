@@ -102,7 +102,8 @@ void GameBanner::Load() {
     }
     Unload();
     if (candidates.empty()) return;
-    const int pick = std::abs(random_.NextInt() % static_cast<int>(candidates.size()));
+    if (!random_) random_.emplace();
+    const int pick = std::abs(random_->NextInt() % static_cast<int>(candidates.size()));
     current_ = candidates.at(pick);
     image_ = Image::Load(Deref(archive.GetData(FILENAMES[current_])));
     currentBeginTime_ = Now();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/base/jrandom.h"
 #include "framework/media/media_fwd.h"
@@ -63,7 +64,8 @@ class GameBanner final : public SurfaceBase {
   int current_ = kNone;
   int64_t currentBeginTime_ = 0;
   int64_t showBeginTime_ = 0;
-  JRandom random_;
+  // Made at the first load, so that a banner that never shows draws no seed from the game's.
+  std::optional<JRandom> random_;
   bool useAdmob_ = true;
   String friendBanner_ = "";
   ImagePtr image_;

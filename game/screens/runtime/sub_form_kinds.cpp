@@ -6,6 +6,7 @@
 #include "framework/promotion/interstitial_ad.h"
 #include "game/core/app_data.h"
 #include "game/core/lib.h"
+#include "game/online/tapjoy_form.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/sub_form.h"
 #include "game/screens/runtime/sub_form_dialog.h"
@@ -90,7 +91,7 @@ void SubForm::UpdateOfferWall() {
   if (!opened) {
     Guarded("SubForm::UpdateOfferWall", [] {
       SaveBeforeLeaving();
-      // TODO(online): TapjoyForm::ShowOfferwall.
+      TapjoyForm::ShowOfferwall();
     });
   }
   Pop();
