@@ -23,6 +23,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/analytics_tracker.h"
 #include "framework/online/notify_manager.h"
+#include "framework/online/pelmo_account.h"
 #include "framework/online/pelmo_base.h"
 #include "platform/engine/files.h"
 #include "platform/engine/window.h"
@@ -188,6 +189,8 @@ void IApplication::HandleFocus(bool focused) {
   if (focused) {
     OnRestart();
     visible_ = true;
+    // A desktop browser does not pause the game: coming back to the window is the return.
+    ResumeAccountLink();
     return;
   }
   visible_ = false;
@@ -216,10 +219,14 @@ void IApplication::ResumeForms() {
   FormManagerBase::ProcessEvent(AppEventType::Resume);
   AnalyticsTracker::DispatchPageView();
   CallFormsFromTop(GetFormManager(), FormManagerBase::CallMethodType::Resume);
-  // TODO(online): PelmoAccount::Resume, when its login page was opened.
+  ResumeAccountLink();
   OnResume();
   StartAsyncConnectThread();
   ClockTime::UpdateServerTime();
+}
+
+void IApplication::ResumeAccountLink() {
+  if (PelmoAccount::IsOpendLoginPage()) PelmoAccount::Resume();
 }
 
 void IApplication::Deactivate() {

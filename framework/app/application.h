@@ -214,6 +214,8 @@ class IApplication : public platform::FrameListener {
   void LoadInSpareTime();
   void SuspendForms();
   void ResumeForms();
+  // Refreshes the web account link once the player is back from its login page.
+  void ResumeAccountLink();
   void StopWorkers();
   void EndAfterPermissionChange();
   void StepRoutines();

@@ -11,15 +11,19 @@ ApplicationComponent::~ApplicationComponent() = default;
 // once, as the loop has long passed them.
 void ApplicationComponent::Start() { application_ = type_.makeApplication(); }
 
-ApplicationHost::ApplicationHost(ModuleClass mainClass) : main_(SceneObject::Create(kMainObject)) {
-  main_.AddComponent(std::make_unique<ApplicationComponent>(std::move(mainClass)));
-  main_.StartComponents();
+ApplicationHost::ApplicationHost(ModuleClass mainClass) {
+  SceneObject& main = SceneObject::Create(kMainObject);
+  main.AddComponent(std::make_unique<ApplicationComponent>(std::move(mainClass)));
+  main.StartComponents();
 }
 
 ApplicationHost::~ApplicationHost() { SceneObject::Clear(); }
 
+SceneObject* ApplicationHost::Main() const { return SceneObject::Find(kMainObject); }
+
 IApplication* ApplicationHost::Current() const {
-  const auto* component = main_.GetComponent<ApplicationComponent>();
+  const SceneObject* main = Main();
+  const auto* component = main ? main->GetComponent<ApplicationComponent>() : nullptr;
   return component ? component->Application() : nullptr;
 }
 
@@ -31,9 +35,11 @@ void ApplicationHost::Forward(Call call) {
 
 // The old application goes first, so that the new one starts with no other beside it.
 void ApplicationHost::ApplySwitch() {
-  main_.RemoveDestroyed();
+  SceneObject* main = Main();
+  if (!main) return;
+  main->RemoveDestroyed();
   IApplication* before = Current();
-  main_.StartComponents();
+  main->StartComponents();
   IApplication* after = Current();
   if (!created_ || !after || after == before) return;
   after->HandleCreate();

@@ -57,7 +57,9 @@ class ApplicationHost : public platform::FrameListener {
   void Forward(Call call);
   void ApplySwitch();
 
-  SceneObject& main_;
+  // Looked up by name, as the scene may have been cleared.
+  SceneObject* Main() const;
+
   bool created_ = false;  // the loop has called HandleCreate
 };
 

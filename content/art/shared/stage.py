@@ -9,6 +9,8 @@ STAGE_SIZE = (84, 76)
 STAGE_FLOOR = 64  # where the jumping figure's feet are, 42 from the left
 SPARKLE_SIZE = (48, 32)
 SPARKLE_FRAMES = 4
+_GLINTS = 8
+_GLINT_SIZES = (1, 3, 2, 2)  # by step; every other glint a size smaller
 _SPOTLIGHT = translucent("l", 70)
 _INNER_SPOTLIGHT = translucent("5", 60)
 
@@ -34,19 +36,20 @@ def stage() -> Canvas:
 
 
 def sparkle(step: int) -> Canvas:
-    """A burst of light that opens and then scatters: step 0 to 3."""
+    """A burst of light that opens into a ring of glints, which turns as it scatters."""
     w, h = SPARKLE_SIZE
     x, y = w // 2, h // 2
     c = Canvas(w, h)
-    reach = (3, 8, 13, 16)[step]
-    glints = (2, 3, 2, 1)[step]
     if step < 2:
-        c.centre(burst(6 + 6 * step, 6 + 6 * step, "l"))
-        c.centre(burst(2 + 4 * step, 2 + 4 * step, WHITE))
-    for point in range(8):
-        px, py = around(x, y, reach * (1.0 if point % 2 else 0.7), point / 8)
-        colour = "k" if point % 2 else "5"
-        c.stamp(twinkle(glints if point % 2 else max(glints - 1, 1), colour), px - glints, py - glints)
+        core = 6 + 6 * step
+        c.centre(burst(core, core, "k")).centre(burst(core - 4, core - 4, WHITE))
+    reach = (4, 9, 13, 15)[step]
+    for point in range(_GLINTS):
+        turns = point / _GLINTS + step / (4 * _GLINTS)
+        px, py = around(x, y, reach * (1.0 if point % 2 else 0.75), turns)
+        size = _GLINT_SIZES[step] - point % 2
+        glint = twinkle(max(size, 1), "k" if point % 2 else "l")
+        c.stamp(glint.faded(200) if step == SPARKLE_FRAMES - 1 else glint, px - size, py - size)
     return c
 
 

@@ -1,6 +1,7 @@
 #include "game/online/friend/friend_data.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/base/jsystem.h"
 #include "framework/base/url_coder.h"
@@ -8,6 +9,8 @@
 #include "framework/graphics/graphics.h"
 #include "framework/native/app_plugin.h"
 #include "framework/online/pelmo_base.h"
+#include "game/online/friend/friend_form.h"
+#include "game/screens/runtime/form_manager.h"
 
 namespace game {
 namespace {
@@ -120,7 +123,9 @@ String FriendData::GetFriendName() const {
   return friSave_.strs[FRISAVES_FRIEND_NAME];
 }
 
+// The block always holds a text in the name's slot.
 void FriendData::SetFriendName(const String& name) {
+  if (name.IsNull()) throw ArgumentNullException("A friend name is a text.");
   const std::scoped_lock lock(lock_);
   friSave_.strs[FRISAVES_FRIEND_NAME] = name;
 }
@@ -207,9 +212,19 @@ void FriendData::UpdatePlayTime() {
     SetSaveInt(FRISAVEI_MINUTE_MY, GetSaveInt(FRISAVEI_MINUTE_MY) + 1);
     playTimeSec_ = 0;
   }
-  if (NewFriendBonusIsDue()) {
-    // TODO(online): push the friend screen of the new friends' bonus (TYPE_NEW_FRIEND_BONUS1).
+  if (NewFriendBonusIsDue() && !IsBonusScreenOpen()) {
+    FormManager::GetInstance().Push(
+        std::make_shared<FriendForm>(FriendForm::TYPE_NEW_FRIEND_BONUS1));
   }
+}
+
+// The bonus stays due until its pages have been answered: one offer at a time.
+bool FriendData::IsBonusScreenOpen() {
+  for (const FormPtr& form : FormManager::GetInstance().Forms()) {
+    const auto* page = dynamic_cast<const FriendForm*>(form.get());
+    if (page && page->IsBonusPage()) return true;
+  }
+  return false;
 }
 
 bool FriendData::NewFriendBonusIsDue() const {
@@ -223,7 +238,15 @@ int FriendData::GetPlayBonus() const {
 
 // ---- Screens and drawing ----
 
-// TODO(online): GetCurrentForm, with the friend screen.
+std::shared_ptr<FriendForm> FriendData::GetCurrentForm(const std::optional<Friend>& other) {
+  const bool registered = CheckRegistFriend();
+  int type = FriendForm::TYPE_APPLY;
+  if (!registered) type = FriendForm::TYPE_INPUT_NAME;
+  if (registered && !other) type = FriendForm::TYPE_FRIEND_LIST;
+  auto form = std::make_shared<FriendForm>(type);
+  if (type != FriendForm::TYPE_FRIEND_LIST) form->friend_ = other;
+  return form;
+}
 
 void FriendData::ActionSendMail(const String& subject, const String& text) {
   AppPlugin::LaunchMailer(subject, text);
@@ -241,7 +264,9 @@ void FriendData::DrawGradation(Graphics& g, int dx, int dy, int /*sx*/, int sy, 
   double red = sr + stepR * skippedBands;
   double green = sg + stepG * skippedBands;
   double blue = sb + stepB * skippedBands;
-  const int firstBand = sy % kRowsPerBand;
+  // The remainder takes the sign of `sy`; a band is never less than one row high, so that the
+  // rows always advance.
+  const int firstBand = std::abs(sy % kRowsPerBand);
   int row = dy;
   int band = firstBand != 0 ? firstBand : kRowsPerBand;
   while (row < endRow) {

@@ -150,6 +150,7 @@ class FriendData {
   void MarkFormerFriends(const Vector<Friend>& friends);
   // True when the new friends' bonus screen is due this frame.
   bool NewFriendBonusIsDue() const;
+  static bool IsBonusScreenOpen();
   // Fails, before any request, while no friend name is registered.
   void RequireRegisteredName() const;
   void ClearFetchedLists();

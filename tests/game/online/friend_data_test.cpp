@@ -9,12 +9,13 @@
 #include "game/online/friend/my_friend.h"
 #include "platform/engine/clock.h"
 #include "tests/support/byte_literals.h"
+#include "tests/support/screen_fixture.h"
 
 namespace game {
 namespace {
 
-using test::FromHex;
-using test::ToHex;
+using ::test::FromHex;
+using ::test::ToHex;
 
 const String kMark(Friend::kShownAsIs, 1);
 
@@ -48,7 +49,7 @@ TEST(FriendRecord, ReadsTheWireForm) {
 }
 
 TEST(FriendRecord, ItsBytesKeepTheNameExactly) {
-  const Bytes empty = test::Written([](OutputStream& out) { Friend().Serialize(out); });
+  const Bytes empty = ::test::Written([](OutputStream& out) { Friend().Serialize(out); });
   EXPECT_EQ(ToHex(empty), ToHex(FromHex("FFFFFFFF 00000001 00000000 00000000 00000000")));
   ByteArrayInputStream in(empty);
   Friend read("1", "x", Friend::STATE_FRIEND, 5, 6);
@@ -58,11 +59,11 @@ TEST(FriendRecord, ItsBytesKeepTheNameExactly) {
 
   const Friend full("12", "Bo", Friend::STATE_FRIEND, 90, 4);
   EXPECT_EQ(full.name_, u"Bo\b");
-  const Bytes bytes = test::Written([&](OutputStream& out) { full.Serialize(out); });
+  const Bytes bytes = ::test::Written([&](OutputStream& out) { full.Serialize(out); });
   EXPECT_EQ(ToHex(bytes),
             ToHex(FromHex("00000002 3132 00000003 0000005A 00000004 00000003 426F08")));
 
-  const Bytes entry = test::Written(
+  const Bytes entry = ::test::Written(
       [](OutputStream& out) { FriendPlayTimeData("12", 90, Friend::STATE_FRIEND).Serialize(out); });
   EXPECT_EQ(ToHex(entry), ToHex(FromHex("00000002 3132 0000005A 00000003")));
 }
@@ -202,6 +203,7 @@ TEST(FriendName, IsCheckedBeforeItIsRegistered) {
   for (const auto& c : cases) {
     EXPECT_EQ(FriendData::IsEffectiveRegistName(c.name, c.max), c.effective) << c.name.Utf8();
   }
+  EXPECT_THROW(MyFriend().SetFriendName(String()), ArgumentNullException);
 }
 
 // The invite ends with the link to the game's friend page on the maker's site, when one is set.
@@ -213,6 +215,31 @@ TEST(FriendTexts, TheInviteEndsWithTheLinkOfTheSite) {
   EXPECT_TRUE(friends.INTRODUCTION_TEXT.Contains("<0>"));
   EXPECT_TRUE(friends.INTRODUCTION_TEXT.EndsWith(
       "http://site.test/friend/?gm=" + String::ValueOf(Config::PID) + "&dl=store"));
+}
+
+class FriendGradation : public fw::test::ScreenTest {
+ protected:
+  // The red of each of the first eight rows of a gradient from black to red 90 in bands of 4
+  // rows, begun at row `sy` of the whole.
+  std::vector<int> RedOfRows(int sy) {
+    const fw::test::Snapshot shot = Frame([&](Graphics& g) {
+      FriendData::DrawGradation(g, 0, 0, 0, sy, 2, kRows, 0, 0, 0, 90, 0, 0);
+    });
+    std::vector<int> reds;
+    for (int row = 0; row < kRows; ++row)
+      reds.push_back(Graphics::GetColorElements(shot.At(0, row)).R);
+    return reds;
+  }
+
+  static constexpr int kRows = 8;
+};
+
+// Eight rows make three steps of 30. A start inside the whole begins with the rest of its band.
+TEST_F(FriendGradation, DrawsBandsOfFourRowsFromWhereItBegins) {
+  EXPECT_EQ(RedOfRows(0), (std::vector<int>{0, 0, 0, 0, 30, 30, 30, 30}));
+  EXPECT_EQ(RedOfRows(2), (std::vector<int>{0, 0, 30, 30, 30, 30, 60, 60}));
+  EXPECT_EQ(RedOfRows(9), (std::vector<int>{60, 90, 90, 90, 90, 120, 120, 120}));
+  EXPECT_EQ(RedOfRows(-2), (std::vector<int>{0, 0, 30, 30, 30, 30, 60, 60}));  // ends, too
 }
 
 }  // namespace
