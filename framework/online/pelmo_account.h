@@ -46,7 +46,8 @@ class PelmoAccount {
   static String NewKey();
   // "サーバーエラーが発生しました。", a line break and the code in parentheses, translated.
   static String ServerErrorText(const String& code);
-  // Forgets the cached id, so that the next read goes to the preferences again.
+  // Forgets the cached id, so that the next read goes to the preferences again: for those that
+  // write the entry themselves.
   static void ForgetCachedId();
 
  private:

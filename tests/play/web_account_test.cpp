@@ -2,7 +2,6 @@
 // the player logs in on the server's page in the browser, comes back to the window, and the game
 // learns the account; each failure of the server leaves the link as it was and ends the attempt.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <regex>
@@ -10,17 +9,12 @@
 #include "framework/base/jthread.h"
 #include "framework/online/pelmo_account.h"
 #include "tests/play/game_driver.h"
+#include "tests/play/web_browser.h"
 #include "tests/support/loopback_server.h"
 
 namespace {
 
 using fw::PelmoAccount;
-
-std::string SettingsOf(const test::LoopbackServer& server) {
-  std::string text;
-  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
-  return text;
-}
 
 constexpr const char* kFailureModes[] = {"stall", "short", "error", "http_error", "garble"};
 
@@ -56,20 +50,8 @@ class WebAccountTest : public testing::Test {
     return attempt;
   }
 
-  // As a person does in the browser: opens the page, fills its form in and sends it.
   void LogInOnThePage(const std::string& name) {
-    httplib::Client browser("127.0.0.1", server_.Port());
-    const std::string path = game_.LastOpenedUrl().substr(server_.Address().size() - 1);
-    const httplib::Result page = browser.Get(path);
-    ASSERT_TRUE(page && page->status == 200) << path;
-    std::smatch action;
-    std::smatch key;
-    ASSERT_TRUE(std::regex_search(page->body, action, std::regex("action=\"([^\"]+)\"")));
-    ASSERT_TRUE(std::regex_search(page->body, key, std::regex("name=\"key\" value=\"([^\"]+)\"")));
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    const httplib::Params form{{"key", key[1]}, {"name", name}, {"password", "secret"}};
-    const httplib::Result linked = browser.Post(folder + action[1].str(), form);
-    ASSERT_TRUE(linked && linked->body.find("now linked to " + name) != std::string::npos);
+    play::LogInOnThePage(server_, game_.LastOpenedUrl(), name);
   }
 
   void BackFromTheBrowser() {
@@ -84,7 +66,7 @@ class WebAccountTest : public testing::Test {
   }
 
   test::LoopbackServer server_{{.stallMillis = 30'000}};
-  play::GameDriver game_{{.settings = SettingsOf(server_)}};
+  play::GameDriver game_{{.settings = play::SettingsOf(server_)}};
 };
 
 TEST_F(WebAccountTest, APlayerWhoLogsInOnThePageIsLinkedOnComingBack) {
@@ -126,6 +108,8 @@ TEST_F(WebAccountTest, AFailedEncryptionPageEndsTheAttemptWithItsCode) {
     EXPECT_EQ(attempt.failure, "A server error has occurred.\n(E101)") << mode;
     EXPECT_FALSE(PelmoAccount::IsOpendLoginPage()) << mode;
   }
+  server_.Stop();  // refuses every connection
+  EXPECT_EQ(OpenLoginPage().failure, "A server error has occurred.\n(E101)");
   EXPECT_EQ(game_.OpenedUrlCount(), 0);
 }
 

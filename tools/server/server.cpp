@@ -22,9 +22,11 @@ int64_t DeviceMillis() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// A reply without a status line, such as a page's one word, is scrambled whole.
 std::string Garbled(std::string reply) {
-  for (size_t i = kStatusBytes; i < reply.size(); ++i)
-    reply[i] = static_cast<char>(reply[i] ^ kGarbleMask);
+  const bool hasStatus = reply.size() >= kStatusBytes && reply[kStatusBytes - 1] == '\n';
+  const size_t kept = hasStatus ? kStatusBytes : 0;
+  for (size_t i = kept; i < reply.size(); ++i) reply[i] = static_cast<char>(reply[i] ^ kGarbleMask);
   return reply;
 }
 

@@ -103,6 +103,13 @@ def news(c: Canvas) -> Canvas:
     return c
 
 
+INVITATION = (
+    "ヴェンドリア2で一緒にお店を育てよう！",
+    "Come and build a store with me in Vendoria 2!",
+)
+
+
 @data_file("friend_banner.txt")
 def invitation_text() -> bytes:
-    return "一緒にお店を育てよう！ヴェンドリア2で待ってるね。".encode()
+    """In both languages, since the friend may read either; the link follows it."""
+    return "\n".join(INVITATION).encode()

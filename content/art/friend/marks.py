@@ -39,24 +39,25 @@ def students() -> Frames:
 
 @animation("EXCLAMATION_MARK00")
 def exclamation() -> Frames:
-    """A red star-burst with a white bar and dot."""
-    c = Canvas(20, 22).stamp(burst(20, 20, "a", points=10, depth=0.8), 0, 2)
-    c.stamp(burst(20, 20, "b", points=10, depth=0.8), 0, 1)
-    c.stamp(burst(18, 18, "c", points=10, depth=0.8), 1, 2)
-    c.stamp(burst(14, 14, "d", points=10, depth=0.8), 2, 3)
+    """A gold star-burst, lit from the upper left, with a red bar and dot."""
+    c = Canvas(20, 22).stamp(burst(20, 20, "I", points=10, depth=0.8), 0, 2)
+    c.stamp(burst(20, 20, "i", points=10, depth=0.8), 0, 1)
+    c.stamp(burst(18, 18, "k", points=10, depth=0.8), 1, 2)
+    c.stamp(burst(10, 10, "l", points=10, depth=0.8), 3, 3)
     mark = Canvas(4, 12).rect(0, 0, 4, 7, WHITE, 1).rect(0, 9, 4, 3, WHITE, 1)
-    return [c.stamp(relief(mark, "a45" + WHITE), 7, 4)]
+    return [c.stamp(mark.silhouetted("c").outlined("a"), 7, 4)]
 
 
 @animation("OBJ01")
 def name_card() -> Frames:
-    """A blank name badge with lines to fill, and a pencil laid across it."""
-    c = Canvas(56, 18)
-    card = Canvas(34, 16).box(0, 0, 34, 16, "qST5", radius=2)
-    card.rect(2, 2, 30, 4, "b", radius=1).hline(3, 3, 28, "c")
-    card.hline(5, 9, 24, "3").hline(5, 12, 18, "3")
-    c.stamp(card, 4, 1)
+    """A blank name badge with lines to fill, and a pencil laid across it; it keeps clear of the
+    panel's lower edge, two units below it."""
+    c = Canvas(56, 16)
+    card = Canvas(34, 14).box(0, 0, 34, 14, "qST5", radius=2)
+    card.rect(2, 2, 30, 3, "b", radius=1).hline(3, 3, 28, "c")
+    card.hline(5, 8, 24, "3").hline(5, 11, 18, "3")
+    c.stamp(card, 4, 0)
     pencil = Canvas(22, 5).rect(4, 0, 16, 5, "k").hline(4, 0, 16, "l").hline(4, 4, 16, "i")
     pencil.rect(20, 0, 2, 5, "E").polygon([(0, 2), (4, 0), (4, 4)], "K").dot(0, 2, "0")
     pencil.vline(18, 0, 5, "3")
-    return [c.stamp(pencil.outlined("I").turned(0), 31, 9)]
+    return [c.stamp(pencil.outlined("I"), 31, 8)]

@@ -24,7 +24,7 @@ class Game:
 
 
 GAMES = (
-    Game(139, "jp.vendoria.harbour", "連絡船で島をつなごう!<br>港町づくりシミュレーション",
+    Game(139, "jp.vendoria.harbour", "連絡船で島をつなごう!<br>港町づくりゲーム",
          "Ferries for every isle!<br>Build a harbour town", NEW_GAME_PRIORITY),
     Game(140, "jp.vendoria.pocketzoo", "ポケットの中の動物園<br>仲よしの動物をそだてよう",
          "A zoo in your pocket:<br>raise friendly animals"),

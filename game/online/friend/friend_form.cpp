@@ -61,6 +61,14 @@ constexpr std::array<Captions, FriendForm::kTypeCount> kSoftLabels{{
 
 FriendForm::FriendForm() : MyFormBase(FORMID_FRIEND) {}
 
+// The keyboard's Return answers it as well as a click does.
+std::shared_ptr<SubFormDialog> FriendForm::MessageBox(const String& text,
+                                                      SubFormDialog::BUTTON_ID buttons) {
+  auto box = SubFormDialog::MakeDialog(text, buttons);
+  box->AnswerWithSelectKey();
+  return box;
+}
+
 FriendForm::FriendForm(int type) : MyFormBase(FORMID_FRIEND), type_(type) {}
 
 TextLayout FriendForm::MakeLayout(int width, int height, const String& text) {
@@ -88,9 +96,7 @@ FormPtr FriendForm::MakeErrorDialog(const String& msg, const String& args,
   if (!args.IsNull()) text = StringUtil::Replace(text, args);
   text = text.Replace(kLineMark, "");
   const Array<String> parts = text.Split(kPartSeparator);
-  if (parts.Length() < 2) {
-    return SubFormDialog::MakeDialog(text, SubFormDialog::BUTTON_ID::OK);
-  }
+  if (parts.Length() < 2) return MessageBox(text, SubFormDialog::BUTTON_ID::OK);
   return MakeErrorMsgForm(parts[0], parts[1]);
 }
 

@@ -20,6 +20,7 @@
 #include "framework/media/text_layout.h"
 #include "game/online/friend/friend.h"
 #include "game/screens/runtime/my_form_base.h"
+#include "game/screens/runtime/sub_form_dialog.h"
 #include "res/friend.h"
 
 namespace fw {
@@ -111,6 +112,9 @@ class FriendForm : public MyFormBase {
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
   bool OnTouchEvent(TouchEvent& /*e*/) override { return true; }
+  // The back key closes a page through its soft key. Where none shows (during an exchange, and
+  // on the reports that must be read) it does nothing, rather than ask to quit the game.
+  bool ProcessBackKey() override { return true; }
   String ToString() const override { return "FriendForm:" + String::ValueOf(type_); }
 
   int GetType() const { return type_; }
@@ -209,6 +213,8 @@ class FriendForm : public MyFormBase {
   void PushPage(int type);
   static String InvitationText(const FriendData& friendData);
   static TextLayout MakeLayout(int width, int height, const String& text);
+  static std::shared_ptr<SubFormDialog> MessageBox(const String& text,
+                                                   SubFormDialog::BUTTON_ID buttons);
 
   // --- The exchanges (friend_form_tasks.cpp) ---
   // `work` runs on the worker; `done` on the UI thread after it succeeded; `failed` after it
@@ -239,6 +245,7 @@ class FriendForm : public MyFormBase {
     int top = 0;
     int bottom = 0;
   };
+  bool IsCoveredByAnotherPage() const;
   void DrawPage(Graphics& g);
   bool IsDimmed() const;
   int FrameCount(int seb) const;

@@ -173,7 +173,7 @@ bool FriendForm::CheckName() {
 void FriendForm::ShowCheckDialog(const String& text) {
   const auto buttons =
       type_ == TYPE_RENAME ? SubFormDialog::BUTTON_ID::YES_NO : SubFormDialog::BUTTON_ID::OK;
-  PushAbove(SubFormDialog::MakeDialog(PelmoText::LT(text), buttons));
+  PushAbove(MessageBox(PelmoText::LT(text), buttons));
 }
 
 bool FriendForm::UpdateSearch() {
