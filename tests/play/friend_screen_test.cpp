@@ -233,4 +233,46 @@ TEST(FriendScreenTest, ReportsFillInTheirMarks) {
   }
 }
 
+// An empty nickname is refused on the page itself: no request leaves. (The text panel refuses a
+// blank one before the page sees it.)
+TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
+  test::LoopbackServer server;
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    OpenFriendScreen(game);
+    game.Click("OK");
+    game.WaitForText("Please enter a nickname.");
+    game.Press(platform::Key::Return);
+    game.WaitForTopScreen("FriendForm:0");
+  });
+  EXPECT_TRUE(server.Query("SELECT friendid FROM friend_players").empty());
+}
+
+// While the exchange runs the page shows only the connecting panel, has no soft keys and takes
+// no key; once it has ended, the page is itself again.
+TEST(FriendScreenTest, WhileAnExchangeRunsThePageTakesNoKeys) {
+  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Golf", 10);
+    SearchFor(game, "987654321");
+    AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
+    server.SetFailure("friend_search.php", "stall");
+    game.Click("Search");
+    const auto* page =
+        dynamic_cast<const game::FriendForm*>(game::FormManager::GetInstance().GetTopForm().get());
+    ASSERT_NE(page, nullptr);
+    game.RunUntil([&] { return page->IsBusy(); }, "the exchange");
+    EXPECT_FALSE(game.Shows("Search by friend ID"));
+    EXPECT_FALSE(game.Shows("Back"));
+    game.Press(platform::Key::Escape);
+    game.Press(platform::Key::Down);
+    EXPECT_TRUE(game.IsOnTop("FriendForm:3"));
+    AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
+    EXPECT_TRUE(game.Shows("Search by friend ID"));
+  });
+}
+
 }  // namespace
