@@ -160,7 +160,7 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   });
 }
 
-// A download that is cut short, refused, shorter than its stated size, or whose one block does
+// A download that is cut short, refused, of another size than it states, or whose one block does
 // not load, says so; no record changes. The first three ask whether to try again, and the server
 // keeps its copy.
 TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
@@ -185,6 +185,11 @@ TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
        fourZeros,
        "none",
        {"--option", "support.size." + code + "=40"},
+       "Try again?"},
+      {"a negative size",
+       fourZeros,
+       "none",
+       {"--option", "support.size." + code + "=-5"},
        "Try again?"},
       {"a garbled block", garbled, "none", {}, "could not be read"},
   };

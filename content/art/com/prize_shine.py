@@ -8,7 +8,7 @@ PRIZE_CENTRE = (18, 10)  # a 16x16 prize lies at (10, 2)
 STEPS = 8
 TICKS_PER_STEP = 3
 _RAYS = 8
-_LIGHT = translucent("l", 110)
+_LIGHT = translucent("l", 150)
 _GLOW = translucent("5", 120)
 
 

@@ -112,6 +112,9 @@ class FriendForm : public MyFormBase {
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
   bool OnTouchEvent(TouchEvent& /*e*/) override { return true; }
+  // The back key closes a page through its soft key. Where none shows (during an exchange, and
+  // on the reports that must be read) it does nothing, rather than ask to quit the game.
+  bool ProcessBackKey() override { return true; }
   String ToString() const override { return "FriendForm:" + String::ValueOf(type_); }
 
   int GetType() const { return type_; }
@@ -242,6 +245,7 @@ class FriendForm : public MyFormBase {
     int top = 0;
     int bottom = 0;
   };
+  bool IsCoveredByAnotherPage() const;
   void DrawPage(Graphics& g);
   bool IsDimmed() const;
   int FrameCount(int seb) const;

@@ -1,6 +1,8 @@
 // The friend screen's drawing: the frame of every page, and its small toolkit of rectangles,
 // bands, gradients, sprite numbers and the card of the proposed player.
 
+#include <algorithm>
+
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
@@ -14,6 +16,7 @@
 #include "game/online/connect_form.h"
 #include "game/online/friend/friend_data.h"
 #include "game/online/friend/friend_form.h"
+#include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
 
 namespace game {
@@ -55,8 +58,21 @@ int DigitCount(int64_t magnitude) {
 
 }  // namespace
 
+// Pages of the friend screen open one above another; only the uppermost shows, so that their
+// texts never lie over each other. A message box shows over its page.
+bool FriendForm::IsCoveredByAnotherPage() const {
+  const std::vector<FormPtr>& forms = formMan_->Forms();
+  const auto self =
+      std::ranges::find_if(forms, [this](const FormPtr& form) { return form.get() == this; });
+  if (self == forms.end()) return false;
+  return std::any_of(self + 1, forms.end(), [](const FormPtr& form) {
+    return dynamic_cast<const FriendForm*>(form.get()) != nullptr;
+  });
+}
+
 void FriendForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
+  if (IsCoveredByAnotherPage()) return;
   const int width = view_->GetGameWidth();
   const int height = view_->GetGameHeight();
   g.SetOrigin(static_cast<float>((width - kArea) / 2), static_cast<float>((height - kArea) / 2));

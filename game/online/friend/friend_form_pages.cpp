@@ -57,6 +57,7 @@ constexpr int kBoxX = 36;
 constexpr int kBoxW = 171;
 constexpr int kBoxH = 24;
 constexpr int kFingerX = 207;
+constexpr int kRowTextRight = 24;
 
 constexpr WindowOptions Spaces(int side, int top, int bottom) {
   return {.sideSpace = side,
@@ -249,7 +250,8 @@ void FriendForm::DrawListRow(Graphics& g, const WindowMetrics& window, int row) 
   if (content.kind == Row::kNone) return;
   const int y = box.top + 20 + kRowHeight * row;
   const int left = box.left + 10;
-  const int right = box.right - 10;
+  // The cursor's finger stands at the row's right end: the times keep clear of it.
+  const int right = box.right - kRowTextRight;
   const bool empty = content.kind == Row::kEmpty;
   FillRect2(g, box.left + 3, y, kRowWidth, kRowHeight, kRowOutline,
             empty ? kEmptyRowFill : COLOR_WHITE);

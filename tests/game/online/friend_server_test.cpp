@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "framework/base/config.h"
 #include "framework/io/record_store.h"
@@ -204,6 +206,33 @@ TEST_F(FriendServer, ARefreshCountsWhatFriendsPlayedSinceTheLastCount) {
   later.Load(ann_.Client().savedBlock);
   EXPECT_EQ(later.FriendHistory()[0].minute_, 150);
   EXPECT_EQ(later.GetSaveInt(FriendData::FRISAVEI_MINUTE_PREVIOUS), 180);
+}
+
+// The screen reads copies of the lists and the system save packs the block while a worker
+// refreshes them: the lock keeps each reader's view whole.
+TEST_F(FriendServer, ReadersAndTheSaveMeetARefreshOnAWorker) {
+  ann_.Register(0);
+  bob_.Register(90);
+  BefriendAnnAndBob();
+  FriendData& friends = ann_.Take();
+  constexpr int kRefreshes = 5;
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    for (int i = 0; i < kRefreshes; ++i) friends.RefreshFriendList();
+    done = true;
+  });
+  int reads = 0;
+  while (!done) {
+    const Vector<Friend> listed = friends.FriendList();
+    EXPECT_LE(listed.Size(), 1);
+    const Bytes block = friends.Write();
+    EXPECT_GE(block.Length(), 88);
+    ++reads;
+  }
+  worker.join();
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(friends.GetSaveInt(FriendData::FRISAVEI_MINUTE_TOTAL), 90);
+  EXPECT_EQ(friends.FriendHistory().Size(), 1);
 }
 
 TEST_F(FriendServer, ARandomPlayerIsOneWithoutALinkYet) {
