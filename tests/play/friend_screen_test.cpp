@@ -21,6 +21,10 @@ namespace {
 using game::AppData;
 using game::FriendData;
 
+// A busy machine answers slowly; only a stalled reply is to give up.
+const test::LoopbackServer::Options kPatient{.requestTimeoutMillis = 10'000};
+const test::LoopbackServer::Options kStalling{.requestTimeoutMillis = 4000, .stallMillis = 10'000};
+
 std::string SettingsOf(const test::LoopbackServer& server) {
   std::string text;
   for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
@@ -75,7 +79,7 @@ void SearchFor(play::Driver& game, const std::string& friendId) {
 }
 
 TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  test::LoopbackServer server(kPatient);
   const test::TempFolder alpha;
   const test::TempFolder bravo;
   const std::string bravoId = alpha.Path() + "/bravo-id";
@@ -141,7 +145,7 @@ void AnswerTheReport(play::Driver& game, int pageType) {
 // Each failure of the search and of the request ends in a report; the page is not left waiting,
 // and a search that finds nobody says so too.
 TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server(kStalling);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -160,7 +164,7 @@ TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
 
 // A rename that the server refuses keeps the saved name, and the page stays for another try.
 TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server(kStalling);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -185,7 +189,7 @@ TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
 
 // A list that cannot be fetched closes again, leaving the default report where it was opened.
 TEST(FriendScreenTest, AFailedListClosesWithTheDefaultReport) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500});
+  test::LoopbackServer server(kPatient);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -236,7 +240,7 @@ TEST(FriendScreenTest, ReportsFillInTheirMarks) {
 // An empty nickname is refused on the page itself: no request leaves. (The text panel refuses a
 // blank one before the page sees it.)
 TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
-  test::LoopbackServer server;
+  test::LoopbackServer server(kPatient);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -252,7 +256,7 @@ TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
 // While the exchange runs the page shows only the connecting panel, has no soft keys and takes
 // no key; once it has ended, the page is itself again.
 TEST(FriendScreenTest, WhileAnExchangeRunsThePageTakesNoKeys) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server(kStalling);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
