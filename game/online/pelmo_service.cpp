@@ -10,6 +10,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
+#include "game/online/migration/migration.h"
 #include "game/online/my_notify.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 
@@ -35,8 +36,12 @@ void PelmoService::InitFromSystemSave(const Bytes& block) {
        ServerSettings::GameServer(/*develop=*/false), block, NETLEVEL_LOW, /*rootBan=*/false);
 }
 
+// The migration state starts afresh with every launch: the client's block carries none of it.
+PelmoService::PelmoService() { MyMigration::GetInstance(); }
+
 void PelmoService::OnInit() {
-  // TODO(online): LineupManager::Init, and the install bonus's and the migration's Init.
+  // TODO(online): LineupManager::Init, and the install bonus's Init.
+  MyMigration::GetInstance().Init();
 }
 
 void PelmoService::OnStart() {

@@ -22,6 +22,8 @@ class PelmoService final : public PelmoBase {
   static constexpr int FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
   static constexpr int APPLI_VERSION = 115;
 
+  PelmoService();
+
   // Made and registered as the client of the game on the first call.
   static PelmoService& GetInstance();
 

@@ -14,6 +14,7 @@
 #include "game/screens/ending/rank_form.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/play/driver.h"
+#include "tests/play/online_words.h"
 #include "tests/play/window_clerk.h"
 
 namespace play {
@@ -125,8 +126,8 @@ void ShowForm(const std::string& name) {
     forms.ChangeCurrentForm(game::App().frmEnding_);
   } else if (name == "rank") {
     forms.Push(std::make_shared<game::RankForm>());
-  } else {
-    throw Failure("no form " + name + ": ending or rank");
+  } else if (!ShowOnlineForm(name)) {
+    throw Failure("no form " + name + ": ending, rank, migration, news, rivals or ranking");
   }
 }
 
