@@ -12,6 +12,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections)
+# Compressed debug sections keep each test program a third of its size: the sanitizer build of
+# every program would otherwise fill a small disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
 set(VENDORIA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")

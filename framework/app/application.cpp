@@ -23,6 +23,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/analytics_tracker.h"
 #include "framework/online/notify_manager.h"
+#include "framework/online/pelmo_account.h"
 #include "framework/online/pelmo_base.h"
 #include "platform/engine/files.h"
 #include "platform/engine/window.h"
@@ -104,12 +105,22 @@ void IApplication::HandleCreate() {
     OnAwake();
     StartNativeBridge();
     CreateScreen();
-    // TODO(tools): with MULTIPLE_PACKAGE, ApplicationManager's snapshot of the static fields.
+    if (Config::MULTIPLE_PACKAGE) StartFromFirstState();
     OnCreate();
     Language::Init();
     LoadFrameworkResources();
     Language::SetTranslateEnable(Config::TRANSLATE);
   });
+}
+
+// A module started for the second time begins from the static state of its first start.
+void IApplication::StartFromFirstState() {
+  const std::shared_ptr<const CodeModule> module = ApplicationManager::Current();
+  if (ApplicationManager::CheckBackupedStaticFields(module.get())) {
+    ApplicationManager::RestoreStaticFields(module.get());
+  } else {
+    ApplicationManager::BackupStaticFields(module.get());
+  }
 }
 
 // A problem found here keeps the game from its first screen, so that it writes nothing.
@@ -178,6 +189,8 @@ void IApplication::HandleFocus(bool focused) {
   if (focused) {
     OnRestart();
     visible_ = true;
+    // A desktop browser does not pause the game: coming back to the window is the return.
+    ResumeAccountLink();
     return;
   }
   visible_ = false;
@@ -206,10 +219,14 @@ void IApplication::ResumeForms() {
   FormManagerBase::ProcessEvent(AppEventType::Resume);
   AnalyticsTracker::DispatchPageView();
   CallFormsFromTop(GetFormManager(), FormManagerBase::CallMethodType::Resume);
-  // TODO(online): PelmoAccount::Resume, when its login page was opened.
+  ResumeAccountLink();
   OnResume();
   StartAsyncConnectThread();
   ClockTime::UpdateServerTime();
+}
+
+void IApplication::ResumeAccountLink() {
+  if (PelmoAccount::IsOpendLoginPage()) PelmoAccount::Resume();
 }
 
 void IApplication::Deactivate() {
@@ -245,7 +262,8 @@ bool IApplication::TerminateCheck() {
   Terminate();
   const Canvas* canvas = Canvas::Find();
   if (!ApplicationManager::IsRootApplication()) {
-    termination_ = false;  // TODO(tools): ApplicationManager::Boot, back to the host.
+    termination_ = false;
+    ApplicationManager::Boot("", BootFlags::Default);
   } else if (canvas && canvas->lastOpenBrowserFrame_ == totalFrames_) {
     delayQuitFrames_ = kQuitDelayAfterLinkFrames;
   } else {

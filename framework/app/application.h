@@ -202,6 +202,7 @@ class IApplication : public platform::FrameListener {
   void ReportErrors(const Task& step);
   void StartNativeBridge();
   void ClaimDataFolder();
+  void StartFromFirstState();
   void CreateScreen();
   void WatchScreenHeight();
   void PollAdvertisingId();
@@ -213,6 +214,8 @@ class IApplication : public platform::FrameListener {
   void LoadInSpareTime();
   void SuspendForms();
   void ResumeForms();
+  // Refreshes the web account link once the player is back from its login page.
+  void ResumeAccountLink();
   void StopWorkers();
   void EndAfterPermissionChange();
   void StepRoutines();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/app/application.h"
+#include "framework/app/application_host.h"
 #include "framework/app/start_problem.h"
 #include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
@@ -69,8 +70,10 @@ void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeAppli
     if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
   }
   platform::DesktopPlugin plugin(*window);
-  const std::unique_ptr<IApplication> application = makeApplication();
-  platform::FrameLoop(*window, *application).Run();
+  ModuleClass mainClass{.fullName = "main.Main", .makeApplication = makeApplication};
+  CodeModules::RegisterMain({.name = String(program.command), .classes = {mainClass}});
+  ApplicationHost host(std::move(mainClass));
+  platform::FrameLoop(*window, host).Run();
   // A copy that could not start writes nothing.
   if (!StartProblems::Found()) window_memory::Keep(*window);
 }

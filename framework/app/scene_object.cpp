@@ -21,9 +21,18 @@ SceneObject& SceneObject::Create(const String& name) {
 
 void SceneObject::Clear() { scene.clear(); }
 
+SceneComponent& SceneObject::AddComponent(std::unique_ptr<SceneComponent> component) {
+  components_.push_back(std::move(component));
+  return *components_.back();
+}
+
+void SceneObject::RemoveDestroyed() {
+  std::erase_if(components_, [](const auto& component) { return component->destroyed_; });
+}
+
 void SceneObject::StartComponents() {
   for (const auto& component : components_) {
-    if (component->started_) continue;
+    if (component->started_ || component->destroyed_) continue;
     component->started_ = true;
     component->Start();
   }

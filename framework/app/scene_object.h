@@ -17,6 +17,7 @@ class SceneComponent {
   virtual void Start() {}
 
   bool started_ = false;
+  bool destroyed_ = false;
 };
 
 class SceneObject {
@@ -35,13 +36,17 @@ class SceneObject {
 
   template <typename T>
   T& AddComponent() {
-    components_.push_back(std::make_unique<T>());
-    return static_cast<T&>(*components_.back());
+    return static_cast<T&>(AddComponent(std::make_unique<T>()));
   }
-  // The first component of that class; null when there is none.
+  SceneComponent& AddComponent(std::unique_ptr<SceneComponent> component);
+  // As an engine does, the component goes at RemoveDestroyed, so that it may destroy itself.
+  void DestroyComponent(SceneComponent& component) { component.destroyed_ = true; }
+  void RemoveDestroyed();
+  // The first component of that class not destroyed; null when there is none.
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
+      if (component->destroyed_) continue;
       if (auto* found = dynamic_cast<T*>(component.get())) return found;
     }
     return nullptr;

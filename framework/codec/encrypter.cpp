@@ -14,6 +14,8 @@ void SetEncryptionKey(Bytes key) {
   keyStack_.clear();
 }
 
+const Bytes& GetEncryptionKey() { return key_; }
+
 void PushEncryptionKey(Bytes key) { keyStack_.push_back(std::exchange(key_, std::move(key))); }
 
 void PopEncryptionKey() {

@@ -9,6 +9,7 @@ namespace fw::Encrypter {
 
 // Also forgets the pushed keys.
 void SetEncryptionKey(Bytes key);
+const Bytes& GetEncryptionKey();
 void PushEncryptionKey(Bytes key);
 void PopEncryptionKey();
 void BackupKey();

@@ -1,6 +1,8 @@
 #include "framework/io/asset_reader.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "framework/base/config.h"
@@ -66,6 +68,9 @@ std::set<String> ReadFileList() {
   return names;
 }
 
+std::mutex fileListLock_;
+std::shared_ptr<const std::set<String>> fileList_;  // null until read
+
 }  // namespace
 
 void SetSecurity(bool encrypt) { encrypt_ = encrypt; }
@@ -85,11 +90,23 @@ std::optional<Bytes> GetCustomResource(const String& customFolder, const String&
   return LoadFirstVariant(customFolder + "/", file);
 }
 
+// Read at the first question; another game booted in the host's place ships none.
+std::shared_ptr<const std::set<String>> FileList() {
+  const std::lock_guard lock(fileListLock_);
+  if (!fileList_) fileList_ = std::make_shared<const std::set<String>>(ReadFileList());
+  return fileList_;
+}
+
+void ForgetFileList() {
+  const std::lock_guard lock(fileListLock_);
+  fileList_ = std::make_shared<const std::set<String>>();
+}
+
 bool Exist(const String& file) {
-  static const std::set<String> filelist_ = ReadFileList();
-  if (filelist_.empty()) return Load(file).has_value();
+  const std::shared_ptr<const std::set<String>> fileList = FileList();
+  if (fileList->empty()) return Load(file).has_value();
   const String name = Config::ConvertExtension(file).Trim();
-  return filelist_.contains(name) || filelist_.contains(WithoutExtension(name));
+  return fileList->contains(name) || fileList->contains(WithoutExtension(name));
 }
 
 Vector<String> LanguageFolders() {

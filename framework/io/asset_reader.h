@@ -18,6 +18,8 @@ std::optional<ByteArrayInputStream> GetInputStream(const String& file);
 // Like GetData below another folder, and never unscrambled.
 std::optional<Bytes> GetCustomResource(const String& customFolder, const String& file);
 bool Exist(const String& file);
+// From now on every file is looked for, as when the package ships no list of its files.
+void ForgetFileList();
 
 // The variants of a name, in the order in which they are tried.
 Array<String> GetAccessFilesList(const String& file);

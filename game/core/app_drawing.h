@@ -96,6 +96,8 @@ struct AppDrawing : AppConstants {
 
   static void DrawWindow(Graphics& g, int GWidth, int GHeight, int GTop, const String& T_S,
                          bool center = false);
+  // How tall the plate is that DrawWindow draws for that height; 0 before the pictures load.
+  static int WindowPlateHeight(int GHeight);
   // head is the first of the four corner frames.
   static void DrawBox(Graphics& g, int BoxX1, int BoxY1, int BoxX2, int BoxY2, int head = 0);
   // A one-unit outline whose corners are drawn only once, so that it can be translucent.

@@ -68,18 +68,42 @@ void DrawColumn(Graphics& g, int seb, int head, int x, int y, int height) {
 
 }  // namespace
 
+namespace {
+
+enum : int { kTallPlate, kShortPlate };
+
+int PlateOf(int GHeight) {
+  constexpr int kTallFrom = 150;
+  return GHeight >= kTallFrom ? kTallPlate : kShortPlate;
+}
+
+// A tall plate stands at the top of the box. A short one lies under the window that the box
+// holds, its bar over the window's title row, so that the window's rows lie on its paper.
+int PlateTop(int plate, int GHeight, int GTop) {
+  constexpr int kBarHeight = 22;
+  constexpr int kTitleRow = 16;
+  if (plate == kTallPlate) return GTop;
+  return GTop + AppDrawing::VIEW_H / 2 + kTitleRow - GHeight / 2 - kBarHeight;
+}
+
+}  // namespace
+
+// The title goes on the plate's own bar, so that it moves with the plate whatever the height.
 void AppDrawing::DrawWindow(Graphics& g, int /*GWidth*/, int GHeight, int GTop, const String& T_S,
                             bool /*center*/) {
-  enum : int { kTallPlate, kShortPlate };
-  constexpr int kTallFrom = 150;
-  constexpr int kShortTitleY = 55;
-  constexpr int kTallCentreY = 100;
+  constexpr int kTitleY = 8;
   constexpr int kTitleOutline = 0xFF6B6B6B;
-  const bool isTall = GHeight >= kTallFrom;
-  App().resCom().DrawSeb(g, 0, GTop, RESCOM_SEB::WINDOW, isTall ? kTallPlate : kShortPlate);
+  const int plate = PlateOf(GHeight);
+  const int plateTop = PlateTop(plate, GHeight, GTop);
+  App().resCom().DrawSeb(g, 0, plateTop, RESCOM_SEB::WINDOW, plate);
   g.SetColor(COLOR_SELECT_TEXT);
-  g.DrawStringBold(T_S, VIEW_W / 2, isTall ? kTallCentreY - GHeight / 2 : kShortTitleY,
-                   kTitleOutline, Graphics::ANCHOR_CENTER);
+  g.DrawStringBold(T_S, VIEW_W / 2, plateTop + kTitleY, kTitleOutline, Graphics::ANCHOR_CENTER);
+}
+
+int AppDrawing::WindowPlateHeight(int GHeight) {
+  const Array<SebPtr>& animations = App().resCom().seb;
+  if (!animations.HasIndex(RESCOM_SEB::WINDOW) || !animations[RESCOM_SEB::WINDOW]) return 0;
+  return animations[RESCOM_SEB::WINDOW]->GetBRect(PlateOf(GHeight)).Height;
 }
 
 void AppDrawing::DrawBox(Graphics& g, int BoxX1, int BoxY1, int BoxX2, int BoxY2, int head) {

@@ -2,15 +2,20 @@
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
+#include "framework/base/config.h"
 #include "framework/base/hooks.h"
 #include "framework/base/jthread.h"
+#include "framework/base/log.h"
 #include "framework/codec/stream_util.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/language/pelmo_text.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
+#include "game/online/friend/my_friend.h"
 #include "game/online/migration/migration.h"
+#include "game/online/my_install.h"
+#include "game/online/my_lineup.h"
 #include "game/online/my_notify.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 
@@ -21,11 +26,19 @@ PelmoService* instance = nullptr;
 
 }  // namespace
 
+// The migration state starts afresh with every launch: the client's block carries none of it.
+PelmoService::PelmoService() {
+  MyFriend::GetInstance();
+  MyMigration::GetInstance();
+}
+
 PelmoService& PelmoService::GetInstance() {
   if (!instance) {
     auto made = std::make_unique<PelmoService>();
     instance = made.get();
     PelmoBase::Register(std::move(made));
+    MyLineup::GetInstance();
+    MyInstall::GetInstance();
     MyNotify::GetInstance();
   }
   return *instance;
@@ -36,17 +49,36 @@ void PelmoService::InitFromSystemSave(const Bytes& block) {
        ServerSettings::GameServer(/*develop=*/false), block, NETLEVEL_LOW, /*rootBan=*/false);
 }
 
-// The migration state starts afresh with every launch: the client's block carries none of it.
-PelmoService::PelmoService() { MyMigration::GetInstance(); }
-
 void PelmoService::OnInit() {
-  // TODO(online): LineupManager::Init, and the install bonus's Init.
+  MyLineup::GetInstance().Init();
+  MyInstall::GetInstance().Init();
   MyMigration::GetInstance().Init();
 }
 
 void PelmoService::OnStart() {
   if (SendsToTheUpdate()) return;
-  // TODO(online): the friends' registration, a random friend, the lineup and its screen.
+  MeetTheFriends();
+  // TODO(online): the lineup and its screen.
+}
+
+// A registered player reports his name and minutes and counts his friends' play; with room for
+// more friends, a player is proposed. A failure here only goes to the log.
+void PelmoService::MeetTheFriends() {
+  FriendData& friends = MyFriend::GetInstance();
+  if (!friends.CheckRegistFriend()) return;
+  const auto logged = [](const char* where, auto&& request) {
+    try {
+      request();
+    } catch (const std::exception& error) {
+      if (Config::PRINT) Log::Info(where, error);
+    }
+  };
+  logged("PelmoService friend name", [&friends] {
+    friends.CgiRegistFriend(friends.GetFriendName(),
+                            friends.GetSaveInt(FriendData::FRISAVEI_MINUTE_MY));
+  });
+  logged("PelmoService friend list", [&friends] { friends.RefreshFriendList(); });
+  if (friends.FriendList().Size() < friends.FRIEND_MAX) friends.UpdateRandomFriend();
 }
 
 // A newer version on the server sends the player to the store and ends the game, whatever the
@@ -70,38 +102,40 @@ bool PelmoService::SendsToTheUpdate() {
   return true;
 }
 
+// A system save written before the friends had a block holds an empty one, which leaves the
+// friend state at its defaults.
 void PelmoService::OnLoad(InputStream& stream) {
   StreamUtil::ReadBlock(stream);
-  // TODO(online): FriendData::Load and LineupManager::Load of the blocks kept here.
-  friendBlock_ = StreamUtil::ReadBlock(stream);
-  lineupBlock_ = StreamUtil::ReadBlock(stream);
-  installBlock_.reset();
-  if (Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) installBlock_ = StreamUtil::ReadBlock(stream);
+  const std::optional<Bytes> friendBlock = StreamUtil::ReadBlock(stream);
+  if (friendBlock && !friendBlock->IsEmpty()) MyFriend::GetInstance().Load(*friendBlock);
+  const std::optional<Bytes> lineupBlock = StreamUtil::ReadBlock(stream);
+  if (lineupBlock) MyLineup::GetInstance().Load(*lineupBlock);
+  if (!Check(FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA)) return;
+  const std::optional<Bytes> installBlock = StreamUtil::ReadBlock(stream);
+  if (installBlock) MyInstall::GetInstance().Load(*installBlock);
 }
 
 void PelmoService::OnWrite(OutputStream& stream) {
   StreamUtil::WriteBlock(stream, Bytes());
-  StreamUtil::WriteBlock(stream, friendBlock_);
-  StreamUtil::WriteBlock(stream, lineupBlock_);
-  // TODO(online): InstallManager::Write, which sets FLAG_INSTALL_BONUS_SYSTEM_SAVE_DATA.
-  if (installBlock_) StreamUtil::WriteBlock(stream, installBlock_);
+  StreamUtil::WriteBlock(stream, MyFriend::GetInstance().Write());
+  StreamUtil::WriteBlock(stream, MyLineup::GetInstance().Write());
+  StreamUtil::WriteBlock(stream, MyInstall::GetInstance().Write());
 }
 
-void PelmoService::OnNewGame(bool /*take*/) {
-  // TODO(online): FriendData::NewGame.
-}
+void PelmoService::OnNewGame(bool take) { MyFriend::GetInstance().NewGame(take); }
 
 void PelmoService::OnLoadGame(InputStream& stream) {
   StreamUtil::ReadBlock(stream);
+  MyFriend::GetInstance().LoadGame(StreamUtil::ReadBlock(stream).value_or(Bytes()));
+  if (!Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA)) return;
   StreamUtil::ReadBlock(stream);
-  // TODO(online): FriendData::LoadGame, and InstallManager::LoadGame of the block read here.
-  if (Check(FLAG_INSTALL_BONUS_GAME_SAVE_DATA)) StreamUtil::ReadBlock(stream);
+  MyInstall::GetInstance().LoadGame();
 }
 
 void PelmoService::OnWriteGame(OutputStream& stream) {
   StreamUtil::WriteBlock(stream, Bytes());
-  StreamUtil::WriteBlock(stream, Bytes());
-  // TODO(online): InstallManager::WriteGame, which sets FLAG_INSTALL_BONUS_GAME_SAVE_DATA.
+  StreamUtil::WriteBlock(stream, MyFriend::GetInstance().WriteGame());
+  StreamUtil::WriteBlock(stream, MyInstall::GetInstance().WriteGame());
 }
 
 void PelmoService::Save() { App().SaveSystem(); }

@@ -22,6 +22,7 @@ class PelmoService final : public PelmoBase {
   static constexpr int FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
   static constexpr int APPLI_VERSION = 115;
 
+  // Makes the friend state and the migration state.
   PelmoService();
 
   // Made and registered as the client of the game on the first call.
@@ -42,12 +43,7 @@ class PelmoService final : public PelmoBase {
 
  private:
   bool SendsToTheUpdate();
-
-  // The blocks of services that this build does not run yet, kept as they were read so that
-  // writing the block back loses nothing.
-  std::optional<Bytes> friendBlock_ = Bytes();
-  std::optional<Bytes> lineupBlock_ = Bytes();
-  std::optional<Bytes> installBlock_;
+  void MeetTheFriends();
 };
 
 }  // namespace game

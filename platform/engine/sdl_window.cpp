@@ -7,6 +7,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/desktop_link.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
@@ -176,7 +177,7 @@ class SdlWindow final : public Window {
 
   void StopTextInput() override { SDL_StopTextInput(); }
 
-  bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  bool OpenUrl(const std::string& url) override { return OpenWithDesktop(url); }
 
  private:
   std::optional<Event> NextDeviceEvent() override {

@@ -55,7 +55,9 @@ void HeadlessWindow::SetSize(int width, int height) {
 float HeadlessWindow::Dpi() const { return kHeadlessDpi; }
 
 bool HeadlessWindow::OpenUrl(const std::string& url) {
+  if (!browserAvailable_) return false;
   lastOpenedUrl_ = url;
+  ++openedUrlCount_;
   return true;
 }
 

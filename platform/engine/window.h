@@ -105,12 +105,17 @@ class HeadlessWindow final : public Window {
   bool OpenUrl(const std::string& url) override;
 
   const std::string& LastOpenedUrl() const { return lastOpenedUrl_; }
+  int OpenedUrlCount() const { return openedUrlCount_; }
+  // False makes OpenUrl fail, as on a desktop without a browser.
+  void SetBrowserAvailable(bool available) { browserAvailable_ = available; }
 
  private:
   int width_ = 0;
   int height_ = 0;
   bool fullscreen_ = false;
   std::string lastOpenedUrl_;
+  int openedUrlCount_ = 0;
+  bool browserAvailable_ = true;
 };
 
 struct WindowOptions {

@@ -11,7 +11,7 @@ from pathlib import Path
 
 from tools.artkit import RED, Canvas, pixels
 from tools.artkit.palette import rgba
-from tools.content import formats, sound
+from tools.content import formats, huffman, sound
 from tools.content.build import art_folders_used
 from tools.content.catalog import read_set
 from tools.content.formats import Key
@@ -66,6 +66,20 @@ class Formats(unittest.TestCase):
         self.assertEqual(formats.sprite_file([[faded, Key()]]), bytes.fromhex(expected))
 
 
+class Compressor(unittest.TestCase):
+    def test_codes_as_the_game_expands(self) -> None:
+        cases = [
+            (b"abc", "00000024 1473ccb008"),  # b and c under the left child, a on the right
+            (b"a", "00000015 861906"),  # the only leaf twice, then a single 0
+            (b"aaaa", "00000018 861906"),
+            (b"aab", "00000017 862946"),
+            (b"", ""),
+        ]
+        for data, expected in cases:
+            with self.subTest(data):
+                self.assertEqual(huffman.compress(data), bytes.fromhex(expected))
+
+
 class Sets(ContentTest):
     def test_packs_drawings_placeholders_and_language_forms(self) -> None:
         declarations = "[images]\n- KITE 8x8\n4 BALL 2x1\n[animations]\n0 SPIN 2x2 frames=2 at=feet"
@@ -83,6 +97,25 @@ class Sets(ContentTest):
         [second] = spin.frames[1]
         self.assertEqual((second.image, second.x, second.y), (6, -1, -2))
         self.assertEqual(spin.own_sheet.cropped(*second.rect).at(1, 1), rgba("d"))
+
+    def test_packs_declared_files_under_their_names(self) -> None:
+        declarations = "[images]\n- KITE 2x2\n[files]\nlist.bin  # the list\nnotes.txt"
+        art = {"list.py": KIT + "data_file('list.bin')(lambda: b'kite')"}
+        studio = self.studio(declarations, art)
+        entries = set_entries(studio, "toys")
+
+        self.assertEqual(entries["list.bin"], b"kite")
+        self.assertEqual(entries["notes.txt"], b"")
+        self.assertEqual([entry.name for entry in studio.undrawn("toys")], ["KITE", "notes.txt"])
+        cases = [
+            ("[files]\nlist", {}, r"toys.txt:2: .*not a file name"),
+            ("[files]\na.bin\na.bin", {}, r"toys.txt:3: .*repeats"),
+            ("[files]\na.bin", {"a.py": KIT + "data_file('b.bin')(bytes)"}, r"a.py:2: .*no b.bin"),
+            ("[files]\na.bin", {"a.py": KIT + "data_file('a.bin')(str)"}, r"a.py:2: .*not bytes"),
+        ]
+        for declarations, art, message in cases:
+            with self.subTest(message), self.assertRaisesRegex(ContentError, message):
+                set_entries(self.studio(declarations, art), "toys")
 
     def test_a_guest_set_packs_into_its_host_under_its_own_lists(self) -> None:
         guest = "@inside toys 2\n[animations]\n0 BALL 2x1"

@@ -105,6 +105,7 @@ void Driver::AllowJapanese(const String& text) {
 const std::vector<std::string>& Driver::Messages() const { return rig_->plugin.messages; }
 
 const std::string& Driver::LastOpenedUrl() const { return rig_->window.LastOpenedUrl(); }
+int Driver::OpenedUrlCount() const { return rig_->window.OpenedUrlCount(); }
 
 void Driver::CheckPanelTexts() {
   if (!fw::Language::English()) return;

@@ -86,6 +86,9 @@ class Driver {
   void Wheel(Point at, int notches, bool untilTheZoomEnds = true);
   void Press(platform::Key key, int heldFrames = 1);
   void Resize(int width, int height);  // pixels
+  // The window loses its focus to another, as to the browser, and gets it back.
+  void LeaveWindow();
+  void ReturnToWindow();
   // Waits for the text panel, replaces its text and confirms.
   void EnterText(const fw::String& text);
   // Types into the open text panel and leaves it open.
@@ -97,6 +100,8 @@ class Driver {
 
   // Queues the button to click in the next message box; or the entry for a blocking text panel.
   void Answer(const fw::String& caption, const std::string& screenshot = "");
+  // Links then fail to open, as on a desktop without a browser.
+  void HaveNoBrowser();
   // Swallowed errors whose "where: what" contains `part` are fine from now on.
   void AllowError(const std::string& part);
   // For a name that a Japanese game stored. Typed texts are allowed by themselves.
@@ -122,6 +127,7 @@ class Driver {
   bool IsRunning() const;
   const std::vector<std::string>& Messages() const;  // of the message boxes so far
   const std::string& LastOpenedUrl() const;
+  int OpenedUrlCount() const;
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:

@@ -96,6 +96,21 @@ void Driver::Resize(int width, int height) {
   Run(kReactionFrames);
 }
 
+void Driver::LeaveWindow() {
+  Post(EventType::FocusLost);
+  Run();
+}
+
+void Driver::ReturnToWindow() {
+  Post(EventType::FocusGained);
+  Run();
+}
+
+void Driver::HaveNoBrowser() {
+  StartOnce();
+  rig_->window.SetBrowserAvailable(false);
+}
+
 void Driver::Type(const fw::String& text) {
   RunUntil([&] { return rig_->plugin.IsTextPanelOpen(); }, "the text panel");
   AllowJapanese(text);

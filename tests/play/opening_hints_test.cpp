@@ -1,12 +1,15 @@
-// A newcomer does what the opening hints say, where they say it, and the store takes each shop at
-// once. The automatic player then carries the store on to its first rank.
+// A newcomer does what the opening hints say, where they say it, by the mouse: builds, levels up,
+// answers a letter and buys from the broker, and the store takes each shop at once. The automatic
+// player then carries the store on to its first rank, the last hint.
 #include <gtest/gtest.h>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
+#include "game/core/data/menu_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/questionnaire_manager.h"
 #include "game/store/tenant_data.h"
 #include "tests/play/auto_player.h"
 #include "tests/play/new_player.h"
@@ -20,8 +23,9 @@ constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 constexpr int kMostYearsToTheFirstRank = 2;
 
 // Where a placing hint sends the shop: onto the cell of a landmark that it names, or just left of
-// it, or to a free walkway of the first floor. A wide shop runs right from the cell tapped.
-enum class Where { On, LeftOf, Upstairs };
+// it, or to a free walkway of the first floor, or of any floor where the hint names none. A wide
+// shop runs right from the cell tapped.
+enum class Where { On, LeftOf, Upstairs, Anywhere };
 struct PlacingHint {
   int row;  // of the hint table
   const char* tab;
@@ -30,17 +34,25 @@ struct PlacingHint {
   int landmark = -1;  // the model that the hint names
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
+constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 constexpr int kBakery = 36;
+constexpr int kCafe = 39;
 constexpr int kLevelUpRow = 4;
 constexpr int kTakingsRow = 5;
+constexpr int kLetterRow = 6;
+constexpr int kBrokerRow = 8;
 constexpr int kMostMonthsForTheTakings = 8;  // four shops and nothing else take about six
-constexpr Address kUpstairs[] = {{12, OFF_GFLOOR + 1}, {14, OFF_GFLOOR + 1}};
-constexpr PlacingHint kPlacingHints[] = {
-    {0, " 食事/電化 ", kBakery, Where::On, kStairs},
-    {1, " 食事/電化 ", 37, Where::LeftOf, kBakery},  // a greengrocer
-    {2, " 娯楽", 29, Where::Upstairs},               // goldfish
-    {3, "日用/美容", 102, Where::Upstairs},          // a corner shop
+constexpr int kMostMonthsForTheLetters = 6;
+constexpr int kMostMonthsForTheBroker = 6;
+constexpr const char* kFoodTab = " 食事/電化 ";
+constexpr PlacingHint kOpeningPlacingHints[] = {
+    {0, kFoodTab, kBakery, Where::On, kStairs},
+    {1, kFoodTab, 37, Where::LeftOf, kBakery},  // a greengrocer
+    {2, " 娯楽", 29, Where::Upstairs},          // goldfish
+    {3, "日用/美容", 102, Where::Upstairs},     // a corner shop
 };
+constexpr PlacingHint kRestroomHint = {7, " 設備", 8, Where::Anywhere};
+constexpr PlacingHint kCafeHint = {kBrokerRow, kFoodTab, kCafe, Where::Anywhere};
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -56,11 +68,23 @@ Address Landmark(int model) {
   throw std::runtime_error("no landmark");
 }
 
-Address FreeWalkwayUpstairs() {
-  for (const Address site : kUpstairs) {
-    if (Building().At(site).chip_tenantId == ChipModelData::ID_BUILDING_ROUTE) return site;
+bool IsFreeWalkway(Address cell) {
+  return Building().IsBuilt(cell.x, cell.y) && TenantMap::ChSetSpace(cell.x, cell.y) &&
+         Building().At(cell).chip_tenantId == kWalkway;
+}
+
+// The leftmost stretch of bare walkway that the model fits, on the lowest floor that has one, or
+// on the first floor.
+Address FreeWalkway(int model, bool upstairs) {
+  const int width = Data::chipModelData()[model].size_yoko_;
+  for (const Tenant& cell : Building().Cells()) {
+    const Address start{cell.house_number, cell.floor};
+    if (upstairs && start.y != OFF_GFLOOR + 1) continue;
+    bool fits = true;
+    for (int dx = 0; dx < width && fits; ++dx) fits = IsFreeWalkway({start.x + dx, start.y});
+    if (fits) return start;
   }
-  throw std::runtime_error("no free walkway upstairs");
+  throw std::runtime_error("no free walkway");
 }
 
 Address SiteOf(const PlacingHint& hint) {
@@ -70,12 +94,15 @@ Address SiteOf(const PlacingHint& hint) {
     case Where::LeftOf:
       return {Landmark(hint.landmark).x - 1, Landmark(hint.landmark).y};
     case Where::Upstairs:
+    case Where::Anywhere:
       break;
   }
-  return FreeWalkwayUpstairs();
+  return FreeWalkway(hint.model, hint.where == Where::Upstairs);
 }
 
 String Hint(int row) { return Data::tutorialData()[row].text_; }
+
+bool IsMet(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE; }
 
 // Each explanation of why a place was refused, as the bar under the store shows it.
 class RefusalLog {
@@ -134,10 +161,42 @@ void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
 void FollowWaitingHint(NewPlayer& player, int row, int months) {
   SCOPED_TRACE(Hint(row).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
-  const auto isMet = [row] {
-    return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE;
+  player.WatchUntil([row] { return IsMet(row); }, "the hint met", months * kMonth);
+}
+
+// The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
+// each has come.
+constexpr int kActionsButton = 1;
+int LettersButton() { return Store().menu_find[MenuData::ID_ACTION] ? 2 : 1; }
+
+// The newcomer waits for the number on the letters button, and claims what the letter asked for.
+void FollowLetterHint(NewPlayer& player) {
+  SCOPED_TRACE(Hint(kLetterRow).Utf8());
+  const auto isAnswerable = [] {
+    return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest() > 0;
   };
-  player.WatchUntil(isMet, "the hint met", months * kMonth);
+  player.WatchUntil([&] { return player.Shows(Hint(kLetterRow)) && isAnswerable(); },
+                    "a letter that can be answered", kMostMonthsForTheLetters * kMonth);
+  player.OpenMenu(LettersButton(), "SubFormQuestionnaireSub");
+  player.Choose("うけとる");
+  player.ReadOnTo("SubFormQuestionnaireSub");
+  player.Escape();
+  player.WatchUntil([] { return IsMet(kLetterRow); }, "the hint met", kMonth);
+}
+
+void BuyFromTheBroker(NewPlayer& player, int model) {
+  SCOPED_TRACE(Hint(kBrokerRow).Utf8());
+  player.WatchUntil([&] { return player.Shows(Hint(kBrokerRow)); }, "the hint",
+                    kMostMonthsForTheBroker * kMonth);
+  player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
+  player.Choose(Data::menuData()[MenuData::ID_MERCHANT].titleName_);
+  player.ReadOnTo("SubFormMerchantShopSub");
+  player.Choose(Data::chipModelData()[model].name_);
+  player.WaitForTopScreen("SubFormTenantBuySub");
+  player.Choose("購入");
+  player.ReadOnTo("SubFormMerchantShopSub");
+  player.Escape();
+  player.ReadOnTo();
 }
 
 class OpeningHintsTest : public testing::TestWithParam<play::Language> {};
@@ -147,9 +206,13 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   RefusalLog log;
   player.WatchEachFrame([&] { log.Watch(); });
   player.StartNewGame("Hinterland");
-  for (const PlacingHint& hint : kPlacingHints) FollowPlacingHint(player, hint);
+  for (const PlacingHint& hint : kOpeningPlacingHints) FollowPlacingHint(player, hint);
   FollowLevelUpHint(player, kLevelUpRow, Landmark(kBakery));
   FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
+  FollowLetterHint(player);
+  FollowPlacingHint(player, kRestroomHint);
+  BuyFromTheBroker(player, kCafe);
+  FollowPlacingHint(player, kCafeHint);
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   const TutorialData& special = Data::tutorialData()[1];
   EXPECT_EQ(special.tutorialState_, TutorialData::COMPLETE) << "the row of three is no floor";

@@ -10,11 +10,14 @@
 #include "game/building/tenant_map.h"
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
+#include "game/online/keyboard_form.h"
 #include "game/screens/ending/ending_form.h"
 #include "game/screens/ending/rank_form.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/play/driver.h"
+#include "tests/play/friend_pages.h"
 #include "tests/play/online_words.h"
+#include "tests/play/web_buttons_form.h"
 #include "tests/play/window_clerk.h"
 
 namespace play {
@@ -120,14 +123,21 @@ std::string DescribeVehicle(int modelId) {
 
 namespace play {
 
+constexpr int kKeyboardLength = 14;
+
 void ShowForm(const std::string& name) {
   game::FormManagerBase& forms = game::ScreenRuntime::Manager();
   if (name == "ending") {
     forms.ChangeCurrentForm(game::App().frmEnding_);
   } else if (name == "rank") {
     forms.Push(std::make_shared<game::RankForm>());
-  } else if (!ShowOnlineForm(name)) {
-    throw Failure("no form " + name + ": ending, rank, migration, news, rivals or ranking");
+  } else if (name == "web") {
+    forms.Push(std::make_shared<WebButtonsForm>());
+  } else if (name == "keyboard") {
+    forms.Push(game::KeyboardForm::MakeKeyboardForm(0, "名前", "", kKeyboardLength));
+  } else if (!ShowFriendPage(name) && !ShowOnlineForm(name)) {
+    throw Failure("no form " + name + ": ending, rank, web, keyboard, migration, news, rivals, " +
+                  "ranking or " + FriendPageNames());
   }
 }
 

@@ -37,8 +37,8 @@ std::string DescribeVehicle(int modelId);
 namespace play {
 
 // Opens a form that nothing in the game opens, so that it can be looked at: "ending" makes the
-// ending the current form, "rank" pushes the high-score pages, and "debug" pushes the debug menu.
-// Throws Failure for any other name.
+// ending the current form, "rank" pushes the high-score pages, and "debug" pushes the debug menu;
+// the friend screen's pages are named in friend_pages.h. Throws Failure for any other name.
 void ShowForm(const std::string& name);
 
 }  // namespace play

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "framework/form/form_base.h"
 #include "framework/io/record_store.h"
 #include "framework/online/http.h"
 #include "game/core/app_data.h"
@@ -24,6 +25,8 @@ using game::App;
 using game::AppData;
 
 constexpr const char* kCode = "7302";
+constexpr int kHeldFrames = 3;
+constexpr int kPlayedFrames = 300;
 
 std::string SettingsOf(const test::LoopbackServer& server, const std::string& more = "") {
   std::string text = more;
@@ -50,6 +53,27 @@ std::map<std::string, std::string> RecordFiles(const std::string& data) {
   return files;
 }
 
+// The lengths of the blocks of a package of every record, whose kind byte is -1, given in
+// hexadecimal.
+std::vector<int> BlockLengths(const std::string& hex) {
+  constexpr size_t kHeaderBytes = 7;
+  std::string package;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    package += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  constexpr char kAllRecords = static_cast<char>(0xFF);
+  EXPECT_TRUE(package.starts_with("save") && package.size() >= kHeaderBytes &&
+              package[kHeaderBytes - 1] == kAllRecords);
+  std::vector<int> lengths;
+  for (size_t at = kHeaderBytes; at + 4 <= package.size();) {
+    int length = 0;
+    for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<uint8_t>(package[at++]);
+    lengths.push_back(length);
+    at += std::max(length, 0);
+  }
+  return lengths;
+}
+
 void OpenTheToolOverTheTitle(play::Driver& game) {
   game.WaitForTopScreen("TitleForm");
   AppData::Push(std::make_shared<game::SpForm>());
@@ -66,6 +90,15 @@ void DownloadByCode(play::Driver& game, const std::string& code, bool closes) {
   game.EnterText(code.c_str());
 }
 
+// A form whose first update fails, as a fault in the game would.
+class FailingForm : public fw::FormBase {
+ public:
+  FailingForm() : FormBase(0) {}
+  bool Update() override { throw fw::Exception(kFault); }
+
+  static constexpr const char* kFault = "a fault in a frame step";
+};
+
 TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   test::LoopbackServer server({.requestTimeoutMillis = 10'000});
   const test::TempFolder first;
@@ -74,12 +107,19 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
     game.WaitForTopScreen("TitleForm");
     game.StartNewGame("Alpha");
     App().SaveGame(/*automatic=*/false, /*immediate=*/true);
-    AppData::Push(std::make_shared<game::SpForm>());
+    App().NewGame(1, "Beta");
+    App().SaveGame(/*automatic=*/false, /*immediate=*/true);
+    // Holding the pound key through an error opens the tool in place of every form.
+    game.AllowError(FailingForm::kFault);
+    game.Answer("OK");
+    AppData::Push(std::make_shared<FailingForm>());
+    game.Press(platform::Key{'#'}, kHeldFrames);
     game.WaitForTopScreen("SpForm");
-    game.Click("Save 1");
+    EXPECT_TRUE(game.Shows("Show the error"));
+    game.Click("Send all data");
     game.Answer("OK");
     game.Click("Yes");
-    game.WaitUntilClosed("SpForm");
+    game.RunUntil([&] { return !game.IsRunning(); }, "the end after the last form");
     EXPECT_NE(game.Messages().back().find("Sent."), std::string::npos) << game.Messages().back();
   });
   EXPECT_EQ(server.Query("SELECT file, idx FROM support_pieces ORDER BY rowid"),
@@ -87,57 +127,98 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   const std::string report =
       server.Query("SELECT data FROM support_pieces WHERE file = 'info'")[0][0];
   EXPECT_TRUE(report.starts_with("dev=")) << report;
-  EXPECT_TRUE(report.ends_with("\nsave1")) << report;
+  EXPECT_TRUE(report.ends_with("\nsystem")) << report;
+  const std::vector<int> blocks =
+      BlockLengths(server.Query("SELECT hex(data) FROM support_pieces WHERE file = 'save'")[0][0]);
+  ASSERT_GE(blocks.size(), 3U) << "the system save and both manual slots";
+  EXPECT_GT(blocks[1], 0);
+  EXPECT_GT(blocks[2], 0);
   server.PublishSupportUpload(kCode);
 
   const test::TempFolder second;
   InChild([&] {
     play::GameDriver game(
         {.dataFolder = second.Path(), .settings = SettingsOf(server, "debug = true\n")});
-    DownloadByCode(game, kCode, /*closes=*/true);
-    game.WaitUntilClosed("SpForm");
+    DownloadByCode(game, kCode, /*closes=*/false);
+    game.Answer("No");  // the device keeps its own settings
+    game.Answer("OK");
+    game.RunUntil([&] { return !game.IsRunning(); }, "the end after the restore");
     EXPECT_NE(game.Messages().back().find("arrived"), std::string::npos);
-    EXPECT_TRUE(App().GetSysString(game::SYSSAVES::SAVE1_NAME).StartsWith("Alpha"));
-    App().LoadGame(0);
-    EXPECT_TRUE(App().Save().GetString(game::SAVES::NAME).StartsWith("Alpha"));
   });
   EXPECT_TRUE(server.Query("SELECT code FROM support_files").empty()) << "deleted once taken";
+
+  InChild([&] {
+    play::NewPlayer game({.dataFolder = second.Path()});
+    game.OpenSaveSlots();
+    EXPECT_TRUE(App().GetSysString(game::SYSSAVES::SAVE2_NAME).StartsWith("Beta"));
+    game.Choose("Alpha");
+    game.Click("続きから");
+    game.ReadOnTo();
+    EXPECT_TRUE(App().Save().GetString(game::SAVES::NAME).StartsWith("Alpha"));
+    game.Run(kPlayedFrames);
+    EXPECT_TRUE(game.IsOnTop("SelectForm"));
+  });
 }
 
-// A download that is cut short, refused, or shorter than its stated size asks whether to try
-// again; no record changes, and the server keeps its copy.
+// A download that is cut short, refused, of another size than it states, or whose one block does
+// not load, says so; no record changes. The first three ask whether to try again, and the server
+// keeps its copy.
 TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
-  const std::string file = "736176653002000000000400000000";
+  // "save", the format, the platform, kind 0, then one block of 4 bytes.
+  const std::string fourZeros = "736176653002000000000400000000";
+  // A block that announces three sections and holds none of them.
+  const std::string garbled =
+      "73617665300200000000080000000"
+      "3DEADBEEF";
   const std::string code = kCode;
   struct Case {
     std::string name;
+    std::string file;
     std::string failure;
     std::vector<std::string> options;
+    const char* says;
   };
   const std::vector<Case> cases = {
-      {"cut short", "short", {}},
-      {"an error page", "http_error", {}},
-      {"a size that lies", "none", {"--option", "support.size." + code + "=40"}},
+      {"cut short", fourZeros, "short", {}, "Try again?"},
+      {"an error page", fourZeros, "http_error", {}, "Try again?"},
+      {"a size that lies",
+       fourZeros,
+       "none",
+       {"--option", "support.size." + code + "=40"},
+       "Try again?"},
+      {"a negative size",
+       fourZeros,
+       "none",
+       {"--option", "support.size." + code + "=-5"},
+       "Try again?"},
+      {"a garbled block", garbled, "none", {}, "could not be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> arguments = {"--option", "support.file." + code + "=" + file};
+    std::vector<std::string> arguments = {"--option", "support.file." + code + "=" + c.file};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     test::LoopbackServer server({.arguments = arguments});
     server.SetFailure("save_debug.php", c.failure);
+    const bool retries = std::string(c.says) == "Try again?";
     const test::TempFolder data;
     InChild([&] {
       play::GameDriver game(
           {.dataFolder = data.Path(), .settings = SettingsOf(server, "debug = true\n")});
       game.WaitForTopScreen("TitleForm");
       const auto before = RecordFiles(data.Path());
-      DownloadByCode(game, kCode, /*closes=*/false);
-      game.WaitForText("Try again?");
-      game.Click("No");
+      if (!retries) game.AllowError("checking a downloaded save");
+      DownloadByCode(game, kCode, /*closes=*/!retries);
+      if (retries) {
+        game.WaitForText(c.says);
+        game.Click("No");
+      }
       game.WaitForText("Receive a save");
+      if (!retries) {
+        EXPECT_NE(game.Messages().back().find(c.says), std::string::npos);
+      }
       EXPECT_EQ(RecordFiles(data.Path()), before);
     });
-    EXPECT_EQ(server.Query("SELECT code FROM support_files").size(), 1U);
+    EXPECT_EQ(server.Query("SELECT code FROM support_files").size(), retries ? 1U : 0U);
   }
 }
 

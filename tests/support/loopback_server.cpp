@@ -52,6 +52,8 @@ std::map<std::string, std::string> LoopbackServer::SettingsLines() const {
       {"server.user_id", address_ + "boot/userid.php?"},
       {"server.boot_counter", address_ + "boot/counter.php?"},
       {"host.web", "http://127.0.0.1:" + std::to_string(port_)},
+      {"host.account", "http://127.0.0.1:" + std::to_string(port_)},
+      {"host.account_dev", "http://127.0.0.1:" + std::to_string(port_)},
       {"path.package", "pkg"},
       {"server.analytics", address_ + "collect"},
       {"net.timeout_ms", std::to_string(options_.requestTimeoutMillis)},

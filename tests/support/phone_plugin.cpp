@@ -1,6 +1,22 @@
 #include "tests/support/phone_plugin.h"
 
+#include "platform/plugin/list_text.h"
+
 namespace test {
+namespace {
+
+// Work that has finished by the time it is asked about.
+class Finished final : public platform::AsyncResult {
+ public:
+  explicit Finished(std::string result) : result_(std::move(result)) {}
+  bool isRunning() override { return false; }
+  platform::OptionalText getResult() override { return result_; }
+
+ private:
+  std::string result_;
+};
+
+}  // namespace
 
 PhonePlugin::PhonePlugin() { platform::InstallPlugin(this); }
 
@@ -18,6 +34,16 @@ void PhonePlugin::cancelNotifications(bool notifications, bool alarms) {
 void PhonePlugin::removeNotificationData() {
   receivedData.clear();
   ++removals;
+}
+
+}  // namespace test
+
+namespace test {
+
+std::shared_ptr<platform::AsyncResult> PhonePlugin::launchBonusFlowAsync(const std::string& data,
+                                                                         int requestCode) {
+  bonusRequests.push_back({.data = data, .requestCode = requestCode});
+  return std::make_shared<Finished>(platform::ListText(bonusAnswer));
 }
 
 }  // namespace test

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/plugin/plugin.h"
@@ -33,9 +34,17 @@ class PhonePlugin : public platform::Plugin {
   std::vector<std::string> receivedData;  // notifications that arrived, until removed
   int notificationFilter = 3;
   platform::OptionalText installReferrer;
+  // What the install-bonus activity answers: the response code, a message and the packed bonus.
+  std::vector<platform::OptionalText> bonusAnswer = {"-2", "", std::nullopt};
+  bool clubOpen = false;  // the companion club's screen, which closePelmoClub closes
 
   // ---- What the game did ----
 
+  struct BonusRequest {
+    std::string data;
+    int requestCode = 0;
+  };
+  std::vector<BonusRequest> bonusRequests;
   std::vector<Notification> scheduled;
   std::vector<Cancel> cancels;
   std::vector<bool> backgrounds;
@@ -51,6 +60,12 @@ class PhonePlugin : public platform::Plugin {
   int getNotificationFilter() override { return notificationFilter; }
   void setNotificationBackground(bool background) override { backgrounds.push_back(background); }
   platform::OptionalText getInstallReferrer() override { return installReferrer; }
+
+  // ---- Other applications ----
+
+  std::shared_ptr<platform::AsyncResult> launchBonusFlowAsync(const std::string& data,
+                                                              int requestCode) override;
+  bool closePelmoClub() override { return std::exchange(clubOpen, false); }
 
   // ---- Boxes and panels: answered at once ----
 

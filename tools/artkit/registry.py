@@ -15,6 +15,7 @@ LANGUAGE_FOLDERS = {"": "", "ja": "Japanese.lproj/", "en": "English.lproj/"}
 
 PictureFunction = TypeVar("PictureFunction", bound=Callable[[Canvas], Canvas | None])
 AnimationFunction = TypeVar("AnimationFunction", bound=Callable[[], Frames])
+FileFunction = TypeVar("FileFunction", bound=Callable[[], bytes])
 
 
 @dataclass(frozen=True)
@@ -29,6 +30,7 @@ class Drawings:
 
     pictures: dict[tuple[str, str], Drawing] = field(default_factory=dict)  # by name and language
     animations: dict[str, Drawing] = field(default_factory=dict)
+    files: dict[str, Drawing] = field(default_factory=dict)  # by file name
 
     def add_picture(self, name: str, language: str, drawing: Drawing) -> None:
         if language not in LANGUAGE_FOLDERS:
@@ -37,6 +39,9 @@ class Drawings:
 
     def add_animation(self, name: str, drawing: Drawing) -> None:
         _refuse_second(name, drawing, self.animations.setdefault(name, drawing))
+
+    def add_file(self, name: str, drawing: Drawing) -> None:
+        _refuse_second(name, drawing, self.files.setdefault(name, drawing))
 
 
 _by_folder: dict[Path, Drawings] = {}
@@ -69,6 +74,17 @@ def animation(name: str) -> Callable[[AnimationFunction], AnimationFunction]:
 
     def register(function: AnimationFunction) -> AnimationFunction:
         _drawings_at(place).add_animation(name, Drawing(place, function))
+        return function
+
+    return register
+
+
+def data_file(name: str) -> Callable[[FileFunction], FileFunction]:
+    """Registers a function that returns the bytes of a file that the set's list declares."""
+    place = _caller()
+
+    def register(function: FileFunction) -> FileFunction:
+        _drawings_at(place).add_file(name, Drawing(place, function))
         return function
 
     return register

@@ -67,6 +67,11 @@ class SoundEntry(Entry):
     kind: str
 
 
+@dataclass
+class FileEntry(Entry):
+    """A file packed into the set's archive under its own name, such as a default list."""
+
+
 E = TypeVar("E", bound=Entry)
 
 
@@ -110,6 +115,7 @@ class ResourceSet:
     pictures: Entries[PictureEntry] = field(default_factory=Entries)
     animations: Entries[AnimationEntry] = field(default_factory=Entries)
     sounds: Entries[SoundEntry] = field(default_factory=Entries)
+    files: dict[str, FileEntry] = field(default_factory=dict)  # by file name
     # A set that lives inside another set's archive, under its own list files ("img2.inf").
     host: str = ""
     list_suffix: str = ""
@@ -133,13 +139,18 @@ def read_set(path: Path, wanted: Iterable[RowPicture] = ()) -> ResourceSet:
         "[images]": lambda head, words: found.pictures.add(_parse_picture(head, words)),
         "[animations]": lambda head, words: found.animations.add(_parse_animation(head, words)),
         "[sounds]": lambda head, words: found.sounds.add(_parse_sound(head, words)),
+        FILES: None,
     }
     add_line = None
+    section = ""
     for place, line in source_lines(path):
         if line.startswith(INSIDE):
             found.host, found.list_suffix = _parse_inside(place, line)
         elif line.strip() in sections:
-            add_line = sections[line.strip()]
+            section = line.strip()
+            add_line = sections[section]
+        elif section == FILES:
+            _add_file(found.files, place, line)
         elif add_line is None:
             raise ContentError.at(place, f"expected one of {', '.join(sections)}")
         else:
@@ -159,6 +170,19 @@ def read_set(path: Path, wanted: Iterable[RowPicture] = ()) -> ResourceSet:
 
 
 INSIDE = "@inside "
+FILES = "[files]"
+_FILE_NAME = re.compile(r"[a-z0-9_]+\.[a-z0-9]+")
+
+
+def _add_file(files: dict[str, FileEntry], place: Place, line: str) -> None:
+    """`list.bin  # the note` declares a file that an art module makes with @data_file."""
+    text, _, note = line.partition("#")
+    name = text.strip()
+    if not _FILE_NAME.fullmatch(name):
+        raise ContentError.at(place, f"'{name}' is not a file name such as list.bin")
+    if name in files:
+        raise ContentError.at(place, f"{name} repeats {files[name].place}")
+    files[name] = FileEntry(UNNUMBERED, name, place, note.strip())
 
 
 def _parse_inside(place: Place, line: str) -> tuple[str, str]:

@@ -7,7 +7,7 @@ from tools.artkit import props
 
 from . import contact_sheets, sound
 from .build import master_data_entries
-from .catalog import AnimationEntry, Entry, PictureEntry, read_sets
+from .catalog import AnimationEntry, Entry, FileEntry, PictureEntry, read_sets
 from .packing import set_entries
 from .sources import ContentError
 from .studio import Studio
@@ -78,7 +78,12 @@ def _check_set(content: Path, studio: Studio, name: str) -> int:
         if (score := sound.score_path(content, entry)).exists():
             print(f"  {entry.name:18} {sound.describe(sound.render(score, entry.kind))}")
     unmade = len(_unmade(content, studio, name))
-    lists = {"pictures": found.pictures, "animations": found.animations, "sounds": found.sounds}
+    lists = {
+        "pictures": found.pictures,
+        "animations": found.animations,
+        "sounds": found.sounds,
+        "files": found.files,
+    }
     counts = [f"{len(entries)} {kind}" for kind, entries in lists.items() if entries]
     print(f"{name}: {', '.join(counts)}; {unmade} to make")
     return unmade
@@ -109,4 +114,6 @@ def _summary(entry: Entry) -> str:
         counts = f"frames={entry.frames} layers={entry.layers}"
         source = f" from={entry.sheet}" if entry.sheet else ""
         return f"animation {entry.cell[0]}x{entry.cell[1]} {counts}{source}"
+    if isinstance(entry, FileEntry):
+        return "file"
     return "sound"

@@ -35,6 +35,9 @@ def set_entries(studio: Studio, set_name: str) -> dict[str, bytes]:
             images[own_sheet_id(found, declared)] = file
             entries[file] = png(animation.own_sheet)
 
+    for name in found.files:
+        entries[prefix + name] = studio.file(set_name, name)
+
     if set_name == FRAMEWORK_SET:  # it has no archive to reload from, so images keep their bytes
         images = {index: f"{file},bin" for index, file in images.items()}
     for kind, files in (("img", images), ("seb", sprites)):

@@ -55,11 +55,24 @@ class Studio:
             source = picture(entry.sheet) if entry.sheet else None
             return builder.build(placeholders.frames(entry, source))
 
+    def file(self, set_name: str, name: str) -> bytes:
+        """The declared file's bytes; empty until a module makes it."""
+        entry = self.sets[set_name].files[name]
+        making = self._drawings(set_name).files.get(name)
+        if not making:
+            return b""
+        with self._blaming(making.place, name):
+            made = making.function()
+            if not isinstance(made, bytes):
+                raise ValueError(f"it made {type(made).__name__}, not bytes")
+        return made
+
     def undrawn(self, set_name: str) -> list[Entry]:
         found, drawings = self.sets[set_name], self._drawings(set_name)
         pictures = [entry for entry in found.pictures if (entry.name, "") not in drawings.pictures]
         animations = [entry for entry in found.animations if entry.name not in drawings.animations]
-        return [*pictures, *filter(_needs_an_artist, animations)]
+        files = [entry for name, entry in found.files.items() if name not in drawings.files]
+        return [*pictures, *filter(_needs_an_artist, animations), *files]
 
     def _draw_picture(self, set_name: str, name: str, language: str) -> Canvas:
         entry = self.sets[set_name].pictures[name]
@@ -125,5 +138,6 @@ def _side_by_side(pixel_map: PixelMap, _: Canvas) -> Canvas:
 def _refuse_undeclared(found: ResourceSet, drawings: Drawings) -> None:
     strays = [(n, d) for (n, _), d in drawings.pictures.items() if n not in found.pictures]
     strays += [(n, d) for n, d in drawings.animations.items() if n not in found.animations]
+    strays += [(n, d) for n, d in drawings.files.items() if n not in found.files]
     for name, drawing in strays:
         raise ContentError.at(drawing.place, f"content/sets/{found.name}.txt declares no {name}")

@@ -49,4 +49,8 @@ void Routes::Scrambled(const std::string& pathEnd, Handler handler) {
   routes_.push_back({".*" + RegexEscape(pathEnd), true, std::move(handler)});
 }
 
+void Routes::Page(const std::string& path, Handler handler) {
+  routes_.push_back({RegexEscape(path), false, std::move(handler), true});
+}
+
 }  // namespace server

@@ -48,11 +48,14 @@ class Routes {
   void PlainEnding(const std::string& pathEnd, Handler handler);
   // Paths that end as given, with scrambled parameters: the save servers' "/cgi/server.php".
   void Scrambled(const std::string& pathEnd, Handler handler);
+  // A page that a browser shows, exactly at `path`, with plain parameters: its reply is HTML.
+  void Page(const std::string& path, Handler handler);
 
   struct Route {
     std::string pattern;  // a regular expression of the path
     bool scrambled = false;
     Handler handler;
+    bool html = false;
   };
   const std::vector<Route>& All() const { return routes_; }
 

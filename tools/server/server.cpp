@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
+constexpr const char* kPageType = "text/html; charset=utf-8";
 constexpr int kStatusBytes = 3;  // "OK" and its separator
 constexpr char kGarbleMask = static_cast<char>(0xA5);
 constexpr int kInternalError = 500;
@@ -21,9 +22,11 @@ int64_t DeviceMillis() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// A reply without a status line, such as a page's one word, is scrambled whole.
 std::string Garbled(std::string reply) {
-  for (size_t i = kStatusBytes; i < reply.size(); ++i)
-    reply[i] = static_cast<char>(reply[i] ^ kGarbleMask);
+  const bool hasStatus = reply.size() >= kStatusBytes && reply[kStatusBytes - 1] == '\n';
+  const size_t kept = hasStatus ? kStatusBytes : 0;
+  for (size_t i = kept; i < reply.size(); ++i) reply[i] = static_cast<char>(reply[i] ^ kGarbleMask);
   return reply;
 }
 
@@ -163,7 +166,7 @@ void Server::Serve(const Routes::Route& route, const httplib::Request& request,
                    httplib::Response& response) {
   switch (failures_.For(request.path)) {
     case Failure::None:
-      response.set_content(Answer(route, request), kContentType);
+      response.set_content(Answer(route, request), route.html ? kPageType : kContentType);
       return;
     case Failure::Stall:
       std::this_thread::sleep_for(std::chrono::milliseconds(options_.stallMillis));

@@ -17,11 +17,6 @@ def cells(w: int, h: int, *icons: Canvas) -> list[Canvas]:
     return [Canvas(w, h).centre(icon) for icon in icons]
 
 
-def pair(back: Canvas, front: Canvas, overlap: int = 2) -> Canvas:
-    c = Canvas(back.w + front.w - overlap, max(back.h, front.h) + 4)
-    return c.stamp(back).stamp(front, c.w - front.w, c.h - front.h)
-
-
 def speech() -> Canvas:
     c = Canvas(14, 13).rect(0, 0, 14, 10, WHITE, 3).polygon([(3, 9), (7, 9), (3, 12)], WHITE)
     return c.stamp(fittings.bare.star, 3, 2).outlined("v")
@@ -57,15 +52,25 @@ def fully_built(c: Canvas) -> None:
     c.stamp(disc(30, GOLD)).ellipse(4, 4, 22, 22, "T").centre(emoji.tick)
 
 
+# The tab's caption is written across the lower half of its icon, so each pair of things stands
+# side by side in the rows above it.
+TAB_ICON_FLOOR = 15
+
+
+def side_by_side(left: Canvas, right: Canvas, overlap: int = 2) -> Canvas:
+    c = Canvas(left.w + right.w - overlap, max(left.h, right.h))
+    return c.row([left, right], 0, c.h, -overlap)
+
+
 @animation("BUILD_TAB_ICON")
 def build_categories() -> Frames:
-    stairs = Canvas(15, 15)
-    for step in range(4):
-        stairs.rect(4 * step, 12 - 4 * step, 15, 4, "3").hline(4 * step, 12 - 4 * step, 4, WHITE)
-    return cells(
-        32, 24, pair(stairs.outlined(), emoji.bus, 4), pair(goods.television, goods.burger),
-        pair(goods.dress, goods.book), pair(goods.balloon, goods.gamepad),
-        pair(fittings.palm, goods.chair))
+    stairs = Canvas(12, 12)
+    for step in range(3):
+        stairs.rect(4 * step, 8 - 4 * step, 12, 4, "3").hline(4 * step, 8 - 4 * step, 4, WHITE)
+    pairs = (side_by_side(stairs.outlined(), emoji.bus), side_by_side(goods.television, goods.burger),
+             side_by_side(goods.dress, goods.book), side_by_side(goods.balloon, goods.gamepad),
+             side_by_side(fittings.plant, goods.chair))
+    return [Canvas(32, 24).stand(icon, 16, TAB_ICON_FLOOR) for icon in pairs]
 
 
 @animation("AD_ICON")

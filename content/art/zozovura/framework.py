@@ -8,12 +8,7 @@ from tools.artkit import *
 SYMBOLS = props("zozovura/symbols")
 
 KEYS = {
-    "RANKING": "podium",
-    "LINKED": "link",
-    "UNLINKED": "broken_link",
     "IPHONEX": "phone",
-    "BUTTON_MIGRATION": "exchange",
-    "DATA_TRANSFER": "exchange",
     "DAVADAZI": "gift",
 }
 for name, symbol in KEYS.items():
@@ -48,14 +43,6 @@ def spinner() -> Frames:
         angle = index * math.tau / 8
         c.ellipse(20 + round(17 * math.sin(angle)), 20 - round(17 * math.cos(angle)), 8, 8, colour)
     return [c]
-
-
-@animation("SCREEN_CURSOR")
-def screen_cursor() -> Frames:
-    shape = Canvas(10, 13).polygon([(0, 0), (9, 9), (4, 9), (0, 12)], WHITE)
-    for ramp in ("0455", GOLD):
-        arrow = relief(shape, ramp)
-        yield [place(arrow.silhouetted(SHADOW)).moved(1, 1), arrow, pixels(".. .5")]
 
 
 @animation("WINDOW")

@@ -317,8 +317,9 @@ void SpForm::ClearErrorLog() {
   Guarded("saving after a report", [this] { apdat_->SaveSystem(); });
 }
 
+// The game's own window reads the system save; without one the native dialog asks.
 void SpForm::ShowDialog(const String& text) {
-  if (HasCommonPictures()) {
+  if (HasCommonPictures() && HasSystemSave()) {
     dialog_ = SubFormMessageWindowSub::MakeConfirmDialog(text);
     Push(dialog_);
     return;

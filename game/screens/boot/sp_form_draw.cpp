@@ -75,12 +75,21 @@ WindowMetrics SpForm::DrawToolWindow(Graphics& g) {
   if (HasCommonPictures()) {
     return DrawWindow(g, kWindowWidth, kWindowHeight, kTitle, kWindowOptions);
   }
-  int height = 48;
-  for (const Array<String>& item : commands_) height += IsSlot(item) ? 35 : 19;
-  const int top = 135 - height / 2;
-  const int left = 10;
-  const Rectangle window(left, top, left + 220, height + top - 15);
-  const Rectangle box(window.left + 6, window.top + 6, window.right - 6, window.bottom - 21);
+  constexpr int kFrameHeight = 48;
+  constexpr int kSlotHeight = 35;
+  constexpr int kCommandHeight = 19;
+  constexpr int kMiddleY = 135;
+  constexpr int kLeft = 10;
+  constexpr int kWidth = 220;
+  constexpr int kBottomCut = 15;
+  constexpr int kInset = 6;
+  constexpr int kBoxBottomCut = 21;
+  int height = kFrameHeight;
+  for (const Array<String>& item : commands_) height += IsSlot(item) ? kSlotHeight : kCommandHeight;
+  const int top = kMiddleY - height / 2;
+  const Rectangle window(kLeft, top, kLeft + kWidth, height + top - kBottomCut);
+  const Rectangle box(window.left + kInset, window.top + kInset, window.right - kInset,
+                      window.bottom - kBoxBottomCut);
   return {window, box};
 }
 

@@ -35,6 +35,14 @@ int SlideInX(int ticks, int width) {
   return SafeArea().Left + Util::RateConvert(ticks, 0, kSlideTicks, -width, 0, true);
 }
 
+// The balance gauge stands under the status frame, and the level-up cards below its upper half.
+// In a narrow view a notice may reach across to them: then both stand below it.
+int GaugesTop() {
+  const BoxI gauge = {SafeArea().Left, StatusFrameHeight(), WidthOf(kBalanceGauge),
+                      HeightOf(kBalanceGauge)};
+  return ClearOfNotices(gauge);
+}
+
 String OneDecimal(float value) { return fmt::format("{:.1f}", value); }
 
 void DrawFace(Graphics& g, const CustomerData& customer, Pixel at) {
@@ -88,7 +96,7 @@ void DrawBalanceGauge(Graphics& g) {
   const PlayerData& store = Store();
   if (!store.flg_showBalanceGauge) return;
   const int width = WidthOf(kBalanceGauge);
-  const Panel gauge(g, SlideInX(store.gauge_cnt, width), StatusFrameHeight());
+  const Panel gauge(g, SlideInX(store.gauge_cnt, width), GaugesTop());
   const float fill =
       Util::RateConvert(store.currentKindMax, 0, store.currentBalanceMax, 0, kFullFill, true);
 
@@ -121,7 +129,7 @@ void DrawQualityLvUpReward(Graphics& g) {
   const CustomerData& customer = Data::customerData()[store.qLvUp_customerId_l[0]];
   const int type = customer.quality_lv_reward_type;
   const int x = SlideInX(store.qLvUp_cnt, WidthOf(RESCOM_IMG::QUALITY_LV_REWARD));
-  const int y = StatusFrameHeight() + HeightOf(kBalanceGauge) / 2;
+  const int y = GaugesTop() + HeightOf(kBalanceGauge) / 2;
   const Panel card(g, x, y);
 
   const Translucent fading(g, store.qLvUp_alpha);

@@ -6,14 +6,21 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/store/shortcuts.h"
 
 namespace game {
 namespace {
 
+// The notices wait while the month's report stands in their column, as they do under the menu,
+// so that none lies over its pages.
+bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
+
 bool AreBarsHidden() {
-  return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU;
+  return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
+         IsReportInTheWay();
 }
 
 }  // namespace

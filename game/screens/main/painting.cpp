@@ -37,10 +37,22 @@ int MenuButtonWidth() {
 // The room left of the notices' column, in a wide view; the whole width otherwise.
 int StageWidth() {
   if (ViewWidth() <= ViewHeight()) return ViewWidth();
-  return NoticeColumnRight() - WidthOf(RESCOM_IMG::INFO_BAR_POPUP);
+  return NoticeColumnLeft();
 }
 
 }  // namespace
+
+int NoticeColumnLeft() { return NoticeColumnRight() - WidthOf(RESCOM_IMG::INFO_BAR_POPUP); }
+
+std::optional<int> RightOfStatusBar(int width) {
+  // The status frame's picture is clear right of its plate.
+  constexpr int kStatusPlateWidth = 154;
+  if (ViewWidth() <= ViewHeight()) return std::nullopt;
+  const int left = SafeArea().Left + kStatusPlateWidth;
+  const int room = NoticeColumnRight() - left;
+  if (room < width) return std::nullopt;
+  return left + (room - width) / 2;
+}
 
 int NoticeColumnRight() {
   const int edge = ViewWidth() - SafeArea().Right;
@@ -49,13 +61,23 @@ int NoticeColumnRight() {
 }
 
 int StageY(int y, int width, int height) {
+  const bool besideNotices = ViewWidth() > ViewHeight() && StageWidth() >= width;
+  if (besideNotices) return y;
+  return ClearOfNotices({StageX(width), y, width, height});
+}
+
+int ClearOfNotices(const BoxI& box) {
   constexpr int kGap = 2;
-  if (ViewWidth() > ViewHeight() && StageWidth() >= width) return y;
-  int noticesBottom = 0;
+  const auto overlaps = [&box](const BoxI& bar, int y) {
+    const bool across = bar.x < box.x + box.width && box.x < bar.x + bar.width;
+    const bool down = bar.y < y + box.height && y < bar.y + bar.height;
+    return across && down;
+  };
+  int y = box.y;
   for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
-    noticesBottom = std::max(noticesBottom, bar.y + bar.height);
+    if (overlaps(bar, y)) y = bar.y + bar.height + kGap;
   }
-  return std::max(y, std::min(noticesBottom + kGap, ViewHeight() - height));
+  return std::max(box.y, std::min(y, ViewHeight() - box.height));
 }
 
 int StageX(int width) {

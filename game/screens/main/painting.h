@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/base/geometry.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/graphics.h"
@@ -45,13 +47,19 @@ int StatusFrameHeight();
 // the main screen's own windows in the room left of it, so that neither covers the other. A view
 // too narrow for that has the phone's layout: notices at the edge, windows in the middle.
 //
-// Where the notices end on the right.
+// Where the notices end on the right, and where the widest of them begins.
 int NoticeColumnRight();
+int NoticeColumnLeft();
+// In a wide view, the left edge of something of that width centred between the status bar and
+// the menu buttons, where it covers neither; nothing where it does not fit there.
+std::optional<int> RightOfStatusBar(int width);
 // The left edge of something of that width, centred in the room that the notices leave.
 int StageX(int width);
 // The top edge of something of that size that would stand at `y`: in a view without room beside
 // the notices, it moves down below those on screen, as far as the view allows.
 int StageY(int y, int width, int height);
+// The top edge of the box, moved down below each notice on screen that it would lie under.
+int ClearOfNotices(const BoxI& box);
 
 template <typename ImageId>
 int WidthOf(ImageId id) {

@@ -182,10 +182,15 @@ String Prediction(int rank) {
 
 }  // namespace
 
+// A wide view has the room beside the status bar, which the report would otherwise cover; the
+// notices wait while it stands in their column.
 Pixel WindowCorner() {
   const int height = HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
-  return {StageX(WindowWidth()), StageY((ViewHeight() - height) / 2, WindowWidth(), height)};
+  const int x = RightOfStatusBar(WindowWidth()).value_or(StageX(WindowWidth()));
+  return {x, (ViewHeight() - height) / 2};
 }
+
+bool ReachesNotices() { return WindowCorner().x + WindowWidth() > NoticeColumnLeft(); }
 
 int ProfitOf(int month) {
   return SalesOf(month) - TotalOf(PlayerData::THIS_YEAR, month, PlayerData::EXPENSE);

@@ -22,6 +22,8 @@ struct Standing {
 };
 
 Pixel WindowCorner();
+// Whether the report stands in the notices' column, which then waits until it closes.
+bool ReachesNotices();
 int ProfitOf(int month);  // of this year
 
 void DrawSales(Graphics& g, int tick);

@@ -5,6 +5,7 @@
 #include "framework/base/settings.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/online/install_form.h"
 #include "game/screens/debug/debug_form.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/build_marks.h"
@@ -186,7 +187,10 @@ bool SelectForm::RunEvents() {
 }
 
 void SelectForm::ReadMainKeys() {
-  // TODO(online): the soft key BONUS opens the InstallForm of the install bonus.
+  if (IsPushSoftLabel(SoftLabel::BONUS)) {
+    formMan_->Push(std::make_shared<InstallForm>(InstallForm::TYPE_INSTALL_BONUS));
+    return;
+  }
   if (IsPushSoftLabel(SoftLabel::MENU)) return changeState(STATE::MENU);
   if (Settings::IsDebug() && canvas_->CheckKeyPulse(Canvas::KEY_0)) OpenDebugMenu();
 }

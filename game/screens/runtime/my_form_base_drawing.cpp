@@ -23,9 +23,11 @@ int ArrowStep(int frame) {
 }
 
 // Zero, or the way up that a window must go to end inside the view.
+// The plate may be taller than the window asked for: it is the plate that must stay on screen.
 int WindowLift(const Graphics& g, int height) {
   constexpr int kBottomMargin = 6;
-  const int bottom = g.GetOriginY() + height + MyFormBase::TITLE_HEIGHT + kBottomMargin;
+  const int asked = height + MyFormBase::TITLE_HEIGHT + kBottomMargin;
+  const int bottom = g.GetOriginY() + std::max(asked, AppData::WindowPlateHeight(height));
   return std::min(0, GameView::GetInstance().GetGameHeight() - bottom);
 }
 

@@ -126,7 +126,9 @@ void ApplySoundLevels() {
   SoundPlayer::GetInstance().ReflectVolumeAndMute();
 }
 
+// Without a system save (a boot that could not read it) there is no setting to follow.
 void FollowDeviceOrientation() {
+  if (!App().sysSave_) return;
   if (App().GetSysInt(SYSSAVEI::SCREEN_ORIENTATION) != kAutoOrientation) return;
   IApplication::GetCurrentApp().SetOrientation(App().EnableLandSpace() ? kAutoOrientation
                                                                        : kPortrait);

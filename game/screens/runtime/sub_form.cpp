@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/media/resource_manager.h"
+#include "framework/online/lineup_manager.h"
 #include "game/core/app_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/runtime/blur_control.h"
@@ -148,7 +149,7 @@ bool SubForm::Finish() {
   if (delayEvent_) ResumeDelayedScript();
   if (resLineupLayout_) {
     resLineupLayout_->Dispose();
-    // TODO(online): LineupManager::UnloadImage.
+    if (LineupManager* lineup = LineupManager::GetInstance()) lineup->UnloadImage();
     resLineupLayout_ = nullptr;
   }
   if (BlurControl* blur = BlurControl::GetInstance()) blur->FinishMainBlur();

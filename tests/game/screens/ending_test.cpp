@@ -59,5 +59,18 @@ TEST_F(EndingTest, TheScorePagesTurnBothWaysShowNoMoneyAndLetTheirSetGo) {
   EXPECT_EQ(pages->resEvent_, nullptr);
 }
 
+// In a wide window the plate is as tall as the view: it is lifted to fit, with its title on its
+// bar and not on the paper below.
+TEST_F(EndingTest, TheScorePagesFitAWideWindowWithTheirTitleOnTheBar) {
+  constexpr int kBarHeight = 22;
+  game_.Resize(1280, 720);
+  Open(std::make_shared<RankForm>());
+  game_.WaitForText("Best Scores 1/2");
+  const std::optional<play::Driver::Point> title = game_.FindText("Best Scores 1/2");
+  ASSERT_TRUE(title.has_value());
+  EXPECT_GT(title->y, 0);
+  EXPECT_LT(title->y, kBarHeight);
+}
+
 }  // namespace
 }  // namespace game

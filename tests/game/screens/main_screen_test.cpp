@@ -223,25 +223,58 @@ TEST_F(MainScreenTest, AButtonClickedRightAfterTheWheelOpensItsWindow) {
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuSelectSub"));
 }
 
-// The month's report moves aside for the notices: beside them in a wide window, below them in a
-// tall one.
+// The month's report and the notices never lie over each other: where the report stands in their
+// column, as it does in a tall window, they wait while it is open, even one that arrives then, and
+// come back after it.
 TEST_F(MainScreenTest, TheMonthlyReportStandsClearOfTheNotices) {
   constexpr int kBarFrames = 60;  // a hint has slid in and glided up to its place
-  InfoBarController::GetInstance().AddTutorial(0);
-  for (const auto& [width, height] : {std::pair(720, 960), std::pair(1600, 900)}) {
+  constexpr int kLateHint = 3;
+  InfoBarController& notices = InfoBarController::GetInstance();
+  notices.AddTutorial(1);
+  notices.AddTutorial(2);
+  for (const auto& [width, height] : {std::pair(1600, 900), std::pair(720, 960)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
     game_.Resize(width, height);
+    game_.Run(3 * kBarFrames);
+    const size_t before = notices.ShownBoxes().size();
+    ASSERT_GE(before, 2) << size;
+    Screen().monthlyReport().Regist_middleWindow();
+    notices.AddTutorial(kLateHint);
     game_.Run(kBarFrames);
     const Pixel corner = ReportPages::WindowCorner();
     const Area report = {corner.x, corner.y, Painting::WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT),
                          Painting::HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT)};
-    const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
-    ASSERT_FALSE(bars.empty());
+    const std::vector<BoxI> bars = notices.ShownBoxes();
+    const bool isTall = width < height;
+    EXPECT_TRUE(bars.empty() || !isTall) << size;
     for (const BoxI& bar : bars) {
       EXPECT_FALSE(report.Overlaps({bar.x, bar.y, bar.width, bar.height}))
-          << width << " x " << height << ": report at " << report.y << ", bar at " << bar.y
-          << " of " << bars.size();
+          << size << ": report at " << report.y << ", bar at " << bar.y;
     }
+    game_.RunUntil([] { return !Store().flg_middleWindow; }, "the end of the report");
+    game_.Run(kBarFrames);
+    EXPECT_EQ(notices.ShownBoxes().size(), before + 1) << size << ": after the report";
+    notices.DeleteInfo(kLateHint);
+    game_.Run(kBarFrames);
   }
+}
+
+// In a tall window the notices reach across the left half, where the balance gauge stands: what
+// would lie under one moves below it, and what stands clear keeps its place.
+TEST_F(MainScreenTest, ABoxUnderTheNoticesMovesBelowThem) {
+  constexpr int kBarFrames = 60;
+  InfoBarController& notices = InfoBarController::GetInstance();
+  notices.AddTutorial(1);
+  notices.AddTutorial(2);
+  game_.Resize(720, 960);
+  game_.Run(3 * kBarFrames);
+  const std::vector<BoxI> bars = notices.ShownBoxes();
+  ASSERT_GE(bars.size(), 2);
+  const BoxI& lowest = bars.back();
+  const BoxI under = {lowest.x - 10, bars.front().y, 40, 10};
+  const BoxI beside = {0, bars.front().y, lowest.x, 10};
+  EXPECT_GE(Painting::ClearOfNotices(under), lowest.y + lowest.height);
+  EXPECT_EQ(Painting::ClearOfNotices(beside), beside.y);
 }
 
 }  // namespace

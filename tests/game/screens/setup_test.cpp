@@ -7,6 +7,7 @@
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/boot/boot_form.h"
+#include "game/screens/boot/sp_form.h"
 #include "game/screens/boot/sub_form_op_title_sub.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
@@ -406,6 +407,27 @@ TEST(BootTest, AFailedFirstBootOffersTheSupportTool) {
   const std::string log = App().GetSysString(SYSSAVES::ERROR).Utf8();
   EXPECT_NE(log.find("http_utl:"), std::string::npos) << log;
   EXPECT_TRUE(game.Shows("Show the error"));
+}
+
+// A boot that could not read the system save leaves the tool without one: it lists the slots by
+// their records alone, sends what it can and asks again when that fails, touching no summary.
+TEST(BootTest, TheSupportToolWorksWithoutASystemSave) {
+  play::GameDriver game;
+  game.WaitForTopScreen("TitleForm");
+  const std::shared_ptr<Property> systemSave = std::exchange(App().sysSave_, nullptr);
+  AppData::Push(std::make_shared<SpForm>());
+  game.WaitForTopScreen("SpForm");
+  EXPECT_TRUE(game.Shows("Save 1"));
+  game.AllowError("no server");
+  game.Answer("Yes");
+  game.Answer("No");
+  const size_t before = game.Messages().size();
+  game.Click("Send all data");
+  game.RunUntil([&] { return game.Messages().size() == before + 2; }, "the question, the retry");
+  EXPECT_NE(game.Messages().back().find("Try again?"), std::string::npos);
+  game.WaitForText("Send all data");
+  EXPECT_EQ(App().sysSave_, nullptr);
+  App().sysSave_ = systemSave;
 }
 
 // The loader waits for the UI thread about once for each of its twelve sets, and then pauses for

@@ -1,0 +1,282 @@
+// The friend screen in the real game against the loopback server: two installations register
+// names and become friends through the search, the request and the approval, and every failure
+// of the server on an exchange ends in the screen's report, with the page usable again.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/core/app_data.h"
+#include "game/online/friend/friend_data.h"
+#include "game/online/friend/friend_form.h"
+#include "game/online/pelmo_service.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/sub_form_dialog.h"
+#include "tests/play/game_driver.h"
+#include "tests/play/own_process.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using game::AppData;
+using game::FriendData;
+
+// A busy machine answers slowly; only a stalled reply is to give up.
+const test::LoopbackServer::Options kPatient{.requestTimeoutMillis = 10'000};
+const test::LoopbackServer::Options kStalling{.requestTimeoutMillis = 4000, .stallMillis = 10'000};
+
+std::string SettingsOf(const test::LoopbackServer& server) {
+  std::string text;
+  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
+  return text;
+}
+
+// Runs a game in a child process; the child fails when any expectation in it failed.
+void InChild(const std::function<void()>& play) {
+  const auto job = [&] {
+    play();
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+  };
+  ASSERT_TRUE(play::WaitForChild(play::StartInOwnProcess(job)).ExitedWith(EXIT_SUCCESS));
+}
+
+FriendData& Friends() { return fw::Deref(FriendData::GetInstance()); }
+
+// The page that the friend state chooses, over the title.
+void OpenFriendScreen(play::Driver& game) {
+  game.WaitForTopScreen("TitleForm");
+  AppData::Push(Friends().GetCurrentForm());
+  game.WaitForTopScreen("FriendForm");
+}
+
+// Registers the name with so many play minutes, and closes the explanation that the first list
+// opens with. The list is then on top.
+void Register(play::Driver& game, const char* name, int minutes) {
+  game.WaitForTopScreen("TitleForm");
+  Friends().SetSaveInt(FriendData::FRISAVEI_MINUTE_MY, minutes);
+  OpenFriendScreen(game);
+  game.Click("Touch here");
+  game.EnterText(name);
+  game.Click("OK");
+  game.WaitForText("About friends");
+  game.Click("Close");
+  game.WaitForText("Find a friend");
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void SearchFor(play::Driver& game, const std::string& friendId) {
+  game.Click("Find a friend");
+  game.WaitForText("Search by friend ID");
+  game.Click("Enter an ID here");
+  game.EnterText(friendId.c_str());
+  game.Click("Search");
+}
+
+TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
+  test::LoopbackServer server(kPatient);
+  const test::TempFolder alpha;
+  const test::TempFolder bravo;
+  const std::string bravoId = alpha.Path() + "/bravo-id";
+
+  InChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+    Register(game, "Bravo", 95);
+    WriteText(bravoId, game::PelmoService::GetInstance().GetFriendId().Utf8());
+  });
+  ASSERT_FALSE(ReadText(bravoId).empty());
+
+  InChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+    Register(game, "Alpha", 130);
+    SearchFor(game, ReadText(bravoId));
+    game.WaitForText("Played 1h 35m");
+    EXPECT_TRUE(game.Shows("Bravo"));
+    game.Click("Send request");
+    game.WaitForText("A friend request was sent to");
+    game.Click("Close");
+    game.WaitForText("Search by friend ID");
+  });
+
+  InChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+    OpenFriendScreen(game);
+    game.WaitForText("sent you a request.");
+    game.Click("Alpha");
+    game.WaitForText("Played 2h 10m");
+    game.Click("Approve");
+    game.WaitForText("You approved");
+    game.Run(game::FriendForm::PLAY_BONUS_END_FRAME);
+    game.Click("You approved");
+    game.WaitUntilClosed("FriendForm:6");
+    game.WaitForText("2h 10m");
+    EXPECT_TRUE(game.Shows("Alpha"));
+    EXPECT_FALSE(game.Shows("sent you a request."));
+  });
+
+  InChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+    OpenFriendScreen(game);
+    game.WaitForText("1h 35m");
+    EXPECT_TRUE(game.Shows("Bravo"));
+  });
+}
+
+// A report above the page, answered, leaves the page on top and taking keys again.
+void AnswerTheReport(play::Driver& game, int pageType) {
+  const auto reportShows = [&] {
+    return game.IsOnTop("SubFormDialog") || game.IsOnTop("FriendForm:10");
+  };
+  game.RunUntil(reportShows, "the report");
+  game.Press(platform::Key::Return);
+  const fw::String page = "FriendForm:" + fw::String::ValueOf(pageType);
+  game.RunUntil([&] { return game.IsOnTop(page); }, "the page again");
+  const auto top = game::FormManager::GetInstance().GetTopForm();
+  const auto* form = dynamic_cast<const game::FriendForm*>(top.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(form->IsBusy());
+}
+
+// Each failure of the search and of the request ends in a report; the page is not left waiting,
+// and a search that finds nobody says so too.
+TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
+  test::LoopbackServer server(kStalling);
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Charlie", 10);
+    SearchFor(game, "987654321");
+    AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
+    for (const char* mode : {"error", "http_error", "short", "garble", "stall"}) {
+      SCOPED_TRACE(mode);
+      server.SetFailure("friend_search.php", mode);
+      game.Click("Search");
+      AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
+    }
+    server.ClearFailures();
+  });
+}
+
+// A rename that the server refuses keeps the saved name, and the page stays for another try.
+TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
+  test::LoopbackServer server(kStalling);
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Echo", 10);
+    game.Press(platform::Key::LeftShift);
+    game.WaitForText("Enter your new nickname");
+    game.Click("Echo");
+    game.EnterText("Foxtrot");
+    for (const char* mode : {"error", "http_error", "short", "stall"}) {
+      SCOPED_TRACE(mode);
+      server.SetFailure("regist_friend.php", mode);
+      game.Click("OK");
+      AnswerTheReport(game, game::FriendForm::TYPE_RENAME);
+      EXPECT_EQ(Friends().GetFriendName(), u"Echo\b");
+    }
+    server.ClearFailures();
+    game.Click("OK");
+    game.WaitUntilClosed("FriendForm:1");
+    EXPECT_EQ(Friends().GetFriendName(), u"Foxtrot\b");
+  });
+}
+
+// A list that cannot be fetched closes again, leaving the default report where it was opened.
+TEST(FriendScreenTest, AFailedListClosesWithTheDefaultReport) {
+  test::LoopbackServer server(kPatient);
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Delta", 10);
+    game.Press(platform::Key::Escape);
+    game.WaitUntilClosed("FriendForm");
+    server.SetFailure("friend_get.php", "http_error");
+    AppData::Push(Friends().GetCurrentForm());
+    game.WaitForText("Could not connect.");
+    EXPECT_TRUE(game.Shows("You can have up to 5 friends"));
+    EXPECT_FALSE(game.IsOpen("FriendForm:2"));
+  });
+}
+
+// The report of a failure: in two parts an error page, in one a message box; the most friends
+// and the other player's name fill their marks, and the "|" marks go.
+TEST(FriendScreenTest, ReportsFillInTheirMarks) {
+  play::GameDriver game;
+  game.WaitForTopScreen("TitleForm");
+  struct Case {
+    const char* name;
+    fw::String msg;
+    fw::String args;
+    bool page;
+    fw::String text;  // the message box's, or the error page's second part
+  };
+  const Case cases[] = {
+      {"the default", fw::String(), fw::String(), true, "You can have up to 5 friends"},
+      {"the default when empty", "", fw::String(), true, "You can have up to 5 friends"},
+      {"two parts", "満員です&最大<friend_max>人", fw::String(), true, "最大5人"},
+      {"one part with a name", "<0>さんは|満員です", u"Mika\b", false, "Mikaさんは満員です"},
+  };
+  for (const Case& c : cases) {
+    const game::FormPtr report = game::FriendForm::MakeErrorDialog(c.msg, c.args, Friends());
+    if (c.page) {
+      const auto* page = dynamic_cast<const game::FriendForm*>(report.get());
+      ASSERT_NE(page, nullptr) << c.name;
+      EXPECT_EQ(page->GetType(), game::FriendForm::TYPE_ERROR_MSG) << c.name;
+      EXPECT_EQ(page->text_, c.text) << c.name;
+    } else {
+      const auto* box = dynamic_cast<const game::SubFormDialog*>(report.get());
+      ASSERT_NE(box, nullptr) << c.name;
+      EXPECT_EQ(box->text_, c.text) << c.name;
+    }
+  }
+}
+
+// An empty nickname is refused on the page itself: no request leaves. (The text panel refuses a
+// blank one before the page sees it.)
+TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
+  test::LoopbackServer server(kPatient);
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    OpenFriendScreen(game);
+    game.Click("OK");
+    game.WaitForText("Please enter a nickname.");
+    game.Press(platform::Key::Return);
+    game.WaitForTopScreen("FriendForm:0");
+  });
+  EXPECT_TRUE(server.Query("SELECT friendid FROM friend_players").empty());
+}
+
+// While the exchange runs the page shows only the connecting panel, has no soft keys and takes
+// no key; once it has ended, the page is itself again.
+TEST(FriendScreenTest, WhileAnExchangeRunsThePageTakesNoKeys) {
+  test::LoopbackServer server(kStalling);
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Golf", 10);
+    SearchFor(game, "987654321");
+    AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
+    server.SetFailure("friend_search.php", "stall");
+    game.Click("Search");
+    const auto* page =
+        dynamic_cast<const game::FriendForm*>(game::FormManager::GetInstance().GetTopForm().get());
+    ASSERT_NE(page, nullptr);
+    game.RunUntil([&] { return page->IsBusy(); }, "the exchange");
+    EXPECT_FALSE(game.Shows("Search by friend ID"));
+    EXPECT_FALSE(game.Shows("Back"));
+    game.Press(platform::Key::Escape);
+    game.Press(platform::Key::Down);
+    EXPECT_TRUE(game.IsOnTop("FriendForm:3"));
+    AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
+    EXPECT_TRUE(game.Shows("Search by friend ID"));
+  });
+}
+
+}  // namespace
