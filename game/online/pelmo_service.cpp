@@ -13,6 +13,7 @@
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
 #include "game/online/friend/my_friend.h"
+#include "game/online/lineup_form.h"
 #include "game/online/migration/migration.h"
 #include "game/online/my_install.h"
 #include "game/online/my_lineup.h"
@@ -58,7 +59,22 @@ void PelmoService::OnInit() {
 void PelmoService::OnStart() {
   if (SendsToTheUpdate()) return;
   MeetTheFriends();
-  // TODO(online): the lineup and its screen.
+  ShowTheLineup();
+}
+
+// From the second start on, one of the maker's other apps, whose screen the step waits out.
+void PelmoService::ShowTheLineup() {
+  constexpr int kPollMillis = 10;
+  constexpr int kPauseMillis = 500;
+  MyLineup& lineup = MyLineup::GetInstance();
+  if (GetStartCount() > 1) lineup.Start();
+  if (!lineup.CheckShowableLineup()) return;
+  const auto screen = std::make_shared<LineupForm>(LineupForm::TYPE_MAIN);
+  CallOnUiThread([&screen] { AppData::Push(screen); });
+  while (CallOnUiThread([&screen] { return FormManagerBase::CheckUsable(*screen); })) {
+    JThread::Sleep(kPollMillis);
+  }
+  JThread::Sleep(kPauseMillis);
 }
 
 // A registered player reports his name and minutes and counts his friends' play; with room for

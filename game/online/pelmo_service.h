@@ -44,6 +44,7 @@ class PelmoService final : public PelmoBase {
  private:
   bool SendsToTheUpdate();
   void MeetTheFriends();
+  void ShowTheLineup();
 };
 
 }  // namespace game
