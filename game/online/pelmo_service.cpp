@@ -14,6 +14,7 @@
 #include "game/core/app_data.h"
 #include "game/online/friend/my_friend.h"
 #include "game/online/lineup_form.h"
+#include "game/online/migration/migration.h"
 #include "game/online/my_install.h"
 #include "game/online/my_lineup.h"
 #include "game/online/my_notify.h"
@@ -26,7 +27,11 @@ PelmoService* instance = nullptr;
 
 }  // namespace
 
-PelmoService::PelmoService() { MyFriend::GetInstance(); }
+// The migration state starts afresh with every launch: the client's block carries none of it.
+PelmoService::PelmoService() {
+  MyFriend::GetInstance();
+  MyMigration::GetInstance();
+}
 
 PelmoService& PelmoService::GetInstance() {
   if (!instance) {
@@ -46,9 +51,9 @@ void PelmoService::InitFromSystemSave(const Bytes& block) {
 }
 
 void PelmoService::OnInit() {
-  // TODO(online): the migration's Init.
   MyLineup::GetInstance().Init();
   MyInstall::GetInstance().Init();
+  MyMigration::GetInstance().Init();
 }
 
 void PelmoService::OnStart() {
