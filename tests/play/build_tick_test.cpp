@@ -1,9 +1,11 @@
 // The tick that confirms a spot stays where the player can see and press it, also for a spot on the
-// ground floor when the player has moved the view so that the floor lies behind the bars below.
+// ground floor when the player has moved the view so that the floor lies behind the bars below;
+// and the price over the ghost is not left under the notices at the top.
 #include <gtest/gtest.h>
 
 #include "game/core/data/data.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/shortcuts.h"
 #include "tests/play/new_player.h"
 
@@ -46,6 +48,43 @@ void LowerTheViewTo(NewPlayer& player, Address cell) {
   const NewPlayer::Point from{player.Size().x / 2, player.Size().y / 4};
   player.Drag(from, {from.x, from.y + drop}, kSlowDrag);
   player.Run(kGlideFrames);
+}
+
+bool IsUnder(const BoxI& box, const BoxI& cover) {
+  const bool across = cover.x < box.x + box.width && box.x < cover.x + cover.width;
+  const bool down = cover.y < box.y + box.height && box.y < cover.y + cover.height;
+  return across && down;
+}
+
+BoxI InUnits(const BoxI& display) {
+  return {static_cast<int>(ToUnits(display.x)), static_cast<int>(ToUnits(display.y)),
+          static_cast<int>(ToUnits(display.width)), static_cast<int>(ToUnits(display.height))};
+}
+
+TEST(BuildPriceTest, ASpotUnderTheNoticesGlidesDownUntilItsPriceShows) {
+  constexpr int kHints = 3;
+  constexpr int kBarFrames = 60;
+  constexpr Address kTopFloor{9, OFF_GFLOOR + 2};
+  NewPlayer player(play::Options{});  // a tall window: the notices reach across the store
+  player.StartNewGame("High View");
+  InfoBarController& notices = InfoBarController::GetInstance();
+  for (int hint = 1; hint <= kHints; ++hint) notices.AddTutorial(hint);
+  player.Run(kHints * kBarFrames);
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
+  const BoxI lowest = notices.ShownBoxes().back();
+  const BoxI cell = {Building().At(kTopFloor).disp_pos.x, Building().At(kTopFloor).disp_pos.y,
+                     2 * CELL_W, CELL_H};
+  ASSERT_TRUE(IsUnder(InUnits(cell), lowest)) << "the spot lies clear of the notices";
+
+  player.Tap(CentreOf(kTopFloor));
+  player.Run(kLiftFrames);
+  const auto price = SelectForm::selectForm_->priceLabel;
+  ASSERT_TRUE(price);
+  for (const BoxI& notice : notices.ShownBoxes()) EXPECT_FALSE(IsUnder(InUnits(*price), notice));
+  const auto tick = SelectForm::selectForm_->build_rect_tmp;
+  ASSERT_TRUE(tick);
+  player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
+  EXPECT_EQ(Building().At(kTopFloor).chip_tenantId, kBakery);
 }
 
 class BuildTickTest : public testing::TestWithParam<play::Options> {};

@@ -247,9 +247,13 @@ std::string Search(const Call& call) {
       return descending ? x > y : x < y;
     });
   }
+  // "skip,limit"; around a value, "below,above" ask for that many rows on each side of it,
+  // which the nearest rows stand in for.
   const std::vector<std::string> count = Split(call.ParamOr("count", ""), ',');
-  const size_t skip = count.size() > 1 ? std::stoul(count[0]) : 0;
-  const size_t limit = count.empty() ? rows.size() : std::stoul(count.back());
+  const bool aroundValue = target.size() > 1 && count.size() > 1;
+  const size_t skip = count.size() > 1 && !aroundValue ? std::stoul(count[0]) : 0;
+  size_t limit = count.empty() ? rows.size() : std::stoul(count.back());
+  if (aroundValue) limit += std::stoul(count[0]);
   std::vector<std::string> parts;
   for (size_t i = skip; i < rows.size() && parts.size() < limit; ++i) {
     parts.push_back(Int32(rows[i].first.friendId) + Int32(rows[i].first.number) +

@@ -47,7 +47,7 @@ void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell) {
   if (SelectForm::DrawDebug()) Panel(g).Outline(*screen.build_rect_tmp, Graphics::RED);
 }
 
-void DrawBuildPrice(Graphics& g, const SelectForm& screen, const Tenant& cell, int cost) {
+void DrawBuildPrice(Graphics& g, SelectForm& screen, const Tenant& cell, int cost) {
   if (screen.touch().touchBuildDrag_) return;
   const ChipModelData& model = screen.BuildModel();
   const String text = FormTexts::YEN(cost);
@@ -56,7 +56,9 @@ void DrawBuildPrice(Graphics& g, const SelectForm& screen, const Tenant& cell, i
   for (const char16_t character : text) width += AdvanceOf(character);
 
   const Pixel at = AnchorOf(model, cell);
-  const Panel label(g, at.x - width / 2, at.y - model.size_tate_ * CELL_H + CELL_H / 2);
+  const Pixel corner = {at.x - width / 2, at.y - model.size_tate_ * CELL_H + CELL_H / 2};
+  const Panel label(g, corner.x, corner.y);
+  screen.priceLabel = {corner.x, corner.y, width, ToInt(Animation(digits).GetBRect(0).Height)};
   SetLayer(g, LAYER_EFFECT);
   int x = 0;
   for (const char16_t character : text) {

@@ -15,7 +15,7 @@ namespace game::BuildLabels {
 // The icon that confirms the place, or says no. It records where it can be tapped.
 void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell);
 // Red when the money is not enough.
-void DrawBuildPrice(Graphics& g, const SelectForm& screen, const Tenant& cell, int cost);
+void DrawBuildPrice(Graphics& g, SelectForm& screen, const Tenant& cell, int cost);
 // The floor's name, and whether a shop likes it there.
 void DrawBuildInfo(Graphics& g, const ChipModelData& model, const Tenant& cell);
 // In debug builds, arrows that fade while the finger is held down.

@@ -212,7 +212,7 @@ void SelectForm::Step(bool first) {
   UpdateDelaySubForm();
   Ch_cursorNo();
   touch_->MoveCursor();
-  if (first) touch_->LiftTickAboveTheBars();  // the tick is drawn once an update
+  if (first) touch_->KeepTheChoiceInSight();  // the tick and price are drawn once an update
   Store().UpdateBGM();
   Store().Update_ef();
   Building().Update_efEquipBonus();
@@ -313,6 +313,8 @@ void SelectForm::SetScale(int scale) {
 }
 
 int SelectForm::ToDisplayUnits(int gamePixels) const { return Div(gamePixels * kPercent, scale_); }
+
+int SelectForm::ToGamePixels(int displayUnits) const { return displayUnits * scale_ / kPercent; }
 
 int SelectForm::GetGameWidth() const { return ToDisplayUnits(ViewWidth()); }
 

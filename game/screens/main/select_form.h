@@ -92,6 +92,7 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   void SetScaleMin(int scale) { scaleMin_ = scale; }
   void SetZoomOutScale(int scale) { zoomOutScale_ = scale; }
   int ToDisplayUnits(int gamePixels) const;
+  int ToGamePixels(int displayUnits) const;
   int GetGameWidth() const;
   int GetGameHeight() const;
   bool CheckViewArea(int x, int y, int corrX, int corrY) const;
@@ -146,6 +147,7 @@ class SelectForm : public MyFormBase, public MainScreenFields {
 
   // What the store view last drew to be tapped, in display units.
   std::optional<BoxI> build_rect_tmp;
+  std::optional<BoxI> priceLabel;  // the price over the ghost
   std::vector<BoxI> expand_rect_tmp;
   std::optional<BoxI> rival_rect;
 

@@ -5,6 +5,7 @@
 #include "framework/base/pelmo_math.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/cursor_preview.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/store/rival.h"
@@ -191,8 +192,9 @@ void StoreTouch::OnUp(const TouchEvent& e) {
       PressSelect();
     } else {
       screen_.target_address = AddressUnder(e);
-      liftTick_ = SelectForm::GetState() == MainState::BUILD;
-      screen_.build_rect_tmp.reset();  // until it is drawn at the chosen spot
+      keepInSight_ = true;
+      screen_.build_rect_tmp.reset();  // until they are drawn at the chosen spot
+      screen_.priceLabel.reset();
     }
     touchBuildDrag_ = false;
   }
@@ -236,7 +238,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
   if (touchDragCamera_) {
     MoveCamera(dx, dy);
     touchConfirm_ = false;
-    liftTick_ = false;
+    keepInSight_ = false;
     screen_.showCursor_ = false;
     screen_.target_address.reset();
     Camera::GetInstance().notDisp_cnt = 0;
@@ -262,18 +264,32 @@ void StoreTouch::OnPinch(int change) {
   screen_.showCursor_ = false;
 }
 
-// Lifting stops where the player moves the view, and where the view can go no higher.
-void StoreTouch::LiftTickAboveTheBars() {
+// How far the price over the ghost reaches up under a notice, in display units; 0 when clear.
+int StoreTouch::PriceUnderNotices() const {
+  if (!screen_.priceLabel) return 0;
+  const BoxI& price = *screen_.priceLabel;
+  const BoxI shown = {screen_.ToGamePixels(price.x), screen_.ToGamePixels(price.y),
+                      screen_.ToGamePixels(price.width), screen_.ToGamePixels(price.height)};
+  return screen_.ToDisplayUnits(Painting::ClearOfNotices(shown) - shown.y);
+}
+
+// Gliding stops where the player moves the view, and where the view can go no further. Clearing
+// the bars comes first, and the store never glides down so far that the tick meets them.
+void StoreTouch::KeepTheChoiceInSight() {
   constexpr int kGap = 4;        // display units between the tick and the bars
   constexpr int kMostStep = 16;  // display units a step
+  const MainState state = SelectForm::GetState();
+  const bool placing = state == MainState::BUILD || state == MainState::MOVE;
   const std::optional<BoxI>& tick = screen_.build_rect_tmp;
-  if (SelectForm::GetState() != MainState::BUILD || touchDragCamera_) liftTick_ = false;
-  if (!liftTick_ || !tick) return;
+  if (!placing || touchDragCamera_) keepInSight_ = false;
+  if (!keepInSight_ || !tick) return;
   const int clearLine = screen_.ToDisplayUnits(screen_.bottomBars().Top()) - kGap;
-  const int overlap = tick->y + tick->height - clearLine;
+  const int roomBelow = clearLine - (tick->y + tick->height);
+  const int glide = roomBelow < 0 ? -std::min(-roomBelow, kMostStep)
+                                  : std::min({PriceUnderNotices(), roomBelow, kMostStep});
   const int heightBefore = Camera::getCurrentCameraPosition().y;
-  if (overlap > 0) MoveCamera(0, -std::min(overlap, kMostStep));
-  liftTick_ = overlap > 0 && Camera::getCurrentCameraPosition().y != heightBefore;
+  if (glide != 0) MoveCamera(0, glide);
+  keepInSight_ = glide != 0 && Camera::getCurrentCameraPosition().y != heightBefore;
   screen_.UpdateStaticRender();
 }
 

@@ -19,9 +19,10 @@ class StoreTouch {
   bool OnTouchEvent(const TouchEvent& e);
   // The camera's glide after a drag; once a step.
   void MoveCursor();
-  // After a tap has chosen where to build, glides the view up until the confirming tick stands
-  // clear of the bars at the foot of the view; once a step.
-  void LiftTickAboveTheBars();
+  // After a tap has chosen where to build or move a shop, glides the view up until the confirming
+  // tick stands clear of the bars at the foot of the view, or down until the price over the ghost
+  // stands clear of the notices; once a step.
+  void KeepTheChoiceInSight();
 
   int pinchScaleValue_ = 0;      // runs beyond the zoom's range, by the width of its sticky levels
   int pinchScaleFrame_ = -1;     // draws of the debug read-out since the last pinch; -1 before any
@@ -29,6 +30,7 @@ class StoreTouch {
   int touchBuildDragFrame_ = 0;  // draws of the drag arrows since the finger went down
 
  private:
+  int PriceUnderNotices() const;
   void OnMenuButton(const TouchEvent& e, bool clicked);
   void OnTouchCamera(int type, const TouchEvent& e);
   void OnDown(const TouchEvent& e);
@@ -47,7 +49,7 @@ class StoreTouch {
   bool dragged_ = false;          // the finger has left the dead zone around that
   bool touchDragCamera_ = false;  // the finger drags the view
   bool touchConfirm_ = false;     // the release will press the select key
-  bool liftTick_ = false;         // a tap chose a spot, whose tick may lie under the bars
+  bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar
   float addX_ = 0;                // the glide, in display units a step
   float addY_ = 0;
 };

@@ -121,12 +121,16 @@ TEST_F(ClientExchange, ScoresGiftsMigrationsPushesAndPacks) {
 
   const String code =
       *Client().ConnectMigrationStart(*PelmoBase::Compress(Utf8Bytes(String(u'x', 300)), true));
-  EXPECT_EQ(Client().ConnectMigrationState(code), 1);
+  EXPECT_EQ(Client().ConnectMigrationState(code), 0) << "waiting";
   EXPECT_EQ(*Client().ConnectMigrationRead(code), Utf8Bytes(String(u'x', 300)));
-  EXPECT_EQ(Client().ConnectMigrationCheck(code, 0), Client().GetUserIdInt());
+  EXPECT_EQ(Client().ConnectMigrationCheck(code, Client().GetUserIdInt()),
+            std::stoll(One("SELECT kept FROM migrations")));
+  EXPECT_EQ(Client().ConnectMigrationCheck(code, Client().GetUserIdInt() + 1), -1) << "not theirs";
   EXPECT_EQ(Client().ConnectMigrationComplete(code), 1);
-  EXPECT_EQ(Client().ConnectMigrationCheck(code, 0), -1);
-  EXPECT_EQ(Client().ConnectMigrationCancel(code), 0);
+  EXPECT_EQ(Client().ConnectMigrationState(code), 1) << "taken";
+  EXPECT_THROW(Client().ConnectMigrationRead(code), PelmoException) << "taken once only";
+  EXPECT_EQ(Client().ConnectMigrationCancel(code), -1);
+  EXPECT_EQ(Client().ConnectMigrationState(code), -1) << "gone";
 
   Client().ConnectNotificationRegist("push-1");
   Client().ConnectNotificationSend("7", "hello", "k");

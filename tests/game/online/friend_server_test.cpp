@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "framework/base/config.h"
 #include "framework/io/record_store.h"
@@ -206,6 +208,33 @@ TEST_F(FriendServer, ARefreshCountsWhatFriendsPlayedSinceTheLastCount) {
   EXPECT_EQ(later.GetSaveInt(FriendData::FRISAVEI_MINUTE_PREVIOUS), 180);
 }
 
+// The screen reads copies of the lists and the system save packs the block while a worker
+// refreshes them: the lock keeps each reader's view whole.
+TEST_F(FriendServer, ReadersAndTheSaveMeetARefreshOnAWorker) {
+  ann_.Register(0);
+  bob_.Register(90);
+  BefriendAnnAndBob();
+  FriendData& friends = ann_.Take();
+  constexpr int kRefreshes = 5;
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    for (int i = 0; i < kRefreshes; ++i) friends.RefreshFriendList();
+    done = true;
+  });
+  int reads = 0;
+  while (!done) {
+    const Vector<Friend> listed = friends.FriendList();
+    EXPECT_LE(listed.Size(), 1);
+    const Bytes block = friends.Write();
+    EXPECT_GE(block.Length(), 88);
+    ++reads;
+  }
+  worker.join();
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(friends.GetSaveInt(FriendData::FRISAVEI_MINUTE_TOTAL), 90);
+  EXPECT_EQ(friends.FriendHistory().Size(), 1);
+}
+
 TEST_F(FriendServer, ARandomPlayerIsOneWithoutALinkYet) {
   ann_.Register(10);
   EXPECT_FALSE(ann_.Do([](FriendData& f) { return f.UpdateRandomFriend(); }));  // only herself
@@ -224,7 +253,9 @@ TEST_F(FriendServer, ARegistrationSendsOnlyWhatItHas) {
   ann_.Do([](FriendData& f) { f.CgiRegistFriend("Annie", -1); });
   EXPECT_EQ(server_.Query("SELECT name, minutes FROM friend_players"),
             (std::vector<std::vector<std::string>>{{"Annie", "40"}}));
-  EXPECT_FALSE(ann_.Do([](FriendData& f) { return f.CgiSearchFriend("99"); }).has_value());
+  for (const char* nobody : {"99", "Bob"}) {
+    EXPECT_FALSE(ann_.Do([&](FriendData& f) { return f.CgiSearchFriend(nobody); }).has_value());
+  }
   EXPECT_FALSE(
       ann_.Do([&](FriendData& f) { return f.CgiSearchFriend(ann_.FriendId()); }).has_value());
 }
