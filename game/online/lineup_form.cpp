@@ -21,6 +21,7 @@ constexpr int kHighlight = Graphics::GetColorOfRGB(255, 187, 76);
 constexpr int kButtonEdge = Graphics::GetColorOfRGB(79, 79, 79);
 constexpr int kButtonBody = Graphics::GetColorOfRGB(55, 27, 23);
 constexpr int kHeadingRise = 31;
+constexpr int kHeadingOutline = Graphics::GetColorOfRGB(81, 45, 27);
 constexpr int kStripFoot = 30;  // the room below the strip, for the button
 constexpr int kTouchHeight = 77;
 // The picture, the text and the button, from the strip's corner.
@@ -144,9 +145,10 @@ LineupForm::Strip LineupForm::DrawStrip(Graphics& g) {
   strip.height = sprite.H();
   strip.top = (view.GetGameHeight() - strip.height - kStripFoot) / 2;
   strip.left = (width - 240) / 2;
+  // Outlined, so that it reads over whatever screen lies below.
   g.SetColor(Graphics::WHITE);
-  g.DrawString(PelmoText::LT("オススメアプリ情報"), CenterX_(), strip.top - kHeadingRise,
-               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
+  g.DrawStringBold(PelmoText::LT("オススメアプリ情報"), CenterX_(), strip.top - kHeadingRise,
+                   kHeadingOutline, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP);
   if (sprite.IsImage()) {
     g.DrawScaledImage(banner.GetImage(sprite.TexId()), 0, strip.top, width, strip.height,
                       sprite.U(), sprite.V(), sprite.W(), sprite.H());

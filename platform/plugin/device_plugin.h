@@ -144,6 +144,15 @@ class DevicePlugin {
   virtual void showInterstitialAd(int /*ad*/) {}
   virtual void releaseInterstitialAd(int /*ad*/) {}
 
+  // The older in-app web view, shown over the game at a rectangle in pixels. A desktop has none:
+  // its load answers false, and the page is then opened in the system's browser.
+  virtual bool webBoxCreate() { return true; }
+  virtual void webBoxSetViewRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+  virtual bool webBoxLoadUrl(const std::string& /*url*/) { return false; }
+  virtual void webBoxDispose() {}
+  virtual bool webBoxVisible() { return false; }
+  virtual void webBoxSetVisible(bool /*visible*/) {}
+
   // Files. saveToSd writes into PictureFolder.
   virtual bool saveToSd(const std::string& name, std::span<const uint8_t> data);
   virtual bool fileExists(const std::string& path);

@@ -3,6 +3,8 @@
 // of the server on an exchange ends in the screen's report, with the page usable again.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "game/core/app_data.h"
@@ -63,6 +65,13 @@ void Register(play::Driver& game, const char* name, int minutes) {
   game.WaitForText("Find a friend");
 }
 
+// As the mail address carries its texts.
+std::string EveryBytePercentEncoded(const std::string& text) {
+  std::string encoded;
+  for (const unsigned char byte : text) encoded += fmt::format("%{:02X}", byte);
+  return encoded;
+}
+
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::string ReadText(const std::string& path) {
@@ -87,7 +96,12 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
   InChild([&] {
     play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
     Register(game, "Bravo", 95);
-    WriteText(bravoId, game::PelmoService::GetInstance().GetFriendId().Utf8());
+    const std::string id = game::PelmoService::GetInstance().GetFriendId().Utf8();
+    WriteText(bravoId, id);
+    game.Click("Share my ID");  // the invitation names the ID to search for
+    game.Run(2);
+    EXPECT_TRUE(game.LastOpenedUrl().starts_with("mailto:")) << game.LastOpenedUrl();
+    EXPECT_NE(game.LastOpenedUrl().find(EveryBytePercentEncoded(id)), std::string::npos);
   });
   ASSERT_FALSE(ReadText(bravoId).empty());
 

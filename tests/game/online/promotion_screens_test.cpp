@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/codec/encrypter.h"
 #include "framework/codec/intent_util.h"
 #include "framework/codec/stream_util.h"
+#include "framework/io/storage.h"
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/online/install_form.h"
+#include "game/online/lineup_form.h"
 #include "game/online/my_install.h"
+#include "game/online/my_lineup.h"
 #include "game/online/my_tapjoy.h"
 #include "game/online/pelmo_service.h"
 #include "game/online/tapjoy_form.h"
@@ -101,6 +105,39 @@ TEST_F(PromotionScreensTest, TheReportHandsTheOfferWallsBalanceOver) {
   const auto stored = platform::preferences::Get(Tapjoy::PREFS_KEY);
   ASSERT_TRUE(stored);
   EXPECT_EQ(std::get<int>(*stored), 0);
+}
+
+// The packaged lineup, with the maker's app list naming its games: one entry is drawn, and its
+// screen reveals the text before it answers. The banner opens the store page, the button closes.
+TEST_F(PromotionScreensTest, TheLineupScreenShowsAPickedGame) {
+  Bytes apps = ::test::Written([](OutputStream& out) {
+    StreamUtil::WriteInt(out, 20260101);
+    StreamUtil::WriteString(out, "0,12,22\n139,1,1\n140,1,1\n141,1,1");
+  });
+  Encrypter::Encode(apps);
+  Storage::Write(Storage::MEDIA_DATAFOLDER, true, PelmoBase::APPLIST_FILE, apps);
+  MyLineup& lineup = MyLineup::GetInstance();
+  lineup.Start();
+  ASSERT_TRUE(lineup.CheckShowableLineup());
+  EXPECT_EQ(lineup.GetShowableLineups()[0]->GetGameId(), 139) << "the new game comes first";
+
+  const auto screen = std::make_shared<LineupForm>(LineupForm::TYPE_MAIN);
+  MainScreen::Push(screen);
+  game_.WaitForTopScreen("LineupForm");
+  game_.Press(platform::Key::Return);
+  EXPECT_TRUE(game_.IsOnTop("LineupForm")) << "keys wait for the text";
+  game_.RunUntil([&screen] { return screen->IsRevealed(); }, "the text", 100);
+  EXPECT_EQ(screen->GetSelect(), 1);
+  game_.Press(platform::Key::Up);
+  game_.Run(2);
+  EXPECT_EQ(screen->GetSelect(), 0);
+  game_.Press(platform::Key::Return);
+  game_.Run(2);
+  EXPECT_EQ(game_.LastOpenedUrl().rfind("market://details?id=jp.vendoria.harbour", 0), 0u);
+  EXPECT_TRUE(game_.IsOnTop("LineupForm"));
+  game_.Click("To title screen");
+  game_.WaitUntilClosed("LineupForm");
+  EXPECT_FALSE(lineup.GetShowableLineups()[0]->GetImage());
 }
 
 TEST_F(PromotionScreensTest, TheOfferWallFailsWithAMessage) {
