@@ -23,7 +23,7 @@ constexpr const char* kMainClass = "main.Main";
 constexpr const char* kMainObjectAlias = "Main";
 constexpr int kSystemStore = 0;
 
-// The shell's state, in the order of the original fields.
+// What the manager keeps between calls.
 struct State {
   std::optional<ModuleClass> firstEntry;
   std::shared_ptr<const CodeModule> currentAssembly;

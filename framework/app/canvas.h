@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "framework/base/types.h"
 
 namespace fw {
+
+class AdMobView;
 
 class Font;
 class Graphics;
@@ -150,6 +153,8 @@ class Canvas final : public KeyConstants, public ControllerMode {
   void Vibrator(const std::vector<int64_t>& pattern);
   // Starts creating or removing the banner when that is due; true when it did.
   bool UpdateAdMobView();
+  // Null while there is no banner view.
+  const std::shared_ptr<AdMobView>& GetAdMobView() const { return adMobView_; }
 
   // Operations of a phone's canvas that mean nothing here.
   void SetDisplayCurrent(IApplication& /*app*/) {}
@@ -198,6 +203,10 @@ class Canvas final : public KeyConstants, public ControllerMode {
 
   std::unique_ptr<TouchInput> touchInput_;
   std::unique_ptr<MouseInput> mouseInput_;
+
+  bool RemoveAdMobView();
+  std::shared_ptr<AdMobView> adMobView_;
+  std::atomic<bool> adMobViewCreating_ = false;
 };
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "framework/form/form_manager_base.h"
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/promotion/ad_mob_view.h"
 #include "platform/engine/input.h"
 #include "platform/engine/window.h"
 
@@ -63,8 +64,27 @@ void Canvas::Vibrator(int milliseconds) { Vibrator(std::vector<int64_t>{0, milli
 void Canvas::Vibrator(const std::vector<int64_t>& pattern) { PelmoPlugin::Vibrator(pattern); }
 
 bool Canvas::UpdateAdMobView() {
-  // TODO(online): AdMobPlugin::CreateAdMobView, and the view's removal, as ADMOB_ENABLE changes.
-  return false;
+  if (!Config::ADMOB_ENABLE) return RemoveAdMobView();
+  if (adMobView_ || adMobViewCreating_ || !IApplication::GetReadyAd()) return false;
+  IApplication* app = IApplication::FindCurrentApp();
+  if (!app) return false;
+  adMobViewCreating_ = true;
+  app->RunOnUiThread(
+      [this] {
+        const ScopeExit done([this] { adMobViewCreating_ = false; });
+        const AdHandle view = AdMobPlugin::CreateAdMobView(
+            Config::AD_SIZE, AdMobView::ChooseAdUnitId(Config::AD_UNIT_ID), Config::AD_LOCATION);
+        if (view != kNoAd) adMobView_ = std::make_shared<AdMobView>(view);
+      },
+      /*wait=*/false);
+  return true;
+}
+
+bool Canvas::RemoveAdMobView() {
+  if (!adMobView_) return false;
+  adMobView_->Dispose();
+  adMobView_.reset();
+  return true;
 }
 
 }  // namespace fw

@@ -125,4 +125,14 @@ void Property::ReadSection(InputStream& stream, int type, int size, int depth) {
   }
 }
 
+void CheckWholeImage(const Bytes& image) {
+  ByteArrayInputStream in(image);
+  const int sections = StreamUtil::ReadInt(in);
+  if (sections < 1) throw IOException("A record holds no sections: " + String::ValueOf(sections));
+  in.SetPosition(0);
+  Property whole;
+  whole.Load(in);
+  if (in.Available() > 0) throw IOException("A record goes on after its image ends.");
+}
+
 }  // namespace fw

@@ -64,4 +64,10 @@ class Property : public PropertyBase {
   void ReadSection(InputStream& stream, int type, int size, int depth);
 };
 
+// Loading merges whatever an image holds and stops where it says, so that saves of other versions
+// load: eight bytes of 0xFF announce -1 sections and load as nothing at all. A record that is to
+// replace a save must therefore also be one whole image of at least one section; this throws
+// IOException for any other.
+void CheckWholeImage(const Bytes& image);
+
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "framework/form/ui_component.h"
 #include "framework/media/font.h"
 #include "framework/media/resource_manager.h"
+#include "framework/promotion/interstitial_ad.h"
 #include "framework/surface/surface_base.h"
 #include "framework/surface/surface_manager_base.h"
 #include "platform/engine/clock.h"
@@ -118,7 +119,7 @@ void FormManagerBase::PaintScreen(SurfaceManagerBase& surfaces) {
   DrawPrintForm(*g);
   surfaces.EndTouchRegist(*g);
   surfaces.DrawComponents(*g);
-  // TODO(online): InterstitialAd::DrawLoading.
+  InterstitialAd::DrawLoading(*g);
   DrawProfiler(*g, surfaces.GetSurfaceList());
 
   canvas.EndPaint();

@@ -5,6 +5,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
+#include "framework/native/ad_mob_plugin.h"
 #include "framework/native/bridge.h"
 #include "framework/native/fep_panel.h"
 
@@ -14,7 +15,7 @@ using namespace bridge;
 
 void Init(int language, bool log) {
   ForgetDeviceAnswers();
-  // TODO(online): AdMobPlugin::Init.
+  AdMobPlugin::Init();
   Tell([&](auto& plugin) { plugin.init(language, log); });
 }
 

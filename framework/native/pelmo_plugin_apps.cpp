@@ -5,6 +5,7 @@
 #include "framework/native/bridge.h"
 #include "framework/native/list_text.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/online/server_settings.h"
 
 namespace fw::PelmoPlugin {
 namespace {
@@ -82,8 +83,7 @@ void LaunchLobi(const String& data, int type, int number) {
     plugin.startActivity(intent);
     return true;
   });
-  // TODO(online): PelmoClub::SITE_URL in place of the maker's site.
-  if (!launched) Canvas::GetInstance().OpenBrowser(Config::URL_SITE);
+  if (!launched) Canvas::GetInstance().OpenBrowser(ServerSettings::ClubGuidePage());
 }
 
 Intent CreateLobiIntent(const String& data, int type, int /*number*/) {

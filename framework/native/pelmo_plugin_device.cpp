@@ -8,6 +8,7 @@
 #include "framework/native/bridge.h"
 #include "framework/native/fep_panel.h"
 #include "framework/native/pelmo_plugin.h"
+#include "framework/promotion/ad_mob_view.h"
 #include "platform/engine/window.h"
 
 namespace fw {
@@ -98,7 +99,7 @@ float ReadScaleRatio(const ScaleRequest& request) {
   const float fitted = std::min(request.appWidth * 100.0f / request.width,
                                 request.appHeight * 100.0f / request.height);
   return Ask(fitted, [&](auto& plugin) {
-    const int adHeight = 0;  // TODO(online): AdMobView::GetAdHeight, when ADMOB_ENABLE is set.
+    const int adHeight = Config::ADMOB_ENABLE ? AdMobView::GetAdHeight() : 0;
     return plugin.getScaleRatio(request.width, request.height, 0, -adHeight) *
            ResolutionScaleRatio() / 100;
   });

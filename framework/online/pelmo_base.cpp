@@ -6,12 +6,14 @@
 #include "framework/app/dialog.h"
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/base/log.h"
 #include "framework/base/swallow.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/io/player_prefs.h"
 #include "framework/online/notify_manager.h"
 #include "framework/online/server_settings.h"
+#include "framework/promotion/tapjoy.h"
 
 namespace fw {
 
@@ -278,12 +280,20 @@ void PelmoBase::SetGameState(bool playing) {
 }
 
 void PelmoBase::NewGame(bool take) {
-  // TODO(online): the offer wall's balance refresh.
+  RefreshOfferWallBalance();
   flag_ &= kSystemFlags;
   OnNewGame(take);
   GetInstance().SetGameState(true);
 }
 
 void PelmoBase::Update() { UpdateBackupReserve(); }
+
+ITapjoy* PelmoBase::GetTapjoy() {
+  return CallOnUiThread([]() -> ITapjoy* { return Tapjoy::GetInstance(); });
+}
+
+void PelmoBase::RefreshOfferWallBalance() {
+  if (ITapjoy* tapjoy = GetTapjoy()) tapjoy->CallBalance();
+}
 
 }  // namespace fw

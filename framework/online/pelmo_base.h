@@ -21,6 +21,8 @@
 
 namespace fw {
 
+class ITapjoy;
+
 class GameDataRecord;
 struct Progress;
 
@@ -196,6 +198,8 @@ class PelmoBase {
   virtual void ConnectAccessCounter();
   virtual void Connected(const String& cgi, const std::optional<Bytes>& send, bool split);
   virtual void Update();
+  // The offer wall of the running game, or null; asked on the UI thread.
+  static ITapjoy* GetTapjoy();
   virtual void Save() = 0;
   virtual void SaveAll() = 0;
   virtual bool HandleActivityResult(int /*requestCode*/, int /*resultCode*/) { return false; }
@@ -379,6 +383,7 @@ class PelmoBase {
   void SetAccount(const String& userId, const String& friendId);
 
  private:
+  void RefreshOfferWallBalance();
   // Registers the device's push id with the server when pushes are on and it is new.
   void RegisterPushId();
   class Dummy;

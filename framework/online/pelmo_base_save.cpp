@@ -131,7 +131,7 @@ void PelmoBase::WriteSystemBlock(OutputStream& stream) {
 }
 
 void PelmoBase::LoadGame(const Bytes& data) {
-  // TODO(online): the offer wall's balance refresh.
+  RefreshOfferWallBalance();
   if (!data.IsEmpty()) {
     ByteArrayInputStream stream(data);
     ScopeExit close([&stream] { stream.Close(); });

@@ -1,6 +1,7 @@
 #include "framework/online/server_settings.h"
 
 #include "framework/base/settings.h"
+#include "framework/language/language.h"
 
 namespace fw::ServerSettings {
 namespace {
@@ -44,6 +45,13 @@ String UserIdService() { return Settings::Get("server.user_id", ""); }
 String BootCounter() { return Settings::Get("server.boot_counter", ""); }
 
 String AnalyticsServer() { return Settings::Get("server.analytics", ""); }
+
+String ClubGuidePage() {
+  const String site = Folder("server.club_site");
+  if (site.IsEmpty()) return site;
+  const char* page = Language::Japanese() ? "guide.html" : "guide_en.html";
+  return site + "android/pelmoclub/" + page;
+}
 
 Bytes QueryKey() { return Settings::GetHexBytes("key.query", kDefaultQueryKey, kQueryKeyLength); }
 

@@ -26,6 +26,8 @@ String UserIdService();
 String BootCounter();
 // The analytics service's collect address.
 String AnalyticsServer();
+// The companion club app's guide page, in the player's language.
+String ClubGuidePage();
 
 // ---- Keys. A malformed one throws FormatException. ----
 

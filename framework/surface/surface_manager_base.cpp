@@ -4,10 +4,15 @@
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
+#include "framework/app/web_box.h"
+#include "framework/app/zozovura.h"
 #include "framework/base/class_name.h"
 #include "framework/base/config.h"
 #include "framework/base/profiler.h"
 #include "framework/base/time_util.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/matrix.h"
+#include "framework/media/seb.h"
 #include "framework/surface/paint_tool.h"
 #include "framework/surface/surface_units.h"
 
@@ -104,11 +109,51 @@ void SurfaceManagerBase::Draw(Graphics& g) {
   if (surfaceList_.IsEmpty()) return;
 
   if (Config::DEBUG && IApplication::IsPaintModeEnable()) paintTool_->Draw(g, *surfaceList_[0]);
-  // TODO(online): draw the loading and failure placeholders of each WebBox.
+  DrawWebBoxPlaceholders(g);
   if (const Canvas& canvas = Canvas::GetInstance(); canvas.IsTimeSkip()) {
     const int64_t skipped = TimeUtil::GetTimeMillis() - canvas.GetTimeSkipBeginTime();
     DrawTimeSkipMarker(g, *surfaceList_[0], skipped);
   }
+}
+
+// Over each box that shows its progress: a spinner while it loads, a red cross when it failed.
+void SurfaceManagerBase::DrawWebBoxPlaceholders(Graphics& g) {
+  for (const WebBox::Entry& entry : WebBox::WebList()) {
+    const std::shared_ptr<WebBox> box = entry.second.lock();
+    if (!box || !box->ShowProgress) continue;
+    const Canvas& canvas = Canvas::GetInstance();
+    const Rect area =
+        box->Fullscreen ? Rect(0, 0, canvas.GetWidth(), canvas.GetHeight()) : box->DisplayRect;
+    if (box->LoadingState == LoadingStates::Loading) DrawWebBoxLoading(g, area);
+    if (box->LoadingState == LoadingStates::Failure) DrawWebBoxFailure(g, area);
+  }
+}
+
+void SurfaceManagerBase::DrawWebBoxLoading(Graphics& g, const Rect& area) {
+  constexpr int kFullSize = 100;
+  g.FillRect(area.X, area.Y, area.Width, area.Height, Graphics::WHITE);
+  if (!Zozovura::FindResource()) return;  // before the framework's pictures are loaded
+  const Rect bounds = Zozovura::ConnectingAnim().GetBRect();
+  const int fit = std::min(area.Width * kFullSize / std::max(bounds.Width, 1),
+                           area.Height * kFullSize / std::max(bounds.Height, 1));
+  const int cx = area.X + area.Width / 2;
+  const int cy = area.Y + area.Height / 2;
+  if (fit >= kFullSize) return Zozovura::DrawConnectingAnim(g, cx, cy, /*background=*/false);
+  const float scale = static_cast<float>(fit) / kFullSize;
+  g.PushMatrix(Matrix::Scale(scale, scale));
+  Zozovura::DrawConnectingAnim(g, cx, cy, /*background=*/false);
+  g.PopMatrix();
+}
+
+void SurfaceManagerBase::DrawWebBoxFailure(Graphics& g, const Rect& area) {
+  constexpr int kRed = Graphics::GetColorOfRGB(255, 0, 0);
+  g.FillRect(area.X, area.Y, area.Width, area.Height, kRed);
+  g.FillRect(area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2, Graphics::WHITE);
+  const int right = area.X + area.Width - 1;
+  const int bottom = area.Y + area.Height - 1;
+  g.SetColor(kRed);
+  g.DrawLine(area.X, area.Y, right, bottom);
+  g.DrawLine(right, area.Y, area.X, bottom);
 }
 
 void SurfaceManagerBase::DrawComponents(Graphics& g) {

@@ -61,6 +61,9 @@ class SurfaceManagerBase {
 
  private:
   void HitTest();
+  static void DrawWebBoxPlaceholders(Graphics& g);
+  static void DrawWebBoxLoading(Graphics& g, const Rect& area);
+  static void DrawWebBoxFailure(Graphics& g, const Rect& area);
 
   std::vector<TouchComponent*> components_;  // of all surfaces, during a dispatch
   std::unique_ptr<PaintTool> paintTool_;

@@ -13,6 +13,8 @@
 #include "framework/online/server_settings.h"
 #include "game/core/app_data.h"
 #include "game/online/friend/my_friend.h"
+#include "game/online/lineup_form.h"
+#include "game/online/migration/migration.h"
 #include "game/online/my_install.h"
 #include "game/online/my_lineup.h"
 #include "game/online/my_notify.h"
@@ -25,7 +27,11 @@ PelmoService* instance = nullptr;
 
 }  // namespace
 
-PelmoService::PelmoService() { MyFriend::GetInstance(); }
+// The migration state starts afresh with every launch: the client's block carries none of it.
+PelmoService::PelmoService() {
+  MyFriend::GetInstance();
+  MyMigration::GetInstance();
+}
 
 PelmoService& PelmoService::GetInstance() {
   if (!instance) {
@@ -45,15 +51,30 @@ void PelmoService::InitFromSystemSave(const Bytes& block) {
 }
 
 void PelmoService::OnInit() {
-  // TODO(online): the migration's Init.
   MyLineup::GetInstance().Init();
   MyInstall::GetInstance().Init();
+  MyMigration::GetInstance().Init();
 }
 
 void PelmoService::OnStart() {
   if (SendsToTheUpdate()) return;
   MeetTheFriends();
-  // TODO(online): the lineup and its screen.
+  ShowTheLineup();
+}
+
+// From the second start on, one of the maker's other apps, whose screen the step waits out.
+void PelmoService::ShowTheLineup() {
+  constexpr int kPollMillis = 10;
+  constexpr int kPauseMillis = 500;
+  MyLineup& lineup = MyLineup::GetInstance();
+  if (GetStartCount() > 1) lineup.Start();
+  if (!lineup.CheckShowableLineup()) return;
+  const auto screen = std::make_shared<LineupForm>(LineupForm::TYPE_MAIN);
+  CallOnUiThread([&screen] { AppData::Push(screen); });
+  while (CallOnUiThread([&screen] { return FormManagerBase::CheckUsable(*screen); })) {
+    JThread::Sleep(kPollMillis);
+  }
+  JThread::Sleep(kPauseMillis);
 }
 
 // A registered player reports his name and minutes and counts his friends' play; with room for

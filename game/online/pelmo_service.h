@@ -22,7 +22,7 @@ class PelmoService final : public PelmoBase {
   static constexpr int FLAG_INSTALL_BONUS_GAME_SAVE_DATA = 0x200000;
   static constexpr int APPLI_VERSION = 115;
 
-  // Makes the friend state.
+  // Makes the friend state and the migration state.
   PelmoService();
 
   // Made and registered as the client of the game on the first call.
@@ -44,6 +44,7 @@ class PelmoService final : public PelmoBase {
  private:
   bool SendsToTheUpdate();
   void MeetTheFriends();
+  void ShowTheLineup();
 };
 
 }  // namespace game

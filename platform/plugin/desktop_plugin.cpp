@@ -1,6 +1,7 @@
 #include "platform/plugin/desktop_plugin.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "platform/engine/clock.h"
@@ -32,6 +33,9 @@ constexpr StandardButton kOkButton = {Plugin::kOk, "OK", "OK"};
 constexpr StandardButton kYesButton = {Plugin::kYes, "はい", "Yes"};
 constexpr StandardButton kNoButton = {Plugin::kNo, "いいえ", "No"};
 constexpr StandardButton kCancelButton = {Plugin::kCancel, "キャンセル", "Cancel"};
+
+constexpr std::array<int, 3> kCaptionAnswers = {Plugin::kYes, Plugin::kNo, Plugin::kCancel};
+constexpr int kNoAnswer = 0;
 
 // From left to right, which is the order of the captions too.
 std::vector<StandardButton> ButtonsOf(int type) {
@@ -75,8 +79,15 @@ int DesktopPlugin::showDialog(int type, const std::string& title, const std::str
   const int focus = type == kYesNoCancel ? static_cast<int>(standard.size()) - 1 : 0;
   MessageBox box(title, message, captions, focus, AwningOf(type));
   RunModal(box);
-  if (box.Chosen()) return standard[*box.Chosen()].answer;
-  return type == kYesNo ? kNo : kCancel;
+  // A caller's three captions answer yes, no and cancel in their order, and closing such a box
+  // answers none of them: each may mean something that cannot be undone.
+  const bool ownCaptions = type == kYesNoCancel && buttons.has_value();
+  if (!box.Chosen()) {
+    if (ownCaptions) return kNoAnswer;
+    return type == kYesNo ? kNo : kCancel;
+  }
+  if (ownCaptions) return kCaptionAnswers.at(*box.Chosen());
+  return standard[*box.Chosen()].answer;
 }
 
 std::string DesktopPlugin::imeOnBlock(const std::string& text, int /*displayMode*/, int inputMode) {

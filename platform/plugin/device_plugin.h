@@ -128,6 +128,31 @@ class DevicePlugin {
   virtual int checkAdvertisingId() { return 0; }
   virtual std::string getAdvertisingId() { return ""; }
 
+  // Ads: one banner view and full-screen ads, each known by a handle, 0 standing for none. A
+  // desktop makes neither. An ad's state is -1 none, 0 loading, 1 loaded, 2 showing, 3 closed.
+  virtual int createAdView(int /*adSize*/, const std::string& /*unitId*/, bool /*fullscreen*/,
+                           int /*location*/) {
+    return 0;
+  }
+  virtual void removeAdView() {}
+  virtual void startAdView(int /*view*/) {}
+  virtual bool isAdViewStarted(int /*view*/) { return false; }
+  virtual bool isAdViewLoaded(int /*view*/) { return false; }
+  virtual int getAdViewHeight(int /*view*/) { return 0; }
+  virtual int startInterstitialAd(const std::string& /*unitId*/) { return 0; }
+  virtual int getInterstitialAdState(int /*ad*/) { return -1; }
+  virtual void showInterstitialAd(int /*ad*/) {}
+  virtual void releaseInterstitialAd(int /*ad*/) {}
+
+  // The older in-app web view, shown over the game at a rectangle in pixels. A desktop has none:
+  // its load answers false, and the page is then opened in the system's browser.
+  virtual bool webBoxCreate() { return true; }
+  virtual void webBoxSetViewRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+  virtual bool webBoxLoadUrl(const std::string& /*url*/) { return false; }
+  virtual void webBoxDispose() {}
+  virtual bool webBoxVisible() { return false; }
+  virtual void webBoxSetVisible(bool /*visible*/) {}
+
   // Files. saveToSd writes into PictureFolder.
   virtual bool saveToSd(const std::string& name, std::span<const uint8_t> data);
   virtual bool fileExists(const std::string& path);

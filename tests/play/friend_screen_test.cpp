@@ -3,6 +3,8 @@
 // of the server on an exchange ends in the screen's report, with the page usable again.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "game/core/app_data.h"
@@ -20,6 +22,10 @@ namespace {
 
 using game::AppData;
 using game::FriendData;
+
+// A busy machine answers slowly; only a stalled reply is to give up.
+const test::LoopbackServer::Options kPatient{.requestTimeoutMillis = 10'000};
+const test::LoopbackServer::Options kStalling{.requestTimeoutMillis = 4000, .stallMillis = 10'000};
 
 std::string SettingsOf(const test::LoopbackServer& server) {
   std::string text;
@@ -59,6 +65,13 @@ void Register(play::Driver& game, const char* name, int minutes) {
   game.WaitForText("Find a friend");
 }
 
+// As the mail address carries its texts.
+std::string EveryBytePercentEncoded(const std::string& text) {
+  std::string encoded;
+  for (const unsigned char byte : text) encoded += fmt::format("%{:02X}", byte);
+  return encoded;
+}
+
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::string ReadText(const std::string& path) {
@@ -75,7 +88,7 @@ void SearchFor(play::Driver& game, const std::string& friendId) {
 }
 
 TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  test::LoopbackServer server(kPatient);
   const test::TempFolder alpha;
   const test::TempFolder bravo;
   const std::string bravoId = alpha.Path() + "/bravo-id";
@@ -83,7 +96,12 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
   InChild([&] {
     play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
     Register(game, "Bravo", 95);
-    WriteText(bravoId, game::PelmoService::GetInstance().GetFriendId().Utf8());
+    const std::string id = game::PelmoService::GetInstance().GetFriendId().Utf8();
+    WriteText(bravoId, id);
+    game.Click("Share my ID");  // the invitation names the ID to search for
+    game.Run(2);
+    EXPECT_TRUE(game.LastOpenedUrl().starts_with("mailto:")) << game.LastOpenedUrl();
+    EXPECT_NE(game.LastOpenedUrl().find(EveryBytePercentEncoded(id)), std::string::npos);
   });
   ASSERT_FALSE(ReadText(bravoId).empty());
 
@@ -141,7 +159,7 @@ void AnswerTheReport(play::Driver& game, int pageType) {
 // Each failure of the search and of the request ends in a report; the page is not left waiting,
 // and a search that finds nobody says so too.
 TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server(kStalling);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -160,7 +178,7 @@ TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
 
 // A rename that the server refuses keeps the saved name, and the page stays for another try.
 TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server(kStalling);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -185,7 +203,7 @@ TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
 
 // A list that cannot be fetched closes again, leaving the default report where it was opened.
 TEST(FriendScreenTest, AFailedListClosesWithTheDefaultReport) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500});
+  test::LoopbackServer server(kPatient);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -236,7 +254,7 @@ TEST(FriendScreenTest, ReportsFillInTheirMarks) {
 // An empty nickname is refused on the page itself: no request leaves. (The text panel refuses a
 // blank one before the page sees it.)
 TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
-  test::LoopbackServer server;
+  test::LoopbackServer server(kPatient);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -252,7 +270,7 @@ TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
 // While the exchange runs the page shows only the connecting panel, has no soft keys and takes
 // no key; once it has ended, the page is itself again.
 TEST(FriendScreenTest, WhileAnExchangeRunsThePageTakesNoKeys) {
-  test::LoopbackServer server({.requestTimeoutMillis = 1500, .stallMillis = 3000});
+  test::LoopbackServer server(kStalling);
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});

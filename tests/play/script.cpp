@@ -189,7 +189,8 @@ constexpr Command kCommands[] = {
      }},
     {"doors", "MODEL", "print the doors of a model: + opening, - closing, and their counts",
      [](Player& p, Statement& s) { p.Print(DescribeDoors(s.Count())); }},
-    {"show", "ending|rank|friend", "open a form that nothing in the game opens",
+    {"show", "ending|rank|web|keyboard|friend|migration|news|rivals|ranking",
+     "open a form that nothing in the game opens",
      [](Player& p, Statement& s) {
        p.Drive();
        ShowForm(s.Text());

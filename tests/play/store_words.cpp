@@ -16,6 +16,7 @@
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/play/driver.h"
 #include "tests/play/friend_pages.h"
+#include "tests/play/online_words.h"
 #include "tests/play/web_buttons_form.h"
 #include "tests/play/window_clerk.h"
 
@@ -134,8 +135,9 @@ void ShowForm(const std::string& name) {
     forms.Push(std::make_shared<WebButtonsForm>());
   } else if (name == "keyboard") {
     forms.Push(game::KeyboardForm::MakeKeyboardForm(0, "名前", "", kKeyboardLength));
-  } else if (!ShowFriendPage(name)) {
-    throw Failure("no form " + name + ": ending, rank, web, keyboard or " + FriendPageNames());
+  } else if (!ShowFriendPage(name) && !ShowOnlineForm(name)) {
+    throw Failure("no form " + name + ": ending, rank, web, keyboard, migration, news, rivals, " +
+                  "ranking or " + FriendPageNames());
   }
 }
 

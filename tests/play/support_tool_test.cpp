@@ -222,6 +222,24 @@ TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
   }
 }
 
+// The title's site key held for five seconds opens the tool over the title; a shorter hold does
+// not.
+TEST(SupportToolTest, TheSiteKeyHeldForFiveSecondsOpensIt) {
+  constexpr int kFramesOfFourSeconds = 120;
+  constexpr int kFramesPastTheFifth = 40;
+  play::NewPlayer game;
+  game.WaitForTopScreen("TitleForm");
+  game.WaitForText("Site");
+  const play::Driver::Point site = *game.FindText("Site");
+  game.MouseDown(site);
+  game.Run(kFramesOfFourSeconds);
+  EXPECT_FALSE(game.IsOpen("SpForm"));
+  game.Run(kFramesPastTheFifth);
+  EXPECT_TRUE(game.IsOnTop("SpForm"));
+  game.MouseUp();
+  EXPECT_TRUE(game.IsOnTop("SpForm")) << "letting go leaves it open";
+}
+
 // Without a support server the upload fails at once and asks whether to try again.
 TEST(SupportToolTest, WithoutASupportServerTheUploadFailsAtOnce) {
   constexpr int kFewFrames = 30;  // the question's window opens in some of them

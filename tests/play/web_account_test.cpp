@@ -26,7 +26,10 @@ struct Attempt {
 
 class WebAccountTest : public testing::Test {
  protected:
-  WebAccountTest() { game_.WaitForTopScreen("TitleForm"); }
+  explicit WebAccountTest(bool realTime = false)
+      : game_({.settings = play::SettingsOf(server_), .realTime = realTime}) {
+    game_.WaitForTopScreen("TitleForm");
+  }
 
   // Starts OpenLoginPage on a worker; `whileOpen` plays the player's part while it waits.
   Attempt OpenLoginPage(const std::function<void()>& whileOpen = [] {}) {
@@ -66,10 +69,18 @@ class WebAccountTest : public testing::Test {
   }
 
   test::LoopbackServer server_{{.stallMillis = 30'000}};
-  play::GameDriver game_{{.settings = play::SettingsOf(server_)}};
+  play::GameDriver game_;
+
+  void LinkThroughThePageAndComeBack();
 };
 
-TEST_F(WebAccountTest, APlayerWhoLogsInOnThePageIsLinkedOnComingBack) {
+// The worker waits beside the frames, as for a player, which the race checks need.
+class WebAccountRealTimeTest : public WebAccountTest {
+ protected:
+  WebAccountRealTimeTest() : WebAccountTest(true) {}
+};
+
+void WebAccountTest::LinkThroughThePageAndComeBack() {
   const fw::String key = PelmoAccount::Key();
   EXPECT_TRUE(std::regex_match(key.Utf8(), std::regex("[0-9a-f]{12}"))) << key.Utf8();
   EXPECT_EQ(PelmoAccount::Key(), key);
@@ -99,6 +110,14 @@ TEST_F(WebAccountTest, APlayerWhoLogsInOnThePageIsLinkedOnComingBack) {
   game_.RunUntil([&] { return read.load(); }, "the worker's read");
   reader.Join();
   EXPECT_EQ(fromWorker, ServerSideId());
+}
+
+TEST_F(WebAccountTest, APlayerWhoLogsInOnThePageIsLinkedOnComingBack) {
+  LinkThroughThePageAndComeBack();
+}
+
+TEST_F(WebAccountRealTimeTest, APlayerWhoLogsInOnThePageIsLinkedOnComingBack) {
+  LinkThroughThePageAndComeBack();
 }
 
 TEST_F(WebAccountTest, AFailedEncryptionPageEndsTheAttemptWithItsCode) {

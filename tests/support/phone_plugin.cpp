@@ -47,3 +47,23 @@ std::shared_ptr<platform::AsyncResult> PhonePlugin::launchBonusFlowAsync(const s
 }
 
 }  // namespace test
+
+namespace test {
+
+int PhonePlugin::createAdView(int /*adSize*/, const std::string& /*unitId*/, bool /*fullscreen*/,
+                              int /*location*/) {
+  return ++adViews;
+}
+
+int PhonePlugin::startInterstitialAd(const std::string& unitId) {
+  adUnits.push_back(unitId);
+  return static_cast<int>(adUnits.size());
+}
+
+int PhonePlugin::getInterstitialAdState(int /*ad*/) {
+  const int state = adStates.front();
+  if (adStates.size() > 1) adStates.erase(adStates.begin());
+  return state;
+}
+
+}  // namespace test

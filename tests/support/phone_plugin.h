@@ -37,6 +37,10 @@ class PhonePlugin : public platform::Plugin {
   // What the install-bonus activity answers: the response code, a message and the packed bonus.
   std::vector<platform::OptionalText> bonusAnswer = {"-2", "", std::nullopt};
   bool clubOpen = false;  // the companion club's screen, which closePelmoClub closes
+  // The states that a full-screen ad reports, one a question; the last one stays.
+  std::vector<int> adStates = {1, 2, 3};
+  bool adViewLoaded = false;
+  int adViewHeight = 0;
 
   // ---- What the game did ----
 
@@ -45,6 +49,12 @@ class PhonePlugin : public platform::Plugin {
     int requestCode = 0;
   };
   std::vector<BonusRequest> bonusRequests;
+  std::vector<platform::Intent> started;
+  std::vector<std::string> adUnits;  // of every full-screen ad made
+  int adShows = 0;
+  int adsReleased = 0;
+  int adViews = 0;  // banner views made and not removed
+  bool adViewStarted = false;
   std::vector<Notification> scheduled;
   std::vector<Cancel> cancels;
   std::vector<bool> backgrounds;
@@ -66,6 +76,20 @@ class PhonePlugin : public platform::Plugin {
   std::shared_ptr<platform::AsyncResult> launchBonusFlowAsync(const std::string& data,
                                                               int requestCode) override;
   bool closePelmoClub() override { return std::exchange(clubOpen, false); }
+  void startActivity(const platform::Intent& intent) override { started.push_back(intent); }
+
+  // ---- Ads ----
+
+  int createAdView(int adSize, const std::string& unitId, bool fullscreen, int location) override;
+  void removeAdView() override { --adViews; }
+  void startAdView(int /*view*/) override { adViewStarted = true; }
+  bool isAdViewStarted(int /*view*/) override { return adViewStarted; }
+  bool isAdViewLoaded(int /*view*/) override { return adViewLoaded; }
+  int getAdViewHeight(int /*view*/) override { return adViewHeight; }
+  int startInterstitialAd(const std::string& unitId) override;
+  int getInterstitialAdState(int ad) override;
+  void showInterstitialAd(int /*ad*/) override { ++adShows; }
+  void releaseInterstitialAd(int /*ad*/) override { ++adsReleased; }
 
   // ---- Boxes and panels: answered at once ----
 

@@ -9,6 +9,8 @@
 // such players with ",". With --option friend.list=TEXT the list answers TEXT as it stands, for
 // replies that the pages themselves never give.
 
+#include <optional>
+
 #include "routes.h"
 
 namespace server {
@@ -33,14 +35,20 @@ int64_t CallerId(const Call& call) {
   return Number(rows[0][0]);
 }
 
-int64_t NumberParam(const std::string& key, const std::string& text) {
+std::optional<int64_t> ParsedNumber(const std::string& text) {
   try {
     size_t used = 0;
     const int64_t number = std::stoll(text, &used);
     if (used == text.size()) return number;
   } catch (const std::exception&) {
   }
-  throw ProtocolError{ERROR_PARAM_NG, key + " is no number"};
+  return std::nullopt;
+}
+
+int64_t NumberParam(const std::string& key, const std::string& text) {
+  const std::optional<int64_t> number = ParsedNumber(text);
+  if (!number) throw ProtocolError{ERROR_PARAM_NG, key + " is no number"};
+  return *number;
 }
 
 int64_t OtherId(const Call& call) { return NumberParam("friendid", call.Param("friendid")); }
@@ -132,11 +140,13 @@ std::string FriendList(const Call& call) {
   return OkReply(list);
 }
 
+// Nobody has an id that is not a number, and the caller does not find himself.
 std::string SearchFriend(const Call& call) {
   const std::scoped_lock lock(call.store.Lock());
   const int64_t caller = CallerId(call);
-  const int64_t other = OtherId(call);
-  return OkReply(other == caller ? "" : WireForm(call, caller, other));
+  const std::optional<int64_t> other = ParsedNumber(call.Param("friendid"));
+  if (!other || *other == caller) return OkReply("");
+  return OkReply(WireForm(call, caller, *other));
 }
 
 std::string ApplyFriend(const Call& call) {

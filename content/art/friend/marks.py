@@ -1,7 +1,7 @@
 """The badges, marks and stage of the friend screen."""
 
 from content.art.shared.badges import burst, symbol
-from content.art.shared.chrome import relief, ribbon
+from content.art.shared.chrome import ribbon
 from content.art.shared.poses import STAND
 from content.art.shared.stage import SPARKLE_FRAMES, heart_prize, sparkle, stage
 from content.art.shared.townsfolk import CUSTOMERS

@@ -13,9 +13,9 @@ TICKS_PER_WAVE = 6
 JUMP_HEIGHTS = (0, 0, 3, 7, 10, 12, 13, 13, 12, 10, 7, 3, 0, 0)  # one a game frame
 
 _TALKING = (TALK, TALK.but(mouth=Mouth.SHUT), TALK.but(nod=(0, 1)), STAND.but(mouth=Mouth.OPEN))
-_CLAPPING = (
-    Pose("across", "across", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING),
-    Pose("out", "out", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING, bob=1),
+_CLAPPING = (  # the hands meet under the chin, then spread wide
+    Pose("mouth", "mouth", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING),
+    Pose("forward", "forward", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING),
 )
 _WAVING = (WAVE, WAVE.but(left="high", bob=1))
 _CROUCHED = CROUCH.but(eyes=Eyes.HAPPY)

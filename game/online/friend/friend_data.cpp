@@ -195,6 +195,12 @@ void FriendData::SetSaveInt(int index, int value) {
   friSave_.ints[index] = value;
 }
 
+// One step under the lock, so that no change made meanwhile on another thread is lost.
+void FriendData::AddToSaveInt(int index, int amount) {
+  const std::scoped_lock lock(lock_);
+  friSave_.ints[index] += amount;
+}
+
 // ---- Play time and bonus ----
 
 // At most one second counts per call, so time while the counter is not called does not count.
@@ -209,7 +215,7 @@ void FriendData::UpdatePlayTime() {
     playTimeBegin_ = now;
   }
   if (playTimeSec_ >= kSecondsPerMinute) {
-    SetSaveInt(FRISAVEI_MINUTE_MY, GetSaveInt(FRISAVEI_MINUTE_MY) + 1);
+    AddToSaveInt(FRISAVEI_MINUTE_MY, 1);
     playTimeSec_ = 0;
   }
   if (NewFriendBonusIsDue() && !IsBonusScreenOpen()) {

@@ -91,6 +91,7 @@ class FriendData {
 
   int GetSaveInt(int index) const;
   void SetSaveInt(int index, int value);
+  void AddToSaveInt(int index, int amount);
 
   // ---- Play time and bonus ----
 

@@ -61,6 +61,7 @@ int DigitCount(int64_t magnitude) {
 // Pages of the friend screen open one above another; only the uppermost shows, so that their
 // texts never lie over each other. A message box shows over its page.
 bool FriendForm::IsCoveredByAnotherPage() const {
+  if (!formMan_) return false;
   const std::vector<FormPtr>& forms = formMan_->Forms();
   const auto self =
       std::ranges::find_if(forms, [this](const FormPtr& form) { return form.get() == this; });

@@ -5,6 +5,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
+#include "framework/app/ui_exception.h"
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
 #include "framework/base/errors.h"
@@ -81,6 +82,9 @@ String SpForm::ErrorText(const std::exception& error) {
   text += from >= 0 ? full.Substring(from) : full;
   if (const auto* connection = dynamic_cast<const ConnectionException*>(&error)) {
     text += String(",") + connection->GetStatus();
+  }
+  if (const auto* drawing = dynamic_cast<const UIException*>(&error)) {
+    text += String(",") + drawing->GetStatus();
   }
   return text;
 }

@@ -69,19 +69,6 @@ Bytes NextBlock(InputStream& in) {
   return block ? *block : Bytes();
 }
 
-// Loading merges whatever an image holds and stops where it says, so that saves of other versions
-// load: eight bytes of 0xFF announce -1 sections and load as nothing at all. A record that is to
-// replace a save must therefore also be one whole image of at least one section.
-void CheckWholeImage(const Bytes& record) {
-  ByteArrayInputStream in(record);
-  const int sections = StreamUtil::ReadInt(in);
-  if (sections < 1) throw IOException("A record holds no sections: " + String::ValueOf(sections));
-  in.SetPosition(0);
-  Property image;
-  image.Load(in);
-  if (in.Available() > 0) throw IOException("A record goes on after its image ends.");
-}
-
 // Loading is the test of a record: a cut or garbled one throws.
 void CheckLoads(const Bytes& record, int recordId) {
   if (record.IsEmpty()) return;

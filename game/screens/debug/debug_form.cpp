@@ -6,7 +6,6 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
-#include "framework/media/text_layout.h"
 #include "framework/surface/touch_option.h"
 #include "game/building/tenant.h"
 #include "game/core/app_data.h"
@@ -31,12 +30,11 @@ constexpr int kScrollBarGap = 50;
 constexpr int kScrollBarX = 8;  // from the right edge
 constexpr int kScrollBarTop = 10;
 constexpr int kScrollBarWidth = 3;
-constexpr int kListTop = 10;
 constexpr int kLabelX = 20;
 constexpr int kValueX = 150;
 constexpr int kValueWidth = 70;
-constexpr int kValueHeight = 2 * DebugForm::LINE_HEIGHT;
-constexpr int kValueLineSpace = 1;
+constexpr int kColumnGap = 4;
+constexpr int kSmallestFontSize = 6;
 constexpr int kCursorX = 5;
 constexpr int kLeftArrowX = 140;
 constexpr int kRightArrowX = 220;
@@ -60,6 +58,19 @@ constexpr int kLayoutForwardKey = 25;
 constexpr std::array<int, DebugForm::kPageCount> kPageRowCounts = {
     DebugForm::MAIN_MAX,  DebugForm::EVENT_MAX, DebugForm::CHARA_MAX,
     DebugForm::PAGE3_MAX, DebugForm::PAGE4_MAX, DebugForm::PAGE5_MAX};
+
+// A text wider than its column is drawn in a smaller size, on one line, so that it neither runs
+// into the next column nor wraps onto the row below.
+void DrawFitting(Graphics& g, const String& text, int x, int y, int width) {
+  int size = kFontSize;
+  while (size > kSmallestFontSize && g.StringWidth(text) > width) {
+    if (size < kFontSize) g.PopFont();
+    g.PushFont(--size);
+  }
+  g.DrawString(text, x, static_cast<float>(y + (kFontSize - size) / 2), Graphics::ANCHOR_DEFAULT,
+               Graphics::WHITE);
+  if (size < kFontSize) g.PopFont();
+}
 
 }  // namespace
 
@@ -272,7 +283,8 @@ void DebugForm::DrawScroll(Graphics& g, int num, int showMax, int selectValueTyp
 void DebugForm::DrawRows(Graphics& g) {
   g.SetColor(Graphics::WHITE);
   const std::vector<ItemData> rows = PageText(nowpage_);
-  for (int i = 0; i + scrollValue_ < static_cast<int>(rows.size()); ++i) {
+  const int shown = GetScrollShowMax();
+  for (int i = 0; i < shown && i + scrollValue_ < static_cast<int>(rows.size()); ++i) {
     const int row = i + scrollValue_;
     DrawRow(g, row, kListTop + LINE_HEIGHT * i, rows[row]);
   }
@@ -280,10 +292,13 @@ void DebugForm::DrawRows(Graphics& g) {
 
 void DebugForm::DrawRow(Graphics& g, int row, int y, const ItemData& item) {
   const int width = GameView::GetInstance().GetGameWidth();
-  g.DrawString(item.text_, kLabelX, static_cast<float>(y), Graphics::ANCHOR_DEFAULT,
-               Graphics::WHITE);
-  TextLayout::Draw(g, item.value_, kValueX, static_cast<float>(y), kValueWidth, kValueHeight,
-                   Graphics::WHITE, kValueLineSpace, Graphics::ANCHOR_DEFAULT);
+  if (item.value_.IsEmpty()) {
+    g.DrawString(item.text_, kLabelX, static_cast<float>(y), Graphics::ANCHOR_DEFAULT,
+                 Graphics::WHITE);
+  } else {
+    DrawFitting(g, item.text_, kLabelX, y, kValueX - kLabelX - kColumnGap);
+    DrawFitting(g, item.value_, kValueX, y, kValueWidth);
+  }
   const bool chosen = row == select_;
   if (chosen)
     g.DrawString("☆", kCursorX, static_cast<float>(y), Graphics::ANCHOR_DEFAULT, Graphics::WHITE);

@@ -2,8 +2,11 @@
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
+#include "framework/base/log.h"
+#include "framework/promotion/interstitial_ad.h"
 #include "game/core/app_data.h"
 #include "game/core/lib.h"
+#include "game/online/tapjoy_form.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/sub_form.h"
 #include "game/screens/runtime/sub_form_dialog.h"
@@ -88,7 +91,7 @@ void SubForm::UpdateOfferWall() {
   if (!opened) {
     Guarded("SubForm::UpdateOfferWall", [] {
       SaveBeforeLeaving();
-      // TODO(online): TapjoyForm::ShowOfferwall.
+      TapjoyForm::ShowOfferwall();
     });
   }
   Pop();
@@ -104,10 +107,17 @@ void SubForm::ThreadStart(int type) {
 
 void SubForm::Run() {
   if (threadType_ != THTYPE_INTERSTITIAL_AD) return;
-  const bool shown = false;  // TODO(online): load and show an InterstitialAd with an empty unit id.
-  if (shown) return;
-  app_->RunOnUiThread(
-      [this] { Push(MakeNotice("通信に失敗しました。電波状況のいい所でやり直して下さい。")); });
+  InterstitialAd ad;
+  try {
+    ad.SetAdUnitId("");
+    ad.Load();
+    ad.Show();
+  } catch (const std::exception& error) {
+    Log::Info("SubForm interstitial", error);
+    app_->RunOnUiThread(
+        [this] { Push(MakeNotice("通信に失敗しました。電波状況のいい所でやり直して下さい。")); });
+  }
+  ad.Dispose();
 }
 
 void SubForm::InitShareWindow() {

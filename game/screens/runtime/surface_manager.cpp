@@ -6,7 +6,9 @@
 #include "framework/base/jthread.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/storage.h"
+#include "framework/promotion/ad_mob_view.h"
 #include "game/core/app_data.h"
+#include "game/online/game_banner.h"
 #include "game/online/pelmo_service.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -62,7 +64,7 @@ void SurfaceManager::Setup() {
   Guarded("SurfaceManager::Setup", LoadSurfaceImages);
   instance_->surfaceList_.AddElement(&GameView::GetInstance());
   instance_->surfaceList_.AddElement(&GamePad::GetInstance());
-  // TODO(online): add GameBanner as the third surface.
+  instance_->surfaceList_.AddElement(&GameBanner::GetInstance());
 }
 
 // Measured against the orientation: a landscape screen is wide when it is taller than broad.
@@ -87,7 +89,17 @@ void SurfaceManager::AdjustSurfaceLayout() {
   const int height = Canvas::GetInstance().GetHeight2();
   PlaceView(width, height);
   Place(pad, {0, 0, width, height});
-  // TODO(online): place GameBanner under the screen, as high as the ad and as wide as the window.
+  PlaceBanner(width, height);
+}
+
+// Below the area of the game: off the screen while banner ads are off.
+void SurfaceManager::PlaceBanner(int screenWidth, int screenHeight) const {
+  const int adHeight = AdMobView::GetAdHeight();
+  const bool adsTakeRoom =
+      Config::ADMOB_ENABLE &&
+      (screenWidth >= screenHeight || Config::AD_SIZE == static_cast<int>(AdSize::SMART_BANNER));
+  const int top = adsTakeRoom ? screenHeight - adHeight : screenHeight;
+  Place(GameBanner::GetInstance(), {0, top, screenWidth, adHeight});
 }
 
 // On a tall screen the view is as wide as the logical screen, and stands on the bottom edge.

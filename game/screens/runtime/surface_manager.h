@@ -27,6 +27,7 @@ class SurfaceManager : public SurfaceManagerBase {
 
  private:
   void PlaceView(int screenWidth, int screenHeight) const;
+  void PlaceBanner(int screenWidth, int screenHeight) const;
 
   static bool IsScreenWide();
 

@@ -128,7 +128,13 @@ TEST(BridgeTest, ClosingTheWindowEndsABoxAndStillReachesTheFrameLoop) {
 
   window.Post({.type = EventType::KeyDown, .key = platform::Key::Right});
   window.Post({.type = EventType::KeyDown, .key = platform::Key::Return});
+  EXPECT_EQ(plugin.showDialog(plugin.kYesNoCancel, "", "", "a,b,c"), plugin.kYes)
+      << "own captions answer in their order";
+  window.Post({.type = EventType::KeyDown, .key = platform::Key::Return});
   EXPECT_EQ(plugin.showDialog(plugin.kYesNoCancel, "", "", "a,b,c"), plugin.kCancel);
+  window.Post({.type = EventType::Close});
+  EXPECT_EQ(plugin.showDialog(plugin.kYesNoCancel, "", "", "a,b,c"), 0) << "closed: no answer";
+  EXPECT_EQ(window.NextEvent().value().type, EventType::Close);
 }
 
 TEST(BridgeTest, NothingInATextBecomesPartOfACommandOrALink) {

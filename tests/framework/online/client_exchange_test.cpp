@@ -95,6 +95,11 @@ TEST_F(ClientExchange, GameDataRowsAreStoredFetchedSearchedAndRanked) {
   EXPECT_EQ(back.GetInteger("v0"), 40);
   EXPECT_EQ(back.GetString("d0"), "abcabcabcabcabcabc");
   EXPECT_FALSE(Client().ConnectGameData(GameDataRecord(self, 9, "v0", false)).Exist());
+  const auto both = Client().ConnectGameData(std::vector<GameDataRecord>{
+      GameDataRecord(7, 1, "s0", false), GameDataRecord(self, 1, "s0", false)});
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].GetString("s0"), "Bo") << "each row goes to the record that asked for it";
+  EXPECT_EQ(both[1].GetString("s0"), "O'Hara");
   EXPECT_EQ(Client().ConnectGameDataNumbers(nullptr), std::vector<int>{1});
 
   const auto found = Client().ConnectGameDataSearch("friendid, number, v0", nullptr, "DESC", "v0",
@@ -121,12 +126,16 @@ TEST_F(ClientExchange, ScoresGiftsMigrationsPushesAndPacks) {
 
   const String code =
       *Client().ConnectMigrationStart(*PelmoBase::Compress(Utf8Bytes(String(u'x', 300)), true));
-  EXPECT_EQ(Client().ConnectMigrationState(code), 1);
+  EXPECT_EQ(Client().ConnectMigrationState(code), 0) << "waiting";
   EXPECT_EQ(*Client().ConnectMigrationRead(code), Utf8Bytes(String(u'x', 300)));
-  EXPECT_EQ(Client().ConnectMigrationCheck(code, 0), Client().GetUserIdInt());
+  EXPECT_EQ(Client().ConnectMigrationCheck(code, Client().GetUserIdInt()),
+            std::stoll(One("SELECT kept FROM migrations")));
+  EXPECT_EQ(Client().ConnectMigrationCheck(code, Client().GetUserIdInt() + 1), -1) << "not theirs";
   EXPECT_EQ(Client().ConnectMigrationComplete(code), 1);
-  EXPECT_EQ(Client().ConnectMigrationCheck(code, 0), -1);
-  EXPECT_EQ(Client().ConnectMigrationCancel(code), 0);
+  EXPECT_EQ(Client().ConnectMigrationState(code), 1) << "taken";
+  EXPECT_THROW(Client().ConnectMigrationRead(code), PelmoException) << "taken once only";
+  EXPECT_EQ(Client().ConnectMigrationCancel(code), -1);
+  EXPECT_EQ(Client().ConnectMigrationState(code), -1) << "gone";
 
   Client().ConnectNotificationRegist("push-1");
   Client().ConnectNotificationSend("7", "hello", "k");

@@ -6,6 +6,7 @@
 #include "framework/base/config.h"
 #include "framework/base/settings.h"
 #include "framework/codec/streams.h"
+#include "game/online/friend/friend_form.h"
 #include "game/online/friend/my_friend.h"
 #include "platform/engine/clock.h"
 #include "tests/support/byte_literals.h"
@@ -215,6 +216,29 @@ TEST(FriendTexts, TheInviteEndsWithTheLinkOfTheSite) {
   EXPECT_TRUE(friends.INTRODUCTION_TEXT.Contains("<0>"));
   EXPECT_TRUE(friends.INTRODUCTION_TEXT.EndsWith(
       "http://site.test/friend/?gm=" + String::ValueOf(Config::PID) + "&dl=store"));
+}
+
+// Without a name the screen asks for one first, and keeps the player it was opened about.
+TEST(FriendScreenChoice, FollowsTheRegistrationAndThePlayer) {
+  const Friend bo("7", "Bo", Friend::STATE_FRIEND, 0, 0);
+  MyFriend friends;
+  const struct {
+    const char* name;
+    std::optional<Friend> other;
+    int type;
+    bool carriesHim;
+  } cases[] = {
+      {"", std::nullopt, FriendForm::TYPE_INPUT_NAME, false},
+      {"", bo, FriendForm::TYPE_INPUT_NAME, true},
+      {"Ann", std::nullopt, FriendForm::TYPE_FRIEND_LIST, false},
+      {"Ann", bo, FriendForm::TYPE_APPLY, true},
+  };
+  for (const auto& c : cases) {
+    friends.SetFriendName(c.name);
+    const std::shared_ptr<FriendForm> form = friends.GetCurrentForm(c.other);
+    EXPECT_EQ(form->GetType(), c.type) << c.name;
+    EXPECT_EQ(form->friend_.has_value(), c.carriesHim) << c.name;
+  }
 }
 
 class FriendGradation : public fw::test::ScreenTest {

@@ -253,7 +253,9 @@ TEST_F(FriendServer, ARegistrationSendsOnlyWhatItHas) {
   ann_.Do([](FriendData& f) { f.CgiRegistFriend("Annie", -1); });
   EXPECT_EQ(server_.Query("SELECT name, minutes FROM friend_players"),
             (std::vector<std::vector<std::string>>{{"Annie", "40"}}));
-  EXPECT_FALSE(ann_.Do([](FriendData& f) { return f.CgiSearchFriend("99"); }).has_value());
+  for (const char* nobody : {"99", "Bob"}) {
+    EXPECT_FALSE(ann_.Do([&](FriendData& f) { return f.CgiSearchFriend(nobody); }).has_value());
+  }
   EXPECT_FALSE(
       ann_.Do([&](FriendData& f) { return f.CgiSearchFriend(ann_.FriendId()); }).has_value());
 }

@@ -1,0 +1,156 @@
+#include "game/online/news_board.h"
+
+#include "framework/app/canvas.h"
+#include "framework/base/errors.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/language/pelmo_text.h"
+#include "framework/media/image.h"
+#include "framework/media/text_layout.h"
+#include "game/core/app_data.h"
+#include "game/online/news_form.h"
+#include "game/online/online_view.h"
+
+namespace game {
+namespace {
+
+constexpr int kWindowWidth = 230;
+constexpr int kWindowHeight = 196;
+constexpr WindowOptions kWindowOptions{.sideSpace = 6,
+                                       .topSpace = 6,
+                                       .bottomSpace = 6,
+                                       .barArwSpace = -1,
+                                       .flag = MyFormBase::WNDFLAG_BOX,
+                                       .page = 0,
+                                       .pageMax = -1};
+constexpr int kInk = Graphics::GetColorOfRGB(30, 30, 30);
+constexpr int kHeadInk = Graphics::GetColorOfRGB(20, 90, 100);
+constexpr int kPad = 4;
+constexpr int kBannerMaxHeight = 80;
+constexpr int kHeadHeight = 16;
+constexpr int kBodyLineSpace = 3;
+constexpr int kLinkHeight = 16;
+constexpr int kFramesPerDot = 20;
+constexpr int kMostDots = 4;
+
+constexpr const char* kTitle = "お知らせ";
+constexpr const char* kLoading = "読込中";
+constexpr const char* kNoNews = "表示できるお知らせはありません";
+constexpr const char* kOpenLink = "くわしく見る";
+
+const NewsForm& News() { return NewsForm::GetInstance(); }
+
+}  // namespace
+
+bool NewsBoard::Init() {
+  MyFormBase::Init();
+  MyFormBase::SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
+  NewsForm::GetInstance();
+  loading_.store(true, std::memory_order_release);
+  const auto self = std::static_pointer_cast<NewsBoard>(shared_from_this());
+  worker_ = JThread([self] { self->Run(); });
+  worker_.Start();
+  return true;
+}
+
+// A broken list or picture is shown as no news; the message says what went wrong.
+void NewsBoard::Run() {
+  try {
+    NewsForm::GetInstance().GetNewsData();
+  } catch (const std::exception& error) {
+    failure_ = ExceptionText(error);
+  }
+  loading_.store(false, std::memory_order_release);
+}
+
+int NewsBoard::PageCount() const {
+  if (IsLoading() || !News().isNewsActive()) return 0;
+  return News().GetUrlList()->Length();
+}
+
+bool NewsBoard::Update() {
+  MyFormBase::Update();
+  if (AppData::IsPushSoftLabel(SoftLabel::MODORU)) {
+    Pop();
+    return true;
+  }
+  if (PageCount() == 0) return true;
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT)) TurnPage(-1);
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) TurnPage(1);
+  if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) OpenLink();
+  return true;
+}
+
+void NewsBoard::TurnPage(int by) {
+  const int count = PageCount();
+  page_ = (page_ + by + count) % count;
+}
+
+void NewsBoard::OpenLink() {
+  const String& link = (*News().GetUrlList())[page_];
+  if (!link.IsEmpty()) canvas_->OpenBrowser(link);
+}
+
+void NewsBoard::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  const online_view::Origin origin = online_view::CentredBox(online_view::Logical());
+  g.SetOrigin(static_cast<float>(origin.x), static_cast<float>(origin.y));
+  const ScopeExit backToTheCorner([&g] { g.SetOrigin(0, 0); });
+  if (!Active()) return;
+  WindowOptions options = kWindowOptions;
+  options.page = page_;
+  options.pageMax = PageCount() > 0 ? PageCount() : -1;
+  const WindowMetrics window =
+      DrawWindow(g, kWindowWidth, kWindowHeight, PelmoText::LT(kTitle), options);
+  if (IsLoading()) {
+    return DrawNotice(g, window,
+                      PelmoText::LT(kLoading) + String(u'.', draw_ / kFramesPerDot % kMostDots));
+  }
+  if (PageCount() == 0) {
+    return DrawNotice(g, window, failure_.IsEmpty() ? PelmoText::LT(kNoNews) : failure_);
+  }
+  DrawItem(g, window);
+}
+
+void NewsBoard::DrawNotice(Graphics& g, const WindowMetrics& window, const String& text) {
+  const Rectangle& box = window.box;
+  TextLayout::Draw(g, text, static_cast<float>(box.left + kPad), static_cast<float>(box.top + kPad),
+                   static_cast<float>(window.BoxWidth() - 2 * kPad),
+                   static_cast<float>(window.BoxHeight() - 2 * kPad), kInk, kBodyLineSpace,
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+// The banner keeps its shape within the box's width and at most kBannerMaxHeight.
+void NewsBoard::DrawItem(Graphics& g, const WindowMetrics& window) {
+  const Rectangle& box = window.box;
+  const int width = window.BoxWidth() - 2 * kPad;
+  int y = box.top + kPad;
+  if (const ImagePtr& banner = (*News().GetBnrImgList())[page_]) {
+    const float scale =
+        std::min(static_cast<float>(width) / static_cast<float>(banner->GetWidth()),
+                 static_cast<float>(kBannerMaxHeight) / static_cast<float>(banner->GetHeight()));
+    const float w = static_cast<float>(banner->GetWidth()) * scale;
+    const float h = static_cast<float>(banner->GetHeight()) * scale;
+    const float left =
+        static_cast<float>(box.left) + (static_cast<float>(window.BoxWidth()) - w) / 2;
+    g.DrawScaledImage(banner, left, static_cast<float>(y), w, h, 0, 0, banner->GetWidth(),
+                      banner->GetHeight());
+    y += static_cast<int>(h) + kPad;
+  }
+  g.SetColor(kHeadInk);
+  g.DrawString((*News().GetBnrIntroList())[page_], static_cast<float>(box.left + kPad),
+               static_cast<float>(y));
+  y += kHeadHeight;
+  const bool hasLink = !(*News().GetUrlList())[page_].IsEmpty();
+  const int bodyHeight = box.bottom - y - (hasLink ? kLinkHeight : 0);
+  TextLayout::Draw(g, (*News().GetIntroList())[page_], static_cast<float>(box.left + kPad),
+                   static_cast<float>(y), static_cast<float>(width), static_cast<float>(bodyHeight),
+                   kInk, kBodyLineSpace, Graphics::ANCHOR_LEFT | Graphics::ANCHOR_TOP);
+  if (hasLink) {
+    DrawCommand(g, PelmoText::LT(kOpenLink), (box.left + box.right) / 2,
+                box.bottom - kLinkHeight + 2, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_TOP, true,
+                true);
+  }
+}
+
+}  // namespace game
