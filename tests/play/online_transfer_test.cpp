@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 using game::App;
 using game::AppData;
 
+// Long enough for a busy machine, where nothing is made to stall.
+constexpr int kPatientMillis = 10'000;
+
 std::string SettingsOf(const test::LoopbackServer& server) {
   std::string text;
   for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
@@ -83,7 +86,7 @@ void DeclineTheError(play::Driver& game) {
 }
 
 TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStartsAgainWithIt) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
   InChild([&] {
     play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
@@ -135,7 +138,7 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::LoopbackServer server;
+    test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
     const test::TempFolder data;
     InChild([&] {
       play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -156,7 +159,7 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
 
 // The state poll and the cancel run on screens of their own, which close when they have done.
 TEST(OnlineTransferTest, ASentGameIsPolledAndCancelledByScreensThatCloseThemselves) {
-  test::LoopbackServer server;
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   InChild([&] {
     play::GameDriver game({.settings = SettingsOf(server)});
     game.WaitForTopScreen("TitleForm");
@@ -250,7 +253,8 @@ TEST(OnlineTransferTest, TheNewsShowsTheServersItemsAndKeepsThemForWhenItCannotB
       {.arguments = {"--option",
                      "news.list=sale.png#Ten floors of bargains.#Spring sale#|"
                      "fair.png#Growers in the hall.#Growers fair#",
-                     "--option", "news.images=" + pictures.Path()}});
+                     "--option", "news.images=" + pictures.Path()},
+       .requestTimeoutMillis = kPatientMillis});
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -280,7 +284,8 @@ TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {
   WritePicture(fs::path(pictures.Path()) / "sale.png", 40, 10);
   test::LoopbackServer server(
       {.arguments = {"--option", "news.list=sale.png#Fine.#Spring sale#|../../sale.png#Bad.#Bad#",
-                     "--option", "news.images=" + pictures.Path()}});
+                     "--option", "news.images=" + pictures.Path()},
+       .requestTimeoutMillis = kPatientMillis});
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -295,7 +300,7 @@ TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {
 }
 
 TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
   const test::TempFolder second;
   InChild([&] {
