@@ -16,6 +16,7 @@
 #include "game/online/news_board.h"
 #include "game/online/pelmo_service.h"
 #include "platform/engine/picture.h"
+#include "platform/engine/preferences.h"
 #include "tests/play/new_player.h"
 #include "tests/play/online_words.h"
 #include "tests/play/own_process.h"
@@ -118,6 +119,47 @@ TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStar
     EXPECT_TRUE(App().Save().GetString(game::SAVES::NAME).StartsWith("Alpha"));
   });
   EXPECT_EQ(server.Query("SELECT state FROM migrations")[0][0], "1") << "taken";
+}
+
+// Both installations are signed in to one web account, as the account's own pages would leave
+// them; the second is offered the first one's game without typing its code.
+TEST(OnlineTransferTest, AGameSentUnderAWebAccountIsOfferedToTheSameAccountElsewhere) {
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
+  const auto signIn = [] { platform::preferences::Set("USR_OBJ_ID", std::string("account-1")); };
+  const test::TempFolder first;
+  InChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+    signIn();
+    StartAStore(game, "Alpha");
+    play::ShowOnlineForm("migration");
+    game.WaitForTopScreen("MigrationForm");
+    game.Click("Send my game");
+    game.WaitUntilClosed("MigrationForm");
+  });
+  EXPECT_EQ(server.Query("SELECT account FROM migration_links"),
+            (std::vector<std::vector<std::string>>{{"account-1"}}));
+
+  const test::TempFolder second;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = second.Path(), .settings = SettingsOf(server)});
+    game.WaitForTopScreen("TitleForm");
+    signIn();
+    SendFromAnotherDevice(fw::Bytes());  // signs the installation in, as the check needs
+    const auto screen = game::MigrationForm::CreateMigration();
+    AppData::Push(screen);
+    game.WaitForText("Receive a game");
+    for (int waited = 0; screen->ThreadState() != game::MigrationForm::THSTATE_NONE; ++waited) {
+      ASSERT_LT(waited, play::Driver::kPatienceFrames);
+      game.Run();
+    }
+    EXPECT_GT(screen->LinkedTimeStamp(), 0);
+    game.Answer("Yes");
+    game.Answer("OK");
+    game.Click("Receive a game");
+    game.WaitForScreen("BootForm");
+    game.WaitForTopScreen("TitleForm");
+    EXPECT_TRUE(App().GetSysString(game::SYSSAVES::SAVE1_NAME).StartsWith("Alpha"));
+  });
 }
 
 // The data under a code is sent as another installation might have sent it; each must leave
