@@ -145,7 +145,7 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
 void ApplyTo(play::Driver& game, const char* name, const std::string& friendId) {
   Register(game, name, 10);
   SearchFor(game, friendId);
-  game.Click("Send request");
+  game.Click("Apply");
   game.WaitForText("A friend request was sent to");
 }
 
