@@ -1,5 +1,6 @@
 """Poppy the guide and Milo, who talk, clap, wave and jump beside the online reports."""
 
+from content.art.shared.figures import Figure
 from content.art.shared.poses import *
 from content.art.shared.staff import CLERKS, GUIDE
 from tools.artkit import *
@@ -26,19 +27,19 @@ def facing(drawing: Canvas, rightwards: bool) -> Canvas:
     return drawing.mirrored() if rightwards else drawing
 
 
-def talking(who, rightwards: bool) -> Frames:
+def talking(who: Figure, rightwards: bool) -> Frames:
     return hold([facing(who.sprite(pose), rightwards) for pose in _TALKING], TICKS_PER_WORD)
 
 
-def clapping(who, rightwards: bool) -> Frames:
+def clapping(who: Figure, rightwards: bool) -> Frames:
     return hold([facing(who.sprite(pose), rightwards) for pose in _CLAPPING], TICKS_PER_CLAP)
 
 
-def waving(who, rightwards: bool) -> Frames:
+def waving(who: Figure, rightwards: bool) -> Frames:
     return hold([facing(who.sprite(pose), rightwards) for pose in _WAVING], TICKS_PER_WAVE)
 
 
-def jumping(who) -> Frames:
+def jumping(who: Figure) -> Frames:
     """Frame 0 stands still; the rest are one leap, crouching before it and after it."""
     still = place(who.sprite(STAND))
     crouched = place(who.sprite(_CROUCHED))
