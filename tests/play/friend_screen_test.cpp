@@ -141,6 +141,69 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
   });
 }
 
+// Registers the name, searches the player of that ID and sends him a request.
+void ApplyTo(play::Driver& game, const char* name, const std::string& friendId) {
+  Register(game, name, 10);
+  SearchFor(game, friendId);
+  game.Click("Apply");
+  game.WaitForText("A friend request was sent to");
+}
+
+// Bravo has two applicants: he refuses Alpha, the approve page offers Charlie next, he approves
+// him and then removes him again. Each page closes only after the lists were fetched again, so
+// the list below shows every change at once, and the server holds no link in the end.
+TEST(FriendScreenTest, RefusingAndRemovingShowInTheListAtOnce) {
+  test::LoopbackServer server(kPatient);
+  const test::TempFolder alpha;
+  const test::TempFolder bravo;
+  const test::TempFolder charlie;
+  const std::string bravoId = alpha.Path() + "/bravo-id";
+
+  InChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+    Register(game, "Bravo", 95);
+    WriteText(bravoId, game::PelmoService::GetInstance().GetFriendId().Utf8());
+  });
+  InChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+    ApplyTo(game, "Alpha", ReadText(bravoId));
+  });
+  InChild([&] {
+    play::GameDriver game({.dataFolder = charlie.Path(), .settings = SettingsOf(server)});
+    ApplyTo(game, "Charlie", ReadText(bravoId));
+  });
+  InChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+    OpenFriendScreen(game);
+    game.WaitForText("+1 more");
+    game.Click("Alpha");
+    game.WaitForText("Approve");
+    game.Click("Refuse");
+    game.WaitForTopScreen("FriendForm:8");
+    game.Click("Refuse");
+    game.WaitForText("Charlie");  // the approve page, now about the other applicant
+    EXPECT_TRUE(game.IsOnTop("FriendForm:6"));
+    game.Click("Approve");
+    game.WaitForText("You approved");
+    game.Run(game::FriendForm::PLAY_BONUS_END_FRAME);
+    game.Click("You approved");
+    game.WaitUntilClosed("FriendForm:6");
+    EXPECT_FALSE(game.Shows("sent you a request."));
+    EXPECT_FALSE(game.Shows("Alpha"));
+
+    game.Click("Charlie");
+    game.WaitForTopScreen("FriendForm:8");
+    game.Click("Delete");
+    game.WaitForText("Remove this friend?");
+    game.Click("Delete");
+    game.WaitUntilClosed("FriendForm:9");
+    game.WaitForTopScreen("FriendForm:2");
+    EXPECT_FALSE(game.Shows("Charlie"));
+  });
+  EXPECT_TRUE(server.Query("SELECT applicant FROM friend_requests").empty());
+  EXPECT_TRUE(server.Query("SELECT a FROM friendships").empty());
+}
+
 // A report above the page, answered, leaves the page on top and taking keys again.
 void AnswerTheReport(play::Driver& game, int pageType) {
   const auto reportShows = [&] {
