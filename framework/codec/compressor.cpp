@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/base/config.h"
+#include "framework/base/jsystem.h"
+#include "framework/base/log.h"
 #include "framework/codec/stream_util.h"
 
 namespace fw::Compressor {
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int kByteValues = 256;
 constexpr int kHeaderBits = 32;
+constexpr int kHeaderBytes = kHeaderBits / 8;
 constexpr int kFirstBufferBytes = 1024;
 // 256 values need at most 255 levels below the root; a deeper tree was never written by Compress.
 constexpr int kDeepestTree = 256;
@@ -168,17 +172,34 @@ const Node& Child(const Node& node, int bit) {
   return *node.right;
 }
 
+// The time a step took, in the debug log when the compressor's timing is wanted.
+void LogTiming(const char* label, int64_t since) {
+  if (!Config::PRINT || !Config::LOG_COMPRESS) return;
+  Log::Info(String(label) + (JSystem::CurrentTimeMillis() - since));
+}
+
+// A header cut short is as much a run past the data as bits cut short.
+int ReadBitCount(const Bytes& data) {
+  if (data.Length() < kHeaderBytes) ThrowBadIndex(data.Length(), kHeaderBytes);
+  ByteArrayInputStream header(data);
+  return StreamUtil::ReadInt(header);
+}
+
 }  // namespace
 
 Bytes Compress(const Bytes& data) {
   if (data.IsEmpty()) return data;
+  const int64_t start = JSystem::CurrentTimeMillis();
   Tree tree;
   std::array<Node*, kByteValues> leaves{};
   const Node* root = BuildTree(tree, data, leaves);
+  LogTiming("符号化時間=", start);
 
+  const int64_t codingStart = JSystem::CurrentTimeMillis();
   BitWriter bits;
   WriteNode(bits, *root);
   for (const uint8_t byte : data) WriteCode(bits, *leaves[byte]);
+  LogTiming("圧縮時間=", codingStart);
 
   ByteArrayOutputStream out;
   StreamUtil::WriteInt(out, bits.BitCount());
@@ -193,8 +214,8 @@ std::optional<Bytes> Compress(const std::optional<Bytes>& data) {
 
 Bytes Expand(const Bytes& data) {
   if (data.IsEmpty()) return data;
-  ByteArrayInputStream header(data);
-  const int64_t end = static_cast<int64_t>(StreamUtil::ReadInt(header)) + kHeaderBits;
+  const int64_t start = JSystem::CurrentTimeMillis();
+  const int64_t end = static_cast<int64_t>(ReadBitCount(data)) + kHeaderBits;
 
   Tree tree;
   BitReader bits(data);
@@ -205,6 +226,7 @@ Bytes Expand(const Bytes& data) {
     while (node->left) node = &Child(*node, bits.ReadBit());
     out.Write(node->value);
   }
+  LogTiming("解凍時間=", start);
   return out.ToByteArray();
 }
 

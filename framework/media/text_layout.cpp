@@ -27,6 +27,9 @@ TextLayout::TextLayout(bool autoScale, bool localizeFontEnable)
   Init();
 }
 
+// A Japanese line never begins with a full stop or a comma: they hang past its end.
+constexpr bool kHangsPunctuation = true;
+
 void TextLayout::Init() {
   font_ = Font();
   color_ = Graphics::BLACK;
@@ -37,7 +40,7 @@ void TextLayout::Init() {
   frame_ = 0;
   draw_ = 0;
   textCheckSize_ = 0;
-  format_ = false;
+  format_ = kHangsPunctuation;
   multiLine_ = true;
   adjustFontSize_ = false;
   Clear();

@@ -164,7 +164,7 @@ class TextLayout {
   int draw_ = 0;
   int textCheckSize_ = 0;
   bool flushed_ = false;
-  bool format_ = false;
+  bool format_ = true;
   bool autoScale_ = false;
   bool multiLine_ = true;
   bool localizeFontEnable_ = true;

@@ -24,6 +24,7 @@ namespace fw {
 namespace {
 
 constexpr int kPollMillis = 10;
+constexpr int64_t kNanosPerMilli = 1'000'000;
 constexpr int kRetryPauseMillis = 500;
 constexpr int kLengthBytes = 4;
 constexpr int kStatusBytes = 2;
@@ -82,6 +83,28 @@ struct HttpObject::Exchange {
   std::optional<Bytes> body;
   bool check = false;
   bool split = false;
+};
+
+// How long a request may take: a reply is late only once the time-out has passed on the game's
+// clock and on the machine's. Under the real clock the two agree; under a test's stepped clock
+// neither alone can tell a slow server from a stalled one.
+struct HttpObject::ReplyWait {
+  int64_t gameStartMillis = 0;
+  int64_t machineStartNanos = 0;
+  int timeoutMillis = 0;
+
+  static ReplyWait Begin(int timeoutMillis) {
+    return {.gameStartMillis = JSystem::CurrentTimeMillis(),
+            .machineStartNanos = platform::MachineMonotonicNanos(),
+            .timeoutMillis = timeoutMillis};
+  }
+
+  bool IsOver() const {
+    const int64_t gameMillis = JSystem::CurrentTimeMillis() - gameStartMillis;
+    const int64_t machineMillis =
+        (platform::MachineMonotonicNanos() - machineStartNanos) / kNanosPerMilli;
+    return gameMillis >= timeoutMillis && machineMillis >= timeoutMillis;
+  }
 };
 
 HttpObject::HttpObject(bool retryEnable) : retryEnable_(retryEnable) {}
@@ -147,8 +170,7 @@ Array<Bytes> HttpObject::ConnectOnce(const String& url, const std::optional<Byte
   if (Config::TRACE_URL && Config::PRINT) Log::Info("[URL] " + exchange.url);
   if (exchange.body && Config::POST_MARK) exchange.body = WithPostMark(*exchange.body);
   Mark(2);
-  const int64_t startMillis = JSystem::CurrentTimeMillis();
-  const int timeoutMillis = ServerSettings::RequestTimeoutMillis();
+  const ReplyWait wait = ReplyWait::Begin(ServerSettings::RequestTimeoutMillis());
   try {
     if (!Config::INTERNET) throw Exception(kInternetOffText);
     // Without a server there is nothing to wait for, and nobody to ask about trying again.
@@ -157,9 +179,9 @@ Array<Bytes> HttpObject::ConnectOnce(const String& url, const std::optional<Byte
     }
     Start(exchange);
     Mark(3);
-    while (!PollFinished(startMillis, timeoutMillis)) {
+    while (!PollFinished(wait)) {
       Mark(4);
-      JThread::Sleep(kPollMillis);
+      platform::PauseForOutside(kPollMillis);
     }
     Mark(4);
     Mark(5);
@@ -200,10 +222,10 @@ void HttpObject::Start(const Exchange& exchange) {
   if (!interrupted_) http_ = std::move(request);
 }
 
-bool HttpObject::PollFinished(int64_t startMillis, int timeoutMillis) {
+bool HttpObject::PollFinished(const ReplyWait& wait) {
   const std::scoped_lock lock(mutex_);
   if (!http_ || http_->Poll()) return true;
-  if (JSystem::CurrentTimeMillis() - startMillis < timeoutMillis) return false;
+  if (!wait.IsOver()) return false;
   http_.reset();
   return true;
 }

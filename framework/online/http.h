@@ -57,11 +57,12 @@ class HttpObject {
 
  private:
   struct Exchange;
+  struct ReplyWait;
 
   Array<Bytes> ConnectOnce(const String& url, const std::optional<Bytes>& send, bool check,
                            bool split);
   void Start(const Exchange& exchange);
-  bool PollFinished(int64_t startMillis, int timeoutMillis);
+  bool PollFinished(const ReplyWait& wait);
   Array<Bytes> ReadReply(const Exchange& exchange);
   void ReadServerError(const Bytes& reply, int consumed);
   bool AskRetry(int question) const;

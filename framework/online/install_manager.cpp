@@ -189,7 +189,7 @@ void InstallManager::CloseCompanionClub() {
   if (!PelmoPlugin::ClosePelmoClub()) return;
   FormManagerBase& forms = FormManagerBase::GetInstance();
   forms.Push(MakeScreen(Screen::BootWait));
-  forms.DrawAllForms(/*flush=*/true);
+  CallOnUiThread([&forms] { forms.DrawAllForms(/*flush=*/true); });
   JThread::Sleep(kBootWaitMillis);
   CloseBootWait();
   forms.Pop();

@@ -126,8 +126,12 @@ void FillFromRow(std::vector<GameDataRecord>& results, const Bytes& part) {
   const int userId = StreamUtil::ReadInt(stream);
   const int friendId = StreamUtil::ReadInt(stream);
   const int number = StreamUtil::ReadInt(stream);
+  // A record of another player knows no user id (-1), and one's own may know no friend id yet:
+  // only an id that is known tells whose row it is.
   const auto owner = std::find_if(results.begin(), results.end(), [&](const GameDataRecord& r) {
-    return r.GetNumber() == number && (r.GetUserId() == userId || r.GetFriendId() == friendId);
+    const bool sameFriend = r.GetFriendId() >= 0 && r.GetFriendId() == friendId;
+    const bool sameUser = r.GetUserId() >= 0 && r.GetUserId() == userId;
+    return r.GetNumber() == number && (sameFriend || sameUser);
   });
   if (owner == results.end()) throw IOException("a game-data row that nobody asked for");
   owner->SetExist(true);

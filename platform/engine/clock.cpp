@@ -221,6 +221,10 @@ int64_t NowMicros() {
 
 int64_t MonotonicNanos() {
   if (IsClockStepped()) return TheShared().steppedNanos;
+  return MachineMonotonicNanos();
+}
+
+int64_t MachineMonotonicNanos() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
@@ -241,6 +245,14 @@ void Sleep(int64_t millis) {
   if (millis == 0 && IsClockStepped()) millis = 1;
   if (millis == 0) std::this_thread::yield();
   Block(nullptr, DeadlineAfter(millis), true);
+}
+
+void PauseForOutside(int64_t millis) {
+  if (IsClockStepped()) {
+    ThrowIfInterrupted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+  }
+  Sleep(millis);
 }
 
 bool WaitUntil(const Condition& condition, int64_t timeoutMillis) {

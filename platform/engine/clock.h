@@ -20,6 +20,10 @@ int64_t NowMicros();
 // Nanoseconds from an arbitrary start. It never jumps.
 int64_t MonotonicNanos();
 
+// The machine's own monotonic clock, which the stepped clock does not replace: what another
+// process does, such as a server's reply, takes this time.
+int64_t MachineMonotonicNanos();
+
 // A seed for a generator that has been given none: each call answers another.
 int64_t NextSeed();
 
@@ -38,6 +42,12 @@ using Condition = std::function<bool()>;
 inline constexpr int64_t kForever = -1;
 
 void Sleep(int64_t millis);
+
+// A pause between two looks at something outside the process, such as a reply from a server.
+// Under the real clock it is a Sleep. Under the stepped clock it is a Sleep that also takes that
+// much real time, so that while a test's game waits for a server, its time runs no faster than
+// the server's: a reply that takes real time cannot look like a time-out.
+void PauseForOutside(int64_t millis);
 
 // Blocks until `condition` holds (true) or the time is up (false). The condition is polled on the
 // calling thread, about once a millisecond and on WakeWaiters.

@@ -111,7 +111,7 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
     SearchFor(game, ReadText(bravoId));
     game.WaitForText("Played 1h 35m");
     EXPECT_TRUE(game.Shows("Bravo"));
-    game.Click("Send request");
+    game.Click("Apply");
     game.WaitForText("A friend request was sent to");
     game.Click("Close");
     game.WaitForText("Search by friend ID");

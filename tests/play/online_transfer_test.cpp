@@ -154,6 +154,86 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
   }
 }
 
+// The state poll and the cancel run on screens of their own, which close when they have done.
+TEST(OnlineTransferTest, ASentGameIsPolledAndCancelledByScreensThatCloseThemselves) {
+  test::LoopbackServer server;
+  InChild([&] {
+    play::GameDriver game({.settings = SettingsOf(server)});
+    game.WaitForTopScreen("TitleForm");
+    play::ShowOnlineForm("migration");
+    game.WaitForTopScreen("MigrationForm");
+    game.Click("Send my game");
+    game.WaitUntilClosed("MigrationForm");
+    const game::MyMigration& state = game::MyMigration::GetInstance();
+    ASSERT_EQ(state.State(), game::Migration::STATE_WAITING);
+
+    using game::MigrationForm;
+    AppData::Push(
+        MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_STATE, state.Code()));
+    game.WaitForScreen("MigrationForm");
+    game.WaitUntilClosed("MigrationForm");
+    EXPECT_EQ(state.State(), game::Migration::STATE_WAITING) << "nobody has taken it";
+
+    AppData::Push(
+        MigrationForm::CreateMigrationThread(MigrationForm::THMODE_MIG_CANCEL, state.Code()));
+    game.WaitForScreen("MigrationForm");
+    game.WaitUntilClosed("MigrationForm");
+    EXPECT_FALSE(state.IsPending());
+  });
+  EXPECT_TRUE(server.Query("SELECT pw FROM migrations").empty()) << "cancelled";
+}
+
+const std::vector<std::string> kFailures = {"stall", "short", "error", "http_error"};
+
+// The send's reply is the data code itself, so a garbled one cannot be told from a good one. A
+// reply that is cut or late may leave the data on the server, under a code that nobody has.
+TEST(OnlineTransferTest, AFailedSendSaysSoAndLeavesNothingPending) {
+  for (const std::string& failure : kFailures) {
+    SCOPED_TRACE(failure);
+    test::LoopbackServer server;
+    server.SetFailure("migration.php", failure);
+    InChild([&] {
+      play::GameDriver game({.settings = SettingsOf(server)});
+      game.WaitForTopScreen("TitleForm");
+      play::ShowOnlineForm("migration");
+      game.WaitForTopScreen("MigrationForm");
+      game.Click("Send my game");
+      DeclineTheError(game);
+      const game::MyMigration& state = game::MyMigration::GetInstance();
+      EXPECT_FALSE(state.IsPending());
+      EXPECT_FALSE(state.IsForced());
+    });
+  }
+}
+
+// With no store uploaded the search finds nothing, which stays nothing when garbled.
+TEST(OnlineTransferTest, AFailedMatchingSaysSoAndCanBeLeft) {
+  for (const std::string& failure : kFailures) {
+    SCOPED_TRACE(failure);
+    test::LoopbackServer server;
+    server.SetFailure("gamedata.php", failure);
+    InChild([&] {
+      play::GameDriver game({.settings = SettingsOf(server)});
+      game.WaitForTopScreen("TitleForm");
+      const auto rivals = std::make_shared<game::MatchForm>(game::MatchForm::TYPE_MATCHING);
+      AppData::Push(rivals);
+      game.WaitForText("Rivals");
+      for (int waited = 0; rivals->ThreadState() == game::MatchForm::THSTATE_RUN; ++waited) {
+        ASSERT_LT(waited, play::Driver::kPatienceFrames);
+        game.Run();
+      }
+      EXPECT_EQ(rivals->ThreadState(), game::MatchForm::THSTATE_FAILURE);
+      game.Run();
+      EXPECT_FALSE(game.Shows("Nobody found yet"));
+      if (rivals->Error().IsEmpty()) {
+        EXPECT_TRUE(game.Shows("Something went wrong."));
+      }
+      game.Press(platform::Key::Escape);
+      game.WaitUntilClosed("MatchForm");
+    });
+  }
+}
+
 void WritePicture(const fs::path& path, int width, int height) {
   const platform::Picture picture{
       width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 200)};

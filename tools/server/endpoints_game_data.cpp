@@ -122,6 +122,15 @@ void StoreValues(const Call& call, const Record& record, bool insert) {
   }
 }
 
+// What the server knows of a row's player: the friend name and the login's country.
+void AddPlayerColumns(Store& store, const RowKey& key, Columns& columns) {
+  const Value friendId = int64_t{key.friendId};
+  const auto name = store.Run("SELECT name FROM friend_players WHERE friendid = ?", {friendId});
+  if (!name.empty()) columns["t_user.name"] = name[0][0];
+  const auto country = store.Run("SELECT country FROM users WHERE friendid = ?", {friendId});
+  if (!country.empty()) columns["country"] = country[0][0];
+}
+
 // The implicit columns of every row, beside what was stored.
 Columns AllColumns(Store& store, const RowKey& key) {
   Columns columns = {{"friendid", std::to_string(key.friendId)},
@@ -132,12 +141,13 @@ Columns AllColumns(Store& store, const RowKey& key) {
   const auto meta = store.Run("SELECT pid FROM gamedata_rows WHERE friendid = ? AND number = ?",
                               {int64_t{key.friendId}, int64_t{key.number}});
   if (!meta.empty()) columns["pid"] = meta[0][0];
+  AddPlayerColumns(store, key, columns);
   for (auto& [name, value] : ReadRow(store, key)) columns[name] = value;
   return columns;
 }
 
 std::string FetchedRow(Store& store, const Record& record) {
-  const Columns columns = ReadRow(store, record.key);
+  const Columns columns = AllColumns(store, record.key);
   std::string part = Int32(record.userId) + Int32(record.key.friendId) + Int32(record.key.number);
   std::string entries;
   int32_t count = 0;

@@ -76,7 +76,7 @@ _BOXES = {
     ("news", "subject"): Box(118, 12),
     ("opponents", "name"): Box(130, 12),
     ("ranking_slots", "name"): Box(70, 12),
-    ("requests", "say"): Box(190, 10, lines=3),
+    ("requests", "say"): Box(150, 8, lines=3),
     ("rivals", "explain"): Box(135, 9),
     ("sales", "name"): Box(60, 12),
     ("services", "explain"): Box(115, 8),
@@ -155,19 +155,32 @@ def _filled(text: str, samples: tuple[str, ...]) -> str:
     return _PLACEHOLDER.sub(sample, text)
 
 
-def _lines_needed(text: str, language: str, ems: float) -> int:
-    """Japanese wraps anywhere, English at spaces."""
-    lines = 0
+# What closes the words before it, which a Japanese line may not begin with. The game lets a
+# full stop or a comma hang past the end of a line instead.
+_CLOSING = "！？」』）ーぁぃぅぇぉっゃゅょァィゥェォッャュョ"
+_HANGING = "。、"
+
+
+def _wrapped(text: str, language: str, ems: float) -> list[list[str]]:
+    """The lines of each paragraph as the game breaks them: Japanese anywhere, English at spaces."""
+    paragraphs = []
     for paragraph in text.split("<br>"):
         plain = _TAG.sub("", paragraph)
-        lines += 1
+        lines = [""]
         used = 0.0
         for piece in plain if language == "ja" else re.findall(r" ?[^ ]+", plain):
             used += _width_in_ems(piece)
-            if used > ems:
-                lines += 1
-                used = _width_in_ems(piece.lstrip())
-    return lines
+            if used > ems and not (language == "ja" and piece in _HANGING):
+                lines.append("")
+                piece = piece.lstrip()
+                used = _width_in_ems(piece)
+            lines[-1] += piece
+        paragraphs.append(lines)
+    return paragraphs
+
+
+def _begins_a_line_badly(paragraphs: list[list[str]]) -> bool:
+    return any(line[:1] in _CLOSING for lines in paragraphs for line in lines[1:] if line)
 
 
 def _tag_faults(wording: str) -> Iterator[str]:
@@ -189,8 +202,14 @@ def _faults(text: Text, box: Box, samples: Samples) -> Iterator[str]:
     for language in LANGUAGES:
         wording = getattr(text, language)
         given = samples[language]
-        if _lines_needed(_filled(wording, given), language, ems) > box.lines:
+        paragraphs = _wrapped(_filled(wording, given), language, ems)
+        if sum(map(len, paragraphs)) > box.lines:
             yield f"'{wording}' does not fit {box.lines} x {box.width} at size {box.font_size}"
+        # Where an argument stands, its width decides the breaks, so no wording can avoid it.
+        fixed = not _PLACEHOLDER.search(wording)
+        if language == "ja" and fixed and _begins_a_line_badly(paragraphs):
+            breaks = " / ".join(line for lines in paragraphs for line in lines)
+            yield f"'{breaks}' begins a line with a closing mark, {box.width} wide"
         yield from _tag_faults(wording)
         if any(int(number) >= len(given) for number in _PLACEHOLDER.findall(wording)):
             yield f"'{wording}' uses more than the {len(given)} arguments that it gets"

@@ -1,5 +1,6 @@
 """Poppy the guide and Milo, who talk, clap, wave and jump beside the online reports."""
 
+from content.art.shared.figures import Figure
 from content.art.shared.poses import *
 from content.art.shared.staff import CLERKS, GUIDE
 from tools.artkit import *
@@ -13,9 +14,9 @@ TICKS_PER_WAVE = 6
 JUMP_HEIGHTS = (0, 0, 3, 7, 10, 12, 13, 13, 12, 10, 7, 3, 0, 0)  # one a game frame
 
 _TALKING = (TALK, TALK.but(mouth=Mouth.SHUT), TALK.but(nod=(0, 1)), STAND.but(mouth=Mouth.OPEN))
-_CLAPPING = (
-    Pose("across", "across", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING),
-    Pose("out", "out", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING, bob=1),
+_CLAPPING = (  # the hands meet under the chin, then spread wide
+    Pose("mouth", "mouth", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING),
+    Pose("forward", "forward", eyes=Eyes.HAPPY, mouth=Mouth.LAUGHING),
 )
 _WAVING = (WAVE, WAVE.but(left="high", bob=1))
 _CROUCHED = CROUCH.but(eyes=Eyes.HAPPY)
@@ -26,19 +27,19 @@ def facing(drawing: Canvas, rightwards: bool) -> Canvas:
     return drawing.mirrored() if rightwards else drawing
 
 
-def talking(who, rightwards: bool) -> Frames:
+def talking(who: Figure, rightwards: bool) -> Frames:
     return hold([facing(who.sprite(pose), rightwards) for pose in _TALKING], TICKS_PER_WORD)
 
 
-def clapping(who, rightwards: bool) -> Frames:
+def clapping(who: Figure, rightwards: bool) -> Frames:
     return hold([facing(who.sprite(pose), rightwards) for pose in _CLAPPING], TICKS_PER_CLAP)
 
 
-def waving(who, rightwards: bool) -> Frames:
+def waving(who: Figure, rightwards: bool) -> Frames:
     return hold([facing(who.sprite(pose), rightwards) for pose in _WAVING], TICKS_PER_WAVE)
 
 
-def jumping(who) -> Frames:
+def jumping(who: Figure) -> Frames:
     """Frame 0 stands still; the rest are one leap, crouching before it and after it."""
     still = place(who.sprite(STAND))
     crouched = place(who.sprite(_CROUCHED))

@@ -8,14 +8,18 @@ HAND_SCALE = 4  # the move screen draws the hand at a quarter, flipped to point 
 MASCOT_SCALE = 2  # the help draws its mascot at half size
 HAND_PUSH = 1  # how far the hand moves in its second frame, in units
 
-HAND = props("shared/pointing").hand.outlined(INK).mirrored()
+HAND = props("zozovura/symbols").small_hand.outlined(INK).mirrored()
+# Where the hand lies from its point of drawing, in units at its quarter size. Flipped beside a
+# list row drawn 6 units lower and 9 to the right, it then ends a unit short of the row.
+HAND_REACH = 8  # from the point to the fingertip
+HAND_RISE = 2
 
 
 def hand(push: int) -> Sprite:
-    """Points left; centred on its point of drawing, so that flipping it keeps it in place."""
+    """Points left, its tip HAND_REACH units to the left of the point of drawing."""
     drawing = HAND.scaled(HAND_SCALE)
-    x = -drawing.w // 2 - push * HAND_SCALE
-    return place(drawing).at(x, -drawing.h // 2 + HAND_SCALE)
+    x = -(HAND_REACH + push) * HAND_SCALE
+    return place(drawing).at(x, -HAND_RISE * HAND_SCALE)
 
 
 def mascot(hop: int) -> Sprite:

@@ -5,6 +5,7 @@
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
 #include "framework/base/jrandom.h"
+#include "framework/base/log.h"
 #include "framework/base/string_util.h"
 #include "framework/io/record_store.h"
 #include "framework/media/image.h"
@@ -17,6 +18,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/key.h"
 #include "game/store/elapsed_time.h"
+#include "game/store/player_data.h"
 
 namespace game {
 namespace {
@@ -150,13 +152,16 @@ void MatchForm::Run() {
     if (threadType_ == THTYPE_MATCHING) Match();
     if (threadType_ == THTYPE_RANKING) Rank();
     threadState_.store(THSTATE_SUCCESS, std::memory_order_release);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    Log::Info("the matching failed", error);
     error_ = Http::PopErrorText();
     threadState_.store(THSTATE_FAILURE, std::memory_order_release);
   }
 }
 
-// The picture stays to be sent again when the upload fails.
+// The row holds what the matching and the ranking read of it: the store's name, its date and
+// money as "year,month,week,money", its visitors of all time, and the picture. The picture stays
+// to be sent again when the upload fails.
 void MatchForm::Upload() {
   std::optional<Bytes> picture;
   {
@@ -167,6 +172,8 @@ void MatchForm::Upload() {
   GameDataRecord row(0, /*insert=*/true);
   row.Add("s0", player_.storeName);
   row.Add("s1", StoreSummary(player_.year, player_.month, player_.week, player_.money));
+  row.Add("v0", int64_t{player_.visitors});
+  row.Add("v1", int64_t{player_.visitors});
   row.Add("d0", picture);
   row.Add("d1", std::optional<Bytes>(player_.saveRecord));
   row.Add("is_alive", int64_t{1});

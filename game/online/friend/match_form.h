@@ -110,6 +110,7 @@ class MatchForm : public MyFormBase, public JRunnable {
     int month = 0;
     int week = 0;
     int64_t money = 0;
+    int visitors = 0;
     Bytes saveRecord;
     int64_t seed = 0;
   };

@@ -5,6 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/language/pelmo_text.h"
 #include "framework/media/image.h"
+#include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
 #include "game/online/friend/match_form.h"
 #include "game/online/online_view.h"
@@ -26,6 +27,7 @@ constexpr int kSoftInk = Graphics::GetColorOfRGB(96, 88, 120);
 constexpr int kMoneyInk = Graphics::GetColorOfRGB(40, 110, 60);
 constexpr int kRowShade = Graphics::GetColorOfRGB(238, 230, 205);
 constexpr int kSmallFont = 10;
+constexpr int kStatusLineSpace = 3;
 
 constexpr int kPad = 4;
 constexpr int kRivalRow = 52;
@@ -44,6 +46,18 @@ constexpr const char* kYearWeek = "<0>年目 <1>週";
 constexpr const char* kYourRank = "あなたの順位";
 constexpr const char* kRank = "<0>位";
 constexpr const char* kVisitors = "来客<0>人";
+
+// The picture keeps its shape, centred in its square.
+void DrawPortrait(Graphics& g, const ImagePtr& image, int left, int top) {
+  constexpr float kSide = kPortrait - 4;
+  const float width = static_cast<float>(image->GetWidth());
+  const float height = static_cast<float>(image->GetHeight());
+  const float scale = std::min(kSide / width, kSide / height);
+  const float x = static_cast<float>(left) + (kSide - width * scale) / 2;
+  const float y = static_cast<float>(top) + (kSide - height * scale) / 2;
+  g.DrawScaledImage(image, x, y, width * scale, height * scale, 0, 0, image->GetWidth(),
+                    image->GetHeight());
+}
 
 }  // namespace
 
@@ -70,11 +84,11 @@ void MatchForm::DrawRecords(Graphics& g) {
 }
 
 void MatchForm::DrawStatus(Graphics& g, const WindowMetrics& window, const String& text) {
-  g.SetColor(kInk);
   const Rectangle& box = window.box;
-  g.DrawString(text, static_cast<float>((box.left + box.right) / 2),
-               static_cast<float>((box.top + box.bottom) / 2),
-               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+  TextLayout::Draw(g, text, static_cast<float>(box.left + kPad), static_cast<float>(box.top + kPad),
+                   static_cast<float>(window.BoxWidth() - 2 * kPad),
+                   static_cast<float>(window.BoxHeight() - 2 * kPad), kInk, kStatusLineSpace,
+                   Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
 // Each rival: the picture it uploaded, its owner, its store, its date and its money.
@@ -88,11 +102,7 @@ void MatchForm::DrawMatched(Graphics& g, const WindowMetrics& window) {
     const int right = box.right - kPad;
     g.FillRect(static_cast<float>(left), static_cast<float>(y), static_cast<float>(right - left),
                kRivalRow - kPad, kRowShade);
-    if (user.image_) {
-      g.DrawScaledImage(user.image_, static_cast<float>(left + 2), static_cast<float>(y + 2),
-                        kPortrait - 4, kPortrait - 4, 0, 0, user.image_->GetWidth(),
-                        user.image_->GetHeight());
-    }
+    if (user.image_) DrawPortrait(g, user.image_, left + 2, y + 2);
     g.SetColor(kInk);
     g.DrawString(user.innName_, static_cast<float>(textLeft), static_cast<float>(y + 2));
     g.PushFont(kSmallFont);

@@ -30,7 +30,6 @@ constexpr int kScrollBarGap = 50;
 constexpr int kScrollBarX = 8;  // from the right edge
 constexpr int kScrollBarTop = 10;
 constexpr int kScrollBarWidth = 3;
-constexpr int kListTop = 10;
 constexpr int kLabelX = 20;
 constexpr int kValueX = 150;
 constexpr int kValueWidth = 70;
@@ -284,7 +283,8 @@ void DebugForm::DrawScroll(Graphics& g, int num, int showMax, int selectValueTyp
 void DebugForm::DrawRows(Graphics& g) {
   g.SetColor(Graphics::WHITE);
   const std::vector<ItemData> rows = PageText(nowpage_);
-  for (int i = 0; i + scrollValue_ < static_cast<int>(rows.size()); ++i) {
+  const int shown = GetScrollShowMax();
+  for (int i = 0; i < shown && i + scrollValue_ < static_cast<int>(rows.size()); ++i) {
     const int row = i + scrollValue_;
     DrawRow(g, row, kListTop + LINE_HEIGHT * i, rows[row]);
   }

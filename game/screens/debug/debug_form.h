@@ -118,6 +118,7 @@ class DebugForm : public MyFormBase {
     PAGE5_MAX
   };
   static constexpr int LINE_HEIGHT = 14;
+  static constexpr int kListTop = 10;
   static constexpr int CHARA_MAX_TYPE = 2;
 
   // One row: its label, and its value; a row that only acts on select has no value.
@@ -147,7 +148,8 @@ class DebugForm : public MyFormBase {
   String ToString() const override { return String("DebugForm:") + nowpage_ + "," + select_; }
 
   void ChangePage(int page);
-  int GetScrollShowMax() const { return scrollBarHeight_ / LINE_HEIGHT; }
+  // The rows that fit between the list's top and the buttons below it; only these are drawn.
+  int GetScrollShowMax() const { return (scrollBarHeight_ - kListTop) / LINE_HEIGHT; }
   void ShowText(const String& str);
   void initSelect();
   static bool IsNoDamageMode() { return bNoDamageMode_; }

@@ -37,6 +37,8 @@ Layout SubFormManualSub::Describe() {
       Credits().If(&showCreditImg_),
   });
   Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "遊び方");
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  window.Landscape(0, 0);
   window.With({
       sheet,
       Label(Center(0, 68), Filled("<0>/<1>", {[this] { return pageNum_ + 1; }, &maxPage_})),

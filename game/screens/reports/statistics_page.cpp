@@ -21,7 +21,8 @@ FormPtr MakePage(int page) {
 StatisticsPage::StatisticsPage(Page page) : page_(page) { maxPage_ = kPageCount; }
 
 ui::Widget StatisticsPage::PageWindow() {
-  return ui::Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "全体情報");
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  return ui::Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "全体情報").Landscape(0, 0);
 }
 
 ui::Widget StatisticsPage::Arrows() {

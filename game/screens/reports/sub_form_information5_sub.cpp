@@ -65,6 +65,8 @@ Layout SubFormInformation5Sub::Describe() {
               {.color = kWhite, .anchor = Anchor::Right}),
   });
   Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, "収支一覧");
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  window.Landscape(0, 0);
   window.With({
       customers,
       Headline([this] { return showsYear_ ? "年間利益" : "月間利益"; }, 130),

@@ -75,7 +75,9 @@ Widget ShopListScreen::Table(Text title, Text heading, std::initializer_list<Wid
       list.If(Not(isEmpty)).Add(row.With(columns)),
       TextBox(Center(0, 0, 180, 12), "施設がありません。").If(isEmpty),
   });
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
   return Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 236, 216}, title)
+      .Landscape(0, 0)
       .With({
           Headings(heading),
           CountBar(),

@@ -187,7 +187,12 @@ TEST_F(ApplicationManagerTest, ARecordUnderAnotherModulesKeyIsStillRead) {
   ByteArrayOutputStream expected;
   StreamUtil::WriteInt(expected, 1);
   StreamUtil::WriteBlock(expected, Bytes{7, 7});
+  Config::PRINT = true;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(AM::ReadSystemRecord("Plain"), expected.ToByteArray());
+  const std::string log = testing::internal::GetCapturedStderr();
+  Config::PRINT = false;
+  EXPECT_NE(log.find("Plain「Other」の暗号化キーが適用されていました。"), std::string::npos) << log;
 
   RecordStore::OpenRecordStore(0, "Plain", Bytes{0x77}).WriteRecord(0, Bytes{7, 7});
   EXPECT_THROW(AM::ReadSystemRecord("Plain"), IllegalFileException) << "no key reads it";

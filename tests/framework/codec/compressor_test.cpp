@@ -40,6 +40,8 @@ TEST(Compressor, ExpandsWhatItCompressed) {
 
 TEST(Compressor, RefusesBitsBeyondTheData) {
   EXPECT_THROW(Compressor::Expand(FromHex("00000040 861906")), IndexOutOfRangeException);
+  // Too short even for the count of bits.
+  EXPECT_THROW(Compressor::Expand(FromHex("000000")), IndexOutOfRangeException);
 }
 
 TEST(Compressor, ExpandsRandomInputs) {

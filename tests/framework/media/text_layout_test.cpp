@@ -65,15 +65,17 @@ TEST_F(TextLayoutTest, FormatsAndLocalizedScalingApplyOutsideJapanese) {
   EXPECT_EQ(font.StringWidth2("店"), 10);
 }
 
-TEST_F(TextLayoutTest, JapaneseBreaksAnywhereAndPunctuationMayHang) {
-  EXPECT_EQ(LinesOf(LaidOut("あいう。えお<br>か", 36)), "あいう|。えお|か");
+TEST_F(TextLayoutTest, JapaneseBreaksAnywhereAndPunctuationHangs) {
+  EXPECT_EQ(LinesOf(LaidOut("あいうえお<br>か", 36)), "あいう|えお|か");
   EXPECT_EQ(LinesOf(LaidOut("あいか\u0301え", 36)), "あいか\u0301|え");
   TextLayout layout = LaidOut("", 36);
-  layout.SetTextFormat(true);
   layout.SetLineSpace(3);
   layout.SetText("あいう。えお");
   EXPECT_EQ(LinesOf(layout), "あいう。|えお");
   EXPECT_EQ(layout.GetHeight(), 12 + 3 + 12);
+  layout.SetTextFormat(false);
+  layout.SetText("あいう、えお");
+  EXPECT_EQ(LinesOf(layout), "あいう|、えお");
 }
 
 TEST_F(TextLayoutTest, EnglishWrapsTheTranslationByWords) {

@@ -95,6 +95,11 @@ TEST_F(ClientExchange, GameDataRowsAreStoredFetchedSearchedAndRanked) {
   EXPECT_EQ(back.GetInteger("v0"), 40);
   EXPECT_EQ(back.GetString("d0"), "abcabcabcabcabcabc");
   EXPECT_FALSE(Client().ConnectGameData(GameDataRecord(self, 9, "v0", false)).Exist());
+  const auto both = Client().ConnectGameData(std::vector<GameDataRecord>{
+      GameDataRecord(7, 1, "s0", false), GameDataRecord(self, 1, "s0", false)});
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].GetString("s0"), "Bo") << "each row goes to the record that asked for it";
+  EXPECT_EQ(both[1].GetString("s0"), "O'Hara");
   EXPECT_EQ(Client().ConnectGameDataNumbers(nullptr), std::vector<int>{1});
 
   const auto found = Client().ConnectGameDataSearch("friendid, number, v0", nullptr, "DESC", "v0",

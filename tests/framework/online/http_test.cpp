@@ -9,6 +9,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/settings.h"
+#include "platform/engine/clock.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/loopback_server.h"
 
@@ -45,14 +46,16 @@ class WithoutDebug : public testing::Test {
   ~WithoutDebug() override { fw::Config::DEBUG = true; }
 };
 
+String GameUrlOf(const test::LoopbackServer& server, const std::string& endpoint) {
+  return String((server.Address() + "android/gm138/cgi/" + endpoint).c_str());
+}
+
 class HttpTest : public WithoutDebug {
  protected:
   String Echo(const std::string& hex) const {
     return String((server_.Address() + "_control/echo?hex=" + hex).c_str());
   }
-  String GameUrl(const std::string& endpoint) const {
-    return String((server_.Address() + "android/gm138/cgi/" + endpoint).c_str());
-  }
+  String GameUrl(const std::string& endpoint) const { return GameUrlOf(server_, endpoint); }
 
   test::LoopbackServer server_;
 };
@@ -201,6 +204,31 @@ TEST_F(HttpWithoutServerTest, ErrorsOfAnotherThreadAreReadWhenThisOneHasNone) {
   std::thread([] {
     EXPECT_THROW(fw::Http::Connect("nowhere.php", std::nullopt, true), fw::IOException);
   }).join();
+  EXPECT_EQ(fw::Http::GetErrorCode(), -98);
+}
+
+// Under a test's stepped clock the game's time could run far ahead of a server that takes real
+// time to answer: a slow reply is still waited for, and a stalled one ends in the time-out once
+// that has passed on the machine's clock too.
+TEST_F(WithoutDebug, UnderTheSteppedClockARequestWaitsForTheServerInRealTime) {
+  constexpr int kTimeoutMillis = 1000;
+  constexpr int kSlowReplyMillis = 300;
+  constexpr int kStallMillis = 3000;
+  constexpr int64_t kNanosPerMilli = 1'000'000;
+  const platform::SteppedClock clock;
+  {
+    test::LoopbackServer slow(
+        {.requestTimeoutMillis = kTimeoutMillis, .stallMillis = kSlowReplyMillis});
+    slow.SetFailure("time.php", "slow");
+    EXPECT_NO_THROW(fw::Http::Connect(GameUrlOf(slow, "time.php"), std::nullopt, true));
+  }
+  test::LoopbackServer stalled(
+      {.requestTimeoutMillis = kTimeoutMillis, .stallMillis = kStallMillis});
+  stalled.SetFailure("time.php", "stall");
+  const int64_t machineStart = platform::MachineMonotonicNanos();
+  EXPECT_THROW(fw::Http::Connect(GameUrlOf(stalled, "time.php"), std::nullopt, true),
+               fw::IOException);
+  EXPECT_GE((platform::MachineMonotonicNanos() - machineStart) / kNanosPerMilli, kTimeoutMillis);
   EXPECT_EQ(fw::Http::GetErrorCode(), -98);
 }
 

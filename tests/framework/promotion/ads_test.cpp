@@ -5,10 +5,12 @@
 
 #include "framework/base/config.h"
 #include "framework/base/errors.h"
+#include "framework/base/jsystem.h"
 #include "framework/language/language.h"
 #include "framework/promotion/ad_mob_view.h"
 #include "framework/promotion/interstitial_ad.h"
 #include "tests/support/phone_plugin.h"
+#include "tests/support/shell_rig.h"
 
 namespace fw {
 namespace {
@@ -27,6 +29,22 @@ TEST(InterstitialAdTest, LoadsWaitsShowsUntilClosedAndIsReleased) {
   EXPECT_EQ(phone.adShows, 1);
   EXPECT_EQ(phone.adsReleased, 1);
   EXPECT_EQ(ad.GetState(), InterstitialAd::State::None);
+  EXPECT_FALSE(InterstitialAd::IsShowingLoading());
+}
+
+// An ad that never finishes loading is shown all the same after 20 seconds of the clock; the
+// stepped clock lets those pass at once.
+TEST(InterstitialAdTest, AnAdStillLoadingIsShownAfterTwentySeconds) {
+  test::ShellRig rig;
+  test::PhonePlugin phone;
+  phone.adStates = {kLoad};
+  InterstitialAd ad;
+  ad.SetAdUnitId("slow");
+  ASSERT_TRUE(ad.Load());
+  const int64_t begin = JSystem::CurrentTimeMillis();
+  ad.Show();
+  EXPECT_GT(JSystem::CurrentTimeMillis() - begin, InterstitialAd::kLoadWaitMillis);
+  EXPECT_EQ(phone.adShows, 1);
   EXPECT_FALSE(InterstitialAd::IsShowingLoading());
 }
 

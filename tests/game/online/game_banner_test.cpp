@@ -7,7 +7,9 @@
 
 #include <set>
 
+#include "framework/app/canvas.h"
 #include "framework/base/config.h"
+#include "framework/promotion/ad_mob_view.h"
 #include "framework/surface/touch_component.h"
 #include "tests/support/media_files.h"
 #include "tests/support/phone_plugin.h"
@@ -80,6 +82,35 @@ TEST_F(GameBannerTest, DrawingRotatesThePictureEveryTwentySeconds) {
   rig_.Step(2 * kFramesPerSecond);
   EXPECT_NE(banner_.GetCurrent(), GameBanner::kInvitation);
   EXPECT_NE(banner_.GetCurrent(), GameBanner::kNone);
+}
+
+// With banner ads on, the canvas makes the ad's view; the banner starts it ten seconds after it
+// was made, stops rotating, and hides itself once the ad has loaded.
+TEST_F(GameBannerTest, TheBannerAdTakesOverOnceItHasLoaded) {
+  Config::ADMOB_ENABLE = true;
+  const ScopeExit adsOff([] {
+    Config::ADMOB_ENABLE = false;
+    Canvas::GetInstance().UpdateAdMobView();
+  });
+  ASSERT_TRUE(Canvas::GetInstance().UpdateAdMobView());
+  ASSERT_TRUE(Canvas::GetInstance().GetAdMobView());
+  EXPECT_EQ(phone_.adViews, 1);
+
+  rig_.base->onDraw = [this](Graphics& g) { banner_.Draw(g); };
+  constexpr int kFramesPerSecond = 30;
+  rig_.Step(9 * kFramesPerSecond);
+  EXPECT_FALSE(phone_.adViewStarted);
+  rig_.Step(2 * kFramesPerSecond);
+  EXPECT_TRUE(phone_.adViewStarted);
+  const int shown = banner_.GetCurrent();
+  rig_.Step(25 * kFramesPerSecond);
+  EXPECT_EQ(banner_.GetCurrent(), shown) << "no rotation once the ad has started";
+  EXPECT_TRUE(banner_.Visible());
+
+  phone_.adViewLoaded = true;
+  rig_.Step();
+  EXPECT_FALSE(banner_.Visible());
+  EXPECT_FALSE(banner_.GetImage());
 }
 
 TEST_F(GameBannerTest, ATapOpensTheSiteOrSharesTheInvitation) {
