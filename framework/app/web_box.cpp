@@ -11,10 +11,14 @@
 namespace fw {
 namespace {
 
-WebBox::WebViewFactory webViewFactory;  // a hook, set before any box is made
-std::vector<WebBox::Entry> webList;
+// A hook, set before any box is made; none until then.
+constinit std::unique_ptr<WebBox::WebViewFactory> webViewFactory;
+constinit std::vector<WebBox::Entry> webList;
 
-WebBox::WebViewFactory& Factory() { return webViewFactory; }
+std::unique_ptr<WebViewComponent> MakeWebView() {
+  if (!webViewFactory || !*webViewFactory) return nullptr;
+  return (*webViewFactory)();
+}
 
 std::vector<WebBox::Entry>& List() { return webList; }
 
@@ -66,7 +70,7 @@ WebBox::WebBox(ClosedCallback onClosed, WebBoxFlags flags) : flag_(flags) {
   }
   if (IsOld(flags) || IsWebView(flags)) Fullscreen = false;
   if (IsWebView(flags)) {
-    if (Factory()) viewComponent_ = Factory()();
+    viewComponent_ = MakeWebView();
     if (SurfaceBase* first = FirstSurface()) {
       SetViewRect(first, 0, 0, first->GetGameWidth(), first->GetGameHeight());
     }
@@ -80,7 +84,9 @@ WebBox::WebBox(ClosedCallback onClosed, WebBoxFlags flags) : flag_(flags) {
 
 WebBox::~WebBox() { RemoveFromList(this); }
 
-void WebBox::SetWebViewFactory(WebViewFactory factory) { Factory() = std::move(factory); }
+void WebBox::SetWebViewFactory(WebViewFactory factory) {
+  webViewFactory = std::make_unique<WebViewFactory>(std::move(factory));
+}
 
 void WebBox::OpenAuthWebView(const String& url, WebBoxFlags flags) {
   if (IsWebView(flags)) return;

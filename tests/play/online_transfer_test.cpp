@@ -16,6 +16,7 @@
 #include "game/online/news_board.h"
 #include "game/online/pelmo_service.h"
 #include "platform/engine/picture.h"
+#include "platform/engine/preferences.h"
 #include "tests/play/new_player.h"
 #include "tests/play/online_words.h"
 #include "tests/play/own_process.h"
@@ -28,6 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using game::App;
 using game::AppData;
+
+// Long enough for a busy machine, where nothing is made to stall.
+constexpr int kPatientMillis = 10'000;
 
 std::string SettingsOf(const test::LoopbackServer& server) {
   std::string text;
@@ -83,7 +87,7 @@ void DeclineTheError(play::Driver& game) {
 }
 
 TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStartsAgainWithIt) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
   InChild([&] {
     play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
@@ -117,6 +121,47 @@ TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStar
   EXPECT_EQ(server.Query("SELECT state FROM migrations")[0][0], "1") << "taken";
 }
 
+// Both installations are signed in to one web account, as the account's own pages would leave
+// them; the second is offered the first one's game without typing its code.
+TEST(OnlineTransferTest, AGameSentUnderAWebAccountIsOfferedToTheSameAccountElsewhere) {
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
+  const auto signIn = [] { platform::preferences::Set("USR_OBJ_ID", std::string("account-1")); };
+  const test::TempFolder first;
+  InChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+    signIn();
+    StartAStore(game, "Alpha");
+    play::ShowOnlineForm("migration");
+    game.WaitForTopScreen("MigrationForm");
+    game.Click("Send my game");
+    game.WaitUntilClosed("MigrationForm");
+  });
+  EXPECT_EQ(server.Query("SELECT account FROM migration_links"),
+            (std::vector<std::vector<std::string>>{{"account-1"}}));
+
+  const test::TempFolder second;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = second.Path(), .settings = SettingsOf(server)});
+    game.WaitForTopScreen("TitleForm");
+    signIn();
+    SendFromAnotherDevice(fw::Bytes());  // signs the installation in, as the check needs
+    const auto screen = game::MigrationForm::CreateMigration();
+    AppData::Push(screen);
+    game.WaitForText("Receive a game");
+    for (int waited = 0; screen->ThreadState() != game::MigrationForm::THSTATE_NONE; ++waited) {
+      ASSERT_LT(waited, play::Driver::kPatienceFrames);
+      game.Run();
+    }
+    EXPECT_GT(screen->LinkedTimeStamp(), 0);
+    game.Answer("Yes");
+    game.Answer("OK");
+    game.Click("Receive a game");
+    game.WaitForScreen("BootForm");
+    game.WaitForTopScreen("TitleForm");
+    EXPECT_TRUE(App().GetSysString(game::SYSSAVES::SAVE1_NAME).StartsWith("Alpha"));
+  });
+}
+
 // The data under a code is sent as another installation might have sent it; each must leave
 // every file of the receiver as it was, say that it failed, and leave the data waiting.
 TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
@@ -135,7 +180,7 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::LoopbackServer server;
+    test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
     const test::TempFolder data;
     InChild([&] {
       play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -156,7 +201,7 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
 
 // The state poll and the cancel run on screens of their own, which close when they have done.
 TEST(OnlineTransferTest, ASentGameIsPolledAndCancelledByScreensThatCloseThemselves) {
-  test::LoopbackServer server;
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   InChild([&] {
     play::GameDriver game({.settings = SettingsOf(server)});
     game.WaitForTopScreen("TitleForm");
@@ -250,7 +295,8 @@ TEST(OnlineTransferTest, TheNewsShowsTheServersItemsAndKeepsThemForWhenItCannotB
       {.arguments = {"--option",
                      "news.list=sale.png#Ten floors of bargains.#Spring sale#|"
                      "fair.png#Growers in the hall.#Growers fair#",
-                     "--option", "news.images=" + pictures.Path()}});
+                     "--option", "news.images=" + pictures.Path()},
+       .requestTimeoutMillis = kPatientMillis});
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -280,7 +326,8 @@ TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {
   WritePicture(fs::path(pictures.Path()) / "sale.png", 40, 10);
   test::LoopbackServer server(
       {.arguments = {"--option", "news.list=sale.png#Fine.#Spring sale#|../../sale.png#Bad.#Bad#",
-                     "--option", "news.images=" + pictures.Path()}});
+                     "--option", "news.images=" + pictures.Path()},
+       .requestTimeoutMillis = kPatientMillis});
   const test::TempFolder data;
   InChild([&] {
     play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
@@ -295,7 +342,7 @@ TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {
 }
 
 TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000});
+  test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
   const test::TempFolder second;
   InChild([&] {

@@ -113,7 +113,7 @@ bool Migration::Update(FormBase& form) {
       dialog_->dialogId_ = DLGID_MIG_CANCEL;
       AppData::Push(dialog_);
     }
-    return false;
+    return true;
   }
   const int64_t now = JSystem::CurrentTimeMillis();
   if (migrationCheckTime_ == 0) migrationCheckTime_ = now;

@@ -58,7 +58,8 @@ class Migration {
   static bool IsMigrationStarted();
   static bool migrationReboot_();
 
-  // A host screen's hooks. Update answers true while nothing is pending; Draw likewise.
+  // A host screen's hooks. Update answers false while a migration is pending, except in the
+  // update in which the cancel key was pressed; Draw answers true when it drew nothing.
   bool Update(FormBase& form);
   bool Draw(Graphics& g);
   static void DrawButton(Graphics& g, int x, int y, int scale);

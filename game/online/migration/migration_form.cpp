@@ -184,7 +184,8 @@ void MigrationForm::UpdateMenu() {
 }
 
 bool MigrationForm::HandleResult() {
-  const bool succeeded = thState_.load(std::memory_order_acquire) == THSTATE_SUCCEED;
+  const int handled = thState_.load(std::memory_order_acquire);
+  const bool succeeded = handled == THSTATE_SUCCEED;
   bool result = true;
   try {
     if (succeeded) {
@@ -193,17 +194,16 @@ bool MigrationForm::HandleResult() {
       HandleFailure();
     }
   } catch (...) {
-    FinishHandling();
+    FinishHandling(handled);
     throw;
   }
-  FinishHandling();
+  FinishHandling(handled);
   return result;
 }
 
-void MigrationForm::FinishHandling() {
-  if (!threadRunning_.load(std::memory_order_acquire)) {
-    thState_.store(THSTATE_NONE, std::memory_order_release);
-  }
+// A handling that started another request has set the state to RUN, which stays.
+void MigrationForm::FinishHandling(int handled) {
+  thState_.compare_exchange_strong(handled, THSTATE_NONE, std::memory_order_acq_rel);
   thArguments_.reset();
   thResult_.reset();
   thException_ = nullptr;

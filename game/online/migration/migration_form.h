@@ -92,7 +92,7 @@ class MigrationForm : public MyFormBase, public JRunnable {
   bool HandleResult();
   bool HandleSuccess();
   void HandleFailure();
-  void FinishHandling();
+  void FinishHandling(int handled);
   void StartReceive();
   void AskForCode();
   void ReceiveWithCode(const String& code);

@@ -48,9 +48,7 @@ constexpr int kCursorLeft = 5;
 constexpr int kCursorDrop = 6;
 constexpr int kCursorLayer = 1;
 constexpr int kFramesPerCursorStep = 10;
-// The pictures are drawn for half size, about the point where each is drawn.
-constexpr float kCursorScale = 0.5f;
-constexpr float kIconScale = 0.5f;
+constexpr float kCursorScale = 0.25f;
 
 constexpr int kOutline = Graphics::GetColorOfRGB(205, 205, 205);
 constexpr int kInnerOutline = Graphics::GetColorOfRGB(133, 133, 133);
@@ -144,10 +142,7 @@ void MigrationForm::DrawRow(Graphics& g, int row, int y) {
   if (selected) g.FillRect(kRowLeft, static_cast<float>(y), kRowWidth, kRowHeight, kSelectedRow);
   g.SetColor(kInk);
   const int icon = row == ROW_RECEIVE ? 1 : 0;
-  const float iconY = static_cast<float>(y + 1);
-  g.PushMatrix(Matrix::ScaleTemporary(kIconScale, kIconScale));
-  Zozovura::DataTransfer().Draw(g, kIconLeft, iconY, icon);
-  g.PopMatrix();
+  Zozovura::DataTransfer().Draw(g, kIconLeft, static_cast<float>(y + 1), icon);
   g.DrawString(PelmoText::LT(row == ROW_RECEIVE ? kReceiveLabel : kSendLabel), kLabelLeft,
                static_cast<float>(y + kLabelDrop));
   GameView::AddTouch(g, Key::STATE::DLGSEL, kRowLeft, y, kRowWidth, kRowHeight,

@@ -181,6 +181,8 @@ Layout SubFormTenantInfoSub::Describe() {
   const Widget upkeep = Box(TopLeft(141, 28, 90, 16), {Rgb(111, 163, 236), kWhite});
 
   Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 216}, &tenantName_);
+  // A wide view is only as high as the frame, whose foot would be cut off below it.
+  window.Landscape(0, 0);
   window.With({
       Picture(TopLeft(18, 30, 66, 27), RESGAME_IMG::HEADLINE_WINDOW, {30, 0, 126, kFull}),
       KindTab(type_imgID_),

@@ -363,10 +363,10 @@ TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
 }
 
 // The first boot is reported again at the next boot until its report has gone through; the boot
-// itself goes on. The time-out runs on the stepped clock, so it is given many polls: the user id's
-// answer must come within them on a busy machine, while the stalled counter never does.
+// itself goes on. The time-out also runs on the machine's clock: the user id's answer comes well
+// within it on a busy machine, while the stalled counter answers only long after.
 TEST(BootTest, AFirstBootThatCouldNotBeCountedIsCountedLater) {
-  test::LoopbackServer server({.requestTimeoutMillis = 10'000, .stallMillis = 8000});
+  test::LoopbackServer server({.requestTimeoutMillis = 3000, .stallMillis = 30'000});
   server.SetFailure("counter.php", "stall");
   play::GameDriver game({.settings = SettingsOf(server)});
   game.WaitForTopScreen("TitleForm");
