@@ -5,6 +5,7 @@
 
 #include "platform/engine/basic_gpu.h"
 #include "platform/engine/gl_batch.h"
+#include "platform/engine/gl_fill_count.h"
 #include "platform/engine/gl_texture.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
@@ -49,6 +50,7 @@ class GlGpu final : public BasicGpu {
   std::vector<uint8_t> ReadPixels(const PixelRect& area) override;
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
+  std::vector<TargetFill> TakeFilledPixels() override { return filled_.Take(); }
 
  private:
   std::shared_ptr<GlTexture> Create(int width, int height, bool isRenderTarget);
@@ -61,6 +63,9 @@ class GlGpu final : public BasicGpu {
   bool KeepsClip(const DrawCall& call, const GlBatch::Settings& settings);
   void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
+  void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
+                 std::span<const uint32_t> indices);
+  void CountFill(const PixelRect& area);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
   GlBatch batch_;
@@ -72,6 +77,7 @@ class GlGpu final : public BasicGpu {
   // Depth is cleared between all layers, and most of those clears can be skipped or cut down.
   // Render targets keep their own.
   GlWrittenArea screenWritten_;
+  GlFillCount filled_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
@@ -153,6 +159,7 @@ void GlGpu::Clear(const ClearRequest& request) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT);
+    CountFill({0, 0, width, height});
   }
   // Clearing a buffer where it is already clear changes nothing.
   const bool depth = request.depth || written.IsDepthClear();
@@ -172,6 +179,7 @@ void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil
   }
   glDepthMask(GL_TRUE);
   glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
+  CountFill(area);
 }
 
 GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
@@ -215,7 +223,23 @@ void GlGpu::Draw(const DrawCall& call) {
     case Stencil::Off:
       break;
   }
+  CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
+}
+
+void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
+                      std::span<const uint32_t> indices) {
+  const Texture* target = BoundTarget().get();
+  if (settings.primitive == Primitive::Lines) {
+    filled_.AddLines(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform);
+    return;
+  }
+  filled_.AddTriangles(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform,
+                       settings.scissor);
+}
+
+void GlGpu::CountFill(const PixelRect& area) {
+  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), area);
 }
 
 // A clip rectangle, drawn where nothing can fail it, over a clear stencil.
@@ -259,7 +283,9 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
   GlBatch::Settings settings = SettingsFor(&texture, state);
   settings.scissor = {group.x, top - group.height, group.width, group.height};
   for (const GuiQuad& quad : quads) {
-    batch_.Add(settings, CornersOf(quad, group.x, top, tint), kQuadIndices);
+    const std::array<Vertex, 4> corners = CornersOf(quad, group.x, top, tint);
+    CountFill(settings, corners, kQuadIndices);
+    batch_.Add(settings, corners, kQuadIndices);
   }
 }
 
@@ -290,6 +316,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
   if (tapOffset) settings.tapOffset = {*tapOffset / source.Width(), *tapOffset / source.Height()};
   const GuiQuad whole = {.right = float(TargetWidth()), .bottom = float(TargetHeight())};
   batch_.Add(settings, CornersOf(whole, 0, whole.bottom, {}), kQuadIndices);
+  CountFill({0, 0, TargetWidth(), TargetHeight()});
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
@@ -308,6 +335,7 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, NamesOf(&target).framebuffer);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   BindFramebuffer();
+  filled_.AddArea(&target, width, height, {0, 0, width, height});
 }
 
 void GlGpu::SubmitDraws() {

@@ -12,17 +12,17 @@ constexpr int kRoundingMargin = 1;
 constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr int kQuadCorners = 4;
 
-// Where the vertex program puts a point, in pixels: the transform's first two rows.
-float PlacedX(const Vertex& vertex, const Transform& m) {
-  return m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];
-}
-float PlacedY(const Vertex& vertex, const Transform& m) {
-  return m[1] * vertex.x + m[5] * vertex.y + m[9] * vertex.z + m[13];
-}
-
 bool IsWhole(float value) { return std::isfinite(value) && value == std::floor(value); }
 
 }  // namespace
+
+float PlacedX(const Vertex& vertex, const Transform& m) {
+  return m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];
+}
+
+float PlacedY(const Vertex& vertex, const Transform& m) {
+  return m[1] * vertex.x + m[5] * vertex.y + m[9] * vertex.z + m[13];
+}
 
 bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
 

@@ -161,6 +161,15 @@ struct ClearRequest {
   bool stencil = false;
 };
 
+// The pixels that one target had filled: draws, clears and copies, each counted where it covers
+// the target.
+struct TargetFill {
+  bool isScreen = false;
+  int width = 0;
+  int height = 0;
+  int64_t pixels = 0;
+};
+
 class Gpu {
  public:
   virtual ~Gpu() = default;
@@ -197,6 +206,10 @@ class Gpu {
 
   // Submits the draws that are being held back for merging. Call it before presenting a frame.
   virtual void Flush() = 0;
+
+  // The pixels filled since the last call, target by target in the order of their first fill.
+  // Nothing for a GPU that draws nothing.
+  virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
 };
 
 // OpenGL ES 3 on the context that is current on this thread, which must outlive the result and

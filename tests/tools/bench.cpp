@@ -1,5 +1,6 @@
 // Measures the game on a full store and prints each figure: the tick, the frame with no drawing
-// and with the software renderer, the pack of an automatic save, the start, loading, and memory.
+// and with the software renderer, the pixels a frame fills, the pack of an automatic save, the
+// start, loading, and memory.
 // Each figure plays in a process of its own, because the game lives in singletons.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -16,12 +17,14 @@
 #include "framework/codec/property.h"
 #include "framework/media/image_registry.h"
 #include "game/core/app_data.h"
+#include "game/core/screen_bridge.h"
 #include "game/customers/character_manager.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/shortcuts.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/gpu.h"
 #include "tests/play/game_driver.h"
 #include "tests/play/window_clerk.h"
 #include "tests/support/temp_folder.h"
@@ -36,7 +39,7 @@ constexpr const char* kUsage =
     R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [BENCHMARK OPTION]...
 Measures the store in FOLDER, a data folder whose first automatic save holds it (as
 vendoria-autoplay --folder leaves them). FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
-AutoSavePack, StartToTitle and LoadSave. See docs/testing.md.
+PixelsFilled, AutoSavePack, StartToTitle and LoadSave. See docs/testing.md.
 )";
 
 constexpr int kFramesPerSecond = 30;
@@ -45,6 +48,9 @@ constexpr double kMillisPerSecond = 1000;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr int kWidth = 720;
 constexpr int kHeight = 960;
+constexpr int kWideWidth = 1920;
+constexpr int kWideHeight = 1080;
+constexpr int kCloseScale = 200;  // percent
 
 constexpr int kTicks = 1800;  // a minute of play at the normal speed
 constexpr int kFrames = 600;
@@ -233,6 +239,52 @@ void Frames(benchmark::State& state, bool render) {
 void FrameNullGpu(benchmark::State& state) { Frames(state, /*render=*/false); }
 void FrameSoftwareGl(benchmark::State& state) { Frames(state, /*render=*/true); }
 
+// Prints where the pixels of one frame went, target by target, and gives the whole as a counter in
+// windows' worth: 1 is each pixel of the window filled once.
+void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene) {
+  platform::Gpu& gpu = platform::GetGpu();
+  game.Run(kSettleFrames);
+  gpu.TakeFilledPixels();
+  game.Run();
+  const int width = gpu.ScreenWidth();
+  const int height = gpu.ScreenHeight();
+  const double window = double(width) * height;
+  int64_t total = 0;
+  std::string targets;
+  for (const platform::TargetFill& fill : gpu.TakeFilledPixels()) {
+    const std::string name =
+        fill.isScreen ? "screen" : fmt::format("target {}x{}", fill.width, fill.height);
+    targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
+    total += fill.pixels;
+  }
+  const std::string name = fmt::format("{}_{}x{}", scene, width, height);
+  std::cout << fmt::format("{}: {:.2f} windows:{}\n", name, double(total) / window, targets);
+  state.counters[name] = double(total) / window;
+}
+
+// The pixels that one frame fills, in all targets, with clears and copies: in the store zoomed
+// out and close up, and at the title, each in both window shapes.
+void PixelsFilled(benchmark::State& state) {
+  Store store(/*render=*/true);
+  DescribeStore(state);
+  play::Driver& game = store.Game();
+  for (auto _ : state) {
+    const auto inBothShapes = [&](const std::string& scene) {
+      game.Resize(kWidth, kHeight);
+      CountFilledPixels(state, game, scene);
+      game.Resize(kWideWidth, kWideHeight);
+      CountFilledPixels(state, game, scene);
+    };
+    store.BackToStore();
+    inBothShapes("store_out");
+    game::MainScreen::SetScale(kCloseScale);
+    inBothShapes("store_200");
+    store.LeaveForTitle();
+    inBothShapes("title");
+    state.SetIterationTime(1);
+  }
+}
+
 // What an automatic save holds the UI thread for: a copy of the save's tree and the packing of each
 // of its blocks. The worker's encoding and the writing are left out.
 void AutoSavePack(benchmark::State& state) {
@@ -302,11 +354,12 @@ void LoadSave(benchmark::State& state) {
 BENCHMARK(Tick)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameNullGpu)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameSoftwareGl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PixelsFilled)->Iterations(1)->UseManualTime();
 BENCHMARK(AutoSavePack)->Iterations(kPacks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSave)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-constexpr std::array kFigures{"Tick",         "FrameNullGpu", "FrameSoftwareGl",
+constexpr std::array kFigures{"Tick",         "FrameNullGpu", "FrameSoftwareGl", "PixelsFilled",
                               "AutoSavePack", "StartToTitle", "LoadSave"};
 
 // Prints the table's heading once, before the first figure.

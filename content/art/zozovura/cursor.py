@@ -9,17 +9,17 @@ MASCOT_SCALE = 2  # the help draws its mascot at half size
 HAND_PUSH = 1  # how far the hand moves in its second frame, in units
 
 HAND = props("zozovura/symbols").small_hand.outlined(INK).mirrored()
-# Where the hand lies from its point of drawing, in units at its quarter size. Flipped beside a
-# list row drawn 6 units lower and 9 to the right, it then ends a unit short of the row.
-HAND_REACH = 8  # from the point to the fingertip
+# Where the hand lies from its point of drawing, in units at its quarter size. A flip turns it
+# where it lies, so beside a list row drawn 9 units to the right it spans units 1 to 13 of the
+# row's panel, pointing at the row, and its second frame taps a unit closer.
+HAND_LEFT = -4
 HAND_RISE = 2
 
 
 def hand(push: int) -> Sprite:
-    """Points left, its tip HAND_REACH units to the left of the point of drawing."""
+    """Points left; flipped, it points right from the same place."""
     drawing = HAND.scaled(HAND_SCALE)
-    x = -(HAND_REACH + push) * HAND_SCALE
-    return place(drawing).at(x, -HAND_RISE * HAND_SCALE)
+    return place(drawing).at((HAND_LEFT + push) * HAND_SCALE, -HAND_RISE * HAND_SCALE)
 
 
 def mascot(hop: int) -> Sprite:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "platform/engine/gpu.h"
 
@@ -94,6 +96,45 @@ TEST_F(GlGpuTest, AClipRectangleHoldsAcrossOtherTargetsAndUnderAMask) {
   EXPECT_EQ(At(2, 2), kRed);
   EXPECT_EQ(At(6, 6), kGreen);
   EXPECT_EQ(At(12, 12), kBlack);
+}
+
+// The fixture's clear has filled the target once; each case then adds its own pixels.
+TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
+  constexpr int kWhole = kSize * kSize;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    int64_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"a square inside", [&] { Square(2, 2, 4, 0, kRed, kPlain); }, 16},
+      {"half beyond the edge", [&] { Square(kSize - 2, 0, 4, 0, kRed, kPlain); }, 8},
+      {"wholly outside", [&] { Square(kSize + 1, 0, 4, 0, kRed, kPlain); }, 0},
+      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole},
+      {"a blur: three passes", [&] { gpu_->Blur(); }, kWhole / 16 * 2 + kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gpu_->TakeFilledPixels();
+    c.draw();
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+  }
+}
+
+TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
+  gpu_->TakeFilledPixels();
+  gpu_->Clear({.color = kBlack});
+  gpu_->BindTarget(nullptr);
+  gpu_->Clear({.color = kBlack});
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_FALSE(fills[0].isScreen);
+  EXPECT_TRUE(fills[1].isScreen);
+  EXPECT_EQ(fills[1].pixels, kSize * kSize);
+  EXPECT_TRUE(gpu_->TakeFilledPixels().empty());
 }
 
 }  // namespace

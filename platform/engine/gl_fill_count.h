@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/engine/gpu.h"
+
+namespace platform {
+
+// Counts the pixels that each target has had filled since the last `Take`: the area that
+// triangles cover once cut to the target and its scissor, a pixel for each pixel of a line's
+// length, and every clear and copy. It reckons from the geometry rather than asking the driver,
+// so a frame gives the same count on every machine.
+class GlFillCount {
+ public:
+  // `target` names what is bound: null for the screen. `scissor` has y from the bottom.
+  void AddTriangles(const Texture* target, int width, int height, std::span<const Vertex> vertices,
+                    std::span<const uint32_t> indices, const Transform& transform,
+                    const std::optional<PixelRect>& scissor);
+  void AddLines(const Texture* target, int width, int height, std::span<const Vertex> vertices,
+                std::span<const uint32_t> indices, const Transform& transform);
+  void AddArea(const Texture* target, int width, int height, const PixelRect& area);
+
+  std::vector<TargetFill> Take();
+
+ private:
+  struct Tally {
+    const Texture* target = nullptr;
+    TargetFill fill;
+    double pixels = 0;  // with the fractions of a pixel, summed before they are rounded
+  };
+
+  Tally& TallyOf(const Texture* target, int width, int height);
+
+  // In the order in which the targets were first filled.
+  std::vector<Tally> tallies_;
+};
+
+}  // namespace platform
