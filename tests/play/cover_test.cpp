@@ -70,6 +70,12 @@ std::vector<Area> PadKeys() {
   return keys;
 }
 
+// A button whose middle lies outside the view is cut off by its edge.
+Area ViewArea() {
+  const GameView& view = GameView::GetInstance();
+  return {0, 0, view.GetGameWidth(), view.GetGameHeight()};
+}
+
 Area Centre(const Area& area) { return {area.x + area.w / 2, area.y + area.h / 2, 1, 1}; }
 
 std::string Describe(const Area& area) {
@@ -88,7 +94,7 @@ bool IsCoverOf(const Area& widget, const Area& button) {
 }
 
 // What lies over a button's middle: a soft key, a notice, or a widget that only partly overlaps
-// the button.
+// the button; or the edge of the view, beyond which the middle lies.
 std::vector<std::string> CoveredButtons(const std::vector<Drawn>& widgets) {
   std::vector<Area> over = PadKeys();
   for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
@@ -109,6 +115,7 @@ std::vector<std::string> CoveredButtons(const std::vector<Drawn>& widgets) {
       note(widget->area);
     }
     if (const auto cover = std::ranges::find_if(over, onTop); cover != over.end()) note(*cover);
+    if (!IsWithin(middle, ViewArea(), 0)) covered.push_back(button.name + " outside the view");
   }
   return covered;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "game/core/app_data.h"
+#include "game/core/save_slots.h"
 #include "game/online/friend/friend_data.h"
 #include "game/online/friend/friend_form.h"
 #include "game/online/pelmo_service.h"
@@ -138,6 +139,129 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
     OpenFriendScreen(game);
     game.WaitForText("1h 35m");
     EXPECT_TRUE(game.Shows("Bravo"));
+  });
+}
+
+// Registers the name, searches the player of that ID and sends him a request.
+void ApplyTo(play::Driver& game, const char* name, const std::string& friendId) {
+  Register(game, name, 10);
+  SearchFor(game, friendId);
+  game.Click("Apply");
+  game.WaitForText("A friend request was sent to");
+}
+
+// Bravo has two applicants: he refuses Alpha, the approve page offers Charlie next, he approves
+// him and then removes him again. Each page closes only after the lists were fetched again, so
+// the list below shows every change at once, and the server holds no link in the end.
+TEST(FriendScreenTest, RefusingAndRemovingShowInTheListAtOnce) {
+  test::LoopbackServer server(kPatient);
+  const test::TempFolder alpha;
+  const test::TempFolder bravo;
+  const test::TempFolder charlie;
+  const std::string bravoId = alpha.Path() + "/bravo-id";
+
+  InChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+    Register(game, "Bravo", 95);
+    WriteText(bravoId, game::PelmoService::GetInstance().GetFriendId().Utf8());
+  });
+  InChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+    ApplyTo(game, "Alpha", ReadText(bravoId));
+  });
+  InChild([&] {
+    play::GameDriver game({.dataFolder = charlie.Path(), .settings = SettingsOf(server)});
+    ApplyTo(game, "Charlie", ReadText(bravoId));
+  });
+  InChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+    OpenFriendScreen(game);
+    game.WaitForText("+1 more");
+    game.Click("Alpha");
+    game.WaitForText("Approve");
+    game.Click("Refuse");
+    game.WaitForTopScreen("FriendForm:8");
+    game.Click("Refuse");
+    game.WaitForText("Charlie");  // the approve page, now about the other applicant
+    EXPECT_TRUE(game.IsOnTop("FriendForm:6"));
+    game.Click("Approve");
+    game.WaitForText("You approved");
+    game.Run(game::FriendForm::PLAY_BONUS_END_FRAME);
+    game.Click("You approved");
+    game.WaitUntilClosed("FriendForm:6");
+    EXPECT_FALSE(game.Shows("sent you a request."));
+    EXPECT_FALSE(game.Shows("Alpha"));
+
+    game.Click("Charlie");
+    game.WaitForTopScreen("FriendForm:8");
+    game.Click("Delete");
+    game.WaitForText("Remove this friend?");
+    game.Click("Delete");
+    game.WaitUntilClosed("FriendForm:9");
+    game.WaitForTopScreen("FriendForm:2");
+    EXPECT_FALSE(game.Shows("Charlie"));
+  });
+  EXPECT_TRUE(server.Query("SELECT applicant FROM friend_requests").empty());
+  EXPECT_TRUE(server.Query("SELECT a FROM friendships").empty());
+}
+
+const game::FriendForm* TopFriendPage() {
+  const auto top = game::FormManager::GetInstance().GetTopForm();
+  return dynamic_cast<const game::FriendForm*>(top.get());
+}
+
+// Answers the talk windows until the next report of a new friend is on top.
+void WaitForTheNextBonusReport(play::Driver& game) {
+  constexpr int kMostPresses = 20;
+  constexpr int kFramesBetween = 10;
+  for (int press = 0; press < kMostPresses && !game.IsOnTop("FriendForm:13"); ++press) {
+    game.Press(platform::Key::Return);
+    game.Run(kFramesBetween);
+  }
+  ASSERT_TRUE(game.IsOnTop("FriendForm:13"));
+}
+
+// Skips the report's animation and confirms it.
+void ConfirmTheBonusReport(play::Driver& game) {
+  game.Press(platform::Key::Return);
+  game.Run(1);
+  game.Press(platform::Key::Return);
+}
+
+// Two new friends with one bonus left to receive: the offer ignores keys for its first frames;
+// once accepted, the talks and then a report for each new friend follow in the list's order. The
+// first report grants the last bonus, the second only greets; both leave the new-friend list.
+TEST(FriendScreenTest, TheNewFriendsBonusGrantsOnlyWhatIsLeft) {
+  using game::FriendForm;
+  test::LoopbackServer server(
+      {.arguments = {"--option", "friend.list=501|Ann|3|90|0,502|Bob|3|130|0"},
+       .requestTimeoutMillis = 10'000});
+  const test::TempFolder data;
+  InChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    Register(game, "Hotel", 10);  // the list's refresh meets Ann and Bob for the first time
+    ASSERT_EQ(Friends().NewFriendList().Size(), 2);
+    AppData& app = AppData::GetInstance();
+    app.SetSysInt(game::SYSSAVEI::FRIEND_BONUS_COUNT, FriendForm::NEWFRIEND_BONUS_MAX - 1);
+
+    AppData::Push(std::make_shared<FriendForm>(FriendForm::TYPE_NEW_FRIEND_BONUS1));
+    game.WaitForTopScreen("FriendForm:12");
+    game.Press(platform::Key::Return);  // too early
+    EXPECT_TRUE(game.IsOnTop("FriendForm:12"));
+    game.Run(FriendForm::PLAY_BONUS_END_FRAME);
+    game.Press(platform::Key::Return);  // "Receive"
+
+    WaitForTheNextBonusReport(game);
+    ASSERT_EQ(TopFriendPage()->friend_->friendId_, u"501");
+    ConfirmTheBonusReport(game);
+    game.RunUntil([] { return TopFriendPage()->friend_->friendId_ == u"502"; }, "Bob's report");
+    EXPECT_EQ(app.GetSysInt(game::SYSSAVEI::FRIEND_BONUS_COUNT), FriendForm::NEWFRIEND_BONUS_MAX);
+    game.Run(FriendForm::PLAY_BONUS2_END_FRAME);
+    EXPECT_TRUE(game.Shows("New friend!"));  // no bonus is left to show
+    ConfirmTheBonusReport(game);
+    game.WaitUntilClosed("FriendForm:13");
+    EXPECT_EQ(app.GetSysInt(game::SYSSAVEI::FRIEND_BONUS_COUNT), FriendForm::NEWFRIEND_BONUS_MAX);
+    EXPECT_TRUE(Friends().NewFriendList().IsEmpty());
   });
 }
 

@@ -3,9 +3,11 @@
 // code and opens nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "framework/app/routine.h"
+#include "framework/base/config.h"
 #include "framework/online/pelmo_account.h"
 #include "framework/surface/touch_event.h"
 #include "game/online/account/login_form.h"
@@ -127,6 +129,55 @@ TEST_F(WebPagesTest, EachFailedStepShowsItsCodeAndOpensNothing) {
   game_.RunUntil([&] { return ShowsAnError(); }, "the refused registration's error");
   ExpectError("E201", "refused");
   EXPECT_EQ(LoginForm::GetUsrObjId().Utf8(), linkedId);
+}
+
+// Each enciphering of a routine has its own code: the page fails only for one kind of text, so
+// that the routine's earlier steps pass and the step of that kind fails.
+TEST_F(WebPagesTest, EachEncipheringStepFailsWithItsOwnCode) {
+  LinkAs("Gus");
+  const fw::String pid = fw::String("") + fw::Config::PID;
+  using Make = std::function<std::shared_ptr<fw::Routine>()>;
+  // A routine of a fresh link form, as a tap would make it.
+  const auto login = [](auto open) -> Make {
+    return [open] {
+      const auto form = std::make_shared<LoginForm>(-1);
+      return (form.get()->*open)();
+    };
+  };
+  struct Case {
+    const char* kind;
+    const char* routine;
+    Make make;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"0", "the login page", login(&LoginForm::OpenLoginPage), "E101"},
+      {"4", "the login page", login(&LoginForm::OpenLoginPage), "E121"},
+      {"0", "my page", login(&LoginForm::OpenMyPage), "E102"},
+      {"4", "my page", login(&LoginForm::OpenMyPage), "E122"},
+      {"0", "the friend search", login(&LoginForm::OpenFriendSearch), "E102"},
+      {"3", "the ranking page",
+       [pid] { return std::make_shared<RankingForm>()->OpenRankPage("1", pid); }, "E212"},
+      {"3", "every ranking", [] { return std::make_shared<RankingForm>()->OpenAllRankPage(); },
+       "E213"},
+      {"2", "a registration",
+       [pid] { return std::make_shared<RankingForm>()->SetRankData("500", "1", pid); }, "E201"},
+      {"3", "a registration",
+       [pid] { return std::make_shared<RankingForm>()->SetRankData("500", "1", pid); }, "E211"},
+      {"4", "a registration's result",
+       [pid] { return std::make_shared<RankingForm>()->SetAndViewRankData("500", "1", pid); },
+       "E222"},
+  };
+  for (const Case& item : cases) {
+    const std::string what = std::string(item.routine) + ", kind " + item.kind;
+    const std::string failing = std::string("getEncKeyOpenSSL.php?keyword2=") + item.kind;
+    const int opened = game_.OpenedUrlCount();
+    server_.SetFailure(failing, "error");
+    Run(item.make());
+    ExpectError(item.code, what);
+    EXPECT_EQ(game_.OpenedUrlCount(), opened) << what;
+    server_.SetFailure(failing, "none");
+  }
 }
 
 TEST_F(WebPagesTest, ARegistrationSendsPlainDigitsAndShowsTheScoreAsWritten) {

@@ -1,4 +1,6 @@
 // The failures that the server can be told to show, each for the paths that end with a given text.
+// A text "PATH_END?NAME=VALUE" narrows a failure to the requests whose plain field NAME (of the
+// query or of a posted form) is VALUE, so that one step of several posts to one page can fail.
 #pragma once
 
 #include <map>
@@ -25,8 +27,9 @@ class Failures {
  public:
   void Set(const std::string& pathEnd, Failure failure);
   void Clear();
-  // The failure of the longest path end that `path` ends with.
-  Failure For(const std::string& path) const;
+  // The failure of the longest path end that `path` ends with, among those whose field, if
+  // they name one, `fields` holds with that value.
+  Failure For(const std::string& path, const std::map<std::string, std::string>& fields) const;
 
  private:
   mutable std::mutex mutex_;

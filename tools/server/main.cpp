@@ -16,10 +16,19 @@ constexpr const char* kUsage =
     "                       [--stall-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...\n"
     "MODE is none, stall, short, error, http_error, garble or slow.\n";
 
-std::pair<std::string, std::string> Pair(const std::string& text) {
-  const size_t equals = text.find('=');
+std::pair<std::string, std::string> SplitAt(const std::string& text, size_t equals) {
   if (equals == std::string::npos) throw std::invalid_argument("expected KEY=VALUE: " + text);
   return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// A value may hold "=" itself.
+std::pair<std::string, std::string> Pair(const std::string& text) {
+  return SplitAt(text, text.find('='));
+}
+
+// A path end may name a field ("page.php?keyword2=3"); the mode never holds "=".
+std::pair<std::string, std::string> FailurePair(const std::string& text) {
+  return SplitAt(text, text.rfind('='));
 }
 
 server::Options ReadOptions(int argc, char** argv) {
@@ -39,7 +48,7 @@ server::Options ReadOptions(int argc, char** argv) {
     } else if (name == "--stall-ms") {
       options.stallMillis = std::stoi(value);
     } else if (name == "--fail") {
-      const auto [path, mode] = Pair(value);
+      const auto [path, mode] = FailurePair(value);
       const auto failure = server::FailureNamed(mode);
       if (!failure) throw std::invalid_argument("unknown failure " + mode);
       options.failures.emplace_back(path, *failure);

@@ -164,7 +164,7 @@ std::string Server::AnswerUrl(const std::string& url, const std::optional<std::s
 
 void Server::Serve(const Routes::Route& route, const httplib::Request& request,
                    httplib::Response& response) {
-  switch (failures_.For(request.path)) {
+  switch (failures_.For(request.path, OuterParams(request))) {
     case Failure::None:
       response.set_content(Answer(route, request), route.html ? kPageType : kContentType);
       return;
