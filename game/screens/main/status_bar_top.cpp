@@ -98,8 +98,6 @@ void DrawPointsForDebug(Graphics& g) {
 
 }  // namespace
 
-bool StatusBarTop::Update() { return CElapsedTime::GetInstance().Update(); }
-
 void StatusBarTop::Draw(Graphics& g) {
   const int left = LeftInset();
   const Panel bar(g, left, 0);
