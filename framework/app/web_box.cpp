@@ -1,5 +1,7 @@
 #include "framework/app/web_box.h"
 
+#include <utility>
+
 #include "framework/app/canvas.h"
 #include "framework/base/hooks.h"
 #include "framework/base/string_ex.h"
@@ -51,10 +53,13 @@ bool HasFlag(WebBoxFlags source, WebBoxFlags flag) {
   return (static_cast<int>(source) & bits) == bits;
 }
 
+// The owner's callback may let the box go, and the box owns this behaviour: the box is held
+// until it has been disposed, and nothing of this object is touched after the callback.
 void WebBoxBehaviour::OnWebViewClose(const String& /*message*/) {
-  if (Callback) Callback();
-  WebBox* box = Box;
-  Box = nullptr;
+  WebBox* box = std::exchange(Box, nullptr);
+  const std::shared_ptr<WebBox> keep = box ? box->weak_from_this().lock() : nullptr;
+  const std::function<void()> callback = Callback;
+  if (callback) callback();
   if (box) box->Dispose();
 }
 

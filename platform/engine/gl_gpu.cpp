@@ -1,7 +1,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/basic_gpu.h"
 #include "platform/engine/gl_batch.h"
@@ -60,6 +62,9 @@ class GlGpu final : public BasicGpu {
   void SubmitDraws();
   GlWrittenArea& Written();
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  void WritePendingClear();
+  bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
+                    bool depthWasClear) const;
   bool KeepsClip(const DrawCall& call, const GlBatch::Settings& settings);
   void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
@@ -78,12 +83,18 @@ class GlGpu final : public BasicGpu {
   // Render targets keep their own.
   GlWrittenArea screenWritten_;
   GlFillCount filled_;
+  // A clear of the bound target's colour waits for the next draw: when that paints every pixel
+  // over, the clear is dropped, as it would change nothing that can be seen.
+  std::optional<Color> pendingClear_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
-      pool_(std::make_shared<GlTexturePool>([this] { batch_.Submit(); })) {
+      pool_(std::make_shared<GlTexturePool>([this] {
+        WritePendingClear();
+        batch_.Submit();
+      })) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   white_ = Create(1, 1, false);
   white_->Upload(kWhitePixel);
@@ -117,12 +128,14 @@ const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
 void GlGpu::SetScreenSize(int width, int height) {
   if (width == ScreenWidth() && height == ScreenHeight()) return;
   BasicGpu::SetScreenSize(width, height);
+  WritePendingClear();
   if (ownContext_) ownContext_->Resize(width, height);
   screenWritten_.ForgetAll();
 }
 
 void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
+  WritePendingClear();
   SubmitDraws();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
@@ -154,19 +167,50 @@ void GlGpu::Clear(const ClearRequest& request) {
     return;
   }
   batch_.Submit();
-  if (const auto& color = request.color) {
-    glClearColor(color->r, color->g, color->b, color->a);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT);
-    CountFill({0, 0, width, height});
-  }
+  if (request.color) pendingClear_ = request.color;
   // Clearing a buffer where it is already clear changes nothing.
   const bool depth = request.depth || written.IsDepthClear();
   const bool stencil = request.stencil || written.IsStencilClear();
   if (!IsEmpty(area)) ClearDepthAndStencil(area, depth, stencil);
   if (request.depth) written.DepthCleared();
   if (request.stencil) written.StencilCleared();
+}
+
+void GlGpu::WritePendingClear() {
+  const std::optional<Color> color = std::exchange(pendingClear_, std::nullopt);
+  if (!color) return;
+  batch_.Submit();
+  glClearColor(color->r, color->g, color->b, color->a);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT);
+  CountFill({0, 0, TargetWidth(), TargetHeight()});
+}
+
+// Whether every pixel of the bound target takes the draw's colour, whatever it held before. Against
+// a clear depth buffer, a draw within the depth range passes the test everywhere.
+bool GlGpu::CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
+                         bool depthWasClear) const {
+  const RenderState& state = settings.state;
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  const bool unscissored = !settings.scissor || Intersection(*settings.scissor, whole) == whole;
+  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
+    return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
+  });
+  const bool passesDepth = !state.depthTest || (depthWasClear && withinDepth);
+  const bool everyFragmentWrites = call.primitive == Primitive::Triangles && unscissored &&
+                                   state.stencil == Stencil::Off &&
+                                   state.alphaTest == AlphaTest::Off && passesDepth;
+  if (!everyFragmentWrites) return false;
+  const bool opaqueColors =
+      state.colorSource == ColorSource::Vertex &&
+      std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+  const bool replaces =
+      state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
+  if (!replaces) return false;
+  const std::optional<PixelRect> covered =
+      PixelRectangleOf(call.vertices, call.indices, settings.transform);
+  return covered && Intersection(*covered, whole) == whole;
 }
 
 void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil) {
@@ -196,6 +240,7 @@ void GlGpu::Draw(const DrawCall& call) {
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
   GlWrittenArea& written = Written();
+  const bool depthWasClear = written.IsDepthClear();
   const auto reach = [&] {
     return ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
   };
@@ -223,6 +268,8 @@ void GlGpu::Draw(const DrawCall& call) {
     case Stencil::Off:
       break;
   }
+  if (pendingClear_ && CoversTarget(call, settings, depthWasClear)) pendingClear_.reset();
+  WritePendingClear();
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
 }
@@ -282,6 +329,7 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
   const int top = TargetHeight() - group.y;
   GlBatch::Settings settings = SettingsFor(&texture, state);
   settings.scissor = {group.x, top - group.height, group.width, group.height};
+  WritePendingClear();
   for (const GuiQuad& quad : quads) {
     const std::array<Vertex, 4> corners = CornersOf(quad, group.x, top, tint);
     CountFill(settings, corners, kQuadIndices);
@@ -292,6 +340,7 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
 void GlGpu::Blur() {
   const TexturePtr target = BoundTarget();
   if (!target) return;
+  WritePendingClear();
   const int width = std::max(target->Width() / kBlurReduction, 1);
   const int height = std::max(target->Height() / kBlurReduction, 1);
   for (TexturePtr& buffer : blurBuffers_) {
@@ -320,6 +369,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
+  WritePendingClear();
   batch_.Submit();
   std::vector<uint8_t> rgba(ByteCount(area));
   glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -327,6 +377,7 @@ std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
 }
 
 void GlGpu::CopyScreenTo(const Texture& target) {
+  WritePendingClear();
   batch_.Submit();
   const int width = target.Width();
   const int height = target.Height();
@@ -344,6 +395,7 @@ void GlGpu::SubmitDraws() {
 }
 
 void GlGpu::Flush() {
+  WritePendingClear();
   // The screen is shown as it would be had the clip been drawn.
   if (!BoundTarget()) WriteKeptClip();
   SubmitDraws();

@@ -24,6 +24,10 @@ float PlacedY(const Vertex& vertex, const Transform& m) {
   return m[1] * vertex.x + m[5] * vertex.y + m[9] * vertex.z + m[13];
 }
 
+float PlacedZ(const Vertex& vertex, const Transform& m) {
+  return m[2] * vertex.x + m[6] * vertex.y + m[10] * vertex.z + m[14];
+}
+
 bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {

@@ -47,9 +47,11 @@ class GlWrittenArea {
   std::optional<PixelRect> clip_;
 };
 
-// Where the vertex program puts a point, in pixels: the transform's first two rows.
+// Where the vertex program puts a point, in pixels: the transform's first two rows; and its depth,
+// the third.
 float PlacedX(const Vertex& vertex, const Transform& transform);
 float PlacedY(const Vertex& vertex, const Transform& transform);
+float PlacedZ(const Vertex& vertex, const Transform& transform);
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 bool IsEmpty(const PixelRect& area);

@@ -107,6 +107,7 @@ bool SelectForm::Init() {
 
   state_.Set(STATE::MAIN);
   loopCounter_ = 0;
+  Simulation::GetInstance().RestartStepCount();
   selectChip_ = selArea_ = -1;
   buildId = kNoModel;
   showCursor_ = showCursorNo_ = false;
@@ -162,7 +163,8 @@ bool SelectForm::Update() {
     Step(i == 0);
   }
 
-  if (std::exchange(autoSave_, false)) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
+  const bool weekToSave = Simulation::GetInstance().TakeAutomaticSave();
+  if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
   if (std::exchange(flg_update, false)) Store().totalNewTenant = Store().GetNewTenantNum();
   return true;
 }

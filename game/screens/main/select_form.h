@@ -8,6 +8,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/state.h"
+#include "game/store/simulation.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ class StoreView;
 // the parts do the work. Time passes only in the state MAIN.
 //
 // The rules of building need no screen: see placement.h and demolition.h.
-class SelectForm : public MyFormBase, public MainScreenFields {
+class SelectForm : public MyFormBase, public MainScreenFields, private Simulation::Viewer {
  public:
   using STATE = MainState;
 
@@ -81,7 +82,7 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   // --- Screens and events ---
   bool IsTopForm() const;  // a transition does not count as covering it
   void SelectMainMenu(int index);
-  static void EventCheck() { eventCheck_ = true; }
+  static void EventCheck() { Simulation::GetInstance().RequestEventScan(); }
   // An event is queued once; the camera's cell is optional.
   void AddStackEvent(int id, std::optional<Address> camera = {});
 
@@ -119,8 +120,6 @@ class SelectForm : public MyFormBase, public MainScreenFields {
 
   static inline SelectForm* selectForm_ = nullptr;
   static inline MyLib::State<STATE> state_;
-  static inline bool autoSave_ = false;    // an automatic save is due
-  static inline bool eventCheck_ = false;  // a full scan of the events is due
 
   // Set by other screens before they change the state.
   int saleId_ = kNoSale;          // EVENT: the sale to place
@@ -170,8 +169,10 @@ class SelectForm : public MyFormBase, public MainScreenFields {
   void PreparePicking();
   void RunState();
   void StateMain();
-  void TickCalendar();
-  bool RunEvents();
+  void AfterCalendarTick(bool monthBegan) override;
+  void AfterStoreTick() override;
+  void OfferReportWindow() override;
+  void Show(const StoreNotice& notice) override;
   void ReadMainKeys();
   void OpenDebugMenu();
   void StateFocus();

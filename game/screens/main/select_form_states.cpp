@@ -7,10 +7,8 @@
 #include "game/core/data/talk_data.h"
 #include "game/online/install_form.h"
 #include "game/screens/debug/debug_form.h"
-#include "game/screens/main/ambient_life.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
-#include "game/screens/main/clouds.h"
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/destroy_mode.h"
 #include "game/screens/main/expansion_tour.h"
@@ -22,10 +20,7 @@
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/screenshot_mode.h"
 #include "game/screens/main/shortcuts.h"
-#include "game/screens/main/status_bar_top.h"
-#include "game/screens/main/store_clock.h"
 #include "game/screens/runtime/form_manager.h"
-#include "game/screens/runtime/frame_counter.h"
 #include "game/store/script_event.h"
 
 namespace game {
@@ -33,7 +28,6 @@ namespace {
 
 using SoftLabelControll::IsPushSoftLabel;
 
-constexpr int kStepsBetweenFullScans = 150;
 constexpr int EFFECT_ANIM_TIME = 30;  // the pause at a point in focus when more points follow
 
 }  // namespace
@@ -156,34 +150,14 @@ void SelectForm::RunState() {
   }
 }
 
-// One tick of the game.
+// One tick of the game. The store's own part is the simulation's; an event that opens a window
+// ends the tick early.
 void SelectForm::StateMain() {
   monthlyReport_->Update_middleWindow();
   HudGauges::UpdateBalanceGauge();
   HudGauges::UpdateQualityLvUpReward();
-  TickCalendar();
-  clouds_->Drift();
-  ambientLife_->Update();
-  StoreClock::TickStore();
-  StoreClock::ProgressTime(*this);
-  clouds_->Replenish();
-  if (RunEvents()) return;
-  StoreClock::CheckClosingTime();
+  if (!Simulation::GetInstance().Step(*this)) return;
   ReadMainKeys();
-}
-
-void SelectForm::TickCalendar() {
-  const bool newMonth = statusBarTop_->Update();
-  if (newMonth) ambientLife_->StartMonth();
-  CountFrame(loopCounter_);
-}
-
-// True when an event has opened a screen.
-bool SelectForm::RunEvents() {
-  ScriptEvent::UpdateDelayEvents();
-  if (ScriptEvent::ExecEvent(/*allCheck=*/true)) return true;
-  if (loopCounter_ % kStepsBetweenFullScans == 0) EventCheck();
-  return std::exchange(eventCheck_, false) && ScriptEvent::ExecEvent();
 }
 
 void SelectForm::ReadMainKeys() {

@@ -9,8 +9,6 @@ namespace game {
 // fever gauge.
 class StatusBarTop {
  public:
-  // Advances the calendar by one tick; true when that begins a month.
-  bool Update();
   void Draw(Graphics& g);
   Pixel GetFeverDispPos() const { return feverPos_; }
 

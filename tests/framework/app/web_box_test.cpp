@@ -166,5 +166,17 @@ TEST_F(WebBoxTest, ClosingTheNativeViewTellsTheOwner) {
   EXPECT_FALSE(box->GetBehaviour());
 }
 
+// An owner that lets its box go as soon as it hears of the close: the box lives on until the
+// close has been handled, and is then gone.
+TEST_F(WebBoxTest, AnOwnerMayLetTheBoxGoWhenTold) {
+  std::shared_ptr<WebBox> box;
+  box = WebBox::Create([&box] { box.reset(); }, WebBoxFlags::Old);
+  ASSERT_TRUE(box && box->GetBehaviour());
+  const std::weak_ptr<WebBox> watch = box;
+  box->GetBehaviour()->OnWebViewClose("closed");
+  EXPECT_FALSE(box);
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace fw

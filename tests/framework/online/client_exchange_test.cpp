@@ -11,6 +11,7 @@
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "framework/online/game_data_record.h"
+#include "framework/online/notify_manager.h"
 #include "framework/online/pelmo_base.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/loopback_server.h"
@@ -149,6 +150,28 @@ TEST_F(ClientExchange, ScoresGiftsMigrationsPushesAndPacks) {
   EXPECT_TRUE(Client().ConnectLangPackLib().empty());
   EXPECT_FALSE(Client().ConnectLineupList("0").has_value());
   EXPECT_EQ(Client().ConnectLineupImage("a.png,b.png").Length(), 2);
+}
+
+// The body of a push is "@id N@text TEXT " and the custom field, which gets the push level unless
+// it has a level of its own; the key is the id, none for -1, and always 100 for several lines.
+TEST_F(ClientExchange, PushNotificationsGoOnlyWhenEnabledWithTheirBodyAndKey) {
+  NotifyManager::SetInstance(std::make_unique<NotifyManager>());
+  NotifyManager& notify = *NotifyManager::GetInstance();
+  notify.SendPushString("7", "off", "");
+  EXPECT_EQ(One("SELECT count(*) FROM push_messages"), "0") << "push is off until enabled";
+
+  notify.SetPushEnable(true);
+  notify.SendPushString("7", "hi", "");
+  notify.SendPushString(NotifyManager::kNoPushKey, "7", "hi", "@level 3 ");
+  notify.SendPushText(5, "7", "two", "@sound on");
+  const std::vector<std::vector<std::string>> expected = {
+      {"7", "100", "@id 100@text hi @level 1 "},
+      {"7", "", "@id -1@text hi @level 3 "},
+      {"7", "100", "@id 100@text two @level 1 @id 5 @multiline on @sound on"},
+  };
+  EXPECT_EQ(server_.Query("SELECT to_friendid, key, text FROM push_messages ORDER BY rowid"),
+            expected);
+  NotifyManager::DestroyInstance();
 }
 
 TEST_F(ClientExchange, TheQueueSendsWhatWaitedAfterALogin) {

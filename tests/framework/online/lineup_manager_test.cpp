@@ -38,12 +38,15 @@ Bytes ListFile(const std::string& text) {
 
 std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+// An app that the maker lists, with an id beyond the show counters.
+constexpr int kBeyondTheCounters = 40000;
+
 // The maker's app list, as the client stores it: the apps above, released on every platform.
 void StoreAppList() {
   Bytes list = test::Written([](OutputStream& out) {
     StreamUtil::WriteInt(out, 20260101);
-    StreamUtil::WriteString(out,
-                            "0,12,22\n31,1,1\n32,1,1\n" + String::ValueOf(Config::PID) + ",1,1");
+    StreamUtil::WriteString(out, "0,12,22\n31,1,1\n32,1,1\n" + String::ValueOf(kBeyondTheCounters) +
+                                     ",1,1\n" + String::ValueOf(Config::PID) + ",1,1");
   });
   Encrypter::Encode(list);
   Storage::Write(Storage::MEDIA_DATAFOLDER, true, PelmoBase::APPLIST_FILE, list);
@@ -85,6 +88,8 @@ TEST_F(LineupManagerTest, OnlyEntriesThatMayBeShownAreKept) {
                "\tD@app.d@@0@0,10\tD@app.d@@0@0,10\n"
                "31\tE@app.e@../x@0@0,10\tE@app.e@../x@0@0,10\n"
                "31\tF@app.f@a\\b@0@0,10\tF@app.f@a\\b@0@0,10\n"
+               "31\tH@app.h@a/b@0@0,10\tH@app.h@a/b@0@0,10\n"
+               "31\tI@app.i@..b@0@0,10\tI@app.i@..b@0@0,10\n"
                "40000\tG@app.g@@0@0,10\tG@app.g@@0@0,10"));
   EXPECT_EQ(Explains(), (std::vector<String>{"A", "B"}));
   const Lineups& list = *lineup_.GetLineups();

@@ -98,7 +98,6 @@ TEST_F(GlGpuTest, AClipRectangleHoldsAcrossOtherTargetsAndUnderAMask) {
   EXPECT_EQ(At(12, 12), kBlack);
 }
 
-// The fixture's clear has filled the target once; each case then adds its own pixels.
 TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
   constexpr int kWhole = kSize * kSize;
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
@@ -116,12 +115,51 @@ TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    gpu_->Flush();
     gpu_->TakeFilledPixels();
     c.draw();
+    gpu_->Flush();  // a clear is counted when it happens
     int64_t pixels = 0;
     for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
     EXPECT_EQ(pixels, c.pixels);
   }
+}
+
+// A clear waits for the next draw, and is left out only where that draw paints every pixel over.
+TEST_F(GlGpuTest, AClearUnderADrawThatCoversTheTargetIsLeftOut) {
+  constexpr int kWhole = kSize * kSize;
+  constexpr Color kHalfGreen = {0, 1, 0, 0.5f};
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kBlended = {.blending = Blending::Alpha, .depthTest = false};
+  struct Case {
+    const char* name;
+    float size;
+    Color color;
+    RenderState state;
+    Color corner;  // the pixel at the top right
+    int64_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"covered", kSize, kGreen, kPlain, kGreen, kWhole},
+      {"covered by an opaque blend", kSize, kGreen, kBlended, kGreen, kWhole},
+      {"half covered", kSize / 2, kGreen, kPlain, kRed, kWhole + kWhole / 4},
+      {"seen through", kSize, kHalfGreen, kBlended, {0.5f, 0.5f, 0, 1}, 2 * kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gpu_->TakeFilledPixels();
+    gpu_->Clear({.color = kRed});
+    Square(0, 0, c.size, 0, c.color, c.state);
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+    const Color corner = At(kSize - 1, kSize - 1);
+    EXPECT_NEAR(corner.r, c.corner.r, 0.01f);
+    EXPECT_NEAR(corner.g, c.corner.g, 0.01f);
+  }
+  // With nothing drawn after it, a clear still happens.
+  gpu_->Clear({.color = kRed});
+  EXPECT_EQ(At(0, 0), kRed);
 }
 
 TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
@@ -129,6 +167,7 @@ TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
   gpu_->Clear({.color = kBlack});
   gpu_->BindTarget(nullptr);
   gpu_->Clear({.color = kBlack});
+  gpu_->Flush();
   const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
   ASSERT_EQ(fills.size(), 2u);
   EXPECT_FALSE(fills[0].isScreen);
