@@ -135,6 +135,7 @@ void MatchForm::ThreadStart(int type) {
         .month = calendar.GetMonth() + 1,
         .week = calendar.GetWeek() + 1,
         .money = apdat_->GetMoney(),
+        .visitors = PlayerData::GetInstance().numCustomer_allTime,
         .saveRecord = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::currentSaveSlot_ + 1)};
   }
   player_.seed = Util::Random(std::numeric_limits<int>::max());
