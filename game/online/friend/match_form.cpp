@@ -210,9 +210,9 @@ void MatchForm::Match() {
     return;
   }
   const std::vector<GameDataRecord> rows = client.ConnectGameData(asked);
-  std::vector<UserRecord> users;
-  for (const GameDataRecord& row : rows) users.push_back(MatchedUser(row));
-  userList_ = std::move(users);
+  // Filled in the rows' order: the rivals read before a row that does not parse stay.
+  userList_.assign(rows.size(), UserRecord());
+  for (size_t row = 0; row < rows.size(); ++row) userList_[row] = MatchedUser(rows[row]);
 }
 
 std::vector<int> MatchForm::ChooseRivals(const std::vector<int>& friendIds, int self, int most,
