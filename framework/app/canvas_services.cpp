@@ -32,6 +32,16 @@ String WithLanguageParameter(const String& url) {
          url.Substring(end);
 }
 
+// The address without its query and fragment: a link's query may carry the installation's key.
+String WithoutQuery(const String& url) {
+  const int query = url.IndexOf(u'?');
+  const int hash = url.IndexOf(u'#');
+  int end = url.Length();
+  if (query >= 0) end = query;
+  if (hash >= 0 && hash < end) end = hash;
+  return url.Substring(0, end);
+}
+
 }  // namespace
 
 bool Canvas::OpenBrowser(const String& url) {
@@ -44,7 +54,7 @@ bool Canvas::OpenBrowser(const String& url) {
     opened = platform::Window::Current().OpenUrl(WithLanguageParameter(url).Utf8());
   };
   if (IsWebOrStoreLink(url)) Guarded("Canvas::OpenBrowser", [&] { CallOnUiThread(open); });
-  if (!opened) Log::Info("ブラウザの起動に失敗しました。" + url);
+  if (!opened) Log::Info("ブラウザの起動に失敗しました。" + WithoutQuery(url));
   return opened;
 }
 

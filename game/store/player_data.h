@@ -204,6 +204,10 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   std::optional<Vector<TenantDataPtr>> GetQualifyRankingTenant() const;
   bool Ch_TenantRankingQualify(const TenantData* tenant) const;
   void ResetTenantQualifyFlag();
+  // Draws the next half-year's condition by the game's chance: a floor, a kind of shop and a
+  // measure among the symbols that the ranking step allows. Hearts are measured only for
+  // entertainment. Throws when a reel has nothing to draw.
+  void DrawNextRankingCondition();
   int GetCurrentRankingConditionValue() const;
   int GetRequireRankingConditionValue() const;
   String GetCurrentConditionTotalText() const;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/base/log.h"
 #include "framework/language/language.h"
 #include "game/building/tenant.h"
+#include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
 #include "game/core/util.h"
 #include "game/store/player_data.h"
@@ -122,6 +124,36 @@ std::optional<Vector<TenantDataPtr>> PlayerData::GetQualifyRankingTenant() const
   Vector<TenantDataPtr> shops = tenantData_v;
   shops.RemoveIf([&](const TenantDataPtr& shop) { return !Ch_TenantRankingQualify(shop.get()); });
   return shops;
+}
+
+namespace {
+
+// The symbols of one reel are drawn in the table's order of ids.
+int DrawSymbol(int reel, int rankingStep, int excluded = kNoCondition) {
+  std::vector<int> ids;
+  for (const RankingSlotData& symbol : Data::rankingSlotData()) {
+    const bool allowed = symbol.type_ == reel && symbol.require_lv_ <= rankingStep;
+    if (allowed && symbol.id_ != excluded) ids.push_back(symbol.id_);
+  }
+  if (ids.empty()) {
+    throw FormatException(String(Data::FileName(Data::RANKING_SLOT)) +
+                          ": a reel has no symbol to draw");
+  }
+  std::ranges::sort(ids);
+  return ids[AppData::Random(static_cast<int>(ids.size()))];
+}
+
+}  // namespace
+
+void PlayerData::DrawNextRankingCondition() {
+  ResetTenantQualifyFlag();
+  const int floor = DrawSymbol(CONDITION_FLOOR, ranking_step);
+  const int kind = DrawSymbol(CONDITION_KIND, ranking_step);
+  const bool earnsHearts = kind == RankingSlotData::ID_ENTERTAINMENT;
+  const int measure = DrawSymbol(CONDITION_MEASURE, ranking_step,
+                                 earnsHearts ? kNoCondition : RankingSlotData::ID_HEART);
+  Log::Info(String("Next Condition ") + floor + " : " + kind + " : " + measure);
+  depart_now_ranking_condition = {floor, kind, measure};
 }
 
 void PlayerData::ResetTenantQualifyFlag() {

@@ -159,6 +159,7 @@ void Simulation::CheckRankingReport(Viewer& viewer) {
   if (!PlayerData::ChRankingReport() || std::exchange(store.flg_initRankingReport, true)) return;
   if (store.ranking_step == 0 && FirstTime(store.flg_game, PlayerData::GAME_SHOW_RANKING)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_SALE_RANKING, StoreName());
+    store.DrawNextRankingCondition();
     viewer.Show({.kind = Kind::NEXT_RANKING});
   } else {
     ScriptEvent::ExecEvent(EventData::EVENT_SALE_RANKING, store.GetCurrentConditionTotalText());

@@ -272,7 +272,10 @@ class FriendForm : public MyFormBase {
   void DrawBonusPanel(Graphics& g, int x2, int cy, int newFriends, int received);
   void DrawBonusReport(Graphics& g);
   String PlayTime(int minutes) const;
-  String NameOf(const Friend& other) const;
+  // "<0>さん" with the name cut short with an ellipsis where the text, drawn in `format` (or the
+  // current font), would be wider than `room`.
+  String NameOf(Graphics& g, const Friend& other, int room, const char* format) const;
+  String NameIn(Graphics& g, const Friend& other, int room) const;
 
   static inline std::shared_ptr<ResourceManager> resFriend_;
   static inline std::array<int, 4> drawRandomFriend_result_{};

@@ -1,5 +1,7 @@
 // The pages of the friend screen, in the 240 x 240 box that Draw centres on the view.
 
+#include <functional>
+
 #include "framework/base/graph.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
@@ -127,6 +129,47 @@ void DrawComSprite(Graphics& g, RESCOM_SEB::Id id, int x, int y) {
 
 ResourceManager& FriendSet(const std::shared_ptr<ResourceManager>& set) { return Deref(set); }
 
+// Names come from other players, so a page cannot know their widths.
+constexpr char16_t kEllipsis = u'\u2026';
+constexpr int kNameGap = 4;       // between a name and the play time after it
+constexpr int kMarkMargin = 34;   // a window's exclamation mark and the space beside it
+constexpr int kPlainMargin = 10;  // a window's edge without marks
+constexpr int kApprovalTextW = 100;
+constexpr int kBonusReportTextW = 120;
+constexpr int kRemovalTextW = 180;
+constexpr const char* kWideCharacter = "あ";
+
+// How wide the text is that a page draws for a name.
+using WidthOfName = std::function<int(const String& name)>;
+
+// Drops the last character; a surrogate pair goes as a whole.
+String WithoutLastCharacter(const String& text) {
+  int length = text.Length() - 1;
+  if (length > 0 && text[length] >= u'\xDC00' && text[length] <= u'\xDFFF') --length;
+  return text.Substring(0, length);
+}
+
+// A name whose text would be wider than `room` loses characters from its end, and an ellipsis
+// shows where. The mark that keeps a name untranslated stays last.
+String NameWithin(const String& name, int room, const WidthOfName& widthOf) {
+  if (widthOf(name) <= room) return name;
+  const String mark(Friend::kShownAsIs, 1);
+  String kept = name.EndsWith(mark) ? name.Substring(0, name.Length() - 1) : name;
+  String shortened = name;
+  while (!kept.IsEmpty()) {
+    kept = WithoutLastCharacter(kept);
+    shortened = kept + String(kEllipsis, 1) + mark;
+    if (widthOf(shortened) <= room) break;
+  }
+  return shortened;
+}
+
+// The room that a row's name has before the play time at the row's right.
+int NameRoom(Graphics& g, int left, int right, const String& time) {
+  const int timeWidth = g.StringWidth(MyFormBase::LF(kSmallFont), time);
+  return right - timeWidth - kNameGap - left;
+}
+
 }  // namespace
 
 String FriendForm::PlayTime(int minutes) const {
@@ -135,8 +178,22 @@ String FriendForm::PlayTime(int minutes) const {
   return PelmoText::LT("<0>時間<1>分", parts);
 }
 
-String FriendForm::NameOf(const Friend& other) const {
-  return PelmoText::LT("<0>さん", other.name_);
+String FriendForm::NameOf(Graphics& g, const Friend& other, int room, const char* format) const {
+  const auto widthOf = [&](const String& name) {
+    const String shown = PelmoText::LT("<0>さん", name);
+    return format ? g.StringWidth(LF(format), shown) : g.StringWidth(shown);
+  };
+  return PelmoText::LT("<0>さん", NameWithin(other.name_, room, widthOf));
+}
+
+// The name alone, fitted as the first line of a laid-out message `room` wide, with room left
+// for one character more after it on that line.
+String FriendForm::NameIn(Graphics& g, const Friend& other, int room) const {
+  const int oneMore = g.StringWidth(kWideCharacter);
+  const auto widthOf = [&](const String& name) {
+    return g.StringWidth(PelmoText::LT("<0>さん", name)) + oneMore;
+  };
+  return NameWithin(other.name_, room, widthOf);
 }
 
 void FriendForm::DrawPage(Graphics& g) {
@@ -259,12 +316,16 @@ void FriendForm::DrawListRow(Graphics& g, const WindowMetrics& window, int row) 
     SmallText(g, PelmoText::LT("フレンドを探す"), kCentreX, y + 10, COLOR_WHITE, kTop);
   } else if (content.kind == Row::kFriend) {
     const Friend& shown = lists_.friends[content.friendIndex];
-    SmallText(g, NameOf(shown), left, y + 10, COLOR_BLACK, kTopLeft);
-    SmallText(g, PlayTime(shown.minute_), right, y + 10, COLOR_RED, kTopRight);
+    const String time = PlayTime(shown.minute_);
+    SmallText(g, NameOf(g, shown, NameRoom(g, left, right, time), kSmallFont), left, y + 10,
+              COLOR_BLACK, kTopLeft);
+    SmallText(g, time, right, y + 10, COLOR_RED, kTopRight);
   } else {
     const Friend& first = lists_.applicants[0];
-    SmallText(g, NameOf(first), left, y + 2, COLOR_BLACK, kTopLeft);
-    SmallText(g, PlayTime(first.minute_), right, y + 2, COLOR_BLACK, kTopRight);
+    const String time = PlayTime(first.minute_);
+    SmallText(g, NameOf(g, first, NameRoom(g, left, right, time), kSmallFont), left, y + 2,
+              COLOR_BLACK, kTopLeft);
+    SmallText(g, time, right, y + 2, COLOR_BLACK, kTopRight);
     SmallText(g, PelmoText::LT("から申請があります。"), left, y + 18, COLOR_BLACK, kTopLeft);
     const int others = lists_.applicants.Size() - 1;
     if (others > 0)
@@ -301,11 +362,14 @@ void FriendForm::DrawConfirmation(Graphics& g) {
       DrawWindow(g, layout.width, kConfirmationHeight, PelmoText::LT(layout.title), layout.spaces);
   const Rectangle& box = window.box;
   if (layout.marks) DrawMarks(g, window);
-  const String name = friend_ ? NameOf(*friend_) : String("");
+  const int margin = layout.marks ? kMarkMargin : kPlainMargin;
+  const int room = window.BoxWidth() - 2 * margin;
+  const String name = friend_ ? NameOf(g, *friend_, room, nullptr) : String("");
   const int minutes = friend_ ? friend_->minute_ : 0;
   if (type_ == TYPE_REFUSE2) {
     const String question =
-        LT("<0>さん", friend_ ? friend_->name_ : String("")) + "<br>" + LT("を削除しますか?");
+        LT("<0>さん", friend_ ? NameIn(g, *friend_, kRemovalTextW) : String("")) + "<br>" +
+        LT("を削除しますか?");
     TextLayout lines = MakeLayout(180, 28, question);
     lines.SetColor(kRemoveText);
     lines.Draw(g, 30, static_cast<float>(box.top + 11));
@@ -423,10 +487,10 @@ void FriendForm::DrawApprovalReport(Graphics& g) {
       .DrawSeb(g, static_cast<float>(box.left + 94), static_cast<float>(box.top + 13),
                RESFRIEND_SEB_EXCLAMATION_MARK00, 0);
   Text(g, PelmoText::LT("フレンド増加"), box.left + 124, box.top + 19, COLOR_AQUA, kTopLeft);
-  const String name = friend_ ? friend_->name_ : String("");
+  const String name = friend_ ? NameIn(g, *friend_, kApprovalTextW) : String("");
   DrawUncoveredMessage(g, window,
                        PelmoText::LT("<co=0070FF><0>さん</co><br>を承認しました。", name),
-                       box.left + 102, 100);
+                       box.left + 102, kApprovalTextW);
   if (frame_ >= PLAY_BONUS_END_FRAME) {
     DrawComSprite(g, RESCOM_SEB::BARW, window.window.right - 8, window.window.bottom - 8);
   }
@@ -545,10 +609,10 @@ void FriendForm::DrawBonusReport(Graphics& g) {
               RESFRIEND_SEB_EXCLAMATION_MARK00, 0);
   const char* heading = bonusLeft ? "ﾌﾚﾝﾄﾞﾎﾞｰﾅｽGET" : "ﾌﾚﾝﾄﾞGET";
   Text(g, PelmoText::LT(heading), box.left + 120, box.top + 19, COLOR_AQUA, kTopLeft);
-  const String name = friend_ ? friend_->name_ : String("");
+  const String name = friend_ ? NameIn(g, *friend_, kBonusReportTextW) : String("");
   DrawUncoveredMessage(g, window,
                        PelmoText::LT("<co=0,128,255><0></co>さんが<br>ﾌﾚﾝﾄﾞになりました!", name),
-                       box.left + 92, 120);
+                       box.left + 92, kBonusReportTextW);
   if (frame_ >= PLAY_BONUS2_END_FRAME) {
     DrawComSprite(g, RESCOM_SEB::BARW, window.window.right - 17, window.window.bottom - 14);
   }

@@ -2,6 +2,7 @@
 
 #include "game/screens/main/painting.h"
 #include "game/screens/main/placement.h"
+#include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -50,6 +51,13 @@ String ParametersOf(const ChipModelData& model) {
          LT("在庫　<co=ffffff><0></co>", model.stock_[0]);
 }
 
+// The month's report sums the month up itself, so the bar waits while the report reaches down
+// over it, as it does in a short landscape view.
+bool IsUnderReport(int barTop) {
+  const bool reportShown = Store().flg_middleWindow && SelectForm::GetState() == MainState::MAIN;
+  return reportShown && ReportPages::ReachesDownTo(barTop);
+}
+
 }  // namespace
 
 BottomBars::BottomBars(SelectForm& screen)
@@ -84,7 +92,7 @@ void BottomBars::UpdateUIPosition() {
 }
 
 void BottomBars::UpdateBottomBar() {
-  bottomBar_.SetVisible(!screen_.IsBuildingStep());
+  bottomBar_.SetVisible(!screen_.IsBuildingStep() && !IsUnderReport(bottomBar_.GetY()));
   switch (SelectForm::GetState()) {
     case MainState::MAIN:
       return DescribeCursor();

@@ -17,6 +17,7 @@ class BottomBars {
   void UpdateUIPosition();
   void Draw(Graphics& g);
   int Top() const { return bottomBar_.GetY(); }
+  bool IsFirstBarShown() const { return bottomBar_.IsVisible(); }
 
  private:
   void UpdateBottomBar();

@@ -24,6 +24,8 @@ Padding SafeArea() { return GameView::GetInstance().GetBezellessSafeArea(); }
 
 int StatusFrameHeight() { return HeightOf(RESCOM_IMG::STATUS_FRAME); }
 
+int StatusRowsBottom() { return kStatusSecondRowY + HeightOf(RESCOM_IMG::HEART_FRAME); }
+
 namespace {
 
 constexpr float kMenuButtonScale = 0.25f;  // as the menu bar draws its buttons

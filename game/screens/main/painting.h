@@ -42,6 +42,10 @@ int ViewWidth();
 int ViewHeight();
 Padding SafeArea();
 int StatusFrameHeight();
+// The status bar's second row, the hearts and the points, and where it ends: below it the frame
+// is clear, but in a short view that room is wanted by windows.
+inline constexpr int kStatusSecondRowY = 40;
+int StatusRowsBottom();
 
 // A wide view keeps a column at the right for the notices, beside the menu buttons, and centres
 // the main screen's own windows in the room left of it, so that neither covers the other. A view

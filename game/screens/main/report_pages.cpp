@@ -19,6 +19,7 @@ constexpr int kSheetInset = 15;
 constexpr int kHalfYear = CElapsedTime::MONTHS / 2;
 
 int WindowWidth() { return WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT); }
+int WindowHeight() { return HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT); }
 
 Panel Window(Graphics& g) { return Panel(g, WindowCorner().x, WindowCorner().y); }
 
@@ -182,15 +183,23 @@ String Prediction(int rank) {
 
 }  // namespace
 
-// A wide view has the room beside the status bar, which the report would otherwise cover; the
-// notices wait while it stands in their column.
+// A wide view has the room beside the status bar, which the report would otherwise cover. A
+// landscape view without that room is short: the report stands below the status bar's rows,
+// reaching down to the foot where the bottom bars then wait. The notices wait while it stands in
+// their column.
 Pixel WindowCorner() {
-  const int height = HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
-  const int x = RightOfStatusBar(WindowWidth()).value_or(StageX(WindowWidth()));
-  return {x, (ViewHeight() - height) / 2};
+  const int height = WindowHeight();
+  const int centred = (ViewHeight() - height) / 2;
+  if (const std::optional<int> beside = RightOfStatusBar(WindowWidth())) return {*beside, centred};
+  const int x = StageX(WindowWidth());
+  if (ViewWidth() <= ViewHeight()) return {x, centred};
+  const int lowest = ViewHeight() - SafeArea().Bottom - height;
+  return {x, std::max(centred, std::min(StatusRowsBottom(), lowest))};
 }
 
 bool ReachesNotices() { return WindowCorner().x + WindowWidth() > NoticeColumnLeft(); }
+
+bool ReachesDownTo(int y) { return WindowCorner().y + WindowHeight() > y; }
 
 int ProfitOf(int month) {
   return SalesOf(month) - TotalOf(PlayerData::THIS_YEAR, month, PlayerData::EXPENSE);

@@ -24,6 +24,8 @@ struct Standing {
 Pixel WindowCorner();
 // Whether the report stands in the notices' column, which then waits until it closes.
 bool ReachesNotices();
+// Whether the report reaches below that line of the view.
+bool ReachesDownTo(int y);
 int ProfitOf(int month);  // of this year
 
 void DrawSales(Graphics& g, int tick);

@@ -17,7 +17,6 @@ using namespace Painting;
 constexpr int kLampX = 110;
 constexpr int lampStartY = 8;
 constexpr int kLampStep = 3;
-constexpr int kSecondRowY = 40;
 constexpr int kMoneyFont = 11;
 constexpr int kGaugeY = 6;
 constexpr int FEVER_GAUGE_WIDTH = 5;
@@ -61,8 +60,8 @@ void DrawPurse(const Panel& purse, int icon, int iconX, int amount) {
 }
 
 void DrawIconButton(Graphics& g, const ImagePtr& icon, Key::STATE region, int x) {
-  g.DrawImage(icon, x, kSecondRowY);
-  GameView::AddTouch(g, region, x, kSecondRowY, Deref(icon).GetWidth(), icon->GetHeight());
+  g.DrawImage(icon, x, kStatusSecondRowY);
+  GameView::AddTouch(g, region, x, kStatusSecondRowY, Deref(icon).GetWidth(), icon->GetHeight());
 }
 
 bool IsVipExpected() {
@@ -72,8 +71,8 @@ bool IsVipExpected() {
 
 void DrawSecondRow(Graphics& g, int left) {
   const int purseWidth = WidthOf(RESCOM_IMG::HEART_FRAME);
-  DrawPurse(Panel(g, left + 4, kSecondRowY), ICON_HEART, -3, App().GetHeart());
-  DrawPurse(Panel(g, left + purseWidth + 9, kSecondRowY), ICON_DPOINT, -5, App().GetDPoint());
+  DrawPurse(Panel(g, left + 4, kStatusSecondRowY), ICON_HEART, -3, App().GetHeart());
+  DrawPurse(Panel(g, left + purseWidth + 9, kStatusSecondRowY), ICON_DPOINT, -5, App().GetDPoint());
 
   const int end = left + 2 * purseWidth;
   if (Rival::GetInstance().ChExistNow()) {

@@ -53,15 +53,10 @@ Reel::Reel(int type, int rankingStep, JRandom& shuffler) {
   for (const auto& [key, symbol] : shuffled) cells_.push_back(symbol);
 }
 
-// The draw counts through the table's order, so that the shuffle has no say in the result.
-int Reel::PickSymbol(int excluded) {
-  std::map<int, int> cellById;
-  for (int cell = 0; cell < Count(); ++cell) cellById[cells_[cell]->id_] = cell;
-  cellById.erase(excluded);
-  if (cellById.empty()) ThrowBadTable();
-  const auto [id, cell] = *std::next(cellById.begin(), AppData::Random(std::ssize(cellById)));
-  target_ = cell;
-  return id;
+void Reel::StopOn(int symbolId) {
+  const auto held = std::ranges::find(cells_, symbolId, &RankingSlotData::id_);
+  if (held == cells_.end()) ThrowBadTable();
+  target_ = static_cast<int>(held - cells_.begin());
 }
 
 bool Reel::Turn(int frame) {

@@ -25,9 +25,8 @@ class Reel {
   // The symbols of `type` that the ranking step allows, shuffled. Throws when there are none.
   Reel(int type, int rankingStep, fw::JRandom& shuffler);
 
-  // Picks by the game's own chance the symbol to stop on, and gives its id. Throws when the reel
-  // has nothing but the `excluded` one.
-  int PickSymbol(int excluded = -1);
+  // The symbol to stop on, which the store has drawn. Throws when the reel does not hold it.
+  void StopOn(int symbolId);
   // One update of its turn, at `frame` of the machine's count, which starts again from 0 whenever
   // a reel comes to rest. True once this one has.
   bool Turn(int frame);

@@ -101,8 +101,7 @@ SubFormNextRankingSub::SubFormNextRankingSub() : saleIconFrame_(RankingStepRow()
                  ? LT("前回の履歴がありません。")
                  : LT("前回のランキングは<0>位", store.pri_departRank);
   InitSlotList();
-  store.ResetTenantQualifyFlag();
-  store.depart_now_ranking_condition = GetNextConditionID();
+  StopOnTheDrawnCondition();
   conditionText_ = store.GetRankingCondition();
 }
 
@@ -113,15 +112,10 @@ void SubFormNextRankingSub::InitSlotList() {
   }
 }
 
-FixedArray<int, SubFormNextRankingSub::MAX_SLOT> SubFormNextRankingSub::GetNextConditionID() {
-  const int floor = slot_ary[PlayerData::CONDITION_FLOOR].PickSymbol();
-  const int kind = slot_ary[PlayerData::CONDITION_KIND].PickSymbol();
-  Reel& measures = slot_ary[PlayerData::CONDITION_MEASURE];
-  const bool earnsHearts = kind == RankingSlotData::ID_ENTERTAINMENT;
-  const int measure =
-      earnsHearts ? measures.PickSymbol() : measures.PickSymbol(RankingSlotData::ID_HEART);
-  Log::Info(String("Next Condition ") + floor + " : " + kind + " : " + measure);
-  return {floor, kind, measure};
+void SubFormNextRankingSub::StopOnTheDrawnCondition() {
+  for (int reel = 0; reel < MAX_SLOT; ++reel) {
+    slot_ary[reel].StopOn(Store().depart_now_ranking_condition[reel]);
+  }
 }
 
 Layout SubFormNextRankingSub::Describe() {

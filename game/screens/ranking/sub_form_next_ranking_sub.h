@@ -28,7 +28,7 @@ class SubFormNextRankingSub : public SubFormEx {
   void OnTimeLineEvent(int eventId) override;
 
   void InitSlotList();
-  FixedArray<int, MAX_SLOT> GetNextConditionID();
+  void StopOnTheDrawnCondition();
   void TurnReels();
   void Reveal();
   bool ShowsNext();

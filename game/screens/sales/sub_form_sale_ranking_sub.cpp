@@ -165,6 +165,7 @@ void SubFormSaleRankingSub::MoveOn() {
     Log::Info(String("NOW SALE RANKING LV: ") + store.ranking_step);
     if (store.saleRankWin_cnt < std::numeric_limits<int>::max()) ++store.saleRankWin_cnt;
   }
+  store.DrawNextRankingCondition();
   Push(Screens::NextRanking());
 }
 

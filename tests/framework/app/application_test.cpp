@@ -6,6 +6,7 @@
 #include "framework/app/handler.h"
 #include "framework/app/launch_arguments.h"
 #include "framework/app/updated_event.h"
+#include "framework/base/config.h"
 #include "framework/codec/streams.h"
 #include "tests/support/shell_rig.h"
 
@@ -114,6 +115,18 @@ TEST_F(ApplicationTest, QuittingRightAfterOpeningALinkWaitsThreeFrames) {
   Step(3);
   EXPECT_TRUE(loop.IsRunning());
   EXPECT_FALSE(loop.Step());
+}
+
+// A link that is not opened is logged without its query, which may carry the installation's key.
+TEST_F(ApplicationTest, ALinkThatIsNotOpenedIsLoggedWithoutItsQuery) {
+  const bool print = fw::Config::PRINT;
+  fw::Config::PRINT = true;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Canvas::GetInstance().OpenBrowser("ftp://a.test/login?keyword2=0123456789ab#top"));
+  const std::string logged = testing::internal::GetCapturedStderr();
+  fw::Config::PRINT = print;
+  EXPECT_NE(logged.find("ftp://a.test/login"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("0123456789ab"), std::string::npos) << logged;
 }
 
 TEST_F(ApplicationTest, AConfirmedDialogOpensItsLinkOnlyIfThatIsAWebOrStoreLink) {

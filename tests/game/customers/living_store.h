@@ -1,7 +1,9 @@
 #pragma once
 
 // A seeded store on the game's own tables, with a shop for every kind of visit, that the tests of
-// this folder run for a month.
+// this folder run through the store's own step.
+
+#include <algorithm>
 
 #include "framework/codec/jar_inflater.h"
 #include "framework/codec/streams.h"
@@ -10,6 +12,7 @@
 #include "game/building/temp_node.h"
 #include "game/customers/character_kit.h"
 #include "game/screens/main/footprint.h"
+#include "game/store/simulation.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/support/rules/rules_fixture.h"
 
@@ -113,19 +116,49 @@ class LivingStore : public test::RulesTest {
     Building().ChMoveGround();
   }
 
-  // `watch` looks at the store after each tick.
+  // Stands in for the main screen: sends the fixture's customers in at the start of each tick,
+  // keeps every shop talked about, and notes what the store shows.
+  class Onlooker : public Simulation::Viewer {
+   public:
+    explicit Onlooker(LivingStore& fixture) : fixture_(fixture) {}
+
+    void AfterCalendarTick(bool monthBegan) override {
+      ++calendarTicks;
+      if (monthBegan) ++monthsBegun;
+      fixture_.SendCustomersIn();
+    }
+    void AfterStoreTick() override { ++storeTicks; }
+    void OfferReportWindow() override { ++reportOffers; }
+    void Show(const StoreNotice& notice) override { shown.push_back(notice.kind); }
+
+    int Count(StoreNotice::Kind kind) const {
+      return static_cast<int>(std::ranges::count(shown, kind));
+    }
+
+    int calendarTicks = 0;
+    int monthsBegun = 0;
+    int storeTicks = 0;
+    int reportOffers = 0;
+    std::vector<StoreNotice::Kind> shown;
+
+   private:
+    LivingStore& fixture_;
+  };
+
+  void SendCustomersIn() const {
+    constexpr int HIGH_TOPIC = 300;
+    if (tick < RUSH_TICKS && tick % ARRIVAL_INTERVAL == 0) {
+      AppData::ForceAppear(1 + tick / ARRIVAL_INTERVAL % CUSTOMER_KINDS);
+    }
+    for (auto& shop : Store().tenantData_v) shop->topic = HIGH_TOPIC;
+  }
+
+  // Runs the store's own step; `watch` looks at the store after each tick.
   void RunUntil(
       int end, const std::function<void()>& watch = [] {}) {
-    constexpr int HIGH_TOPIC = 300;
+    Simulation& simulation = Simulation::GetInstance();
     for (; tick < end; ++tick) {
-      CElapsedTime::GetInstance().Update();
-      if (tick < RUSH_TICKS && tick % ARRIVAL_INTERVAL == 0) {
-        AppData::ForceAppear(1 + tick / ARRIVAL_INTERVAL % CUSTOMER_KINDS);
-      }
-      for (auto& shop : Store().tenantData_v) shop->topic = HIGH_TOPIC;
-      People().Update();
-      Building().Update();
-      for (auto& shop : Store().tenantData_v) shop->Update();
+      simulation.Step(viewer);
       watch();
     }
   }
@@ -195,6 +228,7 @@ class LivingStore : public test::RulesTest {
   Address stop;
   int tick = 0;
   std::vector<Tenant*> shops;
+  Onlooker viewer{*this};
 };
 
 }  // namespace game

@@ -213,7 +213,7 @@ TEST_P(EachVehicle, PassengersOfAStopThatGoesAreNotLeftBehind) {
 
   RemoveShop(Building().At(stop));
   Reconnect();
-  RunUntil(MONTH_TICKS + 1, [&] { all.Update(); });
+  RunUntil(MONTH_TICKS + 1);
   EXPECT_EQ(Inside(), 0);
   EXPECT_EQ(passengersOnBoard(), 0);
   EXPECT_FALSE(vehicle.flgExist && vehicle.mode != Vehicle::VEHICLE_MODE_STANDBY);
@@ -222,7 +222,6 @@ TEST_P(EachVehicle, PassengersOfAStopThatGoesAreNotLeftBehind) {
 // A carpet that loses its area in flight waits at home, and its riders with it.
 TEST_F(LivingStore, RidersOfACarpetWhoseStopIsUnlinkedInFlightAreTakenOff) {
   constexpr int kCarpet = 4;
-  VehicleManager& all = VehicleManager::GetInstance();
   const auto riders = [] {
     return std::ranges::count_if(People().CustomerSlots(), [](const Character& customer) {
       return customer.flg_exist && (customer.flg_move & Character::FLG_USE_VEHICLE);
@@ -231,7 +230,7 @@ TEST_F(LivingStore, RidersOfACarpetWhoseStopIsUnlinkedInFlightAreTakenOff) {
   const Vehicle& carpet = OpenStop(kCarpet);
   ASSERT_GT(riders(), 0);
   VehicleManager::DeleteVehicleAreaData(stop.x, stop.y);
-  RunUntil(MONTH_TICKS / 4, [&] { all.Update(); });
+  RunUntil(MONTH_TICKS / 4);
   EXPECT_EQ(carpet.mode, Vehicle::VEHICLE_MODE_STANDBY);
   EXPECT_EQ(riders(), 0);
 }

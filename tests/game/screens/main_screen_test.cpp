@@ -3,6 +3,7 @@
 #include "framework/codec/streams.h"
 #include "framework/surface/touch_component.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
+#include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
@@ -256,6 +257,34 @@ TEST_F(MainScreenTest, TheMonthlyReportStandsClearOfTheNotices) {
     EXPECT_EQ(notices.ShownBoxes().size(), before + 1) << size << ": after the report";
     notices.DeleteInfo(kLateHint);
     game_.Run(kBarFrames);
+  }
+}
+
+// A 4:3 landscape window has no room beside the status bar: the report stands below its rows, so
+// that the money, the hearts and the points stay in sight, and the bottom bar waits while the
+// report reaches over it.
+TEST_F(MainScreenTest, InAShortLandscapeWindowTheReportLeavesTheStatusBarInSight) {
+  constexpr int kFrames = 60;
+  for (const auto& [width, height] : {std::pair(960, 720), std::pair(320, 240)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    game_.Run(kFrames);
+    const BottomBars& bars = Screen().bottomBars();
+    ASSERT_TRUE(bars.IsFirstBarShown()) << size;
+    const Area bar = {0, bars.Top(), Painting::ViewWidth(), Painting::ViewHeight() - bars.Top()};
+    Screen().monthlyReport().Regist_middleWindow();
+    game_.Run(kFrames);
+    const Pixel corner = ReportPages::WindowCorner();
+    const Area report = {corner.x, corner.y, Painting::WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT),
+                         Painting::HeightOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT)};
+    const Area statusRows = {0, 0, Painting::WidthOf(RESCOM_IMG::STATUS_FRAME),
+                             Painting::StatusRowsBottom()};
+    EXPECT_FALSE(report.Overlaps(statusRows)) << size << ": report at " << report.y;
+    EXPECT_LE(report.y + report.h, Painting::ViewHeight()) << size;
+    EXPECT_FALSE(bars.IsFirstBarShown() && report.Overlaps(bar)) << size;
+    game_.RunUntil([] { return !Store().flg_middleWindow; }, "the end of the report");
+    game_.Run(kFrames);
+    EXPECT_TRUE(bars.IsFirstBarShown()) << size << ": after the report";
   }
 }
 

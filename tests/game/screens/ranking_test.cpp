@@ -153,26 +153,35 @@ TEST_F(RankingTest, ThePlacesStandInTheirColumnBeforeTheNames) {
   }
 }
 
-TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasPicked) {
+TEST_F(RankingTest, AReelRestsOnTheSymbolThatWasDrawn) {
   constexpr int kLateStep = 9;
   JRandom shuffler(1);
-  for (int round = 0; round < 60; ++round) {
-    Reel reel(round % 3, kLateStep, shuffler);
-    const int picked = reel.PickSymbol(RankingSlotData::ID_HEART);
-    int frame = 1;
-    while (!reel.Turn(frame)) ASSERT_LT(++frame, 120);
-    EXPECT_EQ(reel.SymbolInMiddle(), picked);
-    EXPECT_NE(picked, RankingSlotData::ID_HEART);
+  Store().ranking_step = kLateStep;
+  for (int round = 0; round < 20; ++round) {
+    Store().DrawNextRankingCondition();
+    for (int type = 0; type < PlayerData::CONDITION_MEASURE + 1; ++type) {
+      Reel reel(type, kLateStep, shuffler);
+      const int drawn = Store().depart_now_ranking_condition[type];
+      reel.StopOn(drawn);
+      int frame = 1;
+      while (!reel.Turn(frame)) ASSERT_LT(++frame, 120);
+      EXPECT_EQ(reel.SymbolInMiddle(), drawn);
+    }
+    const bool earnsHearts = Store().depart_now_ranking_condition[PlayerData::CONDITION_KIND] ==
+                             RankingSlotData::ID_ENTERTAINMENT;
+    if (earnsHearts) continue;
+    EXPECT_NE(Store().depart_now_ranking_condition[PlayerData::CONDITION_MEASURE],
+              RankingSlotData::ID_HEART);
   }
   EXPECT_THROW(Reel(PlayerData::CONDITION_FLOOR, -1, shuffler), FormatException);
   Data::rankingSlotData()[RankingSlotData::ID_MONEY].require_lv_ = kLateStep + 1;
   Data::rankingSlotData()[RankingSlotData::ID_CUSTOMER].require_lv_ = kLateStep + 1;
   Reel heartsOnly(PlayerData::CONDITION_MEASURE, kLateStep, shuffler);
-  EXPECT_THROW(heartsOnly.PickSymbol(RankingSlotData::ID_HEART), FormatException);
+  EXPECT_THROW(heartsOnly.StopOn(RankingSlotData::ID_MONEY), FormatException);
 
   // With one symbol it is always under the reading line: it brakes after the spin and rests.
   const int lastFrame = Reel::MAIN_SPIN_FRAME + 1 + Reel::SPIN_BREAK_FRAME;
-  EXPECT_EQ(heartsOnly.PickSymbol(), RankingSlotData::ID_HEART);
+  heartsOnly.StopOn(RankingSlotData::ID_HEART);
   for (int frame = 1; frame < lastFrame; ++frame) ASSERT_FALSE(heartsOnly.Turn(frame)) << frame;
   EXPECT_TRUE(heartsOnly.Turn(lastFrame));
   EXPECT_EQ(heartsOnly.SymbolInMiddle(), RankingSlotData::ID_HEART);
