@@ -148,21 +148,27 @@ std::shared_ptr<Routine> LoginForm::OpenLoginPage() {
   return routine;
 }
 
-std::shared_ptr<Routine> LoginForm::OpenMyPage() {
-  auto routine = std::make_shared<PageRoutine>();
-  auto key = std::make_shared<String>();
-  auto user = std::make_shared<String>();
-  auto pid = std::make_shared<String>();
-  auto friendId = std::make_shared<String>();
-  const ShowFailure fail = FailureShown();
+// The key, made first when missing, with the enciphered user and product ids: what the account's
+// own pages are opened with.
+LoginForm::AccountWords LoginForm::AddAccountWords(PageRoutine& routine, const ShowFailure& fail) {
+  AccountWords words{std::make_shared<String>(), std::make_shared<String>(),
+                     std::make_shared<String>()};
   AddEncipher(
-      *routine,
-      [key] {
+      routine,
+      [key = words.key] {
         *key = KeyMadeWhenMissing();
         return GetUsrObjId();
       },
-      ENC_KEY_3, ENC_USRID_ERR_01, user, fail);
-  AddEncipher(*routine, ProductId, ENC_KEY_0, ENC_PID_ERR_02, pid, fail);
+      ENC_KEY_3, ENC_USRID_ERR_01, words.user, fail);
+  AddEncipher(routine, ProductId, ENC_KEY_0, ENC_PID_ERR_02, words.pid, fail);
+  return words;
+}
+
+std::shared_ptr<Routine> LoginForm::OpenMyPage() {
+  auto routine = std::make_shared<PageRoutine>();
+  auto friendId = std::make_shared<String>();
+  const ShowFailure fail = FailureShown();
+  const auto [key, user, pid] = AddAccountWords(*routine, fail);
   AddEncipher(*routine, FriendIdText, ENC_KEY_4, ENC_FRIID_ERR_02, friendId, fail);
   routine->Then([key, user, pid, friendId] {
     flgLogin = true;
@@ -177,18 +183,7 @@ std::shared_ptr<Routine> LoginForm::OpenMyPage() {
 
 std::shared_ptr<Routine> LoginForm::OpenFriendSearch() {
   auto routine = std::make_shared<PageRoutine>();
-  auto key = std::make_shared<String>();
-  auto user = std::make_shared<String>();
-  auto pid = std::make_shared<String>();
-  const ShowFailure fail = FailureShown();
-  AddEncipher(
-      *routine,
-      [key] {
-        *key = KeyMadeWhenMissing();
-        return GetUsrObjId();
-      },
-      ENC_KEY_3, ENC_USRID_ERR_01, user, fail);
-  AddEncipher(*routine, ProductId, ENC_KEY_0, ENC_PID_ERR_02, pid, fail);
+  const auto [key, user, pid] = AddAccountWords(*routine, FailureShown());
   routine->Then([key, user, pid] {
     fw::Canvas::GetInstance().OpenBrowser(
         AccountPage("friend_find.php?keyword=") + URLEncoder::Encode(*user) +

@@ -12,8 +12,9 @@
 #include "game/screens/runtime/my_form_base.h"
 
 namespace fw {
+class PageRoutine;
 class Routine;
-}
+}  // namespace fw
 
 namespace game {
 
@@ -73,7 +74,16 @@ class LoginForm : public MyFormBase {
   std::shared_ptr<Routine> OpenFriendSearch();
 
  private:
+  // Filled in as the routine runs.
+  struct AccountWords {
+    std::shared_ptr<String> key;
+    std::shared_ptr<String> user;
+    std::shared_ptr<String> pid;
+  };
+
   static String KeyMadeWhenMissing();
+  static AccountWords AddAccountWords(fw::PageRoutine& routine,
+                                      const std::function<void(const String& code)>& fail);
   static void WriteUsrObjId(const String& id);
   void ShowServerError(const String& code);
   std::shared_ptr<LoginForm> Self();
