@@ -154,4 +154,14 @@ void JCalendar::Clear() {
   date_.SetTime(kFirstTime + std::max<int64_t>(aheadOfDevice, 0));
 }
 
+String StampText(const JCalendar& calendar) {
+  const auto twoDigits = [](int value) { return String::ValueOf(value).PadLeft(2, u'0'); };
+  const int monthFromOne = calendar.Get(JCalendar::MONTH) + 1;
+  return String::ValueOf(calendar.Get(JCalendar::YEAR)) + "." + twoDigits(monthFromOne) + "." +
+         twoDigits(calendar.Get(JCalendar::DAY_OF_MONTH)) + "_" +
+         twoDigits(calendar.Get(JCalendar::HOUR_OF_DAY)) + "." +
+         twoDigits(calendar.Get(JCalendar::MINUTE)) + "." +
+         twoDigits(calendar.Get(JCalendar::SECOND));
+}
+
 }  // namespace fw

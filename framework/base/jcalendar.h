@@ -108,4 +108,8 @@ class JCalendar {
   JTimeZone timezone_;
 };
 
+// The calendar's fields as year.MM.dd_HH.mm.ss, each after the year in two digits: the stamp that
+// the support uploads carry.
+String StampText(const JCalendar& calendar);
+
 }  // namespace fw

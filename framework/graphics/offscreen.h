@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/media/image.h"
+#include "platform/engine/gpu.h"
 
 namespace fw {
 
@@ -70,6 +73,11 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   // True when a new target was made.
   bool Resize(int width, int height, Image::Format format, Image::Filter filterMode, bool force);
 
+  // Only the top-left `width` by `height` logical units of the picture are shown, so its next
+  // composition is cut to them; pixels beyond keep an older picture. The view that shows a part
+  // of a large target sets it before each redraw.
+  void ShowOnly(int width, int height) { shownPart_ = {width, height}; }
+
   void SetStaticsTransform(float x, float y, float depth = 0, float scaleX = 1, float scaleY = 1);
   void SetStaticsTransform(const Matrix4& matrix);
   void SetMultiStaticsTransform(int id, int x, int y, int depth = 0, float scaleX = 1,
@@ -128,6 +136,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   void KeepLastPicture();
   void ShowNewPicture();
   void CollectLayers();
+  std::optional<platform::PixelRect> ShownArea() const;
   void DrawLayers();
   void PlaceRecordedTasks();
   void Release();
@@ -157,6 +166,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   bool blurEffect_ = false;
   int blurFrame_ = 0;
   bool guiSkip_ = false;
+  std::optional<std::pair<int, int>> shownPart_;  // logical units
 };
 
 }  // namespace fw

@@ -105,7 +105,9 @@ void Offscreen::ShowNewPicture() {
   if (!blur_) guiSkip_ = false;
   lastTasks_.Clear();
   CollectLayers();
+  platform::GetGpu().SetDrawArea(ShownArea());
   DrawLayers();
+  platform::GetGpu().SetDrawArea(std::nullopt);
   if (!guiSkip_) PlaceRecordedTasks();
   if (blurEffect_) platform::GetGpu().Blur();
 }
@@ -126,6 +128,15 @@ void Offscreen::CollectLayers() {
     const Matrix4& transform = hasOwn ? staticTransform_[id] : staticTransformGen_;
     cursors_.push_back({manager->GetLayerMeshes(), transform * hangFromTop * cameraDepth});
   }
+}
+
+// In the target's pixels, y from the bottom: the shown part hangs from the top.
+std::optional<platform::PixelRect> Offscreen::ShownArea() const {
+  if (!shownPart_) return std::nullopt;
+  const auto& [width, height] = *shownPart_;
+  const platform::Texture& target = *Deref(image_->GetImage()).Gpu();
+  const int shownHeight = std::min(height * useDensity_, target.Height());
+  return platform::PixelRect{0, target.Height() - shownHeight, width * useDensity_, shownHeight};
 }
 
 // Merges the layers by queue. Of equal queues the dynamic layer goes first, then the lower id.
@@ -155,7 +166,9 @@ void Offscreen::Flush() {
   const platform::ScopedTarget bound(Deref(image_->GetImage()).Gpu());
   MeshManager& meshes = graDynamics_->GetMeshManager();
   meshes.EndMesh();
+  platform::GetGpu().SetDrawArea(ShownArea());
   meshes.RenderMesh(dynamicTransform_);
+  platform::GetGpu().SetDrawArea(std::nullopt);
   meshes.BeginMesh();
 }
 

@@ -147,26 +147,39 @@ Bytes InstallManager::WriteGame() {
 
 // ---- The flow ----
 
+// The worker only waits on the plug-in: the fields are read for the send data, and written with
+// the answer, on the UI thread, where a system save may read them at any time.
 bool InstallManager::LaunchBonusFlow() {
   PelmoBase& client = PelmoBase::GetInstance();
-  IbHelper& helper = GetIbHelper();
+  IbHelper& helper = *CallOnUiThread([this] { return &GetIbHelper(); });
   client.SetReserveSaveEnable(false);
   try {
     CloseCompanionClub();
-    ibResult_.reset();
-    ibBonus_.reset();
-    const String packed = IntentUtil::PackSendData(WriteSendData());
-    helper.LaunchBonusFlow(packed, REQUEST_CODE, [this](const auto& result, const auto& bonus) {
-      ibResult_ = result;
-      ibBonus_ = bonus;
+    const String packed = CallOnUiThread([this] { return StartFlow(); });
+    FlowAnswer answer;
+    helper.LaunchBonusFlow(packed, REQUEST_CODE, [&answer](const auto& result, const auto& bonus) {
+      answer = {result, bonus};
     });
-    const bool applied = ibResult_ && ApplyResult();
+    const bool applied = CallOnUiThread([this, &answer] { return TakeAnswer(answer); });
     SaveAndEnableReserves();
     return applied;
   } catch (...) {
     SaveAndEnableReserves();
     throw;
   }
+}
+
+// Clears the last flow's answer and packs what the plug-in is told of the game.
+String InstallManager::StartFlow() {
+  ibResult_.reset();
+  ibBonus_.reset();
+  return IntentUtil::PackSendData(WriteSendData());
+}
+
+bool InstallManager::TakeAnswer(const FlowAnswer& answer) {
+  ibResult_ = answer.result;
+  ibBonus_ = answer.bonus;
+  return ibResult_ && ApplyResult();
 }
 
 // A bonus that came with a failure is still recorded; without one the failure goes on.

@@ -77,6 +77,7 @@ class InstallManager {
   void LoadGame() {}
 
   // Runs one flow on the calling worker, which blocks while the plug-in's activity is in front.
+  // The fields change only on the UI thread, in tasks that the worker hands over.
   // True when a bonus was applied, false when the plug-in gave no result; throws IOException for
   // any other outcome. The system save is written whatever happens.
   bool LaunchBonusFlow();
@@ -105,8 +106,16 @@ class InstallManager {
   virtual void CloseBootWait() = 0;
 
  private:
+  // What the plug-in answered, as the worker hands it to the UI thread.
+  struct FlowAnswer {
+    std::shared_ptr<IbResult> result;
+    std::shared_ptr<BonusItem> bonus;
+  };
+
   static Property DefaultSave();
   void CloseCompanionClub();
+  String StartFlow();
+  bool TakeAnswer(const FlowAnswer& answer);
   Bytes WriteRecord() const;
   void ReadRecord(const Bytes& record);
   void SaveAndEnableReserves();

@@ -26,17 +26,6 @@ void SetProgress(Progress* progress, int value) {
   if (progress) progress->Value = value;
 }
 
-String TwoDigits(int value) { return String::ValueOf(value).PadLeft(2, u'0'); }
-
-String LocalTimeText() {
-  const JCalendar now = JCalendar::GetInstance();
-  return String::ValueOf(now.Get(JCalendar::YEAR)) + "." +
-         TwoDigits(now.Get(JCalendar::MONTH) + 1) + "." +
-         TwoDigits(now.Get(JCalendar::DAY_OF_MONTH)) + "_" +
-         TwoDigits(now.Get(JCalendar::HOUR_OF_DAY)) + "." + TwoDigits(now.Get(JCalendar::MINUTE)) +
-         "." + TwoDigits(now.Get(JCalendar::SECOND));
-}
-
 String CleanedName(const String& name) {
   if (name.IsNull()) return "";
   String cleaned = name;
@@ -130,7 +119,7 @@ void PelmoBase::SpOut(const Bytes& data, const String& name, const String& infom
 void PelmoBase::SpOut(Progress* progress, const Bytes& data, const String& name,
                       const String& infomation, const std::exception* error) {
   SetProgress(progress, 0);
-  const String nameParameter = "(" + LocalTimeText() + ")" + CleanedName(name);
+  const String nameParameter = "(" + StampText(JCalendar::GetInstance()) + ")" + CleanedName(name);
   String base = SupportBase();
   if (error) base += "&err=1";
   const std::vector<SpTask> pieces = MakeSendDataTask(data, infomation, error);

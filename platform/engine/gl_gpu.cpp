@@ -45,6 +45,7 @@ class GlGpu final : public BasicGpu {
   void BindTarget(TexturePtr target) override;
   void Clear(const ClearRequest& request) override;
   void Draw(const DrawCall& call) override;
+  void SetDrawArea(const std::optional<PixelRect>& area) override;
   void SetGuiGroup(const std::optional<PixelRect>& group) override { guiGroup_ = group; }
   void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                const Color& tint) override;
@@ -63,6 +64,7 @@ class GlGpu final : public BasicGpu {
   GlWrittenArea& Written();
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
   void WritePendingClear();
+  std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
                     bool depthWasClear) const;
   bool KeepsClip(const DrawCall& call, const GlBatch::Settings& settings);
@@ -86,6 +88,7 @@ class GlGpu final : public BasicGpu {
   // A clear of the bound target's colour waits for the next draw: when that paints every pixel
   // over, the clear is dropped, as it would change nothing that can be seen.
   std::optional<Color> pendingClear_;
+  std::optional<PixelRect> drawArea_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
@@ -137,6 +140,7 @@ void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   WritePendingClear();
   SubmitDraws();
+  drawArea_.reset();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
 }
@@ -167,7 +171,11 @@ void GlGpu::Clear(const ClearRequest& request) {
     return;
   }
   batch_.Submit();
-  if (request.color) pendingClear_ = request.color;
+  if (request.color) {
+    pendingClear_ = request.color;
+    // A cut clear is not known to be covered, so it happens at once.
+    if (drawArea_) WritePendingClear();
+  }
   // Clearing a buffer where it is already clear changes nothing.
   const bool depth = request.depth || written.IsDepthClear();
   const bool stencil = request.stencil || written.IsStencilClear();
@@ -180,11 +188,29 @@ void GlGpu::WritePendingClear() {
   const std::optional<Color> color = std::exchange(pendingClear_, std::nullopt);
   if (!color) return;
   batch_.Submit();
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  const PixelRect area = drawArea_ ? Intersection(*drawArea_, whole) : whole;
   glClearColor(color->r, color->g, color->b, color->a);
-  glDisable(GL_SCISSOR_TEST);
+  if (drawArea_) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT);
-  CountFill({0, 0, TargetWidth(), TargetHeight()});
+  CountFill(area);
+}
+
+void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
+  // A clear made before belongs to the whole target.
+  WritePendingClear();
+  drawArea_ = area;
+}
+
+std::optional<PixelRect> GlGpu::CutToDrawArea(const std::optional<PixelRect>& scissor) const {
+  if (!drawArea_) return scissor;
+  return scissor ? Intersection(*scissor, *drawArea_) : *drawArea_;
 }
 
 // Whether every pixel of the bound target takes the draw's colour, whatever it held before. Against
@@ -241,8 +267,11 @@ void GlGpu::Draw(const DrawCall& call) {
   if (call.transform) settings.transform = *call.transform;
   GlWrittenArea& written = Written();
   const bool depthWasClear = written.IsDepthClear();
+  // A draw area cuts what reaches the depth and stencil buffers too.
   const auto reach = [&] {
-    return ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
+    const PixelRect placed =
+        ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
+    return drawArea_ ? Intersection(placed, *drawArea_) : placed;
   };
   if (call.state.depthWrite) written.DepthWritten(reach());
   // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
@@ -268,6 +297,7 @@ void GlGpu::Draw(const DrawCall& call) {
     case Stencil::Off:
       break;
   }
+  settings.scissor = CutToDrawArea(settings.scissor);
   if (pendingClear_ && CoversTarget(call, settings, depthWasClear)) pendingClear_.reset();
   WritePendingClear();
   CountFill(settings, call.vertices, call.indices);
@@ -328,7 +358,8 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
   const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
   const int top = TargetHeight() - group.y;
   GlBatch::Settings settings = SettingsFor(&texture, state);
-  settings.scissor = {group.x, top - group.height, group.width, group.height};
+  settings.scissor =
+      CutToDrawArea(PixelRect{group.x, top - group.height, group.width, group.height});
   WritePendingClear();
   for (const GuiQuad& quad : quads) {
     const std::array<Vertex, 4> corners = CornersOf(quad, group.x, top, tint);

@@ -191,6 +191,10 @@ class Gpu {
   virtual void Clear(const ClearRequest& request) = 0;
   virtual void Draw(const DrawCall& call) = 0;
 
+  // Cuts the draws and colour clears into the bound target to `area` (y from the bottom), until
+  // the next target is bound; null cuts nothing. Depth and stencil clears stay whole.
+  virtual void SetDrawArea(const std::optional<PixelRect>& /*area*/) {}
+
   // The rectangle (y from the top) that offsets and cuts `DrawGui`, and nothing else.
   virtual void SetGuiGroup(const std::optional<PixelRect>& group) = 0;
   // Draws texture times `tint`, ignoring depth and stencil. Serves pictures and glyphs.

@@ -1,5 +1,5 @@
 // Nothing that a player must press lies under something else, on the store and on every screen,
-// in wide windows of three shapes.
+// in landscape windows of four shapes, the last of them 4:3.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}};
+constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}, {1024, 768}};
 constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
 constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
 constexpr int kHints = 4;           // as many as are shown at once

@@ -15,6 +15,7 @@
 #include "game/online/migration/migration_form.h"
 #include "game/online/news_board.h"
 #include "game/online/pelmo_service.h"
+#include "game/store/player_data.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/preferences.h"
 #include "tests/play/new_player.h"
@@ -342,6 +343,7 @@ TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {
 }
 
 TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
+  constexpr int kBetasVisitors = 1234;
   test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
   const test::TempFolder second;
@@ -354,6 +356,7 @@ TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
   InChild([&] {
     play::NewPlayer game({.dataFolder = second.Path(), .settings = SettingsOf(server)});
     StartAStore(game, "Beta");
+    game::PlayerData::GetInstance().numCustomer_allTime = kBetasVisitors;
     play::ShowOnlineForm("rivals");
     game.WaitForText("Alpha");
     game.Press(platform::Key::Escape);
@@ -363,6 +366,7 @@ TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
     EXPECT_TRUE(game.Shows("Alpha"));
     EXPECT_TRUE(game.Shows("Beta"));
     EXPECT_TRUE(game.Shows("No. 2"));
+    EXPECT_TRUE(game.Shows("1234 visitors")) << "as uploaded";
   });
   InChild([&] {
     play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});

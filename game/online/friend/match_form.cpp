@@ -135,6 +135,7 @@ void MatchForm::ThreadStart(int type) {
         .month = calendar.GetMonth() + 1,
         .week = calendar.GetWeek() + 1,
         .money = apdat_->GetMoney(),
+        .visitors = PlayerData::GetInstance().numCustomer_allTime,
         .saveRecord = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::currentSaveSlot_ + 1)};
   }
   player_.seed = Util::Random(std::numeric_limits<int>::max());
@@ -209,9 +210,9 @@ void MatchForm::Match() {
     return;
   }
   const std::vector<GameDataRecord> rows = client.ConnectGameData(asked);
-  std::vector<UserRecord> users;
-  for (const GameDataRecord& row : rows) users.push_back(MatchedUser(row));
-  userList_ = std::move(users);
+  // Filled in the rows' order: the rivals read before a row that does not parse stay.
+  userList_.assign(rows.size(), UserRecord());
+  for (size_t row = 0; row < rows.size(); ++row) userList_[row] = MatchedUser(rows[row]);
 }
 
 std::vector<int> MatchForm::ChooseRivals(const std::vector<int>& friendIds, int self, int most,

@@ -48,8 +48,6 @@ int RecordOfCode(int code) {
   return IsAutoCode(code) ? RSSYS::AUTO1 + slot : RSSYS::SAVE1 + slot;
 }
 
-String TwoDigits(int value) { return String::ValueOf(value).PadLeft(2, u'0'); }
-
 int CodeOf(const Array<String>& item) { return JInteger::ParseInt(item[SpForm::ITEM_CODE]); }
 
 // What follows the last "/" and precedes the last ".": the script of the request.
@@ -107,7 +105,7 @@ bool SpForm::Init() {
   MyFormBase::Init();
   ChangeState(STATE_MAIN);
   BuildMenu();
-  date_ = DateText();
+  date_ = StampText(JCalendar::GetInstance());
   return true;
 }
 
@@ -127,16 +125,6 @@ void SpForm::BuildMenu() {
   if (Config::APPLI_TYPE == Config::APPLITYPE_DOCOMO) AddCommand(CMD_WHOLE, "まるごと送信");
   if (!text_.IsNull()) AddCommand(CMD_SHOW_ERROR, "エラー内容を表示する");
   if (Config::DEBUG || Config::PTW) AddCommand(CMD_DOWNLOAD, "セーブデータを受信する");
-}
-
-// year.MM.dd_HH.mm.ss of the local clock.
-String SpForm::DateText() {
-  const JCalendar now = JCalendar::GetInstance();
-  return String::ValueOf(now.Get(JCalendar::YEAR)) + "." +
-         TwoDigits(now.Get(JCalendar::MONTH) + 1) + "." +
-         TwoDigits(now.Get(JCalendar::DAY_OF_MONTH)) + "_" +
-         TwoDigits(now.Get(JCalendar::HOUR_OF_DAY)) + "." + TwoDigits(now.Get(JCalendar::MINUTE)) +
-         "." + TwoDigits(now.Get(JCalendar::SECOND));
 }
 
 void SpForm::AddCommand(int code, const String& label) {

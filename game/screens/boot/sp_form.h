@@ -59,7 +59,6 @@ class SpForm : public MyFormBase, public JRunnable {
   void AddCommand(int code, const String& label);
   void AddSlotCommand(int code, const String& label);
   void BuildMenu();
-  static String DateText();
 
   // The update, by state.
   void AnswerDialog();

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "game/screens/runtime/game_pad.h"
-#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/window_parts.h"
 #include "res/com.h"
 #include "res/game.h"
 #include "res/thumbnail.h"
@@ -37,12 +36,8 @@ int WideShift() {
 // explanation below the window ends short of it, reaching out to the left instead.
 int ExplanationShift() {
   constexpr int kBarRight = 232;  // from the window's left edge
-  constexpr int kGap = 2;
-  const float padToView =
-      GamePad::GetInstance().GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
-  const int backKeyLeft = ToInt(static_cast<float>(GamePad::soft2X_) * padToView);
   const int windowLeft = (SubFormEx::GetGameWidth() - kWindowWidth) / 2 + WideShift();
-  return std::min(0, backKeyLeft - kGap - (windowLeft + kBarRight));
+  return ShiftClearOfBackKey(windowLeft + kBarRight);
 }
 
 Widget NewMark(Place place, int firstFrame) {

@@ -28,6 +28,10 @@ Offscreen::Layout LayoutFor(int widestScale) {
           Image::Format::ARGB32, Image::Filter::Point};
 }
 
+// How far beyond the shown part a blur of the view reads, in units: the blur of a still view is
+// run again for a few frames, and each run reaches further.
+constexpr int kBlurReach = 64;
+
 bool IsBeingBlurred() {
   const FormPtr top = FormManager::GetInstance().GetTopForm();
   return top && top->GetId() != AppData::FORMID_QUEST && AppData::CheckMainBlurDraw();
@@ -61,6 +65,7 @@ bool StoreView::IsLive(const Offscreen& offscreen) const {
 }
 
 bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
+  offscreen.ShowOnly(screen_.GetGameWidth() + kBlurReach, screen_.GetGameHeight() + kBlurReach);
   if (!IsLive(offscreen)) {
     if (!IsBeingBlurred()) return false;
     DrawMovingParts(g);

@@ -1,8 +1,39 @@
 #include "game/screens/runtime/window_parts.h"
 
+#include <algorithm>
+
+#include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/sub_form_ex.h"
 #include "res/game.h"
 
 namespace game::ui {
+namespace {
+
+constexpr int kHintBarWidth = 230;
+constexpr int kHintTextLeft = 43;
+constexpr int kHintTextWidth = 184;
+
+// In a landscape view the pad's back key stands beside the window's foot, over the end of the
+// bar, so the bar reaches out to the left instead. It is centred in the view, as its window is.
+int HintBarShift() {
+  if (SubFormEx::IsScreenTate()) return 0;
+  const int barLeft = (SubFormEx::GetGameWidth() - kHintBarWidth) / 2;
+  return ShiftClearOfBackKey(barLeft + kHintTextLeft + kHintTextWidth);
+}
+
+}  // namespace
+
+int BackKeyLeft() {
+  const float padToView =
+      GamePad::GetInstance().GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
+  return ToInt(static_cast<float>(GamePad::soft2X_) * padToView);
+}
+
+int ShiftClearOfBackKey(int right) {
+  constexpr int kGap = 2;
+  return std::min(0, BackKeyLeft() - kGap - right);
+}
 
 // The picture is drawn at half size, and its middle is stretched between its two ends.
 Widget Headline(Text caption, int width) {
@@ -19,10 +50,11 @@ Widget Headline(Text caption, int width) {
 }
 
 Widget HintBar(Text hint, TextStyle style) {
-  return Picture(Bottom(0, -4, 230, 20), RESGAME_IMG::WINDOW_03)
+  return Picture(Bottom(0, -4, kHintBarWidth, 20), RESGAME_IMG::WINDOW_03)
+      .Dx(HintBarShift)
       .With({
           Picture(TopLeft(-6, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
-          TextBox(Left(43, 0, 184, 15), hint, style),
+          TextBox(Left(kHintTextLeft, 0, kHintTextWidth, 15), hint, style),
       });
 }
 

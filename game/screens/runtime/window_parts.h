@@ -15,6 +15,11 @@ Widget Headline(Text caption, int width);
 // The line of help along the bottom edge.
 Widget HintBar(Text hint, TextStyle style = {.font = 11});
 
+// Where the pad's back key begins, in the view's units; and how far something that ends at
+// `right` moves left to end short of it (none where it already does).
+int BackKeyLeft();
+int ShiftClearOfBackKey(int right);
+
 // The rows of content/tables/emoji.tbl that screens show.
 enum class EmojiId { Heart = 4, Worried = 7 };
 Widget Emoji(int x, int y, EmojiId emoji);

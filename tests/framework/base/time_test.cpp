@@ -4,6 +4,7 @@
 
 #include "framework/base/clock_time.h"
 #include "framework/base/hooks.h"
+#include "framework/base/jcalendar.h"
 #include "framework/base/jlocale.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/jthread.h"
@@ -40,6 +41,14 @@ TEST_F(Time, ACalendarReadsItsZonesWallTime) {
   EXPECT_EQ(calendar.Get(JCalendar::YEAR), 1969);
   EXPECT_EQ(calendar.Get(JCalendar::HOUR_OF_DAY), 23);
   EXPECT_FALSE(JDate(0).Equals(JDate(kDay)));
+}
+
+TEST_F(Time, AStampPadsEachFieldAfterTheYearAndCountsMonthsFromOne) {
+  JCalendar calendar(JTimeZone("East", 9 * kHour));
+  calendar.Set(2001, JCalendar::JANUARY, 2, 3, 4, 5);
+  EXPECT_EQ(StampText(calendar), String("2001.01.02_03.04.05"));
+  calendar.Set(1999, JCalendar::DECEMBER, 31, 23, 59, 58);
+  EXPECT_EQ(StampText(calendar), String("1999.12.31_23.59.58"));
 }
 
 // Runs on the real clock, whose microseconds give the fraction.

@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "framework/base/config.h"
 #include "framework/base/errors.h"
+#include "framework/base/hooks.h"
 #include "framework/codec/intent_util.h"
 #include "framework/codec/stream_util.h"
 #include "framework/form/form_manager_base.h"
@@ -23,7 +31,11 @@ constexpr int64_t kReceipt = 1'900'000'000'000;
 class TestClient final : public PelmoBase {
  public:
   int saves = 0;
-  void Save() override { ++saves; }
+  std::function<void()> onSave;  // what the game's client writes with its system save
+  void Save() override {
+    ++saves;
+    if (onSave) onSave();
+  }
   void SaveAll() override {}
 };
 
@@ -38,6 +50,12 @@ class TestInstall final : public InstallManager {
  public:
   std::vector<Screen> screens;
   int bootWaitsClosed = 0;
+  std::vector<bool> provisionedOnUiThread;
+
+  void Provisioning(const std::shared_ptr<BonusItem>& bonus) override {
+    provisionedOnUiThread.push_back(Hooks::Get().CheckUiThread());
+    InstallManager::Provisioning(bonus);
+  }
 
  protected:
   FormPtr MakeScreen(Screen screen) override {
@@ -67,6 +85,60 @@ std::string PackedBonus(const Bonus& bonus) {
   });
   return IntentUtil::PackSendData(record).Utf8();
 }
+
+// The UI thread as the shell keeps it for workers: a handed task waits until this thread takes it,
+// and its error goes back to the worker that waits for it.
+class UiTaskQueue {
+ public:
+  UiTaskQueue() {
+    Hooks& hooks = Hooks::Get();
+    hooks.CheckUiThread = [this] { return std::this_thread::get_id() == uiThread_; };
+    hooks.RunOnUiThread = [this](const std::function<void()>& task, bool wait) {
+      Hand(task, wait);
+    };
+  }
+  ~UiTaskQueue() { Hooks::Reset(); }
+
+  // Runs the handed tasks, with the frame's own work between them, until `finished` comes true;
+  // false when it has not within the time allowed.
+  bool RunUntil(const std::atomic<bool>& finished, const std::function<void()>& frameWork) {
+    constexpr auto kAllowed = std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + kAllowed;
+    while (!finished) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      frameWork();
+      if (const std::function<void()> task = Take()) task();
+    }
+    return true;
+  }
+
+ private:
+  void Hand(const std::function<void()>& task, bool wait) {
+    if (Hooks::Get().CheckUiThread()) {
+      task();
+      return;
+    }
+    auto handed = std::make_shared<std::packaged_task<void()>>(task);
+    std::future<void> done = handed->get_future();
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back([handed] { (*handed)(); });
+    }
+    if (wait) done.get();
+  }
+
+  std::function<void()> Take() {
+    const std::lock_guard lock(mutex_);
+    if (tasks_.empty()) return nullptr;
+    std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    return task;
+  }
+
+  const std::thread::id uiThread_ = std::this_thread::get_id();
+  std::mutex mutex_;
+  std::deque<std::function<void()>> tasks_;
+};
 
 class InstallManagerTest : public ::testing::Test {
  protected:
@@ -118,6 +190,43 @@ TEST_F(InstallManagerTest, AGrantedBonusIsRecordedAndSurvivesTheSystemBlock) {
   EXPECT_EQ(reloaded.GetInstallList(), expected);
   EXPECT_EQ(reloaded.GetGameAppliStateList(), install_.GetGameAppliStateList());
   EXPECT_EQ(test::ToHex(reloaded.Write()), test::ToHex(block));
+}
+
+// The flow's worker waits on the plug-in while the UI thread goes on writing system saves, as the
+// game may at any frame: the answer is applied on the UI thread, so that no save reads the record
+// while it changes, and the client's closing save holds the bonus in both of its slots.
+TEST_F(InstallManagerTest, AFlowOnAWorkerRecordsTheBonusOnTheUiThread) {
+  UiTaskQueue ui;
+  Answer("0", PackedBonus({}));
+  Bytes closingSave;
+  client_->onSave = [&] { closingSave = install_.Write(); };
+
+  std::atomic<bool> finished = false;
+  bool applied = false;
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      applied = install_.LaunchBonusFlow();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    finished = true;
+  });
+  const bool ended = ui.RunUntil(finished, [&] { install_.Write(); });
+  worker.join();
+
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(failure);
+  EXPECT_TRUE(applied);
+  EXPECT_EQ(install_.provisionedOnUiThread, std::vector<bool>{true});
+  TestInstall reloaded;
+  reloaded.Init();
+  reloaded.Load(closingSave);
+  const std::vector<InstallManager::InstallDataInfo> expected = {{kSourceGame, kReceipt}};
+  EXPECT_EQ(reloaded.GetInstallList(), expected);
+  EXPECT_EQ(reloaded.GetLastReceivedTimeMillis(), kReceipt);
+  ASSERT_EQ(reloaded.GetGameAppliStateList().size(), 1u);
+  EXPECT_EQ(reloaded.GetGameAppliStateList(), install_.GetGameAppliStateList());
 }
 
 // A bonus that comes with a failure still counts; without one the failure reaches the caller.

@@ -10,6 +10,7 @@
 #include "game/online/migration/migration.h"
 #include "game/online/migration/migration_form.h"
 #include "game/online/news_form.h"
+#include "game/online/online_view.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,23 @@ TEST(MatchingRules, AStoreIsSummedUpAsTheMatchingReadsIt) {
   EXPECT_EQ(MatchForm::StoreSummary(2021, 5, 3, 120000), "2021,5,3,120000");
   EXPECT_EQ(MatchForm().ToString(), "MatchForm:0");
   EXPECT_EQ(MatchForm(MatchForm::TYPE_RANKING).ToString(), "MatchForm:1");
+}
+
+// The box stays in the corner only while the view is no larger than it both ways.
+TEST(MatchingRules, TheBoxIsCentredInALargerView) {
+  const struct {
+    online_view::Size view;
+    online_view::Origin origin;
+  } cases[] = {{{320, 400}, {40, 80}},
+               {{240, 240}, {0, 0}},
+               {{200, 180}, {0, 0}},
+               {{240, 300}, {0, 30}},
+               {{320, 200}, {40, -20}}};
+  for (const auto& c : cases) {
+    const online_view::Origin origin = online_view::CentredBox(c.view);
+    EXPECT_EQ(origin.x, c.origin.x) << c.view.width << " x " << c.view.height;
+    EXPECT_EQ(origin.y, c.origin.y) << c.view.width << " x " << c.view.height;
+  }
 }
 
 // The block keeps its version, state, force flag and code; a shorter one keeps the defaults of

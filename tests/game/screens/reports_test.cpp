@@ -8,6 +8,7 @@
 #include "game/screens/reports/sub_form_quest_more_info_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/window_parts.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
@@ -235,6 +236,26 @@ TEST_F(RequestTest, AFinishedRowKeepsItsNewMarkWhileTheTabIsShown) {
   std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm())->Pop();
   game_.Run(kSettle);
   EXPECT_TRUE(drawsMark());
+}
+
+// In a 4:3 landscape window the pad's back key stands beside the window's foot: the hint along the
+// foot reaches out to the left instead, and ends short of the key.
+TEST_F(RequestTest, TheHintEndsShortOfTheBackKeyInAShortLandscapeWindow) {
+  constexpr int kOpeningFrames = 40;
+  constexpr int kHintWidth = 184;  // the hint's text box
+  constexpr int kHintHeight = 15;
+  game_.Resize(1024, 768);
+  OpenWith({&OfType(Request::COMPLETE_TYPE_MONEY)});
+  game_.Run(kOpeningFrames);
+  const auto list = std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm());
+  std::optional<Area> hint;
+  list->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+    if (widget.area.w == kHintWidth && widget.area.h == kHintHeight) hint = widget.area;
+  };
+  game_.Run();
+  list->onWidgetDrawn_ = nullptr;
+  ASSERT_TRUE(hint.has_value());
+  EXPECT_LE(hint->x + hint->w, ui::BackKeyLeft()) << "the hint from " << hint->x;
 }
 
 TEST_F(RequestTest, PagingInTheDetailReadsARequest) {

@@ -162,6 +162,27 @@ TEST_F(GlGpuTest, AClearUnderADrawThatCoversTheTargetIsLeftOut) {
   EXPECT_EQ(At(0, 0), kRed);
 }
 
+TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
+  constexpr int kHalf = kSize / 2;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  gpu_->Flush();
+  gpu_->TakeFilledPixels();
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kHalf});
+  Square(0, 0, kSize, 0, kRed, kPlain);
+  gpu_->Clear({.color = kGreen});
+  gpu_->Flush();
+  int64_t pixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+  EXPECT_EQ(pixels, 2 * kHalf * kHalf);
+  EXPECT_EQ(At(2, 2), kGreen);
+  EXPECT_EQ(At(12, 12), kBlack);
+
+  gpu_->BindTarget(nullptr);
+  gpu_->BindTarget(target_);
+  Square(0, 0, kSize, 0, kRed, kPlain);
+  EXPECT_EQ(At(12, 12), kRed);
+}
+
 TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
   gpu_->TakeFilledPixels();
   gpu_->Clear({.color = kBlack});
