@@ -1,0 +1,143 @@
+// Replays: stores of the early, middle and late game, saved by the automatic player, each run for
+// a few thousand seeded steps of the store alone and saved again. The saves must equal the stored
+// ones byte for byte, so that any change to how the game plays shows here and is accepted on
+// purpose.
+//
+// To accept a change of play, write the expected saves again from the stored starting saves:
+//   VENDORIA_ACCEPT_REPLAYS=1 build/release/tests/test_game_store --gtest_filter='Stores/Replay.*'
+// To make the starting saves again too (after a change to the tables or the save's layout):
+//   scripts/replays
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <optional>
+#include <span>
+
+#include "framework/io/record_store.h"
+#include "game/core/lib.h"
+#include "game/core/my_secure_property.h"
+#include "game/core/save_slots.h"
+#include "game/core/util.h"
+#include "game/store/simulation.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/files.h"
+#include "tests/support/rules/rules_fixture.h"
+#include "tests/support/rules/shipped_content.h"
+
+namespace game {
+namespace {
+
+constexpr int kReplaySteps = 3000;  // five weeks of the game
+constexpr int64_t kReplaySeed = 26;
+constexpr const char* kAcceptVariable = "VENDORIA_ACCEPT_REPLAYS";
+constexpr const char* kReplayFolder = VENDORIA_REPLAY_FOLDER;
+
+using FileBytes = std::vector<uint8_t>;
+
+// Where two byte strings first differ, or -1 when they are equal.
+int64_t FirstDifference(std::span<const uint8_t> actual, std::span<const uint8_t> expected) {
+  const auto [atActual, atExpected] = std::ranges::mismatch(actual, expected);
+  if (atActual == actual.end() && atExpected == expected.end()) return -1;
+  return atActual - actual.begin();
+}
+
+// A record's file, as the game keeps it in the data folder.
+std::string RecordFile(int record) {
+  const String name = RecordStore::GetFileName(AppData::RS_SYSTEM, record);
+  return platform::UserDataFolder() + "/rs/" + name.Utf8();
+}
+
+// The record files are checksummed and scrambled, so a difference anywhere shows in their first
+// bytes. This finds it in the game's blocks instead: "block 12, byte 340".
+std::string WhereRecordsDiffer(const FileBytes& actualFile, const FileBytes& expectedFile) {
+  platform::WriteFile(RecordFile(RSSYS::AUTO1), actualFile);
+  platform::WriteFile(RecordFile(RSSYS::AUTO2), expectedFile);
+  const RecordStore saves = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+  MySecureProperty actual;
+  MySecureProperty expected;
+  actual.Load(saves.ReadRecord(RSSYS::AUTO1));
+  expected.Load(saves.ReadRecord(RSSYS::AUTO2));
+  for (int block = 0; block < SAVEB::END; ++block) {
+    const int64_t at = FirstDifference(actual.GetBin(block), expected.GetBin(block));
+    if (at >= 0) return fmt::format("block {}, byte {}", block, at);
+  }
+  return "the numbers and texts outside the blocks";
+}
+
+// Stands in for the main screen, which only looks on while the store runs.
+class Bystander : public Simulation::Viewer {
+ public:
+  void AfterCalendarTick(bool /*monthBegan*/) override {}
+  void AfterStoreTick() override {}
+  void OfferReportWindow() override {}
+  void Show(const StoreNotice& /*notice*/) override {}
+};
+
+class Replay : public test::RulesTest, public testing::WithParamInterface<const char*> {
+ protected:
+  Replay() { test::LoadShippedContent(); }
+
+  std::string StoredPath(const char* suffix) const {
+    return std::string(kReplayFolder) + "/" + GetParam() + suffix;
+  }
+
+  void LoadStoredStart() const {
+    const FileBytes start = platform::ReadFile(StoredPath(".save")).value_or(FileBytes());
+    ASSERT_FALSE(start.empty()) << "no starting save at " << StoredPath(".save");
+    platform::WriteFile(RecordFile(RSSYS::SAVE1), start);
+    App().LoadGame(0);
+  }
+
+  static void SeedAllChance() {
+    Util::Randomize(kReplaySeed);
+    Lib::Randomize(kReplaySeed + 1);
+    AppData::Randomize(kReplaySeed + 2);
+  }
+
+  void RunSteps() {
+    Simulation& simulation = Simulation::GetInstance();
+    simulation.RestartStepCount();
+    for (int step = 0; step < kReplaySteps; ++step) simulation.Step(viewer_);
+  }
+
+  FileBytes SaveNow() const {
+    App().SaveGame(/*automatic=*/false, /*immediate=*/true);
+    return platform::ReadFile(RecordFile(RSSYS::SAVE1)).value_or(FileBytes());
+  }
+
+  // The store's step should not depend on the time of day; with the clock standing still it
+  // cannot, and a replay saves the same today as on the day it was accepted.
+  platform::SteppedClock clock_;
+  Bystander viewer_;
+};
+
+TEST_P(Replay, SeededStepsSaveWhatTheyDidBefore) {
+  ASSERT_NO_FATAL_FAILURE(LoadStoredStart());
+  SeedAllChance();
+  RunSteps();
+  const FileBytes actual = SaveNow();
+  ASSERT_FALSE(actual.empty());
+
+  const std::string expectedPath = StoredPath(".expected");
+  if (std::getenv(kAcceptVariable) != nullptr) {
+    platform::WriteFile(expectedPath, actual);
+    GTEST_SKIP() << "accepted the replay of " << GetParam() << " as " << expectedPath;
+  }
+  const std::optional<FileBytes> expected = platform::ReadFile(expectedPath);
+  ASSERT_TRUE(expected) << "no expected save at " << expectedPath;
+  if (actual == *expected) return;
+  ADD_FAILURE() << "The " << GetParam() << " replay saved " << actual.size() << " bytes where "
+                << expected->size() << " are stored in " << expectedPath
+                << "; they first differ in " << WhereRecordsDiffer(actual, *expected)
+                << ". If the change of play is meant, run this test again with " << kAcceptVariable
+                << "=1 and commit the new expected saves.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, Replay, testing::Values("early", "middle", "late"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+}  // namespace
+}  // namespace game
