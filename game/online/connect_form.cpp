@@ -49,7 +49,7 @@ bool ConnectForm::Init() {
 
 bool ConnectForm::Update() {
   MyFormBase::Update();
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   if (close_) {
     Pop();
     return true;

@@ -17,7 +17,6 @@ namespace game {
 class ConnectForm : public MyFormBase {
  public:
   static constexpr int FORMID_CONNECT = 902;
-  static constexpr int kFrameWrap = 2147483647;
 
   ConnectForm() : MyFormBase(FORMID_CONNECT) {}
 

@@ -149,7 +149,7 @@ bool InstallForm::RunNoInstall() {
 }
 
 bool InstallForm::RunBootWait() {
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   if (close_) return Pop();
   Pause();
   return true;

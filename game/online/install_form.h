@@ -17,7 +17,6 @@ class InstallForm : public MyFormBase, public JRunnable {
   enum : int { TYPE_INSTALL_BONUS, TYPE_NO_INSTALL, TYPE_BOOT_WAIT };
   enum : int { THTYPE_INSTALL_BONUS };
   enum : int { THSTATE_NONE, THSTATE_RUN, THSTATE_SUCCESS, THSTATE_FAILURE };
-  static constexpr int kFrameWrap = 2147483647;
 
   explicit InstallForm(int type = TYPE_INSTALL_BONUS);
 

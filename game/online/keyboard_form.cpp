@@ -25,7 +25,7 @@ bool KeyboardForm::Init() {
 
 bool KeyboardForm::Update() {
   MyFormBase::Update();
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   const bool isFirstUpdate = frame_ == 1;
   if (isFirstUpdate) OpenPanel();
   return Pop();

@@ -12,7 +12,6 @@ namespace game {
 class KeyboardForm : public MyFormBase {
  public:
   static constexpr int FORMID_KEYBOARD = 910;
-  static constexpr int kFrameWrap = 2147483647;
 
   static std::shared_ptr<KeyboardForm> MakeKeyboardForm(int inputID, const String& title,
                                                         const String& text, int maxLength);

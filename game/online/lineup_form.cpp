@@ -88,7 +88,7 @@ bool LineupForm::Init() {
 
 bool LineupForm::Update() {
   MyFormBase::Update();
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   bool result = true;
   if (push_) {
     const int choices = EntryCount() + 1;

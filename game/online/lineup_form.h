@@ -22,7 +22,6 @@ class LineupForm final : public MyFormBase {
   static constexpr int FORMID_LINEUP = 903;
   static constexpr int TYPE_MAIN = 0;
   static constexpr int RESLINEUPLAY_SEB_BG = 0;
-  static constexpr int kFrameWrap = 2147483647;
   static constexpr int kRevealDelay = 10;
   static constexpr int kRevealStep = 10;
 

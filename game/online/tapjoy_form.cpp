@@ -132,7 +132,7 @@ void TapjoyForm::UpdateOfferwall() {
 // A tap before the arrow has come shows the whole report; one after it hands the balance over.
 void TapjoyForm::UpdateReport() {
   if (frame_ == 0) apdat_->PlaySe(AppData::RESSOUND_SE_BUTTON);
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   if (frame_ >= MAKET_ITEM_GET_END_FRAME2) {
     if (const SebPtr& arrow = apdat_->resCom().seb[RESCOM_SEB::BARW]) arrow->Frame();
   }

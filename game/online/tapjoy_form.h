@@ -22,7 +22,6 @@ class TapjoyForm final : public MyFormBase {
   // The frames at which the message and the continue arrow appear.
   static constexpr int MAKET_ITEM_GET_END_FRAME = 25;
   static constexpr int MAKET_ITEM_GET_END_FRAME2 = 50;
-  static constexpr int kFrameWrap = 2147483647;
 
   explicit TapjoyForm(int type);
 

@@ -26,7 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int kFrameWrap = 2'147'483'647;
 constexpr int kCodesPerKind = 10;
 constexpr int kFirstAutoCode = 10;
 constexpr int kLastAutoCode = 19;
@@ -189,7 +188,7 @@ void SpForm::SetSoftLabel() {
 bool SpForm::Update() {
   MyFormBase::Update();
   if (dialog_) AnswerDialog();
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   switch (state_) {
     case STATE_MAIN:
       UpdateMenu();

@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int kFrameWrap = 2'147'483'647;
 constexpr int kArea = 240;
 constexpr int kCentreX = 120;
 constexpr int kTextCentreX = 105;
@@ -55,7 +54,7 @@ String DateOf(int dateCode) {
 }  // namespace
 
 void SpForm::Draw(Graphics& g) {
-  draw_ = (draw_ + 1) % kFrameWrap;
+  draw_ = NextFrame(draw_);
   const int left = (view_->GetGameWidth() - kArea) / 2;
   const int top = (view_->GetGameHeight() - kArea) / 2;
   g.SetOrigin(left, top);

@@ -62,6 +62,7 @@ class MyFormBase : public FormBase, public FormTexts {
   static constexpr int WNDFLAG_NONE_ARW = 8;
   static constexpr int WNDFLAG_NONE_RING = 16;
   static constexpr int kNoResult = -1;
+  static constexpr int kFrameWrap = 2'147'483'647;
 
   explicit MyFormBase(int id) : FormBase(id) {}
 
@@ -80,6 +81,8 @@ class MyFormBase : public FormBase, public FormTexts {
   // Whether this is the top form.
   bool Active() const;
   static constexpr bool Check(int flag, int bit) { return (flag & bit) != 0; }
+  // The next count of a screen's frames, which starts again at 0 before it would overflow.
+  static constexpr int NextFrame(int frame) { return (frame + 1) % kFrameWrap; }
 
   // --- Keys and touch ---
 
