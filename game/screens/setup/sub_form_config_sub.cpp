@@ -101,14 +101,28 @@ void SubFormConfigSub::DrawBefore(Graphics& /*g*/) {
 }
 
 void SubFormConfigSub::OnUpdate() {
+  FollowKeyFocus();
   if (canvas_->CheckKeyRepeat(Canvas::KEY_8)) Step(Side::kLeft);
   if (canvas_->CheckKeyRepeat(Canvas::KEY_9)) Step(Side::kRight);
 }
 
-bool SubFormConfigSub::OnClickCustom(CUSTOM_KEY_ID key) {
+std::optional<int> SubFormConfigSub::RowOf(CUSTOM_KEY_ID key) {
+  if (key < CUSTOM_KEY_ID::CONFIG_0_LEFT || key > CUSTOM_KEY_ID::CONFIG_6_RIGHT)
+    return std::nullopt;
   const bool isLeft = key < CUSTOM_KEY_ID::CONFIG_0_RIGHT;
-  select_ = key - (isLeft ? CUSTOM_KEY_ID::CONFIG_0_LEFT : CUSTOM_KEY_ID::CONFIG_0_RIGHT);
-  Step(isLeft ? Side::kLeft : Side::kRight);
+  return key - (isLeft ? CUSTOM_KEY_ID::CONFIG_0_LEFT : CUSTOM_KEY_ID::CONFIG_0_RIGHT);
+}
+
+// The explanation is of the row that the key focus rests on, as it is of the row clicked last.
+void SubFormConfigSub::FollowKeyFocus() {
+  const std::optional<KeyFocusRect>& focus = keyFocus_.RectFocus();
+  if (!keyFocus_.IsVisible || !focus) return;
+  if (const std::optional<int> row = RowOf(focus->customKeyId)) select_ = *row;
+}
+
+bool SubFormConfigSub::OnClickCustom(CUSTOM_KEY_ID key) {
+  select_ = RowOf(key).value();
+  Step(key < CUSTOM_KEY_ID::CONFIG_0_RIGHT ? Side::kLeft : Side::kRight);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/screens/runtime/sub_form_ex.h"
@@ -32,6 +33,9 @@ class SubFormConfigSub : public SubFormEx {
 
   // As the buttons count it: a fixed orientation is 1, whichever it is.
   int ValueOf(int row);
+  // Of a step button's key; none for any other key.
+  static std::optional<int> RowOf(CUSTOM_KEY_ID key);
+  void FollowKeyFocus();
   Row ReadRow(int row);
   void Step(Side side);
   void Apply(int value);

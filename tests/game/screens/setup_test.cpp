@@ -200,6 +200,20 @@ TEST_F(SetupTest, HighSpeedWaitsForAFinishedGameAndVolumesStopAtTheirEnds) {
   EXPECT_FALSE(game_.IsOpen("SubFormConfigSub"));
 }
 
+TEST_F(SetupTest, TheSettingsExplanationFollowsTheKeyFocus) {
+  const String qualityHelp = "速度優先にすると一部の演出や表示が削除されます";
+  const String rotationHelp = "本体の向きに合わせて画面を回転するか設定します";
+  StartGame();
+  Open(Screens::Settings());
+  ASSERT_TRUE(game_.Shows(qualityHelp));
+  for (int presses = 0; presses < 8 && !game_.Shows(rotationHelp); ++presses) {
+    game_.Press(Keyboard::Down);
+    game_.Run(kSettle);
+  }
+  EXPECT_TRUE(game_.Shows(rotationHelp));
+  EXPECT_FALSE(game_.Shows(qualityHelp));
+}
+
 TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
   StartGame();
   const ClerkEntry ground = ListFloorGroups().back();
