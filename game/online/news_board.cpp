@@ -10,22 +10,14 @@
 #include "game/core/app_data.h"
 #include "game/online/news_form.h"
 #include "game/online/online_view.h"
+#include "game/online/online_window.h"
 
 namespace game {
 namespace {
 
-constexpr int kWindowWidth = 230;
-constexpr int kWindowHeight = 196;
-constexpr WindowOptions kWindowOptions{.sideSpace = 6,
-                                       .topSpace = 6,
-                                       .bottomSpace = 6,
-                                       .barArwSpace = -1,
-                                       .flag = MyFormBase::WNDFLAG_BOX,
-                                       .page = 0,
-                                       .pageMax = -1};
-constexpr int kInk = Graphics::GetColorOfRGB(30, 30, 30);
+using online_window::kInk;
+using online_window::kPad;
 constexpr int kHeadInk = Graphics::GetColorOfRGB(20, 90, 100);
-constexpr int kPad = 4;
 constexpr int kBannerMaxHeight = 80;
 constexpr int kHeadHeight = 16;
 constexpr int kBodyLineSpace = 3;
@@ -97,11 +89,11 @@ void NewsBoard::Draw(Graphics& g) {
   g.SetOrigin(static_cast<float>(origin.x), static_cast<float>(origin.y));
   const ScopeExit backToTheCorner([&g] { g.SetOrigin(0, 0); });
   if (!Active()) return;
-  WindowOptions options = kWindowOptions;
+  WindowOptions options = online_window::kOptions;
   options.page = page_;
   options.pageMax = PageCount() > 0 ? PageCount() : -1;
   const WindowMetrics window =
-      DrawWindow(g, kWindowWidth, kWindowHeight, PelmoText::LT(kTitle), options);
+      DrawWindow(g, online_window::kWidth, online_window::kHeight, PelmoText::LT(kTitle), options);
   if (IsLoading()) {
     return DrawNotice(g, window,
                       PelmoText::LT(kLoading) + String(u'.', draw_ / kFramesPerDot % kMostDots));

@@ -28,21 +28,6 @@ using game::FriendData;
 const test::LoopbackServer::Options kPatient{.requestTimeoutMillis = 10'000};
 const test::LoopbackServer::Options kStalling{.requestTimeoutMillis = 4000, .stallMillis = 10'000};
 
-std::string SettingsOf(const test::LoopbackServer& server) {
-  std::string text;
-  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
-  return text;
-}
-
-// Runs a game in a child process; the child fails when any expectation in it failed.
-void InChild(const std::function<void()>& play) {
-  const auto job = [&] {
-    play();
-    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
-  };
-  ASSERT_TRUE(play::WaitForChild(play::StartInOwnProcess(job)).ExitedWith(EXIT_SUCCESS));
-}
-
 FriendData& Friends() { return fw::Deref(FriendData::GetInstance()); }
 
 // The page that the friend state chooses, over the title.
@@ -94,8 +79,8 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
   const test::TempFolder bravo;
   const std::string bravoId = alpha.Path() + "/bravo-id";
 
-  InChild([&] {
-    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = server.SettingsText()});
     Register(game, "Bravo", 95);
     const std::string id = game::PelmoService::GetInstance().GetFriendId().Utf8();
     WriteText(bravoId, id);
@@ -106,8 +91,8 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
   });
   ASSERT_FALSE(ReadText(bravoId).empty());
 
-  InChild([&] {
-    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = server.SettingsText()});
     Register(game, "Alpha", 130);
     SearchFor(game, ReadText(bravoId));
     game.WaitForText("Played 1h 35m");
@@ -118,8 +103,8 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
     game.WaitForText("Search by friend ID");
   });
 
-  InChild([&] {
-    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = server.SettingsText()});
     OpenFriendScreen(game);
     game.WaitForText("sent you a request.");
     game.Click("Alpha");
@@ -134,8 +119,8 @@ TEST(FriendScreenTest, TwoInstallationsBecomeFriends) {
     EXPECT_FALSE(game.Shows("sent you a request."));
   });
 
-  InChild([&] {
-    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = server.SettingsText()});
     OpenFriendScreen(game);
     game.WaitForText("1h 35m");
     EXPECT_TRUE(game.Shows("Bravo"));
@@ -160,21 +145,21 @@ TEST(FriendScreenTest, RefusingAndRemovingShowInTheListAtOnce) {
   const test::TempFolder charlie;
   const std::string bravoId = alpha.Path() + "/bravo-id";
 
-  InChild([&] {
-    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = server.SettingsText()});
     Register(game, "Bravo", 95);
     WriteText(bravoId, game::PelmoService::GetInstance().GetFriendId().Utf8());
   });
-  InChild([&] {
-    play::GameDriver game({.dataFolder = alpha.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = alpha.Path(), .settings = server.SettingsText()});
     ApplyTo(game, "Alpha", ReadText(bravoId));
   });
-  InChild([&] {
-    play::GameDriver game({.dataFolder = charlie.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = charlie.Path(), .settings = server.SettingsText()});
     ApplyTo(game, "Charlie", ReadText(bravoId));
   });
-  InChild([&] {
-    play::GameDriver game({.dataFolder = bravo.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = bravo.Path(), .settings = server.SettingsText()});
     OpenFriendScreen(game);
     game.WaitForText("+1 more");
     game.Click("Alpha");
@@ -237,8 +222,8 @@ TEST(FriendScreenTest, TheNewFriendsBonusGrantsOnlyWhatIsLeft) {
       {.arguments = {"--option", "friend.list=501|Ann|3|90|0,502|Bob|3|130|0"},
        .requestTimeoutMillis = 10'000});
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     Register(game, "Hotel", 10);  // the list's refresh meets Ann and Bob for the first time
     ASSERT_EQ(Friends().NewFriendList().Size(), 2);
     AppData& app = AppData::GetInstance();
@@ -285,8 +270,8 @@ void AnswerTheReport(play::Driver& game, int pageType) {
 TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
   test::LoopbackServer server(kStalling);
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     Register(game, "Charlie", 10);
     SearchFor(game, "987654321");
     AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);
@@ -304,8 +289,8 @@ TEST(FriendScreenTest, EachFailureOfTheServerEndsInTheReport) {
 TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
   test::LoopbackServer server(kStalling);
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     Register(game, "Echo", 10);
     game.Press(platform::Key::LeftShift);
     game.WaitForText("Enter your new nickname");
@@ -329,8 +314,8 @@ TEST(FriendScreenTest, ARefusedRenameKeepsTheName) {
 TEST(FriendScreenTest, AFailedListClosesWithTheDefaultReport) {
   test::LoopbackServer server(kPatient);
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     Register(game, "Delta", 10);
     game.Press(platform::Key::Escape);
     game.WaitUntilClosed("FriendForm");
@@ -380,8 +365,8 @@ TEST(FriendScreenTest, ReportsFillInTheirMarks) {
 TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
   test::LoopbackServer server(kPatient);
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     OpenFriendScreen(game);
     game.Click("OK");
     game.WaitForText("Please enter a nickname.");
@@ -396,8 +381,8 @@ TEST(FriendScreenTest, TheNameIsCheckedBeforeAnyRequest) {
 TEST(FriendScreenTest, WhileAnExchangeRunsThePageTakesNoKeys) {
   test::LoopbackServer server(kStalling);
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     Register(game, "Golf", 10);
     SearchFor(game, "987654321");
     AnswerTheReport(game, game::FriendForm::TYPE_SEARCH);

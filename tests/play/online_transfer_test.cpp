@@ -34,20 +34,6 @@ using game::AppData;
 // Long enough for a busy machine, where nothing is made to stall.
 constexpr int kPatientMillis = 10'000;
 
-std::string SettingsOf(const test::LoopbackServer& server) {
-  std::string text;
-  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
-  return text;
-}
-
-void InChild(const std::function<void()> play) {
-  const auto job = [&] {
-    play();
-    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
-  };
-  ASSERT_TRUE(play::WaitForChild(play::StartInOwnProcess(job)).ExitedWith(EXIT_SUCCESS));
-}
-
 std::map<std::string, std::string> Files(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -90,8 +76,8 @@ void DeclineTheError(play::Driver& game) {
 TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStartsAgainWithIt) {
   test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
-  InChild([&] {
-    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = server.SettingsText()});
     StartAStore(game, "Alpha");
     play::ShowOnlineForm("migration");
     game.WaitForTopScreen("MigrationForm");
@@ -106,8 +92,8 @@ TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStar
   EXPECT_EQ(sent[0][1], "0") << "waiting";
 
   const test::TempFolder second;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = second.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = second.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     game.Answer("OK");
     ReceiveByCode(game, sent[0][0]);
@@ -128,8 +114,8 @@ TEST(OnlineTransferTest, AGameSentUnderAWebAccountIsOfferedToTheSameAccountElsew
   test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const auto signIn = [] { platform::preferences::Set("USR_OBJ_ID", std::string("account-1")); };
   const test::TempFolder first;
-  InChild([&] {
-    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = server.SettingsText()});
     signIn();
     StartAStore(game, "Alpha");
     play::ShowOnlineForm("migration");
@@ -141,8 +127,8 @@ TEST(OnlineTransferTest, AGameSentUnderAWebAccountIsOfferedToTheSameAccountElsew
             (std::vector<std::vector<std::string>>{{"account-1"}}));
 
   const test::TempFolder second;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = second.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = second.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     signIn();
     SendFromAnotherDevice(fw::Bytes());  // signs the installation in, as the check needs
@@ -183,8 +169,8 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
     SCOPED_TRACE(c.name);
     test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
     const test::TempFolder data;
-    InChild([&] {
-      play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+    play::PlayInChild([&] {
+      play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
       game.WaitForTopScreen("TitleForm");
       const std::string code = SendFromAnotherDevice(test::FromHex(c.payloadHex));
       server.SetFailure("migration.php", c.failure);
@@ -203,8 +189,8 @@ TEST(OnlineTransferTest, AReceivedBlockThatIsCutEmptyOrGarbledChangesNoRecord) {
 // The state poll and the cancel run on screens of their own, which close when they have done.
 TEST(OnlineTransferTest, ASentGameIsPolledAndCancelledByScreensThatCloseThemselves) {
   test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
-  InChild([&] {
-    play::GameDriver game({.settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     play::ShowOnlineForm("migration");
     game.WaitForTopScreen("MigrationForm");
@@ -238,8 +224,8 @@ TEST(OnlineTransferTest, AFailedSendSaysSoAndLeavesNothingPending) {
     SCOPED_TRACE(failure);
     test::LoopbackServer server;
     server.SetFailure("migration.php", failure);
-    InChild([&] {
-      play::GameDriver game({.settings = SettingsOf(server)});
+    play::PlayInChild([&] {
+      play::GameDriver game({.settings = server.SettingsText()});
       game.WaitForTopScreen("TitleForm");
       play::ShowOnlineForm("migration");
       game.WaitForTopScreen("MigrationForm");
@@ -258,8 +244,8 @@ TEST(OnlineTransferTest, AFailedMatchingSaysSoAndCanBeLeft) {
     SCOPED_TRACE(failure);
     test::LoopbackServer server;
     server.SetFailure("gamedata.php", failure);
-    InChild([&] {
-      play::GameDriver game({.settings = SettingsOf(server)});
+    play::PlayInChild([&] {
+      play::GameDriver game({.settings = server.SettingsText()});
       game.WaitForTopScreen("TitleForm");
       const auto rivals = std::make_shared<game::MatchForm>(game::MatchForm::TYPE_MATCHING);
       AppData::Push(rivals);
@@ -299,8 +285,8 @@ TEST(OnlineTransferTest, TheNewsShowsTheServersItemsAndKeepsThemForWhenItCannotB
                      "--option", "news.images=" + pictures.Path()},
        .requestTimeoutMillis = kPatientMillis});
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     play::ShowOnlineForm("news");
     game.WaitForText("Spring sale");
@@ -314,8 +300,8 @@ TEST(OnlineTransferTest, TheNewsShowsTheServersItemsAndKeepsThemForWhenItCannotB
   EXPECT_TRUE(fs::exists(kept / "fair.png"));
 
   server.Stop();
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     play::ShowOnlineForm("news");
     game.WaitForText("Spring sale");
@@ -330,8 +316,8 @@ TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {
                      "--option", "news.images=" + pictures.Path()},
        .requestTimeoutMillis = kPatientMillis});
   const test::TempFolder data;
-  InChild([&] {
-    play::GameDriver game({.dataFolder = data.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     play::ShowOnlineForm("news");
     game.WaitForText("There is no news to show.");
@@ -347,14 +333,14 @@ TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
   test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
   const test::TempFolder first;
   const test::TempFolder second;
-  InChild([&] {
-    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = server.SettingsText()});
     StartAStore(game, "Alpha");
     play::ShowOnlineForm("rivals");
     game.WaitForText("Nobody found yet");
   });
-  InChild([&] {
-    play::NewPlayer game({.dataFolder = second.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::NewPlayer game({.dataFolder = second.Path(), .settings = server.SettingsText()});
     StartAStore(game, "Beta");
     game::PlayerData::GetInstance().numCustomer_allTime = kBetasVisitors;
     play::ShowOnlineForm("rivals");
@@ -368,8 +354,8 @@ TEST(OnlineTransferTest, TwoUploadedStoresMeetAsRivalsAndInTheRanking) {
     EXPECT_TRUE(game.Shows("No. 2"));
     EXPECT_TRUE(game.Shows("1234 visitors")) << "as uploaded";
   });
-  InChild([&] {
-    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     AppData::Push(std::make_shared<game::MatchForm>(game::MatchForm::TYPE_RANKING));
     game.WaitForText("Your rank");

@@ -1,5 +1,6 @@
 #include "tests/play/own_process.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,14 @@ Ending WaitForChild(pid_t child) {
   if (ended < 0) return {.child = ended, .code = EXIT_FAILURE};
   if (WIFSIGNALED(status)) return {.child = ended, .signalled = true, .code = WTERMSIG(status)};
   return {.child = ended, .code = WEXITSTATUS(status)};
+}
+
+void PlayInChild(const std::function<void()>& play) {
+  const auto job = [&] {
+    play();
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+  };
+  EXPECT_TRUE(WaitForChild(StartInOwnProcess(job)).ExitedWith(EXIT_SUCCESS));
 }
 
 }  // namespace play

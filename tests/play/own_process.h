@@ -28,6 +28,10 @@ pid_t StartInOwnProcess(const std::function<int()>& job, unsigned limitSeconds =
 // Waits for the child, or for any child when none is named.
 Ending WaitForChild(pid_t child = -1);
 
+// Plays a game in a child process and waits for it; the calling test fails when any expectation
+// in the child failed.
+void PlayInChild(const std::function<void()>& play);
+
 // Runs jobs in processes of their own, at most `width` at a time, and hands each ending to
 // `finished` together with the work that the job was doing.
 template <typename Work>

@@ -28,21 +28,6 @@ constexpr const char* kCode = "7302";
 constexpr int kHeldFrames = 3;
 constexpr int kPlayedFrames = 300;
 
-std::string SettingsOf(const test::LoopbackServer& server, const std::string& more = "") {
-  std::string text = more;
-  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
-  return text;
-}
-
-// Runs a game in a child process; the child fails when any expectation in it failed.
-void InChild(const std::function<void()> play) {
-  const auto job = [&] {
-    play();
-    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
-  };
-  ASSERT_TRUE(play::WaitForChild(play::StartInOwnProcess(job)).ExitedWith(EXIT_SUCCESS));
-}
-
 std::map<std::string, std::string> RecordFiles(const std::string& data) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(data)) {
@@ -102,8 +87,8 @@ class FailingForm : public fw::FormBase {
 TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   test::LoopbackServer server({.requestTimeoutMillis = 10'000});
   const test::TempFolder first;
-  InChild([&] {
-    play::NewPlayer game({.dataFolder = first.Path(), .settings = SettingsOf(server)});
+  play::PlayInChild([&] {
+    play::NewPlayer game({.dataFolder = first.Path(), .settings = server.SettingsText()});
     game.WaitForTopScreen("TitleForm");
     game.StartNewGame("Alpha");
     App().SaveGame(/*automatic=*/false, /*immediate=*/true);
@@ -136,9 +121,9 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   server.PublishSupportUpload(kCode);
 
   const test::TempFolder second;
-  InChild([&] {
+  play::PlayInChild([&] {
     play::GameDriver game(
-        {.dataFolder = second.Path(), .settings = SettingsOf(server, "debug = true\n")});
+        {.dataFolder = second.Path(), .settings = "debug = true\n" + server.SettingsText()});
     DownloadByCode(game, kCode, /*closes=*/false);
     game.Answer("No");  // the device keeps its own settings
     game.Answer("OK");
@@ -147,7 +132,7 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   });
   EXPECT_TRUE(server.Query("SELECT code FROM support_files").empty()) << "deleted once taken";
 
-  InChild([&] {
+  play::PlayInChild([&] {
     play::NewPlayer game({.dataFolder = second.Path()});
     game.OpenSaveSlots();
     EXPECT_TRUE(App().GetSysString(game::SYSSAVES::SAVE2_NAME).StartsWith("Beta"));
@@ -201,9 +186,9 @@ TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
     server.SetFailure("save_debug.php", c.failure);
     const bool retries = std::string(c.says) == "Try again?";
     const test::TempFolder data;
-    InChild([&] {
+    play::PlayInChild([&] {
       play::GameDriver game(
-          {.dataFolder = data.Path(), .settings = SettingsOf(server, "debug = true\n")});
+          {.dataFolder = data.Path(), .settings = "debug = true\n" + server.SettingsText()});
       game.WaitForTopScreen("TitleForm");
       const auto before = RecordFiles(data.Path());
       if (!retries) game.AllowError("checking a downloaded save");

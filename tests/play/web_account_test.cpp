@@ -27,7 +27,7 @@ struct Attempt {
 class WebAccountTest : public testing::Test {
  protected:
   explicit WebAccountTest(bool realTime = false)
-      : game_({.settings = play::SettingsOf(server_), .realTime = realTime}) {
+      : game_({.settings = server_.SettingsText(), .realTime = realTime}) {
     game_.WaitForTopScreen("TitleForm");
   }
 

@@ -26,12 +26,6 @@ std::string Found(const std::string& page, const std::string& pattern) {
 
 }  // namespace
 
-std::string SettingsOf(const test::LoopbackServer& server) {
-  std::string text;
-  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
-  return text;
-}
-
 std::string PageAt(const test::LoopbackServer& server, const std::string& url) {
   httplib::Client browser("127.0.0.1", server.Port());
   const httplib::Result page = browser.Get(PathOf(server, url));

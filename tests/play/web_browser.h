@@ -7,8 +7,6 @@
 
 namespace play {
 
-// The settings file's lines that point a game at the server.
-std::string SettingsOf(const test::LoopbackServer& server);
 // The page at an address that the game opened; throws when the server does not answer it.
 std::string PageAt(const test::LoopbackServer& server, const std::string& url);
 // Opens the login page at `url`, fills its form in with the name and sends it; throws unless the

@@ -62,7 +62,7 @@ class WebPagesTest : public testing::Test {
   std::string Opened() const { return game_.LastOpenedUrl(); }
 
   test::LoopbackServer server_{{.stallMillis = 30'000}};
-  play::GameDriver game_{{.settings = play::SettingsOf(server_)}};
+  play::GameDriver game_{{.settings = server_.SettingsText()}};
 };
 
 TEST_F(WebPagesTest, TheButtonOpensTheLoginPageUntilLinkedAndThenMyPage) {

@@ -60,6 +60,12 @@ std::map<std::string, std::string> LoopbackServer::SettingsLines() const {
   };
 }
 
+std::string LoopbackServer::SettingsText() const {
+  std::string text;
+  for (const auto& [key, value] : SettingsLines()) text += key + " = " + value + "\n";
+  return text;
+}
+
 void LoopbackServer::Start() {
   if (process_) return;
   std::vector<std::string> arguments{VENDORIA_SERVER,

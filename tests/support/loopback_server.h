@@ -54,6 +54,8 @@ class LoopbackServer {
 
   // The settings lines that point the game at this server, for a settings file.
   std::map<std::string, std::string> SettingsLines() const;
+  // The same lines as a settings file holds them.
+  std::string SettingsText() const;
 
  private:
   void Control(const std::string& path) const;

@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-constexpr int kFrameWrap = 2'147'483'647;
 constexpr int kNameMaxLength = 12;
 constexpr int kFriendIdMaxLength = 9;
 constexpr int kTalkCharacter = 0;
@@ -44,8 +43,6 @@ bool Repeat(int keys) { return Canvas::GetInstance().CheckKeyRepeat(keys); }
 void AdvanceComSprite(RESCOM_SEB::Id id) {
   if (const SebPtr seb = Res::GetSeb(id)) seb->Frame();
 }
-
-int Wrapped(int count) { return (count + 1) % kFrameWrap; }
 
 }  // namespace
 
@@ -70,7 +67,7 @@ void FriendForm::PushPage(int type) {
 
 bool FriendForm::UpdatePage() {
   MyFormBase::Update();
-  loopCounter_ = Wrapped(loopCounter_);
+  loopCounter_ = NextFrame(loopCounter_);
   AdvanceComSprite(RESCOM_SEB::FINGER_L);
   AdvanceComSprite(RESCOM_SEB::FINGER_R);
   if (IsBusy()) return true;
@@ -340,7 +337,7 @@ void FriendForm::ResumeApprove() {
 }
 
 bool FriendForm::UpdateApproveReport() {
-  frame_ = Wrapped(frame_);
+  frame_ = NextFrame(frame_);
   if (frame_ < PLAY_BONUS_END_FRAME) return true;
   AdvanceComSprite(RESCOM_SEB::BARW);
   if (Select() || Back()) Pop();
@@ -377,7 +374,7 @@ bool FriendForm::UpdateRemove() {
 int FriendForm::BonusCount() const { return apdat_->GetSysInt(SYSSAVEI::FRIEND_BONUS_COUNT); }
 
 bool FriendForm::UpdateBonusOffer() {
-  frame_ = Wrapped(frame_);
+  frame_ = NextFrame(frame_);
   formMan_->DrawAllForms();
   if (frame_ < PLAY_BONUS_END_FRAME) return true;
   const int choices = BonusCount() < NEWFRIEND_BONUS_MAX ? 2 : 1;
@@ -413,7 +410,7 @@ void FriendForm::AcceptBonus() {
 }
 
 bool FriendForm::UpdateBonusReport() {
-  frame_ = Wrapped(frame_);
+  frame_ = NextFrame(frame_);
   formMan_->DrawAllForms();
   if (frame_ < PLAY_BONUS2_END_FRAME) {
     if (Select()) frame_ = PLAY_BONUS2_END_FRAME;

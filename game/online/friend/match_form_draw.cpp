@@ -9,27 +9,19 @@
 #include "game/core/app_data.h"
 #include "game/online/friend/match_form.h"
 #include "game/online/online_view.h"
+#include "game/online/online_window.h"
 
 namespace game {
 namespace {
 
-constexpr int kWindowWidth = 230;
-constexpr int kWindowHeight = 196;
-constexpr WindowOptions kWindowOptions{.sideSpace = 6,
-                                       .topSpace = 6,
-                                       .bottomSpace = 6,
-                                       .barArwSpace = -1,
-                                       .flag = MyFormBase::WNDFLAG_BOX,
-                                       .page = 0,
-                                       .pageMax = -1};
-constexpr int kInk = Graphics::GetColorOfRGB(30, 30, 30);
+using online_window::kInk;
+using online_window::kPad;
 constexpr int kSoftInk = Graphics::GetColorOfRGB(96, 88, 120);
 constexpr int kMoneyInk = Graphics::GetColorOfRGB(40, 110, 60);
 constexpr int kRowShade = Graphics::GetColorOfRGB(238, 230, 205);
 constexpr int kSmallFont = 10;
 constexpr int kStatusLineSpace = 3;
 
-constexpr int kPad = 4;
 constexpr int kRivalRow = 52;
 constexpr int kPortrait = 40;
 constexpr int kLineStep = 12;
@@ -71,7 +63,8 @@ void MatchForm::Draw(Graphics& g) {
 
 void MatchForm::DrawRecords(Graphics& g) {
   const String title = PelmoText::LT(type_ == TYPE_RANKING ? kRankingTitle : kRivalsTitle);
-  const WindowMetrics window = DrawWindow(g, kWindowWidth, kWindowHeight, title, kWindowOptions);
+  const WindowMetrics window =
+      DrawWindow(g, online_window::kWidth, online_window::kHeight, title, online_window::kOptions);
   const int state = ThreadState();
   if (state == THSTATE_RUN || state == THSTATE_NONE) {
     return DrawStatus(g, window, PelmoText::LT(kLoading) + String(u'.', draw_ / 20 % 4));

@@ -24,7 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int kFrameWrap = 2'147'483'647;
 constexpr int kRowCount = 2;
 constexpr int kCodeLength = 12;
 constexpr int kInterruptWaits = 10;
@@ -158,7 +157,7 @@ void MigrationForm::ThreadInterrupt() {
 bool MigrationForm::Update() {
   MyFormBase::Update();
   dialog_ = nullptr;  // a message window's answer is not used
-  frame_ = (frame_ + 1) % kFrameWrap;
+  frame_ = NextFrame(frame_);
   switch (thState_.load(std::memory_order_acquire)) {
     case THSTATE_NONE:
       UpdateMenu();

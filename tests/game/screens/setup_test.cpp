@@ -353,17 +353,11 @@ TEST_F(SetupTest, WritingAReviewOpensTheGamesPageWhenItIsSet) {
       << game_.LastOpenedUrl();
 }
 
-std::string SettingsOf(const test::LoopbackServer& server) {
-  std::string text;
-  for (const auto& [key, value] : server.SettingsLines()) text += key + " = " + value + "\n";
-  return text;
-}
-
 // The first boot registers the game, signs the installation up for a user id and reports its
 // first boot and its boot; the countdown then waits for the next registration.
 TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
   test::LoopbackServer server({.requestTimeoutMillis = 10'000});
-  play::GameDriver game({.settings = SettingsOf(server)});
+  play::GameDriver game({.settings = server.SettingsText()});
   game.WaitForTopScreen("TitleForm");
   EXPECT_TRUE(Config::REGIST_ENABLE);
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::REGIST_WAIT), AppData::REGIST_WAIT);
@@ -382,7 +376,7 @@ TEST(BootTest, TheFirstBootRegistersAndSignsUp) {
 TEST(BootTest, AFirstBootThatCouldNotBeCountedIsCountedLater) {
   test::LoopbackServer server({.requestTimeoutMillis = 3000, .stallMillis = 30'000});
   server.SetFailure("counter.php", "stall");
-  play::GameDriver game({.settings = SettingsOf(server)});
+  play::GameDriver game({.settings = server.SettingsText()});
   game.WaitForTopScreen("TitleForm");
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::FIRST_BOOT), 0);
   EXPECT_FALSE(App().GetSysString(SYSSAVES::USER_ID).IsEmpty());
@@ -401,7 +395,7 @@ TEST(BootTest, TheKeyProofIsTheMaskAndTheScrambledLetters) {
 TEST(BootTest, AFailedRegistrationStopsTheBoot) {
   test::LoopbackServer server;
   server.SetFailure("regist.php", "error");
-  play::GameDriver game({.settings = SettingsOf(server)});
+  play::GameDriver game({.settings = server.SettingsText()});
   game.AllowError("http error");
   game.Answer("No");
   game.RunUntil([&] { return !game.IsRunning(); }, "the boot to end");
@@ -413,7 +407,7 @@ TEST(BootTest, AFailedRegistrationStopsTheBoot) {
 TEST(BootTest, AFailedFirstBootOffersTheSupportTool) {
   test::LoopbackServer server;
   server.SetFailure("regist.php", "error");
-  play::GameDriver game({.settings = SettingsOf(server)});
+  play::GameDriver game({.settings = server.SettingsText()});
   game.AllowError("http error");
   game.Answer("Yes");
   game.WaitForTopScreen("SpForm");
