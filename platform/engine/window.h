@@ -101,13 +101,15 @@ class HeadlessWindow final : public Window {
   void SetSize(int width, int height) override;
   float Dpi() const override;
   bool IsFullscreen() const override { return fullscreen_; }
-  void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
+  void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen && fullscreenAvailable_; }
   bool OpenUrl(const std::string& url) override;
 
   const std::string& LastOpenedUrl() const { return lastOpenedUrl_; }
   int OpenedUrlCount() const { return openedUrlCount_; }
   // False makes OpenUrl fail, as on a desktop without a browser.
   void SetBrowserAvailable(bool available) { browserAvailable_ = available; }
+  // False makes full screen stay a window, as on a desktop without a window manager.
+  void SetFullscreenAvailable(bool available) { fullscreenAvailable_ = available; }
 
  private:
   int width_ = 0;
@@ -116,6 +118,7 @@ class HeadlessWindow final : public Window {
   std::string lastOpenedUrl_;
   int openedUrlCount_ = 0;
   bool browserAvailable_ = true;
+  bool fullscreenAvailable_ = true;
 };
 
 struct WindowOptions {

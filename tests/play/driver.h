@@ -102,6 +102,8 @@ class Driver {
   void Answer(const fw::String& caption, const std::string& screenshot = "");
   // Links then fail to open, as on a desktop without a browser.
   void HaveNoBrowser();
+  // Full screen stays a window, as a desktop without a window manager has it.
+  void HaveNoFullScreen();
   // Swallowed errors whose "where: what" contains `part` are fine from now on.
   void AllowError(const std::string& part);
   // For a name that a Japanese game stored. Typed texts are allowed by themselves.

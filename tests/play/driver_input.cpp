@@ -111,6 +111,11 @@ void Driver::HaveNoBrowser() {
   rig_->window.SetBrowserAvailable(false);
 }
 
+void Driver::HaveNoFullScreen() {
+  StartOnce();
+  rig_->window.SetFullscreenAvailable(false);
+}
+
 void Driver::Type(const fw::String& text) {
   RunUntil([&] { return rig_->plugin.IsTextPanelOpen(); }, "the text panel");
   AllowJapanese(text);

@@ -179,6 +179,8 @@ constexpr Command kCommands[] = {
      [](Player& p, Statement& s) { p.Drive().AllowError(s.Text()); }},
     {"allow-japanese", "TEXT", "beforehand: accept this text in English",
      [](Player& p, Statement& s) { p.Drive().AllowJapanese(s.Text()); }},
+    {"no-full-screen", "", "from now on, full screen stays a window",
+     [](Player& p, Statement&) { p.Drive().HaveNoFullScreen(); }},
     {"focus", "MODEL [NTH] [ZOOM]", "centre the store's view on a model, zoomed in (200)", Focus},
     {"wait-vehicle", "MODEL MODE [FRAMES]", "until the stop's vehicle is in the mode (2 stopped)",
      WaitVehicle},

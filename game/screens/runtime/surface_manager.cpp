@@ -6,6 +6,8 @@
 #include "framework/base/jthread.h"
 #include "framework/codec/jar_inflater.h"
 #include "framework/io/storage.h"
+#include "framework/language/language.h"
+#include "framework/native/pelmo_plugin.h"
 #include "framework/promotion/ad_mob_view.h"
 #include "game/core/app_data.h"
 #include "game/online/game_banner.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr int kFullScreen = 0;  // of SYSSAVEI::SCREEN
 constexpr int kWindowed = 1;
 constexpr int kScreenSwitchMillis = 100;
+constexpr int kLongToast = 1;
+constexpr const char* kFullScreenRefused =
+    "フルスクリーンにできませんでした。\nウィンドウのまま続けます。";
 
 void LoadSurfaceImages() {
   JarInflater archive(Storage::Read(Storage::MEDIA_RESOURCE, false, "system.dat").value());
@@ -34,14 +39,20 @@ void RemoveAdBanner() {
   Canvas::GetInstance().UpdateAdMobView();
 }
 
+// A desktop that refuses leaves a window. The settings say so rather than ask again, and the
+// player hears why once for each time of asking.
+void FallBackToWindow() {
+  App().SetSysInt(SYSSAVEI::SCREEN, kWindowed);
+  PelmoPlugin::ShowToast(Language::LT(kFullScreenRefused), kLongToast);
+}
+
 // True when that changed the window.
 bool FollowFullScreenSetting() {
   Canvas& canvas = Canvas::GetInstance();
   const bool wanted = App().sysSave_ && App().GetSysInt(SYSSAVEI::SCREEN) == kFullScreen;
   if (wanted == canvas.IsFullscreen()) return false;
   const bool asked = canvas.Fullscreen(wanted);
-  // A desktop that refuses leaves a window, and the settings say so rather than ask again.
-  if (asked && wanted && !canvas.IsFullscreen()) App().SetSysInt(SYSSAVEI::SCREEN, kWindowed);
+  if (asked && wanted && !canvas.IsFullscreen()) FallBackToWindow();
   return true;
 }
 

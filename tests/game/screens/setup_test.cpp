@@ -67,6 +67,15 @@ class SetupTest : public testing::Test {
     Click(text);
   }
 
+  // The key focus moves down a row at a time, a bounded number of times.
+  void FocusDownUntil(const String& text) {
+    constexpr int kMostPresses = 20;
+    for (int presses = 0; presses < kMostPresses && !game_.Shows(text); ++presses) {
+      game_.Press(Keyboard::Down);
+      game_.Run(kSettle);
+    }
+  }
+
   void Back() {
     game_.Press(Keyboard::Escape);
     game_.Run(kSettle);
@@ -206,12 +215,22 @@ TEST_F(SetupTest, TheSettingsExplanationFollowsTheKeyFocus) {
   StartGame();
   Open(Screens::Settings());
   ASSERT_TRUE(game_.Shows(qualityHelp));
-  for (int presses = 0; presses < 8 && !game_.Shows(rotationHelp); ++presses) {
-    game_.Press(Keyboard::Down);
-    game_.Run(kSettle);
-  }
+  FocusDownUntil(rotationHelp);
   EXPECT_TRUE(game_.Shows(rotationHelp));
   EXPECT_FALSE(game_.Shows(qualityHelp));
+}
+
+// The game stays a window, the row says so, and the player is told why.
+TEST_F(SetupTest, ARefusedFullScreenLeavesAWindowAndTellsThePlayer) {
+  const String refused = "Full screen is not available here.";  // the toast's first line
+  constexpr int kWindowed = 1;
+  StartGame();
+  Open(Screens::Settings());
+  game_.HaveNoFullScreen();
+  FocusDownUntil("ﾌﾙ");  // the list scrolls with the focus
+  Click("ﾌﾙ");
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::SCREEN), kWindowed);
+  EXPECT_TRUE(game_.Shows(refused));
 }
 
 TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
