@@ -217,53 +217,55 @@ TEST(OnlineTransferTest, ASentGameIsPolledAndCancelledByScreensThatCloseThemselv
 
 const std::vector<std::string> kFailures = {"stall", "short", "error", "http_error"};
 
-// The send's reply is the data code itself, so a garbled one cannot be told from a good one. A
-// reply that is cut or late may leave the data on the server, under a code that nobody has.
-TEST(OnlineTransferTest, AFailedSendSaysSoAndLeavesNothingPending) {
+// Plays a game at its title once for each failure of the server on the page, each with a server
+// of its own.
+void AtTheTitleForEachFailureOf(const std::string& page,
+                                const std::function<void(play::GameDriver&)>& play) {
   for (const std::string& failure : kFailures) {
     SCOPED_TRACE(failure);
     test::LoopbackServer server;
-    server.SetFailure("migration.php", failure);
+    server.SetFailure(page, failure);
     play::PlayInChild([&] {
       play::GameDriver game({.settings = server.SettingsText()});
       game.WaitForTopScreen("TitleForm");
-      play::ShowOnlineForm("migration");
-      game.WaitForTopScreen("MigrationForm");
-      game.Click("Send my game");
-      DeclineTheError(game);
-      const game::MyMigration& state = game::MyMigration::GetInstance();
-      EXPECT_FALSE(state.IsPending());
-      EXPECT_FALSE(state.IsForced());
+      play(game);
     });
   }
 }
 
+// The send's reply is the data code itself, so a garbled one cannot be told from a good one. A
+// reply that is cut or late may leave the data on the server, under a code that nobody has.
+TEST(OnlineTransferTest, AFailedSendSaysSoAndLeavesNothingPending) {
+  AtTheTitleForEachFailureOf("migration.php", [](play::GameDriver& game) {
+    play::ShowOnlineForm("migration");
+    game.WaitForTopScreen("MigrationForm");
+    game.Click("Send my game");
+    DeclineTheError(game);
+    const game::MyMigration& state = game::MyMigration::GetInstance();
+    EXPECT_FALSE(state.IsPending());
+    EXPECT_FALSE(state.IsForced());
+  });
+}
+
 // With no store uploaded the search finds nothing, which stays nothing when garbled.
 TEST(OnlineTransferTest, AFailedMatchingSaysSoAndCanBeLeft) {
-  for (const std::string& failure : kFailures) {
-    SCOPED_TRACE(failure);
-    test::LoopbackServer server;
-    server.SetFailure("gamedata.php", failure);
-    play::PlayInChild([&] {
-      play::GameDriver game({.settings = server.SettingsText()});
-      game.WaitForTopScreen("TitleForm");
-      const auto rivals = std::make_shared<game::MatchForm>(game::MatchForm::TYPE_MATCHING);
-      AppData::Push(rivals);
-      game.WaitForText("Rivals");
-      for (int waited = 0; rivals->ThreadState() == game::MatchForm::THSTATE_RUN; ++waited) {
-        ASSERT_LT(waited, play::Driver::kPatienceFrames);
-        game.Run();
-      }
-      EXPECT_EQ(rivals->ThreadState(), game::MatchForm::THSTATE_FAILURE);
+  AtTheTitleForEachFailureOf("gamedata.php", [](play::GameDriver& game) {
+    const auto rivals = std::make_shared<game::MatchForm>(game::MatchForm::TYPE_MATCHING);
+    AppData::Push(rivals);
+    game.WaitForText("Rivals");
+    for (int waited = 0; rivals->ThreadState() == game::MatchForm::THSTATE_RUN; ++waited) {
+      ASSERT_LT(waited, play::Driver::kPatienceFrames);
       game.Run();
-      EXPECT_FALSE(game.Shows("Nobody found yet"));
-      if (rivals->Error().IsEmpty()) {
-        EXPECT_TRUE(game.Shows("Something went wrong."));
-      }
-      game.Press(platform::Key::Escape);
-      game.WaitUntilClosed("MatchForm");
-    });
-  }
+    }
+    EXPECT_EQ(rivals->ThreadState(), game::MatchForm::THSTATE_FAILURE);
+    game.Run();
+    EXPECT_FALSE(game.Shows("Nobody found yet"));
+    if (rivals->Error().IsEmpty()) {
+      EXPECT_TRUE(game.Shows("Something went wrong."));
+    }
+    game.Press(platform::Key::Escape);
+    game.WaitUntilClosed("MatchForm");
+  });
 }
 
 void WritePicture(const fs::path& path, int width, int height) {
