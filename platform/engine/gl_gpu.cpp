@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr size_t kTriangleCorners = 3;
 constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
 
 constexpr int kBlurReduction = 4;
@@ -62,7 +63,9 @@ class GlGpu final : public BasicGpu {
   void BindFramebuffer();
   void SubmitDraws();
   GlWrittenArea& Written();
+  std::vector<PixelRect> AreasToClear(const ClearRequest& request);
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  void MarkDepthWritten(const DrawCall& call, const Transform& transform);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
@@ -159,14 +162,8 @@ GlWrittenArea& GlGpu::Written() {
 
 void GlGpu::Clear(const ClearRequest& request) {
   GlWrittenArea& written = Written();
-  const int width = TargetWidth();
-  const int height = TargetHeight();
-  PixelRect area;
-  if (request.depth) area = written.DepthWithin(width, height);
-  if (request.stencil) {
-    area = GlWrittenArea::Union(area, written.StencilWithin(width, height)).value_or(area);
-  }
-  if (IsEmpty(area) && !request.color) {
+  const std::vector<PixelRect> areas = AreasToClear(request);
+  if (areas.empty() && !request.color) {
     if (request.stencil) written.StencilCleared();
     return;
   }
@@ -179,9 +176,22 @@ void GlGpu::Clear(const ClearRequest& request) {
   // Clearing a buffer where it is already clear changes nothing.
   const bool depth = request.depth || written.IsDepthClear();
   const bool stencil = request.stencil || written.IsStencilClear();
-  if (!IsEmpty(area)) ClearDepthAndStencil(area, depth, stencil);
+  for (const PixelRect& area : areas) ClearDepthAndStencil(area, depth, stencil);
   if (request.depth) written.DepthCleared();
   if (request.stencil) written.StencilCleared();
+}
+
+// Where the depth and stencil buffers that the request names hold anything but a clear.
+std::vector<PixelRect> GlGpu::AreasToClear(const ClearRequest& request) {
+  GlWrittenArea& written = Written();
+  PixelAreas areas;
+  if (request.depth) {
+    for (const PixelRect& area : written.DepthWithin(TargetWidth(), TargetHeight())) {
+      areas.Add(area);
+    }
+  }
+  if (request.stencil) areas.Add(written.StencilWithin(TargetWidth(), TargetHeight()));
+  return areas.Within(TargetWidth(), TargetHeight());
 }
 
 void GlGpu::WritePendingClear() {
@@ -273,9 +283,13 @@ void GlGpu::Draw(const DrawCall& call) {
         ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
     return drawArea_ ? Intersection(placed, *drawArea_) : placed;
   };
-  if (call.state.depthWrite) written.DepthWritten(reach());
-  // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
-  if (written.IsDepthClear()) settings.state.depthTest = false;
+  // Where nothing has been written the test passes everywhere, and a software renderer is faster
+  // without it. A draw that writes depth keeps it for the triangles that overlap within it.
+  if (call.state.depthWrite) {
+    MarkDepthWritten(call, settings.transform);
+  } else if (!written.MeetsDepth(reach())) {
+    settings.state.depthTest = false;
+  }
 
   switch (call.state.stencil) {
     case Stencil::WriteOne:
@@ -302,6 +316,35 @@ void GlGpu::Draw(const DrawCall& call) {
   WritePendingClear();
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
+}
+
+// Triangle by triangle, since those of one call may lie far apart.
+void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
+  GlWrittenArea& written = Written();
+  const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const auto mark = [&](std::span<const Vertex> corners) {
+    const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
+    written.DepthWritten(Intersection(reach, allowed));
+  };
+  if (call.primitive != Primitive::Triangles) {
+    mark(call.vertices);
+    return;
+  }
+  const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  std::array<Vertex, kTriangleCorners> triangle;
+  for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
+    for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+      const size_t nth = first + corner;
+      const size_t index = call.indices.empty() ? nth : call.indices[nth];
+      // With an index beyond the vertices, the box around them all stands for the call.
+      if (index >= call.vertices.size()) {
+        mark(call.vertices);
+        return;
+      }
+      triangle[corner] = call.vertices[index];
+    }
+    mark(triangle);
+  }
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,

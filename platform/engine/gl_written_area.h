@@ -2,15 +2,36 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/engine/gpu.h"
 
 namespace platform {
 
+// A few rectangles (y from the bottom) that hold every pixel added to them. They may overlap, and
+// once there are too many, an added one is merged into the one that grows least by it.
+class PixelAreas {
+ public:
+  void Add(const PixelRect& area);
+  void Clear() { areas_.clear(); }
+  bool IsEmpty() const { return areas_.empty(); }
+  bool Meets(const PixelRect& area) const;
+  // Cut to a target of this size, leaving out what falls outside.
+  std::vector<PixelRect> Within(int width, int height) const;
+
+ private:
+  static constexpr size_t kMostAreas = 16;
+
+  void Merge(PixelRect area);
+
+  std::vector<PixelRect> areas_;
+};
+
 // What the depth and stencil buffers of a target may hold besides what a clear leaves, as areas
 // (y from the bottom) that draws have reached since. A clear then covers only those, and takes
 // both buffers in one sweep where it can: a software renderer clears a packed depth and stencil
-// buffer at once, but either alone a pixel at a time.
+// buffer at once, but either alone a pixel at a time. Depth is kept as several areas, since the
+// sprites of a layer lie scattered and the box around them all would be mostly empty.
 //
 // A clip that sets the stencil to one in a whole-pixel rectangle over a clear stencil is kept
 // here instead, and the draws that test it are cut by a scissor: the same pixels pass, and
@@ -19,9 +40,9 @@ class GlWrittenArea {
  public:
   // Anything, anywhere: nothing is known of a target until it is cleared.
   void ForgetAll();
-  void DepthWritten(const PixelRect& area) { depth_ = Union(depth_, area); }
+  void DepthWritten(const PixelRect& area) { depth_.Add(area); }
   void StencilWritten(const PixelRect& area) { stencil_ = Union(stencil_, area); }
-  void DepthCleared() { depth_.reset(); }
+  void DepthCleared() { depth_.Clear(); }
   void StencilCleared();
 
   // Only while the stencil buffer is clear.
@@ -29,11 +50,13 @@ class GlWrittenArea {
   const std::optional<PixelRect>& KeptClip() const { return clip_; }
   std::optional<PixelRect> TakeKeptClip();
 
-  bool IsDepthClear() const { return !depth_.has_value(); }
+  bool IsDepthClear() const { return depth_.IsEmpty(); }
+  // Whether a draw within `area` could meet a depth that a draw has written.
+  bool MeetsDepth(const PixelRect& area) const { return depth_.Meets(area); }
   // Of the buffer: a kept clip is not in it.
   bool IsStencilClear() const { return !stencil_.has_value(); }
   // The parts of a target of this size that a clear must cover; empty when clear.
-  PixelRect DepthWithin(int width, int height) const;
+  std::vector<PixelRect> DepthWithin(int width, int height) const;
   PixelRect StencilWithin(int width, int height) const;
 
   static std::optional<PixelRect> Union(const std::optional<PixelRect>& a, const PixelRect& b);
@@ -42,7 +65,9 @@ class GlWrittenArea {
   static constexpr int kFar = 1 << 24;  // beyond any target
   static constexpr PixelRect kEverywhere = {-kFar, -kFar, 2 * kFar, 2 * kFar};
 
-  std::optional<PixelRect> depth_ = kEverywhere;
+  static PixelAreas Everywhere();
+
+  PixelAreas depth_ = Everywhere();
   std::optional<PixelRect> stencil_ = kEverywhere;
   std::optional<PixelRect> clip_;
 };
