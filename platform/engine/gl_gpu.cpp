@@ -63,9 +63,11 @@ class GlGpu final : public BasicGpu {
   void BindFramebuffer();
   void SubmitDraws();
   GlWrittenArea& Written();
-  std::vector<PixelRect> AreasToClear(const ClearRequest& request);
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  void ClearDepthAt(const std::vector<PixelRect>& areas);
   void MarkDepthWritten(const DrawCall& call, const Transform& transform);
+  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+                       const PixelRect& reach);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
@@ -162,8 +164,10 @@ GlWrittenArea& GlGpu::Written() {
 
 void GlGpu::Clear(const ClearRequest& request) {
   GlWrittenArea& written = Written();
-  const std::vector<PixelRect> areas = AreasToClear(request);
-  if (areas.empty() && !request.color) {
+  const PixelRect stencilArea =
+      request.stencil ? written.StencilWithin(TargetWidth(), TargetHeight()) : PixelRect{};
+  if (request.depth) ClearDepthAt(written.DepthCleared());
+  if (IsEmpty(stencilArea) && !request.color) {
     if (request.stencil) written.StencilCleared();
     return;
   }
@@ -173,25 +177,13 @@ void GlGpu::Clear(const ClearRequest& request) {
     // A cut clear is not known to be covered, so it happens at once.
     if (drawArea_) WritePendingClear();
   }
-  // Clearing a buffer where it is already clear changes nothing.
-  const bool depth = request.depth || written.IsDepthClear();
-  const bool stencil = request.stencil || written.IsStencilClear();
-  for (const PixelRect& area : areas) ClearDepthAndStencil(area, depth, stencil);
-  if (request.depth) written.DepthCleared();
-  if (request.stencil) written.StencilCleared();
-}
-
-// Where the depth and stencil buffers that the request names hold anything but a clear.
-std::vector<PixelRect> GlGpu::AreasToClear(const ClearRequest& request) {
-  GlWrittenArea& written = Written();
-  PixelAreas areas;
-  if (request.depth) {
-    for (const PixelRect& area : written.DepthWithin(TargetWidth(), TargetHeight())) {
-      areas.Add(area);
-    }
+  // Clearing a buffer where it is already clear changes nothing, so the depth goes along.
+  if (!IsEmpty(stencilArea)) {
+    const bool depth = written.IsDepthClear();
+    ClearDepthAndStencil(stencilArea, depth, true);
+    if (depth) written.DepthReplaced(stencilArea);
   }
-  if (request.stencil) areas.Add(written.StencilWithin(TargetWidth(), TargetHeight()));
-  return areas.Within(TargetWidth(), TargetHeight());
+  if (request.stencil) written.StencilCleared();
 }
 
 void GlGpu::WritePendingClear() {
@@ -285,9 +277,11 @@ void GlGpu::Draw(const DrawCall& call) {
   };
   // Where nothing has been written the test passes everywhere, and a software renderer is faster
   // without it. A draw that writes depth keeps it for the triangles that overlap within it.
+  const PixelRect reached = reach();
+  const bool meetsDepth = written.MeetsDepth(reached);
   if (call.state.depthWrite) {
     MarkDepthWritten(call, settings.transform);
-  } else if (!written.MeetsDepth(reach())) {
+  } else if (!meetsDepth) {
     settings.state.depthTest = false;
   }
 
@@ -312,10 +306,48 @@ void GlGpu::Draw(const DrawCall& call) {
       break;
   }
   settings.scissor = CutToDrawArea(settings.scissor);
+  if (settings.state.depthTest || settings.state.depthWrite) {
+    WriteStaleDepth(call, settings, meetsDepth, reached);
+  }
   if (pendingClear_ && CoversTarget(call, settings, depthWasClear)) pendingClear_.reset();
   WritePendingClear();
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
+}
+
+// Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
+// depth on every pixel of a rectangle needs none there: against a clear buffer its test would pass
+// everywhere, so it passes whatever the buffer holds.
+void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+                            const PixelRect& reach) {
+  GlWrittenArea& written = Written();
+  const RenderState& state = settings.state;
+  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
+    return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
+  });
+  const bool everyFragmentWrites = state.depthWrite && !meetsDepth && withinDepth &&
+                                   state.alphaTest == AlphaTest::Off &&
+                                   state.stencil == Stencil::Off;
+  if (everyFragmentWrites) {
+    const std::optional<PixelRect> covered =
+        PixelRectangleOf(call.vertices, call.indices, settings.transform);
+    if (covered) {
+      const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+      written.DepthReplaced(Intersection(*covered, settings.scissor.value_or(whole)));
+      settings.depthOverwrites = true;
+    }
+  }
+  ClearDepthAt(written.TakeStaleDepth(reach));
+}
+
+void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
+  if (areas.empty()) return;
+  batch_.Submit();
+  const bool stencilToo = Written().IsStencilClear();
+  for (const PixelRect& area : areas) {
+    const PixelRect inside = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
+    if (!IsEmpty(inside)) ClearDepthAndStencil(inside, true, stencilToo);
+  }
 }
 
 // Triangle by triangle, since those of one call may lie far apart.

@@ -68,6 +68,10 @@ void PixelAreas::Add(const PixelRect& area) {
   Merge(area);
 }
 
+void PixelAreas::Add(const PixelAreas& others) {
+  for (const PixelRect& area : others.areas_) Add(area);
+}
+
 // Takes in `area`, and lets it absorb what it holds, and then grows it into its cheapest
 // neighbour while there are too many areas.
 void PixelAreas::Merge(PixelRect area) {
@@ -95,6 +99,20 @@ std::vector<PixelRect> PixelAreas::Within(int width, int height) const {
   return within;
 }
 
+std::vector<PixelRect> PixelAreas::TakeMeeting(const PixelRect& area) {
+  std::vector<PixelRect> meeting;
+  std::erase_if(areas_, [&](const PixelRect& kept) {
+    if (platform::IsEmpty(Intersection(kept, area))) return false;
+    meeting.push_back(kept);
+    return true;
+  });
+  return meeting;
+}
+
+void PixelAreas::DropWithin(const PixelRect& area) {
+  std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+}
+
 PixelAreas GlWrittenArea::Everywhere() {
   PixelAreas everywhere;
   everywhere.Add(kEverywhere);
@@ -103,6 +121,7 @@ PixelAreas GlWrittenArea::Everywhere() {
 
 void GlWrittenArea::ForgetAll() {
   depth_ = Everywhere();
+  staleDepth_.Clear();
   stencil_ = kEverywhere;
   clip_.reset();
 }
@@ -116,8 +135,17 @@ std::optional<PixelRect> GlWrittenArea::TakeKeptClip() {
   return std::exchange(clip_, std::nullopt);
 }
 
-std::vector<PixelRect> GlWrittenArea::DepthWithin(int width, int height) const {
-  return depth_.Within(width, height);
+std::vector<PixelRect> GlWrittenArea::DepthCleared() {
+  // Merged areas grow, and would clear more than waiting saves.
+  const bool wouldMerge = staleDepth_.Count() + depth_.Count() > PixelAreas::kMostAreas;
+  std::vector<PixelRect> now = wouldMerge ? staleDepth_.TakeAll() : std::vector<PixelRect>{};
+  staleDepth_.Add(depth_);
+  depth_.Clear();
+  return now;
+}
+
+std::vector<PixelRect> GlWrittenArea::TakeStaleDepth(const PixelRect& reach) {
+  return staleDepth_.TakeMeeting(reach);
 }
 
 PixelRect GlWrittenArea::StencilWithin(int width, int height) const {
