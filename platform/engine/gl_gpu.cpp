@@ -487,10 +487,12 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   batch_.Submit();
   const int width = target.Width();
   const int height = target.Height();
+  const bool scaled = width != ScreenWidth() || height != ScreenHeight();
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, NamesOf(&target).framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, ScreenWidth(), ScreenHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
   BindFramebuffer();
   filled_.AddArea(&target, width, height, {0, 0, width, height});
 }
