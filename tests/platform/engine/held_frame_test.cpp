@@ -116,10 +116,10 @@ TEST_F(HeldFrameTest, ATargetDrawnAsItWasIsLeftOutOfADrawnFrame) {
   Draw({});
   PixelsFilled();
   EXPECT_TRUE(Draw({.squareLeft = 1}));
-  // The screen's clears of colour and of depth and stencil, the square and the target's picture;
-  // nothing of the target itself.
-  const int64_t screen = 2 * kSize * kSize + 4 * 4 + kTargetSize * kTargetSize;
-  EXPECT_EQ(PixelsFilled(), screen);
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_FALSE(fills.empty());
+  for (const TargetFill& fill : fills)
+    EXPECT_TRUE(fill.isScreen) << fill.width << "x" << fill.height;
   EXPECT_EQ(At(kSize - 1, 0), kRed);
 }
 
