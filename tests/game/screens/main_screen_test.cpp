@@ -8,7 +8,7 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/painting.h"
-#include "game/screens/main/placement.h"
+#include "game/store/placement.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
