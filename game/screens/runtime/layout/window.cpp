@@ -11,6 +11,7 @@
 #include "game/screens/runtime/shape.h"
 #include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/translucent.h"
+#include "game/screens/runtime/window_placement.h"
 #include "res/com.h"
 #include "res/form_editor.h"
 
@@ -47,7 +48,9 @@ class WindowLook : public LookOf<WindowLook> {
     const Area area = style_.stretched
                           ? d.box
                           : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
-    MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
+    const Pos centred = MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
+    const Pos shift = WindowPlacement::Place(d.OnView(area), style_.keepsMoneyInSight);
+    d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;
     // The cancel button waits until the frame has stopped growing.
@@ -59,6 +62,7 @@ class WindowLook : public LookOf<WindowLook> {
   void DrawChildren(const Drawing& d) override {
     Look::DrawChildren(d);
     d.g.SetOrigin(0, 0);
+    WindowPlacement::WindowDrawn();
   }
 
   bool CanPop() const override { return false; }
@@ -140,7 +144,8 @@ class ArrowsLook : public LookOf<ArrowsLook> {
     ImagePtr image = d.ImageOf(style_.image);
     if (!image) image = Res::GetImage(RESCOM_IMG::ARW_BASE2);
     const Area half = {0, 0, Deref(image).GetWidth() / 2, image->GetHeight()};
-    const int middle = (SubFormEx::GetGameWidth() + 1) / 2 - d.g.GetOriginX();
+    const int middle =
+        (SubFormEx::GetGameWidth() + 1) / 2 + WindowPlacement::Current().x - d.g.GetOriginX();
     const int bob = FormManager::GetInstance().loopCounter_ / kBobFrames % 2;
     const int reach = d.box.x + style_.spread + bob;
     const int top = d.box.y + style_.y - half.h / 2;
