@@ -293,11 +293,6 @@ void SelectForm::SelectMainMenu(int index) {
   if (const FormPtr screen = MainMenuBar::ScreenOf(index)) Push(screen);
 }
 
-void SelectForm::AddStackEvent(int id, std::optional<Address> camera) {
-  if (std::ranges::find(stackEvents_, id, &StackEvent::id) != stackEvents_.end()) return;
-  stackEvents_.push_back({id, camera});
-}
-
 BottomBars& SelectForm::bottomBars() const { return Deref(bottomBars_); }
 
 void SelectForm::SetScale(int scale) {

@@ -156,7 +156,7 @@ void SelectForm::StateMain() {
   monthlyReport_->Update_middleWindow();
   HudGauges::UpdateBalanceGauge();
   HudGauges::UpdateQualityLvUpReward();
-  if (!Simulation::GetInstance().Step(*this)) return;
+  if (!Simulation::GetInstance().Step()) return;
   ReadMainKeys();
 }
 
