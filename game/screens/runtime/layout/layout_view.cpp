@@ -188,6 +188,16 @@ void LayoutView::DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent)
   node.look->DrawChildren(d);
 }
 
+// A bound offset may follow where the window stands, so it has no say in where that is.
+Area LayoutView::PlaceOf(const WidgetNode& node, const Area& parent, int row) {
+  Pose pose = OwnPose(node, parent, row);
+  const bool wide = node.landscape && !SubFormEx::IsScreenTate();
+  const Pos fixed = wide ? *node.landscape : Pos{node.place.dx, node.place.dy};
+  pose.x = fixed.x;
+  pose.y = fixed.y;
+  return AlignIn(parent, node.place.align, pose);
+}
+
 void LayoutView::Arrange(Drawing& d) const {
   const WidgetNode& node = d.node;
   const Pose pose = PoseAt(node.keys, TimelineFrame(), OwnPose(node, d.parent.box, d.row));

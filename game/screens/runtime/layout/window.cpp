@@ -49,7 +49,7 @@ class WindowLook : public LookOf<WindowLook> {
                           ? d.box
                           : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
     const Pos centred = MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
-    const Pos shift = WindowPlacement::Place(d.OnView(area), style_.keepsMoneyInSight);
+    const Pos shift = WindowPlacement::Place(d.OnView(Reach(d, area)), style_.keepsMoneyInSight);
     d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;
@@ -85,6 +85,21 @@ class WindowLook : public LookOf<WindowLook> {
     constexpr int kAtOnce = 0;
     return {.alpha = Graph::Easing(kOpaque, 0, kAtOnce, frame, kEdging),
             .scale = Graph::Easing(kFullScale, kSmallest, kAtOnce, frame, kEdging)};
+  }
+
+  // The frame and what it holds: a window may be a clear frame around a larger panel.
+  static Area Reach(const Drawing& d, const Area& frame) {
+    Area reach = frame;
+    for (Widget& child : d.node.children) {
+      const Area box = LayoutView::PlaceOf(child.Node(), d.box, d.row);
+      const int right = std::max(reach.x + reach.w, box.x + box.w);
+      const int bottom = std::max(reach.y + reach.h, box.y + box.h);
+      reach.x = std::min(reach.x, box.x);
+      reach.y = std::min(reach.y, box.y);
+      reach.w = right - reach.x;
+      reach.h = bottom - reach.y;
+    }
+    return reach;
   }
 
   void DrawFrame(Graphics& g, const ImagePtr& image, const Area& area, const Pose& look) const {
