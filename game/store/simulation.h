@@ -10,6 +10,7 @@
 
 #include "game/building/address.h"
 #include "game/core/singleton.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/store_viewer.h"
 
 namespace game {
@@ -42,14 +43,16 @@ class Simulation : public Singleton<Simulation> {
   void StackEvent(int eventId, std::optional<Address> camera = {});
   const std::vector<StackedEvent>& StackedEvents() const { return stackedEvents_; }
 
+  ModelInHand& inHand() { return inHand_; }
+
  private:
   bool AdvanceCalendar();
   static void TickStore();
   void ProgressTime(StoreViewer& viewer);
-  void StartWeek(StoreViewer& viewer);
-  static void StartMonth(StoreViewer& viewer);
-  static void CheckAnnualReport(StoreViewer& viewer);
-  static void CheckRankingReport(StoreViewer& viewer);
+  static void StartWeek();
+  static void StartMonth();
+  static void CheckAnnualReport();
+  static void CheckRankingReport();
   bool RunEvents();
   static void CheckClosingTime();
 
@@ -57,6 +60,7 @@ class Simulation : public Singleton<Simulation> {
   bool eventScanDue_ = false;
   bool automaticSaveDue_ = false;
   std::vector<StackedEvent> stackedEvents_;
+  ModelInHand inHand_;
 };
 
 }  // namespace game
