@@ -4,6 +4,7 @@
 
 #include "framework/base/config.h"
 #include "framework/base/settings.h"
+#include "framework/surface/touch_component.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/boot/boot_form.h"
@@ -164,16 +165,23 @@ TEST_F(SetupTest, ASaveThatCannotBeLoadedLeavesThePlayerAtTheSlots) {
   EXPECT_EQ(App().save_, nullptr);
 }
 
-// The title's loop begins on a frame that does not take the start key yet; the next one does.
-TEST_F(SetupTest, TheStartKeyWaitsForTheFrameAfterTheLoopBegins) {
+// A click on Start during the intro skips it and opens the save slots. Once the loop runs, a click
+// opens them whichever frame of the loop it falls on, the loop's first frame as well.
+TEST_F(SetupTest, EveryClickOnStartOpensTheSaveSlots) {
+  constexpr int kIntroFrame = 120;  // the buttons show, the intro still plays
+  constexpr int kLoopLength = 6;
   game_.WaitForTopScreen("TitleForm");
   SubFormOpTitleSub& title = *App().frmTitle_->subFormOpTitle_;
   const int loopStart = title.GetTimeLineFrame(SubFormOpTitleSub::loop);
-  for (const int frame : {loopStart, loopStart + 1}) {
+  std::vector<int> frames = {kIntroFrame};
+  for (int frame = loopStart; frame < loopStart + kLoopLength; ++frame) frames.push_back(frame);
+  for (const int frame : frames) {
     game_.RunUntil([&] { return title.CurrentTimeLineFrame() == frame; }, "the frame");
-    title.SetTouch(SubFormOpTitleSub::kStart);
+    const TouchComponent& start = Deref(title.GetTouchComponent(SubFormOpTitleSub::kStart));
+    game_.QuickClick(start.x + start.width / 2.0f, start.y + start.height / 2.0f);
     game_.Run(kSettle);
-    EXPECT_EQ(game_.IsOpen("SubFormSaveSub"), frame > loopStart) << "on frame " << frame;
+    EXPECT_TRUE(game_.IsOpen("SubFormSaveSub")) << "a click on frame " << frame;
+    if (game_.IsOpen("SubFormSaveSub")) Back();
   }
 }
 
