@@ -13,6 +13,7 @@
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/scroll_list.h"
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
 #include "tests/play/game_driver.h"
@@ -239,6 +240,33 @@ TEST_F(SetupTest, ARefusedFullScreenLeavesAWindowAndTellsThePlayer) {
   Click("ﾌﾙ");
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::SCREEN), kWindowed);
   EXPECT_TRUE(game_.Shows(refused));
+}
+
+// Down walks the rows, scrolling them into view, and from the last goes round to the first. A
+// click on a row's button leaves the list where it stands.
+TEST_F(SetupTest, TheKeyFocusKeepsItsRowInSightRoundTheEndOfTheSettings) {
+  constexpr int kPastTheEnd = 10;  // the seven rows, and round again
+  StartGame();
+  Open(Screens::Settings());
+  auto& settings = static_cast<SubFormEx&>(Deref(FormManager::GetInstance().GetTopForm()));
+  const ScrollList& list = settings.GetList();
+  std::vector<int> rows;
+  for (int press = 0; press < kPastTheEnd; ++press) {
+    game_.Press(Keyboard::Down);
+    game_.Run(kSettle);
+    const std::optional<KeyFocusRect> focus = settings.keyFocus_.RectFocus();
+    ASSERT_TRUE(focus && focus->IsRowButton()) << "press " << press;
+    const int row = focus->scrollListElementId;
+    rows.push_back(row);
+    EXPECT_GE(row, list.TopLine()) << "press " << press;
+    EXPECT_LT(row, list.TopLine() + list.VisibleLines()) << "press " << press;
+  }
+  EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2}));
+
+  FocusDownUntil("ﾌﾙ");
+  const int scrolled = list.GetScroll();
+  Click("ﾌﾙ");
+  EXPECT_EQ(list.GetScroll(), scrolled);
 }
 
 TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
