@@ -9,7 +9,9 @@
 #include "framework/base/vector3d.h"
 #include "game/building/address.h"
 #include "game/core/draw_layers.h"
+#include "game/core/main_state.h"
 #include "game/core/prelude.h"
+#include "game/store/store_notice.h"
 
 namespace fw {
 class FormBase;
@@ -56,7 +58,8 @@ FormPtr SpFloor(int spFloorId, bool showEffect);
 FormPtr MerchantShop();
 
 // The store's standing.
-enum RankUpMode : int { RANKUP_APPLY = 0, RANKUP_REMINDER = 1, RANKUP_INTRODUCTION = 2 };
+using game::RankUpMode;
+using enum game::RankUpMode;
 FormPtr RankUp(RankUpMode mode);
 FormPtr SaleBattleResult();
 FormPtr RivalInfo(bool justAppeared);
@@ -104,28 +107,11 @@ bool ShowsCharacterInfo();  // a debug switch of the pad
 
 }  // namespace ScreenRuntime
 
-enum class MainState {
-  MAIN,
-  BUILD,
-  BUILD_ROUTE,
-  DESTROY,
-  MOVE,
-  CAPTURE,
-  CAPTURE_EXE,
-  EXPAND,
-  FOCUS,
-  EVENT,
-  MENU
-};
-
 // The fields of the main screen that the simulation reads or writes. `SelectForm` inherits them;
 // they are usable from its construction on.
 struct MainScreenFields {
-  int buildId = -1;         // the model being placed
-  int buildDirection_ = 0;  // of the next stair or escalator: 0 climbs to the right, 1 to the left
-  int totalBuild = 0;       // placements since the build mode was entered
-  int skyAlpha = 255;       // the evening's darkness
-  int scale_ = 50;          // zoom, in percent
+  int skyAlpha = 255;  // the evening's darkness
+  int scale_ = 50;     // zoom, in percent
   bool isShowSelectTenaneRect_ = false;
   bool showTenantInfo = false;
   int tenantInfo_cnt = 0;

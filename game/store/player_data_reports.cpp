@@ -3,8 +3,8 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/sales_bonus_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/player_data.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ void PlayerData::GetSalesBonusReward() {
     if (rewards.HasIndex(rung.reward_type_)) rewards[rung.reward_type_] += rung.reward_value_;
   }
   for (int type = 0; type < rewards.Length(); ++type) {
-    if (rewards[type] > 0) MainScreen::AddInfoBar(kNoticeByRewardType[type], "", rewards[type]);
+    if (rewards[type] > 0) Tell::InfoBar(kNoticeByRewardType[type], "", rewards[type]);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -11,11 +12,13 @@
 #include "platform/engine/gl_texture.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
+#include "platform/engine/held_frame_gpu.h"
 
 namespace platform {
 namespace {
 
 constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr size_t kTriangleCorners = 3;
 constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
 
 constexpr int kBlurReduction = 4;
@@ -33,7 +36,10 @@ std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, cons
 
 class GlGpu final : public BasicGpu {
  public:
-  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext);
+  // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
+  // still be given the old ones.
+  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
+        std::function<void()> beforeUpload);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -63,10 +69,16 @@ class GlGpu final : public BasicGpu {
   void SubmitDraws();
   GlWrittenArea& Written();
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  void ClearDepthAt(const std::vector<PixelRect>& areas);
+  void MarkDepthWritten(const DrawCall& call, const Transform& transform);
+  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+                       const PixelRect& reach);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
-  bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
-                    bool depthWasClear) const;
+  void WriteClear(const Color& color, const PixelRect& area);
+  std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
+                                       bool depthWasClear) const;
+  void WriteClearAround(const std::optional<PixelRect>& paintedOver);
   bool KeepsClip(const DrawCall& call, const GlBatch::Settings& settings);
   void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
@@ -91,10 +103,12 @@ class GlGpu final : public BasicGpu {
   std::optional<PixelRect> drawArea_;
 };
 
-GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
+GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
+             std::function<void()> beforeUpload)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
-      pool_(std::make_shared<GlTexturePool>([this] {
+      pool_(std::make_shared<GlTexturePool>([this, beforeUpload = std::move(beforeUpload)] {
+        if (beforeUpload) beforeUpload();
         WritePendingClear();
         batch_.Submit();
       })) {
@@ -159,14 +173,10 @@ GlWrittenArea& GlGpu::Written() {
 
 void GlGpu::Clear(const ClearRequest& request) {
   GlWrittenArea& written = Written();
-  const int width = TargetWidth();
-  const int height = TargetHeight();
-  PixelRect area;
-  if (request.depth) area = written.DepthWithin(width, height);
-  if (request.stencil) {
-    area = GlWrittenArea::Union(area, written.StencilWithin(width, height)).value_or(area);
-  }
-  if (IsEmpty(area) && !request.color) {
+  const PixelRect stencilArea =
+      request.stencil ? written.StencilWithin(TargetWidth(), TargetHeight()) : PixelRect{};
+  if (request.depth) ClearDepthAt(written.DepthCleared());
+  if (IsEmpty(stencilArea) && !request.color) {
     if (request.stencil) written.StencilCleared();
     return;
   }
@@ -176,26 +186,30 @@ void GlGpu::Clear(const ClearRequest& request) {
     // A cut clear is not known to be covered, so it happens at once.
     if (drawArea_) WritePendingClear();
   }
-  // Clearing a buffer where it is already clear changes nothing.
-  const bool depth = request.depth || written.IsDepthClear();
-  const bool stencil = request.stencil || written.IsStencilClear();
-  if (!IsEmpty(area)) ClearDepthAndStencil(area, depth, stencil);
-  if (request.depth) written.DepthCleared();
+  // Clearing a buffer where it is already clear changes nothing, so the depth goes along.
+  if (!IsEmpty(stencilArea)) {
+    const bool depth = written.IsDepthClear();
+    ClearDepthAndStencil(stencilArea, depth, true);
+    if (depth) written.DepthReplaced(stencilArea);
+  }
   if (request.stencil) written.StencilCleared();
 }
 
 void GlGpu::WritePendingClear() {
   const std::optional<Color> color = std::exchange(pendingClear_, std::nullopt);
   if (!color) return;
-  batch_.Submit();
   const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  const PixelRect area = drawArea_ ? Intersection(*drawArea_, whole) : whole;
-  glClearColor(color->r, color->g, color->b, color->a);
-  if (drawArea_) {
+  WriteClear(*color, drawArea_ ? Intersection(*drawArea_, whole) : whole);
+}
+
+void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
+  batch_.Submit();
+  glClearColor(color.r, color.g, color.b, color.a);
+  if (area == PixelRect{0, 0, TargetWidth(), TargetHeight()}) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -213,30 +227,51 @@ std::optional<PixelRect> GlGpu::CutToDrawArea(const std::optional<PixelRect>& sc
   return scissor ? Intersection(*scissor, *drawArea_) : *drawArea_;
 }
 
-// Whether every pixel of the bound target takes the draw's colour, whatever it held before. Against
+// The pixels of the bound target that take the draw's colour, whatever they held before. Against
 // a clear depth buffer, a draw within the depth range passes the test everywhere.
-bool GlGpu::CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
-                         bool depthWasClear) const {
+std::optional<PixelRect> GlGpu::PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
+                                            bool depthWasClear) const {
   const RenderState& state = settings.state;
-  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  const bool unscissored = !settings.scissor || Intersection(*settings.scissor, whole) == whole;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
     return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
   });
   const bool passesDepth = !state.depthTest || (depthWasClear && withinDepth);
-  const bool everyFragmentWrites = call.primitive == Primitive::Triangles && unscissored &&
+  const bool everyFragmentWrites = call.primitive == Primitive::Triangles &&
                                    state.stencil == Stencil::Off &&
                                    state.alphaTest == AlphaTest::Off && passesDepth;
-  if (!everyFragmentWrites) return false;
+  if (!everyFragmentWrites) return std::nullopt;
   const bool opaqueColors =
       state.colorSource == ColorSource::Vertex &&
       std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
   const bool replaces =
       state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
-  if (!replaces) return false;
-  const std::optional<PixelRect> covered =
-      PixelRectangleOf(call.vertices, call.indices, settings.transform);
-  return covered && Intersection(*covered, whole) == whole;
+  if (!replaces) return std::nullopt;
+  const std::optional<PixelRect> inside =
+      InnerPixelsOf(call.vertices, call.indices, settings.transform);
+  if (!inside) return std::nullopt;
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  return Intersection(Intersection(*inside, whole), settings.scissor.value_or(whole));
+}
+
+// A waiting clear of the whole target is written only around what the next draw paints over.
+void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
+  if (!pendingClear_ || drawArea_ || !paintedOver || IsEmpty(*paintedOver)) {
+    WritePendingClear();
+    return;
+  }
+  const Color color = *std::exchange(pendingClear_, std::nullopt);
+  const PixelRect& over = *paintedOver;
+  const int width = TargetWidth();
+  const int height = TargetHeight();
+  const int overTop = over.y + over.height;
+  const int overRight = over.x + over.width;
+  const std::array<PixelRect, 4> around = {{{0, 0, width, over.y},
+                                            {0, overTop, width, height - overTop},
+                                            {0, over.y, over.x, over.height},
+                                            {overRight, over.y, width - overRight, over.height}}};
+  for (const PixelRect& strip : around) {
+    if (!IsEmpty(strip)) WriteClear(color, strip);
+  }
 }
 
 void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil) {
@@ -273,9 +308,15 @@ void GlGpu::Draw(const DrawCall& call) {
         ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
     return drawArea_ ? Intersection(placed, *drawArea_) : placed;
   };
-  if (call.state.depthWrite) written.DepthWritten(reach());
-  // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
-  if (written.IsDepthClear()) settings.state.depthTest = false;
+  // Where nothing has been written the test passes everywhere, and a software renderer is faster
+  // without it. A draw that writes depth keeps it for the triangles that overlap within it.
+  const PixelRect reached = reach();
+  const bool meetsDepth = written.MeetsDepth(reached);
+  if (call.state.depthWrite) {
+    MarkDepthWritten(call, settings.transform);
+  } else if (!meetsDepth) {
+    settings.state.depthTest = false;
+  }
 
   switch (call.state.stencil) {
     case Stencil::WriteOne:
@@ -298,10 +339,76 @@ void GlGpu::Draw(const DrawCall& call) {
       break;
   }
   settings.scissor = CutToDrawArea(settings.scissor);
-  if (pendingClear_ && CoversTarget(call, settings, depthWasClear)) pendingClear_.reset();
-  WritePendingClear();
+  if (settings.state.depthTest || settings.state.depthWrite) {
+    WriteStaleDepth(call, settings, meetsDepth, reached);
+  }
+  if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
+}
+
+// Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
+// depth on every pixel of a rectangle needs none there: against a clear buffer its test would pass
+// everywhere, so it passes whatever the buffer holds.
+void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+                            const PixelRect& reach) {
+  GlWrittenArea& written = Written();
+  const RenderState& state = settings.state;
+  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
+    return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
+  });
+  const bool everyFragmentWrites = state.depthWrite && !meetsDepth && withinDepth &&
+                                   state.alphaTest == AlphaTest::Off &&
+                                   state.stencil == Stencil::Off;
+  if (everyFragmentWrites) {
+    const std::optional<PixelRect> covered =
+        PixelRectangleOf(call.vertices, call.indices, settings.transform);
+    if (covered) {
+      const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+      written.DepthReplaced(Intersection(*covered, settings.scissor.value_or(whole)));
+      settings.depthOverwrites = true;
+    }
+  }
+  ClearDepthAt(written.TakeStaleDepth(reach));
+}
+
+void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
+  if (areas.empty()) return;
+  batch_.Submit();
+  const bool stencilToo = Written().IsStencilClear();
+  for (const PixelRect& area : areas) {
+    const PixelRect inside = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
+    if (!IsEmpty(inside)) ClearDepthAndStencil(inside, true, stencilToo);
+  }
+}
+
+// Triangle by triangle, since those of one call may lie far apart.
+void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
+  GlWrittenArea& written = Written();
+  const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const auto mark = [&](std::span<const Vertex> corners) {
+    const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
+    written.DepthWritten(Intersection(reach, allowed));
+  };
+  if (call.primitive != Primitive::Triangles) {
+    mark(call.vertices);
+    return;
+  }
+  const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  std::array<Vertex, kTriangleCorners> triangle;
+  for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
+    for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+      const size_t nth = first + corner;
+      const size_t index = call.indices.empty() ? nth : call.indices[nth];
+      // With an index beyond the vertices, the box around them all stands for the call.
+      if (index >= call.vertices.size()) {
+        mark(call.vertices);
+        return;
+      }
+      triangle[corner] = call.vertices[index];
+    }
+    mark(triangle);
+  }
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
@@ -360,6 +467,11 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
   GlBatch::Settings settings = SettingsFor(&texture, state);
   settings.scissor =
       CutToDrawArea(PixelRect{group.x, top - group.height, group.width, group.height});
+  if (pendingClear_ && !quads.empty()) {
+    const std::array<Vertex, 4> first = CornersOf(quads.front(), group.x, top, tint);
+    const DrawCall call = {.vertices = first, .indices = kQuadIndices, .state = state};
+    WriteClearAround(PaintedOver(call, settings, /*depthWasClear=*/true));
+  }
   WritePendingClear();
   for (const GuiQuad& quad : quads) {
     const std::array<Vertex, 4> corners = CornersOf(quad, group.x, top, tint);
@@ -412,10 +524,12 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   batch_.Submit();
   const int width = target.Width();
   const int height = target.Height();
+  const bool scaled = width != ScreenWidth() || height != ScreenHeight();
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, NamesOf(&target).framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, ScreenWidth(), ScreenHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
   BindFramebuffer();
   filled_.AddArea(&target, width, height, {0, 0, width, height});
 }
@@ -437,12 +551,17 @@ void GlGpu::Flush() {
 }  // namespace
 
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight) {
-  return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr);
+  return HoldFrames([&](std::function<void()> beforeUpload) {
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, std::move(beforeUpload));
+  });
 }
 
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
-  return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context));
+  return HoldFrames([&](std::function<void()> beforeUpload) {
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
+                                   std::move(beforeUpload));
+  });
 }
 
 }  // namespace platform

@@ -14,6 +14,17 @@ constexpr int kQuadCorners = 4;
 
 bool IsWhole(float value) { return std::isfinite(value) && value == std::floor(value); }
 
+int64_t AreaOf(const PixelRect& area) { return int64_t(area.width) * area.height; }
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return Intersection(outer, inner) == inner;
+}
+
+// How many pixels that neither holds a merge of the two would take in.
+int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b) {
+  return AreaOf(*GlWrittenArea::Union(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(Intersection(a, b));
+}
+
 }  // namespace
 
 float PlacedX(const Vertex& vertex, const Transform& m) {
@@ -50,8 +61,67 @@ std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
   return PixelRect{left, bottom, right - left, top - bottom};
 }
 
+void PixelAreas::Add(const PixelRect& area) {
+  if (platform::IsEmpty(area)) return;
+  const auto holds = [&](const PixelRect& kept) { return Contains(kept, area); };
+  if (std::ranges::any_of(areas_, holds)) return;
+  Merge(area);
+}
+
+void PixelAreas::Add(const PixelAreas& others) {
+  for (const PixelRect& area : others.areas_) Add(area);
+}
+
+// Takes in `area`, and lets it absorb what it holds, and then grows it into its cheapest
+// neighbour while there are too many areas.
+void PixelAreas::Merge(PixelRect area) {
+  for (;;) {
+    std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+    if (areas_.size() < kMostAreas) break;
+    const auto cheapest = std::ranges::min_element(
+        areas_, {}, [&](const PixelRect& kept) { return GrowthOfMerging(kept, area); });
+    area = *GlWrittenArea::Union(*cheapest, area);
+  }
+  areas_.push_back(area);
+}
+
+bool PixelAreas::Meets(const PixelRect& area) const {
+  return std::ranges::any_of(
+      areas_, [&](const PixelRect& kept) { return !platform::IsEmpty(Intersection(kept, area)); });
+}
+
+std::vector<PixelRect> PixelAreas::Within(int width, int height) const {
+  std::vector<PixelRect> within;
+  for (const PixelRect& kept : areas_) {
+    const PixelRect cut = Intersection(kept, {0, 0, width, height});
+    if (!platform::IsEmpty(cut)) within.push_back(cut);
+  }
+  return within;
+}
+
+std::vector<PixelRect> PixelAreas::TakeMeeting(const PixelRect& area) {
+  std::vector<PixelRect> meeting;
+  std::erase_if(areas_, [&](const PixelRect& kept) {
+    if (platform::IsEmpty(Intersection(kept, area))) return false;
+    meeting.push_back(kept);
+    return true;
+  });
+  return meeting;
+}
+
+void PixelAreas::DropWithin(const PixelRect& area) {
+  std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+}
+
+PixelAreas GlWrittenArea::Everywhere() {
+  PixelAreas everywhere;
+  everywhere.Add(kEverywhere);
+  return everywhere;
+}
+
 void GlWrittenArea::ForgetAll() {
-  depth_ = kEverywhere;
+  depth_ = Everywhere();
+  staleDepth_.Clear();
   stencil_ = kEverywhere;
   clip_.reset();
 }
@@ -65,8 +135,17 @@ std::optional<PixelRect> GlWrittenArea::TakeKeptClip() {
   return std::exchange(clip_, std::nullopt);
 }
 
-PixelRect GlWrittenArea::DepthWithin(int width, int height) const {
-  return depth_ ? Intersection(*depth_, {0, 0, width, height}) : PixelRect{};
+std::vector<PixelRect> GlWrittenArea::DepthCleared() {
+  // Merged areas grow, and would clear more than waiting saves.
+  const bool wouldMerge = staleDepth_.Count() + depth_.Count() > PixelAreas::kMostAreas;
+  std::vector<PixelRect> now = wouldMerge ? staleDepth_.TakeAll() : std::vector<PixelRect>{};
+  staleDepth_.Add(depth_);
+  depth_.Clear();
+  return now;
+}
+
+std::vector<PixelRect> GlWrittenArea::TakeStaleDepth(const PixelRect& reach) {
+  return staleDepth_.TakeMeeting(reach);
 }
 
 PixelRect GlWrittenArea::StencilWithin(int width, int height) const {
@@ -102,9 +181,20 @@ PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, 
                       whole);
 }
 
-std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
-                                          std::span<const uint32_t> indices,
-                                          const Transform& transform) {
+namespace {
+
+// The placed bounds of a quad of two triangles, (0 1 2) and (0 2 3), whose sides are upright or
+// level; none for any other shape.
+struct Bounds {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+};
+
+std::optional<Bounds> UprightBoundsOf(std::span<const Vertex> vertices,
+                                      std::span<const uint32_t> indices,
+                                      const Transform& transform) {
   if (vertices.size() != kQuadCorners || !std::ranges::equal(indices, kQuadIndices)) {
     return std::nullopt;
   }
@@ -113,10 +203,7 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
   for (int corner = 0; corner < kQuadCorners; ++corner) {
     xs[corner] = PlacedX(vertices[corner], transform);
     ys[corner] = PlacedY(vertices[corner], transform);
-    // Beyond this, a float no longer tells whole pixels apart.
-    constexpr float kLargestExact = 1 << 23;
-    const bool exact = std::abs(xs[corner]) < kLargestExact && std::abs(ys[corner]) < kLargestExact;
-    if (!exact || !IsWhole(xs[corner]) || !IsWhole(ys[corner])) return std::nullopt;
+    if (!std::isfinite(xs[corner]) || !std::isfinite(ys[corner])) return std::nullopt;
   }
   // Going round, each side is upright or level, and the diagonals join opposite corners.
   const bool levelFirst = ys[0] == ys[1] && xs[1] == xs[2] && ys[2] == ys[3] && xs[3] == xs[0];
@@ -124,8 +211,43 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
   if (!levelFirst && !uprightFirst) return std::nullopt;
   const auto [left, right] = std::minmax(xs[0], xs[2]);
   const auto [bottom, top] = std::minmax(ys[0], ys[2]);
-  return PixelRect{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
-                   static_cast<int>(top - bottom)};
+  return Bounds{left, bottom, right, top};
+}
+
+}  // namespace
+
+std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
+                                          std::span<const uint32_t> indices,
+                                          const Transform& transform) {
+  const std::optional<Bounds> bounds = UprightBoundsOf(vertices, indices, transform);
+  if (!bounds) return std::nullopt;
+  // Beyond this, a float no longer tells whole pixels apart.
+  constexpr float kLargestExact = 1 << 23;
+  for (const float edge : {bounds->left, bounds->bottom, bounds->right, bounds->top}) {
+    if (std::abs(edge) >= kLargestExact || !IsWhole(edge)) return std::nullopt;
+  }
+  return PixelRect{static_cast<int>(bounds->left), static_cast<int>(bounds->bottom),
+                   static_cast<int>(bounds->right - bounds->left),
+                   static_cast<int>(bounds->top - bounds->bottom)};
+}
+
+std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
+                                       std::span<const uint32_t> indices,
+                                       const Transform& transform) {
+  const std::optional<Bounds> bounds = UprightBoundsOf(vertices, indices, transform);
+  if (!bounds) return std::nullopt;
+  // Clamped first, so that a far corner cannot overflow an int.
+  constexpr float kFarthest = 1 << 24;
+  const auto inward = [&](float edge, bool up) {
+    const float clamped = std::clamp(edge, -kFarthest, kFarthest);
+    return static_cast<int>(up ? std::ceil(clamped) : std::floor(clamped));
+  };
+  const int left = inward(bounds->left, true);
+  const int bottom = inward(bounds->bottom, true);
+  const int right = inward(bounds->right, false);
+  const int top = inward(bounds->top, false);
+  if (right <= left || top <= bottom) return std::nullopt;
+  return PixelRect{left, bottom, right - left, top - bottom};
 }
 
 }  // namespace platform

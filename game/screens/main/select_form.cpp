@@ -32,6 +32,7 @@
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/store/model_in_hand.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
@@ -109,7 +110,7 @@ bool SelectForm::Init() {
   loopCounter_ = 0;
   Simulation::GetInstance().RestartStepCount();
   selectChip_ = selArea_ = -1;
-  buildId = kNoModel;
+  InHand().buildId = kNoModel;
   showCursor_ = showCursorNo_ = false;
   currentView_W = ViewWidth();
   currentView_H = ViewHeight();
@@ -244,7 +245,7 @@ void SelectForm::UpdateDelaySubForm() {
 
 void SelectForm::Ch_cursorNo() {
   const bool placing =
-      GetState() == STATE::BUILD || (GetState() == STATE::MOVE && buildId != kNoModel);
+      GetState() == STATE::BUILD || (GetState() == STATE::MOVE && InHand().buildId != kNoModel);
   if (placing) showCursorNo_ = !Placement::ChPutTenant(BuildModel(), Cursor(), false);
 }
 
@@ -291,11 +292,6 @@ bool SelectForm::IsTopForm() const {
 
 void SelectForm::SelectMainMenu(int index) {
   if (const FormPtr screen = MainMenuBar::ScreenOf(index)) Push(screen);
-}
-
-void SelectForm::AddStackEvent(int id, std::optional<Address> camera) {
-  if (std::ranges::find(stackEvents_, id, &StackEvent::id) != stackEvents_.end()) return;
-  stackEvents_.push_back({id, camera});
 }
 
 BottomBars& SelectForm::bottomBars() const { return Deref(bottomBars_); }

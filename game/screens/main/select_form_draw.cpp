@@ -21,6 +21,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/store/model_in_hand.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ void SelectForm::DrawStateWindows(Graphics& g) {
       mainMenu_->Draw(g);
       break;
     case STATE::MOVE:
-      if (buildId != kNoModel) MoveMode::DrawPickLabel(g, BuildModel());
+      if (InHand().buildId != kNoModel) MoveMode::DrawPickLabel(g, BuildModel());
       break;
     case STATE::CAPTURE:
       ScreenshotMode::DrawControls(g);

@@ -12,6 +12,7 @@
 #include "game/building/temp_node.h"
 #include "game/customers/character_kit.h"
 #include "game/screens/main/footprint.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/simulation.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/support/rules/rules_fixture.h"
@@ -66,7 +67,7 @@ class LivingStore : public test::RulesTest {
 
   static void BuildStep(int modelId, int x, int y) {
     ChipModelData& model = Data::chipModelData()[modelId];
-    MainScreen::Fields().buildDirection_ = 0;
+    InHand().buildDirection_ = 0;
     Building().At(x, y).Build(model, x, y, model.size_yoko_, model.size_tate_, true);
     TempNode::GetInstance().Build_step(model, x, y, 0);
   }
@@ -118,7 +119,7 @@ class LivingStore : public test::RulesTest {
 
   // Stands in for the main screen: sends the fixture's customers in at the start of each tick,
   // keeps every shop talked about, and notes what the store shows.
-  class Onlooker : public Simulation::Viewer {
+  class Onlooker : public test::StandInViewer {
    public:
     explicit Onlooker(LivingStore& fixture) : fixture_(fixture) {}
 
@@ -129,7 +130,10 @@ class LivingStore : public test::RulesTest {
     }
     void AfterStoreTick() override { ++storeTicks; }
     void OfferReportWindow() override { ++reportOffers; }
-    void Show(const StoreNotice& notice) override { shown.push_back(notice.kind); }
+    void Show(const StoreNotice& notice) override {
+      shown.push_back(notice.kind);
+      StandInViewer::Show(notice);
+    }
 
     int Count(StoreNotice::Kind kind) const {
       return static_cast<int>(std::ranges::count(shown, kind));
@@ -158,7 +162,7 @@ class LivingStore : public test::RulesTest {
       int end, const std::function<void()>& watch = [] {}) {
     Simulation& simulation = Simulation::GetInstance();
     for (; tick < end; ++tick) {
-      simulation.Step(viewer);
+      simulation.Step();
       watch();
     }
   }
@@ -229,6 +233,7 @@ class LivingStore : public test::RulesTest {
   int tick = 0;
   std::vector<Tenant*> shops;
   Onlooker viewer{*this};
+  ViewerRegistration viewing{viewer};
 };
 
 }  // namespace game

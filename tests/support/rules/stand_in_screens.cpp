@@ -2,6 +2,7 @@
 
 #include "framework/form/form_manager_base.h"
 #include "game/core/app_data.h"
+#include "game/screens/main/notice_windows.h"
 
 namespace test {
 
@@ -78,6 +79,10 @@ FormPtr RivalEscape() { return Make(__func__); }
 FormPtr VipChallenge(int vipId) { return Make(__func__, vipId); }
 FormPtr VipHospitality(int vipId) { return Make(__func__, vipId); }
 FormPtr VipSuccess(VipData&) { return Make(__func__); }
+FormPtr SpFloorMerchant() { return Make(__func__); }
+FormPtr AnnualReport() { return Make(__func__); }
+FormPtr NextRanking() { return Make(__func__); }
+FormPtr SaleRanking() { return Make(__func__); }
 
 }  // namespace Screens
 
@@ -91,6 +96,40 @@ bool ShowsCharacterInfo() { return false; }
 
 }  // namespace ScreenRuntime
 
+}  // namespace game
+
+namespace test {
+
+using game::StoreNotice;
+
+void StandInViewer::Show(const StoreNotice& notice) {
+  using Kind = StoreNotice::Kind;
+  if (const game::FormPtr window = game::Screens::WindowFor(notice)) {
+    game::MainScreen::Push(window);
+    return;
+  }
+  switch (notice.kind) {
+    case Kind::INFO_BAR:
+      game::MainScreen::AddInfoBar(notice.id, notice.text, notice.amount);
+      break;
+    case Kind::TUTORIAL_BAR:
+      game::MainScreen::AddTutorialBar(notice.id);
+      break;
+    case Kind::TUTORIAL_DONE:
+      game::MainScreen::DeleteInfoBar(notice.id);
+      break;
+    default:
+      break;
+  }
+}
+
+bool StandInViewer::IsOnTop() const { return game::MainScreen::IsTopForm(); }
+int StandInViewer::VisibleWidth() const { return game::MainScreen::GetGameWidth(); }
+int StandInViewer::VisibleHeight() const { return game::MainScreen::GetGameHeight(); }
+
+}  // namespace test
+
+namespace game {
 namespace MainScreen {
 
 MainScreenFields& Fields() { return StandIns().fields; }
