@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/gl_texture.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
+#include "platform/engine/held_frame_gpu.h"
 
 namespace platform {
 namespace {
@@ -34,7 +36,10 @@ std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, cons
 
 class GlGpu final : public BasicGpu {
  public:
-  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext);
+  // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
+  // still be given the old ones.
+  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
+        std::function<void()> beforeUpload);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -98,10 +103,12 @@ class GlGpu final : public BasicGpu {
   std::optional<PixelRect> drawArea_;
 };
 
-GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
+GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
+             std::function<void()> beforeUpload)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
-      pool_(std::make_shared<GlTexturePool>([this] {
+      pool_(std::make_shared<GlTexturePool>([this, beforeUpload = std::move(beforeUpload)] {
+        if (beforeUpload) beforeUpload();
         WritePendingClear();
         batch_.Submit();
       })) {
@@ -544,12 +551,17 @@ void GlGpu::Flush() {
 }  // namespace
 
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight) {
-  return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr);
+  return HoldFrames([&](std::function<void()> beforeUpload) {
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, std::move(beforeUpload));
+  });
 }
 
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
-  return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context));
+  return HoldFrames([&](std::function<void()> beforeUpload) {
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
+                                   std::move(beforeUpload));
+  });
 }
 
 }  // namespace platform
