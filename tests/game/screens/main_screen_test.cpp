@@ -108,6 +108,7 @@ TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
       {"on a roof", kGreengrocer, {6, OFF_GFLOOR + 1}, true},
       {"in the air", kGreengrocer, {6, OFF_GFLOOR + 2}, false},
       {"on a shop", kGreengrocer, kDrinks, false},
+      {"over the stairs", kGreengrocer, {8, OFF_GFLOOR}, true},  // a cell holds a shop and a step
       {"on the road", kGreengrocer, ROAD_ADDRESS, false},
       {"an entrance upstairs", ChipModelData::ID_BUILDING_ENTRANCE, {10, OFF_GFLOOR + 1}, false},
       {"stairs to nowhere", ChipModelData::ID_BUILDING_STAIR, {10, OFF_GFLOOR + 2}, false},
