@@ -29,6 +29,14 @@ int LeftOfBackKey(const Area& window) {
   return std::max(0, std::min(window.x, backKey.x - kGap - window.w));
 }
 
+// A landscape view is short: a window that would reach below its foot moves up, as far as the
+// view is high.
+Area StandingWhole(const Area& window) {
+  if (SubFormEx::IsScreenTate()) return window;
+  const int top = std::max(0, std::min(window.y, ViewHeight() - window.h));
+  return {window.x, top, window.w, window.h};
+}
+
 // A backdrop over the whole frame hides none of it half.
 bool Surrounds(const Area& outer, const Area& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && Right(inner) <= Right(outer) &&
@@ -53,7 +61,9 @@ void WindowPlacement::WithdrawStatusFrame() {
 Area WindowPlacement::MoneyTag() { return kMoneyTag.Moved(frame_ ? frame_->x : 0, 0); }
 
 Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight) {
-  current_ = Shift(window, keepsMoneyInSight);
+  const Area whole = StandingWhole(window);
+  const Pos shift = Shift(whole, keepsMoneyInSight);
+  current_ = {shift.x, whole.y - window.y + shift.y};
   return current_;
 }
 
