@@ -3,13 +3,12 @@
 #include "game/building/tenant.h"
 #include "game/core/app_data.h"
 #include "game/core/data/clerk_data.h"
-#include "game/core/data/event_data.h"
 #include "game/core/data/service_data.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/tenants/service_development.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/screens/tenants/sub_form_service_challenge_sub.h"
-#include "game/store/script_event.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "res/clerk.h"
 #include "res/event.h"
@@ -103,7 +102,8 @@ Layout SubFormTenantServiceConfirmSub::Describe() {
       TextBox(Center(0, 5, 70, 12), &challageCost_, {.color = kNavy}),
   });
 
-  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, &tenantName_);
+  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, &tenantName_,
+                         {.keepsMoneyInSight = true});
   window.With({
       TipBar(),
       Stage(),
@@ -128,13 +128,13 @@ bool SubFormTenantServiceConfirmSub::OnClick(Key::ID key) {
 
 void SubFormTenantServiceConfirmSub::StartAttempt() {
   const int cost = ServiceIn(*tmp_tenant_, selectIndex_).challenge_cost_;
-  if (!App().CheckHeart(cost)) {
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_HEART);
+  TenantData& shop = Deref(tmp_tenant_->tenantData);
+  const CommandResult tried = StoreCommands::TryService(shop, selectIndex_, cost);
+  if (!tried.WasDone()) {
+    tried.ExplainRefusal();
     return;
   }
   Pop();
-  App().SubHeart(cost);
-  ++Deref(tmp_tenant_->tenantData).service_challengeNum[selectIndex_];
   Push(std::make_shared<SubFormServiceChallengeSub>(*tmp_tenant_, selectIndex_, difficulty_));
 }
 
