@@ -55,7 +55,13 @@ void StoreView::Close() {
 }
 
 void StoreView::DrawOffscreen(Graphics& g) const {
-  g.DrawScaledImage(Deref(offscreen_).GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0,
+  Offscreen& offscreen = Deref(offscreen_);
+  // While the view is live its scenery fills every unit that it shows, so the picture hides
+  // whatever lies behind it. The blur of a still view draws the transparent edge beyond in.
+  const bool opaque = IsLive(offscreen) && !offscreen.Blur();
+  const int alpha = opaque ? Image::ALPHATYPE_OPAQUE : Image::ALPHATYPE_OPATRANS;
+  if (const ImagePtr& image = offscreen.GetImage()) image->SetAlphaType(alpha);
+  g.DrawScaledImage(offscreen.GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0,
                     screen_.GetGameWidth(), screen_.GetGameHeight());
 }
 
