@@ -32,6 +32,11 @@ int PlayerData::GetMonthIncome(int category, int monthsAgo) const {
   return player_income[LAST_YEAR][category][month + CElapsedTime::MONTHS][INCOME];
 }
 
+int PlayerData::GetMonthProfit(int month) const {
+  const auto& totals = player_income[THIS_YEAR][REPORT_BENEFIT][month];
+  return totals[INCOME] - totals[EXPENSE];
+}
+
 bool PlayerData::Ch_SalesBonus() const { return GetSaleBonusLvUp() > 0; }
 
 int PlayerData::GetSaleBonusLvUp() const {

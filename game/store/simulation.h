@@ -39,6 +39,14 @@ class Simulation : public Singleton<Simulation> {
   // True once after each week's start: the week is to be saved.
   bool TakeAutomaticSave();
 
+  // The month's report on screen has reached a page at which a rule falls due: its animation keeps
+  // the time, and the rules are the store's. At the totals the bonus of the month's sales is
+  // announced: true when there is one. At the graph it is paid, and a best month is recorded.
+  // A closing sale window counts for the store's reputation.
+  static bool ReportReachedTotals();
+  static void ReportReachedGraph();
+  static void ReportClosed();
+
   // An event is stacked once.
   void StackEvent(int eventId, std::optional<Address> camera = {});
   const std::vector<StackedEvent>& StackedEvents() const { return stackedEvents_; }

@@ -41,8 +41,7 @@ void SelectForm::Draw(Graphics& g) {
   AddCameraRegion(g);
   SetScale(scale_);  // a setting may have narrowed the range
 
-  storeView_->DrawOffscreen(g);
-  Scenery::DrawSeasonTint(g);
+  storeView_->DrawOffscreen(g, Scenery::SeasonTint());
   if (GetState() != STATE::CAPTURE) statusBarTop_->Draw(g);
 
   if (IsTopForm()) {

@@ -133,7 +133,7 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   ASSERT_EQ(Store().cnt_middleWindow, ReportPages::kTotalsTick);
   tapAt(ReportPages::kGraphTick);
   EXPECT_EQ(Store().cnt_middleWindow, ReportPages::kGraphTick);
-  EXPECT_EQ(Store().player_best_profit, ReportPages::ProfitOf(0));
+  EXPECT_EQ(Store().player_best_profit, Store().GetMonthProfit(0));
   tapAt(ReportPages::kStandingTick);
   EXPECT_FALSE(Store().flg_middleWindow);
 }
