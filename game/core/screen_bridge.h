@@ -24,6 +24,7 @@ namespace game {
 
 class AppData;
 class Tenant;
+class TenantData;
 class VipData;
 
 // Each function makes a screen without opening it. Open it with `AppData::Push` (above the running
@@ -174,6 +175,7 @@ int GameViewHeight();
 int GetGameWidth();
 int GetGameHeight();
 void SetScale(int scale);
+void FocusOn(const TenantData& shop);  // zooms out and flies the camera there
 bool CheckViewArea(int x, int y, int marginX, int marginY);
 bool CheckViewAreaX(int x, int marginX);
 

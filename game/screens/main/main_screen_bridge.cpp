@@ -1,6 +1,7 @@
 // What the simulation asks of the main screen.
 
 #include "game/core/screen_bridge.h"
+#include "game/screens/main/camera_flight.h"
 #include "game/screens/main/demolition.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
@@ -59,6 +60,7 @@ int GameViewHeight() { return Painting::ViewHeight(); }
 int GetGameWidth() { return Screen().GetGameWidth(); }
 int GetGameHeight() { return Screen().GetGameHeight(); }
 void SetScale(int scale) { Screen().SetScale(scale); }
+void FocusOn(const TenantData& shop) { Screen().flight().FocusOn(shop); }
 
 bool CheckViewArea(int x, int y, int marginX, int marginY) {
   return Screen().CheckViewArea(x, y, marginX, marginY);

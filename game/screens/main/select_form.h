@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/graphics/rectangle.h"
+#include "game/building/camera.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/state.h"
@@ -14,6 +15,8 @@ namespace game {
 
 class AmbientLife;
 class BottomBars;
+class CameraFlight;
+class CameraKeys;
 class ChipModelData;
 class Clouds;
 class CursorPreview;
@@ -25,6 +28,7 @@ class MonthlyReport;
 class PassingTraffic;
 class Scenery;
 class ScreenshotMode;
+class ShopPicker;
 class StatusBarTop;
 class StoreTouch;
 class StoreView;
@@ -32,8 +36,12 @@ class StoreView;
 // The screen on which the game is played. It runs the state machine and holds what its parts share;
 // the parts do the work. Time passes only in the state MAIN.
 //
-// The rules of building need no screen: see placement.h and demolition.h.
-class SelectForm : public MyFormBase, public MainScreenFields, private Simulation::Viewer {
+// The rules of building need no screen: see placement.h and demolition.h. It is the view that the
+// camera converts positions for.
+class SelectForm : public MyFormBase,
+                   public MainScreenFields,
+                   public Camera::View,
+                   private Simulation::Viewer {
  public:
   using STATE = MainState;
 
@@ -94,8 +102,10 @@ class SelectForm : public MyFormBase, public MainScreenFields, private Simulatio
   void SetZoomOutScale(int scale) { zoomOutScale_ = scale; }
   int ToDisplayUnits(int gamePixels) const;
   int ToGamePixels(int displayUnits) const;
-  int GetGameWidth() const;
-  int GetGameHeight() const;
+  int GameViewWidth() const override;  // in game pixels
+  int GameViewHeight() const override;
+  int GetGameWidth() const override;
+  int GetGameHeight() const override;
   bool CheckViewArea(int x, int y, int corrX, int corrY) const;
   bool CheckViewAreaX(int x, int corrX) const;
   bool CheckViewAreaY(int y, int corrY) const;
@@ -109,11 +119,14 @@ class SelectForm : public MyFormBase, public MainScreenFields, private Simulatio
   // --- The parts. The status bar and the bottom bars exist from Init on. ---
   AmbientLife& ambientLife() const { return *ambientLife_; }
   BottomBars& bottomBars() const;
+  CameraFlight& flight() const { return *flight_; }
+  CameraKeys& cameraKeys() const { return *cameraKeys_; }
   Clouds& clouds() const { return *clouds_; }
   CursorPreview& cursorPreview() const { return *cursorPreview_; }
   ExpansionTour& expansion() const { return *expansion_; }
   MonthlyReport& monthlyReport() const { return *monthlyReport_; }
   Scenery& scenery() const { return *scenery_; }
+  ShopPicker& shopPicker() const { return *shopPicker_; }
   StoreTouch& touch() const { return *touch_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
@@ -185,6 +198,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private Simulatio
 
   std::unique_ptr<AmbientLife> ambientLife_;
   std::unique_ptr<BottomBars> bottomBars_;
+  std::unique_ptr<CameraFlight> flight_;
+  std::unique_ptr<CameraKeys> cameraKeys_;
   std::unique_ptr<Clouds> clouds_;
   std::unique_ptr<CursorPreview> cursorPreview_;
   std::unique_ptr<DestroyMode> destroyMode_;
@@ -194,6 +209,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private Simulatio
   std::unique_ptr<MonthlyReport> monthlyReport_;
   std::unique_ptr<Scenery> scenery_;
   std::unique_ptr<ScreenshotMode> screenshot_;
+  std::unique_ptr<ShopPicker> shopPicker_;
   std::unique_ptr<StatusBarTop> statusBarTop_;
   std::unique_ptr<StoreTouch> touch_;
   std::unique_ptr<StoreView> storeView_;

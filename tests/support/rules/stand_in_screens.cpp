@@ -1,12 +1,27 @@
 #include "tests/support/rules/stand_in_screens.h"
 
 #include "framework/form/form_manager_base.h"
+#include "game/building/camera.h"
 #include "game/core/app_data.h"
 
 namespace test {
+namespace {
+
+// The camera sees the stand-ins' game view at the stand-ins' zoom.
+class StandInView final : public game::Camera::View {
+ public:
+  int GameViewWidth() const override { return game::MainScreen::GameViewWidth(); }
+  int GameViewHeight() const override { return game::MainScreen::GameViewHeight(); }
+  int GetGameWidth() const override { return game::MainScreen::GetGameWidth(); }
+  int GetGameHeight() const override { return game::MainScreen::GetGameHeight(); }
+};
+
+}  // namespace
 
 StandInScreens& StandIns() {
   static StandInScreens screens;
+  static StandInView view;
+  [[maybe_unused]] static const bool viewSet = (game::Camera::SetView(&view), true);
   return screens;
 }
 
@@ -121,6 +136,7 @@ int GameViewHeight() { return StandIns().viewHeight; }
 int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
 int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
 void SetScale(int scale) { Fields().scale_ = scale; }
+void FocusOn(const TenantData&) {}
 bool CheckViewArea(int, int, int, int) { return true; }
 bool CheckViewAreaX(int, int) { return true; }
 void UpdateStaticRender() {}
