@@ -5,6 +5,7 @@
 #include "game/core/app_utilities.h"
 #include "game/store/player_data.h"
 #include "game/store/save_fields.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ void SavedFields(auto&& fields, auto& camera) {
 
 Camera::Camera()
     : START_X(HalfStoreWidth() - kCentreX),
-      START_Y(GetView().GameViewHeight() - CURSOR_MOVE_Y_DOWN) {
+      START_Y(StoreViewer::Current().ViewHeight() - CURSOR_MOVE_Y_DOWN) {
   Init();
 }
 
@@ -35,8 +36,8 @@ void Camera::Init() {
 }
 
 void Camera::SetCameraLimit(int extraX, int extraY) {
-  const View& view = GetView();
-  if (view.GameViewWidth() > view.GameViewHeight()) {
+  const StoreViewer& view = StoreViewer::Current();
+  if (view.ViewWidth() > view.ViewHeight()) {
     limit_left_camera = -extraX - HalfStoreWidth() - kLandscapeMargin;
     limit_right_camera = extraX + HalfStoreWidth() + DEPART_SCREEN_W + kLandscapeMargin;
   } else {
@@ -51,10 +52,10 @@ void Camera::SetCameraLimit(int extraX, int extraY) {
 }
 
 Camera::Bounds Camera::GetPositionBounds() const {
-  const View& view = GetView();
-  return {.lowestX = view.GetGameWidth() - limit_right_camera,
+  const StoreViewer& view = StoreViewer::Current();
+  return {.lowestX = view.VisibleWidth() - limit_right_camera,
           .highestX = -limit_left_camera,
-          .lowestY = view.GetGameHeight() - limit_bottom_camera - view.GameViewHeight(),
+          .lowestY = view.VisibleHeight() - limit_bottom_camera - view.ViewHeight(),
           .highestY = limit_top_camera};
 }
 
@@ -69,14 +70,15 @@ void Camera::ResetCameraPos() { SetCameraPosition(ToInt(START_X), ToInt(START_Y)
 
 bool Camera::ChDisplayable(int centreX, int centreY, int halfWidth, int halfHeight) {
   constexpr int kBottomMargin = 30;
-  const View& view = GetView();
-  return centreX + halfWidth >= 0 && centreX - halfWidth <= view.GetGameWidth() &&
-         centreY + halfHeight >= 0 && centreY - halfHeight <= view.GetGameHeight() + kBottomMargin;
+  const StoreViewer& view = StoreViewer::Current();
+  return centreX + halfWidth >= 0 && centreX - halfWidth <= view.VisibleWidth() &&
+         centreY + halfHeight >= 0 && centreY - halfHeight <= view.VisibleHeight() + kBottomMargin;
 }
 
 void Camera::CentreCursor() {
-  cursor_pos.x_ = GetView().GetGameWidth() / 2;
-  cursor_pos.y_ = GetView().GetGameHeight() / 2;
+  const StoreViewer& view = StoreViewer::Current();
+  cursor_pos.x_ = view.VisibleWidth() / 2;
+  cursor_pos.y_ = view.VisibleHeight() / 2;
 }
 
 void Camera::Serialize(OutputStream& out) const { SavedFields(FieldWriter(out), *this); }

@@ -21,22 +21,10 @@ class Character;
 // The instance takes its start position from the store's width, so ask for it only in a game.
 //
 // The camera is the building's data: the screen that shows the store moves it, picks with its
-// cursor and flies it to shops; the camera only keeps what that leaves and converts positions.
+// cursor and flies it to shops; the camera keeps where that leaves it and converts positions. It
+// asks the store's viewer for the size of the view.
 class Camera : public Singleton<Camera> {
  public:
-  // What the camera needs to know of the view that shows the store. The main screen is that view;
-  // a program without one sets a view of its own before it asks for the camera.
-  class View {
-   public:
-    virtual int GameViewWidth() const = 0;  // in game pixels
-    virtual int GameViewHeight() const = 0;
-    virtual int GetGameWidth() const = 0;  // the part of the store shown, in display units
-    virtual int GetGameHeight() const = 0;
-
-   protected:
-    ~View() = default;
-  };
-
   enum : int {
     CAMERA_MODE_NORMAL,
     CAMERA_MODE_SCOPE_NORMAL,
@@ -112,10 +100,6 @@ class Camera : public Singleton<Camera> {
   Camera();
   void Init();
 
-  // The view is not owned; it must outlive its use.
-  static void SetView(const View* view) { view_ = view; }
-  static const View& GetView() { return Deref(view_); }
-
   // Conversions (camera_spaces.cpp).
   static Vector3D ConvertGlobalToScreen(const Vector3D& global);
   static Pixel ConvertGlobalToScreenPixel(const Vector3D& global);
@@ -186,9 +170,6 @@ class Camera : public Singleton<Camera> {
   Vector3D focusAcceleration_;
   Vector3D modosuSpeed_;
   Vector3D modosuDeceleration_;
-
- private:
-  static inline const View* view_ = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/app_utilities.h"
 #include "game/core/util.h"
 #include "game/customers/character_manager.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,9 @@ float PastPad(float cursor, int visible) {
 // The view moves by what the cursor overshoots, so the cursor stays on the same place of the map;
 // where the view can go no further, the cursor moves on to the edge of the view.
 void Camera::AdjustCameraPad() {
-  const int width = GetView().GetGameWidth();
-  const int height = GetView().GetGameHeight();
+  const StoreViewer& view = StoreViewer::Current();
+  const int width = view.VisibleWidth();
+  const int height = view.VisibleHeight();
   const Pixel before = getCurrentCameraPosition();
   SetCameraPosition(before.x - ToInt(PastPad(cursor_pos.x_, width)),
                     before.y - ToInt(PastPad(cursor_pos.y_, height)));

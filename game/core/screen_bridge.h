@@ -9,7 +9,9 @@
 #include "framework/base/vector3d.h"
 #include "game/building/address.h"
 #include "game/core/draw_layers.h"
+#include "game/core/main_state.h"
 #include "game/core/prelude.h"
+#include "game/store/store_notice.h"
 
 namespace fw {
 class FormBase;
@@ -57,7 +59,8 @@ FormPtr SpFloor(int spFloorId, bool showEffect);
 FormPtr MerchantShop();
 
 // The store's standing.
-enum RankUpMode : int { RANKUP_APPLY = 0, RANKUP_REMINDER = 1, RANKUP_INTRODUCTION = 2 };
+using game::RankUpMode;
+using enum game::RankUpMode;
 FormPtr RankUp(RankUpMode mode);
 FormPtr SaleBattleResult();
 FormPtr RivalInfo(bool justAppeared);
@@ -104,20 +107,6 @@ int BlurFrame();            // -1 while no blur is running
 bool ShowsCharacterInfo();  // a debug switch of the pad
 
 }  // namespace ScreenRuntime
-
-enum class MainState {
-  MAIN,
-  BUILD,
-  BUILD_ROUTE,
-  DESTROY,
-  MOVE,
-  CAPTURE,
-  CAPTURE_EXE,
-  EXPAND,
-  FOCUS,
-  EVENT,
-  MENU
-};
 
 // The fields of the main screen that the simulation reads or writes. `SelectForm` inherits them;
 // they are usable from its construction on.

@@ -27,15 +27,15 @@ constexpr int kMerchantWeek = 1;
 
 using Kind = StoreNotice::Kind;
 
-void ShowTalk(Simulation::Viewer& viewer, int talkId, const String& args = String()) {
+void ShowTalk(StoreViewer& viewer, int talkId, const String& args = String()) {
   viewer.Show({.kind = Kind::TALK, .id = talkId, .text = args});
 }
 
-void ShowRankUp(Simulation::Viewer& viewer, Screens::RankUpMode mode) {
+void ShowRankUp(StoreViewer& viewer, RankUpMode mode) {
   viewer.Show({.kind = Kind::RANK_UP, .id = mode});
 }
 
-void OfferRankUp(Simulation::Viewer& viewer) {
+void OfferRankUp(StoreViewer& viewer) {
   PlayerData& store = Store();
   const int month = Calendar().GetMonth();
   if (month == 0) {
@@ -46,7 +46,7 @@ void OfferRankUp(Simulation::Viewer& viewer) {
   if (store.depart_lv == AppData::MAX_STAR) return;
   if (!std::ranges::all_of(store.flg_rup, std::identity())) return;
   ShowTalk(viewer, TalkData::TALK_MSG_ID_CAN_RANKUP, StoreName());
-  ShowRankUp(viewer, Screens::RANKUP_APPLY);
+  ShowRankUp(viewer, RANKUP_APPLY);
 }
 
 // Customers who found no way on are sent home.
@@ -60,12 +60,12 @@ void RemoveStuckCustomers() {
   }
 }
 
-void IntroduceRanks(Simulation::Viewer& viewer) {
+void IntroduceRanks(StoreViewer& viewer) {
   PlayerData& store = Store();
   if (Calendar().GetYear() != kFirstYear || Calendar().GetMonth() != kRankIntroductionMonth) return;
   if (!FirstTime(store.flg_eventAct2, PlayerData::EVENT_ACT2_GO_1STAR)) return;
   ShowTalk(viewer, TalkData::TALK_MSG_ID_GO_1STAR);
-  ShowRankUp(viewer, Screens::RANKUP_INTRODUCTION);
+  ShowRankUp(viewer, RANKUP_INTRODUCTION);
   ShowTalk(viewer, TalkData::TALK_MSG_ID_GO_1STAR2);
   store.flg_nextRankWatch = true;
   store.nextRank_cnt = 0;
@@ -81,7 +81,8 @@ bool IsSpFloorOnOffer() {
 
 }  // namespace
 
-bool Simulation::Step(Viewer& viewer) {
+bool Simulation::Step() {
+  StoreViewer& viewer = StoreViewer::Current();
   const bool monthBegan = AdvanceCalendar();
   viewer.AfterCalendarTick(monthBegan);
   TickStore();
@@ -93,6 +94,11 @@ bool Simulation::Step(Viewer& viewer) {
 }
 
 bool Simulation::TakeAutomaticSave() { return std::exchange(automaticSaveDue_, false); }
+
+void Simulation::StackEvent(int eventId, std::optional<Address> camera) {
+  if (std::ranges::find(stackedEvents_, eventId, &StackedEvent::id) != stackedEvents_.end()) return;
+  stackedEvents_.push_back({eventId, camera});
+}
 
 // True when a month has just begun.
 bool Simulation::AdvanceCalendar() {
@@ -110,7 +116,7 @@ void Simulation::TickStore() {
 
 // The starts of weeks, months and years, and the reports that fall due. Windows shown in the same
 // tick come up in the order in which they are shown.
-void Simulation::ProgressTime(Viewer& viewer) {
+void Simulation::ProgressTime(StoreViewer& viewer) {
   const CElapsedTime& calendar = Calendar();
   if (calendar.isUpdateWeek()) {
     Log::Info(" >>  [ AUTO SAVE ] ");
@@ -127,7 +133,7 @@ void Simulation::ProgressTime(Viewer& viewer) {
   Store().Update_chEventNext();
 }
 
-void Simulation::StartMonth(Viewer& viewer) {
+void Simulation::StartMonth(StoreViewer& viewer) {
   Log::Info(" >>>>> [ UPDATE MONTH !! ]");
   Store().Update_month();
   Store().flg_initMiddleWindow = false;
@@ -139,7 +145,7 @@ void Simulation::StartMonth(Viewer& viewer) {
 }
 
 // From the second year on, the merchant of special floors calls in the first week of the year.
-void Simulation::StartWeek(Viewer& viewer) {
+void Simulation::StartWeek(StoreViewer& viewer) {
   Store().Update_week();
   const CElapsedTime& calendar = Calendar();
   const bool merchantCalls = calendar.GetYear() > kFirstYear && calendar.GetMonth() == 0 &&
@@ -147,14 +153,14 @@ void Simulation::StartWeek(Viewer& viewer) {
   if (merchantCalls && IsSpFloorOnOffer()) viewer.Show({.kind = Kind::SP_FLOOR_MERCHANT});
 }
 
-void Simulation::CheckAnnualReport(Viewer& viewer) {
+void Simulation::CheckAnnualReport(StoreViewer& viewer) {
   if (!PlayerData::ChAnnualReport() || std::exchange(Store().flg_initAnnualReport, true)) return;
   ScriptEvent::ExecEvent(EventData::EVENT_ANNUAL_REPORT, StoreName());
   viewer.Show({.kind = Kind::ANNUAL_REPORT});
 }
 
 // The first time there is no result yet, only the draw of the first condition.
-void Simulation::CheckRankingReport(Viewer& viewer) {
+void Simulation::CheckRankingReport(StoreViewer& viewer) {
   PlayerData& store = Store();
   if (!PlayerData::ChRankingReport() || std::exchange(store.flg_initRankingReport, true)) return;
   if (store.ranking_step == 0 && FirstTime(store.flg_game, PlayerData::GAME_SHOW_RANKING)) {

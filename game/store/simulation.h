@@ -2,26 +2,24 @@
 
 // The store's clock. One step is one tick of the calendar and of everything in the store (people,
 // building, vehicles, accounts), then the weeks, months and years that the tick begins, the delayed
-// scripts, the events and the day's closing. It knows no screen: whoever shows the store passes a
-// `Viewer`, which hears what the player must see and does its own part of the tick.
+// scripts, the events and the day's closing. It knows no screen: the current `StoreViewer` hears
+// what the player must see and does its own part of the tick.
 
+#include <optional>
+#include <vector>
+
+#include "game/building/address.h"
 #include "game/core/singleton.h"
-#include "game/store/store_notice.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 
 class Simulation : public Singleton<Simulation> {
  public:
-  // The screen that shows the store. Its scenery draws on the same chance as the store, so its
-  // part of a tick keeps its place between the steps.
-  class Viewer {
-   public:
-    virtual ~Viewer() = default;
-    virtual void AfterCalendarTick(bool monthBegan) = 0;
-    virtual void AfterStoreTick() = 0;
-    // The month's report window registers itself when its time has come.
-    virtual void OfferReportWindow() = 0;
-    virtual void Show(const StoreNotice& notice) = 0;
+  // An event that waits for its turn, with the cell that the camera is to show, if any.
+  struct StackedEvent {
+    int id = 0;
+    std::optional<Address> camera;
   };
 
   // Main-state steps between two full scans of the events and tutorials.
@@ -29,7 +27,7 @@ class Simulation : public Singleton<Simulation> {
 
   // One tick. False when an event has opened a window, which ends the tick before the day's
   // closing is checked.
-  bool Step(Viewer& viewer);
+  bool Step();
 
   // The count of steps starts again whenever the store is opened on screen.
   void RestartStepCount() { steps_ = 0; }
@@ -40,20 +38,25 @@ class Simulation : public Singleton<Simulation> {
   // True once after each week's start: the week is to be saved.
   bool TakeAutomaticSave();
 
+  // An event is stacked once.
+  void StackEvent(int eventId, std::optional<Address> camera = {});
+  const std::vector<StackedEvent>& StackedEvents() const { return stackedEvents_; }
+
  private:
   bool AdvanceCalendar();
   static void TickStore();
-  void ProgressTime(Viewer& viewer);
-  void StartWeek(Viewer& viewer);
-  static void StartMonth(Viewer& viewer);
-  static void CheckAnnualReport(Viewer& viewer);
-  static void CheckRankingReport(Viewer& viewer);
+  void ProgressTime(StoreViewer& viewer);
+  void StartWeek(StoreViewer& viewer);
+  static void StartMonth(StoreViewer& viewer);
+  static void CheckAnnualReport(StoreViewer& viewer);
+  static void CheckRankingReport(StoreViewer& viewer);
   bool RunEvents();
   static void CheckClosingTime();
 
   int steps_ = 0;
   bool eventScanDue_ = false;
   bool automaticSaveDue_ = false;
+  std::vector<StackedEvent> stackedEvents_;
 };
 
 }  // namespace game

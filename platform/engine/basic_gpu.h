@@ -15,7 +15,8 @@ class BasicGpu : public Gpu {
   int ScreenHeight() const final { return screenHeight_; }
   void BindTarget(TexturePtr target) override;
   const TexturePtr& BoundTarget() const final { return target_; }
-  // Into a render target of the screen's size. Nothing for a GPU that draws nothing.
+  // Scales the screen over a render target, smoothly where the sizes differ. Nothing for a GPU
+  // that draws nothing.
   virtual void CopyScreenTo(const Texture& /*target*/) {}
 
  protected:

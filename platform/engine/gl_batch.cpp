@@ -73,7 +73,6 @@ GlBatch::GlBatch() {
   CreateSamplers();
   glDisable(GL_DITHER);
   glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_LEQUAL);
 }
 
 void GlBatch::CreateBuffers() {
@@ -165,7 +164,9 @@ void GlBatch::ApplySettings() {
   ApplyScissor(settings_.scissor);
   ApplyBlending(state.blending);
   ApplyStencil(state.stencil);
-  Switch(GL_DEPTH_TEST, state.depthTest);
+  // Without the test, GL writes no depth either.
+  Switch(GL_DEPTH_TEST, state.depthTest || settings_.depthOverwrites);
+  glDepthFunc(settings_.depthOverwrites ? GL_ALWAYS : GL_LEQUAL);
   glDepthMask(state.depthWrite);
 }
 

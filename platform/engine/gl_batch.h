@@ -20,6 +20,7 @@ class GlBatch {
     Primitive primitive = Primitive::Triangles;
     std::optional<PixelRect> scissor;  // y from the bottom
     std::optional<std::array<float, 2>> tapOffset;
+    bool depthOverwrites = false;  // the depth test passes, whatever the buffer holds
     int targetWidth = 0;
     int targetHeight = 0;
     Transform transform = kIdentityTransform;

@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr size_t kTriangleCorners = 3;
 constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
 
 constexpr int kBlurReduction = 4;
@@ -63,6 +64,10 @@ class GlGpu final : public BasicGpu {
   void SubmitDraws();
   GlWrittenArea& Written();
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  void ClearDepthAt(const std::vector<PixelRect>& areas);
+  void MarkDepthWritten(const DrawCall& call, const Transform& transform);
+  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+                       const PixelRect& reach);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
@@ -159,14 +164,10 @@ GlWrittenArea& GlGpu::Written() {
 
 void GlGpu::Clear(const ClearRequest& request) {
   GlWrittenArea& written = Written();
-  const int width = TargetWidth();
-  const int height = TargetHeight();
-  PixelRect area;
-  if (request.depth) area = written.DepthWithin(width, height);
-  if (request.stencil) {
-    area = GlWrittenArea::Union(area, written.StencilWithin(width, height)).value_or(area);
-  }
-  if (IsEmpty(area) && !request.color) {
+  const PixelRect stencilArea =
+      request.stencil ? written.StencilWithin(TargetWidth(), TargetHeight()) : PixelRect{};
+  if (request.depth) ClearDepthAt(written.DepthCleared());
+  if (IsEmpty(stencilArea) && !request.color) {
     if (request.stencil) written.StencilCleared();
     return;
   }
@@ -176,11 +177,12 @@ void GlGpu::Clear(const ClearRequest& request) {
     // A cut clear is not known to be covered, so it happens at once.
     if (drawArea_) WritePendingClear();
   }
-  // Clearing a buffer where it is already clear changes nothing.
-  const bool depth = request.depth || written.IsDepthClear();
-  const bool stencil = request.stencil || written.IsStencilClear();
-  if (!IsEmpty(area)) ClearDepthAndStencil(area, depth, stencil);
-  if (request.depth) written.DepthCleared();
+  // Clearing a buffer where it is already clear changes nothing, so the depth goes along.
+  if (!IsEmpty(stencilArea)) {
+    const bool depth = written.IsDepthClear();
+    ClearDepthAndStencil(stencilArea, depth, true);
+    if (depth) written.DepthReplaced(stencilArea);
+  }
   if (request.stencil) written.StencilCleared();
 }
 
@@ -273,9 +275,15 @@ void GlGpu::Draw(const DrawCall& call) {
         ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
     return drawArea_ ? Intersection(placed, *drawArea_) : placed;
   };
-  if (call.state.depthWrite) written.DepthWritten(reach());
-  // Against a clear buffer the test passes everywhere, and a software renderer is faster without.
-  if (written.IsDepthClear()) settings.state.depthTest = false;
+  // Where nothing has been written the test passes everywhere, and a software renderer is faster
+  // without it. A draw that writes depth keeps it for the triangles that overlap within it.
+  const PixelRect reached = reach();
+  const bool meetsDepth = written.MeetsDepth(reached);
+  if (call.state.depthWrite) {
+    MarkDepthWritten(call, settings.transform);
+  } else if (!meetsDepth) {
+    settings.state.depthTest = false;
+  }
 
   switch (call.state.stencil) {
     case Stencil::WriteOne:
@@ -298,10 +306,77 @@ void GlGpu::Draw(const DrawCall& call) {
       break;
   }
   settings.scissor = CutToDrawArea(settings.scissor);
+  if (settings.state.depthTest || settings.state.depthWrite) {
+    WriteStaleDepth(call, settings, meetsDepth, reached);
+  }
   if (pendingClear_ && CoversTarget(call, settings, depthWasClear)) pendingClear_.reset();
   WritePendingClear();
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
+}
+
+// Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
+// depth on every pixel of a rectangle needs none there: against a clear buffer its test would pass
+// everywhere, so it passes whatever the buffer holds.
+void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+                            const PixelRect& reach) {
+  GlWrittenArea& written = Written();
+  const RenderState& state = settings.state;
+  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
+    return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
+  });
+  const bool everyFragmentWrites = state.depthWrite && !meetsDepth && withinDepth &&
+                                   state.alphaTest == AlphaTest::Off &&
+                                   state.stencil == Stencil::Off;
+  if (everyFragmentWrites) {
+    const std::optional<PixelRect> covered =
+        PixelRectangleOf(call.vertices, call.indices, settings.transform);
+    if (covered) {
+      const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+      written.DepthReplaced(Intersection(*covered, settings.scissor.value_or(whole)));
+      settings.depthOverwrites = true;
+    }
+  }
+  ClearDepthAt(written.TakeStaleDepth(reach));
+}
+
+void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
+  if (areas.empty()) return;
+  batch_.Submit();
+  const bool stencilToo = Written().IsStencilClear();
+  for (const PixelRect& area : areas) {
+    const PixelRect inside = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
+    if (!IsEmpty(inside)) ClearDepthAndStencil(inside, true, stencilToo);
+  }
+}
+
+// Triangle by triangle, since those of one call may lie far apart.
+void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
+  GlWrittenArea& written = Written();
+  const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const auto mark = [&](std::span<const Vertex> corners) {
+    const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
+    written.DepthWritten(Intersection(reach, allowed));
+  };
+  if (call.primitive != Primitive::Triangles) {
+    mark(call.vertices);
+    return;
+  }
+  const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  std::array<Vertex, kTriangleCorners> triangle;
+  for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
+    for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+      const size_t nth = first + corner;
+      const size_t index = call.indices.empty() ? nth : call.indices[nth];
+      // With an index beyond the vertices, the box around them all stands for the call.
+      if (index >= call.vertices.size()) {
+        mark(call.vertices);
+        return;
+      }
+      triangle[corner] = call.vertices[index];
+    }
+    mark(triangle);
+  }
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
@@ -412,10 +487,12 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   batch_.Submit();
   const int width = target.Width();
   const int height = target.Height();
+  const bool scaled = width != ScreenWidth() || height != ScreenHeight();
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, NamesOf(&target).framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, ScreenWidth(), ScreenHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
   BindFramebuffer();
   filled_.AddArea(&target, width, height, {0, 0, width, height});
 }

@@ -14,6 +14,17 @@ constexpr int kQuadCorners = 4;
 
 bool IsWhole(float value) { return std::isfinite(value) && value == std::floor(value); }
 
+int64_t AreaOf(const PixelRect& area) { return int64_t(area.width) * area.height; }
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return Intersection(outer, inner) == inner;
+}
+
+// How many pixels that neither holds a merge of the two would take in.
+int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b) {
+  return AreaOf(*GlWrittenArea::Union(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(Intersection(a, b));
+}
+
 }  // namespace
 
 float PlacedX(const Vertex& vertex, const Transform& m) {
@@ -50,8 +61,67 @@ std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
   return PixelRect{left, bottom, right - left, top - bottom};
 }
 
+void PixelAreas::Add(const PixelRect& area) {
+  if (platform::IsEmpty(area)) return;
+  const auto holds = [&](const PixelRect& kept) { return Contains(kept, area); };
+  if (std::ranges::any_of(areas_, holds)) return;
+  Merge(area);
+}
+
+void PixelAreas::Add(const PixelAreas& others) {
+  for (const PixelRect& area : others.areas_) Add(area);
+}
+
+// Takes in `area`, and lets it absorb what it holds, and then grows it into its cheapest
+// neighbour while there are too many areas.
+void PixelAreas::Merge(PixelRect area) {
+  for (;;) {
+    std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+    if (areas_.size() < kMostAreas) break;
+    const auto cheapest = std::ranges::min_element(
+        areas_, {}, [&](const PixelRect& kept) { return GrowthOfMerging(kept, area); });
+    area = *GlWrittenArea::Union(*cheapest, area);
+  }
+  areas_.push_back(area);
+}
+
+bool PixelAreas::Meets(const PixelRect& area) const {
+  return std::ranges::any_of(
+      areas_, [&](const PixelRect& kept) { return !platform::IsEmpty(Intersection(kept, area)); });
+}
+
+std::vector<PixelRect> PixelAreas::Within(int width, int height) const {
+  std::vector<PixelRect> within;
+  for (const PixelRect& kept : areas_) {
+    const PixelRect cut = Intersection(kept, {0, 0, width, height});
+    if (!platform::IsEmpty(cut)) within.push_back(cut);
+  }
+  return within;
+}
+
+std::vector<PixelRect> PixelAreas::TakeMeeting(const PixelRect& area) {
+  std::vector<PixelRect> meeting;
+  std::erase_if(areas_, [&](const PixelRect& kept) {
+    if (platform::IsEmpty(Intersection(kept, area))) return false;
+    meeting.push_back(kept);
+    return true;
+  });
+  return meeting;
+}
+
+void PixelAreas::DropWithin(const PixelRect& area) {
+  std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+}
+
+PixelAreas GlWrittenArea::Everywhere() {
+  PixelAreas everywhere;
+  everywhere.Add(kEverywhere);
+  return everywhere;
+}
+
 void GlWrittenArea::ForgetAll() {
-  depth_ = kEverywhere;
+  depth_ = Everywhere();
+  staleDepth_.Clear();
   stencil_ = kEverywhere;
   clip_.reset();
 }
@@ -65,8 +135,17 @@ std::optional<PixelRect> GlWrittenArea::TakeKeptClip() {
   return std::exchange(clip_, std::nullopt);
 }
 
-PixelRect GlWrittenArea::DepthWithin(int width, int height) const {
-  return depth_ ? Intersection(*depth_, {0, 0, width, height}) : PixelRect{};
+std::vector<PixelRect> GlWrittenArea::DepthCleared() {
+  // Merged areas grow, and would clear more than waiting saves.
+  const bool wouldMerge = staleDepth_.Count() + depth_.Count() > PixelAreas::kMostAreas;
+  std::vector<PixelRect> now = wouldMerge ? staleDepth_.TakeAll() : std::vector<PixelRect>{};
+  staleDepth_.Add(depth_);
+  depth_.Clear();
+  return now;
+}
+
+std::vector<PixelRect> GlWrittenArea::TakeStaleDepth(const PixelRect& reach) {
+  return staleDepth_.TakeMeeting(reach);
 }
 
 PixelRect GlWrittenArea::StencilWithin(int width, int height) const {

@@ -2,15 +2,48 @@
 
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/gpu.h"
 
 namespace platform {
 
+// A few rectangles (y from the bottom) that hold every pixel added to them. They may overlap, and
+// once there are too many, an added one is merged into the one that grows least by it.
+class PixelAreas {
+ public:
+  static constexpr size_t kMostAreas = 16;
+
+  void Add(const PixelRect& area);
+  void Add(const PixelAreas& others);
+  void Clear() { areas_.clear(); }
+  bool IsEmpty() const { return areas_.empty(); }
+  size_t Count() const { return areas_.size(); }
+  std::vector<PixelRect> TakeAll() { return std::exchange(areas_, {}); }
+  bool Meets(const PixelRect& area) const;
+  // Cut to a target of this size, leaving out what falls outside.
+  std::vector<PixelRect> Within(int width, int height) const;
+  // Those that meet `area` leave, and are given back.
+  std::vector<PixelRect> TakeMeeting(const PixelRect& area);
+  // Those wholly inside `area` leave.
+  void DropWithin(const PixelRect& area);
+
+ private:
+  void Merge(PixelRect area);
+
+  std::vector<PixelRect> areas_;
+};
+
 // What the depth and stencil buffers of a target may hold besides what a clear leaves, as areas
 // (y from the bottom) that draws have reached since. A clear then covers only those, and takes
 // both buffers in one sweep where it can: a software renderer clears a packed depth and stencil
-// buffer at once, but either alone a pixel at a time.
+// buffer at once, but either alone a pixel at a time. Depth is kept as several areas, since the
+// sprites of a layer lie scattered and the box around them all would be mostly empty.
+//
+// A clear of depth waits: it is written only where a draw that tests or writes depth meets what an
+// earlier draw left, and left out where such a draw puts a depth on every pixel. The last layers of
+// a frame are seldom tested again before the next clear.
 //
 // A clip that sets the stencil to one in a whole-pixel rectangle over a clear stencil is kept
 // here instead, and the draws that test it are cut by a scissor: the same pixels pass, and
@@ -19,9 +52,15 @@ class GlWrittenArea {
  public:
   // Anything, anywhere: nothing is known of a target until it is cleared.
   void ForgetAll();
-  void DepthWritten(const PixelRect& area) { depth_ = Union(depth_, area); }
+  void DepthWritten(const PixelRect& area) { depth_.Add(area); }
   void StencilWritten(const PixelRect& area) { stencil_ = Union(stencil_, area); }
-  void DepthCleared() { depth_.reset(); }
+  // Counts as clear from now on; what is left behind waits for `TakeStaleDepth`. Gives back what
+  // must be cleared at once: earlier clears, when the waiting ones would have to merge.
+  std::vector<PixelRect> DepthCleared();
+  // A draw that tests or writes depth within `reach` needs these cleared first.
+  std::vector<PixelRect> TakeStaleDepth(const PixelRect& reach);
+  // A draw that puts a depth on every pixel of `area`, whatever they held.
+  void DepthReplaced(const PixelRect& area) { staleDepth_.DropWithin(area); }
   void StencilCleared();
 
   // Only while the stencil buffer is clear.
@@ -29,11 +68,12 @@ class GlWrittenArea {
   const std::optional<PixelRect>& KeptClip() const { return clip_; }
   std::optional<PixelRect> TakeKeptClip();
 
-  bool IsDepthClear() const { return !depth_.has_value(); }
+  bool IsDepthClear() const { return depth_.IsEmpty(); }
+  // Whether a draw within `area` could meet a depth that a draw has written.
+  bool MeetsDepth(const PixelRect& area) const { return depth_.Meets(area); }
   // Of the buffer: a kept clip is not in it.
   bool IsStencilClear() const { return !stencil_.has_value(); }
-  // The parts of a target of this size that a clear must cover; empty when clear.
-  PixelRect DepthWithin(int width, int height) const;
+  // The part of a target of this size that a clear of the stencil must cover; empty when clear.
   PixelRect StencilWithin(int width, int height) const;
 
   static std::optional<PixelRect> Union(const std::optional<PixelRect>& a, const PixelRect& b);
@@ -42,7 +82,10 @@ class GlWrittenArea {
   static constexpr int kFar = 1 << 24;  // beyond any target
   static constexpr PixelRect kEverywhere = {-kFar, -kFar, 2 * kFar, 2 * kFar};
 
-  std::optional<PixelRect> depth_ = kEverywhere;
+  static PixelAreas Everywhere();
+
+  PixelAreas depth_ = Everywhere();
+  PixelAreas staleDepth_;  // cleared, but not yet in the buffer
   std::optional<PixelRect> stencil_ = kEverywhere;
   std::optional<PixelRect> clip_;
 };

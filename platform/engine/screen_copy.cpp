@@ -24,10 +24,12 @@ Picture ReadScreen() {
   return picture;
 }
 
-void CopyScreen(TexturePtr& copy) {
+void CopyScreen(TexturePtr& copy, int reduction) {
   auto& gpu = dynamic_cast<BasicGpu&>(GetGpu());
-  if (!copy || copy->Width() != gpu.ScreenWidth() || copy->Height() != gpu.ScreenHeight()) {
-    copy = gpu.CreateRenderTarget(gpu.ScreenWidth(), gpu.ScreenHeight());
+  const int width = std::max(gpu.ScreenWidth() / reduction, 1);
+  const int height = std::max(gpu.ScreenHeight() / reduction, 1);
+  if (!copy || copy->Width() != width || copy->Height() != height) {
+    copy = gpu.CreateRenderTarget(width, height);
   }
   gpu.CopyScreenTo(*copy);
 }

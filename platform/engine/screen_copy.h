@@ -8,8 +8,8 @@ namespace platform {
 
 Picture ReadScreen();
 
-// Copies within the GPU, cheaply enough for every frame. `copy` is made anew unless it has the
-// screen's size.
-void CopyScreen(TexturePtr& copy);
+// Copies within the GPU, cheaply enough for every frame, at a `reduction`th of the screen's width
+// and height. `copy` is made anew unless it has that size.
+void CopyScreen(TexturePtr& copy, int reduction = 1);
 
 }  // namespace platform

@@ -15,6 +15,9 @@ namespace platform {
 namespace {
 
 constexpr int kModalFrameMillis = 33;
+// The game behind a blocking panel is a soft picture under its veil, kept small: it is copied on
+// every frame, in case a panel opens during the next.
+constexpr int kBackdropReduction = 4;
 constexpr int kShortToastMillis = 2500;
 constexpr int kLongToastMillis = 6000;
 constexpr int kLongToast = 1;
@@ -210,8 +213,16 @@ void DesktopPlugin::HandleInput(const Event& event) {
 }
 
 void DesktopPlugin::Draw() {
-  CopyScreen(lastGameFrame_);
+  CopyScreen(lastGameFrame_, kBackdropReduction);
   DrawAbove(OpenPanel());
+}
+
+// Blurs the small copy once, so that its pixels do not show as blocks when it is stretched.
+void DesktopPlugin::SoftenBackdrop() {
+  if (!lastGameFrame_) return;
+  const ScopedTarget onBackdrop(lastGameFrame_);
+  GetGpu().Blur();
+  lastGameFrame_->SetFilter(TextureFilter::Linear);
 }
 
 void DesktopPlugin::DrawAbove(Panel* panel) {
@@ -225,6 +236,7 @@ void DesktopPlugin::DrawAbove(Panel* panel) {
 
 // A loop of its own, since it may be called in the middle of a frame, or before the first.
 void DesktopPlugin::RunModal(Panel& panel) {
+  SoftenBackdrop();
   const ScopedTarget onScreen(nullptr);
   std::vector<Event> forFrameLoop;
   while (!panel.IsFinished()) {

@@ -53,6 +53,7 @@ class DesktopPlugin : public Plugin, public Overlay {
  private:
   Panel* OpenPanel() const;
   void DrawAbove(Panel* panel);
+  void SoftenBackdrop();
   void RunModal(Panel& panel);
   void AskForPackLocation();
   void ActOnLanguageChoice(std::optional<int> entry);

@@ -42,6 +42,8 @@ FAULTS = (
     ("models", "| Posh Loo |", "| Powder Room |", "does not fit"),
     ("talks", "<0> has met every goal for the next rank!", _OVERFLOWING_STORE, "does not fit"),
     ("popups", "| <0>: 3F or above", "| <0> only goes on 3F or higher", "does not fit"),
+    # Fits the widest shop's name, but not the widest special floor's, which the game passes.
+    ("popups", "| <0>が完成 |", "| <0>がついに完成です！ |", "does not fit"),
     ("requests", "今すぐ全部使いたい！", "いますぐ全部使いたい！", "begins a line with a closing"),
     ("talks", "Fever! Battle stations", "<pic=pic_icon_cash>Fever!", "no such picture key"),
     ("talks", "Fever! Battle stations", f"<co={'f' * 30}>Fever!", "longer than the 33"),

@@ -147,11 +147,14 @@ TEST_F(DriverTest, PlaysAScript) {
   EXPECT_TRUE(RunScript(script, ".", sample_, out)) << out.str();
   EXPECT_CONTAINS(out.str(), "> MenuForm > DetailsForm");
 
-  // The box lies over the game's last frame, dimmed: a white button at the left, sky at the right.
+  // The box lies over the game's last frame, softened and dimmed: the white buttons at the left
+  // show through brighter than the sky at the right.
   const platform::Picture picture = Load(box);
   const auto redAt = [&](int x, int y) { return picture.rgba.at(4 * (y * picture.width + x)); };
-  EXPECT_NEAR(redAt(95, 10), 134, 3);
-  EXPECT_NEAR(redAt(470, 230), 71, 3);
+  constexpr int kDimmedSky = 71;
+  constexpr int kButtonsAboveSky = 40;
+  EXPECT_GT(redAt(50, 100), kDimmedSky + kButtonsAboveSky);
+  EXPECT_NEAR(redAt(470, 230), kDimmedSky, 3);
 
   for (const char* faulty : {"gpu null; click Leak", "click two words", "run; seed 2", "dance"}) {
     EXPECT_FALSE(RunScript(faulty, ".", sample_, out)) << faulty;

@@ -2,6 +2,7 @@
 
 #include "framework/base/log.h"
 #include "game/core/util.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/tenant_data.h"
 
@@ -25,7 +26,7 @@ void CameraFlight::FocusOn(const TenantData& shop) {
   Vector3D position =
       Camera::ConvertGlobalToCamera(TenantMap::GetGlobalPosFromAdress(target.x, target.y));
   const int shopWidth = cell.size_yoko[Tenant::ID_TENANT] * CELL_W;
-  const float visibleWidth = Camera::GetView().GameViewWidth() * (100.0f / screen_.scale_);
+  const float visibleWidth = Painting::ViewWidth() * (100.0f / screen_.scale_);
   position.x_ = position.x_ - shopWidth / 2 + visibleWidth * 0.5f;
   Log::Info(String("Focus x ") + position.x_ + ", shop width " + shopWidth + ", view width " +
             visibleWidth);

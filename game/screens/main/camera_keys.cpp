@@ -1,6 +1,7 @@
 #include "game/screens/main/camera_keys.h"
 
 #include "game/screens/main/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -49,9 +50,9 @@ void CameraKeys::Update(int zoom) {
     keyHoldFrames_ = 0;
   } else {
     const Pace& pace = PaceAfter(keyHoldFrames_++);
-    const Camera::View& view = Camera::GetView();
-    const bool edgeX = AtEdge(camera.cursor_pos.x_, direction.x, view.GetGameWidth());
-    const bool edgeY = AtEdge(camera.cursor_pos.y_, direction.y, view.GetGameHeight());
+    const StoreViewer& view = StoreViewer::Current();
+    const bool edgeX = AtEdge(camera.cursor_pos.x_, direction.x, view.VisibleWidth());
+    const bool edgeY = AtEdge(camera.cursor_pos.y_, direction.y, view.VisibleHeight());
     camera.cursor_pos.x_ += direction.x * (edgeX ? pace.scroll : pace.cursor);
     camera.cursor_pos.y_ += direction.y * (edgeY ? pace.scroll : pace.cursor);
     camera.AdjustCameraPad();

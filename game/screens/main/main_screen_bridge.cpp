@@ -49,10 +49,10 @@ void SerializeInfoBars(OutputStream& out) { InfoBars().Serialize(out); }
 void DeserializeInfoBars(InputStream& in) { InfoBars().Deserialize(in); }
 
 void EventCheck() { SelectForm::EventCheck(); }
-void AddStackEvent(int eventId) { Screen().AddStackEvent(eventId); }
+void AddStackEvent(int eventId) { Simulation::GetInstance().StackEvent(eventId); }
 
 void AddStackEvent(int eventId, int cameraX, int cameraY) {
-  Screen().AddStackEvent(eventId, Address{cameraX, cameraY});
+  Simulation::GetInstance().StackEvent(eventId, Address{cameraX, cameraY});
 }
 
 int GameViewWidth() { return Painting::ViewWidth(); }

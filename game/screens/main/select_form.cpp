@@ -98,13 +98,10 @@ SelectForm::SelectForm()
       storeView_(std::make_unique<StoreView>(*this)),
       traffic_(std::make_unique<PassingTraffic>(*this)) {
   selectForm_ = this;
-  Camera::SetView(this);
 }
 
 SelectForm::~SelectForm() {
-  if (selectForm_ != this) return;
-  selectForm_ = nullptr;
-  Camera::SetView(nullptr);
+  if (selectForm_ == this) selectForm_ = nullptr;
 }
 
 bool SelectForm::Init() {
@@ -299,11 +296,6 @@ void SelectForm::SelectMainMenu(int index) {
   if (const FormPtr screen = MainMenuBar::ScreenOf(index)) Push(screen);
 }
 
-void SelectForm::AddStackEvent(int id, std::optional<Address> camera) {
-  if (std::ranges::find(stackEvents_, id, &StackEvent::id) != stackEvents_.end()) return;
-  stackEvents_.push_back({id, camera});
-}
-
 BottomBars& SelectForm::bottomBars() const { return Deref(bottomBars_); }
 
 void SelectForm::SetScale(int scale) {
@@ -323,10 +315,6 @@ void SelectForm::SetScale(int scale) {
 int SelectForm::ToDisplayUnits(int gamePixels) const { return Div(gamePixels * kPercent, scale_); }
 
 int SelectForm::ToGamePixels(int displayUnits) const { return displayUnits * scale_ / kPercent; }
-
-int SelectForm::GameViewWidth() const { return ViewWidth(); }
-
-int SelectForm::GameViewHeight() const { return ViewHeight(); }
 
 int SelectForm::GetGameWidth() const { return ToDisplayUnits(ViewWidth()); }
 

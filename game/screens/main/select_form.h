@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/graphics/rectangle.h"
-#include "game/building/camera.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/state.h"
@@ -36,12 +35,8 @@ class StoreView;
 // The screen on which the game is played. It runs the state machine and holds what its parts share;
 // the parts do the work. Time passes only in the state MAIN.
 //
-// The rules of building need no screen: see placement.h and demolition.h. It is the view that the
-// camera converts positions for.
-class SelectForm : public MyFormBase,
-                   public MainScreenFields,
-                   public Camera::View,
-                   private Simulation::Viewer {
+// The rules of building need no screen: see placement.h and demolition.h.
+class SelectForm : public MyFormBase, public MainScreenFields, private StoreViewer {
  public:
   using STATE = MainState;
 
@@ -91,8 +86,6 @@ class SelectForm : public MyFormBase,
   bool IsTopForm() const;  // a transition does not count as covering it
   void SelectMainMenu(int index);
   static void EventCheck() { Simulation::GetInstance().RequestEventScan(); }
-  // An event is queued once; the camera's cell is optional.
-  void AddStackEvent(int id, std::optional<Address> camera = {});
 
   // --- The view. Lengths are in display units: game pixels x 100 / zoom. ---
   int GetScaleMin() const { return scaleMin_ - zoomOutScale_; }
@@ -102,12 +95,10 @@ class SelectForm : public MyFormBase,
   void SetZoomOutScale(int scale) { zoomOutScale_ = scale; }
   int ToDisplayUnits(int gamePixels) const;
   int ToGamePixels(int displayUnits) const;
-  int GameViewWidth() const override;  // in game pixels
-  int GameViewHeight() const override;
-  int GetGameWidth() const override;
-  int GetGameHeight() const override;
-  bool CheckViewArea(int x, int y, int corrX, int corrY) const;
-  bool CheckViewAreaX(int x, int corrX) const;
+  int GetGameWidth() const;
+  int GetGameHeight() const;
+  bool CheckViewArea(int x, int y, int corrX, int corrY) const override;
+  bool CheckViewAreaX(int x, int corrX) const override;
   bool CheckViewAreaY(int y, int corrY) const;
   static Pixel getCurrentOffset();
   static std::pair<int, int> GetActiveX();  // the scroll range, less a block on each side
@@ -164,11 +155,6 @@ class SelectForm : public MyFormBase,
   std::optional<BoxI> rival_rect;
 
  private:
-  struct StackEvent {
-    int id = 0;
-    std::optional<Address> camera;
-  };
-
   void InitZoom();
   void CheckScreenSize();
   void FitViewSize();
@@ -182,10 +168,21 @@ class SelectForm : public MyFormBase,
   void PreparePicking();
   void RunState();
   void StateMain();
+  // What the store asks of its viewer (select_form_tick.cpp).
   void AfterCalendarTick(bool monthBegan) override;
   void AfterStoreTick() override;
   void OfferReportWindow() override;
   void Show(const StoreNotice& notice) override;
+  MainState State() const override { return GetState(); }
+  bool ShowsAllIcons() const override { return isShowAllIconState(); }
+  bool IsOnTop() const override { return IsTopForm(); }
+  bool DrawsMiddleWindow() const override;
+  int ViewWidth() const override;
+  int ViewHeight() const override;
+  int VisibleWidth() const override { return GetGameWidth(); }
+  int VisibleHeight() const override { return GetGameHeight(); }
+  int SkyAlpha() const override { return skyAlpha; }
+  void InsertGameObject(const GameObject& object) override;
   void ReadMainKeys();
   void OpenDebugMenu();
   void StateFocus();
@@ -215,7 +212,7 @@ class SelectForm : public MyFormBase,
   std::unique_ptr<StoreView> storeView_;
   std::unique_ptr<PassingTraffic> traffic_;
 
-  std::vector<StackEvent> stackEvents_;
+  ViewerRegistration viewing_{*this};
   int currentView_W = 0;
   int currentView_H = 0;
   std::optional<int> heightBeforePause_;

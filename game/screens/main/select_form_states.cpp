@@ -157,7 +157,7 @@ void SelectForm::StateMain() {
   monthlyReport_->Update_middleWindow(touch_->TakeTap().has_value());
   HudGauges::UpdateBalanceGauge();
   HudGauges::UpdateQualityLvUpReward();
-  if (!Simulation::GetInstance().Step(*this)) return;
+  if (!Simulation::GetInstance().Step()) return;
   ReadMainKeys();
 }
 

@@ -1,33 +1,40 @@
-// The main screen's part of the store's tick: its scenery, and the windows that the store asks for.
+// The main screen as the store's viewer: its part of the store's tick, the windows, bars and
+// redraws that the store asks for, and what the store asks of it.
 
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/clouds.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
+#include "game/screens/main/notice_windows.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_view.h"
 #include "game/screens/runtime/frame_counter.h"
 
 namespace game {
 namespace {
 
-FormPtr WindowFor(const StoreNotice& notice) {
+InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
+
+void ShowBar(const StoreNotice& notice) {
   using Kind = StoreNotice::Kind;
   switch (notice.kind) {
-    case Kind::TALK:
-      return Screens::Talk(notice.id, notice.text);
-    case Kind::RANK_UP:
-      return Screens::RankUp(static_cast<Screens::RankUpMode>(notice.id));
-    case Kind::SP_FLOOR_MERCHANT:
-      return Screens::SpFloorMerchant();
-    case Kind::ANNUAL_REPORT:
-      return Screens::AnnualReport();
-    case Kind::NEXT_RANKING:
-      return Screens::NextRanking();
-    case Kind::SALE_RANKING:
-      return Screens::SaleRanking();
-    case Kind::MONTH_BEGAN:
-      break;
+    case Kind::INFO_BAR:
+      return InfoBars().AddInfo(notice.id, notice.text, notice.amount);
+    case Kind::TUTORIAL_BAR:
+      App().PlaySe(AppData::RESSOUND_SE_PINGPONG_YS);
+      return InfoBars().AddTutorial(notice.id);
+    case Kind::TUTORIAL_DONE:
+      return InfoBars().DeleteInfo(notice.id);
+    default:
+      return;
   }
-  return nullptr;
+}
+
+bool IsRedraw(const StoreNotice& notice) {
+  return notice.kind == StoreNotice::Kind::MONTH_BEGAN ||
+         notice.kind == StoreNotice::Kind::BUILDING_CHANGED;
 }
 
 }  // namespace
@@ -44,8 +51,22 @@ void SelectForm::AfterStoreTick() { clouds_->Replenish(); }
 void SelectForm::OfferReportWindow() { monthlyReport_->OpenWhenDue(); }
 
 void SelectForm::Show(const StoreNotice& notice) {
-  if (notice.kind == StoreNotice::Kind::MONTH_BEGAN) return UpdateStaticRender();
-  Push(WindowFor(notice));
+  if (IsRedraw(notice)) return UpdateStaticRender();
+  if (const FormPtr window = Screens::WindowFor(notice)) {
+    Push(window);
+  } else {
+    ShowBar(notice);
+  }
+}
+
+bool SelectForm::DrawsMiddleWindow() const { return Store().flg_middleWindow; }
+
+int SelectForm::ViewWidth() const { return Painting::ViewWidth(); }
+
+int SelectForm::ViewHeight() const { return Painting::ViewHeight(); }
+
+void SelectForm::InsertGameObject(const GameObject& object) {
+  storeView().objects().Insert(object);
 }
 
 }  // namespace game

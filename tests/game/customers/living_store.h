@@ -118,7 +118,7 @@ class LivingStore : public test::RulesTest {
 
   // Stands in for the main screen: sends the fixture's customers in at the start of each tick,
   // keeps every shop talked about, and notes what the store shows.
-  class Onlooker : public Simulation::Viewer {
+  class Onlooker : public test::StandInViewer {
    public:
     explicit Onlooker(LivingStore& fixture) : fixture_(fixture) {}
 
@@ -129,7 +129,10 @@ class LivingStore : public test::RulesTest {
     }
     void AfterStoreTick() override { ++storeTicks; }
     void OfferReportWindow() override { ++reportOffers; }
-    void Show(const StoreNotice& notice) override { shown.push_back(notice.kind); }
+    void Show(const StoreNotice& notice) override {
+      shown.push_back(notice.kind);
+      StandInViewer::Show(notice);
+    }
 
     int Count(StoreNotice::Kind kind) const {
       return static_cast<int>(std::ranges::count(shown, kind));
@@ -158,7 +161,7 @@ class LivingStore : public test::RulesTest {
       int end, const std::function<void()>& watch = [] {}) {
     Simulation& simulation = Simulation::GetInstance();
     for (; tick < end; ++tick) {
-      simulation.Step(viewer);
+      simulation.Step();
       watch();
     }
   }
@@ -229,6 +232,7 @@ class LivingStore : public test::RulesTest {
   int tick = 0;
   std::vector<Tenant*> shops;
   Onlooker viewer{*this};
+  ViewerRegistration viewing{viewer};
 };
 
 }  // namespace game

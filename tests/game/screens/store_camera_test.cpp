@@ -7,6 +7,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
 #include "game/store/tenant_data.h"
+#include "game/store/store_viewer.h"
 #include "tests/play/store_words.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -28,9 +29,9 @@ class StoreCameraTest : public test::InStoreTest {
 
   static Camera& TheCamera() { return Camera::GetInstance(); }
   static Vector3D ViewMiddle() {
-    const Camera::View& view = Camera::GetView();
-    return {static_cast<float>(view.GetGameWidth() / 2),
-            static_cast<float>(view.GetGameHeight() / 2), 0};
+    const StoreViewer& view = StoreViewer::Current();
+    return {static_cast<float>(view.VisibleWidth() / 2),
+            static_cast<float>(view.VisibleHeight() / 2), 0};
   }
 };
 

@@ -65,15 +65,6 @@ std::string WhereRecordsDiffer(const FileBytes& actualFile, const FileBytes& exp
   return "the numbers and texts outside the blocks";
 }
 
-// Stands in for the main screen, which only looks on while the store runs.
-class Bystander : public Simulation::Viewer {
- public:
-  void AfterCalendarTick(bool /*monthBegan*/) override {}
-  void AfterStoreTick() override {}
-  void OfferReportWindow() override {}
-  void Show(const StoreNotice& /*notice*/) override {}
-};
-
 class Replay : public test::RulesTest, public testing::WithParamInterface<const char*> {
  protected:
   Replay() { test::LoadShippedContent(); }
@@ -98,7 +89,7 @@ class Replay : public test::RulesTest, public testing::WithParamInterface<const 
   void RunSteps() {
     Simulation& simulation = Simulation::GetInstance();
     simulation.RestartStepCount();
-    for (int step = 0; step < kReplaySteps; ++step) simulation.Step(viewer_);
+    for (int step = 0; step < kReplaySteps; ++step) simulation.Step();
   }
 
   FileBytes SaveNow() const {
@@ -109,7 +100,6 @@ class Replay : public test::RulesTest, public testing::WithParamInterface<const 
   // The store's step should not depend on the time of day; with the clock standing still it
   // cannot, and a replay saves the same today as on the day it was accepted.
   platform::SteppedClock clock_;
-  Bystander viewer_;
 };
 
 TEST_P(Replay, SeededStepsSaveWhatTheyDidBefore) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
 
 namespace platform {
@@ -62,6 +63,95 @@ TEST_F(GlGpuTest, AClearOfDepthReachesWhereATransformMovedADraw) {
   Square(0, 0, kSize, kFar, kGreen, kWritesDepth);
   EXPECT_EQ(At(10, 10), kRed);
   EXPECT_EQ(At(2, 2), kGreen);
+}
+
+// Two small squares in opposite corners, drawn in one call, and then a clear of depth. The clear
+// waits for a draw that meets them, and then covers the squares, with the pixel of rounding around
+// each, and not the box around both. A quad that puts its depth everywhere needs no clear.
+TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
+  constexpr float kSide = 2;
+  constexpr int kLow = 1;
+  constexpr int kHigh = kSize - kLow - kSide;
+  constexpr int kReachSide = kSide + 2;  // a pixel of rounding on each side
+  constexpr int kSquares = 2 * kReachSide * kReachSide;
+  constexpr int kWhole = kSize * kSize;
+  constexpr Color kBlue = {0, 0, 1, 1};
+  constexpr RenderState kTestsDepth = {.blending = Blending::Off};
+  // With a test of alpha, some fragments might leave the depth as it was.
+  constexpr RenderState kMayWriteDepth = {
+      .alphaTest = AlphaTest::Visible, .blending = Blending::Off, .depthWrite = true};
+  constexpr RenderState kIgnoresDepth = {.blending = Blending::Off, .depthTest = false};
+  std::vector<Vertex> corners;
+  std::vector<uint32_t> indices;
+  for (const int at : {kLow, kHigh}) {
+    const auto first = static_cast<uint32_t>(corners.size());
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {kSide, 0.f}, {kSide, kSide}, {0.f, kSide}}) {
+      corners.push_back({at + x, at + y, kNear, 0, 0, kRed});
+    }
+    for (const uint32_t index : kQuad) indices.push_back(first + index);
+  }
+  struct Case {
+    const char* name;
+    RenderState state;
+    int64_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"a draw that may write depth", kMayWriteDepth, kSquares + kWhole},
+      {"a quad that puts its depth everywhere", kWritesDepth, kWhole},
+      {"a draw that tests depth, where none has been written", kTestsDepth, kWhole},
+      {"a draw that leaves depth alone", kIgnoresDepth, kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gpu_->Draw({.vertices = corners, .indices = indices, .state = kWritesDepth});
+    gpu_->Flush();
+    gpu_->TakeFilledPixels();
+    gpu_->Clear({.depth = true});
+    Square(0, 0, kSize, kFar, kGreen, c.state);
+    gpu_->Flush();
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+    EXPECT_EQ(At(kLow, kLow), kGreen);
+    EXPECT_EQ(At(kHigh, kHigh), kGreen);
+    // However it was drawn, the depth is that of a clear or farther.
+    Square(0, 0, kSize, kFar, kBlue, kTestsDepth);
+    EXPECT_EQ(At(kLow, kLow), kBlue);
+    gpu_->Clear({.depth = true});
+  }
+}
+
+TEST(PixelAreasTest, HoldsEveryAreaGivenInAFewRectangles) {
+  constexpr int kApart = 10;
+  constexpr int kMany = 40;
+  struct Case {
+    const char* name;
+    std::vector<PixelRect> given;
+    size_t most;  // rectangles kept
+  };
+  std::vector<PixelRect> scattered;
+  for (int i = 0; i < kMany; ++i) scattered.push_back({i * kApart, (i % 3) * kApart, 2, 2});
+  const std::vector<Case> cases = {
+      {"apart", {{0, 0, 2, 2}, {kApart, kApart, 2, 2}}, 2},
+      {"one inside another", {{0, 0, 8, 8}, {2, 2, 2, 2}}, 1},
+      {"one around another", {{2, 2, 2, 2}, {0, 0, 8, 8}}, 1},
+      {"empty", {{4, 4, 0, 3}}, 0},
+      {"too many", scattered, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelAreas areas;
+    for (const PixelRect& area : c.given) areas.Add(area);
+    const int wide = kMany * kApart;
+    const std::vector<PixelRect> kept = areas.Within(wide, wide);
+    EXPECT_LE(kept.size(), c.most);
+    for (const PixelRect& area : c.given) {
+      if (IsEmpty(area)) continue;
+      const bool held = std::ranges::any_of(
+          kept, [&](const PixelRect& rect) { return Intersection(rect, area) == area; });
+      EXPECT_TRUE(held) << area.x << "," << area.y;
+    }
+  }
 }
 
 TEST_F(GlGpuTest, AClearOfDepthAloneKeepsTheStencilThatAClipHasSet) {

@@ -29,6 +29,8 @@ class RulesTest : public testing::Test {
 
   TempUserData userData_;
   fw::FormManagerBase forms_;
+  StandInViewer screen_;
+  game::ViewerRegistration viewing_{screen_};
 };
 
 }  // namespace test

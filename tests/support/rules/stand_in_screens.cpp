@@ -1,27 +1,13 @@
 #include "tests/support/rules/stand_in_screens.h"
 
 #include "framework/form/form_manager_base.h"
-#include "game/building/camera.h"
 #include "game/core/app_data.h"
+#include "game/screens/main/notice_windows.h"
 
 namespace test {
-namespace {
-
-// The camera sees the stand-ins' game view at the stand-ins' zoom.
-class StandInView final : public game::Camera::View {
- public:
-  int GameViewWidth() const override { return game::MainScreen::GameViewWidth(); }
-  int GameViewHeight() const override { return game::MainScreen::GameViewHeight(); }
-  int GetGameWidth() const override { return game::MainScreen::GetGameWidth(); }
-  int GetGameHeight() const override { return game::MainScreen::GetGameHeight(); }
-};
-
-}  // namespace
 
 StandInScreens& StandIns() {
   static StandInScreens screens;
-  static StandInView view;
-  [[maybe_unused]] static const bool viewSet = (game::Camera::SetView(&view), true);
   return screens;
 }
 
@@ -93,6 +79,10 @@ FormPtr RivalEscape() { return Make(__func__); }
 FormPtr VipChallenge(int vipId) { return Make(__func__, vipId); }
 FormPtr VipHospitality(int vipId) { return Make(__func__, vipId); }
 FormPtr VipSuccess(VipData&) { return Make(__func__); }
+FormPtr SpFloorMerchant() { return Make(__func__); }
+FormPtr AnnualReport() { return Make(__func__); }
+FormPtr NextRanking() { return Make(__func__); }
+FormPtr SaleRanking() { return Make(__func__); }
 
 }  // namespace Screens
 
@@ -106,6 +96,40 @@ bool ShowsCharacterInfo() { return false; }
 
 }  // namespace ScreenRuntime
 
+}  // namespace game
+
+namespace test {
+
+using game::StoreNotice;
+
+void StandInViewer::Show(const StoreNotice& notice) {
+  using Kind = StoreNotice::Kind;
+  if (const game::FormPtr window = game::Screens::WindowFor(notice)) {
+    game::MainScreen::Push(window);
+    return;
+  }
+  switch (notice.kind) {
+    case Kind::INFO_BAR:
+      game::MainScreen::AddInfoBar(notice.id, notice.text, notice.amount);
+      break;
+    case Kind::TUTORIAL_BAR:
+      game::MainScreen::AddTutorialBar(notice.id);
+      break;
+    case Kind::TUTORIAL_DONE:
+      game::MainScreen::DeleteInfoBar(notice.id);
+      break;
+    default:
+      break;
+  }
+}
+
+bool StandInViewer::IsOnTop() const { return game::MainScreen::IsTopForm(); }
+int StandInViewer::VisibleWidth() const { return game::MainScreen::GetGameWidth(); }
+int StandInViewer::VisibleHeight() const { return game::MainScreen::GetGameHeight(); }
+
+}  // namespace test
+
+namespace game {
 namespace MainScreen {
 
 MainScreenFields& Fields() { return StandIns().fields; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/screen_bridge.h"
+#include "game/store/store_viewer.h"
 
 namespace test {
 
@@ -23,5 +24,28 @@ struct StandInScreens {
 
 StandInScreens& StandIns();
 void ResetStandInScreens();
+
+// Stands in for the main screen as the store's viewer: it opens the stand-ins of the windows that
+// notices ask for, notes the bars as calls ("AddInfoBar 15 Market -1"), and answers from
+// `StandIns()`, as an empty screen in the main state would.
+class StandInViewer : public game::StoreViewer {
+ public:
+  void Show(const game::StoreNotice& notice) override;
+
+  game::MainState State() const override { return StandIns().state; }
+  bool ShowsAllIcons() const override { return true; }
+  bool IsOnTop() const override;
+  bool DrawsMiddleWindow() const override { return false; }
+
+  int ViewWidth() const override { return StandIns().viewWidth; }
+  int ViewHeight() const override { return StandIns().viewHeight; }
+  int VisibleWidth() const override;
+  int VisibleHeight() const override;
+  bool CheckViewArea(int, int, int, int) const override { return true; }
+  bool CheckViewAreaX(int, int) const override { return true; }
+  int SkyAlpha() const override { return StandIns().fields.skyAlpha; }
+
+  void InsertGameObject(const game::GameObject&) override {}
+};
 
 }  // namespace test

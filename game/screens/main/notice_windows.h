@@ -1,0 +1,14 @@
+#pragma once
+
+// The windows that the store's notices open. The test stand-ins for the screens make their own
+// windows behind the same factories, so this mapping is shared by the game and the tests.
+
+#include "game/core/screen_bridge.h"
+#include "game/store/store_notice.h"
+
+namespace game::Screens {
+
+// Null for a notice that opens no window.
+FormPtr WindowFor(const StoreNotice& notice);
+
+}  // namespace game::Screens
