@@ -4,6 +4,7 @@
 
 #include "framework/graphics/mesh_manager.h"
 #include "game/core/data/chip_model_data.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/shortcuts.h"
 
 namespace game::CellPainting {
@@ -50,7 +51,7 @@ bool IsPlacingModel() {
 }
 
 bool IsPlacingOverWalkways() {
-  const int modelId = MainScreen::Fields().buildId;
+  const int modelId = InHand().buildId;
   return IsPlacingModel() && modelId != ChipModelData::ID_BUILDING_STAIR &&
          modelId != ChipModelData::ID_BUILDING_ESCALATOR;
 }

@@ -8,6 +8,7 @@
 #include "game/core/data/all_data.h"
 #include "game/core/res.h"
 #include "game/core/screen_bridge.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -27,7 +28,7 @@ void Place(Tenant& cell, ChipModelData& model, Address origin, int width, int he
   if (slot == Tenant::ID_STEP) {
     cell.chip_step = &model;
     cell.chip_stepId = model.id_;
-    cell.direct = MainScreen::Fields().buildDirection_;
+    cell.direct = InHand().buildDirection_;
   } else {
     cell.chip_tenant = &model;
     cell.chip_tenantId = model.id_;
@@ -40,7 +41,7 @@ void Place(Tenant& cell, ChipModelData& model, Address origin, int width, int he
 
 // The balance gauge later shows the change since the first placement in build mode.
 void NoteBalanceBeforeBuilding(const Tenant& cell) {
-  int& placements = MainScreen::Fields().totalBuild;
+  int& placements = InHand().totalBuild;
   if (placements != 0) return;
   PlayerData& store = Store();
   store.SetTenantBalancePoint();

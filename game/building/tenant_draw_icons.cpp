@@ -6,6 +6,7 @@
 #include "framework/language/language.h"
 #include "game/building/cell_painting.h"
 #include "game/core/data/chip_model_data.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -221,7 +222,7 @@ void DrawTenantTypeIcon(Graphics& g, const Tenant& cell, Pixel at) {
 
 // Marks the shops that would form a special floor with the model being placed.
 void DrawSpFloorGuide(Graphics& g, const Tenant& cell, Pixel at) {
-  if (!IsPlacingModel() || MainScreen::Fields().buildId == -1) return;
+  if (!IsPlacingModel() || InHand().buildId == -1) return;
   if (!Store().spFloor_compatIdList.Contains(cell.chip_tenantId)) return;
   const int y = CELL_H / 2 - CommonImage(RESCOM_IMG::ICON_SPFLOOR_GUIDE).GetHeight() / 2;
   DrawSign(g, {RESCOM_IMG::ICON_SPFLOOR_GUIDE, LAYER_ICON_KIND, y}, cell, at);

@@ -7,6 +7,7 @@
 #include "game/building/cell_painting.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/chip_model_data.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/player_data.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "res/tenant.h"
@@ -87,7 +88,7 @@ void DrawBuiltCell(Graphics& g, Tenant& cell) {
   if (MainScreen::State() == MainState::MAIN && cell.tenantData && cell.flg_outOfStock) {
     g.SetBlendMode(Graphics::BLEND_COLOR, kSoldOutTint);
   }
-  const bool isInTheWay = IsPlacingOverWalkways() && MainScreen::Fields().buildId >= 0 &&
+  const bool isInTheWay = IsPlacingOverWalkways() && InHand().buildId >= 0 &&
                           cell.chip_tenantId != ChipModelData::ID_BUILDING_ROUTE;
   if (isInTheWay) g.SetRenderMode(Graphics::OP_REPL, kDimmedRatio, 0);
   cell.Draw(g, x, y);

@@ -8,6 +8,7 @@
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/core/screen_bridge.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/player_data.h"
 #include "game/store/tenant_data.h"
 
@@ -64,7 +65,7 @@ void BuildFacility(const Fixture& facility) {
 
 void BuildStair(int x, int direction) {
   ChipModelData& stair = Data::chipModelData()[ChipModelData::ID_BUILDING_STAIR];
-  MainScreen::Fields().buildDirection_ = direction;
+  InHand().buildDirection_ = direction;
   BuildAt(stair, {x, OFF_GFLOOR});
   TempNode::GetInstance().Build_step(stair, x, OFF_GFLOOR, direction);
 }

@@ -111,11 +111,8 @@ bool ShowsCharacterInfo();  // a debug switch of the pad
 // The fields of the main screen that the simulation reads or writes. `SelectForm` inherits them;
 // they are usable from its construction on.
 struct MainScreenFields {
-  int buildId = -1;         // the model being placed
-  int buildDirection_ = 0;  // of the next stair or escalator: 0 climbs to the right, 1 to the left
-  int totalBuild = 0;       // placements since the build mode was entered
-  int skyAlpha = 255;       // the evening's darkness
-  int scale_ = 50;          // zoom, in percent
+  int skyAlpha = 255;  // the evening's darkness
+  int scale_ = 50;     // zoom, in percent
   bool isShowSelectTenaneRect_ = false;
   bool showTenantInfo = false;
   int tenantInfo_cnt = 0;

@@ -3,8 +3,8 @@
 
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/clerk_skill_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/customers/character_kit.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 
@@ -132,7 +132,7 @@ void Character::Restock(Tenant& shop) {
     --clerk_monthly_stock;
     Trace("Add stock to ", shop.Model().name_, " ", data.stock, " / ", full);
   }
-  if (std::exchange(shop.flg_outOfStock, false)) MainScreen::UpdateStaticRender();
+  if (std::exchange(shop.flg_outOfStock, false)) Tell::BuildingChanged();
 }
 
 void Character::Proc_clerkActEnd(Tenant* shop) {

@@ -2,9 +2,9 @@
 
 #include "game/core/data/area_data.h"
 #include "game/core/data/clerk_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/customers/character_kit.h"
 #include "game/store/save_fields.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 
@@ -110,7 +110,7 @@ void CharacterManager::DrawCharacter(Graphics& g) {
   for (Character& person : chara_) {
     if (!person.flg_exist) continue;
     const auto [x, y] = person.disp_pos;
-    if (MainScreen::CheckViewArea(x, y, 0, 0)) person.Draw(g, x, y);
+    if (StoreViewer::Current().CheckViewArea(x, y, 0, 0)) person.Draw(g, x, y);
   }
 }
 

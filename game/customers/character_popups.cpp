@@ -2,6 +2,7 @@
 
 #include "game/building/cell_painting.h"
 #include "game/customers/character_kit.h"
+#include "game/store/store_viewer.h"
 #include "res/com.h"
 #include "res/gauge.h"
 
@@ -33,7 +34,7 @@ Pixel Centred(int imageId, int x, int y) {
 void DrawIcons(Graphics& g, const Character& customer) {
   constexpr Pixel kAnchor{7, 15};
   for (const EffectObj& icon : customer.ef_tenantItem) {
-    if (!icon.flg_exist || icon.GetWait() >= 1 || !MainScreen::isShowAllIconState()) continue;
+    if (!icon.flg_exist || icon.GetWait() >= 1 || !StoreViewer::Current().ShowsAllIcons()) continue;
     const EffectObj::IconCell cell = EffectObj::GetEffectParam(icon.img_id, icon.ef_id);
     const Pixel at = Camera::ConvertScreenToCamera(icon.START_POS);
     const int moved = icon.pos.y / EffectObj::UNITS_PER_PIXEL;
@@ -138,9 +139,10 @@ void DrawQualityLevelUp(Graphics& g, const Character& customer, Pixel at) {
 }
 
 bool ScreenShowsBalloons() {
-  const MainState state = MainScreen::State();
-  return (state == MainState::MAIN || state == MainState::CAPTURE) && MainScreen::IsTopForm() &&
-         !MainScreen::Ch_DrawMiddleWindow() && !App().IsPriorityPerformance();
+  const MainState state = StoreViewer::Current().State();
+  return (state == MainState::MAIN || state == MainState::CAPTURE) &&
+         StoreViewer::Current().IsOnTop() && !StoreViewer::Current().DrawsMiddleWindow() &&
+         !App().IsPriorityPerformance();
 }
 
 }  // namespace

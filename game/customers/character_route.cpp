@@ -1,8 +1,8 @@
 // Turning a planned route into commands, and waiting when there is none.
 
 #include "game/core/data/talk_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/customers/character_kit.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 
@@ -116,7 +116,7 @@ void Character::Move_imPossibleGround(Address cell) {
   } else {
     SayOneOf(BalloonData::FLG_CANNOT_MOVE, AppData::Random);
     if (FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_NONROUTE_GROUND)) {
-      MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_NONROUTE);
+      Tell::Talk(TalkData::TALK_MSG_ID_INIT_NONROUTE);
     }
   }
 }

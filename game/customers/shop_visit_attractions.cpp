@@ -3,6 +3,7 @@
 #include "game/building/cell_painting.h"
 #include "game/customers/character_kit.h"
 #include "game/customers/shop_visit.h"
+#include "game/store/store_viewer.h"
 #include "res/chara.h"
 
 namespace game {
@@ -98,7 +99,7 @@ bool ShopVisit::OpensDoor() {
   if (!customer_.MoveToGoalPos()) return false;
   if (Model().id_ == ChipModelData::ID_BUILDING_O2CAPSULE &&
       FirstTime(Shop().flag_, TenantData::FLG_INOUT)) {
-    MainScreen::UpdateStaticRender();
+    Tell::BuildingChanged();
   }
   cell_.door_open_anim[customer_.useSpace_id] = true;
   return ++ticks_ >= TenantData::MAXTIME_OPEN_CLOSE_DOOR;
@@ -112,7 +113,7 @@ bool ShopVisit::ClosesDoor() {
   if (ticks_ < TenantData::MAXTIME_OPEN_CLOSE_DOOR) return false;
   if (Shop().Check(TenantData::FLG_INOUT)) {
     Shop().flag_ &= ~TenantData::FLG_INOUT;
-    MainScreen::UpdateStaticRender();
+    Tell::BuildingChanged();
   }
   return true;
 }

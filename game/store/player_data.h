@@ -143,6 +143,7 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   void AddReportMonthPlus(int value, int category, bool countsAsBenefit);
   void AddReportMonthMinus(int value, int category, bool countsAsBenefit);
   int GetMonthIncome(int category, int monthsAgo = 0) const;  // at most twelve months ago
+  int GetMonthProfit(int month) const;                        // of this year, over all categories
   bool Ch_SalesBonus() const;
   int GetSaleBonusLvUp() const;
   void GetSalesBonusReward();
@@ -208,6 +209,10 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   // measure among the symbols that the ranking step allows. Hearts are measured only for
   // entertainment. Throws when a reel has nothing to draw.
   void DrawNextRankingCondition();
+  // The half-year's result has been shown and its prize handed over: a first place climbs a step
+  // of the ladder, while it has shops to win, and counts as a win. Then the next condition is
+  // drawn.
+  void CloseSaleRanking();
   int GetCurrentRankingConditionValue() const;
   int GetRequireRankingConditionValue() const;
   String GetCurrentConditionTotalText() const;

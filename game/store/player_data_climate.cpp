@@ -5,9 +5,9 @@
 
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -71,7 +71,7 @@ void AnnounceFirstBadTimes(PlayerData& store) {
   const int level = store.GetBusinessLevel();
   if (level == PlayerData::BUSINESS_LOW &&
       FirstTime(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_BADTIME)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_BADTIME);
+    Tell::Talk(TalkData::TALK_MSG_ID_INIT_BADTIME);
   }
   if (level == PlayerData::BUSINESS_WORST &&
       FirstTime(store.flg_eventAct3, PlayerData::EVENT_ACT3_INIT_BADBUSINESS)) {
@@ -103,9 +103,9 @@ void PayForAdvertisements(PlayerData& store, int cost, int points) {
   store.AddReportMonthMinus(cost, PlayerData::REPORT_ELSE, false);
   const int percent = Util::RateConvert(points, 0, store.GetFeverPoint(), 0, 100, true);
   if (percent != 0) {
-    MainScreen::AddInfoBar(PopupData::ID_AD_ADD_POPULAR, String::ValueOf(percent));
+    Tell::InfoBar(PopupData::ID_AD_ADD_POPULAR, String::ValueOf(percent));
   } else if (FirstTime(store.flg_eventAct2, PlayerData::EVENT_ACT2_ADVER0)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_ADVER0);
+    Tell::Talk(TalkData::TALK_MSG_ID_ADVER0);
   }
 }
 
@@ -172,7 +172,7 @@ void PlayerData::SetNowWeather() {
   Log::Info(String("NOW WEATHER [ ") + next_weather + " ]");
   now_weather = next_weather;
   if (now_weather == WEATHER_RAIN && FirstTime(flg_eventAct, EVENT_ACT_INIT_RAIN)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_RAIN);
+    Tell::Talk(TalkData::TALK_MSG_ID_INIT_RAIN);
   }
 }
 

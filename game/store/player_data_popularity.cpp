@@ -10,9 +10,9 @@
 #include "framework/media/sound_player.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -61,9 +61,9 @@ void StartFever(PlayerData& store) {
   PlayerData::fever_cnt = 0;
   store.flg_play_mae_bgm = true;
   if (FirstTime(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_FEVER)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_FEVER, StoreName());
+    Tell::Talk(TalkData::TALK_MSG_ID_INIT_FEVER, StoreName());
   } else {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_FEVER);
+    Tell::Talk(TalkData::TALK_MSG_ID_FEVER);
   }
   if (FirstTime(store.flg_eventAct3, PlayerData::EVENT_ACT3_INIT_FEVER)) {
     ScriptEvent::ExecEvent(EventData::EVENT_FEVER, StoreName());
@@ -141,7 +141,7 @@ void PlayerData::UpdateFever() {
   fever_cnt = 0;
   depart_popularPoint = GetInitDepartPopularPoint();
   ++total_fever;
-  MainScreen::AddInfoBar(PopupData::ID_FEVER_END);
+  Tell::InfoBar(PopupData::ID_FEVER_END);
   App().PlayBgm(AppData::RESSOUND_BGM_MAIN_NORMAL);
 }
 

@@ -8,6 +8,7 @@
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 #include "game/store/vip_manager.h"
 
 namespace game {
@@ -57,9 +58,9 @@ void RestockSpecialShop(PlayerData& store, FormBase& opener) {
 
 void AnnounceNewOffers(const PlayerData& store) {
   if (store.menu_find[MenuData::ID_AD]) {
-    MainScreen::AddInfoBar(PopupData::ID_NEW_AD, String::ValueOf(store.GetTotalNewAd()));
+    Tell::InfoBar(PopupData::ID_NEW_AD, String::ValueOf(store.GetTotalNewAd()));
   }
-  if (store.menu_find[MenuData::ID_GORRAX]) MainScreen::AddInfoBar(PopupData::ID_GORRAX_ADD_SIZE);
+  if (store.menu_find[MenuData::ID_GORRAX]) Tell::InfoBar(PopupData::ID_GORRAX_ADD_SIZE);
 }
 
 }  // namespace

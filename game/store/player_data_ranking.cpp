@@ -1,6 +1,7 @@
 // The half-year ranking: which shops count, what they achieved, and the place that this earns.
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "framework/base/log.h"
@@ -10,6 +11,7 @@
 #include "game/core/data/all_data.h"
 #include "game/core/util.h"
 #include "game/store/player_data.h"
+#include "game/store/ranking_ladder.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -144,6 +146,15 @@ int DrawSymbol(int reel, int rankingStep, int excluded = kNoCondition) {
 }
 
 }  // namespace
+
+void PlayerData::CloseSaleRanking() {
+  if (BandOfPlace(now_departRank) == RankingBand::FIRST) {
+    if (!HasWonEveryRankingShop()) ++ranking_step;
+    Log::Info(String("NOW SALE RANKING LV: ") + ranking_step);
+    if (saleRankWin_cnt < std::numeric_limits<int>::max()) ++saleRankWin_cnt;
+  }
+  DrawNextRankingCondition();
+}
 
 void PlayerData::DrawNextRankingCondition() {
   ResetTenantQualifyFlag();

@@ -3,8 +3,8 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/sales_bonus_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/player_data.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -32,6 +32,11 @@ int PlayerData::GetMonthIncome(int category, int monthsAgo) const {
   return player_income[LAST_YEAR][category][month + CElapsedTime::MONTHS][INCOME];
 }
 
+int PlayerData::GetMonthProfit(int month) const {
+  const auto& totals = player_income[THIS_YEAR][REPORT_BENEFIT][month];
+  return totals[INCOME] - totals[EXPENSE];
+}
+
 bool PlayerData::Ch_SalesBonus() const { return GetSaleBonusLvUp() > 0; }
 
 int PlayerData::GetSaleBonusLvUp() const {
@@ -54,7 +59,7 @@ void PlayerData::GetSalesBonusReward() {
     if (rewards.HasIndex(rung.reward_type_)) rewards[rung.reward_type_] += rung.reward_value_;
   }
   for (int type = 0; type < rewards.Length(); ++type) {
-    if (rewards[type] > 0) MainScreen::AddInfoBar(kNoticeByRewardType[type], "", rewards[type]);
+    if (rewards[type] > 0) Tell::InfoBar(kNoticeByRewardType[type], "", rewards[type]);
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -60,7 +60,7 @@ void GrantNewModel(PlayerData& store, ChipModelData& model, int copies) {
 }
 
 void AnnounceMenu(int menuId) {
-  MainScreen::AddInfoBar(PopupData::ID_UNLOCK_MENU, Data::menuData()[menuId].titleName_);
+  Tell::InfoBar(PopupData::ID_UNLOCK_MENU, Data::menuData()[menuId].titleName_);
 }
 
 bool CarriesOver(const ChipModelData& model) {
@@ -138,7 +138,7 @@ void PlayerData::UnlockMenu(int menuId, bool popup) {
     menu_find[MenuData::ID_ACTION] = true;
     if (popup) AnnounceMenu(MenuData::ID_ACTION);
   }
-  if (menuId == MenuData::ID_MERCHANT) MainScreen::Push(Screens::MerchantShop());
+  if (menuId == MenuData::ID_MERCHANT) Tell::Window(StoreNotice::Kind::MERCHANT_SHOP);
   menu_find[menuId] = true;
   if (popup) AnnounceMenu(menuId);
   SetMenuNewFlag(menuId);

@@ -5,10 +5,10 @@
 #include "framework/base/log.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "game/store/vip_manager.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -39,15 +39,15 @@ void CountDownRankReminder(PlayerData& store, int elapsed) {
   if (store.nextRank_cnt >= 1) return;
   store.flg_nextRankWatch = true;
   store.nextRank_cnt = 0;
-  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_REACH_RANK);
-  MainScreen::Push(Screens::RankUp(Screens::RANKUP_REMINDER));
+  Tell::Talk(TalkData::TALK_MSG_ID_REACH_RANK);
+  Tell::Window(StoreNotice::Kind::RANK_UP, RANKUP_REMINDER);
 }
 
 void AnnounceWeather(int weather) {
   if (weather == PlayerData::WEATHER_SNOW) {
-    MainScreen::AddInfoBar(PopupData::ID_SNOW_1 + AppData::Random(kSnowNotices));
+    Tell::InfoBar(PopupData::ID_SNOW_1 + AppData::Random(kSnowNotices));
   } else if (weather == PlayerData::WEATHER_RAIN) {
-    MainScreen::AddInfoBar(PopupData::ID_RAIN_1 + AppData::Random(kRainNotices));
+    Tell::InfoBar(PopupData::ID_RAIN_1 + AppData::Random(kRainNotices));
   }
 }
 
@@ -77,7 +77,7 @@ void PaySalaries(PlayerData& store) {
 void AnnounceRunningCosts(const PlayerData& store, int month) {
   const auto& benefit = store.player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_BENEFIT];
   const int costs = benefit[month][PlayerData::EXPENSE];
-  MainScreen::AddInfoBar(PopupData::ID_MONTHLY_UPKEEP, String("<co=ff0000>") + costs + "</co>");
+  Tell::InfoBar(PopupData::ID_MONTHLY_UPKEEP, String("<co=ff0000>") + costs + "</co>");
 }
 
 void PushFront(Months& history, int newest) {
@@ -92,11 +92,11 @@ void RecordMonthEndTotals(PlayerData& store) {
 }
 
 void HoldSaleBattle(PlayerData& store, const SaleBattle& battle) {
-  MainScreen::ShowTalk(battle.talk);
+  Tell::Talk(battle.talk);
   store.Cal_departSalePoint(PlayerData::SALEPID_MONTH);
   store.flg_showSaleBattleGauge = false;
-  MainScreen::Push(Screens::SaleBattleResult());
-  MainScreen::AddInfoBar(battle.notice);
+  Tell::Window(StoreNotice::Kind::SALE_BATTLE_RESULT);
+  Tell::InfoBar(battle.notice);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void PlayerData::Update_chEvent() {
 void PlayerData::Update_chEventNext() {
   if (ChReturnHour() || !ChReturnHour(Calendar().GetWeek(), Calendar().GetTickOfWeek() + 1)) return;
   App().PlaySe(AppData::RESSOUND_SE_CHIME_MP);
-  MainScreen::AddInfoBar(PopupData::ID_DEPART_CLOSE);
+  Tell::InfoBar(PopupData::ID_DEPART_CLOSE);
 }
 
 void PlayerData::Update_ef() {
@@ -186,8 +186,7 @@ void PlayerData::Ch_SaleBattle(int nowMonth) {
     if (monthsLeft == 0) {
       HoldSaleBattle(*this, battle);
     } else if (monthsLeft == 1 || monthsLeft == 2) {
-      MainScreen::AddInfoBar(monthsLeft == 1 ? PopupData::ID_NEXT_MONTH_SALE
-                                             : PopupData::ID_PREPARE_SALE);
+      Tell::InfoBar(monthsLeft == 1 ? PopupData::ID_NEXT_MONTH_SALE : PopupData::ID_PREPARE_SALE);
       flg_showSaleBattleGauge = true;
     } else if (nowMonth == battle.month % CElapsedTime::MONTHS + 1) {
       saleBattleResult = false;  // a win draws crowds for one month

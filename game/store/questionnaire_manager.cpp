@@ -8,6 +8,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/store/appear_conditions.h"
 #include "game/store/script_event.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
 
@@ -142,7 +143,7 @@ void QuestionnaireManager::CheckNewQuestionnaire(bool showInfoBar) {
     ++appeared;
   }
   if (appeared > 0 && showInfoBar)
-    MainScreen::AddInfoBar(PopupData::ID_NEW_QUEST, String::ValueOf(appeared));
+    Tell::InfoBar(PopupData::ID_NEW_QUEST, String::ValueOf(appeared));
 }
 
 void QuestionnaireManager::CheckCompleteQuestionnaire(bool showInfoBar) {
@@ -158,7 +159,7 @@ void QuestionnaireManager::CheckCompleteQuestionnaire(bool showInfoBar) {
   Log::Info(String("Total new complete quest  : ") + completed);
   if (completed == 0) return;
   CreateUnFinishQuestionnaireList();
-  if (showInfoBar) MainScreen::AddInfoBar(PopupData::ID_COMPLETE_QUEST, String::ValueOf(completed));
+  if (showInfoBar) Tell::InfoBar(PopupData::ID_COMPLETE_QUEST, String::ValueOf(completed));
 }
 
 void QuestionnaireManager::CreateUnFinishQuestionnaireList() {

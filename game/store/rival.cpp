@@ -4,10 +4,10 @@
 
 #include "framework/language/language.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/save_fields.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -123,9 +123,9 @@ void Rival::Appear() {
   DecideName();
   SetRivalParam();
   exist_month = 0;
-  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_RIVALAPPEAR1);
-  MainScreen::Push(Screens::RivalInfo(true));
-  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_RIVALAPPEAR2);
+  Tell::Talk(TalkData::TALK_MSG_ID_RIVALAPPEAR1);
+  Tell::Window(StoreNotice::Kind::RIVAL_APPEARED);
+  Tell::Talk(TalkData::TALK_MSG_ID_RIVALAPPEAR2);
   mode_ = MODE_EXIST;
 }
 
@@ -171,9 +171,9 @@ void Rival::Escape() {
   hp_ = maxHP_ = 0;
   quality_ = topic_ = income_ = 0;
   exist_month = 0;
-  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_RIVALESCAPE1);
-  MainScreen::Push(Screens::RivalEscape());
-  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_RIVALESCAPE2);
+  Tell::Talk(TalkData::TALK_MSG_ID_RIVALESCAPE1);
+  Tell::Window(StoreNotice::Kind::RIVAL_ESCAPED);
+  Tell::Talk(TalkData::TALK_MSG_ID_RIVALESCAPE2);
   ScriptEvent::ExecEvent();
   BringCustomersBack();
 }

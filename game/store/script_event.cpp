@@ -6,6 +6,8 @@
 #include "game/store/delay_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
+#include "game/store/simulation.h"
+#include "game/store/store_viewer.h"
 
 namespace game::ScriptEvent {
 namespace {
@@ -22,9 +24,9 @@ void AdvanceTutorial(TutorialData& hint) {
   if (hint.tutorialState_ == TutorialData::EXCUTING) {
     if (CheckTerm(hint.endScript_)) hint.tutorialState_ = TutorialData::COMPLETE;
   } else if (CheckTerm(hint.startScript_)) {
-    MainScreen::EventCheck();
+    Simulation::GetInstance().RequestEventScan();
     hint.tutorialState_ = TutorialData::EXCUTING;
-    MainScreen::AddTutorialBar(hint.id_);
+    Tell::TutorialBar(hint.id_);
   }
 }
 
@@ -34,7 +36,7 @@ void AdvanceTutorials() {
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ == TutorialData::COMPLETE) {
-      MainScreen::DeleteInfoBar(hint.id_);
+      Tell::TutorialDone(hint.id_);
       ++completed;
     } else {
       AdvanceTutorial(hint);
@@ -105,9 +107,9 @@ void FirstExecuteEvent(int id, bool delay, int cameraX, int cameraY) {
   if (!delay) {
     ExecEvent(id);
   } else if (cameraX == -1 && cameraY == -1) {
-    MainScreen::AddStackEvent(id);
+    Simulation::GetInstance().StackEvent(id);
   } else {
-    MainScreen::AddStackEvent(id, cameraX, cameraY);
+    Simulation::GetInstance().StackEvent(id, Address{cameraX, cameraY});
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
@@ -10,6 +9,7 @@
 #include "game/store/script_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game::ScriptEvent {
 namespace {
@@ -28,7 +28,8 @@ Script::Line WithReferencesResolved(const Script::Line& command, const Array<int
     const int index = command[i] - kFirstReference;
     if (!argi.HasIndex(index)) {
       const String fault = String("missing script argument ") + index + "/" + argi.Length();
-      if (Config::DEBUG) Dialog::Show(Dialog::DIALOG_ERROR, "ｴﾗｰ", fault);
+      if (Config::DEBUG)
+        StoreViewer::Current().Show({.kind = StoreNotice::Kind::SCRIPT_FAULT, .text = fault});
       throw Script::MalformedLine(command, fault);
     }
     resolved[i] = argi[index];

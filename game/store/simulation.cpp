@@ -27,15 +27,9 @@ constexpr int kMerchantWeek = 1;
 
 using Kind = StoreNotice::Kind;
 
-void ShowTalk(StoreViewer& viewer, int talkId, const String& args = String()) {
-  viewer.Show({.kind = Kind::TALK, .id = talkId, .text = args});
-}
+void ShowRankUp(RankUpMode mode) { Tell::Window(Kind::RANK_UP, mode); }
 
-void ShowRankUp(StoreViewer& viewer, RankUpMode mode) {
-  viewer.Show({.kind = Kind::RANK_UP, .id = mode});
-}
-
-void OfferRankUp(StoreViewer& viewer) {
+void OfferRankUp() {
   PlayerData& store = Store();
   const int month = Calendar().GetMonth();
   if (month == 0) {
@@ -45,8 +39,8 @@ void OfferRankUp(StoreViewer& viewer) {
   }
   if (store.depart_lv == AppData::MAX_STAR) return;
   if (!std::ranges::all_of(store.flg_rup, std::identity())) return;
-  ShowTalk(viewer, TalkData::TALK_MSG_ID_CAN_RANKUP, StoreName());
-  ShowRankUp(viewer, RANKUP_APPLY);
+  Tell::Talk(TalkData::TALK_MSG_ID_CAN_RANKUP, StoreName());
+  ShowRankUp(RANKUP_APPLY);
 }
 
 // Customers who found no way on are sent home.
@@ -60,13 +54,13 @@ void RemoveStuckCustomers() {
   }
 }
 
-void IntroduceRanks(StoreViewer& viewer) {
+void IntroduceRanks() {
   PlayerData& store = Store();
   if (Calendar().GetYear() != kFirstYear || Calendar().GetMonth() != kRankIntroductionMonth) return;
   if (!FirstTime(store.flg_eventAct2, PlayerData::EVENT_ACT2_GO_1STAR)) return;
-  ShowTalk(viewer, TalkData::TALK_MSG_ID_GO_1STAR);
-  ShowRankUp(viewer, RANKUP_INTRODUCTION);
-  ShowTalk(viewer, TalkData::TALK_MSG_ID_GO_1STAR2);
+  Tell::Talk(TalkData::TALK_MSG_ID_GO_1STAR);
+  ShowRankUp(RANKUP_INTRODUCTION);
+  Tell::Talk(TalkData::TALK_MSG_ID_GO_1STAR2);
   store.flg_nextRankWatch = true;
   store.nextRank_cnt = 0;
 }
@@ -80,6 +74,8 @@ bool IsSpFloorOnOffer() {
 }
 
 }  // namespace
+
+ModelInHand& InHand() { return Simulation::GetInstance().inHand(); }
 
 bool Simulation::Step() {
   StoreViewer& viewer = StoreViewer::Current();
@@ -125,51 +121,51 @@ void Simulation::ProgressTime(StoreViewer& viewer) {
   Store().Update_chEvent();
   Rival::GetInstance().Update(CElapsedTime::FRAME_TIME);
   if (calendar.isUpdateYear()) Store().Update_year();
-  if (calendar.isUpdateMonth()) StartMonth(viewer);
+  if (calendar.isUpdateMonth()) StartMonth();
   viewer.OfferReportWindow();
-  if (calendar.isUpdateWeek()) StartWeek(viewer);
-  CheckAnnualReport(viewer);
-  CheckRankingReport(viewer);
+  if (calendar.isUpdateWeek()) StartWeek();
+  CheckAnnualReport();
+  CheckRankingReport();
   Store().Update_chEventNext();
 }
 
-void Simulation::StartMonth(StoreViewer& viewer) {
+void Simulation::StartMonth() {
   Log::Info(" >>>>> [ UPDATE MONTH !! ]");
   Store().Update_month();
   Store().flg_initMiddleWindow = false;
-  OfferRankUp(viewer);
+  OfferRankUp();
   Rival::GetInstance().Update_month();
   RemoveStuckCustomers();
-  viewer.Show({.kind = Kind::MONTH_BEGAN});
-  IntroduceRanks(viewer);
+  Tell::Window(Kind::MONTH_BEGAN);
+  IntroduceRanks();
 }
 
 // From the second year on, the merchant of special floors calls in the first week of the year.
-void Simulation::StartWeek(StoreViewer& viewer) {
+void Simulation::StartWeek() {
   Store().Update_week();
   const CElapsedTime& calendar = Calendar();
   const bool merchantCalls = calendar.GetYear() > kFirstYear && calendar.GetMonth() == 0 &&
                              calendar.GetWeek() == kMerchantWeek;
-  if (merchantCalls && IsSpFloorOnOffer()) viewer.Show({.kind = Kind::SP_FLOOR_MERCHANT});
+  if (merchantCalls && IsSpFloorOnOffer()) Tell::Window(Kind::SP_FLOOR_MERCHANT);
 }
 
-void Simulation::CheckAnnualReport(StoreViewer& viewer) {
+void Simulation::CheckAnnualReport() {
   if (!PlayerData::ChAnnualReport() || std::exchange(Store().flg_initAnnualReport, true)) return;
   ScriptEvent::ExecEvent(EventData::EVENT_ANNUAL_REPORT, StoreName());
-  viewer.Show({.kind = Kind::ANNUAL_REPORT});
+  Tell::Window(Kind::ANNUAL_REPORT);
 }
 
 // The first time there is no result yet, only the draw of the first condition.
-void Simulation::CheckRankingReport(StoreViewer& viewer) {
+void Simulation::CheckRankingReport() {
   PlayerData& store = Store();
   if (!PlayerData::ChRankingReport() || std::exchange(store.flg_initRankingReport, true)) return;
   if (store.ranking_step == 0 && FirstTime(store.flg_game, PlayerData::GAME_SHOW_RANKING)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_SALE_RANKING, StoreName());
     store.DrawNextRankingCondition();
-    viewer.Show({.kind = Kind::NEXT_RANKING});
+    Tell::Window(Kind::NEXT_RANKING);
   } else {
     ScriptEvent::ExecEvent(EventData::EVENT_SALE_RANKING, store.GetCurrentConditionTotalText());
-    viewer.Show({.kind = Kind::SALE_RANKING});
+    Tell::Window(Kind::SALE_RANKING);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/building/address.h"
 #include "game/core/singleton.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/store_viewer.h"
 
 namespace game {
@@ -38,18 +39,28 @@ class Simulation : public Singleton<Simulation> {
   // True once after each week's start: the week is to be saved.
   bool TakeAutomaticSave();
 
+  // The month's report on screen has reached a page at which a rule falls due: its animation keeps
+  // the time, and the rules are the store's. At the totals the bonus of the month's sales is
+  // announced: true when there is one. At the graph it is paid, and a best month is recorded.
+  // A closing sale window counts for the store's reputation.
+  static bool ReportReachedTotals();
+  static void ReportReachedGraph();
+  static void ReportClosed();
+
   // An event is stacked once.
   void StackEvent(int eventId, std::optional<Address> camera = {});
   const std::vector<StackedEvent>& StackedEvents() const { return stackedEvents_; }
+
+  ModelInHand& inHand() { return inHand_; }
 
  private:
   bool AdvanceCalendar();
   static void TickStore();
   void ProgressTime(StoreViewer& viewer);
-  void StartWeek(StoreViewer& viewer);
-  static void StartMonth(StoreViewer& viewer);
-  static void CheckAnnualReport(StoreViewer& viewer);
-  static void CheckRankingReport(StoreViewer& viewer);
+  static void StartWeek();
+  static void StartMonth();
+  static void CheckAnnualReport();
+  static void CheckRankingReport();
   bool RunEvents();
   static void CheckClosingTime();
 
@@ -57,6 +68,7 @@ class Simulation : public Singleton<Simulation> {
   bool eventScanDue_ = false;
   bool automaticSaveDue_ = false;
   std::vector<StackedEvent> stackedEvents_;
+  ModelInHand inHand_;
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ struct StoreNotice {
     INFO_BAR,       // `id` is the popup, `text` its argument; a reward's `amount`, or -1
     TUTORIAL_BAR,   // `id` is the tutorial that has started
     TUTORIAL_DONE,  // `id` is the tutorial whose bar goes
+    // A fault in an event's script, shown to developers before the script stops; `text` says what.
+    SCRIPT_FAULT,
     // The picture of the building, which the screen keeps from frame to frame, is out of date.
     MONTH_BEGAN,
     BUILDING_CHANGED,

@@ -29,6 +29,35 @@ ViewerRegistration::~ViewerRegistration() {
   if (mine != registered.end()) registered.erase(mine);
 }
 
+namespace Tell {
+
+using Kind = StoreNotice::Kind;
+
+void Talk(int talkId, const String& args) {
+  StoreViewer::Current().Show({.kind = Kind::TALK, .id = talkId, .text = args});
+}
+
+void Window(StoreNotice::Kind kind, int id) {
+  StoreViewer::Current().Show({.kind = kind, .id = id});
+}
+
+void InfoBar(int popupId, const String& text, int amount) {
+  StoreViewer::Current().Show(
+      {.kind = Kind::INFO_BAR, .id = popupId, .text = text, .amount = amount});
+}
+
+void TutorialBar(int tutorialId) {
+  StoreViewer::Current().Show({.kind = Kind::TUTORIAL_BAR, .id = tutorialId});
+}
+
+void TutorialDone(int tutorialId) {
+  StoreViewer::Current().Show({.kind = Kind::TUTORIAL_DONE, .id = tutorialId});
+}
+
+void BuildingChanged() { StoreViewer::Current().Show({.kind = Kind::BUILDING_CHANGED}); }
+
+}  // namespace Tell
+
 int QuietViewer::VisibleWidth() const { return ViewWidth() * kPercent / kScale; }
 int QuietViewer::VisibleHeight() const { return ViewHeight() * kPercent / kScale; }
 

@@ -66,6 +66,18 @@ class ViewerRegistration {
   StoreViewer* viewer_ = nullptr;
 };
 
+// Short ways for the store's rules to tell the current viewer.
+namespace Tell {
+
+void Talk(int talkId, const String& args = String());
+void Window(StoreNotice::Kind kind, int id = -1);  // a window that needs at most an id
+void InfoBar(int popupId, const String& text = "", int amount = StoreNotice::kNoAmount);
+void TutorialBar(int tutorialId);
+void TutorialDone(int tutorialId);
+void BuildingChanged();
+
+}  // namespace Tell
+
 // A store with no screen: in the main state, covered by nothing, seen whole at the default zoom.
 class QuietViewer final : public StoreViewer {
  public:

@@ -10,6 +10,7 @@
 #include "game/customers/character_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -65,7 +66,7 @@ void LowerShutter(Tenant& cell) {
   if (cell.cnt_shutter <= 0) {
     cell.cnt_shutterFukidashi = (cell.cnt_shutterFukidashi + 1) % std::numeric_limits<int>::max();
   } else if (--cell.cnt_shutter == 0) {
-    MainScreen::UpdateStaticRender();
+    Tell::BuildingChanged();
   }
 }
 
@@ -147,7 +148,7 @@ void TenantData::UpdateSale() {
     saleId_ = -1;
     SetParamData();
     SpFloorData::SetFacilityBonus(parent->floor, false);
-    MainScreen::UpdateStaticRender();
+    Tell::BuildingChanged();
   }
 }
 
@@ -164,7 +165,7 @@ void TenantData::Update_month() {
   if (HasBonus(*this)) CountDownBonusWindow();
   if (sale_duration_cnt > 0) SetParamData();  // the season may have turned
   flag_ &= ~FLG_CHECK_PROFIT;
-  MainScreen::UpdateStaticRender();
+  Tell::BuildingChanged();
 }
 
 void TenantData::ReleaseUsers() {

@@ -4,9 +4,9 @@
 
 #include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/core/util.h"
 #include "game/store/floor_bonus.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/player_data.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -76,7 +76,7 @@ bool WasJustBuiltAsFirstOnItsFloor(const TenantData& facility) {
   const auto isAlike = [&](const TenantDataPtr& shop) {
     return shop->parent->floor == origin.floor && shop->parent->chip_tenant == origin.chip_tenant;
   };
-  return facility.Model().id_ == MainScreen::Fields().buildId &&
+  return facility.Model().id_ == InHand().buildId &&
          std::ranges::count_if(PlayerData::GetInstance().tenantData_v, isAlike) == 1;
 }
 

@@ -1,5 +1,6 @@
 #include "game/vehicles/ship.h"
 
+#include "game/store/store_viewer.h"
 #include "game/vehicles/vehicle_kit.h"
 
 namespace game {
@@ -92,7 +93,7 @@ void Ship::Sail() {
 }
 
 void Ship::MarkPier(bool inUse) {
-  if (std::exchange(StopCell().flg_use_tenant, inUse) != inUse) MainScreen::UpdateStaticRender();
+  if (std::exchange(StopCell().flg_use_tenant, inUse) != inUse) Tell::BuildingChanged();
 }
 
 void Ship::Draw(Graphics& g, int /*tick*/) {

@@ -2,6 +2,7 @@
 
 #include "game/core/data/area_data.h"
 #include "game/core/resource_manager_extension.h"
+#include "game/store/store_viewer.h"
 #include "game/vehicles/vehicle_kit.h"
 
 namespace game {
@@ -94,13 +95,14 @@ void Vehicle::Depart() {
 void Vehicle::Vanish(float x) {
   pos.x_ = x;
   mode = VEHICLE_MODE_STANDBY;
-  MainScreen::UpdateStaticRender();
+  Tell::BuildingChanged();
 }
 
 bool Vehicle::IsOutAndInView(const Bounds& bounds) const {
   return mode != VEHICLE_MODE_STANDBY && dispPos.x + bounds.right >= 0 &&
-         dispPos.x + bounds.left <= MainScreen::GetGameWidth() && dispPos.y + bounds.bottom >= 0 &&
-         dispPos.y + bounds.top <= MainScreen::GetGameHeight();
+         dispPos.x + bounds.left <= StoreViewer::Current().VisibleWidth() &&
+         dispPos.y + bounds.bottom >= 0 &&
+         dispPos.y + bounds.top <= StoreViewer::Current().VisibleHeight();
 }
 
 void Vehicle::DrawBody(Graphics& g, Pixel at, int seb, int image) const {

@@ -12,7 +12,6 @@
 #include "game/core/app_data.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/res.h"
-#include "game/core/screen_bridge.h"
 #include "game/core/util.h"
 #include "game/customers/character_manager.h"
 #include "game/store/save_fields.h"

@@ -53,6 +53,7 @@ struct Event {
     Composition,  // the input method's text in progress
     // The rest concern the window itself, and are no input.
     Resize,
+    Exposed,  // what the window showed was lost, say under another window
     FocusGained,
     FocusLost,
     Minimized,

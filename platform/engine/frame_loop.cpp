@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/gpu.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen_copy.h"
 #include "platform/engine/window.h"
@@ -123,6 +124,9 @@ void FrameLoop::DispatchWindowEvent(const Event& event) {
   switch (event.type) {
     case Event::Type::Resize:
       listener_.HandleResize();
+      break;
+    case Event::Type::Exposed:
+      GetGpu().ForgetShownFrame();
       break;
     case Event::Type::FocusGained:
     case Event::Type::FocusLost:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/gl_texture.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
+#include "platform/engine/held_frame_gpu.h"
 
 namespace platform {
 namespace {
@@ -34,7 +36,10 @@ std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, cons
 
 class GlGpu final : public BasicGpu {
  public:
-  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext);
+  // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
+  // still be given the old ones.
+  GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
+        std::function<void()> beforeUpload);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -70,8 +75,10 @@ class GlGpu final : public BasicGpu {
                        const PixelRect& reach);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
-  bool CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
-                    bool depthWasClear) const;
+  void WriteClear(const Color& color, const PixelRect& area);
+  std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
+                                       bool depthWasClear) const;
+  void WriteClearAround(const std::optional<PixelRect>& paintedOver);
   bool KeepsClip(const DrawCall& call, const GlBatch::Settings& settings);
   void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
@@ -96,10 +103,12 @@ class GlGpu final : public BasicGpu {
   std::optional<PixelRect> drawArea_;
 };
 
-GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext)
+GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
+             std::function<void()> beforeUpload)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
-      pool_(std::make_shared<GlTexturePool>([this] {
+      pool_(std::make_shared<GlTexturePool>([this, beforeUpload = std::move(beforeUpload)] {
+        if (beforeUpload) beforeUpload();
         WritePendingClear();
         batch_.Submit();
       })) {
@@ -189,15 +198,18 @@ void GlGpu::Clear(const ClearRequest& request) {
 void GlGpu::WritePendingClear() {
   const std::optional<Color> color = std::exchange(pendingClear_, std::nullopt);
   if (!color) return;
-  batch_.Submit();
   const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  const PixelRect area = drawArea_ ? Intersection(*drawArea_, whole) : whole;
-  glClearColor(color->r, color->g, color->b, color->a);
-  if (drawArea_) {
+  WriteClear(*color, drawArea_ ? Intersection(*drawArea_, whole) : whole);
+}
+
+void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
+  batch_.Submit();
+  glClearColor(color.r, color.g, color.b, color.a);
+  if (area == PixelRect{0, 0, TargetWidth(), TargetHeight()}) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -215,30 +227,51 @@ std::optional<PixelRect> GlGpu::CutToDrawArea(const std::optional<PixelRect>& sc
   return scissor ? Intersection(*scissor, *drawArea_) : *drawArea_;
 }
 
-// Whether every pixel of the bound target takes the draw's colour, whatever it held before. Against
+// The pixels of the bound target that take the draw's colour, whatever they held before. Against
 // a clear depth buffer, a draw within the depth range passes the test everywhere.
-bool GlGpu::CoversTarget(const DrawCall& call, const GlBatch::Settings& settings,
-                         bool depthWasClear) const {
+std::optional<PixelRect> GlGpu::PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
+                                            bool depthWasClear) const {
   const RenderState& state = settings.state;
-  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  const bool unscissored = !settings.scissor || Intersection(*settings.scissor, whole) == whole;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
     return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
   });
   const bool passesDepth = !state.depthTest || (depthWasClear && withinDepth);
-  const bool everyFragmentWrites = call.primitive == Primitive::Triangles && unscissored &&
+  const bool everyFragmentWrites = call.primitive == Primitive::Triangles &&
                                    state.stencil == Stencil::Off &&
                                    state.alphaTest == AlphaTest::Off && passesDepth;
-  if (!everyFragmentWrites) return false;
+  if (!everyFragmentWrites) return std::nullopt;
   const bool opaqueColors =
       state.colorSource == ColorSource::Vertex &&
       std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
   const bool replaces =
       state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
-  if (!replaces) return false;
-  const std::optional<PixelRect> covered =
-      PixelRectangleOf(call.vertices, call.indices, settings.transform);
-  return covered && Intersection(*covered, whole) == whole;
+  if (!replaces) return std::nullopt;
+  const std::optional<PixelRect> inside =
+      InnerPixelsOf(call.vertices, call.indices, settings.transform);
+  if (!inside) return std::nullopt;
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  return Intersection(Intersection(*inside, whole), settings.scissor.value_or(whole));
+}
+
+// A waiting clear of the whole target is written only around what the next draw paints over.
+void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
+  if (!pendingClear_ || drawArea_ || !paintedOver || IsEmpty(*paintedOver)) {
+    WritePendingClear();
+    return;
+  }
+  const Color color = *std::exchange(pendingClear_, std::nullopt);
+  const PixelRect& over = *paintedOver;
+  const int width = TargetWidth();
+  const int height = TargetHeight();
+  const int overTop = over.y + over.height;
+  const int overRight = over.x + over.width;
+  const std::array<PixelRect, 4> around = {{{0, 0, width, over.y},
+                                            {0, overTop, width, height - overTop},
+                                            {0, over.y, over.x, over.height},
+                                            {overRight, over.y, width - overRight, over.height}}};
+  for (const PixelRect& strip : around) {
+    if (!IsEmpty(strip)) WriteClear(color, strip);
+  }
 }
 
 void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil) {
@@ -309,8 +342,7 @@ void GlGpu::Draw(const DrawCall& call) {
   if (settings.state.depthTest || settings.state.depthWrite) {
     WriteStaleDepth(call, settings, meetsDepth, reached);
   }
-  if (pendingClear_ && CoversTarget(call, settings, depthWasClear)) pendingClear_.reset();
-  WritePendingClear();
+  if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
 }
@@ -435,6 +467,11 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
   GlBatch::Settings settings = SettingsFor(&texture, state);
   settings.scissor =
       CutToDrawArea(PixelRect{group.x, top - group.height, group.width, group.height});
+  if (pendingClear_ && !quads.empty()) {
+    const std::array<Vertex, 4> first = CornersOf(quads.front(), group.x, top, tint);
+    const DrawCall call = {.vertices = first, .indices = kQuadIndices, .state = state};
+    WriteClearAround(PaintedOver(call, settings, /*depthWasClear=*/true));
+  }
   WritePendingClear();
   for (const GuiQuad& quad : quads) {
     const std::array<Vertex, 4> corners = CornersOf(quad, group.x, top, tint);
@@ -514,12 +551,17 @@ void GlGpu::Flush() {
 }  // namespace
 
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight) {
-  return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr);
+  return HoldFrames([&](std::function<void()> beforeUpload) {
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, std::move(beforeUpload));
+  });
 }
 
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
-  return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context));
+  return HoldFrames([&](std::function<void()> beforeUpload) {
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
+                                   std::move(beforeUpload));
+  });
 }
 
 }  // namespace platform

@@ -181,9 +181,20 @@ PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, 
                       whole);
 }
 
-std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
-                                          std::span<const uint32_t> indices,
-                                          const Transform& transform) {
+namespace {
+
+// The placed bounds of a quad of two triangles, (0 1 2) and (0 2 3), whose sides are upright or
+// level; none for any other shape.
+struct Bounds {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+};
+
+std::optional<Bounds> UprightBoundsOf(std::span<const Vertex> vertices,
+                                      std::span<const uint32_t> indices,
+                                      const Transform& transform) {
   if (vertices.size() != kQuadCorners || !std::ranges::equal(indices, kQuadIndices)) {
     return std::nullopt;
   }
@@ -192,10 +203,7 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
   for (int corner = 0; corner < kQuadCorners; ++corner) {
     xs[corner] = PlacedX(vertices[corner], transform);
     ys[corner] = PlacedY(vertices[corner], transform);
-    // Beyond this, a float no longer tells whole pixels apart.
-    constexpr float kLargestExact = 1 << 23;
-    const bool exact = std::abs(xs[corner]) < kLargestExact && std::abs(ys[corner]) < kLargestExact;
-    if (!exact || !IsWhole(xs[corner]) || !IsWhole(ys[corner])) return std::nullopt;
+    if (!std::isfinite(xs[corner]) || !std::isfinite(ys[corner])) return std::nullopt;
   }
   // Going round, each side is upright or level, and the diagonals join opposite corners.
   const bool levelFirst = ys[0] == ys[1] && xs[1] == xs[2] && ys[2] == ys[3] && xs[3] == xs[0];
@@ -203,8 +211,43 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
   if (!levelFirst && !uprightFirst) return std::nullopt;
   const auto [left, right] = std::minmax(xs[0], xs[2]);
   const auto [bottom, top] = std::minmax(ys[0], ys[2]);
-  return PixelRect{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
-                   static_cast<int>(top - bottom)};
+  return Bounds{left, bottom, right, top};
+}
+
+}  // namespace
+
+std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
+                                          std::span<const uint32_t> indices,
+                                          const Transform& transform) {
+  const std::optional<Bounds> bounds = UprightBoundsOf(vertices, indices, transform);
+  if (!bounds) return std::nullopt;
+  // Beyond this, a float no longer tells whole pixels apart.
+  constexpr float kLargestExact = 1 << 23;
+  for (const float edge : {bounds->left, bounds->bottom, bounds->right, bounds->top}) {
+    if (std::abs(edge) >= kLargestExact || !IsWhole(edge)) return std::nullopt;
+  }
+  return PixelRect{static_cast<int>(bounds->left), static_cast<int>(bounds->bottom),
+                   static_cast<int>(bounds->right - bounds->left),
+                   static_cast<int>(bounds->top - bounds->bottom)};
+}
+
+std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
+                                       std::span<const uint32_t> indices,
+                                       const Transform& transform) {
+  const std::optional<Bounds> bounds = UprightBoundsOf(vertices, indices, transform);
+  if (!bounds) return std::nullopt;
+  // Clamped first, so that a far corner cannot overflow an int.
+  constexpr float kFarthest = 1 << 24;
+  const auto inward = [&](float edge, bool up) {
+    const float clamped = std::clamp(edge, -kFarthest, kFarthest);
+    return static_cast<int>(up ? std::ceil(clamped) : std::floor(clamped));
+  };
+  const int left = inward(bounds->left, true);
+  const int bottom = inward(bounds->bottom, true);
+  const int right = inward(bounds->right, false);
+  const int top = inward(bounds->top, false);
+  if (right <= left || top <= bottom) return std::nullopt;
+  return PixelRect{left, bottom, right - left, top - bottom};
 }
 
 }  // namespace platform

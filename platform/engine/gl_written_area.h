@@ -110,5 +110,9 @@ PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, 
 std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
                                           std::span<const uint32_t> indices,
                                           const Transform& transform);
+// The pixels that lie wholly inside such a quad, on whole pixels or not.
+std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
+                                       std::span<const uint32_t> indices,
+                                       const Transform& transform);
 
 }  // namespace platform

@@ -12,6 +12,8 @@ constexpr int kBytesPerPixel = 4;
 constexpr int kDefaultScreenWidth = 480;
 constexpr int kDefaultScreenHeight = 560;
 constexpr int kNullMaxTextureSize = 8192;
+// Starts the digest of a new texture's colour, which is transparent black.
+constexpr uint64_t kTransparentTag = 0x7472616E73;
 
 class NullTexture final : public Texture {
  public:
@@ -46,6 +48,15 @@ std::unique_ptr<Gpu> installedGpu;
 int gpuGeneration = 0;
 
 }  // namespace
+
+// GL leaves a new depth and stencil buffer undefined, so they are like nothing else.
+Texture::Texture(int width, int height, bool isRenderTarget)
+    : width_(width),
+      height_(height),
+      isRenderTarget_(isRenderTarget),
+      content_{.color = Digest(kTransparentTag).Add(width).Add(height).Value(),
+               .depth = UniqueDigest(),
+               .stencil = UniqueDigest()} {}
 
 void BasicGpu::SetScreenSize(int width, int height) {
   Flush();

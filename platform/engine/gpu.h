@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/content_digest.h"
+
 namespace platform {
 
 // A colour with straight alpha; each channel runs from 0 to 1.
@@ -37,7 +39,7 @@ enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { Clamp, Repeat };
 
 // An RGBA8 texture. It cannot be read back: keep a copy of what you upload.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   virtual ~Texture() = default;
   Texture(const Texture&) = delete;
@@ -56,9 +58,11 @@ class Texture {
   virtual void Upload(const PixelRect& area, std::span<const uint8_t> rgba) = 0;
   void Upload(std::span<const uint8_t> rgba) { Upload({0, 0, width_, height_}, rgba); }
 
+  // What a GPU that compares frames knows of the pixels. An upload makes the colour new.
+  ContentDigest& Content() const { return content_; }
+
  protected:
-  Texture(int width, int height, bool isRenderTarget)
-      : width_(width), height_(height), isRenderTarget_(isRenderTarget) {}
+  Texture(int width, int height, bool isRenderTarget);
 
  private:
   int width_ = 0;
@@ -66,6 +70,7 @@ class Texture {
   bool isRenderTarget_ = false;
   TextureFilter filter_ = TextureFilter::Nearest;
   TextureWrap wrap_ = TextureWrap::Clamp;
+  mutable ContentDigest content_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -208,8 +213,16 @@ class Gpu {
   // screen can only be read before its frame is presented.
   virtual std::vector<uint8_t> ReadPixels(const PixelRect& area) = 0;
 
-  // Submits the draws that are being held back for merging. Call it before presenting a frame.
+  // Submits the draws that are being held back for merging.
   virtual void Flush() = 0;
+  // Ends a frame, and tells whether it needs showing: false when it would only show again the
+  // picture that was shown last. Such a frame need not have been drawn at all.
+  virtual bool FinishFrame() {
+    Flush();
+    return true;
+  }
+  // The picture shown is lost, say under another window: the next frame is drawn and shown.
+  virtual void ForgetShownFrame() {}
 
   // The pixels filled since the last call, target by target in the order of their first fill.
   // Nothing for a GPU that draws nothing.

@@ -76,6 +76,8 @@ std::optional<Event> WindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       return Event{.type = Type::Resize};
+    case SDL_WINDOWEVENT_EXPOSED:
+      return Event{.type = Type::Exposed};
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return Event{.type = Type::FocusGained};
     case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -164,11 +164,6 @@ class SdlWindow final : public Window {
     SDL_FreeSurface(surface);
   }
 
-  void Present() override {
-    GetGpu().Flush();
-    SDL_GL_SwapWindow(window_.get());
-  }
-
   void StartTextInput(int x, int y, int width, int height) override {
     SDL_Rect field{ToPoints(x), ToPoints(y), ToPoints(width), ToPoints(height)};
     SDL_SetTextInputRect(&field);
@@ -193,6 +188,8 @@ class SdlWindow final : public Window {
     }
     return std::nullopt;
   }
+
+  void Show() override { SDL_GL_SwapWindow(window_.get()); }
 
   void EnterFullscreen() {
     windowed_ = CurrentPlace();

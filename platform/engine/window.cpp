@@ -32,6 +32,12 @@ Orientation Window::GetOrientation() const {
   return Width() > Height() ? Orientation::LandscapeLeft : Orientation::Portrait;
 }
 
+void Window::Present() {
+  if (!GetGpu().FinishFrame()) return;
+  ++shownFrames_;
+  Show();
+}
+
 void Window::Post(Event event) { posted_.push_back(std::move(event)); }
 
 std::optional<Event> Window::NextEvent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -58,8 +59,10 @@ class Window {
   virtual std::optional<WindowPlace> WindowedPlace() const { return std::nullopt; }
   virtual void KeepScreenAwake() {}
   virtual void SetIcon(const Picture& /*icon*/) {}
-  // Shows what has been drawn.
-  virtual void Present() {}
+  // Ends the frame, and shows what has been drawn unless the window shows that picture already.
+  void Present();
+  // The frames that Present has shown.
+  int64_t ShownFrames() const { return shownFrames_; }
   // Turns Text and Composition events on; the input method's list opens beside the rectangle.
   virtual void StartTextInput(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
   virtual void StopTextInput() {}
@@ -84,10 +87,13 @@ class Window {
 
  private:
   virtual std::optional<Event> NextDeviceEvent() { return std::nullopt; }
+  // Puts the finished frame on the display.
+  virtual void Show() {}
 
   std::deque<Event> posted_;
   Overlay* overlay_ = nullptr;
   Window* previous_ = nullptr;
+  int64_t shownFrames_ = 0;
 };
 
 // A window that needs no display: only a size and the posted events. It draws on whichever GPU is

@@ -129,7 +129,7 @@ void WatchTheTakings(NewPlayer& player) {
   const TenantData& bakery = Deref(OriginAt(kBesideTheDrinks)->tenantData);
   EXPECT_GT(bakery.report_month_plus[PlayerData::THIS_YEAR][month], 0);
   EXPECT_TRUE(player.Shows("売上ランキング"));
-  EXPECT_TRUE(player.Shows(FormTexts::YEN(ReportPages::ProfitOf(month))));
+  EXPECT_TRUE(player.Shows(FormTexts::YEN(Store().GetMonthProfit(month))));
   player.WatchUntil([&] { return Calendar().GetMonth() > month; }, "the next month", kMonth);
 }
 

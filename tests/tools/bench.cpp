@@ -25,6 +25,7 @@
 #include "game/store/shortcuts.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/window.h"
 #include "tests/play/game_driver.h"
 #include "tests/play/window_clerk.h"
 #include "tests/support/temp_folder.h"
@@ -39,7 +40,7 @@ constexpr const char* kUsage =
     R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [BENCHMARK OPTION]...
 Measures the store in FOLDER, a data folder whose first automatic save holds it (as
 vendoria-autoplay --folder leaves them). FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
-PixelsFilled, AutoSavePack, StartToTitle and LoadSave. See docs/testing.md.
+PixelsFilled, StillFrames, AutoSavePack, StartToTitle and LoadSave. See docs/testing.md.
 )";
 
 constexpr int kFramesPerSecond = 30;
@@ -64,6 +65,10 @@ constexpr int kZoomOutNotches = -12;
 constexpr int kBusyCustomers = 250;
 constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
 constexpr play::Driver::Point kAutomaticSave{120, 130};
+constexpr play::Driver::Point kInfoMenu{220, 190};  // in the tall window
+constexpr int kStillFrames = 150;
+// Until the menu's buttons have come in and its texts are all in the glyph atlas.
+constexpr int kWindowOpeningFrames = 150;
 
 fs::path storeFolder;
 std::string onlyFigure;
@@ -245,6 +250,8 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   platform::Gpu& gpu = platform::GetGpu();
   game.Run(kSettleFrames);
   gpu.TakeFilledPixels();
+  // The frame is drawn even where it shows what was shown, which a still screen never is.
+  gpu.ForgetShownFrame();
   game.Run();
   const int width = gpu.ScreenWidth();
   const int height = gpu.ScreenHeight();
@@ -279,6 +286,43 @@ void PixelsFilled(benchmark::State& state) {
     inBothShapes("store_out");
     game::MainScreen::SetScale(kCloseScale);
     inBothShapes("store_200");
+    store.LeaveForTitle();
+    inBothShapes("title");
+    state.SetIterationTime(1);
+  }
+}
+
+// Of `kStillFrames` frames of a screen where nothing moves, those that were shown, after it has
+// settled.
+void CountShownFrames(benchmark::State& state, play::Driver& game, const std::string& scene) {
+  game.Run(kSettleFrames);
+  const platform::Window& window = platform::Window::Current();
+  const int64_t before = window.ShownFrames();
+  game.Run(kStillFrames);
+  const int64_t shown = window.ShownFrames() - before;
+  const platform::Gpu& gpu = platform::GetGpu();
+  const std::string name = fmt::format("{}_{}x{}", scene, gpu.ScreenWidth(), gpu.ScreenHeight());
+  std::cout << fmt::format("{}: {} of {} frames shown\n", name, shown, kStillFrames);
+  state.counters[name] = static_cast<double>(shown);
+}
+
+// The frames shown while nothing on the screen moves: the store standing still behind its menu of
+// information, in both window shapes. The title is measured too, though its clouds drift.
+void StillFrames(benchmark::State& state) {
+  Store store(/*render=*/true);
+  play::Driver& game = store.Game();
+  for (auto _ : state) {
+    const auto inBothShapes = [&](const std::string& scene) {
+      game.Resize(kWidth, kHeight);
+      CountShownFrames(state, game, scene);
+      game.Resize(kWideWidth, kWideHeight);
+      CountShownFrames(state, game, scene);
+    };
+    store.BackToStore();
+    game.Click(kInfoMenu.x, kInfoMenu.y);
+    game.Run(kWindowOpeningFrames);
+    inBothShapes("info_menu");
+    game.Resize(kWidth, kHeight);
     store.LeaveForTitle();
     inBothShapes("title");
     state.SetIterationTime(1);
@@ -355,12 +399,13 @@ BENCHMARK(Tick)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMilliseco
 BENCHMARK(FrameNullGpu)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameSoftwareGl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PixelsFilled)->Iterations(1)->UseManualTime();
+BENCHMARK(StillFrames)->Iterations(1)->UseManualTime();
 BENCHMARK(AutoSavePack)->Iterations(kPacks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSave)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-constexpr std::array kFigures{"Tick",         "FrameNullGpu", "FrameSoftwareGl", "PixelsFilled",
-                              "AutoSavePack", "StartToTitle", "LoadSave"};
+constexpr std::array kFigures{"Tick",        "FrameNullGpu", "FrameSoftwareGl", "PixelsFilled",
+                              "StillFrames", "AutoSavePack", "StartToTitle",    "LoadSave"};
 
 // Prints the table's heading once, before the first figure.
 class FigureReporter : public benchmark::ConsoleReporter {

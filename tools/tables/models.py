@@ -35,7 +35,7 @@ _BONUS_PRIZES = {
 }
 _BONUS_GOALS = {
     "takings": (0, Text("<1>か月で<0>G売る", "Take <0>G in <1> months")),
-    "customers": (1, Text("<1>か月で<0>人が利用", "Serve <0> in <1> months")),
+    "customers": (1, Text("<1>か月で<0>人が利用", "Serve <0> customers in <1> months")),
     "hearts": (2, Text("<1>か月でハート<0>個", "<0> hearts in <1> months")),
 }
 _UNLIMITED = -1

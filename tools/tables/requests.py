@@ -40,7 +40,7 @@ NEEDS = {
     "floor": NeedKind(_OF_A_SHOP, Text("<0>を<1>Fに置く", "<0> on <1>F"), 3, most=20),
     "basement": NeedKind(_OF_A_SHOP, Text("<0>をB<1>Fに置く", "<0> on B<1>F"), 4, most=8),
     "combo": NeedKind(_OF_A_SHOP, Text("<0>で専門フロアを作る", "<0> in a special floor"), 5, most=1),
-    "topic": NeedKind(_OF_A_SHOP, Text("<0>の評判を<1>に", "<0>: reputation <1>"), 6, most=999),
+    "topic": NeedKind(_OF_A_SHOP, Text("<0>の評判を<1>に", "<0>: buzz <1>"), 6, most=999),
     "quality": NeedKind(_OF_A_SHOP, Text("<0>の品質を<1>に", "<0>: quality <1>"), 7, most=999),
     "level": NeedKind(_OF_A_SHOP, Text("<0>をLv<1>にする", "Raise <0> to Lv<1>"), 8, most=10),
 }
@@ -58,10 +58,10 @@ _PRIZE_TEXTS = {
     "clerk": Text("フロア長候補「{name}」", "New manager: {name}"),
     "money": Text("{amount}G", "{amount}G"),
     "hearts": Text("ハート{amount}個", "{amount} hearts"),
-    "points": Text("{amount} Dポイント", "{amount} D-points"),
+    "points": Text("Dポイント{amount}", "{amount} D-points"),
 }
 _PRIZE_TYPES = numbered(*_PRIZE_TEXTS)
-_SECOND_PROMOTION = Text("{name}が満足する", "{name} is satisfied")
+_SECOND_PROMOTION = Text("{name}が満足する", "{name} becomes a patron")
 _MOST_STARS = 5
 _ENABLED = 1
 

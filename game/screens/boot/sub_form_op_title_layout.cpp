@@ -211,7 +211,7 @@ Layout SubFormOpTitleSub::Describe() {
                     {.frame = kLoopEnd, .id = loop2, .goTo = loop}}},
       .widgets =
           {
-              Box(kWhole, {kBlack}),
+              // Where the sky falls short, the black of the cleared screen shows.
               Sky(),
               RisingParticles(),
               Skyline(),

@@ -11,6 +11,7 @@
 #include "game/screens/main/placement.h"
 #include "game/screens/main/select_form.h"
 #include "game/store/elapsed_time.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/player_data.h"
 #include "game/store/tenant_data.h"
 #include "res/sound.h"
@@ -346,17 +347,16 @@ void DebugForm::BuildEdgeElevators() {
 
 // At most one stair or escalator a floor, in the right half, each drawn at random.
 void DebugForm::BuildSteps() {
-  SelectForm& screen = apdat_->frmSelect();
   for (int y = 0; y < kStoreRows; ++y) {
     for (int x = kStepsFrom; x < kMostWidth; ++x) {
       const int kind = AppUtilities::Random(2) == 0 ? ChipModelData::ID_BUILDING_STAIR
                                                     : ChipModelData::ID_BUILDING_ESCALATOR;
       ChipModelData& step = Data::chipModelData()[kind];
       if (!Placement::ChPutTenant(step, {x, y}, /*message=*/false)) continue;
-      screen.buildDirection_ = y % 2;
+      InHand().buildDirection_ = y % 2;
       TenantMap::GetInstance().At(x, y).Build(step, x, y, step.size_yoko_, step.size_tate_,
                                               /*setup=*/true);
-      TempNode::GetInstance().Build_step(step, x, y, screen.buildDirection_);
+      TempNode::GetInstance().Build_step(step, x, y, InHand().buildDirection_);
       break;
     }
   }

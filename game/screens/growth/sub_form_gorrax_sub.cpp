@@ -9,6 +9,7 @@
 #include "game/screens/main/select_form.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 
 namespace game {
 
@@ -84,8 +85,11 @@ void SubFormGorraxSub::OfferToBuild() {
 }
 
 void SubFormGorraxSub::Purchase() {
-  Store().AddReportMonthMinus(expandCost, PlayerData::REPORT_ELSE, false);
-  App().SubMoney(expandCost);
+  const CommandResult ordered = StoreCommands::OrderExpansion(expandCost);
+  if (!ordered.WasDone()) {
+    ordered.ExplainRefusal();
+    return;
+  }
 
   SelectForm& mainScreen = App().frmSelect();
   for (int way = 0; way < mainScreen.extendSize.Length(); ++way) {

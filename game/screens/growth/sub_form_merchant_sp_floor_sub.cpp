@@ -9,6 +9,7 @@
 #include "game/screens/runtime/window_parts.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "res/com.h"
 #include "res/form_editor.h"
 #include "res/game.h"
@@ -87,25 +88,23 @@ bool SubFormMerchantSPFloorSub::OnSelectedScrollList(int id) {
 
 // A refusal leaves the list as it stood; a sale shows the rest from the top.
 void SubFormMerchantSPFloorSub::OnPurchaseConfirmed(const SpFloorData& book) {
-  if (!App().CheckMoney(book.buy_price_)) {
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_MONEY);
+  const CommandResult bought = StoreCommands::BuyFloorBook(book);
+  if (!bought.WasDone()) {
+    bought.ExplainRefusal();
     return;
   }
-  Buy(book);
+  ShowPurchase(book);
   GetList().Reset();
   keyFocus_.Clear();
   LeaveIfDone();
 }
 
-void SubFormMerchantSPFloorSub::Buy(const SpFloorData& book) {
+void SubFormMerchantSPFloorSub::ShowPurchase(const SpFloorData& book) {
   ScriptEvent::ExecEvent(EventData::EVENT_MERCHANT_BUY_SPFLOOR, book.name_);
   Push(Screens::Talk(TalkData::TALK_MSG_ID_BUYSCRET1, book.name_));
   Push(Screens::SpFloor(book.id_, /*showEffect=*/false));
   Push(Screens::Talk(TalkData::TALK_MSG_ID_BUYSCRET2));
   ++bought_;
-  Store().spFloor_numFind[book.id_] = true;
-  App().SubMoney(book.buy_price_);
-  Store().AddReportMonthMinus(book.buy_price_, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
   sp_v.RemoveElement(&book);
 }
 

@@ -23,7 +23,7 @@ class SubFormMerchantSPFloorSub : public SubFormEx {
 
   void InitSpFloorList();
   void OnPurchaseConfirmed(const SpFloorData& book);
-  void Buy(const SpFloorData& book);
+  void ShowPurchase(const SpFloorData& book);
   void LeaveIfDone();
 
   Vector<const SpFloorData*> sp_v;  // the books on sale, by id

@@ -12,19 +12,12 @@
 #include "game/screens/guests/vip_parts.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/vip_manager.h"
 #include "res/com.h"
 #include "res/effect.h"
 
 namespace game {
-namespace {
-
-bool Refuse(int shortageEvent) {
-  ScriptEvent::ExecEvent(shortageEvent);
-  return false;
-}
-
-}  // namespace
 
 SubFormVipHospitalitySub::SubFormVipHospitalitySub(int vipId) : vip_data(&Data::vipData()[vipId]) {
   const VipData& vip = *vip_data;
@@ -55,18 +48,12 @@ bool SubFormVipHospitalitySub::Pay(GiftKind kind) const {
   static constexpr FixedArray<const char*, kGiftKinds> kLogLines{"Money", "Heart", "DPoint"};
   Log::Info(kLogLines[kind]);
   const int cost = offers_[kind].cost;
-  if (kind == kMoney) {
-    if (!App().CheckMoney(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_MONEY);
-    Store().AddReportMonthMinus(cost, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
-    App().SubMoney(cost);
-  } else if (kind == kHearts) {
-    if (!App().CheckHeart(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_HEART);
-    App().SubHeart(cost);
-  } else {
-    if (!App().CheckDPoint(cost)) return Refuse(EventData::EVENT_NOT_ENOUGH_DPOINT);
-    App().SubDPoint(cost);
-  }
-  return true;
+  Price price = Price::DPoints(cost);
+  if (kind == kMoney) price = Price::Money(cost, PlayerData::REPORT_ELSE);
+  if (kind == kHearts) price = Price::Hearts(cost);
+  const CommandResult given = StoreCommands::GiveGuestGift(price);
+  given.ExplainRefusal();
+  return given.WasDone();
 }
 
 // Gifts age as they are drawn.

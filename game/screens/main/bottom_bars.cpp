@@ -4,6 +4,7 @@
 #include "game/screens/main/placement.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -104,7 +105,7 @@ void BottomBars::UpdateBottomBar() {
       return Say(LT("何を壊しますか。"));
     case MainState::MOVE:
       return Say(
-          LT(screen_.buildId == SelectForm::kNoModel ? "何を移動しますか" : "どこに移動しますか"));
+          LT(InHand().buildId == SelectForm::kNoModel ? "何を移動しますか" : "どこに移動しますか"));
     default:
       return;
   }

@@ -7,6 +7,7 @@
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/script_event.h"
 #include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -45,7 +46,7 @@ void StateBuild(SelectForm& screen) {
                       SoftLabel::MODORU);
   if (WasConfirmed()) TryToBuild(screen, Cursor());
   if (SoftLabelControll::IsPushSoftLabel(SoftLabel::KIRIKAE)) {
-    screen.buildDirection_ = 1 - screen.buildDirection_;
+    InHand().buildDirection_ = 1 - InHand().buildDirection_;
   }
   if (WasBackPressed()) {
     screen.LeaveMode();
@@ -76,7 +77,7 @@ void Proc_build(SelectForm& screen, ChipModelData& model, Address origin, int pr
 
   const int type = model.type_;
   if (type == Tenant::TYPE_STAIR || type == Tenant::TYPE_ESCALATOR) {
-    TempNode::GetInstance().Build_step(model, origin.x, origin.y, screen.buildDirection_);
+    TempNode::GetInstance().Build_step(model, origin.x, origin.y, InHand().buildDirection_);
   }
   if (type == Tenant::TYPE_TENANT) OpenShop(cell, model);
   if (type == Tenant::TYPE_VEHICLE) OpenVehicleStop(cell, model);

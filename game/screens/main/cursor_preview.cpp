@@ -10,6 +10,7 @@
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/selection_frame.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/model_in_hand.h"
 #include "res/com.h"
 
 namespace game {
@@ -77,7 +78,7 @@ void CursorPreview::Draw(Graphics& g) {
   if (IsInStore(Cursor())) {
     screen_.moveAddress = Cursor();
     DrawInsideStore(g, cell);
-  } else if (screen_.buildId != SelectForm::kNoModel) {
+  } else if (InHand().buildId != SelectForm::kNoModel) {
     DrawOutsideStore(g, cell);
   }
 }
@@ -117,7 +118,7 @@ void CursorPreview::DrawPlacing(Graphics& g, const Tenant& cell) {
 }
 
 void CursorPreview::DrawMoving(Graphics& g, const Tenant& cell) {
-  if (screen_.buildId == SelectForm::kNoModel) return;
+  if (InHand().buildId == SelectForm::kNoModel) return;
   const ChipModelData& model = screen_.BuildModel();
   DrawGhost(g, cell);
   BuildLabels::DrawCheckCursor(g, screen_, cell);
@@ -143,7 +144,7 @@ void CursorPreview::DrawGhost(Graphics& g, const Tenant& cell) {
   const ChipModelData& model = screen_.BuildModel();
   if (screen_.IsBuildingStep()) {
     CellPainting::DrawLayer(g, App().resTenant(), StepPicture(model, cell.floor), 0,
-                            Seb::kAllLayers, cell.disp_pos, screen_.buildDirection_);
+                            Seb::kAllLayers, cell.disp_pos, InHand().buildDirection_);
   } else if (IsRefused(cell)) {
     DrawRedFrame(g, model, cell.disp_pos);
   } else {

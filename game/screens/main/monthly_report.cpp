@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/base/config.h"
-#include "game/core/data/sales_bonus_data.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/simulation.h"
 #include "res/com.h"
 
 namespace game {
@@ -44,33 +44,6 @@ int NextSkipTarget(int tick) {
   return next == std::end(kSkipTargets) ? tick : *next;
 }
 
-void AnnounceSalesBonus() {
-  PlayerData& store = Store();
-  if (!store.Ch_SalesBonus()) return;
-  store.tmp_totalSalesBonusLvUp = store.GetSaleBonusLvUp();
-  Vector<int>& types = store.tmp_saleBonusRewardTypeList;
-  for (int i = 0; i < store.tmp_totalSalesBonusLvUp; ++i) {
-    const int type = Data::salesBonusData()[store.salesBonusLv + i].reward_type_;
-    if (type >= ICON_MONEY && type <= ICON_DPOINT && !types.Contains(type)) types.Add(type);
-  }
-  App().PlaySe(AppData::RESSOUND_SE_COIN_MF);
-}
-
-void GrantSalesBonus() {
-  PlayerData& store = Store();
-  if (store.Ch_SalesBonus()) store.GetSalesBonusReward();
-  store.tmp_totalSalesBonusLvUp = 0;
-  store.tmp_saleBonusRewardTypeList.Clear();
-}
-
-void RecordBestProfit() {
-  PlayerData& store = Store();
-  const int profit = ProfitOf(Calendar().GetMonth());
-  if (profit <= store.player_best_profit) return;
-  store.player_best_profit = profit;
-  store.flg_game |= PlayerData::GAME_SHOW_BEST_PROFIT;
-}
-
 }  // namespace
 
 void MonthlyReport::OpenWhenDue() {
@@ -103,11 +76,10 @@ void MonthlyReport::Update_middleWindow(bool tapped) {
   const bool isBusyTick = tick == kTotalsTick || tick == kGraphTick || tick >= max_middleWindowCnt;
   if (WantsSkip(tapped) && !isBusyTick && !IsSaleWindow()) tick = NextSkipTarget(tick);
 
-  if (tick == kTotalsTick) AnnounceSalesBonus();
-  if (tick == kGraphTick) {
-    GrantSalesBonus();
-    RecordBestProfit();
+  if (tick == kTotalsTick && Simulation::ReportReachedTotals()) {
+    App().PlaySe(AppData::RESSOUND_SE_COIN_MF);
   }
+  if (tick == kGraphTick) Simulation::ReportReachedGraph();
   if (tick >= max_middleWindowCnt) Close();
 }
 
@@ -115,9 +87,8 @@ void MonthlyReport::Close() {
   PlayerData& store = Store();
   store.flg_middleWindow = false;
   store.cnt_middleWindow = 0;
-  store.flg_game &= ~PlayerData::GAME_SHOW_BEST_PROFIT;
   *this = MonthlyReport();
-  if (IsSaleWindow()) store.Cal_departSalePoint(PlayerData::SALEPID_MONTH);
+  Simulation::ReportClosed();
 }
 
 void MonthlyReport::Draw_middleWindow(Graphics& g) {

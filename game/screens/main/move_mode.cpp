@@ -9,6 +9,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/tenant_data.h"
 
 namespace game::MoveMode {
@@ -28,15 +29,15 @@ void PickUp(SelectForm& screen, Address at) {
     Building().SetUnderExplain(PopupData::ID_IS_BUILDING);
   } else {
     screen.buildRoadStart_ = Address{origin->house_number, origin->floor};
-    screen.buildId = origin->Model().id_;
+    InHand().buildId = origin->Model().id_;
     Building().ResetUnderExplain();
-    BuildMarks::SetPutTenantRect(screen, screen.buildId);
+    BuildMarks::SetPutTenantRect(screen, InHand().buildId);
   }
 }
 
 void DropPick(SelectForm& screen) {
   screen.buildRoadStart_.reset();
-  screen.buildId = SelectForm::kNoModel;
+  InHand().buildId = SelectForm::kNoModel;
   screen.ResetBuildFlag();
 }
 
@@ -91,12 +92,12 @@ void Proc_Move(SelectForm& screen, Address at) {
   } else {
     PickUp(screen, at);
   }
-  Store().SetCompatSPTenantIdList(screen.buildId);
+  Store().SetCompatSPTenantIdList(InHand().buildId);
   BuildMarks::SetPutTenantMove();
 }
 
 void GoBack(SelectForm& screen) {
-  if (screen.buildId == SelectForm::kNoModel) return Leave(screen);
+  if (InHand().buildId == SelectForm::kNoModel) return Leave(screen);
   screen.ResetBuildFlag();
   screen.changeState(MainState::MOVE);
 }

@@ -28,6 +28,7 @@ FormPtr WindowFor(const StoreNotice& notice) {
     case Kind::INFO_BAR:
     case Kind::TUTORIAL_BAR:
     case Kind::TUTORIAL_DONE:
+    case Kind::SCRIPT_FAULT:
     case Kind::MONTH_BEGAN:
     case Kind::BUILDING_CHANGED:
       break;

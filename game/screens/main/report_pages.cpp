@@ -201,15 +201,11 @@ bool ReachesNotices() { return WindowCorner().x + WindowWidth() > NoticeColumnLe
 
 bool ReachesDownTo(int y) { return WindowCorner().y + WindowHeight() > y; }
 
-int ProfitOf(int month) {
-  return SalesOf(month) - TotalOf(PlayerData::THIS_YEAR, month, PlayerData::EXPENSE);
-}
-
 void DrawSales(Graphics& g, int tick) {
   constexpr int kWidth = 126;
   const int month = Calendar().GetMonth();
   const int sales = SalesOf(month);
-  const int profit = ProfitOf(month);
+  const int profit = Store().GetMonthProfit(month);
   const int expenses = sales - profit;
   const Panel accounts = Centred(g, kWidth);
 
@@ -228,7 +224,7 @@ void DrawProfitGraph(Graphics& g) {
   constexpr int kGraphY = 30;
   const int month = Calendar().GetMonth();
   Months& profits = Store().depart_benefit_month;
-  for (int i = 0; i < profits.Length(); ++i) profits[i] = ProfitOf(i);
+  for (int i = 0; i < profits.Length(); ++i) profits[i] = Store().GetMonthProfit(i);
   Centred(g, WidthOf(RESCOM_IMG::MONTHLY_GRAPH)).Image(RESCOM_IMG::MONTHLY_GRAPH, 0, kGraphY);
   DrawCurve(g, profits, month);
 

@@ -26,7 +26,6 @@ Pixel WindowCorner();
 bool ReachesNotices();
 // Whether the report reaches below that line of the view.
 bool ReachesDownTo(int y);
-int ProfitOf(int month);  // of this year
 
 void DrawSales(Graphics& g, int tick);
 void DrawProfitGraph(Graphics& g);

@@ -5,6 +5,7 @@
 #include "game/screens/main/build_mode.h"
 #include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/model_in_hand.h"
 
 namespace game::RouteMode {
 namespace {
@@ -26,7 +27,7 @@ void ChooseStart(SelectForm& screen, Address start) {
 
 void DropStart(SelectForm& screen) {
   screen.buildRoadStart_.reset();
-  BuildMarks::SetPutTenantRect(screen, screen.buildId);
+  BuildMarks::SetPutTenantRect(screen, InHand().buildId);
 }
 
 void ChooseEnd(SelectForm& screen, Address start, Address end) {

@@ -156,10 +156,9 @@ void Scenery::DrawGround(Graphics& g) const {
                 soil.GetRGBPixel(0, soil.GetHeight() - 1));
 }
 
-void Scenery::DrawSeasonTint(Graphics& g) {
-  const auto tint = kTints[Calendar().GetSeasonId()];
-  g.DrawScaledImage(Res::GetImage(tint), 0, 0, ViewWidth() + 1, ViewHeight() + 1, 0, 0,
-                    WidthOf(tint), HeightOf(tint));
+// Each season's picture is one colour throughout.
+int Scenery::SeasonTint() {
+  return Deref(Res::GetImage(kTints[Calendar().GetSeasonId()])).GetARGBPixel(0, 0);
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ class Scenery {
   void UpdateSky();
   // With the clouds and the street.
   void DrawEnviroment(Graphics& g);
-  // Over the whole game view.
-  static void DrawSeasonTint(Graphics& g);
+  // The colour, with its strength in alpha, that the season lays over the whole game view.
+  static int SeasonTint();
 
   // The display y of the line that the scenery stands on, and the height of the land above it.
   static int GroundY();

@@ -35,6 +35,7 @@
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/store/model_in_hand.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
@@ -115,7 +116,7 @@ bool SelectForm::Init() {
   loopCounter_ = 0;
   Simulation::GetInstance().RestartStepCount();
   selectChip_ = selArea_ = -1;
-  buildId = kNoModel;
+  InHand().buildId = kNoModel;
   showCursor_ = showCursorNo_ = false;
   currentView_W = ViewWidth();
   currentView_H = ViewHeight();
@@ -247,7 +248,7 @@ void SelectForm::UpdateDelaySubForm() {
 
 void SelectForm::Ch_cursorNo() {
   const bool placing =
-      GetState() == STATE::BUILD || (GetState() == STATE::MOVE && buildId != kNoModel);
+      GetState() == STATE::BUILD || (GetState() == STATE::MOVE && InHand().buildId != kNoModel);
   if (placing) showCursorNo_ = !Placement::ChPutTenant(BuildModel(), Cursor(), false);
 }
 

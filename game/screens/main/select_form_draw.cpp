@@ -21,6 +21,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/store/model_in_hand.h"
 
 namespace game {
 namespace {
@@ -40,8 +41,7 @@ void SelectForm::Draw(Graphics& g) {
   AddCameraRegion(g);
   SetScale(scale_);  // a setting may have narrowed the range
 
-  storeView_->DrawOffscreen(g);
-  Scenery::DrawSeasonTint(g);
+  storeView_->DrawOffscreen(g, Scenery::SeasonTint());
   if (GetState() != STATE::CAPTURE) statusBarTop_->Draw(g);
 
   if (IsTopForm()) {
@@ -80,7 +80,7 @@ void SelectForm::DrawStateWindows(Graphics& g) {
       mainMenu_->Draw(g);
       break;
     case STATE::MOVE:
-      if (buildId != kNoModel) MoveMode::DrawPickLabel(g, BuildModel());
+      if (InHand().buildId != kNoModel) MoveMode::DrawPickLabel(g, BuildModel());
       break;
     case STATE::CAPTURE:
       ScreenshotMode::DrawControls(g);

@@ -22,6 +22,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/script_event.h"
 
 namespace game {
@@ -41,8 +42,8 @@ void SelectForm::changeState(STATE state, int id) {
       Camera::GetInstance().camera_mode = Camera::CAMERA_MODE_TENANTCUSTOMER;
       break;
     case STATE::BUILD:
-      buildDirection_ = 0;
-      totalBuild = 0;
+      InHand().buildDirection_ = 0;
+      InHand().totalBuild = 0;
       Store().SetCompatSPTenantIdList(id);
       PrepareBuilding(id);
       break;
@@ -58,7 +59,7 @@ void SelectForm::changeState(STATE state, int id) {
     case STATE::MOVE:
       PreparePicking();
       BuildMarks::SetPutTenantMove();
-      buildId = kNoModel;
+      InHand().buildId = kNoModel;
       buildRoadStart_.reset();
       if (FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_CHANGE_T)) {
         Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_CHANGE_T));
@@ -81,7 +82,7 @@ void SelectForm::changeState(STATE state, int id) {
 }
 
 void SelectForm::PrepareBuilding(int id) {
-  buildId = id;
+  InHand().buildId = id;
   BuildMarks::SetPutTenantRect(*this, id);
   if (FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_BUILD)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_BUILD_TUTORIAL);
@@ -96,7 +97,7 @@ void SelectForm::PreparePicking() {
 
 void SelectForm::LeaveMode() {
   state_.Set(STATE::MAIN);
-  buildId = kNoModel;
+  InHand().buildId = kNoModel;
   isShowSelectTenaneRect_ = false;
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
@@ -106,11 +107,11 @@ void SelectForm::CaptureMode(int /*unlock_type*/) { screenshot_->Enter(); }
 
 bool SelectForm::isNowSelectRoad() { return Cursor() == ROAD_ADDRESS; }
 
-ChipModelData& SelectForm::BuildModel() const { return Data::chipModelData()[buildId]; }
+ChipModelData& SelectForm::BuildModel() const { return Data::chipModelData()[InHand().buildId]; }
 
 bool SelectForm::IsBuildingStep() const {
-  return buildId == ChipModelData::ID_BUILDING_STAIR ||
-         buildId == ChipModelData::ID_BUILDING_ESCALATOR;
+  return InHand().buildId == ChipModelData::ID_BUILDING_STAIR ||
+         InHand().buildId == ChipModelData::ID_BUILDING_ESCALATOR;
 }
 
 void SelectForm::ResetBuildFlag() {
@@ -120,7 +121,7 @@ void SelectForm::ResetBuildFlag() {
 }
 
 bool SelectForm::TenantMoveMode2(int no) {
-  buildId = no;
+  InHand().buildId = no;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The main screen as the store's viewer: its part of the store's tick, the windows, bars and
 // redraws that the store asks for, and what the store asks of it.
 
+#include "framework/app/dialog.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/clouds.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -17,7 +18,8 @@ namespace {
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
-void ShowBar(const StoreNotice& notice) {
+// What opens no window of the game's own: the bars, and a developer's error box.
+void ShowBarOrDialog(const StoreNotice& notice) {
   using Kind = StoreNotice::Kind;
   switch (notice.kind) {
     case Kind::INFO_BAR:
@@ -27,6 +29,9 @@ void ShowBar(const StoreNotice& notice) {
       return InfoBars().AddTutorial(notice.id);
     case Kind::TUTORIAL_DONE:
       return InfoBars().DeleteInfo(notice.id);
+    case Kind::SCRIPT_FAULT:
+      Dialog::Show(Dialog::DIALOG_ERROR, "ｴﾗｰ", notice.text);
+      return;
     default:
       return;
   }
@@ -55,7 +60,7 @@ void SelectForm::Show(const StoreNotice& notice) {
   if (const FormPtr window = Screens::WindowFor(notice)) {
     Push(window);
   } else {
-    ShowBar(notice);
+    ShowBarOrDialog(notice);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/rival.h"
 #include "platform/engine/input.h"
 
@@ -176,7 +177,7 @@ void StoreTouch::CheckConfirmation() {
           IsInStore(target) && IsInStore(Cursor()) && OriginAt(target) == OriginAt(Cursor());
       break;
     case MainState::MOVE:
-      if (sameCell && screen_.buildId == SelectForm::kNoModel) {
+      if (sameCell && InHand().buildId == SelectForm::kNoModel) {
         touchConfirm_ = true;
       } else if (IsUnderCursor(screen_.build_rect_tmp)) {
         touchConfirm_ = true;

@@ -54,9 +54,18 @@ void StoreView::Close() {
   if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
 }
 
-void StoreView::DrawOffscreen(Graphics& g) const {
-  g.DrawScaledImage(Deref(offscreen_).GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0,
+void StoreView::DrawOffscreen(Graphics& g, int tint) const {
+  Offscreen& offscreen = Deref(offscreen_);
+  // While the view is live its scenery fills every unit that it shows, so the picture hides
+  // whatever lies behind it. The blur of a still view draws the transparent edge beyond in.
+  const bool opaque = IsLive(offscreen) && !offscreen.Blur();
+  const int alpha = opaque ? Image::ALPHATYPE_OPAQUE : Image::ALPHATYPE_OPATRANS;
+  if (const ImagePtr& image = offscreen.GetImage()) image->SetAlphaType(alpha);
+  // In the same pass as the picture, a tint of the whole view costs no pixels of its own.
+  g.PushBlendMode(Graphics::BLEND_COLOR, tint);
+  g.DrawScaledImage(offscreen.GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0,
                     screen_.GetGameWidth(), screen_.GetGameHeight());
+  g.PopBlendMode();
 }
 
 // Behind another screen the view is otherwise a still, blurred picture.

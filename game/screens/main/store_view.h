@@ -24,8 +24,9 @@ class StoreView {
 
   void Open();
   void Close();
-  // Stretches the visible part of the target over the game view.
-  void DrawOffscreen(Graphics& g) const;
+  // Stretches the visible part of the target over the game view, pulled toward the colour `tint`
+  // by its alpha.
+  void DrawOffscreen(Graphics& g, int tint) const;
   ZSortList& objects() { return objects_; }
 
  private:

@@ -15,6 +15,7 @@
 #include "game/screens/runtime/window_parts.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -222,8 +223,7 @@ bool SubFormAdListSub::OnTouchCustom(CUSTOM_KEY_ID key) {
   if (key >= kMoreInfo) {
     Push(std::make_shared<SubFormAdInfoSub>(adUnlockIdList[key - kMoreInfo]));
   } else if (ShowsAds()) {
-    bool& isOn = Store().flg_adverUse[adUnlockIdList[key - kSwitch]];
-    isOn = !isOn;
+    StoreCommands::SwitchAdvertisement(adUnlockIdList[key - kSwitch]);
   } else {
     PressService(key - kSwitch);
   }
@@ -234,7 +234,7 @@ bool SubFormAdListSub::OnTouchCustom(CUSTOM_KEY_ID key) {
 void SubFormAdListSub::PressService(int slot) {
   TenantData& shop = ShopOf(tmp_tenant);
   if (HasSlot(shop.slot_release, slot)) {
-    shop.service_onOff[slot] = !shop.service_onOff[slot];
+    StoreCommands::SwitchService(shop, slot);
   } else if (Store().GetClerkIdFromFloor(tmp_tenant->floor) == PlayerData::CLERK_ID_NONE) {
     ScriptEvent::ExecEvent(EventData::EVENT_NO_CLERK);
   } else {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/base/config.h"
-#include "game/core/data/event_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/screens/reports/requester.h"
 #include "game/screens/reports/sub_form_quest_more_info_sub.h"
@@ -12,8 +11,8 @@
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/window_parts.h"
 #include "game/store/questionnaire_manager.h"
-#include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "res/com.h"
 #include "res/game.h"
 
@@ -73,20 +72,9 @@ String FinishDateText(int date) {
 
 // False, after a word from the staff, when the store cannot afford it.
 bool Pay(const Request& request) {
-  const int price = request.complete_value_;
-  const bool inMoney = AsksForMoney(request);
-  if (inMoney ? !App().CheckMoney(price) : !App().CheckHeart(price)) {
-    ScriptEvent::ExecEvent(inMoney ? EventData::EVENT_NOT_ENOUGH_MONEY
-                                   : EventData::EVENT_NOT_ENOUGH_HEART);
-    return false;
-  }
-  if (inMoney) {
-    App().SubMoney(price);
-    Store().AddReportMonthMinus(price, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
-  } else {
-    App().SubHeart(price);
-  }
-  return true;
+  const CommandResult paid = StoreCommands::HandOverRequest(request);
+  paid.ExplainRefusal();
+  return paid.WasDone();
 }
 
 bool ShowsIds() {

@@ -7,12 +7,6 @@
 
 namespace game {
 
-RankingBand BandOfPlace(int place) {
-  if (place == 1) return RankingBand::FIRST;
-  if (place <= 10) return RankingBand::TOP_TEN;
-  return place <= 100 ? RankingBand::TOP_HUNDRED : RankingBand::UNPLACED;
-}
-
 String PlaceSuffix(int place) {
   if (!FormTexts::En()) return FormTexts::LT("位");
   constexpr FixedArray kSuffixes{"th", "st", "nd", "rd"};
@@ -20,14 +14,6 @@ String PlaceSuffix(int place) {
   const bool isTeen = place / 10 % 10 == 1;
   return kSuffixes[isTeen || lastDigit < 0 || lastDigit >= kSuffixes.Length() ? 0 : lastDigit];
 }
-
-int RankingStepRow() {
-  return AppData::Clamp(Store().ranking_step, 0, Data::rankingEvaData().Length() - 1);
-}
-
-const RankingEvaData& RankingStep() { return Data::rankingEvaData()[RankingStepRow()]; }
-
-bool HasWonEveryRankingShop() { return Store().ranking_step >= Data::rankingEvaData().Length(); }
 
 Prize RankingPrize(RankingBand band) {
   const RankingEvaData& step = RankingStep();

@@ -1,6 +1,5 @@
 #include "game/screens/sales/sub_form_sale_ranking_sub.h"
 
-#include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -159,13 +158,7 @@ void SubFormSaleRankingSub::ShowResult() {
 
 void SubFormSaleRankingSub::MoveOn() {
   Pop();
-  PlayerData& store = Store();
-  if (BandOfPlace(store.now_departRank) == RankingBand::FIRST) {
-    if (!HasWonEveryRankingShop()) ++store.ranking_step;
-    Log::Info(String("NOW SALE RANKING LV: ") + store.ranking_step);
-    if (store.saleRankWin_cnt < std::numeric_limits<int>::max()) ++store.saleRankWin_cnt;
-  }
-  store.DrawNextRankingCondition();
+  Store().CloseSaleRanking();
   Push(Screens::NextRanking());
 }
 

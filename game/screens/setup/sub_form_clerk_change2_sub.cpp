@@ -8,11 +8,11 @@
 #include "game/core/data/event_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/core/screen_bridge.h"
-#include "game/customers/character_manager.h"
 #include "game/screens/runtime/window_parts.h"
 #include "game/screens/setup/clerk_texts.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "res/com.h"
 #include "res/game.h"
 
@@ -69,16 +69,6 @@ Widget Portrait(Binding<int> image, Condition isVacant) {
           Picture(kInside, {RSRES::CLERK, image}, {8, 12, 23, 28}),
           Gradient(kInside, Rgb(88, 88, 88), kWhite).If(isVacant),
       });
-}
-
-// Others may point at the clerk's character, so its slot is reset in place.
-void DismissClerk(int clerkId) {
-  auto& slots = Store().clerk_id;
-  const auto held = std::ranges::find(slots, clerkId);
-  if (held == slots.end()) return;
-  *held = PlayerData::CLERK_ID_NONE;
-  const int slot = static_cast<int>(held - slots.begin());
-  CharacterManager::GetInstance().chara_[slot] = Character(slot);
 }
 
 bool HasNoClerks() {
@@ -194,7 +184,7 @@ void SubFormClerkChange2Sub::Act() {
 
 void SubFormClerkChange2Sub::Dismiss() {
   ScriptEvent::ExecEvent(EventData::EVENT_DISMISS_CLERK, Clerk().name_);
-  DismissClerk(Entry().clerkId);
+  StoreCommands::DismissClerk(Entry().clerkId);
   SayOneOf(TalkData::TALK_MSG_ID_CLERK_DISMISS_1);
   Entry().clerkId = ClerkEntry::kNone;
 }
@@ -209,14 +199,11 @@ void SubFormClerkChange2Sub::ChangeToCandidates() {
 }
 
 void SubFormClerkChange2Sub::Hire() {
-  const int fee = Clerk().contract_;
-  if (!App().CheckMoney(fee)) {
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_MONEY);
+  const CommandResult hired = StoreCommands::HireClerk(Entry().slot, Clerk());
+  if (!hired.WasDone()) {
+    hired.ExplainRefusal();
     return;
   }
-  App().SubMoney(fee);
-  Store().AddReportMonthMinus(fee, PlayerData::REPORT_CLERK, /*countsAsBenefit=*/false);
-  CharacterManager::GetInstance().SetClerkData(Entry().slot, Clerk());
   flag_ = FollowUp::HIRE_CLERK;
   Pop();
 }

@@ -3,9 +3,8 @@
 #include "game/core/app_data.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
-#include "game/core/data/event_data.h"
 #include "game/screens/tenants/shop_widgets.h"
-#include "game/store/script_event.h"
+#include "game/store/store_commands.h"
 #include "res/com.h"
 #include "res/game.h"
 
@@ -67,11 +66,11 @@ bool SubFormTenantBuySub::OnClick(Key::ID key) {
 }
 
 void SubFormTenantBuySub::Buy() {
-  if (!App().CheckHeart(TotalHeart())) {
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_HEART);
+  const CommandResult bought = StoreCommands::BuyShopCopies(TotalHeart());
+  if (!bought.WasDone()) {
+    bought.ExplainRefusal();
     return;
   }
-  App().SubHeart(TotalHeart());
   Pop(totalBuy_);
 }
 

@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "framework/base/log.h"
 #include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
-#include "game/core/data/event_data.h"
 #include "game/core/data/sale_data.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/screens/tenants/sub_form_tenant_bonus_info_sub.h"
 #include "game/screens/tenants/tenant_bonus.h"
-#include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -109,20 +107,10 @@ bool SubFormTenantInfoSub::OnTouch(Key::ID key) {
 }
 
 void SubFormTenantInfoSub::LevelUp() {
-  TenantData& shop = Shop();
-  if (IsAtTopLevel(shop)) {
-    Log::Info("Already max level");
-    return;
-  }
-  const int cost = shop.GetRequireDPoint();
-  if (!App().CheckDPoint(cost)) {
-    App().PlaySe(AppData::RESSOUND_SE_BUTTON);
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_DPOINT);
-    return;
-  }
-  App().SubDPoint(cost);
-  shop.Tenant_lvUp();
-  ReadShop();
+  const CommandResult raised = StoreCommands::LevelUpShop(Shop());
+  if (raised.Why() == Refusal::NOT_ENOUGH_D_POINTS) App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+  raised.ExplainRefusal();
+  if (raised.WasDone()) ReadShop();
 }
 
 FormPtr Screens::TenantInfo(Tenant& origin) {

@@ -3,13 +3,12 @@
 #include "game/building/tenant.h"
 #include "game/core/app_data.h"
 #include "game/core/data/clerk_data.h"
-#include "game/core/data/event_data.h"
 #include "game/core/data/service_data.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/tenants/service_development.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/screens/tenants/sub_form_service_challenge_sub.h"
-#include "game/store/script_event.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "res/clerk.h"
 #include "res/event.h"
@@ -128,13 +127,13 @@ bool SubFormTenantServiceConfirmSub::OnClick(Key::ID key) {
 
 void SubFormTenantServiceConfirmSub::StartAttempt() {
   const int cost = ServiceIn(*tmp_tenant_, selectIndex_).challenge_cost_;
-  if (!App().CheckHeart(cost)) {
-    ScriptEvent::ExecEvent(EventData::EVENT_NOT_ENOUGH_HEART);
+  TenantData& shop = Deref(tmp_tenant_->tenantData);
+  const CommandResult tried = StoreCommands::TryService(shop, selectIndex_, cost);
+  if (!tried.WasDone()) {
+    tried.ExplainRefusal();
     return;
   }
   Pop();
-  App().SubHeart(cost);
-  ++Deref(tmp_tenant_->tenantData).service_challengeNum[selectIndex_];
   Push(std::make_shared<SubFormServiceChallengeSub>(*tmp_tenant_, selectIndex_, difficulty_));
 }
 

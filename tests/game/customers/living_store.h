@@ -12,6 +12,7 @@
 #include "game/building/temp_node.h"
 #include "game/customers/character_kit.h"
 #include "game/screens/main/footprint.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/simulation.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/support/rules/rules_fixture.h"
@@ -66,7 +67,7 @@ class LivingStore : public test::RulesTest {
 
   static void BuildStep(int modelId, int x, int y) {
     ChipModelData& model = Data::chipModelData()[modelId];
-    MainScreen::Fields().buildDirection_ = 0;
+    InHand().buildDirection_ = 0;
     Building().At(x, y).Build(model, x, y, model.size_yoko_, model.size_tate_, true);
     TempNode::GetInstance().Build_step(model, x, y, 0);
   }

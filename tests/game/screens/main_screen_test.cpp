@@ -13,6 +13,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -89,9 +90,9 @@ TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   ReadTalks();
   const int64_t money = App().GetMoney();
   Confirm(kDrinks);
-  ASSERT_NE(Screen().buildId, SelectForm::kNoModel);
+  ASSERT_NE(InHand().buildId, SelectForm::kNoModel);
   Confirm(kDrinks);
-  EXPECT_EQ(Screen().buildId, SelectForm::kNoModel);
+  EXPECT_EQ(InHand().buildId, SelectForm::kNoModel);
   EXPECT_EQ(App().GetMoney(), money);
 }
 
@@ -132,7 +133,7 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   ASSERT_EQ(Store().cnt_middleWindow, ReportPages::kTotalsTick);
   tapAt(ReportPages::kGraphTick);
   EXPECT_EQ(Store().cnt_middleWindow, ReportPages::kGraphTick);
-  EXPECT_EQ(Store().player_best_profit, ReportPages::ProfitOf(0));
+  EXPECT_EQ(Store().player_best_profit, Store().GetMonthProfit(0));
   tapAt(ReportPages::kStandingTick);
   EXPECT_FALSE(Store().flg_middleWindow);
 }

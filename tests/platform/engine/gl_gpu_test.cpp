@@ -215,8 +215,8 @@ TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
   }
 }
 
-// A clear waits for the next draw, and is left out only where that draw paints every pixel over.
-TEST_F(GlGpuTest, AClearUnderADrawThatCoversTheTargetIsLeftOut) {
+// A clear waits for the next draw, and is left out where that draw paints every pixel over.
+TEST_F(GlGpuTest, AClearIsLeftOutWhereTheNextDrawPaintsOver) {
   constexpr int kWhole = kSize * kSize;
   constexpr Color kHalfGreen = {0, 1, 0, 0.5f};
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
@@ -226,13 +226,14 @@ TEST_F(GlGpuTest, AClearUnderADrawThatCoversTheTargetIsLeftOut) {
     float size;
     Color color;
     RenderState state;
-    Color corner;  // the pixel at the top right
+    Color corner;  // the pixels at the right, top and bottom
     int64_t pixels;
   };
   const std::vector<Case> cases = {
       {"covered", kSize, kGreen, kPlain, kGreen, kWhole},
       {"covered by an opaque blend", kSize, kGreen, kBlended, kGreen, kWhole},
-      {"half covered", kSize / 2, kGreen, kPlain, kRed, kWhole + kWhole / 4},
+      {"a quarter covered", kSize / 2, kGreen, kPlain, kRed, kWhole},
+      {"covered off the pixel grid", kSize + 0.5f, kGreen, kPlain, kGreen, kWhole},
       {"seen through", kSize, kHalfGreen, kBlended, {0.5f, 0.5f, 0, 1}, 2 * kWhole},
   };
   for (const Case& c : cases) {
@@ -243,9 +244,11 @@ TEST_F(GlGpuTest, AClearUnderADrawThatCoversTheTargetIsLeftOut) {
     int64_t pixels = 0;
     for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
     EXPECT_EQ(pixels, c.pixels);
-    const Color corner = At(kSize - 1, kSize - 1);
-    EXPECT_NEAR(corner.r, c.corner.r, 0.01f);
-    EXPECT_NEAR(corner.g, c.corner.g, 0.01f);
+    for (const int y : {0, kSize - 1}) {
+      const Color corner = At(kSize - 1, y);
+      EXPECT_NEAR(corner.r, c.corner.r, 0.01f);
+      EXPECT_NEAR(corner.g, c.corner.g, 0.01f);
+    }
   }
   // With nothing drawn after it, a clear still happens.
   gpu_->Clear({.color = kRed});

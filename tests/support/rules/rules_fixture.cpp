@@ -6,6 +6,7 @@
 #include "game/core/lib.h"
 #include "game/core/my_config.h"
 #include "game/core/storage_setup.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/tenant_data.h"
 
 namespace test {
@@ -18,6 +19,7 @@ RulesTest::RulesTest() {
   Lib::Randomize(2);
   AppData::Randomize(3);
   ResetStandInScreens();
+  InHand() = {};
   SetUpStorage();
   LoadFixtureTables();
   Store().SetTenantKindRate();

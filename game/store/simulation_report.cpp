@@ -1,0 +1,54 @@
+// The rules that fall due as the month's report is shown.
+
+#include "game/core/data/data.h"
+#include "game/core/data/sales_bonus_data.h"
+#include "game/store/shortcuts.h"
+#include "game/store/simulation.h"
+
+namespace game {
+namespace {
+
+bool IsCurrencyReward(int type) {
+  return type >= SalesBonusData::REWARD_MONEY && type <= SalesBonusData::REWARD_DPOINT;
+}
+
+void RecordBestProfit() {
+  PlayerData& store = Store();
+  const int profit = store.GetMonthProfit(Calendar().GetMonth());
+  if (profit <= store.player_best_profit) return;
+  store.player_best_profit = profit;
+  store.flg_game |= PlayerData::GAME_SHOW_BEST_PROFIT;
+}
+
+}  // namespace
+
+// The report shows each kind of currency that the rungs passed pay out, once.
+bool Simulation::ReportReachedTotals() {
+  PlayerData& store = Store();
+  if (!store.Ch_SalesBonus()) return false;
+  store.tmp_totalSalesBonusLvUp = store.GetSaleBonusLvUp();
+  Vector<int>& types = store.tmp_saleBonusRewardTypeList;
+  for (int i = 0; i < store.tmp_totalSalesBonusLvUp; ++i) {
+    const int type = Data::salesBonusData()[store.salesBonusLv + i].reward_type_;
+    if (IsCurrencyReward(type) && !types.Contains(type)) types.Add(type);
+  }
+  return true;
+}
+
+void Simulation::ReportReachedGraph() {
+  PlayerData& store = Store();
+  if (store.Ch_SalesBonus()) store.GetSalesBonusReward();
+  store.tmp_totalSalesBonusLvUp = 0;
+  store.tmp_saleBonusRewardTypeList.Clear();
+  RecordBestProfit();
+}
+
+void Simulation::ReportClosed() {
+  PlayerData& store = Store();
+  store.flg_game &= ~PlayerData::GAME_SHOW_BEST_PROFIT;
+  if (store.mode_middleWindow == PlayerData::MIDDLEWINDOW_MODE_SALE) {
+    store.Cal_departSalePoint(PlayerData::SALEPID_MONTH);
+  }
+}
+
+}  // namespace game

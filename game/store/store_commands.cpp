@@ -1,0 +1,168 @@
+#include "game/store/store_commands.h"
+
+#include <algorithm>
+
+#include "framework/base/log.h"
+#include "game/core/data/clerk_data.h"
+#include "game/core/data/event_data.h"
+#include "game/core/data/questionnaire_data.h"
+#include "game/core/data/sp_floor_data.h"
+#include "game/customers/character_manager.h"
+#include "game/store/define.h"
+#include "game/store/script_event.h"
+#include "game/store/shortcuts.h"
+#include "game/store/tenant_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kNoWords = -1;
+
+// The event in which the staff tells the player why; some refusals are only logged.
+int EventExplaining(Refusal why) {
+  switch (why) {
+    case Refusal::NOT_ENOUGH_MONEY:
+      return EventData::EVENT_NOT_ENOUGH_MONEY;
+    case Refusal::NOT_ENOUGH_HEARTS:
+      return EventData::EVENT_NOT_ENOUGH_HEART;
+    case Refusal::NOT_ENOUGH_D_POINTS:
+      return EventData::EVENT_NOT_ENOUGH_DPOINT;
+    case Refusal::NONE:
+    case Refusal::AT_TOP_LEVEL:
+      break;
+  }
+  return kNoWords;
+}
+
+bool CanAfford(const Price& price) {
+  switch (price.currency) {
+    case Price::Currency::MONEY:
+      return App().CheckMoney(price.amount);
+    case Price::Currency::HEARTS:
+      return App().CheckHeart(price.amount);
+    case Price::Currency::D_POINTS:
+      return App().CheckDPoint(price.amount);
+  }
+  return false;
+}
+
+Refusal ShortOf(Price::Currency currency) {
+  switch (currency) {
+    case Price::Currency::MONEY:
+      return Refusal::NOT_ENOUGH_MONEY;
+    case Price::Currency::HEARTS:
+      return Refusal::NOT_ENOUGH_HEARTS;
+    case Price::Currency::D_POINTS:
+      return Refusal::NOT_ENOUGH_D_POINTS;
+  }
+  return Refusal::NOT_ENOUGH_MONEY;
+}
+
+void TakeMoney(int amount, int reportCategory) {
+  Store().AddReportMonthMinus(amount, reportCategory, /*countsAsBenefit=*/false);
+  App().SubMoney(amount);
+}
+
+void Take(const Price& price) {
+  switch (price.currency) {
+    case Price::Currency::MONEY:
+      TakeMoney(price.amount, price.reportCategory);
+      break;
+    case Price::Currency::HEARTS:
+      App().SubHeart(price.amount);
+      break;
+    case Price::Currency::D_POINTS:
+      App().SubDPoint(price.amount);
+      break;
+  }
+}
+
+bool IsAtTopLevel(const TenantData& shop) { return shop.tenant_lv >= Define::TENANT_LV_MAX - 1; }
+
+Price PriceOf(const QuestionnaireData& request) {
+  const int amount = request.complete_value_;
+  if (request.complete_type_ == QuestionnaireData::COMPLETE_TYPE_MONEY) {
+    return Price::Money(amount, PlayerData::REPORT_ELSE);
+  }
+  return Price::Hearts(amount);
+}
+
+}  // namespace
+
+void CommandResult::ExplainRefusal() const {
+  const int event = EventExplaining(refusal_);
+  if (event != kNoWords) ScriptEvent::ExecEvent(event);
+}
+
+Price Price::Money(int amount, int reportCategory) {
+  return {Currency::MONEY, amount, reportCategory};
+}
+
+CommandResult StoreCommands::Pay(const Price& price) {
+  if (!CanAfford(price)) return CommandResult::Refused(ShortOf(price.currency));
+  Take(price);
+  return CommandResult::Done();
+}
+
+CommandResult StoreCommands::BuyFloorBook(const SpFloorData& book) {
+  CommandResult paid = Pay(Price::Money(book.buy_price_, PlayerData::REPORT_ELSE));
+  if (paid.WasDone()) Store().spFloor_numFind[book.id_] = true;
+  return paid;
+}
+
+CommandResult StoreCommands::BuyShopCopies(int heartsInAll) {
+  return Pay(Price::Hearts(heartsInAll));
+}
+
+CommandResult StoreCommands::OrderExpansion(int cost) {
+  return Pay(Price::Money(cost, PlayerData::REPORT_ELSE));
+}
+
+CommandResult StoreCommands::LevelUpShop(TenantData& shop) {
+  if (IsAtTopLevel(shop)) {
+    Log::Info("Already max level");
+    return CommandResult::Refused(Refusal::AT_TOP_LEVEL);
+  }
+  CommandResult paid = Pay(Price::DPoints(shop.GetRequireDPoint()));
+  if (paid.WasDone()) shop.Tenant_lvUp();
+  return paid;
+}
+
+CommandResult StoreCommands::TryService(TenantData& shop, int slot, int hearts) {
+  CommandResult paid = Pay(Price::Hearts(hearts));
+  if (paid.WasDone()) ++shop.service_challengeNum[slot];
+  return paid;
+}
+
+void StoreCommands::SwitchService(TenantData& shop, int slot) {
+  shop.service_onOff[slot] = !shop.service_onOff[slot];
+}
+
+void StoreCommands::SwitchAdvertisement(int adId) {
+  bool& isOn = Store().flg_adverUse[adId];
+  isOn = !isOn;
+}
+
+CommandResult StoreCommands::HireClerk(int slot, ClerkData& clerk) {
+  CommandResult paid = Pay(Price::Money(clerk.contract_, PlayerData::REPORT_CLERK));
+  if (paid.WasDone()) CharacterManager::GetInstance().SetClerkData(slot, clerk);
+  return paid;
+}
+
+// Others may point at the clerk's character, so its slot is reset in place.
+void StoreCommands::DismissClerk(int clerkId) {
+  auto& slots = Store().clerk_id;
+  const auto held = std::ranges::find(slots, clerkId);
+  if (held == slots.end()) return;
+  *held = PlayerData::CLERK_ID_NONE;
+  const int slot = static_cast<int>(held - slots.begin());
+  CharacterManager::GetInstance().chara_[slot] = Character(slot);
+}
+
+CommandResult StoreCommands::HandOverRequest(const QuestionnaireData& request) {
+  return Pay(PriceOf(request));
+}
+
+CommandResult StoreCommands::GiveGuestGift(const Price& price) { return Pay(price); }
+
+}  // namespace game

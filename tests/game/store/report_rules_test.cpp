@@ -1,0 +1,104 @@
+// The rules that fall due while the store's reports are on screen, run with no screen: the screen
+// only says which page it has reached.
+
+#include <algorithm>
+
+#include "game/core/data/data.h"
+#include "game/core/data/ranking_eva_data.h"
+#include "game/core/data/sales_bonus_data.h"
+#include "game/store/ranking_ladder.h"
+#include "game/store/shortcuts.h"
+#include "game/store/simulation.h"
+#include "tests/support/rules/rules_fixture.h"
+#include "tests/support/rules/shipped_content.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+
+constexpr int kTarget = 1000;
+constexpr int kReward = 50;
+
+void Sell(int amount) {
+  Store().AddReportMonthPlus(amount, PlayerData::REPORT_TENANT, /*countsAsBenefit=*/true);
+}
+
+bool IsShowingBestProfit() { return (Store().flg_game & PlayerData::GAME_SHOW_BEST_PROFIT) != 0; }
+
+class MonthlyReportRules : public RulesTest {
+ protected:
+  MonthlyReportRules() {
+    SalesBonusData& rung = Data::salesBonusData()[0];
+    rung.targetSales_ = kTarget;
+    rung.reward_type_ = SalesBonusData::REWARD_HEART;
+    rung.reward_value_ = kReward;
+  }
+};
+
+TEST_F(MonthlyReportRules, TheBonusIsAnnouncedAtTheTotalsAndPaidAtTheGraph) {
+  Sell(kTarget - 1);
+  EXPECT_FALSE(Simulation::ReportReachedTotals());
+  EXPECT_EQ(Store().tmp_totalSalesBonusLvUp, 0);
+
+  Sell(1);
+  EXPECT_TRUE(Simulation::ReportReachedTotals());
+  EXPECT_EQ(Store().tmp_totalSalesBonusLvUp, 1);
+  EXPECT_EQ(Store().tmp_saleBonusRewardTypeList, Vector<int>{SalesBonusData::REWARD_HEART});
+  EXPECT_EQ(Store().salesBonusLv, 0);
+
+  Simulation::ReportReachedGraph();
+  EXPECT_EQ(Store().salesBonusLv, 1);
+  EXPECT_EQ(Store().tmp_totalSalesBonusLvUp, 0);
+  EXPECT_TRUE(Store().tmp_saleBonusRewardTypeList.IsEmpty());
+  const auto& calls = StandIns().calls;
+  EXPECT_TRUE(std::ranges::any_of(calls, [](const std::string& call) {
+    return call.starts_with("AddInfoBar") && call.ends_with(std::to_string(kReward));
+  }));
+}
+
+TEST_F(MonthlyReportRules, AMonthBetterThanAnyBeforeIsRecordedUntilTheReportCloses) {
+  Store().player_best_profit = kTarget;
+  Sell(kTarget);
+  Simulation::ReportReachedGraph();
+  EXPECT_EQ(Store().player_best_profit, kTarget);
+  EXPECT_FALSE(IsShowingBestProfit());
+
+  Sell(1);
+  Simulation::ReportReachedGraph();
+  EXPECT_EQ(Store().player_best_profit, kTarget + 1);
+  EXPECT_TRUE(IsShowingBestProfit());
+
+  Simulation::ReportClosed();
+  EXPECT_FALSE(IsShowingBestProfit());
+}
+
+class SaleRankingRules : public RulesTest {
+ protected:
+  SaleRankingRules() { LoadShippedContent(); }
+};
+
+TEST_F(SaleRankingRules, OnlyAFirstPlaceClimbsTheLadderAndAtItsTopItStillCountsAsAWin) {
+  const int top = Data::rankingEvaData().Length();
+  const struct {
+    int place;
+    int stepBefore;
+    int stepAfter;
+    int winsAdded;
+  } cases[] = {{1, 0, 1, 1}, {1, top, top, 1}, {2, 0, 0, 0}, {101, 3, 3, 0}};
+  for (const auto& c : cases) {
+    PlayerData& store = Store();
+    store.now_departRank = c.place;
+    store.ranking_step = c.stepBefore;
+    const int wins = store.saleRankWin_cnt;
+
+    store.CloseSaleRanking();
+
+    EXPECT_EQ(store.ranking_step, c.stepAfter) << "place " << c.place;
+    EXPECT_EQ(store.saleRankWin_cnt, wins + c.winsAdded) << "place " << c.place;
+    EXPECT_EQ(HasWonEveryRankingShop(), c.stepAfter >= top);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,230 @@
+// The player's actions, sent straight to the store with no screen: what each takes, what it
+// books, what it changes, and why it refuses.
+
+#include "game/store/store_commands.h"
+#include "game/building/tenant.h"
+#include "game/core/data/clerk_data.h"
+#include "game/core/data/data.h"
+#include "game/core/data/event_data.h"
+#include "game/core/data/questionnaire_data.h"
+#include "game/core/data/sp_floor_data.h"
+#include "game/store/define.h"
+#include "game/store/shortcuts.h"
+#include "game/store/tenant_data.h"
+#include "tests/support/rules/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+using Currency = Price::Currency;
+
+constexpr int kPrice = 500;
+constexpr int kAmple = 10 * kPrice;  // under every currency's cap
+
+int64_t Balance(Currency currency) {
+  switch (currency) {
+    case Currency::MONEY:
+      return App().GetMoney();
+    case Currency::HEARTS:
+      return App().GetHeart();
+    case Currency::D_POINTS:
+      return App().GetDPoint();
+  }
+  return 0;
+}
+
+void SetBalance(Currency currency, int amount) {
+  const int change = amount - static_cast<int>(Balance(currency));
+  switch (currency) {
+    case Currency::MONEY:
+      App().AddMoney(change);
+      break;
+    case Currency::HEARTS:
+      change < 0 ? App().SubHeart(-change) : App().AddHeart(change);
+      break;
+    case Currency::D_POINTS:
+      change < 0 ? App().SubDPoint(-change) : App().AddDPoint(change);
+      break;
+  }
+  ASSERT_EQ(Balance(currency), amount);
+}
+
+int ExpensesThisMonth(int category) {
+  const int month = Calendar().GetMonth();
+  return Store().player_income[PlayerData::THIS_YEAR][category][month][PlayerData::EXPENSE];
+}
+
+class StoreCommandsTest : public RulesTest {
+ protected:
+  static TenantData& Shop() { return *BuildShop(kBakery, 12, OFF_GFLOOR).tenantData; }
+};
+
+TEST_F(StoreCommandsTest, APriceIsTakenWhenTheBalanceCoversItAndOnlyMoneyIsBooked) {
+  struct Case {
+    Price price;
+    Refusal shortage;
+  };
+  const Case cases[] = {
+      {Price::Money(kPrice, PlayerData::REPORT_ELSE), Refusal::NOT_ENOUGH_MONEY},
+      {Price::Hearts(kPrice), Refusal::NOT_ENOUGH_HEARTS},
+      {Price::DPoints(kPrice), Refusal::NOT_ENOUGH_D_POINTS},
+  };
+  for (const Case& c : cases) {
+    const Currency currency = c.price.currency;
+    const bool booked = currency == Currency::MONEY;
+    const int expensesBefore = ExpensesThisMonth(PlayerData::REPORT_ELSE);
+
+    SetBalance(currency, kPrice - 1);
+    const CommandResult refused = StoreCommands::GiveGuestGift(c.price);
+    EXPECT_FALSE(refused.WasDone());
+    EXPECT_EQ(refused.Why(), c.shortage);
+    EXPECT_EQ(Balance(currency), kPrice - 1);
+    EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), expensesBefore);
+
+    SetBalance(currency, kPrice);
+    EXPECT_TRUE(StoreCommands::GiveGuestGift(c.price).WasDone());
+    EXPECT_EQ(Balance(currency), 0);
+    EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), expensesBefore + (booked ? kPrice : 0));
+  }
+}
+
+TEST_F(StoreCommandsTest, ARefusalHasTheStaffSayWhyAndATopLevelIsOnlyLogged) {
+  const struct {
+    Refusal why;
+    int event;
+  } explained[] = {
+      {Refusal::NOT_ENOUGH_MONEY, EventData::EVENT_NOT_ENOUGH_MONEY},
+      {Refusal::NOT_ENOUGH_HEARTS, EventData::EVENT_NOT_ENOUGH_HEART},
+      {Refusal::NOT_ENOUGH_D_POINTS, EventData::EVENT_NOT_ENOUGH_DPOINT},
+  };
+  const auto ran = [](int event) { return Data::eventData().Find(event)->isExecuted(); };
+  const auto countRun = [] {
+    int run = 0;
+    for (const EventData& event : Data::eventData()) run += event.isExecuted() ? 1 : 0;
+    return run;
+  };
+  const int runBefore = countRun();
+  for (const auto& [why, event] : explained) {
+    ASSERT_FALSE(ran(event));
+    CommandResult::Refused(why).ExplainRefusal();
+    EXPECT_TRUE(ran(event));
+  }
+
+  CommandResult::Refused(Refusal::AT_TOP_LEVEL).ExplainRefusal();
+  CommandResult::Done().ExplainRefusal();
+  EXPECT_EQ(countRun(), runBefore + std::ssize(explained));
+}
+
+TEST_F(StoreCommandsTest, ABoughtFloorBookIsKnownAndBookedAsAnExpense) {
+  SpFloorData& book = Data::spFloorData()[0];
+  book.buy_price_ = kPrice;
+  Store().spFloor_numFind[book.id_] = false;
+
+  SetBalance(Currency::MONEY, kPrice - 1);
+  EXPECT_EQ(StoreCommands::BuyFloorBook(book).Why(), Refusal::NOT_ENOUGH_MONEY);
+  EXPECT_FALSE(Store().spFloor_numFind[book.id_]);
+
+  SetBalance(Currency::MONEY, kPrice);
+  EXPECT_TRUE(StoreCommands::BuyFloorBook(book).WasDone());
+  EXPECT_TRUE(Store().spFloor_numFind[book.id_]);
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
+}
+
+TEST_F(StoreCommandsTest, AShopRisesALevelForItsDPointsUpToTheTop) {
+  TenantData& shop = Shop();
+  shop.Model().dPoint_ = kPrice;
+  const int cost = shop.GetRequireDPoint();
+
+  SetBalance(Currency::D_POINTS, cost - 1);
+  EXPECT_EQ(StoreCommands::LevelUpShop(shop).Why(), Refusal::NOT_ENOUGH_D_POINTS);
+  EXPECT_EQ(shop.tenant_lv, 0);
+
+  SetBalance(Currency::D_POINTS, cost);
+  EXPECT_TRUE(StoreCommands::LevelUpShop(shop).WasDone());
+  EXPECT_EQ(shop.tenant_lv, 1);
+  EXPECT_EQ(App().GetDPoint(), 0);
+
+  shop.tenant_lv = Define::TENANT_LV_MAX - 1;
+  SetBalance(Currency::D_POINTS, kAmple);
+  EXPECT_EQ(StoreCommands::LevelUpShop(shop).Why(), Refusal::AT_TOP_LEVEL);
+  EXPECT_EQ(shop.tenant_lv, Define::TENANT_LV_MAX - 1);
+  EXPECT_EQ(App().GetDPoint(), kAmple);
+}
+
+TEST_F(StoreCommandsTest, AHiredClerkTakesThePostForAFeeBookedAsClerksAndLeavesIt) {
+  constexpr int kSlot = 2;
+  ClerkData& clerk = Data::clerkData()[1];
+  clerk.contract_ = kPrice;
+  Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
+
+  SetBalance(Currency::MONEY, kPrice - 1);
+  EXPECT_EQ(StoreCommands::HireClerk(kSlot, clerk).Why(), Refusal::NOT_ENOUGH_MONEY);
+  EXPECT_EQ(Store().clerk_id[kSlot], PlayerData::CLERK_ID_NONE);
+
+  SetBalance(Currency::MONEY, kPrice);
+  EXPECT_TRUE(StoreCommands::HireClerk(kSlot, clerk).WasDone());
+  EXPECT_EQ(Store().clerk_id[kSlot], clerk.id_);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_CLERK), kPrice);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), 0);
+
+  StoreCommands::DismissClerk(clerk.id_ + 1);  // holds no post
+  EXPECT_EQ(Store().clerk_id[kSlot], clerk.id_);
+  StoreCommands::DismissClerk(clerk.id_);
+  EXPECT_EQ(Store().clerk_id[kSlot], PlayerData::CLERK_ID_NONE);
+}
+
+TEST_F(StoreCommandsTest, AServiceAttemptIsCountedOnlyWhenItsHeartsArePaid) {
+  constexpr int kSlot = 1;
+  TenantData& shop = Shop();
+  const int attempts = shop.service_challengeNum[kSlot];
+
+  SetBalance(Currency::HEARTS, kPrice - 1);
+  EXPECT_EQ(StoreCommands::TryService(shop, kSlot, kPrice).Why(), Refusal::NOT_ENOUGH_HEARTS);
+  EXPECT_EQ(shop.service_challengeNum[kSlot], attempts);
+
+  SetBalance(Currency::HEARTS, kPrice);
+  EXPECT_TRUE(StoreCommands::TryService(shop, kSlot, kPrice).WasDone());
+  EXPECT_EQ(shop.service_challengeNum[kSlot], attempts + 1);
+  EXPECT_EQ(App().GetHeart(), 0);
+}
+
+TEST_F(StoreCommandsTest, ARequestIsAnsweredInTheCurrencyItAsksFor) {
+  QuestionnaireData request;
+  request.complete_value_ = kPrice;
+  SetBalance(Currency::MONEY, kPrice);
+  SetBalance(Currency::HEARTS, kPrice);
+
+  request.complete_type_ = QuestionnaireData::COMPLETE_TYPE_HEART;
+  EXPECT_TRUE(StoreCommands::HandOverRequest(request).WasDone());
+  EXPECT_EQ(App().GetHeart(), 0);
+  EXPECT_EQ(App().GetMoney(), kPrice);
+
+  request.complete_type_ = QuestionnaireData::COMPLETE_TYPE_MONEY;
+  EXPECT_TRUE(StoreCommands::HandOverRequest(request).WasDone());
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
+  EXPECT_EQ(StoreCommands::HandOverRequest(request).Why(), Refusal::NOT_ENOUGH_MONEY);
+}
+
+TEST_F(StoreCommandsTest, SwitchesTurnAnAdvertisementAndAServiceOnAndOffAgain) {
+  TenantData& shop = Shop();
+  constexpr int kAd = 0;
+  constexpr int kSlot = 0;
+  const bool adWasOn = Store().flg_adverUse[kAd];
+  const bool serviceWasOn = shop.service_onOff[kSlot];
+
+  StoreCommands::SwitchAdvertisement(kAd);
+  StoreCommands::SwitchService(shop, kSlot);
+  EXPECT_NE(Store().flg_adverUse[kAd], adWasOn);
+  EXPECT_NE(shop.service_onOff[kSlot], serviceWasOn);
+
+  StoreCommands::SwitchAdvertisement(kAd);
+  StoreCommands::SwitchService(shop, kSlot);
+  EXPECT_EQ(Store().flg_adverUse[kAd], adWasOn);
+  EXPECT_EQ(shop.service_onOff[kSlot], serviceWasOn);
+}
+
+}  // namespace
+}  // namespace game

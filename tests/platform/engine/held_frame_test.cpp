@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/gpu.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSize = 16;
+constexpr int kTargetSize = 8;
+constexpr Color kBlack = {0, 0, 0, 1};
+constexpr Color kRed = {1, 0, 0, 1};
+constexpr Color kBlue = {0, 0, 1, 1};
+constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
+constexpr RenderState kOpaque = {.blending = Blending::Off, .depthTest = false};
+constexpr RenderState kTextured = {
+    .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+
+// A frame as the game draws one: a render target made anew, then the screen cleared and the
+// target's picture laid over a coloured square.
+class HeldFrameTest : public testing::Test {
+ protected:
+  HeldFrameTest()
+      : gpu_(MakeHeadlessGlGpu(kSize, kSize)),
+        target_(gpu_->CreateRenderTarget(kTargetSize, kTargetSize)) {}
+
+  struct Frame {
+    Color targetColor = kRed;
+    float squareLeft = 0;
+  };
+
+  // Draws and ends the frame; true when it was shown.
+  bool Draw(const Frame& frame) {
+    DrawOnly(frame);
+    return gpu_->FinishFrame();
+  }
+
+  void DrawOnly(const Frame& frame) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(0, kTargetSize, frame.targetColor, nullptr);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(frame.squareLeft, 4, kBlue, nullptr);
+    Square(kSize - kTargetSize, kTargetSize, {}, target_.get());
+  }
+
+  // A square from (left, 0), y upward; textured squares show the whole texture.
+  void Square(float left, float size, const Color& color, const Texture* texture) {
+    const std::array<Vertex, 4> corners = {{{left, 0, 0, 0, 0, color},
+                                            {left + size, 0, 0, 1, 0, color},
+                                            {left + size, size, 0, 1, 1, color},
+                                            {left, size, 0, 0, 1, color}}};
+    gpu_->Draw({.vertices = corners,
+                .indices = kQuad,
+                .texture = texture,
+                .state = texture ? kTextured : kOpaque});
+  }
+
+  int64_t PixelsFilled() {
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    return pixels;
+  }
+
+  Color At(int x, int y) {
+    const std::vector<uint8_t> rgba = gpu_->ReadPixels({x, y, 1, 1});
+    const auto channel = [&](int i) { return rgba[i] / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+  }
+
+  std::unique_ptr<Gpu> gpu_;
+  TexturePtr target_;
+};
+
+TEST_F(HeldFrameTest, AFrameThatRepeatsTheLastIsNeitherDrawnNorShown) {
+  EXPECT_TRUE(Draw({}));
+  PixelsFilled();
+  EXPECT_FALSE(Draw({}));
+  EXPECT_EQ(PixelsFilled(), 0);
+
+  // A change anywhere shows: on the screen, in the target, or in a texture that is drawn.
+  EXPECT_TRUE(Draw({.squareLeft = 1}));
+  EXPECT_TRUE(Draw({.targetColor = kBlue, .squareLeft = 1}));
+  EXPECT_FALSE(Draw({.targetColor = kBlue, .squareLeft = 1}));
+  const std::vector<uint8_t> green = {0, 255, 0, 255};
+  const TexturePtr picture = gpu_->CreateTexture(1, 1);
+  const auto drawPicture = [&] {
+    gpu_->Clear({.color = kBlack});
+    Square(0, kSize, {}, picture.get());
+    return gpu_->FinishFrame();
+  };
+  picture->Upload(green);
+  EXPECT_TRUE(drawPicture());
+  EXPECT_FALSE(drawPicture());
+  picture->Upload(green);
+  EXPECT_TRUE(drawPicture());
+}
+
+TEST_F(HeldFrameTest, AFrameAfterDroppedOnesDrawsAsIfNoneHadBeenDropped) {
+  Draw({});
+  Draw({});
+  // The target keeps what it showed, and the screen is drawn again in whole.
+  DrawOnly({.squareLeft = 2});
+  EXPECT_EQ(At(kSize - 1, 0), kRed);
+  EXPECT_EQ(At(2, 0), kBlue);
+  EXPECT_EQ(At(0, 0), kBlack);
+  EXPECT_TRUE(gpu_->FinishFrame());
+}
+
+TEST_F(HeldFrameTest, ATargetDrawnAsItWasIsLeftOutOfADrawnFrame) {
+  Draw({});
+  PixelsFilled();
+  EXPECT_TRUE(Draw({.squareLeft = 1}));
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_FALSE(fills.empty());
+  for (const TargetFill& fill : fills)
+    EXPECT_TRUE(fill.isScreen) << fill.width << "x" << fill.height;
+  EXPECT_EQ(At(kSize - 1, 0), kRed);
+}
+
+TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
+  Draw({});
+  gpu_->ForgetShownFrame();
+  EXPECT_TRUE(Draw({}));
+
+  // Off the screen's left edge, a square changes nothing that can be seen.
+  DrawOnly({});
+  Square(-2 * kSize, kSize, kRed, nullptr);
+  EXPECT_FALSE(gpu_->FinishFrame());
+}
+
+TEST_F(HeldFrameTest, ATextureDroppedByTheGameLivesUntilItsDrawIsDone) {
+  Draw({});
+  DrawOnly({.squareLeft = 3});
+  {
+    const TexturePtr picture = gpu_->CreateTexture(1, 1);
+    picture->Upload(std::vector<uint8_t>{255, 255, 0, 255});
+    Square(0, 1, {}, picture.get());
+  }
+  EXPECT_EQ(At(0, 0), (Color{1, 1, 0, 1}));
+  EXPECT_TRUE(gpu_->FinishFrame());
+}
+
+}  // namespace
+}  // namespace platform
