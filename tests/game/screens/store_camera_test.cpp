@@ -6,8 +6,8 @@
 #include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
-#include "game/store/tenant_data.h"
 #include "game/store/store_viewer.h"
+#include "game/store/tenant_data.h"
 #include "tests/play/store_words.h"
 #include "tests/support/game/in_store_fixture.h"
 
