@@ -132,8 +132,6 @@ void LeaveMoveMode();  // straight to MAIN, dropping the selection, its marks an
 bool IsTopForm();
 bool isShowAllIconState();
 bool Ch_DrawMiddleWindow();
-enum DestructKind : int { DESTRUCT_TENANT = 0, DESTRUCT_ROUTE = 1 };
-void Proc_destructTenantSpace(DestructKind kind, int addressX, int addressY);
 
 // Screens and notices.
 void Push(const FormPtr& form);  // directly above the main screen

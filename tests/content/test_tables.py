@@ -45,6 +45,7 @@ FAULTS = (
     # Fits the widest shop's name, but not the widest special floor's, which the game passes.
     ("popups", "| <0>が完成 |", "| <0>がついに完成です！ |", "does not fit"),
     ("requests", "今すぐ全部使いたい！", "いますぐ全部使いたい！", "begins a line with a closing"),
+    ("models", "みんなエレベーターで来る", "みんなｴﾚﾍﾞｰﾀｰで来る", "half-width kana"),
     ("talks", "Fever! Battle stations", "<pic=pic_icon_cash>Fever!", "no such picture key"),
     ("talks", "Fever! Battle stations", f"<co={'f' * 30}>Fever!", "longer than the 33"),
     ("talks", "Fever! Battle stations", "Fever! <po=0>Battle stations", "leads a text"),

@@ -1,5 +1,6 @@
-// Nothing that a player must press lies under something else, on the store and on every screen,
-// in landscape windows of four shapes, the last of them 4:3.
+// Nothing that a player must press lies under something else, and no screen hides part of the
+// store's date or money, on the store and on every screen, in landscape windows of four shapes,
+// the last of them 4:3.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -7,11 +8,13 @@
 #include "framework/surface/touch_component.h"
 #include "game/core/data/menu_data.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/status_bar_top.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/screens/runtime/window_placement.h"
 #include "game/store/shortcuts.h"
 #include "tests/play/store_driver.h"
 
@@ -120,6 +123,25 @@ std::vector<std::string> CoveredButtons(const std::vector<Drawn>& widgets) {
   return covered;
 }
 
+// A screen may stand clear of the status frame's date and money, or cover the frame whole (a
+// backdrop); what it must not do is hide a part of them.
+std::vector<std::string> HiddenReadings(const std::vector<Drawn>& widgets) {
+  std::vector<std::string> hidden;
+  const std::vector<Area> readings = StatusBarTop::DateAndMoney();
+  for (const Area& reading : readings) {
+    const auto hides = [&](const Drawn& widget) {
+      const bool coversAll = std::ranges::all_of(
+          readings, [&](const Area& other) { return IsWithin(other, widget.area, 0); });
+      return widget.area.Overlaps(reading) && !coversAll;
+    };
+    if (const auto widget = std::ranges::find_if(widgets, hides); widget != widgets.end()) {
+      hidden.push_back("the status frame's " + Describe(reading) + " under " +
+                       Describe(widget->area));
+    }
+  }
+  return hidden;
+}
+
 class CoverTest : public testing::Test {
  protected:
   void ShowEveryMenuButtonAndHint() {
@@ -138,7 +160,9 @@ class CoverTest : public testing::Test {
     };
     game_.Run();
     screen.onWidgetDrawn_ = nullptr;
-    return CoveredButtons(widgets);
+    std::vector<std::string> faults = CoveredButtons(widgets);
+    std::ranges::copy(HiddenReadings(widgets), std::back_inserter(faults));
+    return faults;
   }
 
   play::StoreDriver game_{{.width = kWideWindows[0].first, .height = kWideWindows[0].second}};
@@ -160,6 +184,31 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
           << FormEditorName(entry.id).Utf8() << size;
       screen->Pop();
       game_.Run(2);
+    }
+  }
+}
+
+// Where the money matters to a window, the money stays in sight beside it at every shape; and
+// once the window has closed, the status frame is whole again.
+TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
+  using ui::StatusFrameLook;
+  using ui::WindowPlacement;
+  constexpr FORM_EDITOR kPricedWindows[] = {FORM_EDITOR::BuildWindow, FORM_EDITOR::MerchantShop,
+                                            FORM_EDITOR::TenantInfo};
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    for (const FORM_EDITOR id : kPricedWindows) {
+      const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(id);
+      FormManager::GetInstance().Push(screen);
+      game_.Run(kOpeningFrames);
+      EXPECT_NE(WindowPlacement::Shown(), StatusFrameLook::Aside)
+          << FormEditorName(id).Utf8() << size;
+      screen->Pop();
+      game_.Run(kOpeningFrames);
+      EXPECT_EQ(WindowPlacement::Shown(), StatusFrameLook::Whole)
+          << FormEditorName(id).Utf8() << size;
     }
   }
 }

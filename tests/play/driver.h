@@ -78,6 +78,8 @@ class Driver {
   // Waits until the text is shown and at rest. See FindText.
   void Click(const fw::String& text);
   void Click(float x, float y);
+  // Presses and releases between two frames, as a quick hand or a scripting tool does.
+  void QuickClick(float x, float y);
   void Drag(Point from, Point to, int frames = 10);
   void MouseDown(Point at);
   void MouseMove(Point to);

@@ -49,6 +49,14 @@ void Driver::Click(float x, float y) {
   MouseUp();
 }
 
+void Driver::QuickClick(float x, float y) {
+  mouse_ = {x, y};
+  Post(EventType::MouseMove);
+  Post(EventType::MouseDown);
+  Post(EventType::MouseUp);
+  Run(kReactionFrames);
+}
+
 // A window that is still sliding in would not have the text under the mouse at the release.
 void Driver::Click(const fw::String& text) {
   std::optional<Point> place;

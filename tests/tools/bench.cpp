@@ -40,7 +40,8 @@ constexpr const char* kUsage =
     R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [BENCHMARK OPTION]...
 Measures the store in FOLDER, a data folder whose first automatic save holds it (as
 vendoria-autoplay --folder leaves them). FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
-PixelsFilled, StillFrames, AutoSavePack, StartToTitle and LoadSave. See docs/testing.md.
+PixelsFilled, StillFrames, AutoSavePack, StartToTitle, LoadSave and
+LoadSaveSoftwareGl. See docs/testing.md.
 )";
 
 constexpr int kFramesPerSecond = 30;
@@ -369,10 +370,11 @@ void StartToTitle(benchmark::State& state) {
 }
 
 // Loads the store again and again, each time from the title. The time is that of the frames from
-// the click on the save until the store runs; memory is held with no drawing. The growth runs from
-// the end of the first load, which brings the title's pictures back, to the end of the last.
-void LoadSave(benchmark::State& state) {
-  Store store(/*render=*/false);
+// the click on the save until the store runs; memory is held with no drawing, or with Mesa's
+// software renderer drawing every frame. The growth runs from the end of the first load, which
+// brings the title's pictures back, to the end of the last.
+void LoadAgainAndAgain(benchmark::State& state, bool render) {
+  Store store(render);
   DescribeStore(state);
   store.Game().Run(kFrames);
   const int64_t storeBytes = ResidentBytes();
@@ -395,6 +397,9 @@ void LoadSave(benchmark::State& state) {
       Megabytes(fw::ImageRegistry::GetInstance().recentPictures.Bytes());
 }
 
+void LoadSave(benchmark::State& state) { LoadAgainAndAgain(state, /*render=*/false); }
+void LoadSaveSoftwareGl(benchmark::State& state) { LoadAgainAndAgain(state, /*render=*/true); }
+
 BENCHMARK(Tick)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameNullGpu)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameSoftwareGl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -403,9 +408,11 @@ BENCHMARK(StillFrames)->Iterations(1)->UseManualTime();
 BENCHMARK(AutoSavePack)->Iterations(kPacks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSave)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSaveSoftwareGl)->Iterations(kLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-constexpr std::array kFigures{"Tick",        "FrameNullGpu", "FrameSoftwareGl", "PixelsFilled",
-                              "StillFrames", "AutoSavePack", "StartToTitle",    "LoadSave"};
+constexpr std::array kFigures{"Tick",         "FrameNullGpu", "FrameSoftwareGl",
+                              "PixelsFilled", "StillFrames",  "AutoSavePack",
+                              "StartToTitle", "LoadSave",     "LoadSaveSoftwareGl"};
 
 // Prints the table's heading once, before the first figure.
 class FigureReporter : public benchmark::ConsoleReporter {

@@ -220,8 +220,16 @@ def _faults(text: Text, box: Box, samples: Samples) -> Iterator[str]:
 _NO_ARGUMENTS = _the_same_in_each_language()
 
 
+# Half-width kana buy room in a name's narrow box; in a sentence they only read oddly.
+_HALF_WIDTH_KANA = re.compile("[\uff61-\uff9f]")
+_NAMING_FIELDS = ("name", "job")
+
+
 def _test(field: Field, box: Box, samples: Samples = _NO_ARGUMENTS) -> Iterator[ContentError]:
-    return map(field.error, _faults(field.text(), box, samples))
+    yield from map(field.error, _faults(field.text(), box, samples))
+    wording = field.text().ja
+    if field.name not in _NAMING_FIELDS and _HALF_WIDTH_KANA.search(wording):
+        yield field.error(f"'{wording}' has half-width kana, which only names may use")
 
 
 def _popup_box(popup: Row) -> Box:

@@ -27,6 +27,13 @@ def rank_crown(c: Canvas) -> None:
     c.stamp(SYMBOLS.crown.outlined("a"), 4, 0)
 
 
+@picture("MONEY_TAG")
+def money_tag(c: Canvas) -> None:
+    """The status frame's money row on a plate of its own: the coin at the left, the amount in the well."""
+    c.stamp(plate(c.w, c.h, radius=3), 0, 0)
+    well(c, 20, 3, c.w - 23, c.h - 6).hline(20, 3, c.w - 23, "S")
+
+
 picture("STATUS_BAR_LAMP")(lambda c: pixels("5lllk kkkkj"))
 picture("HEART_FRAME")(lambda c: c.stamp(plate(c.w, 14, "0qqr", 4), 0, 3))
 

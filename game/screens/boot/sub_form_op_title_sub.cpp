@@ -72,9 +72,10 @@ void SubFormOpTitleSub::TakeQuitAnswer() {
   Guarded("SubFormOpTitleSub::TakeQuitAnswer", [this] { apdat_->SaveSystem(); });
 }
 
-// The loop's first frame is still the intro's end.
+// A press during the intro has skipped it to the loop by now, and counts as well. Every frame of
+// the loop takes the keys, its first too, so that no press goes unanswered.
 bool SubFormOpTitleSub::OnTouch(Key::ID key) {
-  if (CurrentTimeLineFrame() <= GetTimeLineFrame(loop)) return false;
+  if (IsBeforeTimeLineFrame(loop)) return false;
   TitleForm& title = Deref(apdat_->frmTitle_);
   if (key == kStart) {
     title.showLanguageButton_ = false;

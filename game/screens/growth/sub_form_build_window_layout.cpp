@@ -1,9 +1,8 @@
 #include "game/screens/growth/sub_form_build_window_sub.h"
 
-#include <algorithm>
-
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/window_parts.h"
+#include "game/screens/runtime/window_placement.h"
 #include "res/com.h"
 #include "res/game.h"
 #include "res/thumbnail.h"
@@ -20,23 +19,14 @@ constexpr int kSizeGrey = Rgb(61, 61, 61);
 constexpr int kTooDearRed = Rgb(255, 0, 0);
 constexpr int kTimesSignFrame = 15;
 
-// In a wide view the window stands right of the store's status frame, so that the money stays in
-// sight while the player shops, as far as the view's width allows.
 constexpr int kWindowWidth = 234;
 
-int WideShift() {
-  constexpr int kLeastShift = 22;
-  constexpr int kStatusFrameInSight = 152;  // the frame and its fever gauge, from the left edge
-  const int centred = (SubFormEx::GetGameWidth() - kWindowWidth) / 2;
-  const int room = centred;  // as much again lies right of the centred window
-  return std::min(std::max(kLeastShift, kStatusFrameInSight - centred), room);
-}
-
-// In a wide view the pad's back key stands over the window's bottom right corner, so the
+// In a wide view the pad's back key may stand over the window's bottom right corner, so the
 // explanation below the window ends short of it, reaching out to the left instead.
 int ExplanationShift() {
   constexpr int kBarRight = 232;  // from the window's left edge
-  const int windowLeft = (SubFormEx::GetGameWidth() - kWindowWidth) / 2 + WideShift();
+  const int windowLeft =
+      (SubFormEx::GetGameWidth() - kWindowWidth) / 2 + WindowPlacement::Current().x;
   return ShiftClearOfBackKey(windowLeft + kBarRight);
 }
 
@@ -140,19 +130,20 @@ Layout SubFormBuildWindowSub::Describe() {
                             .slideIn = true,
                             .bar = {.gap = 1}};
 
-  Widget window = Window(RESGAME_IMG::WINDOW_00, {0, -10, 234, 217}).Landscape(WideShift, -11);
-  window.With({
+  Widget grid = Box(Center(-1, 25, 220, 164), {Rgb(191, 191, 191), Rgb(148, 148, 148)});
+  grid.Landscape(0, 24).With({
+      List(TopLeft(0, 0, 220, 164), models).Add(ModelCell()),
+      TextBox(Center(0, 0, 200, 12), "建てられるﾃﾅﾝﾄがありません").If(&showNoBuildable),
+  });
+  Widget window =
+      Window(RESGAME_IMG::WINDOW_00, {0, -10, kWindowWidth, 217}, "", {.keepsMoneyInSight = true});
+  window.Landscape(0, -11).With({
       Picture(TopLeft(5, 49, 225, 2), RESGAME_IMG::WINDOW_04),
       ExplanationBar(&explain),
       List(TopLeft(5, 2, 225, 46), tabs).Add(TabCell()),
+      grid,
   });
-  Widget grid = Box(Center(-1, 15, 220, 164), {Rgb(191, 191, 191), Rgb(148, 148, 148)});
-  grid.Landscape(WideShift, 13)
-      .With({
-          List(TopLeft(0, 0, 220, 164), models).Add(ModelCell()),
-          TextBox(Center(0, 0, 200, 12), "建てられるﾃﾅﾝﾄがありません").If(&showNoBuildable),
-      });
-  return {.pagesByFocus = true, .widgets = {window, grid, ShopButton()}};
+  return {.pagesByFocus = true, .widgets = {window, ShopButton()}};
 }
 
 }  // namespace game

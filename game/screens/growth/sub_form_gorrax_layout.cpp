@@ -86,7 +86,8 @@ Layout SubFormGorraxSub::Describe() {
   Widget build = Animation(Right(-6, 52, 96, 32), RESGAME_SEB::BUTTON_M).Button(kBuild);
   build.If([this] { return expandCost > 0; }).Add(TextBox(Center(0, 0, 75, 12), "拡張する"));
 
-  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ゴラックス建築");
+  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "ゴラックス建築",
+                         {.keepsMoneyInSight = true});
   window.With({
       Picture(TopLeft(172, 6, 56, 18), RESGAME_IMG::GORRAX_SET),
       Picture(TopLeft(22, -1, 120, 64), RESGAME_IMG::ICON01).Scale(40),

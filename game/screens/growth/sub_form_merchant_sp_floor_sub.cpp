@@ -49,7 +49,8 @@ Layout SubFormMerchantSPFloorSub::Describe() {
       TextBox(Top(0, 60, 185, 12), "購入フロア辞典がありません。").If(soldOut),
   });
 
-  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "秘密のvirovad");
+  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, "秘密のvirovad",
+                         {.keepsMoneyInSight = true});
   window.Landscape(0, 45).With({
       Headline("フロア辞典購入", 130).Dy(30),
       shelf,

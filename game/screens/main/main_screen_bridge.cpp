@@ -2,12 +2,12 @@
 
 #include "game/core/screen_bridge.h"
 #include "game/screens/main/camera_flight.h"
-#include "game/screens/main/demolition.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_view.h"
+#include "game/store/demolition.h"
 
 namespace game::MainScreen {
 namespace {
@@ -26,11 +26,6 @@ void LeaveMoveMode() { MoveMode::Leave(Screen()); }
 bool IsTopForm() { return Screen().IsTopForm(); }
 bool isShowAllIconState() { return SelectForm::isShowAllIconState(); }
 bool Ch_DrawMiddleWindow() { return Store().flg_middleWindow; }
-
-void Proc_destructTenantSpace(DestructKind kind, int addressX, int addressY) {
-  Demolition::Proc_destructTenantSpace(
-      kind == DESTRUCT_TENANT ? Demolition::TENANT : Demolition::STEP, addressX, addressY);
-}
 
 void Push(const FormPtr& form) { Screen().Push(form); }
 

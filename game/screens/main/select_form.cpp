@@ -23,7 +23,6 @@
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/passing_traffic.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/scenery.h"
 #include "game/screens/main/screenshot_mode.h"
 #include "game/screens/main/shop_picker.h"
@@ -36,6 +35,7 @@
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {

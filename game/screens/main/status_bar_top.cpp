@@ -5,6 +5,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/window_placement.h"
 #include "game/store/rival.h"
 #include "res/com.h"
 #include "res/gauge.h"
@@ -44,13 +45,37 @@ void DrawDate(const Panel& bar) {
   bar.Image(RESCOM_IMG::STATUS_BAR_LAMP, kLampX, lampStartY + kLampStep * calendar.GetWeekLamp());
 }
 
-void DrawMoney(Graphics& g, const Panel& bar) {
+void DrawAmount(Graphics& g, const Panel& panel, const BoxI& box) {
   const FontSize font(g, kMoneyFont);
   const int64_t money = App().GetMoney();
-  bar.Image(RESCOM_IMG::ICON_MONEY, WidthOf(RESCOM_IMG::RANK) + 3, 21);
-  bar.Text(FormTexts::Comma(money) + "<co=00ab17>G</co>", {40, 23, 100, 15},
-           money < 0 ? Graphics::RED : kBlack, kRight);
+  panel.Text(FormTexts::Comma(money) + "<co=00ab17>G</co>", box, money < 0 ? Graphics::RED : kBlack,
+             kRight);
 }
+
+constexpr BoxI kDateBox = {36, 8, 71, 10};  // the year, the month and the week
+constexpr BoxI kMoneyBox = {40, 23, 100, 15};
+
+void DrawMoney(Graphics& g, const Panel& bar) {
+  bar.Image(RESCOM_IMG::ICON_MONEY, WidthOf(RESCOM_IMG::RANK) + 3, 21);
+  DrawAmount(g, bar, kMoneyBox);
+}
+
+constexpr int kTagCoinWidth = 20;
+constexpr int kTagInset = 3;
+
+BoxI TagAmountBox(const Area& tag) {
+  return {kTagCoinWidth, kTagInset, tag.w - kTagCoinWidth - 2 * kTagInset, tag.h - 2 * kTagInset};
+}
+
+// The money alone, at the top left, while a window that shows prices needs the rest of the room.
+void DrawMoneyTag(Graphics& g, const Area& tag) {
+  const Panel panel(g, tag.x, tag.y);
+  panel.Image(RESCOM_IMG::MONEY_TAG);
+  panel.Image(RESCOM_IMG::ICON_MONEY, 0, -1);
+  DrawAmount(g, panel, TagAmountBox(tag));
+}
+
+Area OnView(const BoxI& box, int x, int y) { return {x + box.x, y + box.y, box.width, box.height}; }
 
 void DrawPurse(const Panel& purse, int icon, int iconX, int amount) {
   purse.Image(RESCOM_IMG::HEART_FRAME);
@@ -62,6 +87,13 @@ void DrawPurse(const Panel& purse, int icon, int iconX, int amount) {
 void DrawIconButton(Graphics& g, const ImagePtr& icon, Key::STATE region, int x) {
   g.DrawImage(icon, x, kStatusSecondRowY);
   GameView::AddTouch(g, region, x, kStatusSecondRowY, Deref(icon).GetWidth(), icon->GetHeight());
+}
+
+// What the frame shows: the rank, date, weather, money, fever gauge and purses. The rim of the
+// plate beyond the gauge may lie under a window.
+Area ReadingsBox(int left) {
+  constexpr int kReadingsWidth = 150;
+  return {left, 0, kReadingsWidth, StatusRowsBottom()};
 }
 
 bool IsVipExpected() {
@@ -97,8 +129,27 @@ void DrawPointsForDebug(Graphics& g) {
 
 }  // namespace
 
+std::vector<Area> StatusBarTop::DateAndMoney() {
+  switch (ui::WindowPlacement::Shown()) {
+    case ui::StatusFrameLook::Whole:
+      return {OnView(kDateBox, LeftInset(), 0), OnView(kMoneyBox, LeftInset(), 0)};
+    case ui::StatusFrameLook::MoneyTag: {
+      const Area tag = ui::WindowPlacement::MoneyTag();
+      return {OnView(TagAmountBox(tag), tag.x, tag.y)};
+    }
+    default:
+      return {};
+  }
+}
+
+StatusBarTop::~StatusBarTop() { ui::WindowPlacement::WithdrawStatusFrame(); }
+
 void StatusBarTop::Draw(Graphics& g) {
   const int left = LeftInset();
+  const ui::StatusFrameLook look = ui::WindowPlacement::OfferStatusFrame(ReadingsBox(left));
+  if (look == ui::StatusFrameLook::MoneyTag) DrawMoneyTag(g, ui::WindowPlacement::MoneyTag());
+  if (look != ui::StatusFrameLook::Whole) return;
+
   const Panel bar(g, left, 0);
   const FontSize font(g, kPlainFont);
   const bool fever = Store().flg_fever != 0;

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "game/building/address.h"
 #include "game/screens/main/fever_effects.h"
+#include "game/screens/runtime/area.h"
 
 namespace game {
 
 // The strip at the top left: rank, date, currencies, weather, the rival and VIP icons, and the
-// fever gauge.
+// fever gauge. It makes way for the windows over it in a landscape view.
 class StatusBarTop {
  public:
+  StatusBarTop() = default;
+  StatusBarTop(const StatusBarTop&) = delete;
+  StatusBarTop& operator=(const StatusBarTop&) = delete;
+  ~StatusBarTop();
+
   void Draw(Graphics& g);
   Pixel GetFeverDispPos() const { return feverPos_; }
+  // Where the last draw showed the date and the money, on the view: none while the frame stood
+  // aside, and only the money while it left the money tag.
+  static std::vector<Area> DateAndMoney();
 
  private:
   void DrawPointGauge(Graphics& g, int left);

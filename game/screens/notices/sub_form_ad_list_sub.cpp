@@ -114,8 +114,8 @@ Layout SubFormAdListSub::Describe() {
       Hook(icon, this, &SubFormAdListSub::OnDrawIcon).Clip(false),
   });
 
-  Widget window =
-      Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 216}, &titleName_, {.cancelButton = true});
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 216}, &titleName_,
+                         {.cancelButton = true, .keepsMoneyInSight = true});
   // A wide view is only as high as the frame, whose foot would be cut off below it.
   window.Landscape(0, 0);
   window.With({

@@ -12,6 +12,7 @@
 #include "game/core/app_data.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/window_placement.h"
 
 namespace game {
 namespace {
@@ -122,17 +123,47 @@ void GamePad::Draw(Graphics& g) {
     g.Scale(scaleRatio_);
     const int width = ToInt(width_ * 100 / scaleRatio_);
     const int height = ToInt(height_ * 100 / scaleRatio_);
-    soft1X_ = 3;
-    soft2X_ = width - SIZE_SOFT_KEY_WITDH + 9;
-    softY_ = height - SIZE_SOFT_KEY_HEIGHT + 7;
+    const SoftKeyPlaces keys =
+        PlaceSoftKeys(width, height, ui::WindowPlacement::WantsSoftKeysAtLeft());
+    soft1X_ = keys.soft1X;
+    soft2X_ = keys.soft2X;
+    softY_ = keys.y;
+    backKeyY_ = keys.backKeyY.value_or(keys.y);
     if (App().sysSave_ && App().FlagCheck(AppData::FLAG_SHOW_SOFTKEY)) DrawSoftKeys(g, width);
     if (Config::DEBUG) DrawTools(g);
   });
 
+  ui::WindowPlacement::ForgetSoftKeys();
   g.Scale(100);
   g.ClearRenderRect();
   Font::PopLocalizeSetting();
   g.SetFont(outerFont);
+}
+
+float GamePad::PadToView() {
+  return GetInstance().GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
+}
+
+// The back key moves to the left soft key's column, just under the status frame, which stands at
+// the top of every view.
+GamePad::SoftKeyPlaces GamePad::PlaceSoftKeys(int width, int height, bool backKeyAtLeft) {
+  constexpr int kBackKeyUnderFrame = 62;  // in the game view's units
+  const int foot = height - SIZE_SOFT_KEY_HEIGHT + 7;
+  if (!backKeyAtLeft) return {.soft1X = 3, .soft2X = width - SIZE_SOFT_KEY_WITDH + 9, .y = foot};
+  const int underFrame = ToInt(kBackKeyUnderFrame / PadToView()) - TEXTURES[TEX_BUTTON].y_;
+  return {.soft1X = 3, .soft2X = kEdgeMargin, .y = foot, .backKeyY = underFrame};
+}
+
+Area GamePad::BackKeyOnView(bool atLeft) {
+  const float toView = PadToView();
+  const auto toPad = [toView](int units) { return ToInt(static_cast<float>(units) / toView); };
+  const auto toUnits = [toView](int pixels) { return ToInt(static_cast<float>(pixels) * toView); };
+  const GameView& view = GameView::GetInstance();
+  const SoftKeyPlaces keys =
+      PlaceSoftKeys(toPad(view.GetGameWidth()), toPad(view.GetGameHeight()), atLeft);
+  const SurfaceTexture& shape = TEXTURES[TEX_BUTTON];
+  return {toUnits(keys.soft2X + shape.x_), toUnits(keys.backKeyY.value_or(keys.y) + shape.y_),
+          toUnits(shape.w_), toUnits(shape.h_)};
 }
 
 void GamePad::DrawSoftKeys(Graphics& g, int width) {
@@ -140,7 +171,7 @@ void GamePad::DrawSoftKeys(Graphics& g, int width) {
   const String& left = canvas.GetSoftLabelL();
   AddTouch(&g, kEdgeMargin, softY_, NamesWebLink(left) ? WEB : SOFT1, Canvas::KEY_SOFT1,
            !left.IsEmpty());
-  AddTouch(&g, soft2X_, softY_, SOFT2, Canvas::KEY_SOFT2, !canvas.GetSoftLabelR().IsEmpty());
+  AddTouch(&g, soft2X_, backKeyY_, SOFT2, Canvas::KEY_SOFT2, !canvas.GetSoftLabelR().IsEmpty());
   DrawMiddleKeys(g, width);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/media/font.h"
 #include "framework/surface/surface_base.h"
 #include "game/core/singleton.h"
+#include "game/screens/runtime/area.h"
 #include "game/screens/runtime/surface_texture.h"
 
 namespace game {
@@ -125,10 +126,15 @@ class GamePad : public SurfaceBase, public Singleton<GamePad> {
   int GetOptionPage() const { return optionPage_; }
   void SetShowDebugButton(bool show) { dispDebugButton_ = show; }
 
+  // Where the back key stands on the game view, in its units: at the foot's right end, or, while
+  // a window in a landscape view stands there, at the left under the store's status frame.
+  static Area BackKeyOnView(bool atLeft);
+
   // Where the last paint put the soft keys.
   static inline int soft1X_ = 0;
   static inline int soft2X_ = 0;
   static inline int softY_ = 0;
+  static inline int backKeyY_ = 0;
 
   // The switches of the tool buttons.
   bool visibleTouchRange_ = false;
@@ -138,6 +144,19 @@ class GamePad : public SurfaceBase, public Singleton<GamePad> {
 
  private:
   static constexpr int kOptionPages = 2;
+
+  // The pad's own units to the game view's.
+  struct SoftKeyPlaces {
+    int soft1X = 0;
+    int soft2X = 0;
+    int y = 0;
+    std::optional<int> backKeyY;  // where it is not at the foot
+  };
+
+  // The pad's own units to the game view's.
+  static float PadToView();
+  // In a pad `width` x `height` of its units.
+  static SoftKeyPlaces PlaceSoftKeys(int width, int height, bool backKeyAtLeft);
 
   void DrawSoftKeys(Graphics& g, int width);
   void DrawMiddleKeys(Graphics& g, int width);

@@ -107,7 +107,9 @@ KeyFocus::Outcome KeyFocus::Update() {
 
   const bool onlyShown = !IsVisible && ShowAtFirstFocus() && !IsEnterOnly;
   const Outcome outcome = onlyShown ? Outcome() : Search();
+  const Key::ID key = keyId_;
   EndSearch();
+  if (std::exchange(searchesAgain_, false)) StartSearch(key);
   return outcome;
 }
 
@@ -128,7 +130,12 @@ KeyFocus::Outcome KeyFocus::Search() {
 
   const bool entersList =
       next && rectFocus_ && (outcome.isLooped || next->scrollList != rectFocus_->scrollList);
-  if (entersList && AutoScroll(*next)) return outcome;
+  if (entersList && AutoScroll(*next)) {
+    // Round from a list's end to its start, the focus would stay on a row now out of sight: it
+    // goes on once the start has been drawn.
+    searchesAgain_ = outcome.isLooped && next->scrollList == rectFocus_->scrollList;
+    return outcome;
+  }
   outcome.isChangedScrollListSelect = SetFocus(next, keyId_);
   if (IsEnterOnly) outcome.chosen = rectFocus_;
   return outcome;

@@ -91,6 +91,7 @@ class KeyFocus {
   bool hasFocusRects_ = true;
   std::optional<KeyFocusRect> rectFocus_;
   Key::ID keyId_ = Key::MAX;
+  bool searchesAgain_ = false;  // in the next update, after a scroll
   bool isSelectingScrollBar_ = false;
   int animCounter_ = 0;
   int fingerCounter_ = 0;  // updates since the focus last moved

@@ -170,6 +170,8 @@ class Widget {
 struct WindowStyle {
   bool cancelButton = false;  // in its corner; sends the back key
   bool stretched = false;     // a nine-slice frame of the box's size
+  // It shows prices, so the money stays in sight beside it in a landscape view.
+  bool keepsMoneyInSight = false;
 };
 
 // The frame, at the image's own size in the middle of the view, moved by (x, y); w and h are the

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/screens/runtime/game_pad.h"
-#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/screens/runtime/window_placement.h"
 #include "res/game.h"
 
 namespace game::ui {
@@ -18,20 +18,19 @@ constexpr int kHintTextWidth = 184;
 // bar, so the bar reaches out to the left instead. It is centred in the view, as its window is.
 int HintBarShift() {
   if (SubFormEx::IsScreenTate()) return 0;
-  const int barLeft = (SubFormEx::GetGameWidth() - kHintBarWidth) / 2;
+  const int barLeft =
+      (SubFormEx::GetGameWidth() - kHintBarWidth) / 2 + WindowPlacement::Current().x;
   return ShiftClearOfBackKey(barLeft + kHintTextLeft + kHintTextWidth);
 }
 
 }  // namespace
 
-int BackKeyLeft() {
-  const float padToView =
-      GamePad::GetInstance().GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
-  return ToInt(static_cast<float>(GamePad::soft2X_) * padToView);
-}
+int BackKeyLeft() { return GamePad::BackKeyOnView(false).x; }
 
+// Where the window that is drawn has sent the back key to the left, nothing lies under it here.
 int ShiftClearOfBackKey(int right) {
   constexpr int kGap = 2;
+  if (WindowPlacement::WantsSoftKeysAtLeft()) return 0;
   return std::min(0, BackKeyLeft() - kGap - right);
 }
 

@@ -15,8 +15,9 @@ Widget Headline(Text caption, int width);
 // The line of help along the bottom edge.
 Widget HintBar(Text hint, TextStyle style = {.font = 11});
 
-// Where the pad's back key begins, in the view's units; and how far something that ends at
-// `right` moves left to end short of it (none where it already does).
+// Where the pad's back key begins at the foot of the view, in the view's units; and how far
+// something that ends at `right` on the view moves left to end short of it (none where it already
+// does, or where the window drawn has sent the key elsewhere).
 int BackKeyLeft();
 int ShiftClearOfBackKey(int right);
 

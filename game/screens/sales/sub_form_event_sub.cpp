@@ -84,8 +84,9 @@ Layout SubFormEventSub::Describe() {
       Window(RESCOM_IMG::WINDOW_BASE4, {0, 20, 240, 240}, "イベント開催", {.cancelButton = true});
   window.With({
       Box(TopLeft(9, 49, 222, 107), {Rgb(202, 108, 58), Rgb(110, 98, 48)}).Add(grid.Add(cell)),
-      NextButton([this] { return selectedBox_ == kNoSelection ? kDimmed : 255; }),
+      // The button reaches down over the tip, so the tip lies under it.
       Tip(),
+      NextButton([this] { return selectedBox_ == kNoSelection ? kDimmed : 255; }),
       Heading(),
   });
   return {.hideWhenCovered = true, .pagesByFocus = true, .widgets = {window}};

@@ -52,7 +52,8 @@ Layout SubFormTenantBuySub::Describe() {
       PricePlate([this] { return TotalHeart(); }, &priceColor_),
       Picture(Right(-18, 25, 32, 20), RESGAME_IMG::DOWN_KEY).Button(kFewer, kRepeating),
   });
-  Widget window = Window(RESCOM_IMG::WINDOW_BASE3, {0, 46, 240, 240}, "テナント購入数");
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE3, {0, 46, 240, 240}, "テナント購入数",
+                         {.keepsMoneyInSight = true});
   return {.widgets = {window.With({buy, order})}};
 }
 

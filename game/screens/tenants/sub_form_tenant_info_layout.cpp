@@ -69,13 +69,18 @@ Widget BigButton(int x, Key::ID key, const char* caption, std::initializer_list<
       });
 }
 
+// In a wide view it stands at the view's left edge, under the status frame.
 Widget TakingsBox(Text visitors, Text sales) {
+  constexpr int kWidth = 95;
+  constexpr int kEdge = 2;
+  const auto atLeftEdge = [] { return kEdge - (SubFormEx::GetGameWidth() - kWidth) / 2; };
   const TextStyle style = {.font = 10, .color = kWhite, .anchor = Anchor::Left};
-  Widget box = Box(Bottom(0, -2, 95, 30), {Rgb(249, 249, 249), Rgb(46, 46, 46)}).Alpha(229);
-  return box.Landscape(-164, -40).With({
-      TextBox(TopLeft(6, 2, 86, 12), visitors, style),
-      TextBox(BottomLeft(6, -4, 86, 12), sales, style),
-  });
+  Widget box = Box(Bottom(0, -2, kWidth, 30), {Rgb(249, 249, 249), Rgb(46, 46, 46)}).Alpha(229);
+  return box.Landscape(atLeftEdge, -40)
+      .With({
+          TextBox(TopLeft(6, 2, 86, 12), visitors, style),
+          TextBox(BottomLeft(6, -4, 86, 12), sales, style),
+      });
 }
 
 // The icon of one bonus level. A ticket is drawn smaller than it is, the others larger.
@@ -180,7 +185,8 @@ Layout SubFormTenantInfoSub::Describe() {
   });
   const Widget upkeep = Box(TopLeft(141, 28, 90, 16), {Rgb(111, 163, 236), kWhite});
 
-  Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 216}, &tenantName_);
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {0, 20, 240, 216}, &tenantName_,
+                         {.keepsMoneyInSight = true});
   // A wide view is only as high as the frame, whose foot would be cut off below it.
   window.Landscape(0, 0);
   window.With({

@@ -102,7 +102,8 @@ Layout SubFormTenantServiceConfirmSub::Describe() {
       TextBox(Center(0, 5, 70, 12), &challageCost_, {.color = kNavy}),
   });
 
-  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, &tenantName_);
+  Widget window = Window(RESFORMEDITOR_IMG::WINDOW_BASE, {0, 20, 240, 240}, &tenantName_,
+                         {.keepsMoneyInSight = true});
   window.With({
       TipBar(),
       Stage(),

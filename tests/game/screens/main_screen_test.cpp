@@ -8,12 +8,12 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/painting.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -108,6 +108,7 @@ TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
       {"on a roof", kGreengrocer, {6, OFF_GFLOOR + 1}, true},
       {"in the air", kGreengrocer, {6, OFF_GFLOOR + 2}, false},
       {"on a shop", kGreengrocer, kDrinks, false},
+      {"over the stairs", kGreengrocer, {8, OFF_GFLOOR}, true},  // a cell holds a shop and a step
       {"on the road", kGreengrocer, ROAD_ADDRESS, false},
       {"an entrance upstairs", ChipModelData::ID_BUILDING_ENTRANCE, {10, OFF_GFLOOR + 1}, false},
       {"stairs to nowhere", ChipModelData::ID_BUILDING_STAIR, {10, OFF_GFLOOR + 2}, false},
@@ -136,6 +137,34 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   EXPECT_EQ(Store().player_best_profit, Store().GetMonthProfit(0));
   tapAt(ReportPages::kStandingTick);
   EXPECT_FALSE(Store().flg_middleWindow);
+}
+
+// The graph page's "Month's takings" is the month's income; its profit stands only in the sales
+// page's total.
+TEST_F(MainScreenTest, TheReportsTakingsAreTheMonthsIncomeAndNotItsProfit) {
+  constexpr int kIncome = 4321;
+  constexpr int kExpense = 1000;
+  game_.Run(100);
+  ReadTalks();
+  Store().AddReportMonthPlus(kIncome, PlayerData::REPORT_BUILD, /*countsAsBenefit=*/true);
+  Store().AddReportMonthMinus(kExpense, PlayerData::REPORT_BUILD, /*countsAsBenefit=*/true);
+  const int takings = Store().GetMonthIncome(PlayerData::REPORT_BENEFIT);
+  ASSERT_GE(takings, kIncome);
+  Screen().monthlyReport().Regist_middleWindow();
+  game_.Run();
+  Store().cnt_middleWindow = ReportPages::kGraphTick;
+  game_.Run(2);
+
+  const std::vector<play::ScreenText> texts = game_.Texts();
+  const String label = FormTexts::LT("月間利益");
+  const auto labelText = std::ranges::find(texts, label, &play::ScreenText::text);
+  ASSERT_NE(labelText, texts.end());
+  const auto onItsLine = [&](const play::ScreenText& it) {
+    return it.text != label && std::abs(it.area.y - labelText->area.y) < labelText->area.height;
+  };
+  const auto amount = std::ranges::find_if(texts, onItsLine);
+  ASSERT_NE(amount, texts.end());
+  EXPECT_EQ(amount->text, FormTexts::YEN(takings));
 }
 
 TEST_F(MainScreenTest, AWaitingBarIsSavedTwiceAndCanBeTakenBack) {

@@ -4,6 +4,7 @@
 
 #include "framework/base/config.h"
 #include "framework/base/settings.h"
+#include "framework/surface/touch_component.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/boot/boot_form.h"
@@ -12,6 +13,7 @@
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/scroll_list.h"
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
 #include "tests/play/game_driver.h"
@@ -164,16 +166,23 @@ TEST_F(SetupTest, ASaveThatCannotBeLoadedLeavesThePlayerAtTheSlots) {
   EXPECT_EQ(App().save_, nullptr);
 }
 
-// The title's loop begins on a frame that does not take the start key yet; the next one does.
-TEST_F(SetupTest, TheStartKeyWaitsForTheFrameAfterTheLoopBegins) {
+// A click on Start during the intro skips it and opens the save slots. Once the loop runs, a click
+// opens them whichever frame of the loop it falls on, the loop's first frame as well.
+TEST_F(SetupTest, EveryClickOnStartOpensTheSaveSlots) {
+  constexpr int kIntroFrame = 120;  // the buttons show, the intro still plays
+  constexpr int kLoopLength = 6;
   game_.WaitForTopScreen("TitleForm");
   SubFormOpTitleSub& title = *App().frmTitle_->subFormOpTitle_;
   const int loopStart = title.GetTimeLineFrame(SubFormOpTitleSub::loop);
-  for (const int frame : {loopStart, loopStart + 1}) {
+  std::vector<int> frames = {kIntroFrame};
+  for (int frame = loopStart; frame < loopStart + kLoopLength; ++frame) frames.push_back(frame);
+  for (const int frame : frames) {
     game_.RunUntil([&] { return title.CurrentTimeLineFrame() == frame; }, "the frame");
-    title.SetTouch(SubFormOpTitleSub::kStart);
+    const TouchComponent& start = Deref(title.GetTouchComponent(SubFormOpTitleSub::kStart));
+    game_.QuickClick(start.x + start.width / 2.0f, start.y + start.height / 2.0f);
     game_.Run(kSettle);
-    EXPECT_EQ(game_.IsOpen("SubFormSaveSub"), frame > loopStart) << "on frame " << frame;
+    EXPECT_TRUE(game_.IsOpen("SubFormSaveSub")) << "a click on frame " << frame;
+    if (game_.IsOpen("SubFormSaveSub")) Back();
   }
 }
 
@@ -231,6 +240,33 @@ TEST_F(SetupTest, ARefusedFullScreenLeavesAWindowAndTellsThePlayer) {
   Click("ﾌﾙ");
   EXPECT_EQ(App().GetSysInt(SYSSAVEI::SCREEN), kWindowed);
   EXPECT_TRUE(game_.Shows(refused));
+}
+
+// Down walks the rows, scrolling them into view, and from the last goes round to the first. A
+// click on a row's button leaves the list where it stands.
+TEST_F(SetupTest, TheKeyFocusKeepsItsRowInSightRoundTheEndOfTheSettings) {
+  constexpr int kPastTheEnd = 10;  // the seven rows, and round again
+  StartGame();
+  Open(Screens::Settings());
+  auto& settings = static_cast<SubFormEx&>(Deref(FormManager::GetInstance().GetTopForm()));
+  const ScrollList& list = settings.GetList();
+  std::vector<int> rows;
+  for (int press = 0; press < kPastTheEnd; ++press) {
+    game_.Press(Keyboard::Down);
+    game_.Run(kSettle);
+    const std::optional<KeyFocusRect> focus = settings.keyFocus_.RectFocus();
+    ASSERT_TRUE(focus && focus->IsRowButton()) << "press " << press;
+    const int row = focus->scrollListElementId;
+    rows.push_back(row);
+    EXPECT_GE(row, list.TopLine()) << "press " << press;
+    EXPECT_LT(row, list.TopLine() + list.VisibleLines()) << "press " << press;
+  }
+  EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2}));
+
+  FocusDownUntil("ﾌﾙ");
+  const int scrolled = list.GetScroll();
+  Click("ﾌﾙ");
+  EXPECT_EQ(list.GetScroll(), scrolled);
 }
 
 TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "game/building/camera.h"
 #include "game/screens/tenants/bonus_breakdown.h"
 #include "game/screens/tenants/service_development.h"
@@ -198,6 +200,27 @@ TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
   EXPECT_EQ(App().GetMoney(), money + service.reward_money_);
   Back();
   EXPECT_EQ(Bakery().GetTopic(), topic + service.topic_);
+}
+
+// Opening a service slot starts the shop's topic bonus, which doubles its buzz after the services
+// are added: a service developed while it runs raises buzz by twice the figure its window shows.
+TEST_F(TenantsTest, AServiceDevelopedDuringTheBonusOfANewSlotAddsTwiceItsBuzz) {
+  const ServiceData& service = FirstService();
+  Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = service.challenge_difficult_;
+  SetHearts(service.challenge_cost_);
+  Bakery().Clik_slotRelease();
+  game_.Run(kSettle);  // the shop takes up its bonus
+  const int topic = Bakery().GetTopic();
+  OpenFirstServiceDevelopment();
+  Click("導入する");
+  TryToGoBack();
+  TapThroughRoll();
+  ReadTalks();
+  Back();
+  const int released = std::countr_zero(static_cast<unsigned>(Bakery().slot_release));
+  ASSERT_EQ(Bakery().slot_release, 1 << released);
+  ASSERT_TRUE(Bakery().Check(TenantData::FLG_TOPIC_BONUS));
+  EXPECT_EQ(Bakery().GetTopic(), topic + 2 * ServiceIn(*bakery_, released).topic_);
 }
 
 TEST_F(TenantsTest, AFailureAddsFivePointsWhichMayStillFinishTheService) {

@@ -8,6 +8,7 @@
 #include "game/screens/runtime/my_math.h"
 #include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/translucent.h"
+#include "game/screens/runtime/window_placement.h"
 
 namespace game::ui {
 namespace {
@@ -50,6 +51,16 @@ Area AlignIn(const Area& parent, int align, const Pose& pose) {
 bool IsTouchedByKeyFrame(const Drawing& d) {
   if (!d.node.button->style.followsKeyFrames) return true;
   return d.key && d.key->touch;
+}
+
+// The part of the area that a clip around it lets through.
+Area Visible(const Area& area, const std::optional<Area>& clip) {
+  if (!clip) return area;
+  const int left = std::max(area.x, clip->x);
+  const int top = std::max(area.y, clip->y);
+  const int right = std::min(area.x + area.w, clip->x + clip->w);
+  const int bottom = std::min(area.y + area.h, clip->y + clip->h);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 void DrawShadow(const Drawing& d) {
@@ -161,14 +172,30 @@ void LayoutView::DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent)
   Arrange(d);
 
   if (node.shadow) DrawShadow(d);
-  const BoxClip clip(g, d.box, node.look->IsClipped(d));
+  const bool clipped = node.look->IsClipped(d);
+  const BoxClip clip(g, d.box, clipped);
+  d.clip = clipped ? Visible(d.OnView(d.box), parent.clip) : parent.clip;
   const int regionsBefore = GameView::GetInstance().GetComponentLength();
   DrawLook(d);
   if (isHalted_) return;
+  const Area shown = Visible(d.OnView(d.box), parent.clip);
+  // A window places itself; what it holds, and what stands beside it, may still reach further.
+  constexpr int kOnTheViewOrInAWindow = 1;
+  if (parent.depth <= kOnTheViewOrInAWindow && d.alpha > 0) WindowPlacement::Drawn(shown);
   if (screen_.onWidgetDrawn_)
-    screen_.onWidgetDrawn_({d.OnView(d.box), node.look->ShownText(d), d.alpha, regionsBefore});
+    screen_.onWidgetDrawn_({shown, node.look->ShownText(d), d.alpha, regionsBefore});
   if (node.button) RegisterButton(d);
   node.look->DrawChildren(d);
+}
+
+// A bound offset may follow where the window stands, so it has no say in where that is.
+Area LayoutView::PlaceOf(const WidgetNode& node, const Area& parent, int row) {
+  Pose pose = OwnPose(node, parent, row);
+  const bool wide = node.landscape && !SubFormEx::IsScreenTate();
+  const Pos fixed = wide ? *node.landscape : Pos{node.place.dx, node.place.dy};
+  pose.x = fixed.x;
+  pose.y = fixed.y;
+  return AlignIn(parent, node.place.align, pose);
 }
 
 void LayoutView::Arrange(Drawing& d) const {

@@ -71,6 +71,9 @@ class LayoutView {
   int DrawCount() const { return drawCount_; }
 
   void DrawAll(Graphics& g, std::vector<Widget>& widgets, const Parent& parent);
+  // Where a widget stands in its parent by its own fixed place, before key frames or bound
+  // offsets move it.
+  static Area PlaceOf(const WidgetNode& node, const Area& parent, int row);
   void DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent);
   // While a window is not open, nothing after it is drawn.
   void SetWindowOpen(bool open);

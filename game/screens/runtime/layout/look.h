@@ -64,6 +64,8 @@ struct Parent {
   int row = kNoRow;
   int alpha = kOpaque;
   ScrollList* list = nullptr;
+  int depth = 0;             // 0 for the view
+  std::optional<Area> clip;  // on the view, where a widget around it clips
 };
 
 // One widget at one draw, with its bindings and key frames worked out.
@@ -79,8 +81,9 @@ struct Drawing {
   int scale = kFullScale;
   int rotation = 0;
   int flip = 0;
+  std::optional<Area> clip;  // what it hands down
 
-  Parent AsParent() const { return {box, row, parent.alpha, parent.list}; }
+  Parent AsParent() const { return {box, row, parent.alpha, parent.list, parent.depth + 1, clip}; }
   Area OnView(const Area& area) const { return area.Moved(g.GetOriginX(), g.GetOriginY()); }
   // Those of the key frame, or else the widget's own.
   int IdOf(const Binding<int>& own) const { return key && key->id ? *key->id : own(row); }

@@ -11,6 +11,7 @@
 #include "game/screens/runtime/shape.h"
 #include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/translucent.h"
+#include "game/screens/runtime/window_placement.h"
 #include "res/com.h"
 #include "res/form_editor.h"
 
@@ -47,7 +48,9 @@ class WindowLook : public LookOf<WindowLook> {
     const Area area = style_.stretched
                           ? d.box
                           : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
-    MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
+    const Pos centred = MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
+    const Pos shift = WindowPlacement::Place(d.OnView(Reach(d, area)), style_.keepsMoneyInSight);
+    d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;
     // The cancel button waits until the frame has stopped growing.
@@ -59,6 +62,7 @@ class WindowLook : public LookOf<WindowLook> {
   void DrawChildren(const Drawing& d) override {
     Look::DrawChildren(d);
     d.g.SetOrigin(0, 0);
+    WindowPlacement::WindowDrawn();
   }
 
   bool CanPop() const override { return false; }
@@ -81,6 +85,21 @@ class WindowLook : public LookOf<WindowLook> {
     constexpr int kAtOnce = 0;
     return {.alpha = Graph::Easing(kOpaque, 0, kAtOnce, frame, kEdging),
             .scale = Graph::Easing(kFullScale, kSmallest, kAtOnce, frame, kEdging)};
+  }
+
+  // The frame and what it holds: a window may be a clear frame around a larger panel.
+  static Area Reach(const Drawing& d, const Area& frame) {
+    Area reach = frame;
+    for (Widget& child : d.node.children) {
+      const Area box = LayoutView::PlaceOf(child.Node(), d.box, d.row);
+      const int right = std::max(reach.x + reach.w, box.x + box.w);
+      const int bottom = std::max(reach.y + reach.h, box.y + box.h);
+      reach.x = std::min(reach.x, box.x);
+      reach.y = std::min(reach.y, box.y);
+      reach.w = right - reach.x;
+      reach.h = bottom - reach.y;
+    }
+    return reach;
   }
 
   void DrawFrame(Graphics& g, const ImagePtr& image, const Area& area, const Pose& look) const {
@@ -140,7 +159,8 @@ class ArrowsLook : public LookOf<ArrowsLook> {
     ImagePtr image = d.ImageOf(style_.image);
     if (!image) image = Res::GetImage(RESCOM_IMG::ARW_BASE2);
     const Area half = {0, 0, Deref(image).GetWidth() / 2, image->GetHeight()};
-    const int middle = (SubFormEx::GetGameWidth() + 1) / 2 - d.g.GetOriginX();
+    const int middle =
+        (SubFormEx::GetGameWidth() + 1) / 2 + WindowPlacement::Current().x - d.g.GetOriginX();
     const int bob = FormManager::GetInstance().loopCounter_ / kBobFrames % 2;
     const int reach = d.box.x + style_.spread + bob;
     const int top = d.box.y + style_.y - half.h / 2;

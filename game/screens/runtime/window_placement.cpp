@@ -1,0 +1,121 @@
+#include "game/screens/runtime/window_placement.h"
+
+#include <algorithm>
+
+#include "framework/app/canvas.h"
+#include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/sub_form_ex.h"
+
+namespace game::ui {
+namespace {
+
+constexpr int kGap = 2;  // between a window and what it stands clear of
+// Wide enough for the coin and an amount of ten digits with their commas.
+constexpr Area kMoneyTag = {0, 0, 86, 20};
+
+int ViewWidth() { return SubFormEx::GetGameWidth(); }
+int ViewHeight() { return GameView::GetInstance().GetGameHeight(); }
+
+int Right(const Area& area) { return area.x + area.w; }
+int Bottom(const Area& area) { return area.y + area.h; }
+
+bool IsBackKeyShown() { return !Canvas::GetInstance().GetSoftLabelR().IsEmpty(); }
+
+// Where the window's left edge moves to end short of the back key, as far as the view allows.
+int LeftOfBackKey(const Area& window) {
+  const Area backKey = GamePad::BackKeyOnView(false);
+  if (!IsBackKeyShown() || !window.Overlaps(backKey)) return window.x;
+  return std::max(0, std::min(window.x, backKey.x - kGap - window.w));
+}
+
+// A landscape view is short: a window that would reach below its foot moves up, as far as the
+// view is high.
+Area StandingWhole(const Area& window) {
+  if (SubFormEx::IsScreenTate()) return window;
+  const int top = std::max(0, std::min(window.y, ViewHeight() - window.h));
+  return {window.x, top, window.w, window.h};
+}
+
+// A backdrop over the whole frame hides none of it half.
+bool Surrounds(const Area& outer, const Area& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && Right(inner) <= Right(outer) &&
+         Bottom(inner) <= Bottom(outer);
+}
+
+}  // namespace
+
+StatusFrameLook WindowPlacement::OfferStatusFrame(const Area& frame) {
+  frame_ = frame;
+  shown_ = asked_;
+  asked_ = StatusFrameLook::Whole;
+  return shown_;
+}
+
+void WindowPlacement::WithdrawStatusFrame() {
+  frame_.reset();
+  asked_ = StatusFrameLook::Whole;
+  shown_ = StatusFrameLook::Whole;
+}
+
+Area WindowPlacement::MoneyTag() { return kMoneyTag.Moved(frame_ ? frame_->x : 0, 0); }
+
+Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight) {
+  const Area whole = StandingWhole(window);
+  const Pos shift = Shift(whole, keepsMoneyInSight);
+  current_ = {shift.x, whole.y - window.y + shift.y};
+  return current_;
+}
+
+Pos WindowPlacement::Shift(const Area& window, bool keepsMoneyInSight) {
+  if (SubFormEx::IsScreenTate() || !frame_) return {};
+  if (const std::optional<Pos> shift = ClearOf(window, *frame_)) return *shift;
+  if (keepsMoneyInSight) {
+    if (const std::optional<Pos> shift = ClearOf(window, MoneyTag())) {
+      AskFor(StatusFrameLook::MoneyTag);
+      return *shift;
+    }
+  }
+  AskFor(StatusFrameLook::Aside);
+  return {LeftOfBackKey(window) - window.x, 0};
+}
+
+void WindowPlacement::Drawn(const Area& part) {
+  if (SubFormEx::IsScreenTate() || !frame_) return;
+  const bool hidesPart = part.Overlaps(*frame_) && !Surrounds(part, *frame_);
+  if (!hidesPart) return;
+  const bool leavesTag = asked_ == StatusFrameLook::MoneyTag && !part.Overlaps(MoneyTag());
+  if (!leavesTag) AskFor(StatusFrameLook::Aside);
+}
+
+std::optional<Pos> WindowPlacement::ClearOf(const Area& window, const Area& frame) {
+  if (!window.Overlaps(frame)) return Pos{};
+  if (const std::optional<Pos> shift = Beside(window, frame)) return shift;
+  return Below(window, frame);
+}
+
+// Centred in the room right of the frame. The back key's corner is then under the window, so the
+// soft keys move to the column under the frame, which the window leaves free.
+std::optional<Pos> WindowPlacement::Beside(const Area& window, const Area& frame) {
+  const int room = ViewWidth() - Right(frame);
+  if (room < window.w) return std::nullopt;
+  const Area placed = {Right(frame) + (room - window.w) / 2, window.y, window.w, window.h};
+  if (IsBackKeyShown() && placed.Overlaps(GamePad::BackKeyOnView(false))) {
+    const Area moved = GamePad::BackKeyOnView(true);
+    if (Right(moved) > placed.x || Bottom(moved) > ViewHeight()) return std::nullopt;
+    softKeysAtLeft_ = true;
+  }
+  return Pos{placed.x - window.x, placed.y - window.y};
+}
+
+// Below the frame, and as far left as the back key needs, where the view is high enough.
+std::optional<Pos> WindowPlacement::Below(const Area& window, const Area& frame) {
+  const int top = Bottom(frame) + kGap;
+  if (top + window.h > ViewHeight()) return std::nullopt;
+  const Area placed = {window.x, top, window.w, window.h};
+  return Pos{LeftOfBackKey(placed) - window.x, top - window.y};
+}
+
+void WindowPlacement::AskFor(StatusFrameLook look) { asked_ = std::max(asked_, look); }
+
+}  // namespace game::ui

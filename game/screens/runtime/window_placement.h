@@ -1,0 +1,61 @@
+#pragma once
+
+// Where a window stands in a landscape view over the store, so that the store's status frame is
+// never left half shown under it. In order of preference the window stands beside the frame, or
+// below it; where neither fits, the frame steps aside while the window is open. A window that
+// shows prices keeps the money in sight: the frame then leaves a money tag at the top left, and
+// the window stands clear of that. A tall view keeps every window where its layout puts it.
+
+#include <optional>
+
+#include "game/screens/runtime/area.h"
+#include "game/screens/runtime/rect.h"
+
+namespace game::ui {
+
+// What the status frame shows while a window is drawn over it.
+enum class StatusFrameLook { Whole, MoneyTag, Aside };
+
+class WindowPlacement {
+ public:
+  // The main screen, as it draws its status frame: the frame's box on the view. The answer is how
+  // much of the frame to draw, as the windows of the last repaint asked.
+  static StatusFrameLook OfferStatusFrame(const Area& frame);
+  // The main screen is gone: windows no longer make room for its frame.
+  static void WithdrawStatusFrame();
+  // The box of the money tag, at the view's top left.
+  static Area MoneyTag();
+  // How the frame was drawn last.
+  static StatusFrameLook Shown() { return shown_; }
+
+  // A window, as it is drawn: `window` is its box on the view where its layout puts it. The
+  // answer is how far it moves from there.
+  static Pos Place(const Area& window, bool keepsMoneyInSight);
+  // Any other part of a screen that stands on the view, as it is drawn: where it hides a part of
+  // the frame, the frame steps aside.
+  static void Drawn(const Area& part);
+  // How far the window that is being drawn has moved, for the parts of it that place themselves
+  // by the view; nothing once it has been drawn.
+  static Pos Current() { return current_; }
+  static void WindowDrawn() { current_ = {}; }
+  // Whether the window placed last wants the pad's soft keys in the column under the status
+  // frame, because it stands where the back key usually does.
+  static bool WantsSoftKeysAtLeft() { return softKeysAtLeft_; }
+  // The pad has drawn its keys: the next repaint's windows ask again.
+  static void ForgetSoftKeys() { softKeysAtLeft_ = false; }
+
+ private:
+  static Pos Shift(const Area& window, bool keepsMoneyInSight);
+  static std::optional<Pos> Beside(const Area& window, const Area& frame);
+  static std::optional<Pos> Below(const Area& window, const Area& frame);
+  static std::optional<Pos> ClearOf(const Area& window, const Area& frame);
+  static void AskFor(StatusFrameLook look);
+
+  static inline std::optional<Area> frame_;
+  static inline StatusFrameLook asked_ = StatusFrameLook::Whole;  // by this repaint's windows
+  static inline StatusFrameLook shown_ = StatusFrameLook::Whole;  // as the frame was last drawn
+  static inline bool softKeysAtLeft_ = false;
+  static inline Pos current_;
+};
+
+}  // namespace game::ui

@@ -1,0 +1,109 @@
+# Sourced by scripts/bench: the whole program's CPU and peak memory under an X server of its own
+# and Mesa's software renderer, read from /proc as docs/testing.md says.
+
+program_seconds=20       # measured
+boot_seconds=20          # until the title is at rest, on a loaded machine
+load_seconds=20          # from the click on the save until the store runs
+settle_seconds=5         # after a resize
+# Where the clicks go, in the pixels of the tall window that the program opens.
+start_button=(360 738)
+automatic_save=(360 390)
+
+# A display number that no X server holds.
+free_display() {
+  local display=70
+  while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do display=$((display + 1)); done
+  echo "$display"
+}
+
+# The store at the start of a year that goes on, saved by the drive tool, so that the program shows the
+# store rather than the year's closing report.
+make_store_view_save() {
+  local from=$1 to=$2
+  [[ -d $to ]] && return
+  cp -r "$from" "$to.part"
+  "$root/build/release/vendoria-drive" -e "gpu null; data $to.part" \
+    -e 'wait-top TitleForm; run 90; click 120 246; run 40; click 120 130; wait-top SelectForm 3000' \
+    -e 'play 1500' >/dev/null
+  rm -f "$to.part/lock"
+  mv "$to.part" "$to"
+}
+
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click --window "$1" 1
+}
+
+# measure_program SCENE WIDTH HEIGHT SAVES: prints the scene's CPU over all threads, its peak memory,
+# and the load average; leaves a screenshot of what was measured beside the results.
+measure_program() {
+  local scene=$1 width=$2 height=$3 saves=$4
+  local display home xserver game window ticks before after started ended
+  display=$(free_display)
+  home=$(mktemp -d)
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xserver=$!
+  sleep 2
+  if [[ $scene == store ]]; then
+    mkdir -p "$home/vendoria"
+    cp -r "$saves/." "$home/vendoria/"
+  fi
+  DISPLAY=:$display HOME=$home XDG_DATA_HOME=$home XDG_CONFIG_HOME=$home LIBGL_ALWAYS_SOFTWARE=1 \
+    SDL_AUDIODRIVER=dummy "$root/build/release/vendoria" >/dev/null 2>&1 &
+  game=$!
+  window=$(DISPLAY=:$display timeout 60 xdotool search --sync --pid "$game" --name "Vendoria 2" | head -1)
+  export DISPLAY=:$display
+  xdotool windowmove "$window" 0 0 windowsize "$window" 720 960
+  sleep "$boot_seconds"
+  if [[ $scene == store ]]; then
+    click_at "$window" "${start_button[@]}"
+    sleep 3
+    click_at "$window" "${automatic_save[@]}"
+    sleep "$load_seconds"
+  fi
+  xdotool windowsize "$window" "$width" "$height"
+  xdotool mousemove 1919 1079  # out of the window, so that nothing is hovered
+  sleep "$settle_seconds"
+
+  ticks=$(getconf CLK_TCK)
+  before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+  started=$(date +%s.%N)
+  sleep "$program_seconds"
+  after=$(awk '{print $14 + $15}' "/proc/$game/stat")
+  ended=$(date +%s.%N)
+  /usr/bin/python3 -c "from PIL import ImageGrab; ImageGrab.grab(xdisplay=':$display').crop((0, 0, $width, $height)).save('$results/${scene}_${width}x$height.png')" || true
+  awk -v name="${scene}_${width}x$height" -v ticks="$ticks" -v cpu="$((after - before))" \
+    -v seconds="$(echo "$ended - $started" | bc -l)" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+    '/^VmHWM:/ { printf "%-22s %5.0f %% of a core   peak %4d MB   load %s\n", name, 100 * cpu / ticks / seconds, $2 / 1024, load }' \
+    "/proc/$game/status"
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  kill "$xserver"
+  wait "$xserver" 2>/dev/null || true
+  unset DISPLAY
+  rm -rf "$home"
+}
+
+# program_figures YEAR_FOLDER: the title and the store in both window shapes.
+program_figures() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Program: skipped; it needs Xvfb and xdotool"
+    return
+  fi
+  build release vendoria
+  build release vendoria-drive
+  results=$root/build/release/bench-program
+  mkdir -p "$results"
+  local saves=$store/store-view
+  make_store_view_save "$1" "$saves"
+  echo "Program: the whole process over $program_seconds s, under Xvfb and Mesa's software renderer"
+  local size
+  for size in "720 960" "1920 1080"; do
+    # shellcheck disable=SC2086
+    measure_program title $size "$saves"
+    # shellcheck disable=SC2086
+    measure_program store $size "$saves"
+  done
+  echo "Program: the screens measured are in $results"
+}
