@@ -31,6 +31,7 @@
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/window_placement.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -149,6 +150,8 @@ bool SelectForm::Finish() {
   MyFormBase::Finish();
   ReleaseResources();
   storeView_->Close();
+  // The screens that follow, such as the title, have no status frame to make room for.
+  ui::WindowPlacement::WithdrawStatusFrame();
   return true;
 }
 

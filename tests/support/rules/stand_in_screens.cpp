@@ -105,7 +105,7 @@ using game::StoreNotice;
 void StandInViewer::Show(const StoreNotice& notice) {
   using Kind = StoreNotice::Kind;
   if (const game::FormPtr window = game::Screens::WindowFor(notice)) {
-    game::MainScreen::Push(window);
+    game::Screens::Open(window, notice.over);
     return;
   }
   switch (notice.kind) {
