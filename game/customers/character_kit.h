@@ -14,6 +14,7 @@
 #include "game/core/data/customer_data.h"
 #include "game/core/data/data.h"
 #include "game/customers/character_manager.h"
+#include "game/store/cells.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 
@@ -28,17 +29,10 @@ inline constexpr int kNextShop = RoutePlanner::ROUTE_MODE_HASHIGO;
 inline constexpr int kHome = RoutePlanner::ROUTE_MODE_RETURN;
 
 inline CharacterManager& People() { return CharacterManager::GetInstance(); }
-inline TenantMap& Building() { return TenantMap::GetInstance(); }
 inline Tenant& CellAt(Address cell) { return Building().At(cell); }
 inline Address AddressOf(const Tenant& cell) { return {cell.house_number, cell.floor}; }
 inline int WidthOf(const Tenant& cell) { return cell.size_yoko[Tenant::ID_TENANT]; }
 inline TenantData& ShopOf(const Tenant& cell) { return Deref(cell.tenantData); }
-
-// The origin of the model that covers a cell. Null on an empty cell and off the grid.
-inline Tenant* OriginAt(Address cell) {
-  const std::optional<Address> origin = Building().GetTenantOriginAddress(cell.x, cell.y);
-  return origin ? &CellAt(*origin) : nullptr;
-}
 
 // The global position that lies `across` right of a cell's left edge and `depth` into its floor.
 inline Vector3D PointIn(Address cell, float across, float depth) {

@@ -113,6 +113,10 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   void Update_month();
   void Update_week();
   void Ch_SaleBattle(int nowMonth);  // the month counted from 1
+  // The player has seen the battle's result: the gauge starts again from nothing.
+  void CloseSaleBattle();
+  // An event has cost the store money: it is taken and booked among the month's other costs.
+  void PayEventLoss(int amount);
   void SetDapartData();
   void GetCustomerQualityLvUpReward();
 

@@ -95,6 +95,7 @@ void HoldSaleBattle(PlayerData& store, const SaleBattle& battle) {
   Tell::Talk(battle.talk);
   store.Cal_departSalePoint(PlayerData::SALEPID_MONTH);
   store.flg_showSaleBattleGauge = false;
+  store.saleBattleResult = store.saleBattleGauge_value >= PlayerData::SALE_BATTLE_GAUGE_FULL;
   Tell::Window(StoreNotice::Kind::SALE_BATTLE_RESULT);
   Tell::InfoBar(battle.notice);
 }
@@ -192,6 +193,16 @@ void PlayerData::Ch_SaleBattle(int nowMonth) {
       saleBattleResult = false;  // a win draws crowds for one month
     }
   }
+}
+
+void PlayerData::CloseSaleBattle() {
+  flg_showSaleBattleGauge = false;
+  saleBattleGauge_value = 0;
+}
+
+void PlayerData::PayEventLoss(int amount) {
+  AddReportMonthMinus(amount, REPORT_ELSE, /*countsAsBenefit=*/false);
+  App().SubMoney(amount);
 }
 
 void PlayerData::SetDapartData() {

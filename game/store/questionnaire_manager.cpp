@@ -5,7 +5,6 @@
 
 #include "framework/base/log.h"
 #include "game/building/tenant.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/appear_conditions.h"
 #include "game/store/script_event.h"
 #include "game/store/store_viewer.h"
@@ -99,9 +98,10 @@ bool Pays(const Request& request, int rewardType) {
   return request.Check(Request::FLG_ENABLE) && request.reward_type_ == rewardType;
 }
 
-void Welcome(const Request& request, Screens::WelcomeType type) {
+void Welcome(const Request& request, StoreNotice::Kind welcome) {
   const int offset = IsFromSpecialCustomer(request) ? QuestionnaireManager::OFFSET_CHARA_ID : 0;
-  AppData::Push(Screens::Welcome(type, request.request_charaId_ + offset, request.rewardId_));
+  const int introducer = request.request_charaId_ + offset;
+  Tell::WindowOnTop({.kind = welcome, .id = request.rewardId_, .from = introducer});
 }
 
 // The bonus is the share of such requests that have been claimed.
@@ -113,7 +113,9 @@ void RaiseBonus(int& percent, int rewardType, int eventId) {
 }
 
 void PayThroughMessage(const Request& request, int messageId) {
-  AppData::Push(Screens::EventMessageWithAmount(messageId, request.reward_value_));
+  Tell::WindowOnTop({.kind = StoreNotice::Kind::EVENT_MESSAGE_WITH_AMOUNT,
+                     .id = messageId,
+                     .amount = request.reward_value_});
 }
 
 }  // namespace
@@ -200,9 +202,10 @@ void QuestionnaireManager::GetCompleteReward(int id) {
     case Request::REWARD_TYPE_SATISFY:
       return Requester(request).Set_regularRoadParam();
     case Request::REWARD_TYPE_NEWCUSTOMER:
-      return Welcome(request, Screens::WELCOME_CUSTOMER);
+      return Welcome(request, StoreNotice::Kind::WELCOME_CUSTOMER);
     case Request::REWARD_TYPE_NEWTENANT:
-      AppData::Push(Screens::TenantGained(request.rewardId_, 1));
+      Tell::WindowOnTop(
+          {.kind = StoreNotice::Kind::TENANT_GAINED, .id = request.rewardId_, .amount = 1});
       return;
     case Request::REWARD_TYPE_WEATHER:
       return RaiseBonus(Store().questBonusWeather, request.reward_type_,
@@ -212,7 +215,7 @@ void QuestionnaireManager::GetCompleteReward(int id) {
                         EventData::EVENT_CONQUEST_ECONOMY);
     case Request::REWARD_TYPE_CLERK:
       Store().DiscoverClerk(Data::clerkData()[request.rewardId_]);
-      return Welcome(request, Screens::WELCOME_CLERK);
+      return Welcome(request, StoreNotice::Kind::WELCOME_CLERK);
     case Request::REWARD_TYPE_MONEY:
       return PayThroughMessage(request, EventMsgData::ID_PLUS_MONEY);
     case Request::REWARD_TYPE_HEART:

@@ -16,6 +16,7 @@ namespace {
 
 using Script::LineReader;
 using Script::Type;
+using Kind = StoreNotice::Kind;
 
 // The lowest ints stand for the elements of `argi`.
 constexpr int kFirstReference = std::numeric_limits<int>::min();
@@ -44,25 +45,29 @@ FormPtr Open(const FormPtr& screen) {
 
 int StoryFlag(int number) { return 1 << (number & 31); }
 
+void OpenMessageWithAmount(int messageId, int amount) {
+  Tell::WindowOnTop({.kind = Kind::EVENT_MESSAGE_WITH_AMOUNT, .id = messageId, .amount = amount});
+}
+
 // The message moves the money when it closes.
 void OpenMoneyMessage(int amount) {
   if (amount >= 0) {
-    Open(Screens::EventMessageWithAmount(EventMsgData::ID_PLUS_MONEY, amount));
+    OpenMessageWithAmount(EventMsgData::ID_PLUS_MONEY, amount);
   } else {
-    Open(Screens::EventMessageWithAmount(EventMsgData::ID_MINUS_MONEY, -amount));
+    OpenMessageWithAmount(EventMsgData::ID_MINUS_MONEY, -amount);
   }
 }
 
 void OpenNews(const NewsData& news, const String& args) {
   Log::Info(String("EXECUTE NEWS ID : ") + news.id_);
-  Open(Screens::BeforeNews());
-  Open(Screens::News(news.id_, args));
+  Tell::WindowOnTop({.kind = Kind::BEFORE_NEWS});
+  Tell::WindowOnTop({.kind = Kind::NEWS, .id = news.id_, .text = args});
 }
 
 void IntroduceCustomer(const LineReader& command) {
   const int introducer = command.Named(Data::customerData(), 1).id_;
   const int newcomer = command.Named(Data::customerData(), 2).id_;
-  Open(Screens::Welcome(Screens::WELCOME_CUSTOMER, introducer, newcomer));
+  Tell::WindowOnTop({.kind = Kind::WELCOME_CUSTOMER, .id = newcomer, .from = introducer});
 }
 
 void FindSpFloor(const SpFloorData& spFloor) {
@@ -72,7 +77,7 @@ void FindSpFloor(const SpFloorData& spFloor) {
 
 void FindClerk(const ClerkData& clerk) {
   Store().DiscoverClerk(clerk);
-  Open(Screens::Welcome(Screens::WELCOME_CLERK, -1, clerk.id_));
+  Tell::WindowOnTop({.kind = Kind::WELCOME_CLERK, .id = clerk.id_});
 }
 
 void RunWithoutResult(const LineReader& command, const String& args) {
@@ -81,13 +86,16 @@ void RunWithoutResult(const LineReader& command, const String& args) {
       return OpenMoneyMessage(command[1]);
     case Type::Heart:
     case Type::DPoint:
-      Open(Screens::EventMessageWithAmount(command.Named(Data::eventMsgData(), 2).id_, command[1]));
-      return;
+      return OpenMessageWithAmount(command.Named(Data::eventMsgData(), 2).id_, command[1]);
     case Type::EventMsg:
-      Open(Screens::EventMessage(command.Named(Data::eventMsgData()).id_, args));
+      Tell::WindowOnTop({.kind = Kind::EVENT_MESSAGE,
+                         .id = command.Named(Data::eventMsgData()).id_,
+                         .text = args});
       return;
     case Type::Facility:
-      Open(Screens::TenantGained(command.Named(Data::chipModelData()).id_, 1));
+      Tell::WindowOnTop({.kind = Kind::TENANT_GAINED,
+                         .id = command.Named(Data::chipModelData()).id_,
+                         .amount = 1});
       return;
     case Type::Fever:
       Store().Cal_departSalePoint(PlayerData::SALEPID_EVENT, command[1]);

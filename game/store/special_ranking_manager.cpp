@@ -2,9 +2,9 @@
 
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,8 @@ void SpecialRankingManager::GetReward() {
   ScriptEvent::ExecEvent(EventData::EVENT_COMPLETE_SPECIAL_RANKING);
   Log::Info(String("GET SPECIAL RANKING LV :") + rung.id_);
   const bool isModel = rung.reward_type_ == RankingSpecialData::REWARD_TENANT;
-  AppData::Push(Screens::Reward(rung.reward_type_, isModel ? rung.rewardId_ : rung.reward_value_));
+  const int value = isModel ? rung.rewardId_ : rung.reward_value_;
+  Tell::WindowOnTop({.kind = StoreNotice::Kind::REWARD, .id = rung.reward_type_, .amount = value});
 }
 
 void SpecialRankingManager::LevelUp() {

@@ -27,54 +27,23 @@ int EventExplaining(Refusal why) {
       return EventData::EVENT_NOT_ENOUGH_HEART;
     case Refusal::NOT_ENOUGH_D_POINTS:
       return EventData::EVENT_NOT_ENOUGH_DPOINT;
+    case Refusal::BUILD_LIMIT:
+      return EventData::EVENT_NOT_ENOUGH_TENANT_NUM;
+    case Refusal::NO_SALE_TICKET:
+      return EventData::EVENT_NOT_ENOUGH_EVENT_BOX;
+    case Refusal::NO_SHOP_IN_REACH:
+      return EventData::EVENT_NO_SALE_TENANT;
     case Refusal::NONE:
     case Refusal::AT_TOP_LEVEL:
+    case Refusal::PLACE_REFUSED:
       break;
   }
   return kNoWords;
 }
 
-bool CanAfford(const Price& price) {
-  switch (price.currency) {
-    case Price::Currency::MONEY:
-      return App().CheckMoney(price.amount);
-    case Price::Currency::HEARTS:
-      return App().CheckHeart(price.amount);
-    case Price::Currency::D_POINTS:
-      return App().CheckDPoint(price.amount);
-  }
-  return false;
-}
-
-Refusal ShortOf(Price::Currency currency) {
-  switch (currency) {
-    case Price::Currency::MONEY:
-      return Refusal::NOT_ENOUGH_MONEY;
-    case Price::Currency::HEARTS:
-      return Refusal::NOT_ENOUGH_HEARTS;
-    case Price::Currency::D_POINTS:
-      return Refusal::NOT_ENOUGH_D_POINTS;
-  }
-  return Refusal::NOT_ENOUGH_MONEY;
-}
-
 void TakeMoney(int amount, int reportCategory) {
   Store().AddReportMonthMinus(amount, reportCategory, /*countsAsBenefit=*/false);
   App().SubMoney(amount);
-}
-
-void Take(const Price& price) {
-  switch (price.currency) {
-    case Price::Currency::MONEY:
-      TakeMoney(price.amount, price.reportCategory);
-      break;
-    case Price::Currency::HEARTS:
-      App().SubHeart(price.amount);
-      break;
-    case Price::Currency::D_POINTS:
-      App().SubDPoint(price.amount);
-      break;
-  }
 }
 
 bool IsAtTopLevel(const TenantData& shop) { return shop.tenant_lv >= Define::TENANT_LV_MAX - 1; }
@@ -98,8 +67,46 @@ Price Price::Money(int amount, int reportCategory) {
   return {Currency::MONEY, amount, reportCategory};
 }
 
+bool StoreCommands::CanAfford(const Price& price) {
+  switch (price.currency) {
+    case Price::Currency::MONEY:
+      return App().CheckMoney(price.amount);
+    case Price::Currency::HEARTS:
+      return App().CheckHeart(price.amount);
+    case Price::Currency::D_POINTS:
+      return App().CheckDPoint(price.amount);
+  }
+  return false;
+}
+
+Refusal StoreCommands::ShortOf(const Price& price) {
+  switch (price.currency) {
+    case Price::Currency::MONEY:
+      return Refusal::NOT_ENOUGH_MONEY;
+    case Price::Currency::HEARTS:
+      return Refusal::NOT_ENOUGH_HEARTS;
+    case Price::Currency::D_POINTS:
+      return Refusal::NOT_ENOUGH_D_POINTS;
+  }
+  return Refusal::NOT_ENOUGH_MONEY;
+}
+
+void StoreCommands::Take(const Price& price) {
+  switch (price.currency) {
+    case Price::Currency::MONEY:
+      TakeMoney(price.amount, price.reportCategory);
+      break;
+    case Price::Currency::HEARTS:
+      App().SubHeart(price.amount);
+      break;
+    case Price::Currency::D_POINTS:
+      App().SubDPoint(price.amount);
+      break;
+  }
+}
+
 CommandResult StoreCommands::Pay(const Price& price) {
-  if (!CanAfford(price)) return CommandResult::Refused(ShortOf(price.currency));
+  if (!CanAfford(price)) return CommandResult::Refused(ShortOf(price));
   Take(price);
   return CommandResult::Done();
 }

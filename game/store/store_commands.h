@@ -4,12 +4,18 @@
 // checks the action against the store, and either applies it whole, paying and booking it, or
 // names why not. No screen takes money itself.
 
+#include <vector>
+
+#include "game/building/address.h"
 #include "game/core/prelude.h"
+#include "game/store/demolition.h"
 
 namespace game {
 
+class ChipModelData;
 class ClerkData;
 class QuestionnaireData;
+class SaleData;
 class SpFloorData;
 class TenantData;
 
@@ -19,7 +25,11 @@ enum class Refusal {
   NOT_ENOUGH_MONEY,
   NOT_ENOUGH_HEARTS,
   NOT_ENOUGH_D_POINTS,
-  AT_TOP_LEVEL,  // the shop can rise no further
+  AT_TOP_LEVEL,      // the shop can rise no further
+  PLACE_REFUSED,     // the building has explained what is in the way
+  BUILD_LIMIT,       // none of the model is left to build
+  NO_SALE_TICKET,    // the store holds no ticket of that sale
+  NO_SHOP_IN_REACH,  // the sale would find no shop that is not on sale already
 };
 
 // The answer to a command.
@@ -55,6 +65,21 @@ struct Price {
 
 class StoreCommands {
  public:
+  // Builds the model with its origin at the cell; a stair or an escalator faces `direction`.
+  static CommandResult Build(ChipModelData& model, Address origin, int direction);
+  // A walkway or an elevator shaft from its start to its end, for the price that the player was
+  // shown: while the finger crosses the road, that is the last price before it.
+  static CommandResult LayRoute(ChipModelData& model, Address start, Address end, int quotedPrice);
+  // What stands at `from` goes to `to`, for the price of building on the new floor; putting it
+  // back where it stood costs nothing.
+  static CommandResult Move(Address from, Address to);
+  // Takes out what fills one slot of the cell; a shop pays back a part of its price.
+  static void Remove(Demolition::Kind kind, Address at);
+  // Starts a ticket of the sale on the shops around the centre cell that it reaches.
+  static CommandResult StartSale(int saleId, Address centre);
+  // The built cells around the centre that the sale's pattern reaches.
+  static std::vector<Address> CellsOnSale(const SaleData& sale, Address centre);
+
   // The merchant's book of a special floor: the store learns which shops form it.
   static CommandResult BuyFloorBook(const SpFloorData& book);
   // The right to build more copies of a shop, in hearts; the notice of the gain hands them over.
@@ -82,6 +107,9 @@ class StoreCommands {
   static CommandResult GiveGuestGift(const Price& price);
 
  private:
+  static bool CanAfford(const Price& price);
+  static Refusal ShortOf(const Price& price);
+  static void Take(const Price& price);
   static CommandResult Pay(const Price& price);
 };
 

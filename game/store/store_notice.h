@@ -7,6 +7,8 @@
 
 namespace game {
 
+class Tenant;
+
 // What the rank-up window is opened for.
 enum RankUpMode : int { RANKUP_APPLY = 0, RANKUP_REMINDER = 1, RANKUP_INTRODUCTION = 2 };
 
@@ -23,6 +25,18 @@ struct StoreNotice {
     SALE_BATTLE_RESULT,  // the month's sales battle against the rival is decided
     RIVAL_APPEARED,
     RIVAL_ESCAPED,
+    WELCOME_CUSTOMER,           // `id` is the newcomer, `from` who introduced them
+    WELCOME_CLERK,              // `id` is the clerk, `from` who introduced them
+    EVENT_MESSAGE,              // `id` is the message, `text` its arguments
+    EVENT_MESSAGE_WITH_AMOUNT,  // `id` is the message, `amount` what it pays or takes
+    TENANT_GAINED,              // `id` is the model, `amount` how many
+    REWARD,                     // `id` is the kind of reward, `amount` its value or model
+    SHOP_LEVEL_UP,              // `shop` is the origin cell of the shop
+    VIP_CHALLENGE,              // `id` is the VIP
+    VIP_HOSPITALITY,
+    VIP_SUCCESS,
+    BEFORE_NEWS,
+    NEWS,  // `id` is the news, `text` its arguments
     // Bars along the top of the store.
     INFO_BAR,       // `id` is the popup, `text` its argument; a reward's `amount`, or -1
     TUTORIAL_BAR,   // `id` is the tutorial that has started
@@ -34,12 +48,19 @@ struct StoreNotice {
     BUILDING_CHANGED,
   };
 
+  // The screen that a window opens above: the main screen, or whichever screen is running when
+  // the store tells of it (a menu whose choice set off the rule, say).
+  enum class Over { MAIN_SCREEN, RUNNING_SCREEN };
+
   static constexpr int kNoAmount = -1;
 
   Kind kind = Kind::TALK;
   int id = -1;
   String text;
   int amount = kNoAmount;
+  int from = -1;
+  Tenant* shop = nullptr;
+  Over over = Over::MAIN_SCREEN;
 };
 
 }  // namespace game

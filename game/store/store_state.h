@@ -154,7 +154,8 @@ struct StoreState {
   int depart_efPup_index = 0;
 
   // Sales.
-  Array<int> saleType_num;  // tickets held
+  Array<int> saleType_num;                            // tickets held
+  static constexpr int SALE_BATTLE_GAUGE_FULL = 100;  // wins the month's sales battle
   bool flg_showSaleBattleGauge = false;
   int saleBattleGauge_value = 0;
   bool saleBattleResult = false;

@@ -41,6 +41,11 @@ void Window(StoreNotice::Kind kind, int id) {
   StoreViewer::Current().Show({.kind = kind, .id = id});
 }
 
+void WindowOnTop(StoreNotice notice) {
+  notice.over = StoreNotice::Over::RUNNING_SCREEN;
+  StoreViewer::Current().Show(notice);
+}
+
 void InfoBar(int popupId, const String& text, int amount) {
   StoreViewer::Current().Show(
       {.kind = Kind::INFO_BAR, .id = popupId, .text = text, .amount = amount});

@@ -6,7 +6,6 @@
 #include "framework/base/log.h"
 #include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/customers/character_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
@@ -261,7 +260,7 @@ void TenantData::Tenant_lvUp() {
   tenant_lv = std::min(tenant_lv + 1, Define::TENANT_LV_MAX - 1);
   SetParamData();
   tenant_bonusParam[BONUSP_BONUS] += Model().GetLvUpBonus(tenant_lv);
-  AppData::Push(Screens::TenantLevelUp(*parent));
+  Tell::WindowOnTop({.kind = StoreNotice::Kind::SHOP_LEVEL_UP, .shop = parent});
 }
 
 int TenantData::GetRequireDPoint() const { return Model().dPoint_ * (tenant_lv + 1); }

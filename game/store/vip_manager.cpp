@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/base/log.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/appear_conditions.h"
 #include "game/store/script_event.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -29,7 +29,7 @@ bool IsDueToAppear(const VipData& vip) {
 
 void AnnounceVisit(const VipData& vip, int eventId) {
   ScriptEvent::ExecEvent(eventId, CustomerOf(vip).baseName_);
-  AppData::Push(Screens::VipChallenge(vip.id_));
+  Tell::WindowOnTop({.kind = StoreNotice::Kind::VIP_CHALLENGE, .id = vip.id_});
   App().ForceAppear(vip.vip_charaId_);
 }
 
@@ -74,17 +74,17 @@ void VipManager::CheckCompleteVip() {
     UnlockVIP(*vip);
   } else {
     ScriptEvent::ExecEvent(EventData::EVENT_VIP_CONDITION_FAIL);
-    AppData::Push(Screens::VipHospitality(vip->id_));
+    Tell::WindowOnTop({.kind = StoreNotice::Kind::VIP_HOSPITALITY, .id = vip->id_});
   }
 }
 
 void VipManager::UnlockVIP(VipData& vip) {
   PlayerData& store = Store();
   CustomerOf(vip).flag_ &= ~CustomerData::FLAG_VIP;
-  AppData::Push(Screens::Talk(TalkData::TALK_MSG_VIP01 + store.now_vipChallengeId));
+  Tell::WindowOnTop({.id = TalkData::TALK_MSG_VIP01 + store.now_vipChallengeId});
   store.vip_find[vip.id_] = true;
   store.now_vipChallengeId = VipData::VIP_NONE;
-  AppData::Push(Screens::VipSuccess(vip));
+  Tell::WindowOnTop({.kind = StoreNotice::Kind::VIP_SUCCESS, .id = vip.id_});
 }
 
 void VipManager::ch_VIPUnlock() {

@@ -76,6 +76,7 @@ class GlGpu final : public BasicGpu {
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   void WriteClear(const Color& color, const PixelRect& area);
+  void WriteStaleStencil();
   std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
                                        bool depthWasClear) const;
   void WriteClearAround(const std::optional<PixelRect>& paintedOver);
@@ -173,26 +174,26 @@ GlWrittenArea& GlGpu::Written() {
 
 void GlGpu::Clear(const ClearRequest& request) {
   GlWrittenArea& written = Written();
-  const PixelRect stencilArea =
-      request.stencil ? written.StencilWithin(TargetWidth(), TargetHeight()) : PixelRect{};
   if (request.depth) ClearDepthAt(written.DepthCleared());
-  if (IsEmpty(stencilArea) && !request.color) {
-    if (request.stencil) written.StencilCleared();
-    return;
-  }
-  batch_.Submit();
-  if (request.color) {
-    pendingClear_ = request.color;
-    // A cut clear is not known to be covered, so it happens at once.
-    if (drawArea_) WritePendingClear();
-  }
-  // Clearing a buffer where it is already clear changes nothing, so the depth goes along.
-  if (!IsEmpty(stencilArea)) {
-    const bool depth = written.IsDepthClear();
-    ClearDepthAndStencil(stencilArea, depth, true);
-    if (depth) written.DepthReplaced(stencilArea);
-  }
   if (request.stencil) written.StencilCleared();
+  if (!request.color) return;
+  batch_.Submit();
+  pendingClear_ = request.color;
+  // A cut clear is not known to be covered, so it happens at once.
+  if (drawArea_) WritePendingClear();
+}
+
+void GlGpu::WriteStaleStencil() {
+  GlWrittenArea& written = Written();
+  const std::optional<PixelRect> stale = written.TakeStaleStencil();
+  if (!stale) return;
+  const PixelRect area = Intersection(*stale, {0, 0, TargetWidth(), TargetHeight()});
+  if (IsEmpty(area)) return;
+  batch_.Submit();
+  // Clearing a buffer where it counts as clear changes nothing, so such a depth goes along.
+  const bool depth = written.IsDepthClear();
+  ClearDepthAndStencil(area, depth, true);
+  if (depth) written.DepthReplaced(area);
 }
 
 void GlGpu::WritePendingClear() {
@@ -217,6 +218,7 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
 }
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
+  if (area == drawArea_) return;
   // A clear made before belongs to the whole target.
   WritePendingClear();
   drawArea_ = area;
@@ -260,16 +262,7 @@ void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
     return;
   }
   const Color color = *std::exchange(pendingClear_, std::nullopt);
-  const PixelRect& over = *paintedOver;
-  const int width = TargetWidth();
-  const int height = TargetHeight();
-  const int overTop = over.y + over.height;
-  const int overRight = over.x + over.width;
-  const std::array<PixelRect, 4> around = {{{0, 0, width, over.y},
-                                            {0, overTop, width, height - overTop},
-                                            {0, over.y, over.x, over.height},
-                                            {overRight, over.y, width - overRight, over.height}}};
-  for (const PixelRect& strip : around) {
+  for (const PixelRect& strip : Around({0, 0, TargetWidth(), TargetHeight()}, *paintedOver)) {
     if (!IsEmpty(strip)) WriteClear(color, strip);
   }
 }
@@ -321,10 +314,12 @@ void GlGpu::Draw(const DrawCall& call) {
   switch (call.state.stencil) {
     case Stencil::WriteOne:
       if (KeepsClip(call, settings)) return;
+      WriteStaleStencil();
       WriteKeptClip();
       written.StencilWritten(reach());
       break;
     case Stencil::WriteZero:
+      WriteStaleStencil();
       WriteKeptClip();
       break;
     case Stencil::TestNonZero:
@@ -333,6 +328,8 @@ void GlGpu::Draw(const DrawCall& call) {
         settings.scissor = *clip;
       } else if (written.IsStencilClear()) {
         return;  // nothing passes
+      } else {
+        WriteStaleStencil();
       }
       break;
     case Stencil::Off:
@@ -450,6 +447,7 @@ void GlGpu::WriteKeptClip() {
   GlWrittenArea& written = Written();
   const std::optional<PixelRect> clip = written.TakeKeptClip();
   if (!clip) return;
+  WriteStaleStencil();
   batch_.Submit();
   glClearStencil(1);
   if (!IsEmpty(*clip)) ClearDepthAndStencil(*clip, false, true);
@@ -541,10 +539,9 @@ void GlGpu::SubmitDraws() {
 
 void GlGpu::Flush() {
   WritePendingClear();
-  // The screen is shown as it would be had the clip been drawn.
-  if (!BoundTarget()) WriteKeptClip();
   SubmitDraws();
-  // Its next frame may come in other buffers.
+  // The screen's next frame may come in other buffers, so nothing of its depth and stencil, a kept
+  // clip included, needs to reach them.
   screenWritten_.ForgetAll();
 }
 

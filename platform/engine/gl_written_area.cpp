@@ -99,18 +99,39 @@ std::vector<PixelRect> PixelAreas::Within(int width, int height) const {
   return within;
 }
 
-std::vector<PixelRect> PixelAreas::TakeMeeting(const PixelRect& area) {
-  std::vector<PixelRect> meeting;
+// What is left of an area stays as it is, never merged: a merge could grow over pixels that a
+// draw has written since. What finds no room leaves too.
+std::vector<PixelRect> PixelAreas::TakeWithin(const PixelRect& area) {
+  std::vector<PixelRect> taken;
+  std::vector<PixelRect> left;
   std::erase_if(areas_, [&](const PixelRect& kept) {
-    if (platform::IsEmpty(Intersection(kept, area))) return false;
-    meeting.push_back(kept);
+    const PixelRect inside = Intersection(kept, area);
+    if (platform::IsEmpty(inside)) return false;
+    taken.push_back(inside);
+    for (const PixelRect& strip : Around(kept, inside)) {
+      if (!platform::IsEmpty(strip)) left.push_back(strip);
+    }
     return true;
   });
-  return meeting;
+  for (const PixelRect& strip : left) {
+    if (areas_.size() < kMostAreas) {
+      areas_.push_back(strip);
+    } else {
+      taken.push_back(strip);
+    }
+  }
+  return taken;
 }
 
-void PixelAreas::DropWithin(const PixelRect& area) {
-  std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole) {
+  const int wholeTop = whole.y + whole.height;
+  const int wholeRight = whole.x + whole.width;
+  const int holeTop = hole.y + hole.height;
+  const int holeRight = hole.x + hole.width;
+  return {{{whole.x, whole.y, whole.width, hole.y - whole.y},
+           {whole.x, holeTop, whole.width, wholeTop - holeTop},
+           {whole.x, hole.y, hole.x - whole.x, hole.height},
+           {holeRight, hole.y, wholeRight - holeRight, hole.height}}};
 }
 
 PixelAreas GlWrittenArea::Everywhere() {
@@ -122,11 +143,13 @@ PixelAreas GlWrittenArea::Everywhere() {
 void GlWrittenArea::ForgetAll() {
   depth_ = Everywhere();
   staleDepth_.Clear();
+  staleStencil_.reset();
   stencil_ = kEverywhere;
   clip_.reset();
 }
 
 void GlWrittenArea::StencilCleared() {
+  if (stencil_) staleStencil_ = Union(staleStencil_, *stencil_);
   stencil_.reset();
   clip_.reset();
 }
@@ -145,7 +168,7 @@ std::vector<PixelRect> GlWrittenArea::DepthCleared() {
 }
 
 std::vector<PixelRect> GlWrittenArea::TakeStaleDepth(const PixelRect& reach) {
-  return staleDepth_.TakeMeeting(reach);
+  return staleDepth_.TakeWithin(reach);
 }
 
 PixelRect GlWrittenArea::StencilWithin(int width, int height) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -24,10 +25,8 @@ class PixelAreas {
   bool Meets(const PixelRect& area) const;
   // Cut to a target of this size, leaving out what falls outside.
   std::vector<PixelRect> Within(int width, int height) const;
-  // Those that meet `area` leave, and are given back.
-  std::vector<PixelRect> TakeMeeting(const PixelRect& area);
-  // Those wholly inside `area` leave.
-  void DropWithin(const PixelRect& area);
+  // The parts inside `area` leave, and are given back, with any part outside that finds no room.
+  std::vector<PixelRect> TakeWithin(const PixelRect& area);
 
  private:
   void Merge(PixelRect area);
@@ -57,11 +56,16 @@ class GlWrittenArea {
   // Counts as clear from now on; what is left behind waits for `TakeStaleDepth`. Gives back what
   // must be cleared at once: earlier clears, when the waiting ones would have to merge.
   std::vector<PixelRect> DepthCleared();
-  // A draw that tests or writes depth within `reach` needs these cleared first.
+  // A draw that tests or writes depth within `reach` needs these cleared first. They never meet
+  // what has been written since the clear.
   std::vector<PixelRect> TakeStaleDepth(const PixelRect& reach);
   // A draw that puts a depth on every pixel of `area`, whatever they held.
-  void DepthReplaced(const PixelRect& area) { staleDepth_.DropWithin(area); }
+  void DepthReplaced(const PixelRect& area) { staleDepth_.TakeWithin(area); }
+  // Counts as clear from now on; what is left behind waits for `TakeStaleStencil`, since most
+  // frames never test the stencil.
   void StencilCleared();
+  // Before the stencil is tested or written, or a kept clip goes into it.
+  std::optional<PixelRect> TakeStaleStencil() { return std::exchange(staleStencil_, std::nullopt); }
 
   // Only while the stencil buffer is clear.
   void KeepClip(const PixelRect& ones) { clip_ = ones; }
@@ -87,6 +91,7 @@ class GlWrittenArea {
   PixelAreas depth_ = Everywhere();
   PixelAreas staleDepth_;  // cleared, but not yet in the buffer
   std::optional<PixelRect> stencil_ = kEverywhere;
+  std::optional<PixelRect> staleStencil_;
   std::optional<PixelRect> clip_;
 };
 
@@ -97,6 +102,9 @@ float PlacedY(const Vertex& vertex, const Transform& transform);
 float PlacedZ(const Vertex& vertex, const Transform& transform);
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
+// The strips of `whole` below, above, left and right of `hole`, which lies inside it; some may be
+// empty.
+std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole);
 bool IsEmpty(const PixelRect& area);
 
 // The pixels of a target of this size that triangles or lines through these points, placed by the

@@ -1,10 +1,10 @@
 #include "tests/play/floor_plan.h"
 
 #include "game/core/data/all_data.h"
-#include "game/screens/main/footprint.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/cells.h"
 #include "game/store/floor_bonus.h"
+#include "game/store/placement.h"
 #include "game/store/shortcuts.h"
 
 namespace play::FloorPlan {

@@ -3,13 +3,14 @@
 #include <ranges>
 
 #include "game/core/data/all_data.h"
-#include "game/screens/main/footprint.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/tenants/service_development.h"
+#include "game/store/cells.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "tests/play/wish_list.h"
 
@@ -89,7 +90,7 @@ std::optional<int> HeartsToDevelop(const TenantData& shop) {
 
 int ShopsHit(const SaleData& sale, Address centre) {
   std::set<const TenantData*> shops;
-  for (const Address cell : SaleMode::CellsOnSale(sale, centre)) {
+  for (const Address cell : StoreCommands::CellsOnSale(sale, centre)) {
     const Tenant* origin = OriginAt(cell);
     const TenantData* shop = origin ? origin->tenantData.get() : nullptr;
     if (shop && !shop->Check(TenantData::FLG_ON_SALE)) shops.insert(shop);

@@ -2,12 +2,13 @@
 
 #include "game/core/data/all_data.h"
 #include "game/screens/main/build_mode.h"
-#include "game/screens/main/demolition.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/route_mode.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/demolition.h"
+#include "game/store/placement.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 
 namespace play {
@@ -109,9 +110,9 @@ void StoreBuilder::Build(const FloorPlan::Row& row, Address site) {
   }
 }
 
-// The notice hands the copy over as it closes.
+// The notice hands the copy over as it closes. The wish list wants only what the hearts pay for.
 void StoreBuilder::Buy(const ChipModelData& model) {
-  App().SubHeart(model.buy_price_);
+  static_cast<void>(StoreCommands::BuyShopCopies(model.buy_price_));
   windows_.Open(Screens::TenantGained(model.id_, 1));
   windows_.BackToStore();
 }
@@ -125,7 +126,9 @@ void StoreBuilder::Place(const ChipModelData& model, Address origin) {
 }
 
 void StoreBuilder::Lay(ChipModelData& route, Address cell) {
-  RouteMode::Lay(route, cell, cell, Placement::GetBuildRoadCost(route, cell, cell));
+  // The plan lays walkways only where they fit and are paid for.
+  const int price = Placement::GetBuildRoadCost(route, cell, cell);
+  static_cast<void>(StoreCommands::LayRoute(route, cell, cell, price));
   MainScreen::UpdateStaticRender();
 }
 
@@ -154,7 +157,7 @@ bool StoreBuilder::ReplaceAShop(const Wish& wish, int64_t budget) {
   const auto worth = [](const TenantDataPtr& shop) { return shop->Model().build_cost_; };
   const Tenant& origin = *std::ranges::min(shops, {}, worth)->parent;
   const Address site{origin.house_number, origin.floor};
-  Demolition::Proc_destructTenantSpace(Demolition::TENANT, site.x, site.y);
+  StoreCommands::Remove(Demolition::TENANT, site);
   Demolition::SettleFloor(site.y);
   windows_.BackToStore();
   Build(wish.row, site);

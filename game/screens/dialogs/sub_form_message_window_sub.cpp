@@ -9,6 +9,7 @@
 #include "game/core/data/thumbnail_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/layout.h"
+#include "game/store/store_commands.h"
 #include "res/com.h"
 #include "res/game.h"
 #include "res/thumbnail.h"
@@ -190,8 +191,8 @@ bool SubFormMessageWindowSub::OnClick(Key::ID key) {
 }
 
 void SubFormMessageWindowSub::Demolish(Key::ID key) {
-  const auto kind = key == kStep ? MainScreen::DESTRUCT_ROUTE : MainScreen::DESTRUCT_TENANT;
-  MainScreen::Proc_destructTenantSpace(kind, addressX_, addressY_);
+  const auto kind = key == kStep ? Demolition::STEP : Demolition::TENANT;
+  StoreCommands::Remove(kind, {addressX_, addressY_});
   if (key == kStep) TenantMap::GetInstance().ChMoveGround();
   Pop();
 }

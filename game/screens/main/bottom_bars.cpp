@@ -1,10 +1,10 @@
 #include "game/screens/main/bottom_bars.h"
 
 #include "game/screens/main/painting.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "res/game.h"

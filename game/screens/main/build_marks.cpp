@@ -1,8 +1,8 @@
 #include "game/screens/main/build_marks.h"
 
-#include "game/screens/main/footprint.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/cells.h"
+#include "game/store/placement.h"
 #include "game/store/tenant_data.h"
 
 namespace game::BuildMarks {

@@ -4,13 +4,14 @@
 
 #include "game/core/data/sale_data.h"
 #include "game/screens/main/build_labels.h"
-#include "game/screens/main/footprint.h"
 #include "game/screens/main/painting.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/selection_frame.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/cells.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
+#include "game/store/store_commands.h"
 #include "res/com.h"
 
 namespace game {
@@ -169,7 +170,7 @@ void CursorPreview::DrawRouteGhost(Graphics& g, const Tenant& cell) const {
 
 void CursorPreview::DrawSaleBox(Graphics& g) {
   ++frame_presale;
-  for (const Address at : SaleMode::CellsOnSale(Data::saleData()[screen_.saleId_], Cursor())) {
+  for (const Address at : StoreCommands::CellsOnSale(Data::saleData()[screen_.saleId_], Cursor())) {
     CellPainting::DrawCommonImage(g, RESCOM_IMG::GREEN_FRAME, LAYER_EVENT_BOX,
                                   Building().At(at).disp_pos);
     const Tenant* origin = OriginAt(at);

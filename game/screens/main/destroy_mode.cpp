@@ -4,8 +4,9 @@
 #include "game/core/data/popup_data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/screens/main/build_marks.h"
-#include "game/screens/main/demolition.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/demolition.h"
+#include "game/store/store_commands.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,7 @@ void DestroyMode::Demolish(const Tenant& cell) {
     screen_.Push(Screens::DestroyDialog(x, y, cell.Model().id_, cell.chip_step->id_));
     return;
   }
-  Demolition::Proc_destructTenantSpace(FrontmostOf(cell), x, y);
+  StoreCommands::Remove(FrontmostOf(cell), {x, y});
   SettleFloor(y);
 }
 

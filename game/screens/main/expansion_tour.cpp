@@ -2,10 +2,10 @@
 
 #include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/menu_data.h"
-#include "game/screens/main/footprint.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
+#include "game/store/cells.h"
 #include "res/effect.h"
 #include "res/game.h"
 

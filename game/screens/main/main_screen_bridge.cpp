@@ -1,12 +1,12 @@
 // What the simulation asks of the main screen.
 
 #include "game/core/screen_bridge.h"
-#include "game/screens/main/demolition.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_view.h"
+#include "game/store/demolition.h"
 
 namespace game::MainScreen {
 namespace {
@@ -22,14 +22,8 @@ MainScreenFields& Fields() { return Screen(); }
 MainState State() { return SelectForm::GetState(); }
 void changeState(MainState state, int modelId) { Screen().changeState(state, modelId); }
 void LeaveMoveMode() { MoveMode::Leave(Screen()); }
-bool IsTopForm() { return Screen().IsTopForm(); }
 bool isShowAllIconState() { return SelectForm::isShowAllIconState(); }
 bool Ch_DrawMiddleWindow() { return Store().flg_middleWindow; }
-
-void Proc_destructTenantSpace(DestructKind kind, int addressX, int addressY) {
-  Demolition::Proc_destructTenantSpace(
-      kind == DESTRUCT_TENANT ? Demolition::TENANT : Demolition::STEP, addressX, addressY);
-}
 
 void Push(const FormPtr& form) { Screen().Push(form); }
 
@@ -37,22 +31,9 @@ void AddInfoBar(int popupId, const String& text, int amount) {
   InfoBars().AddInfo(popupId, text, amount);
 }
 
-void AddTutorialBar(int tutorialId) {
-  App().PlaySe(AppData::RESSOUND_SE_PINGPONG_YS);
-  InfoBars().AddTutorial(tutorialId);
-}
-
-void DeleteInfoBar(int tutorialId) { InfoBars().DeleteInfo(tutorialId); }
 void ResetInfoBars() { InfoBars().Reset(); }
 void SerializeInfoBars(OutputStream& out) { InfoBars().Serialize(out); }
 void DeserializeInfoBars(InputStream& in) { InfoBars().Deserialize(in); }
-
-void EventCheck() { SelectForm::EventCheck(); }
-void AddStackEvent(int eventId) { Simulation::GetInstance().StackEvent(eventId); }
-
-void AddStackEvent(int eventId, int cameraX, int cameraY) {
-  Simulation::GetInstance().StackEvent(eventId, Address{cameraX, cameraY});
-}
 
 int GameViewWidth() { return Painting::ViewWidth(); }
 int GameViewHeight() { return Painting::ViewHeight(); }

@@ -1,16 +1,12 @@
 #include "game/screens/main/move_mode.h"
 
-#include "game/building/temp_node.h"
 #include "game/core/data/popup_data.h"
-#include "game/core/data/sp_floor_data.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
-#include "game/screens/main/demolition.h"
 #include "game/screens/main/painting.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
-#include "game/store/tenant_data.h"
+#include "game/store/store_commands.h"
 
 namespace game::MoveMode {
 namespace {
@@ -41,47 +37,13 @@ void DropPick(SelectForm& screen) {
   screen.ResetBuildFlag();
 }
 
-// Forming a new special floor ends the mode, to show it to the player.
-void Reopen(Tenant& origin, const TenantData& before) {
-  const auto shop = std::make_shared<TenantData>(origin);
-  origin.tenantData = shop;
-  shop->Build_initParam();
-  TenantData::Copy(before, *shop);
-  shop->SetParamData();
-  Store().SetTenantData(shop);
-  Store().SetDapartData();
-  SpFloorData::Ch_spFloorMain(origin);
-  shop->flag_ &= ~TenantData::FLG_QUALIFY_RANKING;
-  if (Store().Ch_TenantRankingQualify(shop.get())) shop->flag_ |= TenantData::FLG_QUALIFY_RANKING;
-}
-
-void Move_tenant(Address from, Address to) {
-  Tenant& oldCell = Building().At(from);
-  ChipModelData& model = oldCell.Model();
-  const TenantDataPtr shop = oldCell.tenantData;  // the demolition lets go of it
-  oldCell.flg_move = false;
-  Demolition::Proc_destructTenantSpace(Demolition::TENANT, from.x, from.y, /*moving=*/true);
-  SpFloorData::SetFacilityBonus(from.y, false);
-
-  Tenant& newCell = Building().At(to);
-  newCell.Build(model, to.x, to.y, model.size_yoko_, model.size_tate_, /*setup=*/true);
-  newCell.construction_cnt = 0;
-  if (shop) Reopen(newCell, *shop);
-
-  TempNode::GetInstance().SetMovePathData();
-  Building().ChMoveGround();
-  SpFloorData::SetFacilityBonus(from.y, false);
-  SpFloorData::SetFacilityBonus(to.y, true);
-  SpFloorData::SetActivateSpFloorData();
-}
-
+// A refused place keeps the pick in hand.
 void PutDown(SelectForm& screen, Address from, Address to) {
   if (to != from) {
-    const ChipModelData& model = screen.BuildModel();
-    const int price = Placement::GetMoveCost(model, to.y);
-    if (!Placement::ChPutTenant(model, to, true) || !BuildMode::CheckAffordable(price)) return;
-    Move_tenant(from, to);
-    BuildMode::PayForWork(price);
+    const CommandResult moved = StoreCommands::Move(from, to);
+    moved.ExplainRefusal();
+    if (!moved.WasDone()) return;
+    BuildMode::PlayPlacing();
   }
   DropPick(screen);
 }

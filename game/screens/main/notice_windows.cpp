@@ -1,5 +1,8 @@
 #include "game/screens/main/notice_windows.h"
 
+#include "game/core/app_data.h"
+#include "game/core/data/all_data.h"
+
 namespace game::Screens {
 
 FormPtr WindowFor(const StoreNotice& notice) {
@@ -25,6 +28,30 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return RivalInfo(/*justAppeared=*/true);
     case Kind::RIVAL_ESCAPED:
       return RivalEscape();
+    case Kind::WELCOME_CUSTOMER:
+      return Welcome(WELCOME_CUSTOMER, notice.from, notice.id);
+    case Kind::WELCOME_CLERK:
+      return Welcome(WELCOME_CLERK, notice.from, notice.id);
+    case Kind::EVENT_MESSAGE:
+      return EventMessage(notice.id, notice.text);
+    case Kind::EVENT_MESSAGE_WITH_AMOUNT:
+      return EventMessageWithAmount(notice.id, notice.amount);
+    case Kind::TENANT_GAINED:
+      return TenantGained(notice.id, notice.amount);
+    case Kind::REWARD:
+      return Reward(notice.id, notice.amount);
+    case Kind::SHOP_LEVEL_UP:
+      return TenantLevelUp(Deref(notice.shop));
+    case Kind::VIP_CHALLENGE:
+      return VipChallenge(notice.id);
+    case Kind::VIP_HOSPITALITY:
+      return VipHospitality(notice.id);
+    case Kind::VIP_SUCCESS:
+      return VipSuccess(Deref(Data::vipData().Find(notice.id)));
+    case Kind::BEFORE_NEWS:
+      return BeforeNews();
+    case Kind::NEWS:
+      return News(notice.id, notice.text);
     case Kind::INFO_BAR:
     case Kind::TUTORIAL_BAR:
     case Kind::TUTORIAL_DONE:
@@ -34,6 +61,14 @@ FormPtr WindowFor(const StoreNotice& notice) {
       break;
   }
   return nullptr;
+}
+
+void Open(const FormPtr& window, StoreNotice::Over over) {
+  if (over == StoreNotice::Over::RUNNING_SCREEN) {
+    AppData::Push(window);
+  } else {
+    MainScreen::Push(window);
+  }
 }
 
 }  // namespace game::Screens

@@ -11,4 +11,7 @@ namespace game::Screens {
 // Null for a notice that opens no window.
 FormPtr WindowFor(const StoreNotice& notice);
 
+// Opens the window above the main screen or above the running screen, as the notice says.
+void Open(const FormPtr& window, StoreNotice::Over over);
+
 }  // namespace game::Screens

@@ -1,11 +1,11 @@
 #include "game/screens/main/route_mode.h"
 
-#include "game/building/temp_node.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
+#include "game/store/store_commands.h"
 
 namespace game::RouteMode {
 namespace {
@@ -30,13 +30,14 @@ void DropStart(SelectForm& screen) {
   BuildMarks::SetPutTenantRect(screen, InHand().buildId);
 }
 
+// Only the ends on offer can be chosen.
 void ChooseEnd(SelectForm& screen, Address start, Address end) {
-  ChipModelData& model = screen.BuildModel();
   if (!end.InGrid() || !Building().At(end).flg_build) return;
-  if (!Placement::ChPutRoute(model, start, end, true)) return;
-  if (!BuildMode::CheckAffordable(screen.cost_buildRoad)) return;
-
-  Lay(model, start, end, screen.cost_buildRoad);
+  const CommandResult laid =
+      StoreCommands::LayRoute(screen.BuildModel(), start, end, screen.cost_buildRoad);
+  laid.ExplainRefusal();
+  if (!laid.WasDone()) return;
+  BuildMode::PlayPlacing();
   DropStart(screen);
 }
 
@@ -47,17 +48,6 @@ void GoBack(SelectForm& screen) {
 }
 
 }  // namespace
-
-void Lay(ChipModelData& model, Address start, Address end, int price) {
-  Building().Build_route(model, start.x, start.y, end.x, end.y);
-  if (model.type_ == Tenant::TYPE_ELEVATOR) {
-    Building().ConnectElevatorShafts(start.x);
-    TempNode::GetInstance().Build_elevator(start.x);
-  }
-  TempNode::GetInstance().SetMovePathData();
-  Building().ChMoveGround();
-  BuildMode::PayForWork(price);
-}
 
 void StateBuildRoute(SelectForm& screen) {
   screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);

@@ -21,7 +21,6 @@
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/passing_traffic.h"
-#include "game/screens/main/placement.h"
 #include "game/screens/main/scenery.h"
 #include "game/screens/main/screenshot_mode.h"
 #include "game/screens/main/shortcuts.h"
@@ -32,7 +31,9 @@
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/window_placement.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
@@ -149,6 +150,8 @@ bool SelectForm::Finish() {
   MyFormBase::Finish();
   ReleaseResources();
   storeView_->Close();
+  // The screens that follow, such as the title, have no status frame to make room for.
+  ui::WindowPlacement::WithdrawStatusFrame();
   return true;
 }
 

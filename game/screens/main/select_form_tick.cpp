@@ -58,7 +58,7 @@ void SelectForm::OfferReportWindow() { monthlyReport_->OpenWhenDue(); }
 void SelectForm::Show(const StoreNotice& notice) {
   if (IsRedraw(notice)) return UpdateStaticRender();
   if (const FormPtr window = Screens::WindowFor(notice)) {
-    Push(window);
+    Screens::Open(window, notice.over);
   } else {
     ShowBarOrDialog(notice);
   }

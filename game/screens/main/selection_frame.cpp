@@ -1,9 +1,9 @@
 #include "game/screens/main/selection_frame.h"
 
 #include "framework/base/graph.h"
-#include "game/screens/main/footprint.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/store/cells.h"
 #include "res/com.h"
 #include "res/game.h"
 

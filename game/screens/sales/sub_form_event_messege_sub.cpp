@@ -122,8 +122,7 @@ void SubFormEventMessegeSub::OnFinish() {
   if (eventMsgId == EventMsgData::ID_ADD_POPULAR) {
     Store().Cal_departSalePoint(PlayerData::SALEPID_REGULARBONUS, amount);
   } else if (eventMsgId == EventMsgData::ID_MINUS_MONEY) {
-    Store().AddReportMonthMinus(amount, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
-    App().SubMoney(amount);
+    Store().PayEventLoss(amount);
   }
   if (const Currency* currency = CurrencyOf(eventType_)) Prize{currency->prize, amount}.Grant();
 }

@@ -16,7 +16,6 @@ namespace {
 
 using namespace ui;
 
-constexpr int kFullGauge = 100;
 constexpr int kWordLanded = 40;  // updates
 constexpr int result_animeTime = 50;
 
@@ -32,10 +31,7 @@ Widget Hint() {
 }  // namespace
 
 SubFormSaleBattleResultSub::SubFormSaleBattleResultSub()
-    : title(LT("<0> 商戦", Calendar().GetSeasonText())),
-      isFail(Store().saleBattleGauge_value < kFullGauge) {
-  Store().saleBattleResult = !isFail;
-}
+    : title(LT("<0> 商戦", Calendar().GetSeasonText())), isFail(!Store().saleBattleResult) {}
 
 Layout SubFormSaleBattleResultSub::Describe() {
   const auto showEffect = [this] { return !isFail && frame_ >= result_animeTime; };
@@ -72,8 +68,8 @@ void SubFormSaleBattleResultSub::OnDrawSaleGauge(Graphics& g, int x, int y) cons
   const ImagePtr sheet = Res::GetImage(RESGAUGE_IMG::GAUGE_SALEBATTLE);
   const int width = Deref(sheet).GetWidth();
   const int height = sheet->GetHeight() / kStrips;
-  const int filled =
-      Util::RateConvert(Store().saleBattleGauge_value, 0, kFullGauge, 0, width - 2, true);
+  const int filled = Util::RateConvert(Store().saleBattleGauge_value, 0,
+                                       PlayerData::SALE_BATTLE_GAUGE_FULL, 0, width - 2, true);
   g.DrawImage(sheet, x, y, 0, kEmptyStrip * height, width, height);
   g.DrawImage(sheet, x, y, 0, kFullStrip * height, filled, height);
 }
@@ -84,8 +80,7 @@ bool SubFormSaleBattleResultSub::OnTouch(Key::ID key) {
     frame_ = result_animeTime;
     return false;
   }
-  Store().flg_showSaleBattleGauge = false;
-  Store().saleBattleGauge_value = 0;
+  Store().CloseSaleBattle();
   Pop();
   return false;
 }

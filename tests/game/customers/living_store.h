@@ -11,7 +11,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/building/temp_node.h"
 #include "game/customers/character_kit.h"
-#include "game/screens/main/footprint.h"
+#include "game/store/cells.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/simulation.h"
 #include "game/vehicles/vehicle_manager.h"

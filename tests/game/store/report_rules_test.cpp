@@ -1,16 +1,18 @@
-// The rules that fall due while the store's reports are on screen, run with no screen: the screen
-// only says which page it has reached.
+// The rules that fall due while the store's reports and results are on screen, run with no screen:
+// the screen only says which page it has reached, or that it has been seen.
 
 #include <algorithm>
 
 #include "game/core/data/data.h"
 #include "game/core/data/ranking_eva_data.h"
 #include "game/core/data/sales_bonus_data.h"
+#include "game/store/define.h"
 #include "game/store/ranking_ladder.h"
 #include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
 #include "tests/support/rules/rules_fixture.h"
 #include "tests/support/rules/shipped_content.h"
+#include "tests/support/rules/stand_in_screens.h"
 
 namespace game {
 namespace {
@@ -71,6 +73,27 @@ TEST_F(MonthlyReportRules, AMonthBetterThanAnyBeforeIsRecordedUntilTheReportClos
 
   Simulation::ReportClosed();
   EXPECT_FALSE(IsShowingBestProfit());
+}
+
+// The store decides the battle as it opens its result; the window only shows it.
+using SalesBattleRules = RulesTest;
+
+TEST_F(SalesBattleRules, ASalesBattleIsWonByAFullGaugeWhichEmptiesOnceTheResultIsSeen) {
+  const int battleMonth = Define::SALE_BATTLE_MONTH[0];
+  PlayerData& store = Store();
+  store.depart_lv = 1;
+  for (const int gauge :
+       {PlayerData::SALE_BATTLE_GAUGE_FULL - 1, PlayerData::SALE_BATTLE_GAUGE_FULL}) {
+    store.saleBattleGauge_value = gauge;
+    store.Ch_SaleBattle(battleMonth);
+    EXPECT_EQ(store.saleBattleResult, gauge >= PlayerData::SALE_BATTLE_GAUGE_FULL);
+    EXPECT_EQ(store.saleBattleGauge_value, gauge);
+  }
+  EXPECT_EQ(std::ranges::count(StandIns().calls, "SaleBattleResult"), 2);
+
+  store.CloseSaleBattle();
+  EXPECT_EQ(store.saleBattleGauge_value, 0);
+  EXPECT_FALSE(store.flg_showSaleBattleGauge);
 }
 
 class SaleRankingRules : public RulesTest {

@@ -1,17 +1,24 @@
 // The player's actions, sent straight to the store with no screen: what each takes, what it
-// books, what it changes, and why it refuses.
+// books, what it changes in the store and its building, and why it refuses.
 
 #include "game/store/store_commands.h"
+
+#include <algorithm>
+
 #include "game/building/tenant.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/sp_floor_data.h"
+#include "game/core/data/talk_data.h"
+#include "game/store/cells.h"
 #include "game/store/define.h"
+#include "game/store/placement.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "tests/support/rules/rules_fixture.h"
+#include "tests/support/rules/stand_in_screens.h"
 
 namespace game {
 namespace {
@@ -224,6 +231,101 @@ TEST_F(StoreCommandsTest, SwitchesTurnAnAdvertisementAndAServiceOnAndOffAgain) {
   StoreCommands::SwitchService(shop, kSlot);
   EXPECT_EQ(Store().flg_adverUse[kAd], adWasOn);
   EXPECT_EQ(shop.service_onOff[kSlot], serviceWasOn);
+}
+
+class BuildingCommandsTest : public StoreCommandsTest {
+ protected:
+  static constexpr Address kSite{14, OFF_GFLOOR};  // clear ground, beside the stair
+  static constexpr Address kNextSite{15, OFF_GFLOOR};
+
+  static ChipModelData& Bakery() { return Data::chipModelData()[kBakery]; }
+  static const TenantData* ShopAt(Address at) {
+    const Tenant* origin = OriginAt(at);
+    return origin && origin->chip_tenantId == kBakery ? origin->tenantData.get() : nullptr;
+  }
+  static int IncomeThisMonth(int category) {
+    const int month = Calendar().GetMonth();
+    return Store().player_income[PlayerData::THIS_YEAR][category][month][PlayerData::INCOME];
+  }
+};
+
+TEST_F(BuildingCommandsTest, AShopIsBuiltWhereItFitsForItsPriceAndWhileCopiesAreLeft) {
+  Bakery().build_cost_ = kPrice;
+  constexpr int kFacing = 0;
+
+  SetBalance(Currency::MONEY, kPrice - 1);
+  EXPECT_EQ(StoreCommands::Build(Bakery(), kSite, kFacing).Why(), Refusal::NOT_ENOUGH_MONEY);
+  EXPECT_EQ(ShopAt(kSite), nullptr);
+
+  SetBalance(Currency::MONEY, kPrice);
+  EXPECT_TRUE(StoreCommands::Build(Bakery(), kSite, kFacing).WasDone());
+  ASSERT_NE(ShopAt(kSite), nullptr);
+  EXPECT_TRUE(ShopAt(kSite)->Check(TenantData::FLG_OPEN));
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_BUILD), kPrice);
+
+  SetBalance(Currency::MONEY, kAmple);
+  EXPECT_EQ(StoreCommands::Build(Bakery(), kSite, kFacing).Why(), Refusal::PLACE_REFUSED);
+  Bakery().init_buildable_num_ -= AppData::GetTotalBuildable(kBakery);  // every copy stands
+  EXPECT_EQ(StoreCommands::Build(Bakery(), kNextSite, kFacing).Why(), Refusal::BUILD_LIMIT);
+  EXPECT_EQ(ShopAt(kNextSite), nullptr);
+  EXPECT_EQ(App().GetMoney(), kAmple);
+}
+
+TEST_F(BuildingCommandsTest, AMovedShopKeepsItsRecordAndPaysForTheMove) {
+  constexpr int kLevel = 3;
+  BuildShop(kBakery, kSite.x, kSite.y).tenantData->tenant_lv = kLevel;
+  const int price = Placement::GetMoveCost(Bakery(), kNextSite.y);
+
+  SetBalance(Currency::MONEY, price);
+  EXPECT_TRUE(StoreCommands::Move(kSite, kSite).WasDone());
+  EXPECT_EQ(App().GetMoney(), price);
+
+  SetBalance(Currency::MONEY, price - 1);
+  EXPECT_EQ(StoreCommands::Move(kSite, kNextSite).Why(), Refusal::NOT_ENOUGH_MONEY);
+  EXPECT_NE(ShopAt(kSite), nullptr);
+
+  SetBalance(Currency::MONEY, price);
+  EXPECT_TRUE(StoreCommands::Move(kSite, kNextSite).WasDone());
+  EXPECT_EQ(ShopAt(kSite), nullptr);
+  ASSERT_NE(ShopAt(kNextSite), nullptr);
+  EXPECT_EQ(ShopAt(kNextSite)->tenant_lv, kLevel);
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_BUILD), price);
+}
+
+TEST_F(BuildingCommandsTest, ARemovedShopPaysBackByItsLevelAndSaysSo) {
+  constexpr int kLevel = 2;
+  BuildShop(kBakery, kSite.x, kSite.y).tenantData->tenant_lv = kLevel;
+  SetBalance(Currency::MONEY, 0);
+
+  StoreCommands::Remove(Demolition::TENANT, kSite);
+
+  const int refund = Placement::GetRefund(kLevel);
+  EXPECT_EQ(ShopAt(kSite), nullptr);
+  EXPECT_EQ(App().GetMoney(), refund);
+  EXPECT_EQ(IncomeThisMonth(PlayerData::REPORT_BUILD), refund);
+  const std::string talk = "Talk " + std::to_string(TalkData::TALK_MSG_ID_DESTRUCT_TENANT);
+  EXPECT_TRUE(std::ranges::any_of(StandIns().calls,
+                                  [&](const std::string& call) { return call.starts_with(talk); }));
+}
+
+TEST_F(BuildingCommandsTest, ASaleSpendsATicketOnlyWhenItReachesAShopNotOnSaleYet) {
+  constexpr int kSale = 0;
+  TenantData& shop = *BuildShop(kBakery, kSite.x, kSite.y).tenantData;
+  int& tickets = Store().saleType_num[kSale];
+
+  tickets = 0;
+  EXPECT_EQ(StoreCommands::StartSale(kSale, kSite).Why(), Refusal::NO_SALE_TICKET);
+  EXPECT_FALSE(shop.Check(TenantData::FLG_ON_SALE));
+
+  tickets = 2;
+  EXPECT_TRUE(StoreCommands::StartSale(kSale, kSite).WasDone());
+  EXPECT_TRUE(shop.Check(TenantData::FLG_ON_SALE));
+  EXPECT_EQ(tickets, 1);
+
+  EXPECT_EQ(StoreCommands::StartSale(kSale, kSite).Why(), Refusal::NO_SHOP_IN_REACH);
+  EXPECT_EQ(tickets, 1);
 }
 
 }  // namespace

@@ -154,6 +154,36 @@ TEST(PixelAreasTest, HoldsEveryAreaGivenInAFewRectangles) {
   }
 }
 
+// What a clear of depth lets wait is taken from, area by area, as draws reach it. Neither what
+// stays nor what is taken may grow beyond the areas given: a merge there could wipe a depth that a
+// draw has written since.
+TEST(PixelAreasTest, TakingPartsLeavesExactlyTheRest) {
+  constexpr int kSide = 64;
+  constexpr int kSquares = 16;  // as many as are kept
+  PixelAreas areas;
+  std::vector<PixelRect> given;
+  for (int i = 0; i < kSquares; ++i) given.push_back({(i % 4) * 16, (i / 4) * 16, 6, 6});
+  for (const PixelRect& area : given) areas.Add(area);
+  // Through the middle of the lowest row, which leaves two strips of each of its squares.
+  constexpr PixelRect kReach = {0, 2, kSide, 2};
+  std::vector<PixelRect> taken = areas.TakeWithin(kReach);
+  for (const PixelRect& left : areas.Within(kSide, kSide)) {
+    EXPECT_TRUE(IsEmpty(Intersection(left, kReach))) << left.x << "," << left.y;
+    taken.push_back(left);
+  }
+
+  const auto inAny = [](const std::vector<PixelRect>& rects, int x, int y) {
+    return std::ranges::any_of(rects, [&](const PixelRect& r) {
+      return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+    });
+  };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      EXPECT_EQ(inAny(taken, x, y), inAny(given, x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(GlGpuTest, AClearOfDepthAloneKeepsTheStencilThatAClipHasSet) {
   // Off the pixel grid, the clip goes into the stencil buffer.
   constexpr float kHalfPixel = 0.5f;

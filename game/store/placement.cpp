@@ -1,10 +1,10 @@
-#include "game/screens/main/placement.h"
+#include "game/store/placement.h"
 
 #include <algorithm>
 
 #include "game/core/data/popup_data.h"
-#include "game/screens/main/footprint.h"
-#include "game/screens/main/shortcuts.h"
+#include "game/store/cells.h"
+#include "game/store/shortcuts.h"
 
 namespace game::Placement {
 namespace {

@@ -1,18 +1,21 @@
-#include "game/screens/main/demolition.h"
+#include "game/store/demolition.h"
 
 #include "game/building/temp_node.h"
+#include "game/core/app_utilities.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/core/data/talk_data.h"
-#include "game/screens/main/footprint.h"
-#include "game/screens/main/placement.h"
-#include "game/screens/main/shortcuts.h"
+#include "game/store/cells.h"
+#include "game/store/placement.h"
+#include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 
 namespace game::Demolition {
 namespace {
 
 constexpr int kEntrancesToKeep = 2;
+constexpr const char* kMoneyUnit = "G";
 
 Tenant& OriginOf(const Tenant& cell, int slot) {
   return Building().At(cell.body_x[slot], cell.body_y[slot]);
@@ -40,9 +43,11 @@ void PayRefund(Tenant& origin) {
   const int level = Deref(origin.tenantData).tenant_lv;
   const int refund = Placement::GetRefund(level);
   origin.flg_destroy = false;
-  MainScreen::ShowTalk(
-      TalkData::TALK_MSG_ID_DESTRUCT_TENANT,
-      String::ValueOf(level + 1) + "\t" + origin.Model().name_ + "\t" + FormTexts::YEN(refund));
+  const String money = AppUtilities::CommaSeparate(refund) + kMoneyUnit;
+  StoreViewer::Current().Show(
+      {.kind = StoreNotice::Kind::TALK,
+       .id = TalkData::TALK_MSG_ID_DESTRUCT_TENANT,
+       .text = String::ValueOf(level + 1) + "\t" + origin.Model().name_ + "\t" + money});
   App().AddMoney(refund);
   Store().AddReportMonthPlus(refund, PlayerData::REPORT_BUILD, false);
 }
@@ -97,7 +102,7 @@ void Proc_destructTenantSpace(Kind kind, int x, int y, bool moving) {
       TempNode::GetInstance().SetMovePathData();
       break;
   }
-  MainScreen::UpdateStaticRender();
+  StoreViewer::Current().Show({.kind = StoreNotice::Kind::BUILDING_CHANGED});
 }
 
 }  // namespace game::Demolition
