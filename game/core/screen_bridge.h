@@ -128,15 +128,12 @@ MainScreenFields& Fields();
 MainState State();
 void changeState(MainState state, int modelId = -1);
 void LeaveMoveMode();  // straight to MAIN, dropping the selection, its marks and the soft keys
-bool IsTopForm();
 bool isShowAllIconState();
 bool Ch_DrawMiddleWindow();
 
 // Screens and notices.
 void Push(const FormPtr& form);  // directly above the main screen
 void AddInfoBar(int popupId, const String& text = "", int amount = -1);  // pays a reward's amount
-void AddTutorialBar(int tutorialId);
-void DeleteInfoBar(int tutorialId);
 inline void ShowTalk(int talkId, const String& args = String()) {
   Push(Screens::Talk(talkId, args));
 }
@@ -145,11 +142,6 @@ inline void ShowTalk(int talkId, const String& args = String()) {
 void ResetInfoBars();  // back to the state after boot
 void SerializeInfoBars(OutputStream& out);
 void DeserializeInfoBars(InputStream& in);
-
-// Events.
-void EventCheck();  // asks for a full scan
-void AddStackEvent(int eventId);
-void AddStackEvent(int eventId, int cameraX, int cameraY);
 
 // The view. The game view is measured in game pixels, the visible part of the store in display
 // units (game pixels x 100 / zoom).
