@@ -8,6 +8,8 @@ settle_seconds=5         # after a resize
 # Where the clicks go, in the pixels of the tall window that the program opens.
 start_button=(360 738)
 automatic_save=(360 390)
+info_menu=(660 570)
+menu_seconds=3
 
 # A display number that no X server holds.
 free_display() {
@@ -35,7 +37,8 @@ click_at() {
   xdotool click --window "$1" 1
 }
 
-# measure_program SCENE WIDTH HEIGHT SAVES: prints the scene's CPU over all threads, its peak memory,
+# measure_program SCENE WIDTH HEIGHT SAVES: SCENE is title, store, or menu (the store standing still
+# behind its menu of information). Prints the scene's CPU over all threads, its peak memory,
 # and the load average; leaves a screenshot of what was measured beside the results.
 measure_program() {
   local scene=$1 width=$2 height=$3 saves=$4
@@ -45,7 +48,7 @@ measure_program() {
   Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xserver=$!
   sleep 2
-  if [[ $scene == store ]]; then
+  if [[ $scene != title ]]; then
     mkdir -p "$home/vendoria"
     cp -r "$saves/." "$home/vendoria/"
   fi
@@ -56,11 +59,15 @@ measure_program() {
   export DISPLAY=:$display
   xdotool windowmove "$window" 0 0 windowsize "$window" 720 960
   sleep "$boot_seconds"
-  if [[ $scene == store ]]; then
+  if [[ $scene != title ]]; then
     click_at "$window" "${start_button[@]}"
     sleep 3
     click_at "$window" "${automatic_save[@]}"
     sleep "$load_seconds"
+  fi
+  if [[ $scene == menu ]]; then
+    click_at "$window" "${info_menu[@]}"
+    sleep "$menu_seconds"
   fi
   xdotool windowsize "$window" "$width" "$height"
   xdotool mousemove 1919 1079  # out of the window, so that nothing is hovered
@@ -85,7 +92,7 @@ measure_program() {
   rm -rf "$home"
 }
 
-# program_figures YEAR_FOLDER: the title and the store in both window shapes.
+# program_figures YEAR_FOLDER: the title, the store and a still screen in both window shapes.
 program_figures() {
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "Program: skipped; it needs Xvfb and xdotool"
@@ -104,6 +111,8 @@ program_figures() {
     measure_program title $size "$saves"
     # shellcheck disable=SC2086
     measure_program store $size "$saves"
+    # shellcheck disable=SC2086
+    measure_program menu $size "$saves"
   done
   echo "Program: the screens measured are in $results"
 }

@@ -13,14 +13,16 @@ class OutputStream;
 namespace game {
 
 class Character;
-class Tenant;
-class TenantData;
 
 // The view onto the building, and the conversions between its three spaces:
 //   global   where people and vehicles move: x and y within +-5000, y upwards, z into the floor;
 //   screen   pixels of the store's map, y upwards;
 //   display  the map shifted by the camera, y downwards, before the zoom.
 // The instance takes its start position from the store's width, so ask for it only in a game.
+//
+// The camera is the building's data: the screen that shows the store moves it, picks with its
+// cursor and flies it to shops; the camera keeps where that leaves it and converts positions. It
+// asks the store's viewer for the size of the view.
 class Camera : public Singleton<Camera> {
  public:
   enum : int {
@@ -46,6 +48,8 @@ class Camera : public Singleton<Camera> {
   static constexpr int CURSOR_MOVE_X = 420;
   static constexpr int CURSOR_MOVE_Y_UP = 120;
   static constexpr int CURSOR_MOVE_Y_DOWN = 120;
+  // How far the cursor stays from the edges of the view before the view scrolls instead.
+  static constexpr int CURSOR_PAD = 30;
 
   static constexpr int MAP_SCREEN_TENANT_W = CELL_W;
   static constexpr int MAP_SCREEN_TENANT_H = CELL_H;
@@ -120,18 +124,10 @@ class Camera : public Singleton<Camera> {
   void ResetCameraPos();
   static Pixel getCurrentCameraPosition();
   static bool ChDisplayable(int centreX, int centreY, int halfWidth, int halfHeight);
+  void CentreCursor();  // in the middle of the view
 
-  // Once for each update of the main screen.
-  void Update() {}  // the view moves in `Update_move`
-  void Update_move();
-  void PushSelectKey();
-
-  void SetAutoFocusTenant(const TenantData& shop);
-  void SetAutoFocusMode3();
-
-  // The cursor moved by keys, following people and the older focus (camera_keys.cpp). The main
-  // screen is driven by touch and uses none of these.
-  void Update_normal();
+  // Following people, the older focus and the return of a dragged view (camera_glides.cpp). The
+  // main screen uses none of these.
   void SetScopeMode(int characterId);
   void SetAutoFocusMode2() { camera_mode = CAMERA_MODE_AUTO_FOCUS2; }
   void SetAutoFocusMode(const Vector3D& goal);  // the cursor glides there and stops
@@ -158,39 +154,22 @@ class Camera : public Singleton<Camera> {
   float START_Y = 0;
 
   int camera_mode = CAMERA_MODE_TENANTCUSTOMER;
-  int cnt_autoFocus = 0;
+  int cnt_autoFocus = 0;  // steps of the flight to the current focus
   Vector3D focus_goal_pos;
 
   Vector3D cursor_pos;
   Address cursor_address;
   int notDisp_cnt = NOTDISP_MAX;  // frames until the cursor hides
-  Tenant* select_obj = nullptr;   // selected by a first tap
-  bool select_touch = false;      // the pending select key came from a tap
   Character* scope_obj = nullptr;
   bool pursuitHuman = false;
 
-  // The state of the player's drag, kept for the main screen.
-  static inline bool touchNow = false;
-  static inline bool resizeNow = false;
-  static inline bool dragSlideNow = false;
-  static inline bool centerMoveCursorFlag_ = false;
-
-  // The state of the operations that the main screen does not use.
+  // The state of the glides that the main screen does not use.
   static constexpr int RETURN_FRAMES = 10;  // for a dragged view to come back
   static constexpr float OFFSCREEN = 2147483648.0f;
-  int oldScale_ = 0;
-  int keyHoldFrames_ = 0;
   Vector3D focusSpeed_;
   Vector3D focusAcceleration_;
   Vector3D modosuSpeed_;
   Vector3D modosuDeceleration_;
-
- private:
-  void Update_autoFocus3();
-  void SelectUnderCursor();
-  void UpdateFollowing();
-  bool TapSelects(const Tenant& origin) const;
-  void CentreCursor();
 };
 
 }  // namespace game

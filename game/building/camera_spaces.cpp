@@ -2,8 +2,8 @@
 
 #include "game/building/camera.h"
 #include "game/core/app_constants.h"
-#include "game/core/screen_bridge.h"
 #include "game/core/util.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -45,7 +45,7 @@ Vector3D Camera::ConvertScreenToGlobal(const Vector3D& screen) {
 
 Vector3D Camera::ConvertScreenToDispPos(const Vector3D& screen) {
   const Pixel offset = ViewOffset();
-  return {screen.x_ + offset.x, (MainScreen::GameViewHeight() - screen.y_) + offset.y, 0};
+  return {screen.x_ + offset.x, (StoreViewer::Current().ViewHeight() - screen.y_) + offset.y, 0};
 }
 
 Pixel Camera::ConvertGlobalToDispPos(const Vector3D& global) {
@@ -54,7 +54,7 @@ Pixel Camera::ConvertGlobalToDispPos(const Vector3D& global) {
 
 Pixel Camera::ConvertScreenToCamera(Pixel screen) {
   const Pixel offset = ViewOffset();
-  return {screen.x + offset.x, MainScreen::GameViewHeight() + offset.y - screen.y};
+  return {screen.x + offset.x, StoreViewer::Current().ViewHeight() + offset.y - screen.y};
 }
 
 Vector3D Camera::ConvertScreenToCamera(const Vector3D& screen) {

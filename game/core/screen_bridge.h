@@ -26,6 +26,7 @@ namespace game {
 
 class AppData;
 class Tenant;
+class TenantData;
 class VipData;
 
 // Each function makes a screen without opening it. Open it with `AppData::Push` (above the running
@@ -128,15 +129,12 @@ MainScreenFields& Fields();
 MainState State();
 void changeState(MainState state, int modelId = -1);
 void LeaveMoveMode();  // straight to MAIN, dropping the selection, its marks and the soft keys
-bool IsTopForm();
 bool isShowAllIconState();
 bool Ch_DrawMiddleWindow();
 
 // Screens and notices.
 void Push(const FormPtr& form);  // directly above the main screen
 void AddInfoBar(int popupId, const String& text = "", int amount = -1);  // pays a reward's amount
-void AddTutorialBar(int tutorialId);
-void DeleteInfoBar(int tutorialId);
 inline void ShowTalk(int talkId, const String& args = String()) {
   Push(Screens::Talk(talkId, args));
 }
@@ -146,11 +144,6 @@ void ResetInfoBars();  // back to the state after boot
 void SerializeInfoBars(OutputStream& out);
 void DeserializeInfoBars(InputStream& in);
 
-// Events.
-void EventCheck();  // asks for a full scan
-void AddStackEvent(int eventId);
-void AddStackEvent(int eventId, int cameraX, int cameraY);
-
 // The view. The game view is measured in game pixels, the visible part of the store in display
 // units (game pixels x 100 / zoom).
 int GameViewWidth();
@@ -158,6 +151,7 @@ int GameViewHeight();
 int GetGameWidth();
 int GetGameHeight();
 void SetScale(int scale);
+void FocusOn(const TenantData& shop);  // zooms out and flies the camera there
 bool CheckViewArea(int x, int y, int marginX, int marginY);
 bool CheckViewAreaX(int x, int marginX);
 

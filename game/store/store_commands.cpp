@@ -3,20 +3,25 @@
 #include <algorithm>
 
 #include "framework/base/log.h"
+#include "game/building/tenant.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/questionnaire_data.h"
+#include "game/core/data/service_data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/customers/character_manager.h"
 #include "game/store/define.h"
 #include "game/store/script_event.h"
+#include "game/store/service_development.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_flags.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
 namespace {
 
 constexpr int kNoWords = -1;
+constexpr int kDrawSpan = 100;  // a service's draw runs from 1 to 100
 
 // The event in which the staff tells the player why; some refusals are only logged.
 int EventExplaining(Refusal why) {
@@ -135,10 +140,40 @@ CommandResult StoreCommands::LevelUpShop(TenantData& shop) {
   return paid;
 }
 
-CommandResult StoreCommands::TryService(TenantData& shop, int slot, int hearts) {
-  CommandResult paid = Pay(Price::Hearts(hearts));
-  if (paid.WasDone()) ++shop.service_challengeNum[slot];
-  return paid;
+ServiceAttempt StoreCommands::TryService(Tenant& origin, int slot) {
+  using namespace ServiceDevelopment;
+  const ServiceData& service = ServiceIn(origin, slot);
+  TenantData& shop = Deref(origin.tenantData);
+  ServiceAttempt attempt;
+  attempt.answer = Pay(Price::Hearts(service.challenge_cost_));
+  if (!attempt.answer.WasDone()) return attempt;
+
+  ++shop.service_challengeNum[slot];
+  Store().flg_serviceDevelopSccess = false;
+  const int difficulty = DifficultyOf(service, DeveloperOf(origin));
+  const PROCESS_RESULT result = ResultOf(AppData::Random(kDrawSpan) + 1, difficulty, shop);
+  attempt.result = result;
+  attempt.pointsGained = PointsFor(result, service);
+
+  int& points = shop.service_challenge_points[slot];
+  attempt.pointsBefore = points;
+  points += attempt.pointsGained;
+  Log::Info(String("ADD PERCENT ") + attempt.pointsGained);
+  if (points >= kPointsToRelease) attempt.released = ReleaseService(shop, slot, service);
+  return attempt;
+}
+
+// A slot is released once.
+bool StoreCommands::ReleaseService(TenantData& shop, int slot, const ServiceData& service) {
+  if (!FirstTime(shop.slot_release, 1 << slot)) return false;
+  Log::Info(String("スロット: ") + slot + " を解放しました。");
+  shop.service_onOff[slot] = true;
+  shop.SetParamData();
+  Store().flg_serviceDevelopSccess = true;
+  Log::Info(String("GET REWARD MONEY : ") + service.reward_money_);
+  App().AddMoney(service.reward_money_);
+  Store().AddReportMonthPlus(service.reward_money_, PlayerData::REPORT_ELSE, false);
+  return true;
 }
 
 void StoreCommands::SwitchService(TenantData& shop, int slot) {

@@ -14,9 +14,11 @@ namespace game {
 
 class ChipModelData;
 class ClerkData;
+class ServiceData;
 class QuestionnaireData;
 class SaleData;
 class SpFloorData;
+class Tenant;
 class TenantData;
 
 // Why the store did not do what the player asked.
@@ -63,6 +65,15 @@ struct Price {
   int reportCategory = -1;  // only for money
 };
 
+// What an attempt at one of a shop's new services came to, for the screen that plays it out.
+struct ServiceAttempt {
+  CommandResult answer = CommandResult::Done();
+  int result = 0;        // a `ServiceDevelopment::PROCESS_RESULT`
+  int pointsBefore = 0;  // of the slot's development
+  int pointsGained = 0;
+  bool released = false;  // the service is the shop's now, and its reward is paid
+};
+
 class StoreCommands {
  public:
   // Builds the model with its origin at the cell; a stair or an escalator faces `direction`.
@@ -89,8 +100,10 @@ class StoreCommands {
 
   // One level up for the shop, for D-points.
   static CommandResult LevelUpShop(TenantData& shop);
-  // A first attempt at one of the shop's new services: it is paid for, and the attempt counted.
-  static CommandResult TryService(TenantData& shop, int slot, int hearts);
+  // An attempt by the floor's manager at one of the shop's new services, for its hearts. The draw
+  // decides how far the development gets; a slot that reaches the end is released, switched on
+  // and pays its reward. The shop's floor must have a manager.
+  static ServiceAttempt TryService(Tenant& origin, int slot);
   // Turns a service that the shop has on or off.
   static void SwitchService(TenantData& shop, int slot);
   // Turns an advertisement on or off; its upkeep is paid monthly.
@@ -107,6 +120,7 @@ class StoreCommands {
   static CommandResult GiveGuestGift(const Price& price);
 
  private:
+  static bool ReleaseService(TenantData& shop, int slot, const ServiceData& service);
   static bool CanAfford(const Price& price);
   static Refusal ShortOf(const Price& price);
   static void Take(const Price& price);

@@ -345,8 +345,8 @@ void GlGpu::Draw(const DrawCall& call) {
 }
 
 // Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
-// depth on every pixel of a rectangle needs none there: against a clear buffer its test would pass
-// everywhere, so it passes whatever the buffer holds.
+// depth on every pixel that lies wholly inside it needs none there: against a clear buffer its
+// test would pass everywhere, so it passes whatever the buffer holds.
 void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
                             const PixelRect& reach) {
   GlWrittenArea& written = Written();
@@ -359,7 +359,7 @@ void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, b
                                    state.stencil == Stencil::Off;
   if (everyFragmentWrites) {
     const std::optional<PixelRect> covered =
-        PixelRectangleOf(call.vertices, call.indices, settings.transform);
+        InnerPixelsOf(call.vertices, call.indices, settings.transform);
     if (covered) {
       const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
       written.DepthReplaced(Intersection(*covered, settings.scissor.value_or(whole)));

@@ -67,7 +67,7 @@ void Join(const Row& row, bool showEffect, int effectDelay) {
 
 void AnnounceFirstCompletion(const SpFloorData& combination, const Tenant& shop) {
   if (MainScreen::State() == MainState::MOVE) MainScreen::LeaveMoveMode();
-  Camera::GetInstance().SetAutoFocusTenant(Deref(shop.tenantData));
+  MainScreen::FocusOn(Deref(shop.tenantData));
   MainScreenFields& screen = MainScreen::Fields();
   screen.tmp_delaySubForm = Screens::SpFloor(combination.id_, true);
   screen.tmp_delaySubFormCnt = Camera::TIME_AUTOFOCUS + kScreenDelay;

@@ -2,6 +2,7 @@
 
 #include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/menu_data.h"
+#include "game/screens/main/camera_flight.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
@@ -55,7 +56,7 @@ void ExpansionTour::Start() {
   AddStop(RIGHT, {store.last + Ordered(RIGHT) + 1, OFF_GFLOOR}, 2 * ViewWidth() - kSideMargin);
   AddStop(BOTTOM, {kMiddle, store.bottom - Ordered(BOTTOM)}, ViewWidth());
   screen_.focus_cam_pos_list.push_back(Camera::old_pos);
-  camera.SetAutoFocusMode3();
+  screen_.flight().Start();
 }
 
 void ExpansionTour::AddStop(Side side, Address cell, int shiftX) {

@@ -1,6 +1,7 @@
 // What the simulation asks of the main screen.
 
 #include "game/core/screen_bridge.h"
+#include "game/screens/main/camera_flight.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
@@ -22,7 +23,6 @@ MainScreenFields& Fields() { return Screen(); }
 MainState State() { return SelectForm::GetState(); }
 void changeState(MainState state, int modelId) { Screen().changeState(state, modelId); }
 void LeaveMoveMode() { MoveMode::Leave(Screen()); }
-bool IsTopForm() { return Screen().IsTopForm(); }
 bool isShowAllIconState() { return SelectForm::isShowAllIconState(); }
 bool Ch_DrawMiddleWindow() { return Store().flg_middleWindow; }
 
@@ -32,28 +32,16 @@ void AddInfoBar(int popupId, const String& text, int amount) {
   InfoBars().AddInfo(popupId, text, amount);
 }
 
-void AddTutorialBar(int tutorialId) {
-  App().PlaySe(AppData::RESSOUND_SE_PINGPONG_YS);
-  InfoBars().AddTutorial(tutorialId);
-}
-
-void DeleteInfoBar(int tutorialId) { InfoBars().DeleteInfo(tutorialId); }
 void ResetInfoBars() { InfoBars().Reset(); }
 void SerializeInfoBars(OutputStream& out) { InfoBars().Serialize(out); }
 void DeserializeInfoBars(InputStream& in) { InfoBars().Deserialize(in); }
-
-void EventCheck() { SelectForm::EventCheck(); }
-void AddStackEvent(int eventId) { Simulation::GetInstance().StackEvent(eventId); }
-
-void AddStackEvent(int eventId, int cameraX, int cameraY) {
-  Simulation::GetInstance().StackEvent(eventId, Address{cameraX, cameraY});
-}
 
 int GameViewWidth() { return Painting::ViewWidth(); }
 int GameViewHeight() { return Painting::ViewHeight(); }
 int GetGameWidth() { return Screen().GetGameWidth(); }
 int GetGameHeight() { return Screen().GetGameHeight(); }
 void SetScale(int scale) { Screen().SetScale(scale); }
+void FocusOn(const TenantData& shop) { Screen().flight().FocusOn(shop); }
 
 bool CheckViewArea(int x, int y, int marginX, int marginY) {
   return Screen().CheckViewArea(x, y, marginX, marginY);

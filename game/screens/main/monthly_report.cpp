@@ -33,8 +33,9 @@ void Open(int mode) {
   store.mode_middleWindow = mode;
 }
 
-bool WantsSkip() {
-  return WasConfirmed() ||
+// The key's press is used up even when a tap came with it, so that both in one frame count once.
+bool WantsSkip(bool tapped) {
+  return WasConfirmed() || tapped ||
          (Config::DEBUG_CMD && Canvas::GetInstance().CheckKeyState(Canvas::KEY_6));
 }
 
@@ -63,7 +64,7 @@ void MonthlyReport::Regist_middleWindow() {
 
 void MonthlyReport::Regist_saleWindow() { Open(PlayerData::MIDDLEWINDOW_MODE_SALE); }
 
-void MonthlyReport::Update_middleWindow() {
+void MonthlyReport::Update_middleWindow(bool tapped) {
   PlayerData& store = Store();
   if (!store.flg_middleWindow) return;
   if (IsSaleWindow()) max_middleWindowCnt = kSaleWindowLength;
@@ -73,7 +74,7 @@ void MonthlyReport::Update_middleWindow() {
   ++tick;
   // A skip must not jump over a tick in which something happens.
   const bool isBusyTick = tick == kTotalsTick || tick == kGraphTick || tick >= max_middleWindowCnt;
-  if (WantsSkip() && !isBusyTick && !IsSaleWindow()) tick = NextSkipTarget(tick);
+  if (WantsSkip(tapped) && !isBusyTick && !IsSaleWindow()) tick = NextSkipTarget(tick);
 
   if (tick == kTotalsTick && Simulation::ReportReachedTotals()) {
     App().PlaySe(AppData::RESSOUND_SE_COIN_MF);

@@ -18,7 +18,8 @@ class MonthlyReport {
   void Regist_saleWindow();
 
   // Every tick, before the calendar advances.
-  void Update_middleWindow();
+  // `tapped`: the store was tapped, which skips ahead as the select key does.
+  void Update_middleWindow(bool tapped);
   void Draw_middleWindow(Graphics& g);
 
  private:

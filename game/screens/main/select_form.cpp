@@ -11,6 +11,8 @@
 #include "game/customers/character_manager.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/camera_flight.h"
+#include "game/screens/main/camera_keys.h"
 #include "game/screens/main/clouds.h"
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/destroy_mode.h"
@@ -23,6 +25,7 @@
 #include "game/screens/main/passing_traffic.h"
 #include "game/screens/main/scenery.h"
 #include "game/screens/main/screenshot_mode.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/store_touch.h"
@@ -81,6 +84,8 @@ void ReleaseResources() {
 SelectForm::SelectForm()
     : MyFormBase(AppData::FORMID_SELECT),
       ambientLife_(std::make_unique<AmbientLife>(*this)),
+      flight_(std::make_unique<CameraFlight>(*this)),
+      cameraKeys_(std::make_unique<CameraKeys>()),
       clouds_(std::make_unique<Clouds>(*this)),
       cursorPreview_(std::make_unique<CursorPreview>(*this)),
       destroyMode_(std::make_unique<DestroyMode>(*this)),
@@ -90,6 +95,7 @@ SelectForm::SelectForm()
       monthlyReport_(std::make_unique<MonthlyReport>()),
       scenery_(std::make_unique<Scenery>(*this)),
       screenshot_(std::make_unique<ScreenshotMode>(*this)),
+      shopPicker_(std::make_unique<ShopPicker>(*this)),
       touch_(std::make_unique<StoreTouch>(*this)),
       storeView_(std::make_unique<StoreView>(*this)),
       traffic_(std::make_unique<PassingTraffic>(*this)) {
@@ -209,7 +215,7 @@ void SelectForm::Step(bool first) {
   if (GetState() != STATE::EXPAND) camera.SetCameraLimit(0, 0);
   if (std::exchange(dialog_, nullptr)) return;
 
-  if (first) camera.Update_move();
+  if (first) flight_->Update();
   UpdateDispPos();
   traffic_->Update();
   scenery_->UpdateSky();
@@ -223,10 +229,7 @@ void SelectForm::Step(bool first) {
   Store().Update_ef();
   Building().Update_efEquipBonus();
 
-  if (first && GetState() == STATE::MAIN) {
-    camera.PushSelectKey();
-    camera.select_touch = false;
-  }
+  if (first && GetState() == STATE::MAIN) shopPicker_->Update();
   RunState();
 }
 

@@ -14,6 +14,8 @@ namespace game {
 
 class AmbientLife;
 class BottomBars;
+class CameraFlight;
+class CameraKeys;
 class ChipModelData;
 class Clouds;
 class CursorPreview;
@@ -25,6 +27,7 @@ class MonthlyReport;
 class PassingTraffic;
 class Scenery;
 class ScreenshotMode;
+class ShopPicker;
 class StatusBarTop;
 class StoreTouch;
 class StoreView;
@@ -107,11 +110,14 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // --- The parts. The status bar and the bottom bars exist from Init on. ---
   AmbientLife& ambientLife() const { return *ambientLife_; }
   BottomBars& bottomBars() const;
+  CameraFlight& flight() const { return *flight_; }
+  CameraKeys& cameraKeys() const { return *cameraKeys_; }
   Clouds& clouds() const { return *clouds_; }
   CursorPreview& cursorPreview() const { return *cursorPreview_; }
   ExpansionTour& expansion() const { return *expansion_; }
   MonthlyReport& monthlyReport() const { return *monthlyReport_; }
   Scenery& scenery() const { return *scenery_; }
+  ShopPicker& shopPicker() const { return *shopPicker_; }
   StoreTouch& touch() const { return *touch_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
@@ -189,6 +195,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
 
   std::unique_ptr<AmbientLife> ambientLife_;
   std::unique_ptr<BottomBars> bottomBars_;
+  std::unique_ptr<CameraFlight> flight_;
+  std::unique_ptr<CameraKeys> cameraKeys_;
   std::unique_ptr<Clouds> clouds_;
   std::unique_ptr<CursorPreview> cursorPreview_;
   std::unique_ptr<DestroyMode> destroyMode_;
@@ -198,6 +206,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<MonthlyReport> monthlyReport_;
   std::unique_ptr<Scenery> scenery_;
   std::unique_ptr<ScreenshotMode> screenshot_;
+  std::unique_ptr<ShopPicker> shopPicker_;
   std::unique_ptr<StatusBarTop> statusBarTop_;
   std::unique_ptr<StoreTouch> touch_;
   std::unique_ptr<StoreView> storeView_;

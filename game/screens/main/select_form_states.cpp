@@ -20,6 +20,7 @@
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/screenshot_mode.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/script_event.h"
@@ -154,7 +155,7 @@ void SelectForm::RunState() {
 // One tick of the game. The store's own part is the simulation's; an event that opens a window
 // ends the tick early.
 void SelectForm::StateMain() {
-  monthlyReport_->Update_middleWindow();
+  monthlyReport_->Update_middleWindow(touch_->TakeTap().has_value());
   HudGauges::UpdateBalanceGauge();
   HudGauges::UpdateQualityLvUpReward();
   if (!Simulation::GetInstance().Step()) return;

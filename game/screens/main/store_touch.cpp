@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
 #include "framework/base/pelmo_math.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/camera_keys.h"
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
@@ -104,7 +106,7 @@ void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
 }
 
 void StoreTouch::OnTouchCamera(int type, const TouchEvent& e) {
-  Camera::touchNow = true;
+  touchNow = true;
   switch (type) {
     case TouchEvent::TYPE_DOWN:
       return OnDown(e);
@@ -200,8 +202,9 @@ void StoreTouch::OnUp(const TouchEvent& e) {
     touchBuildDrag_ = false;
   }
   touchDragCamera_ = false;
-  Camera::touchNow = false;
-  Camera::resizeNow = Camera::dragSlideNow = Camera::centerMoveCursorFlag_ = true;
+  touchNow = false;
+  resizeNow = dragSlideNow = true;
+  screen_.cameraKeys().CentreCursorNext();
 }
 
 void StoreTouch::OnClick() {
@@ -224,8 +227,13 @@ void StoreTouch::OnTap() {
   }
   Camera& camera = Camera::GetInstance();
   camera.scope_obj = nullptr;
-  if (!std::exchange(camera.pursuitHuman, false)) camera.select_touch = true;
-  PressSelect();
+  tap_ = Tap{.selectsFirst = !std::exchange(camera.pursuitHuman, false)};
+  tapFrame_ = IApplication::TotalFrames();
+}
+
+std::optional<StoreTouch::Tap> StoreTouch::TakeTap() {
+  if (tapFrame_ != IApplication::TotalFrames()) tap_.reset();
+  return std::exchange(tap_, std::nullopt);
 }
 
 void StoreTouch::OnDrag(const TouchEvent& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/surface/touch_event.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
@@ -8,10 +10,16 @@ namespace game {
 
 class SelectForm;
 
-// Turns the touches on the main screen into camera moves, zooms and commands. In the build modes a
-// first tap marks a cell and a second one confirms it, by pressing the select key.
+// Turns the touches on the main screen into camera moves, zooms and commands. In MAIN a tap on the
+// store points the camera's cursor at a cell, for the shop picker. In the build modes a first tap
+// marks a cell and a second one confirms it, by pressing the select key.
 class StoreTouch {
  public:
+  // A tap on the store in MAIN.
+  struct Tap {
+    bool selectsFirst = true;  // false after following a person: the tap then acts as the key
+  };
+
   explicit StoreTouch(SelectForm& screen) : screen_(screen) {}
 
   void Init();
@@ -23,11 +31,17 @@ class StoreTouch {
   // tick stands clear of the bars at the foot of the view, or down until the price over the ghost
   // stands clear of the notices; once a step.
   void KeepTheChoiceInSight();
+  // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
+  // in that frame would, and is forgotten in the next frame.
+  std::optional<Tap> TakeTap();
 
   int pinchScaleValue_ = 0;      // runs beyond the zoom's range, by the width of its sticky levels
   int pinchScaleFrame_ = -1;     // draws of the debug read-out since the last pinch; -1 before any
   bool touchBuildDrag_ = false;  // the finger drags the end of a route
   int touchBuildDragFrame_ = 0;  // draws of the drag arrows since the finger went down
+  bool touchNow = false;         // a finger is on the store
+  bool resizeNow = false;        // set when it leaves
+  bool dragSlideNow = false;
 
  private:
   int PriceUnderNotices() const;
@@ -52,6 +66,8 @@ class StoreTouch {
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar
   float addX_ = 0;                // the glide, in display units a step
   float addY_ = 0;
+  std::optional<Tap> tap_;
+  int tapFrame_ = 0;  // of the application
 };
 
 }  // namespace game

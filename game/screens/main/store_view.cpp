@@ -31,6 +31,9 @@ Offscreen::Layout LayoutFor(int widestScale) {
 // How far beyond the shown part a blur of the view reads, in units: the blur of a still view is
 // run again for a few frames, and each run reaches further.
 constexpr int kBlurReach = 64;
+// Without a blur, the stretch of the shown part onto the window reads no further than its edge;
+// a unit more spares the rounding there.
+constexpr int kEdgeReach = 1;
 
 bool IsBeingBlurred() {
   const FormPtr top = FormManager::GetInstance().GetTopForm();
@@ -74,7 +77,8 @@ bool StoreView::IsLive(const Offscreen& offscreen) const {
 }
 
 bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
-  offscreen.ShowOnly(screen_.GetGameWidth() + kBlurReach, screen_.GetGameHeight() + kBlurReach);
+  const int reach = offscreen.Blur() || IsBeingBlurred() ? kBlurReach : kEdgeReach;
+  offscreen.ShowOnly(screen_.GetGameWidth() + reach, screen_.GetGameHeight() + reach);
   if (!IsLive(offscreen)) {
     if (!IsBeingBlurred()) return false;
     DrawMovingParts(g);

@@ -2,6 +2,7 @@
 
 #include "game/core/data/sale_data.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -71,7 +72,7 @@ void DrawCard(Graphics& g, const Tenant& origin, int drawsLeft) {
 }  // namespace
 
 void DrawTennatInfo(Graphics& g, SelectForm& screen) {
-  const Tenant* origin = Camera::GetInstance().select_obj;
+  const Tenant* origin = screen.shopPicker().Selected();
   if (!origin || !origin->tenantData) screen.tenantInfo_cnt = 0;
   if (screen.tenantInfo_cnt < 1) screen.showTenantInfo = false;
   if (screen.showTenantInfo && screen.IsTopForm()) DrawCard(g, *origin, --screen.tenantInfo_cnt);

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "framework/base/log.h"
-#include "game/building/camera.h"
 #include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
+#include "game/screens/main/camera_flight.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/runtime/window_parts.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/store/shortcuts.h"
@@ -89,7 +90,7 @@ Widget ShopListScreen::Table(Text title, Text heading, std::initializer_list<Wid
 bool ShopListScreen::OnSelectedScrollList(int id) {
   if (id < 0 || id >= std::ssize(shops_)) return false;
   Log::Info(String("index : ") + id);
-  Camera::GetInstance().SetAutoFocusTenant(ShopAt(id));
+  Deref(SelectForm::selectForm_).flight().FocusOn(ShopAt(id));
   OnShopChosen();
   Pop();
   return false;

@@ -16,18 +16,16 @@ namespace game {
 using namespace ServiceDevelopment;
 
 SubFormServiceChallengeSub::SubFormServiceChallengeSub(Tenant& tenant, int serviceIndex,
-                                                       int difficulty)
+                                                       const ServiceAttempt& attempt)
     : tmp_tenant_(&tenant),
       tmp_service_(&ServiceIn(tenant, serviceIndex)),
       serviceIndex_(serviceIndex),
-      clerkImg_(DeveloperOf(tenant).img_) {
-  const TenantData& shop = Deref(tenant.tenantData);
-  Store().flg_serviceDevelopSccess = false;
-  challange_points_old = shop.service_challenge_points[serviceIndex];
-  challengePercent_ = std::clamp(challange_points_old, 0, kPointsToRelease);
-  processResult_ = ResultOf(AppData::Random(100) + 1, difficulty, shop);
-  challengeAddPercent_ = PointsFor(processResult_, *tmp_service_);
-}
+      clerkImg_(DeveloperOf(tenant).img_),
+      processResult_(static_cast<PROCESS_RESULT>(attempt.result)),
+      challange_points_old(attempt.pointsBefore),
+      challengeAddPercent_(attempt.pointsGained),
+      challengePercent_(std::clamp(challange_points_old, 0, kPointsToRelease)),
+      showBonusMoney_(attempt.released) {}
 
 void SubFormServiceChallengeSub::OnUpdate() {
   if (phase_ == Phase::Rolling) StepRoll();
@@ -41,11 +39,7 @@ void SubFormServiceChallengeSub::StepRoll() {
 
   CountFrame(labelFrame_);
   if (processFrame_ == START_ADD) AnnounceResult();
-  if (processFrame_ < ADDING) {
-    GrowGauge();
-  } else if (std::exchange(flg_addPoint, false)) {
-    StorePoints();
-  }
+  if (processFrame_ < ADDING) GrowGauge();
 }
 
 void SubFormServiceChallengeSub::AnnounceResult() {
@@ -64,25 +58,7 @@ void SubFormServiceChallengeSub::GrowGauge() {
   const int grown =
       Util::RateConvert(processFrame_ + 1, START_ADD, ADDING, 0, challengeAddPercent_, true);
   challengePercent_ = std::clamp(challange_points_old + grown, 0, kPointsToRelease);
-  flg_addPoint = true;
   if (challengePercent_ == kPointsToRelease) processFrame_ = ADDING;
-}
-
-void SubFormServiceChallengeSub::StorePoints() {
-  int& points = Deref(tmp_tenant_->tenantData).service_challenge_points[serviceIndex_];
-  points += challengeAddPercent_;
-  Log::Info(String("ADD PERCENT ") + challengeAddPercent_);
-  if (points >= kPointsToRelease) Release();
-}
-
-void SubFormServiceChallengeSub::Release() {
-  TenantData& shop = Deref(tmp_tenant_->tenantData);
-  if (!FirstTime(shop.slot_release, 1 << serviceIndex_)) return;
-  Log::Info(String("スロット: ") + serviceIndex_ + " を解放しました。");
-  shop.service_onOff[serviceIndex_] = true;
-  shop.SetParamData();
-  Store().flg_serviceDevelopSccess = true;
-  showBonusMoney_ = true;
 }
 
 bool SubFormServiceChallengeSub::OnTouch(Key::ID key) {
@@ -103,10 +79,6 @@ void SubFormServiceChallengeSub::OnFinish() {
       FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_SCCESSSERVICE)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_SCCESSSERVICE));
   }
-  if (!showBonusMoney_) return;
-  Log::Info(String("GET REWARD MONEY : ") + tmp_service_->reward_money_);
-  App().AddMoney(tmp_service_->reward_money_);
-  Store().AddReportMonthPlus(tmp_service_->reward_money_, PlayerData::REPORT_ELSE, false);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include "game/customers/jump_obj.h"
 #include "game/screens/runtime/sub_form_ex.h"
-#include "game/screens/tenants/service_development.h"
+#include "game/store/service_development.h"
+#include "game/store/store_commands.h"
 
 namespace game {
 
@@ -10,11 +11,11 @@ namespace ui {
 class Widget;
 }
 
-// One attempt at developing a service. The result is drawn when the screen is made, and then
-// revealed. A slot that reaches 100 points is released, and pays its reward on closing.
+// One attempt at developing a service, played out: the store has drawn its result, added its
+// points and released the slot that they complete; the screen reveals that step by step.
 class SubFormServiceChallengeSub : public SubFormEx {
  public:
-  SubFormServiceChallengeSub(Tenant& tenant, int serviceIndex, int difficulty);
+  SubFormServiceChallengeSub(Tenant& tenant, int serviceIndex, const ServiceAttempt& attempt);
   explicit SubFormServiceChallengeSub(LayoutOnly) {}
 
  private:
@@ -40,8 +41,6 @@ class SubFormServiceChallengeSub : public SubFormEx {
   void StepRoll();
   void AnnounceResult();
   void GrowGauge();
-  void StorePoints();
-  void Release();
 
   Tenant* tmp_tenant_ = nullptr;
   const ServiceData* tmp_service_ = nullptr;
@@ -57,7 +56,6 @@ class SubFormServiceChallengeSub : public SubFormEx {
   int labelFrame_ = 0;        // since the added points began to slide in
   int bonusFrame_ = 0;
   JumpObj tempAnime_jumpObj{0, 40000, (ADDING - START_ADD) / 2, 0};
-  bool flg_addPoint = false;     // the gauge has grown by points that are not stored yet
   bool showBonusMoney_ = false;  // this attempt released the slot
 };
 

@@ -5,9 +5,9 @@
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/service_data.h"
 #include "game/screens/runtime/screen_makers.h"
-#include "game/screens/tenants/service_development.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/screens/tenants/sub_form_service_challenge_sub.h"
+#include "game/store/service_development.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "res/clerk.h"
@@ -127,15 +127,13 @@ bool SubFormTenantServiceConfirmSub::OnClick(Key::ID key) {
 }
 
 void SubFormTenantServiceConfirmSub::StartAttempt() {
-  const int cost = ServiceIn(*tmp_tenant_, selectIndex_).challenge_cost_;
-  TenantData& shop = Deref(tmp_tenant_->tenantData);
-  const CommandResult tried = StoreCommands::TryService(shop, selectIndex_, cost);
-  if (!tried.WasDone()) {
-    tried.ExplainRefusal();
+  const ServiceAttempt attempt = StoreCommands::TryService(*tmp_tenant_, selectIndex_);
+  if (!attempt.answer.WasDone()) {
+    attempt.answer.ExplainRefusal();
     return;
   }
   Pop();
-  Push(std::make_shared<SubFormServiceChallengeSub>(*tmp_tenant_, selectIndex_, difficulty_));
+  Push(std::make_shared<SubFormServiceChallengeSub>(*tmp_tenant_, selectIndex_, attempt));
 }
 
 FormPtr Screens::TenantServiceConfirm(Tenant& origin, int slot) {

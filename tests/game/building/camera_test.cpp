@@ -1,5 +1,4 @@
 #include "game/building/camera.h"
-#include "framework/app/canvas.h"
 #include "framework/codec/streams.h"
 #include "game/building/tenant_map.h"
 #include "game/store/tenant_data.h"
@@ -12,29 +11,7 @@ namespace {
 class CameraTest : public test::RulesTest {
  protected:
   CameraTest() { camera.SetCameraLimit(0, 0); }
-  ~CameraTest() override {
-    Canvas::DestroyInstance();
-    camera.Init();
-  }
-
-  static void Press(int keys) {
-    Canvas& canvas = Canvas::GetInstance();
-    canvas.KeyDown(keys);
-    canvas.DecideKeyState();
-  }
-  static void Release(int keys) {
-    Canvas& canvas = Canvas::GetInstance();
-    canvas.KeyUp(keys);
-    canvas.DecideKeyState();
-  }
-
-  void Tap(Address cell) {
-    camera.cursor_address = cell;
-    camera.select_touch = true;
-    Canvas::GetInstance().KeyClickImmediate(Canvas::KEY_SELECT);
-    camera.PushSelectKey();
-    camera.select_touch = false;
-  }
+  ~CameraTest() override { camera.Init(); }
 
   Camera& camera = Camera::GetInstance();
   MainScreenFields& screen = MainScreen::Fields();
@@ -67,88 +44,6 @@ TEST_F(CameraTest, LimitsFollowTheStoreAndTheLowerBoundWins) {
   camera.SetCameraLimit(30, 0);
   EXPECT_EQ(camera.limit_left_camera, -30 - 4 * 60 - 120);
   EXPECT_EQ(camera.limit_right_camera, 30 + 4 * 60 + 1560);
-}
-
-TEST_F(CameraTest, FocusOnAShopZoomsOutAndLandsOnTheClampedTarget) {
-  Tenant& shop = BuildShop(test::kBakery, 7, OFF_GFLOOR);
-  screen.scale_ = 100;
-  camera.SetAutoFocusTenant(*shop.tenantData);
-  EXPECT_EQ(screen.scale_, 50);
-  EXPECT_EQ(MainScreen::State(), MainState::FOCUS);
-  EXPECT_EQ(camera.cursor_address, (Address{7, OFF_GFLOOR}));
-  // The shop's corner is map (420, 116); its middle goes to the middle of 480 visible pixels.
-  ASSERT_EQ(screen.focus_cam_pos_list.size(), 1u);
-  EXPECT_NEAR(screen.focus_cam_pos_list[0].x_, -420 - 30 + 240, 1);
-  EXPECT_NEAR(screen.focus_cam_pos_list[0].y_, 116, 1);
-
-  // The first step covers a thirtieth of the way from the start, (-360, 200).
-  camera.Update_move();
-  EXPECT_NEAR(camera.getCurrentCameraPosition().x, -360 + 150 / 30, 1);
-  for (int step = 2; step < Camera::TIME_AUTOFOCUS; ++step) camera.Update_move();
-  camera.Update_move();
-  const Pixel landed = camera.getCurrentCameraPosition();
-  EXPECT_EQ(landed.y, 640 - 122 - 320);  // the lowest the view may go
-  EXPECT_EQ(landed.x, -211);             // a negative target is missed by a pixel
-  camera.Update_move();
-  EXPECT_EQ(camera.getCurrentCameraPosition(), landed);
-
-  screen.focus_cam_pos_list.clear();
-  camera.Update_move();
-  EXPECT_EQ(MainScreen::State(), MainState::MAIN);
-  EXPECT_EQ(camera.cursor_pos, (Vector3D{240, 320, 0}));
-}
-
-TEST_F(CameraTest, AFirstTapShowsTheBubbleAndASecondOpensTheShop) {
-  Tenant& first = BuildShop(test::kBakery, 7, OFF_GFLOOR);
-  Tenant& second = BuildShop(test::kGrocer, 16, OFF_GFLOOR);
-  Tap({7, OFF_GFLOOR});
-  EXPECT_EQ(camera.select_obj, &first);
-  EXPECT_TRUE(screen.showTenantInfo);
-  Tap({16, OFF_GFLOOR});
-  EXPECT_EQ(camera.select_obj, &second);
-  EXPECT_TRUE(test::StandIns().calls.empty());
-
-  Tap({16, OFF_GFLOOR});
-  EXPECT_EQ(camera.select_obj, nullptr);
-  EXPECT_FALSE(screen.showTenantInfo);
-  EXPECT_EQ(test::StandIns().calls, std::vector<std::string>{"TenantInfo"});
-
-  Tap({7, OFF_GFLOOR});
-  Tap({3, 20});  // nothing built there
-  EXPECT_EQ(camera.select_obj, nullptr);
-  Tap(ROAD_ADDRESS);
-  EXPECT_EQ(test::StandIns().calls.size(), 1u);
-}
-
-TEST_F(CameraTest, HeldKeysSpeedUpTheCursorAndScrollTheViewAtTheEdge) {
-  camera.Update_normal();
-  EXPECT_EQ(camera.cursor_pos, (Vector3D{240, 320, 0}));  // centred at the start
-
-  Press(Canvas::KEY_RIGHT);
-  const auto stepsOfRightKey = [&](int frames) {
-    const float before = camera.cursor_pos.x_;
-    for (int i = 0; i < frames; ++i) camera.Update_normal();
-    return camera.cursor_pos.x_ - before;
-  };
-  EXPECT_EQ(stepsOfRightKey(10), 10 * 3);
-  EXPECT_EQ(stepsOfRightKey(20), 20 * 5);
-  EXPECT_EQ(stepsOfRightKey(1), 9);
-  Release(Canvas::KEY_RIGHT);
-  camera.Update_normal();
-
-  // At the left edge the view scrolls, 3 pixels a frame at first, while the cursor waits there.
-  camera.SetCameraPosition(-500, 300);
-  camera.cursor_pos.x_ = 30;
-  Press(Canvas::KEY_LEFT);
-  camera.Update_normal();
-  EXPECT_EQ(camera.getCurrentCameraPosition().x, -497);
-  EXPECT_EQ(camera.cursor_pos.x_, 30);
-  Release(Canvas::KEY_LEFT);
-
-  camera.cursor_pos = {120, 320, 0};
-  camera.Update_normal();
-  const Pixel corner = TenantMap::GetInstance().GetTenantDispPos(0, OFF_GFLOOR);
-  EXPECT_EQ(camera.cursor_address.x, (120 - corner.x) / CELL_W);
 }
 
 TEST_F(CameraTest, TheOlderFocusGlidesTheCursorOntoItsGoal) {

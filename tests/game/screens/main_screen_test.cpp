@@ -2,6 +2,7 @@
 
 #include "framework/codec/streams.h"
 #include "framework/surface/touch_component.h"
+#include "game/core/data/talk_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -14,6 +15,7 @@
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -183,6 +185,27 @@ TEST_F(MainScreenTest, AWaitingBarIsSavedTwiceAndCanBeTakenBack) {
   EXPECT_EQ(SavedBars(), saved);
   bars.DeleteInfo(1);
   EXPECT_EQ(SavedBars().Length(), kCounts + kRecord);
+}
+
+// While the main screen exists it is the store's viewer: the store's bars join its info bars and
+// go again, and a talk opens on top of it.
+TEST_F(MainScreenTest, TheStoresNoticesBecomeTheMainScreensBarsAndWindows) {
+  constexpr int kCounts = 8;  // bytes
+  constexpr int kRecord = 36;
+  constexpr int kTutorial = 0;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  ASSERT_NE(&StoreViewer::Current(), &StoreViewer::Quiet());
+
+  Tell::TutorialBar(kTutorial);
+  EXPECT_EQ(SavedBars().Length(), kCounts + 2 * kRecord);  // a waiting bar is saved twice
+  Tell::TutorialDone(kTutorial);
+  EXPECT_EQ(SavedBars().Length(), kCounts);
+
+  ReadTalks();
+  Tell::Talk(TalkData::TALK_MSG_ID_ADVER0);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormTalkSub"));
 }
 
 TEST_F(MainScreenTest, TheExpansionTourGrowsEachOrderedSide) {

@@ -2,8 +2,8 @@
 
 #include "game/building/camera.h"
 #include "game/screens/tenants/bonus_breakdown.h"
-#include "game/screens/tenants/service_development.h"
 #include "game/screens/tenants/sub_form_tenant_buy_sub.h"
+#include "game/store/service_development.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {

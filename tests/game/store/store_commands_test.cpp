@@ -10,11 +10,13 @@
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/questionnaire_data.h"
+#include "game/core/data/service_data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/store/cells.h"
 #include "game/store/define.h"
 #include "game/store/placement.h"
+#include "game/store/service_development.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "tests/support/rules/rules_fixture.h"
@@ -182,19 +184,48 @@ TEST_F(StoreCommandsTest, AHiredClerkTakesThePostForAFeeBookedAsClerksAndLeavesI
   EXPECT_EQ(Store().clerk_id[kSlot], PlayerData::CLERK_ID_NONE);
 }
 
-TEST_F(StoreCommandsTest, AServiceAttemptIsCountedOnlyWhenItsHeartsArePaid) {
-  constexpr int kSlot = 1;
-  TenantData& shop = Shop();
-  const int attempts = shop.service_challengeNum[kSlot];
+// Every draw adds points, so a slot one point short is completed by any attempt.
+TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCompletes) {
+  constexpr int kSlot = 0;
+  constexpr int kReward = 300;
+  Tenant& origin = BuildShop(kBakery, 12, OFF_GFLOOR);
+  TenantData& shop = *origin.tenantData;
+  origin.Model().service_id = Array<int>{0};
+  ServiceData& service = Data::serviceData()[0];
+  service.challenge_cost_ = kPrice;
+  service.challenge_difficult_ = 1;
+  service.reward_money_ = kReward;
+  Store().clerk_id.Fill(1);  // the floor's manager does the work
+  int& points = shop.service_challenge_points[kSlot];
+  points = ServiceDevelopment::kPointsToRelease - 1;
 
   SetBalance(Currency::HEARTS, kPrice - 1);
-  EXPECT_EQ(StoreCommands::TryService(shop, kSlot, kPrice).Why(), Refusal::NOT_ENOUGH_HEARTS);
-  EXPECT_EQ(shop.service_challengeNum[kSlot], attempts);
+  const ServiceAttempt refused = StoreCommands::TryService(origin, kSlot);
+  EXPECT_EQ(refused.answer.Why(), Refusal::NOT_ENOUGH_HEARTS);
+  EXPECT_EQ(shop.service_challengeNum[kSlot], 0);
+  EXPECT_EQ(points, ServiceDevelopment::kPointsToRelease - 1);
 
   SetBalance(Currency::HEARTS, kPrice);
-  EXPECT_TRUE(StoreCommands::TryService(shop, kSlot, kPrice).WasDone());
-  EXPECT_EQ(shop.service_challengeNum[kSlot], attempts + 1);
+  SetBalance(Currency::MONEY, 0);
+  const ServiceAttempt first = StoreCommands::TryService(origin, kSlot);
+  ASSERT_TRUE(first.answer.WasDone());
   EXPECT_EQ(App().GetHeart(), 0);
+  EXPECT_EQ(shop.service_challengeNum[kSlot], 1);
+  EXPECT_EQ(first.pointsBefore, ServiceDevelopment::kPointsToRelease - 1);
+  EXPECT_GT(first.pointsGained, 0);
+  EXPECT_EQ(points, first.pointsBefore + first.pointsGained);
+  EXPECT_TRUE(first.released);
+  EXPECT_TRUE(shop.service_onOff[kSlot]);
+  EXPECT_EQ(App().GetMoney(), kReward);
+  const int month = Calendar().GetMonth();
+  const auto& other = Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE][month];
+  EXPECT_EQ(other[PlayerData::INCOME], kReward);
+
+  SetBalance(Currency::HEARTS, kPrice);
+  const ServiceAttempt again = StoreCommands::TryService(origin, kSlot);
+  EXPECT_TRUE(again.answer.WasDone());
+  EXPECT_FALSE(again.released);  // a slot is released once
+  EXPECT_EQ(App().GetMoney(), kReward);
 }
 
 TEST_F(StoreCommandsTest, ARequestIsAnsweredInTheCurrencyItAsksFor) {

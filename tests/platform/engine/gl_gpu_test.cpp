@@ -90,14 +90,18 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
     }
     for (const uint32_t index : kQuad) indices.push_back(first + index);
   }
+  constexpr float kHalfPixel = 0.5f;
   struct Case {
     const char* name;
     RenderState state;
     int64_t pixels;
+    float from = 0;  // the left and bottom of the green square
+    float size = kSize;
   };
   const std::vector<Case> cases = {
       {"a draw that may write depth", kMayWriteDepth, kSquares + kWhole},
       {"a quad that puts its depth everywhere", kWritesDepth, kWhole},
+      {"such a quad off the pixel grid", kWritesDepth, kWhole, -kHalfPixel, kSize + 1},
       {"a draw that tests depth, where none has been written", kTestsDepth, kWhole},
       {"a draw that leaves depth alone", kIgnoresDepth, kWhole},
   };
@@ -107,7 +111,7 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
     gpu_->Flush();
     gpu_->TakeFilledPixels();
     gpu_->Clear({.depth = true});
-    Square(0, 0, kSize, kFar, kGreen, c.state);
+    Square(c.from, c.from, c.size, kFar, kGreen, c.state);
     gpu_->Flush();
     int64_t pixels = 0;
     for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;

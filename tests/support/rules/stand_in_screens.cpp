@@ -113,17 +113,19 @@ void StandInViewer::Show(const StoreNotice& notice) {
       game::MainScreen::AddInfoBar(notice.id, notice.text, notice.amount);
       break;
     case Kind::TUTORIAL_BAR:
-      game::MainScreen::AddTutorialBar(notice.id);
+      game::Note("AddTutorialBar", notice.id);
       break;
     case Kind::TUTORIAL_DONE:
-      game::MainScreen::DeleteInfoBar(notice.id);
+      game::Note("DeleteInfoBar", notice.id);
       break;
     default:
       break;
   }
 }
 
-bool StandInViewer::IsOnTop() const { return game::MainScreen::IsTopForm(); }
+bool StandInViewer::IsOnTop() const {
+  return fw::FormManagerBase::GetInstance().GetFormsNum() == 0;
+}
 int StandInViewer::VisibleWidth() const { return game::MainScreen::GetGameWidth(); }
 int StandInViewer::VisibleHeight() const { return game::MainScreen::GetGameHeight(); }
 
@@ -136,20 +138,12 @@ MainScreenFields& Fields() { return StandIns().fields; }
 MainState State() { return StandIns().state; }
 void changeState(MainState state, int) { StandIns().state = state; }
 void LeaveMoveMode() { StandIns().state = MainState::MAIN; }
-bool IsTopForm() { return FormManagerBase::GetInstance().GetFormsNum() == 0; }
 bool isShowAllIconState() { return true; }
 bool Ch_DrawMiddleWindow() { return false; }
 void Push(const FormPtr& form) { FormManagerBase::GetInstance().Push(nullptr, form, true); }
 
 void AddInfoBar(int popupId, const String& text, int amount) {
   Note(__func__, popupId, text, amount);
-}
-void AddTutorialBar(int tutorialId) { Note(__func__, tutorialId); }
-void DeleteInfoBar(int tutorialId) { Note(__func__, tutorialId); }
-void EventCheck() { Note(__func__); }
-void AddStackEvent(int eventId) { Note(__func__, eventId); }
-void AddStackEvent(int eventId, int cameraX, int cameraY) {
-  Note(__func__, eventId, cameraX, cameraY);
 }
 void ResetInfoBars() {}
 void SerializeInfoBars(OutputStream&) {}
@@ -160,6 +154,7 @@ int GameViewHeight() { return StandIns().viewHeight; }
 int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
 int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
 void SetScale(int scale) { Fields().scale_ = scale; }
+void FocusOn(const TenantData&) {}
 bool CheckViewArea(int, int, int, int) { return true; }
 bool CheckViewAreaX(int, int) { return true; }
 void UpdateStaticRender() {}

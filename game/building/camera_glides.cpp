@@ -1,88 +1,30 @@
-// The cursor moved with the direction keys, following a person, the older gliding focus and the
-// return of a view dragged too far. The main screen works by touch and calls none of these; they
-// serve a keypad.
+// Following a person, the older gliding focus and the return of a view dragged too far. The main
+// screen calls none of these; they serve a keypad.
 
-#include "framework/app/canvas.h"
 #include "game/building/camera.h"
-#include "game/building/tenant_map.h"
 #include "game/core/app_utilities.h"
-#include "game/core/screen_bridge.h"
 #include "game/core/util.h"
 #include "game/customers/character_manager.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
 
-// How far the cursor stays from the edges of the view before the view scrolls instead.
-constexpr int kCursorPad = 30;
-
-// The longer a key is held, the faster the cursor, and faster still the view.
-struct Pace {
-  int fromFrame;
-  int cursor;
-  int scroll;
-};
-constexpr Pace kPaces[] = {{0, 3, 3}, {10, 5, 6}, {30, 9, 12}};
-
-const Pace& PaceAfter(int heldFrames) {
-  const Pace* pace = &kPaces[0];
-  for (const Pace& faster : kPaces) {
-    if (heldFrames >= faster.fromFrame) pace = &faster;
-  }
-  return *pace;
-}
-
-// -1, 0 or 1 on each axis, in display directions (y downwards).
-Pixel HeldDirection() {
-  Canvas& canvas = Canvas::GetInstance();
-  const auto axis = [&](int lowerKey, int higherKey) {
-    return (canvas.CheckKeyState(higherKey) ? 1 : 0) - (canvas.CheckKeyState(lowerKey) ? 1 : 0);
-  };
-  return {axis(Canvas::KEY_LEFT, Canvas::KEY_RIGHT), axis(Canvas::KEY_UP, Canvas::KEY_DOWN)};
-}
-
-bool AtEdge(float cursor, int direction, int visible) {
-  return (direction < 0 && cursor <= kCursorPad) ||
-         (direction > 0 && cursor >= visible - kCursorPad);
-}
-
 // How far a cursor coordinate lies inside the pad: negative at the low edge, positive at the high.
 float PastPad(float cursor, int visible) {
-  if (cursor < kCursorPad) return cursor - kCursorPad;
-  if (cursor > visible - kCursorPad) return cursor - (visible - kCursorPad);
+  if (cursor < Camera::CURSOR_PAD) return cursor - Camera::CURSOR_PAD;
+  if (cursor > visible - Camera::CURSOR_PAD) return cursor - (visible - Camera::CURSOR_PAD);
   return 0;
 }
 
 }  // namespace
 
-void Camera::Update_normal() {
-  const int scale = MainScreen::Fields().scale_;
-  if (centerMoveCursorFlag_ || oldScale_ != scale) {
-    CentreCursor();
-    centerMoveCursorFlag_ = false;
-    oldScale_ = scale;
-  }
-  const Pixel direction = HeldDirection();
-  if (direction == Pixel{}) {
-    keyHoldFrames_ = 0;
-  } else {
-    const Pace& pace = PaceAfter(keyHoldFrames_++);
-    const bool edgeX = AtEdge(cursor_pos.x_, direction.x, MainScreen::GetGameWidth());
-    const bool edgeY = AtEdge(cursor_pos.y_, direction.y, MainScreen::GetGameHeight());
-    cursor_pos.x_ += direction.x * (edgeX ? pace.scroll : pace.cursor);
-    cursor_pos.y_ += direction.y * (edgeY ? pace.scroll : pace.cursor);
-    AdjustCameraPad();
-    notDisp_cnt = NOTDISP_MAX;
-  }
-  cursor_address =
-      TenantMap::GetInstance().GetAddressFromScreen(ToInt(cursor_pos.x_), ToInt(cursor_pos.y_));
-}
-
 // The view moves by what the cursor overshoots, so the cursor stays on the same place of the map;
 // where the view can go no further, the cursor moves on to the edge of the view.
 void Camera::AdjustCameraPad() {
-  const int width = MainScreen::GetGameWidth();
-  const int height = MainScreen::GetGameHeight();
+  const StoreViewer& view = StoreViewer::Current();
+  const int width = view.VisibleWidth();
+  const int height = view.VisibleHeight();
   const Pixel before = getCurrentCameraPosition();
   SetCameraPosition(before.x - ToInt(PastPad(cursor_pos.x_, width)),
                     before.y - ToInt(PastPad(cursor_pos.y_, height)));

@@ -1,4 +1,4 @@
-#include "game/screens/tenants/service_development.h"
+#include "game/store/service_development.h"
 
 #include "framework/base/log.h"
 #include "game/building/tenant.h"

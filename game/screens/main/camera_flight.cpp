@@ -1,0 +1,70 @@
+#include "game/screens/main/camera_flight.h"
+
+#include "framework/base/log.h"
+#include "game/core/util.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/tenant_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kFocusScale = 50;
+
+}  // namespace
+
+void CameraFlight::FocusOn(const TenantData& shop) {
+  Camera& camera = Camera::GetInstance();
+  const Tenant& cell = *shop.parent;
+  if (screen_.scale_ != kFocusScale) screen_.SetScale(kFocusScale);
+  camera.cursor_address = {cell.body_x[Tenant::ID_TENANT], cell.body_y[Tenant::ID_TENANT]};
+  const Address& target = camera.cursor_address;
+  Log::Info(" >> Go to  " + shop.Model().name_ + " " + target.x + " : " + target.y);
+  screen_.changeState(MainState::FOCUS);
+  screen_.isShowSelectTenaneRect_ = true;
+
+  Vector3D position =
+      Camera::ConvertGlobalToCamera(TenantMap::GetGlobalPosFromAdress(target.x, target.y));
+  const int shopWidth = cell.size_yoko[Tenant::ID_TENANT] * CELL_W;
+  const float visibleWidth = Painting::ViewWidth() * (100.0f / screen_.scale_);
+  position.x_ = position.x_ - shopWidth / 2 + visibleWidth * 0.5f;
+  Log::Info(String("Focus x ") + position.x_ + ", shop width " + shopWidth + ", view width " +
+            visibleWidth);
+  screen_.focus_cam_pos_list.push_back(position);
+  Start();
+}
+
+void CameraFlight::Start() {
+  Camera& camera = Camera::GetInstance();
+  camera.camera_mode = Camera::CAMERA_MODE_AUTO_FOCUS3;
+  camera.cnt_autoFocus = 0;
+}
+
+void CameraFlight::Update() {
+  Camera& camera = Camera::GetInstance();
+  if (camera.camera_mode != Camera::CAMERA_MODE_AUTO_FOCUS3) return;
+  const std::vector<Vector3D>& targets = screen_.focus_cam_pos_list;
+  if (targets.empty()) {
+    Land();
+    return;
+  }
+  camera.focus_goal_pos = {targets.front().x_, targets.front().y_, 0};
+  if (camera.cnt_autoFocus >= Camera::TIME_AUTOFOCUS) return;
+  ++camera.cnt_autoFocus;
+  const auto towards = [&camera](float from, float to) {
+    return ToInt(
+        Util::RateConvert(camera.cnt_autoFocus, 0, Camera::TIME_AUTOFOCUS, from, to, true));
+  };
+  const Vector3D& goal = camera.focus_goal_pos;
+  camera.SetCameraPosition(towards(Camera::pos.x_, goal.x_), towards(Camera::pos.y_, goal.y_));
+  screen_.UpdateStaticRender();
+}
+
+void CameraFlight::Land() {
+  Camera::GetInstance().CentreCursor();
+  screen_.UpdateStaticRender();
+  Log::Info("BACK TO MAIN");
+  screen_.changeState(MainState::MAIN);
+}
+
+}  // namespace game

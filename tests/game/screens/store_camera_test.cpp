@@ -1,0 +1,141 @@
+#include "game/building/camera.h"
+#include "game/screens/main/camera_flight.h"
+#include "game/screens/main/camera_keys.h"
+#include "game/screens/main/monthly_report.h"
+#include "game/screens/main/report_pages.h"
+#include "game/screens/main/shop_picker.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_touch.h"
+#include "game/store/store_viewer.h"
+#include "game/store/tenant_data.h"
+#include "tests/play/store_words.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr Address kDrinks{10, OFF_GFLOOR};
+constexpr int kNormalZoom = 100;
+
+class StoreCameraTest : public test::InStoreTest {
+ protected:
+  static SelectForm& Screen() { return *SelectForm::selectForm_; }
+  static const Tenant& Drinks() { return Deref(OriginAt(kDrinks)); }
+
+  void TapTheMiddle() {
+    game_.Click(game_.Size().x / 2, game_.Size().y / 2);
+    game_.Run(2);
+  }
+
+  static Camera& TheCamera() { return Camera::GetInstance(); }
+  static Vector3D ViewMiddle() {
+    const StoreViewer& view = StoreViewer::Current();
+    return {static_cast<float>(view.VisibleWidth() / 2),
+            static_cast<float>(view.VisibleHeight() / 2), 0};
+  }
+};
+
+TEST_F(StoreCameraTest, AFirstTapOnAShopShowsItsBubbleAndASecondOpensIt) {
+  play::FocusOnModel(Drinks().chip_tenantId, 0, kNormalZoom);
+  game_.Run(2);
+  TapTheMiddle();
+  EXPECT_EQ(TheCamera().cursor_address, kDrinks);
+  EXPECT_EQ(Screen().shopPicker().Selected(), &Drinks());
+  EXPECT_TRUE(Screen().showTenantInfo);
+  EXPECT_TRUE(game_.IsOnTop("SelectForm"));
+
+  TapTheMiddle();
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
+  EXPECT_EQ(Screen().shopPicker().Selected(), nullptr);
+  EXPECT_FALSE(Screen().showTenantInfo);
+}
+
+TEST_F(StoreCameraTest, TheSelectKeyOpensTheShopUnderTheCursorAtOnce) {
+  TheCamera().cursor_address = kDrinks;
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
+}
+
+// While the monthly report stands in the middle, a tap skips it ahead and opens no shop.
+TEST_F(StoreCameraTest, ATapDuringTheMonthlyReportSkipsItAhead) {
+  play::FocusOnModel(Drinks().chip_tenantId, 0, kNormalZoom);
+  Screen().monthlyReport().Regist_middleWindow();
+  game_.Run(2);
+  const int tickBefore = Store().cnt_middleWindow;
+  ASSERT_LT(tickBefore, ReportPages::kTotalsTick);
+  TapTheMiddle();
+  EXPECT_GE(Store().cnt_middleWindow, ReportPages::kTotalsTick);
+  EXPECT_EQ(Screen().shopPicker().Selected(), nullptr);
+  EXPECT_FALSE(Screen().touch().TakeTap());
+}
+
+TEST_F(StoreCameraTest, FocusOnAShopZoomsOutFliesThereAndReturnsToMain) {
+  Screen().SetScale(kNormalZoom);
+  Screen().flight().FocusOn(Deref(Drinks().tenantData));
+  EXPECT_EQ(Screen().scale_, 50);
+  EXPECT_EQ(MainScreen::State(), MainState::FOCUS);
+  EXPECT_EQ(TheCamera().cursor_address, kDrinks);
+  ASSERT_EQ(Screen().focus_cam_pos_list.size(), 1u);
+  const Vector3D target = Screen().focus_cam_pos_list[0];
+
+  game_.Run(Camera::TIME_AUTOFOCUS + kSettle);
+  EXPECT_EQ(MainScreen::State(), MainState::MAIN);
+  EXPECT_TRUE(Screen().focus_cam_pos_list.empty());
+  const Camera::Bounds bounds = TheCamera().GetPositionBounds();
+  const Pixel landed = Camera::getCurrentCameraPosition();
+  // A negative target is missed by a pixel.
+  EXPECT_NEAR(landed.x, std::clamp(ToInt(target.x_), bounds.lowestX, bounds.highestX), 1);
+  EXPECT_NEAR(landed.y, std::clamp(ToInt(target.y_), bounds.lowestY, bounds.highestY), 1);
+  EXPECT_EQ(TheCamera().cursor_pos, ViewMiddle());
+}
+
+// The keys are not read by the main screen; the keypad's cursor is driven here directly.
+TEST_F(StoreCameraTest, HeldKeysSpeedUpTheCursorAndScrollTheViewAtTheEdge) {
+  Canvas& canvas = Canvas::GetInstance();
+  const auto hold = [&](int keys) {
+    canvas.KeyDown(keys);
+    canvas.DecideKeyState();
+  };
+  const auto release = [&](int keys) {
+    canvas.KeyUp(keys);
+    canvas.DecideKeyState();
+  };
+  CameraKeys keys;
+  const int zoom = Screen().scale_;
+  keys.Update(zoom);
+  EXPECT_EQ(TheCamera().cursor_pos, ViewMiddle());
+
+  hold(Canvas::KEY_RIGHT);
+  const auto stepsOfRightKey = [&](int frames) {
+    const float before = TheCamera().cursor_pos.x_;
+    for (int i = 0; i < frames; ++i) keys.Update(zoom);
+    return TheCamera().cursor_pos.x_ - before;
+  };
+  EXPECT_EQ(stepsOfRightKey(10), 10 * 3);
+  EXPECT_EQ(stepsOfRightKey(20), 20 * 5);
+  EXPECT_EQ(stepsOfRightKey(1), 9);
+  release(Canvas::KEY_RIGHT);
+  keys.Update(zoom);
+
+  // At the left edge the view scrolls, 3 pixels a frame at first, while the cursor waits there.
+  const Camera::Bounds bounds = TheCamera().GetPositionBounds();
+  const int middleX = (bounds.lowestX + bounds.highestX) / 2;
+  TheCamera().SetCameraPosition(middleX, Camera::getCurrentCameraPosition().y);
+  TheCamera().cursor_pos.x_ = Camera::CURSOR_PAD;
+  hold(Canvas::KEY_LEFT);
+  keys.Update(zoom);
+  EXPECT_EQ(Camera::getCurrentCameraPosition().x, middleX + 3);
+  EXPECT_EQ(TheCamera().cursor_pos.x_, Camera::CURSOR_PAD);
+  release(Canvas::KEY_LEFT);
+
+  keys.CentreCursorNext();
+  keys.Update(zoom);
+  EXPECT_EQ(TheCamera().cursor_pos, ViewMiddle());
+  const Pixel corner = Building().GetTenantDispPos(0, OFF_GFLOOR);
+  EXPECT_EQ(TheCamera().cursor_address.x, (ToInt(ViewMiddle().x_) - corner.x) / CELL_W);
+}
+
+}  // namespace
+}  // namespace game
