@@ -151,7 +151,8 @@ std::vector<GuiQuad> LabelCache::ArrangeInAFreshAtlas(std::span<const PlacedGlyp
 std::vector<GuiQuad> LabelCache::Arrange(std::span<const PlacedGlyph> glyphs) {
   std::vector<GuiQuad> quads;
   for (const PlacedGlyph& placed : glyphs) {
-    if (const auto place = atlas_.Find(*placed.glyph)) quads.push_back(QuadOf(placed, *place, atlas_.Size()));
+    if (const auto place = atlas_.Find(*placed.glyph))
+      quads.push_back(QuadOf(placed, *place, atlas_.Size()));
   }
   return quads;
 }
