@@ -47,7 +47,8 @@ int IconJump() {
 }
 
 bool IsPlacingModel() {
-  return MainScreen::State() == MainState::BUILD || MainScreen::State() == MainState::MOVE;
+  const MainState state = Viewer().State();
+  return state == MainState::BUILD || state == MainState::MOVE;
 }
 
 bool IsPlacingOverWalkways() {

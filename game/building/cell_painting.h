@@ -8,7 +8,7 @@
 #include "framework/media/seb.h"
 #include "game/building/tenant.h"
 #include "game/core/res.h"
-#include "game/core/screen_bridge.h"
+#include "game/store/store_viewer.h"
 
 namespace game::CellPainting {
 
@@ -36,6 +36,10 @@ int CentredX(const Tenant& cell, Pixel at, int width);
 
 // The bounce that all shop icons share.
 int IconJump();
+
+// The screen that shows the store, whose state and view the drawing follows.
+inline StoreViewer& Viewer() { return StoreViewer::Current(); }
+inline void InsertGameObject(const GameObject& object) { Viewer().InsertGameObject(object); }
 
 bool IsPlacingModel();         // the main screen's build and move modes
 bool IsPlacingOverWalkways();  // the same, unless the model is a stair or an escalator

@@ -7,7 +7,6 @@
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
 #include "game/core/res.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"

@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 using namespace CellPainting;
-using MainScreen::InsertGameObject;
 using Model = ChipModelData;
 
 constexpr int kSlot = Tenant::ID_TENANT;
@@ -118,7 +117,7 @@ void DrawShutter(Graphics& g, const Tenant& cell, Pixel at) {
   const bool hasShutter =
       model.category_ != Model::CATEGORY_OTHER && !model.Check(Model::FLAG_DONT_SHOW_ROOF);
   const bool isUp = cell.flg_business || cell.cnt_shutter >= Define::TENANT_SHUTTER_ANIME_TIME;
-  if (!hasShutter || isUp || !MainScreen::isShowAllIconState()) return;
+  if (!hasShutter || isUp || !Viewer().ShowsAllIcons()) return;
   SetLayer(g, LAYER_SHOP_SHUTTER);
   if (model.id_ != Model::ID_BUILDING_FUKINUKE) {
     DrawShutterPanel(g, cell, {at.x, ModelTop(cell, at)}, cell.size_tate[kSlot]);

@@ -38,7 +38,7 @@ void DrawStacked(Graphics& g, Picture picture, int first, int end, int baseDepth
 void DrawEntrance(Graphics& g, const Model& model, Pixel at) {
   DrawStill(g, {RESTENANT_SEB::BUILDING_W1H1, RESTENANT_IMG::BUILDING_LOBBY}, 0, LAYER_BODY, at);
   {
-    const NightShade shade(g, MainScreen::Fields().skyAlpha);
+    const NightShade shade(g, Viewer().SkyAlpha());
     DrawStill(g, PictureOf(model), 0, LAYER_BODY, at);
   }
   DrawStill(g, PictureOf(model), 1, LAYER_ENTRANCE_FRONT, at);
@@ -47,7 +47,7 @@ void DrawEntrance(Graphics& g, const Model& model, Pixel at) {
 // The vehicle passes between the first layer and the others.
 void DrawVehicleStop(Graphics& g, const Model& model, Pixel at) {
   {
-    const NightShade shade(g, MainScreen::Fields().skyAlpha, model.id_ == Model::ID_BUILDING_SHIP);
+    const NightShade shade(g, Viewer().SkyAlpha(), model.id_ == Model::ID_BUILDING_SHIP);
     DrawStill(g, PictureOf(model), 0, LAYER_VEHICLE_PATH, at);
   }
   DrawStacked(g, PictureOf(model), 1, TenantSeb(model.seb_).GetLayersNum(), LAYER_BODY, at);
@@ -162,7 +162,7 @@ void Tenant::Draw_Step(Graphics& g, int x, int y) const {
 
 void Tenant::Draw_buildRect(Graphics& g, int x, int y) const {
   if (flg_build) DrawCommonImage(g, RESCOM_IMG::GREEN_FRAME, LAYER_BUILDRECT, {x, y + 1});
-  const bool isShaftToDestroy = MainScreen::State() == MainState::DESTROY && HasType(TYPE_ELEVATOR);
+  const bool isShaftToDestroy = Viewer().State() == MainState::DESTROY && HasType(TYPE_ELEVATOR);
   if (!flg_destroy && !flg_move && !isShaftToDestroy) return;
   const int width = chip_tenant ? chip_tenant->size_yoko_ : 1;  // a stair may stand alone
   const int height = chip_tenant ? chip_tenant->size_tate_ : 1;

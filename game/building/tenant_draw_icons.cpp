@@ -16,8 +16,6 @@
 namespace game::CellPainting {
 namespace {
 
-using MainScreen::InsertGameObject;
-
 constexpr int kIconY = 10;
 constexpr int kBadgeHalfWidth = 9;
 
@@ -150,7 +148,7 @@ void DrawSlotGauge(Graphics& g, Tenant& cell, Pixel at) {
   const int full = Define::SLOT_TORELEASE_VALUE[shop.slot_Lv];
   if (shop.Check(TenantData::FLG_SLOT_GAUGE)) {
     DrawFillingServiceBar(g, cell, at, full);
-  } else if (shop.slot_point >= full && MainScreen::isShowAllIconState()) {
+  } else if (shop.slot_point >= full && Viewer().ShowsAllIcons()) {
     DrawServiceIcon(g, cell, at);
   }
 }
@@ -169,7 +167,7 @@ void DrawProfitStreak(Graphics& g, int months, Pixel at) {
 void DrawMonthlyBenefit(Graphics& g, const Tenant& cell, Pixel at) {
   constexpr int kUnitFrame = 10;
   constexpr Pixel kUnitFromRight{8, 15};
-  if (!PlayerData::ChReturnHour() || !MainScreen::isShowAllIconState()) return;
+  if (!PlayerData::ChReturnHour() || !Viewer().ShowsAllIcons()) return;
   const TenantData& shop = *cell.tenantData;
   const int profit = shop.GetMonthProfit();
   const int digits = profit < 0 ? RESCOM_SEB::NUM15_RED : RESCOM_SEB::NUM15_BLUE;
@@ -317,7 +315,7 @@ void DrawShopIcons(Graphics& g, Tenant& cell, Pixel at) {
 }
 
 void Draw_money(const Tenant& cell, Pixel at) {
-  if (!AppData::FLG_NYUUKIN || !MainScreen::isShowAllIconState()) return;
+  if (!AppData::FLG_NYUUKIN || !Viewer().ShowsAllIcons()) return;
   for (const MoneyPopup& popup : cell.money) {
     if (popup.IsVisible()) InsertMoneyPopup(popup, at);
   }

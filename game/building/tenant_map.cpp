@@ -3,8 +3,8 @@
 #include "game/building/camera.h"
 #include "game/building/temp_node.h"
 #include "game/core/data/chip_model_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/player_data.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -126,7 +126,7 @@ void TenantMap::UpdateDispPos() {
 
 // The passes of every tick walk the floors by hand, which is cheaper than the joined view.
 void TenantMap::Update() {
-  if (MainScreen::State() != MainState::MAIN) return;
+  if (StoreViewer::Current().State() != MainState::MAIN) return;
   for (auto& floor : tenant) {
     for (Tenant& cell : floor) {
       if (cell.flg_exist) cell.Update();

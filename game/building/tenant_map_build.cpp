@@ -6,8 +6,8 @@
 #include "framework/language/language.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/player_data.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
@@ -197,9 +197,9 @@ void TenantMap::ChMoveGround() {
 void TenantMap::SetUnderExplain(int popupId, const String& arg) {
   if (popupId == PopupData::ID_OUT_OF_RANGE &&
       FirstTime(PlayerData::GetInstance().flg_eventAct2, PlayerData::EVENT_ACT2_INIT_SELECT_OUT)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_SELECT_OUT);
+    Tell::Talk(TalkData::TALK_MSG_ID_INIT_SELECT_OUT);
   }
-  MainScreen::AddInfoBar(popupId, arg);
+  Tell::InfoBar(popupId, arg);
   underExplain_str = Language::LT(Data::popupData()[popupId].text_, arg);
   underExplain_cnt = kExplanationFrames;
 }

@@ -34,7 +34,7 @@ TenantMap::RailInfo RailsByFloor(const auto& statusOf) {
 
 class RailPainter {
  public:
-  explicit RailPainter(Graphics& g) : g_(g), shade_(g, MainScreen::Fields().skyAlpha) {}
+  explicit RailPainter(Graphics& g) : g_(g), shade_(g, Viewer().SkyAlpha()) {}
 
   void DrawBlock(int floor, Pixel at) const {
     VehicleManager& vehicles = VehicleManager::GetInstance();
@@ -50,7 +50,7 @@ class RailPainter {
     const int blocks = (std::abs(distance) + Camera::CURSOR_MOVE_X) / CELL_W;
     for (int i = 1; i <= blocks; ++i) {
       const int x = edgeX + i * step;
-      if (MainScreen::CheckViewAreaX(x, CELL_W)) DrawBlock(floor, {x, y});
+      if (Viewer().CheckViewAreaX(x, CELL_W)) DrawBlock(floor, {x, y});
     }
   }
 
@@ -66,7 +66,7 @@ void DrawRailsInside(Graphics& g, const TenantMap& map) {
   const RailPainter painter(g);
   for (const Tenant& cell : map.Cells()) {
     if (cell.flg_inDisplay &&
-        MainScreen::CheckViewArea(cell.disp_pos.x, cell.disp_pos.y, CELL_W, CELL_H)) {
+        Viewer().CheckViewArea(cell.disp_pos.x, cell.disp_pos.y, CELL_W, CELL_H)) {
       painter.DrawBlock(cell.floor, cell.disp_pos);
     }
   }
@@ -85,7 +85,7 @@ void DrawStoreFrame(Graphics& g, const TenantMap& map) {
 
 void DrawBuiltCell(Graphics& g, Tenant& cell) {
   const auto [x, y] = cell.disp_pos;
-  if (MainScreen::State() == MainState::MAIN && cell.tenantData && cell.flg_outOfStock) {
+  if (Viewer().State() == MainState::MAIN && cell.tenantData && cell.flg_outOfStock) {
     g.SetBlendMode(Graphics::BLEND_COLOR, kSoldOutTint);
   }
   const bool isInTheWay = IsPlacingOverWalkways() && InHand().buildId >= 0 &&
@@ -102,7 +102,7 @@ void DrawEmptyCell(Graphics& g, const Tenant& cell) {
   SetLayer(g, LAYER_BODY);
   if (cell.floor < OFF_GFLOOR) g.DrawImage(Res::GetImage(RESTENANT_IMG::DEPART_U), x, y);
   cell.Draw_buildRect(g, x, y);
-  if (!IsPlacingModel() && MainScreen::State() != MainState::EXPAND) return;
+  if (!IsPlacingModel() && Viewer().State() != MainState::EXPAND) return;
   g.PushRenderMode(Graphics::OP_ADD, kFreePlaceGlow, kOpaque - kFreePlaceGlow);
   g.FillRect(x, y, CELL_W, CELL_H, Graphics::WHITE);
   g.PopRenderMode();
@@ -115,7 +115,7 @@ void TenantMap::SetFlgInDisplay() {
   for (Tenant& cell : Cells()) {
     cell.flg_inDisplay =
         area.Contains(cell.house_number, cell.floor) &&
-        MainScreen::CheckViewArea(cell.disp_pos.x, cell.disp_pos.y, kViewMarginX, kViewMarginY);
+        Viewer().CheckViewArea(cell.disp_pos.x, cell.disp_pos.y, kViewMarginX, kViewMarginY);
   }
 }
 
@@ -142,7 +142,7 @@ void TenantMap::Draw_backRail(Graphics& g) {
     painter.DrawOutwards(floor, leftX, disp_departLB.y, -CELL_W, leftX);
   }
   const int rightX = GetTenantDispPos(area.last, OFF_GFLOOR).x;
-  const int toRightEdge = MainScreen::GetGameWidth() - (rightX + CELL_W);
+  const int toRightEdge = Viewer().VisibleWidth() - (rightX + CELL_W);
   for (int floor = 0; floor < FLOOR_MAX; ++floor) {
     painter.DrawOutwards(floor, rightX, disp_departRB.y, CELL_W, toRightEdge);
   }

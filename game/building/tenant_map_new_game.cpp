@@ -7,7 +7,6 @@
 #include "game/building/tenant_map.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/player_data.h"
 #include "game/store/tenant_data.h"

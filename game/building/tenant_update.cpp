@@ -7,9 +7,9 @@
 #include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
 #include "game/core/res.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -32,24 +32,23 @@ void ShowBalanceChange(int kind) {
 
 void RewardFirsts(ChipModelData& model, int floor) {
   if (FirstTime(model.flag2_, ChipModelData::FLAG2_FIRST_BUILD)) {
-    MainScreen::AddInfoBar(PopupData::ID_DPOINT_INIT_BUILD_BONUS, model.name_,
-                           Define::DPOINT_INIT_BUILD_BONUS);
+    Tell::InfoBar(PopupData::ID_DPOINT_INIT_BUILD_BONUS, model.name_,
+                  Define::DPOINT_INIT_BUILD_BONUS);
   }
   bool& floorHadFacility = Store().first_build_facility_floor[floor];
   if (model.kind_ == ChipModelData::KIND_FACILITY && !floorHadFacility) {
     floorHadFacility = true;
-    MainScreen::AddInfoBar(PopupData::ID_DPOINT_INIT_BUILD_FACILITY_FLOOR_BONUS,
-                           AppData::GetFloorText(floor),
-                           Define::DPOINT_INIT_BUILD_FACILITY_FLOOR_BONUS);
+    Tell::InfoBar(PopupData::ID_DPOINT_INIT_BUILD_FACILITY_FLOOR_BONUS,
+                  AppData::GetFloorText(floor), Define::DPOINT_INIT_BUILD_FACILITY_FLOOR_BONUS);
   }
 }
 
 void FinishConstruction(Tenant& cell) {
   PlayerData& store = Store();
-  MainScreen::UpdateStaticRender();
+  Tell::BuildingChanged();
   if (!cell.ch_movingGround &&
       FirstTime(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_NOROUTETENANT)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_NOROUTETENANT);
+    Tell::Talk(TalkData::TALK_MSG_ID_INIT_NOROUTETENANT);
   }
   ShowBalanceChange(cell.Model().kind_);
   Log::Info("Questionaire Update");
@@ -146,12 +145,13 @@ void UpdateSlotPoint(const Tenant& cell, TenantData& shop) {
   if (shop.slot_Lv >= shop.num_serviceEquip) return;
   CountDisplay(shop, TenantData::FLG_SLOT_GAUGE, shop.slotPoint_gauge_cnt,
                Define::TENANT_MAX_GAUGE_SHOW_CNT);
-  const bool iconShowing =
-      shop.slot_point >= Define::SLOT_TORELEASE_VALUE[shop.slot_Lv] && cell.cnt_serviceIcon >= 1 &&
-      cell.cnt_serviceIcon < Define::SERVICE_ICON_SHOW_FRAME && MainScreen::isShowAllIconState();
+  const bool iconShowing = shop.slot_point >= Define::SLOT_TORELEASE_VALUE[shop.slot_Lv] &&
+                           cell.cnt_serviceIcon >= 1 &&
+                           cell.cnt_serviceIcon < Define::SERVICE_ICON_SHOW_FRAME &&
+                           StoreViewer::Current().ShowsAllIcons();
   if (iconShowing && FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_INIT_SDEVELOP)) {
-    MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_SDEVELOP,
-                         AppData::GetFloorText(cell.floor) + "\t" + cell.Model().name_);
+    Tell::Talk(TalkData::TALK_MSG_ID_INIT_SDEVELOP,
+               AppData::GetFloorText(cell.floor) + "\t" + cell.Model().name_);
   }
 }
 

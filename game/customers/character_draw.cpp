@@ -2,6 +2,7 @@
 
 #include "game/building/cell_painting.h"
 #include "game/core/data/clerk_data.h"
+#include "game/core/screen_bridge.h"
 #include "game/customers/character_kit.h"
 #include "game/customers/character_popups.h"
 #include "res/chara.h"

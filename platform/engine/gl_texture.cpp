@@ -30,16 +30,36 @@ bool GlTexturePool::PrepareUpload() const {
   return true;
 }
 
+namespace {
+
+// A new texture is made transparent a band of rows at a time, so that a large one needs no
+// buffer of its whole size.
+constexpr size_t kMostClearingBytes = size_t{256} << 10;
+
+// Fills the bound texture's storage with transparent black.
+void ClearStorage(const PixelRect& storage) {
+  const size_t rowBytes = ByteCount({0, 0, storage.width, 1});
+  const int bandRows = static_cast<int>(std::max<size_t>(kMostClearingBytes / rowBytes, 1));
+  const std::vector<uint8_t> transparent(ByteCount({0, 0, storage.width, bandRows}));
+  for (int y = 0; y < storage.height; y += bandRows) {
+    const int rows = std::min(bandRows, storage.height - y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, storage.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    transparent.data());
+  }
+}
+
+}  // namespace
+
 GlTexture::GlTexture(std::shared_ptr<GlTexturePool> pool, int width, int height,
                      bool isRenderTarget)
     : Texture(width, height, isRenderTarget), pool_(std::move(pool)) {
   // GL has no empty textures.
   const PixelRect storage = {0, 0, std::max(width, 1), std::max(height, 1)};
-  const std::vector<uint8_t> transparent(ByteCount(storage));
   glGenTextures(1, &names_.texture);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storage.width, storage.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, transparent.data());
+               GL_UNSIGNED_BYTE, nullptr);
+  ClearStorage(storage);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   if (isRenderTarget) AttachBuffers();
 }

@@ -9,7 +9,11 @@
 namespace platform {
 namespace {
 
-constexpr int kAtlasSize = 2048;  // the least that OpenGL ES 3 promises
+// The atlas starts small and doubles when a text finds it full, up to the largest size, the least
+// that OpenGL ES 3 promises. Most screens need a small part of that, and the renderer keeps a
+// copy of every texel.
+constexpr int kFirstAtlasSize = 512;
+constexpr int kLargestAtlasSize = 2048;
 constexpr int kGlyphGap = 1;
 constexpr size_t kMostCachedLabels = 4096;
 
@@ -18,13 +22,16 @@ class GlyphAtlas {
  public:
   // Uploads the glyph when it is new. Nothing when it does not fit.
   std::optional<PixelRect> Find(const Glyph& glyph);
-  void Clear();
+  // Forgets every glyph, in a texture twice as large while the atlas may still grow.
+  void StartAgain();
   const Texture& GetTexture() const { return *texture_; }
+  int Size() const { return texture_->Width(); }
+  bool CanGrow() const { return Size() < kLargestAtlasSize; }
 
  private:
   std::optional<PixelRect> Allocate(int width, int height);
 
-  TexturePtr texture_ = GetGpu().CreateTexture(kAtlasSize, kAtlasSize);
+  TexturePtr texture_ = GetGpu().CreateTexture(kFirstAtlasSize, kFirstAtlasSize);
   std::unordered_map<uint64_t, PixelRect> places_;
   PixelRect row_;  // the part of the last row that is taken
 };
@@ -41,22 +48,24 @@ std::optional<PixelRect> GlyphAtlas::Find(const Glyph& glyph) {
 }
 
 std::optional<PixelRect> GlyphAtlas::Allocate(int width, int height) {
-  if (row_.width + width > kAtlasSize) row_ = {.y = row_.y + row_.height};
-  if (width > kAtlasSize || row_.y + height > kAtlasSize) return std::nullopt;
+  if (row_.width + width > Size()) row_ = {.y = row_.y + row_.height};
+  if (width > Size() || row_.y + height > Size()) return std::nullopt;
   const PixelRect place = {row_.width, row_.y, width, height};
   row_.width += width + kGlyphGap;
   row_.height = std::max(row_.height, height + kGlyphGap);
   return place;
 }
 
-void GlyphAtlas::Clear() {
+// The texture that draws of this frame still use lives on until they have run.
+void GlyphAtlas::StartAgain() {
+  if (CanGrow()) texture_ = GetGpu().CreateTexture(2 * Size(), 2 * Size());
   places_.clear();
   row_ = {};
 }
 
 // Glyphs are uploaded top row first, so v grows downward here.
-GuiQuad QuadOf(const PlacedGlyph& placed, const PixelRect& place) {
-  const auto share = [](int texels) { return static_cast<float>(texels) / kAtlasSize; };
+GuiQuad QuadOf(const PlacedGlyph& placed, const PixelRect& place, int atlasSize) {
+  const auto share = [atlasSize](int texels) { return static_cast<float>(texels) / atlasSize; };
   return {.left = float(placed.x),
           .top = float(placed.y),
           .right = float(placed.x + place.width),
@@ -89,6 +98,7 @@ class LabelCache {
 
   const std::vector<GuiQuad>& QuadsOf(const TextStyle& style, std::u16string_view text);
   std::vector<GuiQuad> Arrange(std::span<const PlacedGlyph> glyphs);
+  std::vector<GuiQuad> ArrangeInAFreshAtlas(std::span<const PlacedGlyph> glyphs);
 
   int gpuGeneration_ = GpuGeneration();
   GlyphAtlas atlas_;
@@ -122,19 +132,27 @@ const std::vector<GuiQuad>& LabelCache::QuadsOf(const TextStyle& style, std::u16
   const std::vector<PlacedGlyph> glyphs = PlaceGlyphs(style, text);
   std::vector<GuiQuad> quads = Arrange(glyphs);
   const bool atlasIsFull = quads.size() < glyphs.size();
-  if (atlasIsFull) {
-    atlas_.Clear();
-    labels_.clear();
-    quads = Arrange(glyphs);
-  }
+  if (atlasIsFull) quads = ArrangeInAFreshAtlas(glyphs);
   return labels_[probe_] = std::move(quads);
+}
+
+// The texts arranged so far point into the old atlas, so they are arranged again when drawn.
+std::vector<GuiQuad> LabelCache::ArrangeInAFreshAtlas(std::span<const PlacedGlyph> glyphs) {
+  labels_.clear();
+  std::vector<GuiQuad> quads;
+  do {
+    atlas_.StartAgain();
+    quads = Arrange(glyphs);
+  } while (quads.size() < glyphs.size() && atlas_.CanGrow());
+  return quads;
 }
 
 // Leaves out the glyphs that do not fit into the atlas.
 std::vector<GuiQuad> LabelCache::Arrange(std::span<const PlacedGlyph> glyphs) {
   std::vector<GuiQuad> quads;
   for (const PlacedGlyph& placed : glyphs) {
-    if (const auto place = atlas_.Find(*placed.glyph)) quads.push_back(QuadOf(placed, *place));
+    if (const auto place = atlas_.Find(*placed.glyph))
+      quads.push_back(QuadOf(placed, *place, atlas_.Size()));
   }
   return quads;
 }
