@@ -58,7 +58,7 @@ class NightShade {
 };
 
 // Clerks (tenant_draw_people.cpp).
-void DrawClerkAnimation(Graphics& g, Tenant& cell);
+void DrawClerkAnimation(Graphics& g, const Tenant& cell);
 void DrawClerkStand(Graphics& g, const Tenant& cell);
 void Draw_CustomerAnim(Graphics& g, const Tenant& cell, Pixel at);
 

@@ -111,6 +111,7 @@ class Tenant {
 
   // Each tick (tenant_update.cpp).
   void Update();
+  int BartenderPose() const;  // a trick while a guest is served, and otherwise the wait
   void Regist_money(int amount, int wait, int screenX);  // -1 centres it
   void Regist_charaAnim(int slot, int customerId, int sebId, int wait);
 
@@ -173,7 +174,7 @@ class Tenant {
   // Animation.
   int frame = 0;
   int alpha = 255;
-  int offSeb = 0;
+  int offSeb = 0;  // the bartender's tricks so far, while a guest is served
   int money_index = 0;
   bool money_inFlight = false;  // some popup of `money` is active: the others are left alone
   FixedArray<bool, MAX_DOOR> door_open_anim;

@@ -57,17 +57,8 @@ void DrawCounterClerk(Graphics& g, const Tenant& cell) {
   DrawStaff(g, ClerkPicture(model, pose), cell.frame, cell.clerk_pos);
 }
 
-// The bartender goes through three tricks in turn while there is a guest.
-void DrawBartender(Graphics& g, Tenant& cell) {
-  constexpr FixedArray kTricks{RESCLERK_SEB::SP_BAR1, RESCLERK_SEB::SP_BAR2, RESCLERK_SEB::SP_BAR3};
-  const int pose =
-      cell.flg_use_tenant ? kTricks[cell.offSeb % kTricks.Length()] : RESCLERK_SEB::SP_BAR0;
-  DrawStaff(g, {pose, RESCLERK_IMG::SP_BAR}, cell.frame, cell.disp_pos);
-  if (!cell.flg_use_tenant) {
-    cell.offSeb = 0;
-  } else if (Mod(cell.frame, FrameCount(App().resClerk(), pose)) == 0) {
-    ++cell.offSeb;
-  }
+void DrawBartender(Graphics& g, const Tenant& cell) {
+  DrawStaff(g, {cell.BartenderPose(), RESCLERK_IMG::SP_BAR}, cell.frame, cell.disp_pos);
 }
 
 void DrawHairdressers(Graphics& g, const Tenant& cell) {
@@ -83,7 +74,7 @@ void DrawHairdressers(Graphics& g, const Tenant& cell) {
   }
 }
 
-void DrawSpecialStaff(Graphics& g, Tenant& cell) {
+void DrawSpecialStaff(Graphics& g, const Tenant& cell) {
   const auto frameIf = [&](bool running) { return running ? cell.frame : 0; };
   switch (cell.chip_tenantId) {
     case Model::ID_BUILDING_BAR:
@@ -141,7 +132,7 @@ void DrawRide(Graphics& g, const Tenant& cell, int slot, Pixel at) {
 
 }  // namespace
 
-void DrawClerkAnimation(Graphics& g, Tenant& cell) {
+void DrawClerkAnimation(Graphics& g, const Tenant& cell) {
   if (HasClerk(cell.Model())) DrawCounterClerk(g, cell);
   DrawSpecialStaff(g, cell);
 }

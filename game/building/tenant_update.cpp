@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/base/log.h"
+#include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
@@ -11,6 +12,7 @@
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
+#include "res/clerk.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,9 @@ namespace {
 // A cell's frame counts from 0, and starts again before it would overflow. Comparing is cheaper
 // than the remainder, and every cell counts each tick.
 constexpr int kLastFrame = std::numeric_limits<int>::max() - 1;
+
+constexpr FixedArray kBartenderTricks{RESCLERK_SEB::SP_BAR1, RESCLERK_SEB::SP_BAR2,
+                                      RESCLERK_SEB::SP_BAR3};
 
 // The value before is the one kept at the first placement in build mode. The balance is
 // recomputed at every arrival, so reading it again here would always show a change of nothing.
@@ -155,10 +160,28 @@ void UpdateSlotPoint(const Tenant& cell, TenantData& shop) {
   }
 }
 
+// The bartender goes through the tricks in turn while there is a guest: the next one begins once
+// the frame last shown ends a run of the one before.
+void AdvanceBartender(Tenant& cell) {
+  if (cell.chip_tenantId != ChipModelData::ID_BUILDING_BAR || !cell.IsOrigin()) return;
+  if (!cell.flg_use_tenant) {
+    cell.offSeb = 0;
+    return;
+  }
+  const int trickLength = Deref(App().resClerk().seb[cell.BartenderPose()]).GetMaxFrame();
+  if (Mod(cell.frame, trickLength) == 0) ++cell.offSeb;
+}
+
 }  // namespace
+
+int Tenant::BartenderPose() const {
+  if (!flg_use_tenant) return RESCLERK_SEB::SP_BAR0;
+  return kBartenderTricks[offSeb % kBartenderTricks.Length()];
+}
 
 void Tenant::Update() {
   UpdateConstruction(*this);
+  AdvanceBartender(*this);
   frame = frame < kLastFrame ? frame + 1 : 0;
   if (elevator) elevator->Update();
   if (entrance) entrance->Update();
