@@ -63,6 +63,7 @@ class LivingStore : public test::RulesTest {
     App().resEffect_ = LoadSet(RSRES::EFFECT);
     App().resChara_ = LoadSet(RSRES::CHARA);
     App().resCom_ = LoadSet(RSRES::COM);
+    App().resClerk_ = LoadSet(RSRES::CLERK);
   }
 
   static void BuildStep(int modelId, int x, int y) {

@@ -30,6 +30,7 @@ void LoadShippedContent() {
   app.resEffect_ = LoadSet(RSRES::EFFECT);
   app.resChara_ = LoadSet(RSRES::CHARA);
   app.resCom_ = LoadSet(RSRES::COM);
+  app.resClerk_ = LoadSet(RSRES::CLERK);
 }
 
 }  // namespace test
