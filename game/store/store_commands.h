@@ -90,6 +90,10 @@ class StoreCommands {
   static CommandResult StartSale(int saleId, Address centre);
   // The built cells around the centre that the sale's pattern reaches.
   static std::vector<Address> CellsOnSale(const SaleData& sale, Address centre);
+  // While the player chooses where to place a sale, every shop not on sale is marked as one that
+  // could take it; the marks go when the choice ends.
+  static void MarkSaleCandidates();
+  static void EndSaleChoice();
 
   // The merchant's book of a special floor: the store learns which shops form it.
   static CommandResult BuyFloorBook(const SpFloorData& book);

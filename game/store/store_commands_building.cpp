@@ -214,6 +214,16 @@ CommandResult StoreCommands::StartSale(int saleId, Address centre) {
   return CommandResult::Done();
 }
 
+void StoreCommands::MarkSaleCandidates() {
+  for (const TenantDataPtr& shop : Store().tenantData_v) {
+    if (!shop->Check(TenantData::FLG_ON_SALE)) shop->flag_ |= TenantData::FLG_PRE_SALE;
+  }
+}
+
+void StoreCommands::EndSaleChoice() {
+  for (const TenantDataPtr& shop : Store().tenantData_v) shop->flag_ &= ~TenantData::FLG_PRE_SALE;
+}
+
 std::vector<Address> StoreCommands::CellsOnSale(const SaleData& sale, Address centre) {
   std::vector<Address> cells = CellsOf({centre.y + 1, centre.y - 1, centre.x - 1, centre.x + 1});
   std::erase_if(cells, [&](Address at) {

@@ -4,20 +4,13 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/store_commands.h"
-#include "game/store/tenant_data.h"
 #include "res/com.h"
 
 namespace game::SaleMode {
 namespace {
 
-void MarkCandidates() {
-  for (const TenantDataPtr& shop : Store().tenantData_v) {
-    if (!shop->Check(TenantData::FLG_ON_SALE)) shop->flag_ |= TenantData::FLG_PRE_SALE;
-  }
-}
-
 void GoBack(SelectForm& screen) {
-  for (const TenantDataPtr& shop : Store().tenantData_v) shop->flag_ &= ~TenantData::FLG_PRE_SALE;
+  StoreCommands::EndSaleChoice();
   screen.saleId_ = SelectForm::kNoSale;
   screen.LeaveMode();
   screen.Push(Screens::SaleEventPicker());
@@ -27,7 +20,7 @@ void GoBack(SelectForm& screen) {
 
 void StateEvent(SelectForm& screen) {
   screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
-  MarkCandidates();
+  StoreCommands::MarkSaleCandidates();
   if (WasConfirmed() && IsInStore(Cursor())) Proc_sale(screen.saleId_, Cursor());
   if (WasBackPressed()) GoBack(screen);
 }

@@ -360,4 +360,22 @@ TEST_F(BuildingCommandsTest, ASaleSpendsATicketOnlyWhenItReachesAShopNotOnSaleYe
 }
 
 }  // namespace
+TEST_F(BuildingCommandsTest, ChoosingASalePlaceMarksTheShopsNotOnSaleUntilTheChoiceEnds) {
+  constexpr int kSale = 0;
+  TenantData& shop = *BuildShop(kBakery, kSite.x, kSite.y).tenantData;
+  const auto marked = [&] { return shop.Check(TenantData::FLG_PRE_SALE); };
+
+  StoreCommands::MarkSaleCandidates();
+  EXPECT_TRUE(marked());
+  StoreCommands::EndSaleChoice();
+  EXPECT_FALSE(marked());
+
+  StoreCommands::MarkSaleCandidates();
+  Store().saleType_num[kSale] = 1;
+  ASSERT_TRUE(StoreCommands::StartSale(kSale, kSite).WasDone());
+  EXPECT_FALSE(marked());
+  StoreCommands::MarkSaleCandidates();
+  EXPECT_FALSE(marked()) << "a shop on sale is no candidate";
+}
+
 }  // namespace game
