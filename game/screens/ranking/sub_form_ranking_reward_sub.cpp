@@ -7,6 +7,7 @@
 #include "game/core/data/thumbnail_data.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/sales/prize_text.h"
 #include "game/screens/sales/ranking_place.h"
 #include "game/store/shortcuts.h"
 #include "res/com.h"
@@ -97,9 +98,9 @@ Widget AllShopsWon(Text money) {
 }  // namespace
 
 SubFormRankingRewardSub::SubFormRankingRewardSub()
-    : reward1_(Prize{Prize::REWARD_TENANT, RankingStep().reward_tenant_}.Text()),
-      reward2_(RankingPrize(RankingBand::TOP_TEN).Text()),
-      reward3_(RankingPrize(RankingBand::TOP_HUNDRED).Text()),
+    : reward1_(PrizeText({Prize::REWARD_TENANT, RankingStep().reward_tenant_})),
+      reward2_(PrizeText(RankingPrize(RankingBand::TOP_TEN))),
+      reward3_(PrizeText(RankingPrize(RankingBand::TOP_HUNDRED))),
       tenantImgId_(ThumbnailOf(RankingStep().reward_tenant_)),
       showNoNewTenant_(HasWonEveryRankingShop()) {
   InitSpecialRanking();
@@ -110,7 +111,7 @@ void SubFormRankingRewardSub::InitSpecialRanking() {
   specialCondition_ = GetSepecialRankingConditionText(rung);
   showSpecialTenant_ = rung.reward_type_ == RankingSpecialData::REWARD_TENANT;
   specialReward_ =
-      Prize{rung.reward_type_, showSpecialTenant_ ? rung.rewardId_ : rung.reward_value_}.Text();
+      PrizeText({rung.reward_type_, showSpecialTenant_ ? rung.rewardId_ : rung.reward_value_});
   if (showSpecialTenant_) specialTenantImgId_ = ThumbnailOf(rung.rewardId_);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/app_data.h"
 #include "game/core/res.h"
 #include "game/screens/runtime/translucent.h"
+#include "game/store/prize.h"
 #include "game/store/shortcuts.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -27,19 +28,12 @@ void SpriteExtend::SetReward(int rewardType, int rewardValue, bool grant) {
   if (grant) GrantReward();
 }
 
+// The store hands the amount over as it hands over any prize.
 void SpriteExtend::GrantReward() const {
-  switch (rewardType_) {
-    case REWARD_MONEY:
-      App().AddMoney(rewardValue_);
-      Store().AddReportMonthPlus(rewardValue_, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
-      break;
-    case REWARD_HEART:
-      App().AddHeart(rewardValue_);
-      Store().depart_month_heartGet[Calendar().GetMonth()] += rewardValue_;
-      break;
-    case REWARD_DPOINT:
-      App().AddDPoint(rewardValue_);
-      break;
+  constexpr FixedArray kPrizeByReward{Prize::REWARD_MONEY, Prize::REWARD_HEART,
+                                      Prize::REWARD_DPOINT};
+  if (kPrizeByReward.HasIndex(rewardType_)) {
+    Prize{kPrizeByReward[rewardType_], rewardValue_}.Grant();
   }
 }
 

@@ -2,7 +2,7 @@
 
 // What a place in the half-year ranking is called, and what it wins.
 
-#include "game/screens/sales/prize.h"
+#include "game/store/prize.h"
 #include "game/store/ranking_ladder.h"
 
 namespace game {

@@ -81,10 +81,14 @@ SubFormEvent2Sub::SubFormEvent2Sub(int saleId)
 }
 
 Layout SubFormEvent2Sub::Describe() {
+  // The sale's picture stands on the band of the tickets owned, so that the count lies clear of the
+  // sign's foot; its balloon rises behind the name instead.
+  constexpr int kPictureDy = -14;
   Widget poster = Group(TopLeft(7, 28, 71, 71)).Clip();
   poster.With({
       Animation(Bottom(-30, 1, 134, 74), RESCOM_SEB::FORECAST_SEASON, {.frame = &seasonFrame_}),
-      Animation(Bottom(0, -5, 24, 32), RESCOM_SEB::EVENT_BOX, {.image = &saleImgId_}).Scale(200),
+      Animation(Bottom(0, kPictureDy, 24, 32), RESCOM_SEB::EVENT_BOX, {.image = &saleImgId_})
+          .Scale(200),
       Box(Top(0, 0, 69, 16), {Rgb(255, 166, 54), Rgb(255, 236, 131)}).Alpha(100),
       TextBox(Top(1, 2, 64, 12), &name_, {.shadow = kWhite}),
       Box(TopLeft(2, 57, 67, 14), {Rgb(32, 123, 189), Rgb(76, 210, 255)}).Alpha(100),

@@ -5,7 +5,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/my_math.h"
-#include "game/screens/sales/prize.h"
+#include "game/store/prize.h"
 #include "game/store/shortcuts.h"
 #include "res/chara.h"
 #include "res/com.h"

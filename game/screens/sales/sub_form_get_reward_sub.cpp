@@ -4,6 +4,7 @@
 #include "game/core/data/ranking_slot_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/sales/prize_text.h"
 #include "game/store/shortcuts.h"
 #include "res/com.h"
 #include "res/event.h"
@@ -78,7 +79,7 @@ int WorkerOfFloor(int floor) {
 
 SubFormGetRewardSub::SubFormGetRewardSub(int rewardType, int rewardValue)
     : prize_{rewardType, rewardValue},
-      rewardText_(prize_.Text() + "<br>" + LT("をもらいました！")) {
+      rewardText_(PrizeText(prize_) + "<br>" + LT("をもらいました！")) {
   SetWorkerId();
 }
 

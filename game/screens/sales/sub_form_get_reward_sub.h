@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screens/runtime/sub_form_ex.h"
-#include "game/screens/sales/prize.h"
+#include "game/store/prize.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/screen_makers.h"
-#include "game/screens/sales/prize.h"
+#include "game/screens/sales/prize_text.h"
 #include "game/screens/sales/sub_form_event_window.h"
 #include "game/screens/sales/sub_form_sale_ranking2_sub.h"
 #include "game/store/shortcuts.h"

@@ -9,8 +9,6 @@ struct Prize {
   enum Type : int { NONE = -1, REWARD_TENANT, REWARD_MONEY, REWARD_HEART, REWARD_DPOINT };
   static constexpr int kNoValue = -1;
 
-  // The shop's name, or the amount after its icon. Translated.
-  String Text() const;
   // Hands it to the store and enters it in this month's books.
   void Grant() const;
   // Both a kind and a value: there is something to hand over.
