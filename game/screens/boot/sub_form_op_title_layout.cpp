@@ -172,6 +172,20 @@ Widget Logo() {
   });
 }
 
+// All of it is pixel art, the logo too: its picture is drawn at twice its size and shown at half.
+// It stands clear of the start button, so it may be drawn before it.
+Widget Scene() {
+  return PixelScene(kWhole).With({
+      // Where the sky falls short, black shows, as on the cleared screen.
+      Sky(),
+      RisingParticles(),
+      Skyline(),
+      Street(),
+      Picture(TopLeft(0, 0, 500, kFull), RESTITLE_IMG::TITLE_SUN).Mode(Paint::Add),
+      Logo(),
+  });
+}
+
 Widget StartButton() {
   Widget button =
       Animation(Bottom(0, -61, 154, 32), RESTITLE_SEB::BUTTON_TITLE, {.frame = 15, .step = 1});
@@ -211,14 +225,8 @@ Layout SubFormOpTitleSub::Describe() {
                     {.frame = kLoopEnd, .id = loop2, .goTo = loop}}},
       .widgets =
           {
-              // Where the sky falls short, the black of the cleared screen shows.
-              Sky(),
-              RisingParticles(),
-              Skyline(),
-              Street(),
-              Picture(TopLeft(0, 0, 500, kFull), RESTITLE_IMG::TITLE_SUN).Mode(Paint::Add),
+              Scene(),
               StartButton(),
-              Logo(),
               HighScoreButton(),
               Flash(),
               Hook(Center(0, 0), this, &SubFormOpTitleSub::OnDrawTitleName),

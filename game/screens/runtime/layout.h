@@ -181,6 +181,12 @@ Widget Window(ImageRef frame, Area box, Text title = "", WindowStyle style = {})
 // Draws nothing. Its alpha fades all that it holds.
 Widget Group(Place place);
 
+// Holds pixel art at one pixel to the unit. What it holds is composed at that scale into a target
+// of its box's size, before the screen draws, and the target is stretched once over the box with
+// point filtering: each layer then fills the box's units, not the window's pixels. Texts, buttons
+// and frames, which are drawn at the window's own pixels, do not belong in it.
+Widget PixelScene(Place place);
+
 struct ScrollBarStyle {
   bool shown = true;  // when there are more lines than fit; without it the list does not scroll
   int gap = 4;

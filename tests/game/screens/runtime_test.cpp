@@ -16,6 +16,8 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/surface_manager.h"
+#include "platform/engine/picture.h"
+#include "platform/engine/screen_copy.h"
 #include "res/com.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -888,6 +890,78 @@ TEST_F(RuntimeTest, EveryLayoutOpensDrawsAndClosesInPortraitAndLandscape) {
       ASSERT_FALSE(IsOnTop(screen));
     }
   }
+}
+
+// A scene of pixel art over the whole view: a ground, a turned square, and rising sparks.
+class PixelSceneScreen : public SubFormEx {
+ public:
+  static constexpr int kGround = Rgb(40, 90, 160);
+  static constexpr int kSquare = Rgb(250, 200, 30);
+  static constexpr int kSpark = Rgb(230, 40, 60);
+  static constexpr Area kSquareBox = {100, 120, 40, 40};
+  static constexpr int kTurn = 30;  // degrees
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    const auto rising = [](int age, const Area& box) { return Pos{0, box.h - age}; };
+    Widget sparks = Particles(Bottom(0, 0, 200, 4), {.every = 4, .life = 100, .path = rising});
+    return {
+        .widgets = {PixelScene(kWhole).With({
+            Box(kWhole, {kGround}),
+            Box(TopLeft(kSquareBox.x, kSquareBox.y, kSquareBox.w, kSquareBox.h), {kSquare})
+                .Rotate(kTurn, kSquareBox.w / 2, kSquareBox.h / 2),
+            sparks.With({Box(TopLeft(0, 0, 3, 3), {kSpark})}),
+        })},
+    };
+  }
+  bool OnTouch(Key::ID) override { return false; }
+};
+
+uint32_t RgbOf(int colour) { return static_cast<uint32_t>(colour) & 0xFFFFFFu; }
+
+uint32_t RgbAt(const platform::Picture& screen, int x, int y) {
+  const uint8_t* pixel = &screen.rgba[4 * (y * screen.width + x)];
+  return uint32_t{pixel[0]} << 16 | uint32_t{pixel[1]} << 8 | pixel[2];
+}
+
+// Composed at one pixel to the unit and stretched, the scene lies on the grid of units: each unit
+// of the window is one colour, along the turned square's edges too. Its sparks go on rising, as
+// they would outside a scene.
+TEST(PixelSceneTest, LiesOnTheGridOfUnitsAndItsParticlesLive) {
+  play::GameDriver game({.render = true});
+  game.WaitForTopScreen("TitleForm");
+  FormManager::GetInstance().Push(std::make_shared<PixelSceneScreen>());
+  game.Run(60);
+  const platform::Picture screen = platform::ReadScreen();
+  const int perUnit = screen.width / SubFormEx::GetGameWidth();
+  ASSERT_GT(perUnit, 1);
+
+  const Area around = PixelSceneScreen::kSquareBox;
+  int squareUnits = 0;
+  int mixedUnits = 0;
+  for (int y = around.y - around.h / 2; y < around.y + around.h * 3 / 2; ++y) {
+    for (int x = around.x - around.w / 2; x < around.x + around.w * 3 / 2; ++x) {
+      const uint32_t corner = RgbAt(screen, x * perUnit, y * perUnit);
+      bool uniform = true;
+      for (int dy = 0; dy < perUnit; ++dy) {
+        for (int dx = 0; dx < perUnit; ++dx)
+          uniform = uniform && RgbAt(screen, x * perUnit + dx, y * perUnit + dy) == corner;
+      }
+      if (!uniform) ++mixedUnits;
+      if (corner == RgbOf(PixelSceneScreen::kSquare)) ++squareUnits;
+    }
+  }
+  EXPECT_EQ(mixedUnits, 0);
+  EXPECT_GT(squareUnits, around.w * around.h / 2);
+
+  int sparkPixels = 0;
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      if (RgbAt(screen, x, y) == RgbOf(PixelSceneScreen::kSpark)) ++sparkPixels;
+    }
+  }
+  EXPECT_GT(sparkPixels, 0);
 }
 
 }  // namespace

@@ -160,6 +160,15 @@ void LayoutView::DrawAll(Graphics& g, std::vector<Widget>& widgets, const Parent
   }
 }
 
+void LayoutView::DrawAhead(Graphics& g, std::vector<Widget>& widgets, const Parent& parent) {
+  const int drawn = drawCount_;
+  CountFrame(drawCount_);
+  const bool wasHalted = std::exchange(isHalted_, false);
+  DrawAll(g, widgets, parent);
+  isHalted_ = wasHalted;
+  drawCount_ = drawn;
+}
+
 void LayoutView::DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent) {
   Drawing d{g,
             *this,
