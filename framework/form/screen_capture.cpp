@@ -38,7 +38,8 @@ void ExtendWithBlack(platform::Picture& picture, int height) {
 
 Bytes ScaledPng(const platform::Picture& picture, const Rect& source, int width, int height) {
   const auto image = std::make_shared<Image>(
-      std::make_shared<Texture>(picture, Image::Format::ARGB32, Image::Filter::Trilinear));
+      std::make_shared<Texture>(std::make_shared<const platform::Picture>(picture),
+                                Image::Format::ARGB32, Image::Filter::Trilinear));
   ScopeExit dispose([&] { image->Dispose(); });
   image->Resize(width, height, source.X, source.Y, source.Width, source.Height);
   return Deref(image->GetImage()).EncodeToPNG();

@@ -251,7 +251,7 @@ void Image::MakeResident() {
     ReadOptionsOnce();
     if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = recent->alphaType;
     SetTexture(
-        WithRetries([&] { return TextureOf(*recent->picture, source_.format, source_.filter); }));
+        WithRetries([&] { return TextureOf(recent->picture, source_.format, source_.filter); }));
   } else {
     const std::optional<Bytes> picture = source_.ReadPicture();
     if (!picture) {
@@ -291,7 +291,7 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
   const RecentPictures::PicturePtr picture = DecodeWithRetries(file);
   if (!picture) return DecodeWithRetries(file, source_.format, source_.filter);
   Recent().Keep(Origin(), {picture, GetAlphaType(file)});
-  return WithRetries([&] { return TextureOf(*picture, source_.format, source_.filter); });
+  return WithRetries([&] { return TextureOf(picture, source_.format, source_.filter); });
 }
 
 void Image::CheckUse() {

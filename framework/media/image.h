@@ -213,7 +213,9 @@ class Image : public std::enable_shared_from_this<Image> {
   static AreaSize GetAreaSize(const Bytes& data);
   // Undecodable data gives one clear pixel.
   static TexturePtr DecodeByteArray(const Bytes& data, Format format, Filter filter);
-  static TexturePtr TextureOf(const platform::Picture& picture, Format format, Filter filter);
+  // The texture shares the picture's pixels until they change.
+  static TexturePtr TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
+                              Filter filter);
   static std::optional<PaletteInfo> GetPaletteInfo(const Bytes& gif);
   // Writes RGB triplets over the colour table of a GIF.
   static void OverwritePaletteData(Bytes& image, const Bytes& palette);

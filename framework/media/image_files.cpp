@@ -91,17 +91,19 @@ Image::AreaSize Image::GetAreaSize(const Bytes& data) {
 }
 
 TexturePtr Image::DecodeByteArray(const Bytes& data, Format format, Filter filter) {
-  if (const auto picture = platform::DecodePicture(data))
-    return TextureOf(*picture, format, filter);
+  if (auto picture = platform::DecodePicture(data))
+    return TextureOf(std::make_shared<const platform::Picture>(std::move(*picture)), format,
+                     filter);
   Log::Info("Image: the picture cannot be decoded");
   return std::make_shared<Texture>(1, 1, format == Format::Default ? DEFAULT_FORMAT : format,
                                    filter == Filter::Default ? DEFAULT_FILTER : filter);
 }
 
-TexturePtr Image::TextureOf(const platform::Picture& picture, Format format, Filter filter) {
+TexturePtr Image::TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
+                            Filter filter) {
   if (format == Format::Default) format = DEFAULT_FORMAT;
   if (filter == Filter::Default) filter = DEFAULT_FILTER;
-  return std::make_shared<Texture>(picture, format, filter);
+  return std::make_shared<Texture>(std::move(picture), format, filter);
 }
 
 std::optional<Image::PaletteInfo> Image::GetPaletteInfo(const Bytes& gif) {

@@ -207,7 +207,7 @@ int Image::GetAlphaType() {
     // Not remembered without a texture: the picture may yet turn out to have clear pixels.
     const Texture* texture = GetTexture2D();
     if (!texture) return ALPHATYPE_OPAQUE;
-    alphaType_ = ScanAlphaType(texture->Rgba());
+    alphaType_ = ScanAlphaType(texture->PixelBytes());
     return alphaType_;
   });
 }

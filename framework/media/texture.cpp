@@ -45,10 +45,10 @@ Texture::Texture(int width, int height, Image::Format format, Image::Filter filt
   Apply();
 }
 
-Texture::Texture(const platform::Picture& picture, Image::Format format, Image::Filter filter)
-    : gpu_(CreateGpuTexture(picture.width, picture.height)),
+Texture::Texture(PicturePtr picture, Image::Format format, Image::Filter filter)
+    : gpu_(CreateGpuTexture(picture->width, picture->height)),
       format_(format),
-      rgba_(FlippedRows(picture.rgba, picture.width)) {
+      shared_(std::move(picture)) {
   SetFilter(filter);
   if (!Image::IsAlphaFormat(format_)) MakeOpaque();
   Apply();
@@ -58,7 +58,14 @@ Texture::Texture(platform::TexturePtr renderTarget, Image::Format format)
     : gpu_(std::move(renderTarget)), format_(format) {}
 
 void Texture::MakeOpaque() {
-  for (size_t i = kAlphaByte; i < rgba_.size(); i += kBytesPerPixel) rgba_[i] = kOpaque;
+  std::vector<uint8_t>& rgba = OwnPixels();
+  for (size_t i = kAlphaByte; i < rgba.size(); i += kBytesPerPixel) rgba[i] = kOpaque;
+}
+
+std::vector<uint8_t>& Texture::OwnPixels() {
+  if (shared_) rgba_ = FlippedRows(shared_->rgba, Width());
+  shared_.reset();
+  return rgba_;
 }
 
 Image::Filter Texture::GetFilter() const {
@@ -79,9 +86,14 @@ size_t Texture::OffsetOf(int x, int y) const {
   return (static_cast<size_t>(y) * Width() + x) * kBytesPerPixel;
 }
 
+// A shared picture's rows run from the top.
+const uint8_t* Texture::PixelAt(int x, int y) const {
+  if (shared_) return &shared_->rgba.at(OffsetOf(x, Height() - 1 - y));
+  return &rgba_.at(OffsetOf(x, y));
+}
+
 Color Texture::GetPixel(int x, int y) const {
-  const uint8_t* pixel =
-      &rgba_.at(OffsetOf(Wrap(x, Width(), gpu_->Wrap()), Wrap(y, Height(), gpu_->Wrap())));
+  const uint8_t* pixel = PixelAt(Wrap(x, Width(), gpu_->Wrap()), Wrap(y, Height(), gpu_->Wrap()));
   return Graphics::ArgbToColor(Graphics::GetColorOfRGB(pixel[0], pixel[1], pixel[2], pixel[3]));
 }
 
@@ -100,7 +112,7 @@ Color Texture::SampleBilinear(float u, float v) const {
 void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   const Graphics::ARGB bytes = Graphics::GetColorElements(Graphics::ColorToArgb(color));
-  uint8_t* pixel = &rgba_.at(OffsetOf(x, y));
+  uint8_t* pixel = &OwnPixels().at(OffsetOf(x, y));
   pixel[0] = bytes.R;
   pixel[1] = bytes.G;
   pixel[2] = bytes.B;
@@ -143,9 +155,10 @@ void Texture::Fill(const platform::PixelRect& area, const Color& color) {
 
   SetPixel(left, bottom, color);
   std::array<uint8_t, kBytesPerPixel> bytes;
-  std::copy_n(&rgba_[OffsetOf(left, bottom)], kBytesPerPixel, bytes.data());
+  std::vector<uint8_t>& rgba = OwnPixels();
+  std::copy_n(&rgba[OffsetOf(left, bottom)], kBytesPerPixel, bytes.data());
   for (int y = bottom; y < top; ++y) {
-    uint8_t* pixel = &rgba_[OffsetOf(left, y)];
+    uint8_t* pixel = &rgba[OffsetOf(left, y)];
     for (int x = left; x < right; ++x) pixel = std::copy_n(bytes.data(), kBytesPerPixel, pixel);
   }
 }
@@ -156,9 +169,26 @@ void Texture::Reallocate(int width, int height) {
   *this = std::move(resized);
 }
 
-void Texture::Apply() { gpu_->Upload(rgba_); }
+void Texture::Apply() {
+  if (shared_) {
+    UploadShared();
+  } else {
+    gpu_->Upload(rgba_);
+  }
+}
+
+// A row at a time, each to its place counted from the bottom, so that no flipped copy is made.
+void Texture::UploadShared() {
+  const size_t rowBytes = OffsetOf(0, 1);
+  const std::span<const uint8_t> rows = shared_->rgba;
+  for (int top = 0; top < Height(); ++top) {
+    const platform::PixelRect row = {0, Height() - 1 - top, Width(), 1};
+    gpu_->Upload(row, rows.subspan(top * rowBytes, rowBytes));
+  }
+}
 
 Bytes Texture::EncodeToPNG() const {
+  if (shared_) return Bytes(platform::EncodePng(*shared_));
   return Bytes(platform::EncodePng({Width(), Height(), FlippedRows(rgba_, Width())}));
 }
 

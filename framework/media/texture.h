@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,11 +13,16 @@ namespace fw {
 
 // A GPU texture together with a copy of its pixels, which the GPU cannot give back. Rows count from
 // the BOTTOM. Formats without alpha keep every pixel opaque. UI thread only.
+//
+// A texture made from a decoded picture reads that picture's pixels, which the recent pictures
+// may share, and makes a copy of its own only when its pixels are first changed.
 class Texture {
  public:
+  using PicturePtr = std::shared_ptr<const platform::Picture>;
+
   // Transparent black, or black in a format without alpha.
   Texture(int width, int height, Image::Format format, Image::Filter filter);
-  Texture(const platform::Picture& picture, Image::Format format, Image::Filter filter);
+  Texture(PicturePtr picture, Image::Format format, Image::Filter filter);
   // Wraps a render target, which has no copy of its pixels.
   explicit Texture(platform::TexturePtr renderTarget, Image::Format format = Image::Format::ARGB32);
 
@@ -40,7 +46,10 @@ class Texture {
   void SetPixels(const platform::PixelRect& area, std::span<const Color> pixels);
   void Fill(const platform::PixelRect& area, const Color& color);
   platform::PixelRect Bounds() const { return {0, 0, Width(), Height()}; }
-  std::span<const uint8_t> Rgba() const { return rgba_; }
+  // Rows from the bottom. A texture that shares a picture makes its own copy here.
+  std::span<const uint8_t> Rgba() { return OwnPixels(); }
+  // Each pixel's bytes, in an order of rows that is not promised.
+  std::span<const uint8_t> PixelBytes() const { return shared_ ? shared_->rgba : rgba_; }
   // Changes the size, losing the pixels.
   void Reallocate(int width, int height);
 
@@ -52,10 +61,14 @@ class Texture {
   void MakeOpaque();
   void CheckArea(const platform::PixelRect& area) const;
   size_t OffsetOf(int x, int y) const;
+  const uint8_t* PixelAt(int x, int y) const;
+  std::vector<uint8_t>& OwnPixels();
+  void UploadShared();
 
   platform::TexturePtr gpu_;
   Image::Format format_;
-  std::vector<uint8_t> rgba_;
+  PicturePtr shared_;          // rows from the top; null once the texture has its own copy
+  std::vector<uint8_t> rgba_;  // the texture's own copy, rows from the bottom
 };
 
 }  // namespace fw

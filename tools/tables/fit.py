@@ -70,7 +70,7 @@ _BOXES = {
     ("customers", "name"): Box(60, 12),
     ("expansions", "name"): Box(70, 9),
     ("manual", "say"): Box(185, 11, lines=7),
-    ("menus", "name"): Box(55, 11),
+    ("menus", "name"): Box(60, 11),
     ("models", "explain"): Box(180, 12),
     ("models", "name"): Box(60, 10),
     ("news", "subject"): Box(118, 12),

@@ -22,6 +22,10 @@ constexpr int kLockedAlpha = 64;
 constexpr int kOpaque = 255;
 // A button's touch region reaches up over its icon.
 constexpr Margin kOverIcon = {0, 0, 40, 0};
+// The title spans the plate's face inside its rounded ends, so that a word as long as
+// "Customers" keeps the font's own size.
+constexpr int kTitleWidth = 60;
+constexpr int kTitleFont = 11;
 
 Widget NewMark() {
   return Picture(Center(-25, -23, 20, 11), RESGAME_IMG::NEW)
@@ -68,7 +72,8 @@ Widget IconMenu::Cell(const Grid& grid, int index) {
   const auto plateFrame = [this, key] { return IsHeld(key) ? 1 : 0; };
   Widget plate = Animation(TopLeft(1, 41, 70, 20), RESGAME_SEB::BUTTON_MENU, {.frame = plateFrame});
   plate.Alpha(alpha).Mode(paint);
-  plate.Add(TextBox(Center(0, -2, 55, 11), entry.title, {.font = 11}).Alpha(alpha));
+  plate.Add(TextBox(Center(0, -2, kTitleWidth, kTitleFont), entry.title, {.font = kTitleFont})
+                .Alpha(alpha));
   if (entry.unlocked) plate.Button(key, {.kind = Key::STATE::KEYENTER, .margin = kOverIcon});
   Widget icon = Animation(Center(0, -7, 36, 36), RESGAME_SEB::MENU_ICON, {.image = entry.image});
 

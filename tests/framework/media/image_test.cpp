@@ -137,6 +137,27 @@ TEST_F(ImageTest, AnExpiredImageComesBackFromItsRecentPictureUntilMemoryRunsShor
   EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kBlue}));
 }
 
+// Two images of one file share its decoded picture until one of them is drawn on.
+TEST_F(ImageTest, ChangingOneImageOfAFileLeavesTheOthersPictureAlone) {
+  const test::TempAssets assets;
+  const Bytes file = PngFile(2, {kRed, kGreen, kBlue, kHaze});
+  assets.Add("sign.png", std::string(file.begin(), file.end()));
+  const auto open = [] {
+    auto image =
+        std::make_shared<Image>(String("sign.png"), Image::Format::Default, Image::Filter::Default);
+    image->Use();
+    return image;
+  };
+  const ImagePtr painted = open();
+  const ImagePtr untouched = open();
+
+  painted->SetRGBPixels(0, 1, 1, 1, {7});
+  painted->Clear(1, 0, 1, 1, 0);
+  EXPECT_EQ(PixelsOf(*painted), (std::vector<uint32_t>{kRed, 0, 0xFF000007, kHaze}));
+  EXPECT_EQ(PixelsOf(*untouched), (std::vector<uint32_t>{kRed, kGreen, kBlue, kHaze}));
+  EXPECT_EQ(PixelsOf(*open()), (std::vector<uint32_t>{kRed, kGreen, kBlue, kHaze}));
+}
+
 // A picture of the same name in another language's folder is another picture.
 TEST_F(ImageTest, APictureDecodedInOneLanguageIsNotShownInTheNext) {
   const test::TempAssets assets;
