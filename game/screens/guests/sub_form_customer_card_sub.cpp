@@ -184,20 +184,12 @@ String SubFormCustomerCardSub::GetHobbyText(const CustomerData& customer) {
   return LT("好み…<0>、<1>、<2>", liking(0) + "\t" + liking(1) + "\t" + liking(2));
 }
 
-// Each language joins a list of names its own way: Japanese with the ideographic comma, English
-// with a comma and a space.
-String SubFormCustomerCardSub::ListSeparator() {
-  constexpr const char* kJapaneseSeparator = "、";
-  constexpr const char* kEnglishSeparator = ", ";
-  return Jp() ? kJapaneseSeparator : kEnglishSeparator;
-}
-
 String SubFormCustomerCardSub::GetRegularKindTenant(const CustomerData& customer) {
   String names = "";
   bool followsName = false;
   for (const int modelId : customer.toRegular_kind) {
     const ChipModelData* shop = Data::chipModelData().Find(modelId);
-    if (shop && followsName) names += ListSeparator();
+    if (shop && followsName) names += Jp() ? "、" : ",";
     if (shop) names += LT(shop->name_);
     followsName = shop != nullptr;
   }

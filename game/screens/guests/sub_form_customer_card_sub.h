@@ -21,8 +21,6 @@ class SubFormCustomerCardSub : public SubFormEx {
   static String GetRegularKindTenant(const CustomerData& customer);
 
  private:
-  static String ListSeparator();
-
   // As it starts, it is the card of someone who has yet to visit.
   struct Card {
     void Reveal(const CustomerData& customer);

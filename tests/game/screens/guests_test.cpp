@@ -246,8 +246,7 @@ TEST_F(CustomerScreensTest, TheCardPagesBothWaysAndHidesStrangers) {
   EXPECT_TRUE(game_.IsOnTop("SelectForm"));
 }
 
-// English joins the names with a comma and a space. An unused entry between two shops leaves them
-// without a separator, as on the real cards.
+// An unused entry between two shops leaves them without a separator, as on the real cards.
 TEST_F(CustomerScreensTest, TheMotiveSeparatesOnlyShopsThatFollowEachOther) {
   constexpr int kBus = ChipModelData::ID_BUILDING_BUS_TERMINAL;
   constexpr int kHeliport = ChipModelData::ID_BUILDING_HELIPORT;
@@ -256,9 +255,9 @@ TEST_F(CustomerScreensTest, TheMotiveSeparatesOnlyShopsThatFollowEachOther) {
     Array<int> models;
     const char* motive;
   } kCases[] = {
-      {{kBus, kHeliport}, "Bus Stop, Heliport"},
+      {{kBus, kHeliport}, "Bus Stop,Heliport"},
       {{kBus, kUnused, kHeliport}, "Bus StopHeliport"},
-      {{kUnused, kBus, kHeliport, kUnused}, "Bus Stop, Heliport"},
+      {{kUnused, kBus, kHeliport, kUnused}, "Bus Stop,Heliport"},
       {{kUnused}, ""},
   };
   CustomerData& customer = *Store().GetFoundCustomers()[0];
