@@ -964,5 +964,21 @@ TEST(PixelSceneTest, LiesOnTheGridOfUnitsAndItsParticlesLive) {
   EXPECT_GT(sparkPixels, 0);
 }
 
+// A closed screen that something still holds draws nothing more of its scene, not even ahead of
+// the screens that follow it.
+TEST(PixelSceneTest, ClosedScreenComposesNoMore) {
+  play::GameDriver game({.render = true});
+  game.WaitForTopScreen("TitleForm");
+  const auto screen = std::make_shared<PixelSceneScreen>();
+  FormManager::GetInstance().Push(screen);
+  game.Run(30);
+  screen->Pop();
+  game.Run(2);
+  int drawnAfterClosing = 0;
+  screen->onWidgetDrawn_ = [&](const auto&) { ++drawnAfterClosing; };
+  game.Run(10);
+  EXPECT_EQ(drawnAfterClosing, 0);
+}
+
 }  // namespace
 }  // namespace game

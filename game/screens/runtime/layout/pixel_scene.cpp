@@ -9,6 +9,8 @@
 namespace game::ui {
 namespace {
 
+constexpr int kNotDrawn = -1;  // no draw of the screen waits to be composed
+
 // The target holds what its children drew the last time it was composed. It is composed ahead of
 // the screen's draw, from where the scene stood at the screen's last draw, and only while the
 // screen goes on drawing it; its children count as drawn in the screen's draw that follows.
@@ -60,6 +62,9 @@ class PixelSceneLook : public LookOf<PixelSceneLook> {
     // A picture that no draw took is stale by the next one.
     composed_ = false;
     if (!node_ || view_->DrawCount() != drawnAt_) return false;
+    // Each draw lets the scene be composed once: a screen that has closed, or stopped drawing
+    // it, leaves no scene that goes on being drawn ahead of the screens above.
+    drawnAt_ = kNotDrawn;
     target.ShowOnly(placed_.box.w, placed_.box.h);
     target.Clear(0, 0, 0, kOpaque);
     view_->DrawAhead(g, node_->children, placed_);
@@ -82,7 +87,7 @@ class PixelSceneLook : public LookOf<PixelSceneLook> {
   Parent placed_;  // the children's parent in the target, as of the last draw
   Area composedArea_;
   bool composed_ = false;
-  int drawnAt_ = -1;
+  int drawnAt_ = kNotDrawn;
 };
 
 }  // namespace
