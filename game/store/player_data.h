@@ -215,7 +215,8 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   // measure among the symbols that the ranking step allows. Hearts are measured only for
   // entertainment. Throws when a reel has nothing to draw.
   void DrawNextRankingCondition();
-  // The half-year's result, as its window opens: the place that the store's sales have earned.
+  // The half-year's result, as its window opens: the store takes the place that its sales have
+  // earned. The window's life keeps the time of the result's rules, as the report's pages do.
   void OpenSaleRanking();
   // The place has been shown: it counts towards the goal of the special ranking.
   void CountRankingPlace() const;

@@ -165,7 +165,6 @@ void Simulation::CheckRankingReport() {
     Tell::Window(Kind::NEXT_RANKING);
   } else {
     ScriptEvent::ExecEvent(EventData::EVENT_SALE_RANKING, store.GetCurrentConditionTotalText());
-    store.OpenSaleRanking();
     Tell::Window(Kind::SALE_RANKING);
   }
 }

@@ -73,6 +73,7 @@ SubFormSaleRankingSub::SubFormSaleRankingSub()
 }
 
 void SubFormSaleRankingSub::InitRankingList() {
+  Store().OpenSaleRanking();
   const int place = Store().now_departRank;
   std::vector<String> names = createOpponentList();
   playerIndex = RowOfPlace(place, RankingStep().competitor_num_);

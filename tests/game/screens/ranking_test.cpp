@@ -31,7 +31,6 @@ class RankingTest : public testing::Test {
                                           RankingSlotData::ID_MONEY};
     int& sales = store.tenantData_v[0]->report_month_plus[PlayerData::THIS_YEAR][0];
     for (sales = 0; store.GetDepartRanking() > place;) ++sales;
-    store.OpenSaleRanking();  // as the store does when the result falls due
   }
 
   void GoToJunesReport() {
