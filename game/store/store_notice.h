@@ -16,6 +16,7 @@ struct StoreNotice {
   enum class Kind {
     // Windows, opened directly above the main screen in the order of their notices.
     TALK,               // `id` is the talk, `text` its arguments
+    WAIT,               // a pause of `id` frames in an event's run of windows
     RANK_UP,            // `id` is the rank-up window's `RankUpMode`
     SP_FLOOR_MERCHANT,  // the merchant of special floors calls
     ANNUAL_REPORT,
@@ -32,7 +33,11 @@ struct StoreNotice {
     TENANT_GAINED,              // `id` is the model, `amount` how many
     REWARD,                     // `id` is the kind of reward, `amount` its value or model
     SHOP_LEVEL_UP,              // `shop` is the origin cell of the shop
-    VIP_CHALLENGE,              // `id` is the VIP
+    // A special floor is completed for the first time: `id` is the combination, `shop` the cell
+    // whose building completed it. The screen leaves its move mode, flies the camera to the shop
+    // and opens the floor's window once the camera has arrived.
+    SP_FLOOR_COMPLETED,
+    VIP_CHALLENGE,  // `id` is the VIP
     VIP_HOSPITALITY,
     VIP_SUCCESS,
     BEFORE_NEWS,
