@@ -12,6 +12,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return Talk(notice.id, notice.text);
     case Kind::WAIT:
       return Wait(notice.id);
+    case Kind::CUSTOMER_TALK:
+      return TalkBy(TalkData::TYPE_CUSTOMER, notice.from, notice.id, notice.text);
     case Kind::RANK_UP:
       return RankUp(static_cast<RankUpMode>(notice.id));
     case Kind::SP_FLOOR_MERCHANT:
@@ -40,6 +42,10 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return EventMessageWithAmount(notice.id, notice.amount);
     case Kind::TENANT_GAINED:
       return TenantGained(notice.id, notice.amount);
+    case Kind::TENANT_INTRODUCED:
+      return TenantIntroduced(notice.id, notice.text);
+    case Kind::REGULAR_UP:
+      return RegularUp(notice.id);
     case Kind::REWARD:
       return Reward(notice.id, notice.amount);
     case Kind::SHOP_LEVEL_UP:
