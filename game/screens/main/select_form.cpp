@@ -172,6 +172,7 @@ bool SelectForm::Update() {
     App().UpdateImageAnimations();
     Step(i == 0);
   }
+  statusBarTop_->Update();
 
   const bool weekToSave = Simulation::GetInstance().TakeAutomaticSave();
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
