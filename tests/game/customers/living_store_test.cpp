@@ -84,7 +84,7 @@ TEST_F(LivingStore, ADiverIsDrawnOnlyByThePool) {
   EXPECT_EQ(bodiesShown, 0);
 }
 
-// With nothing drawn, the shop's own tick swings a booth's doors, a step a tick, for the save to keep.
+// With nothing drawn, the shop's own tick swings a booth's doors, a step a tick.
 TEST_F(LivingStore, ABoothsDoorsOpenAndShutInTheShopsTick) {
   constexpr int kOpen = TenantData::MAXTIME_OPEN_CLOSE_DOOR;
   ChipModelData& model = Data::chipModelData()[ChipModelData::ID_BUILDING_BATTING];
