@@ -104,6 +104,12 @@ class StoreCommands {
 
   // One level up for the shop, for D-points.
   static CommandResult LevelUpShop(TenantData& shop);
+  // The bonus level that the shop's business has earned is collected as its details open: true
+  // when one was waiting. Its reward is paid by `PayBonusReward` once the window has shown it.
+  static bool CollectBonusLevel(TenantData& shop);
+  // Pays the reward of the shop's current bonus level. The store's first sale ticket also unlocks
+  // the event menu, and a talk explains it.
+  static void PayBonusReward(const TenantData& shop);
   // An attempt by the floor's manager at one of the shop's new services, for its hearts. The draw
   // decides how far the development gets; a slot that reaches the end is released, switched on
   // and pays its reward. The shop's floor must have a manager.

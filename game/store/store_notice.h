@@ -16,6 +16,7 @@ struct StoreNotice {
   enum class Kind {
     // Windows, opened directly above the main screen in the order of their notices.
     TALK,               // `id` is the talk, `text` its arguments
+    CUSTOMER_TALK,      // `id` is the talk, `from` the customer who says it, `text` its arguments
     RANK_UP,            // `id` is the rank-up window's `RankUpMode`
     SP_FLOOR_MERCHANT,  // the merchant of special floors calls
     ANNUAL_REPORT,
@@ -30,6 +31,8 @@ struct StoreNotice {
     EVENT_MESSAGE,              // `id` is the message, `text` its arguments
     EVENT_MESSAGE_WITH_AMOUNT,  // `id` is the message, `amount` what it pays or takes
     TENANT_GAINED,              // `id` is the model, `amount` how many
+    TENANT_INTRODUCED,          // `id` is the model, `text` the customer who introduced it
+    REGULAR_UP,                 // `id` is the customer whose standing has risen
     REWARD,                     // `id` is the kind of reward, `amount` its value or model
     SHOP_LEVEL_UP,              // `shop` is the origin cell of the shop
     VIP_CHALLENGE,              // `id` is the VIP

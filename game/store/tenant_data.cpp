@@ -265,6 +265,8 @@ void TenantData::Tenant_lvUp() {
 
 int TenantData::GetRequireDPoint() const { return Model().dPoint_ * (tenant_lv + 1); }
 
+int TenantData::BonusReward() const { return bonus_lv * Model().rewardValue_; }
+
 void TenantData::UpPoint_slotReleaseByHobby(const CustomerData& customer) {
   for (int i = 0; i < customer.hobby_.Length(); ++i) {
     if (customer.hobby_[i] != Model().kind_) continue;

@@ -165,6 +165,8 @@ class TenantData {
   void ChBonus_LvUp(int conditionType, int progress);
   void Tenant_lvUp();
   int GetRequireDPoint() const;
+  // What the current bonus level pays: hearts, D-points or popularity points.
+  int BonusReward() const;
   void UpPoint_slotReleaseByHobby(const CustomerData& customer);
   void UpPoint_slotRelease(int points);
   bool ChSlotRelease() const;

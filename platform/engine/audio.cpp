@@ -4,42 +4,35 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <future>
+#include <array>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/files.h"
+#include "platform/engine/ogg_stream.h"
 
 namespace platform {
 
-using Samples = std::vector<uint8_t>;
-
 class AudioClip {
  public:
-  // Waits until the clip is decoded. In the device's format; none when loaded without a device, or
-  // when the file cannot be decoded.
-  const Samples& DecodedSamples() const { return samples.get(); }
-
   int64_t millis = 0;
-  std::shared_future<Samples> samples;
+  OggStream::File file;  // none when loaded without a device
 };
 
 struct Voice::State {
   AudioClipPtr clip;
-  const Samples* samples = nullptr;  // the clip's, once it plays audibly
+  std::unique_ptr<OggStream> stream;  // the clip's samples as they play, when audible
   float volume = 1;
   bool loop = false;
   bool playing = false;
   bool audible = false;     // the mixer plays it; otherwise the clock does
-  size_t position = 0;      // bytes, when audible
+  bool heardPass = false;   // the current pass through the clip has given samples
   int64_t startMillis = 0;  // of the current pass, when silent
 };
 
@@ -48,71 +41,13 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
-
-Samples DecodeSamples(std::span<const uint8_t> file) {
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
-      Mix_LoadWAV_RW(stream, /*freesrc=*/1), Mix_FreeChunk);
-  if (!chunk) return {};
-  return {chunk->abuf, chunk->abuf + chunk->alen};
-}
-
-// Decodes clips one after another on a thread of its own, in the order in which they were loaded.
-// Loading the game's sounds then holds the UI thread only to read their files, and a voice that
-// starts waits for its own clip alone: the title's first tune, loaded first, is soon ready.
-class Decoder {
- public:
-  std::shared_future<Samples> Add(std::vector<uint8_t> file) {
-    const std::lock_guard lock(mutex_);
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-    Job& job = jobs_.emplace_back(Job{std::move(file), {}});
-    std::shared_future<Samples> samples = job.samples.get_future().share();
-    added_.notify_one();
-    return samples;
-  }
-
-  // Leaves the waiting clips without samples, and waits for the one being decoded.
-  void Cancel() {
-    std::unique_lock lock(mutex_);
-    for (Job& job : std::exchange(jobs_, {})) job.samples.set_value({});
-    idle_.wait(lock, [this] { return !decoding_; });
-  }
-
- private:
-  struct Job {
-    std::vector<uint8_t> file;
-    std::promise<Samples> samples;
-  };
-
-  [[noreturn]] void Run() {
-    while (true) {
-      std::unique_lock lock(mutex_);
-      added_.wait(lock, [this] { return !jobs_.empty(); });
-      Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      decoding_ = true;
-      lock.unlock();
-      job.samples.set_value(DecodeSamples(job.file));
-      lock.lock();
-      decoding_ = false;
-      idle_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable added_;
-  std::condition_variable idle_;
-  std::deque<Job> jobs_;
-  bool decoding_ = false;
-  std::thread thread_;
-};
+constexpr size_t kMixPieceBytes = 4096;
 
 // SDL's own channels cannot change their looping while they play, so the voices are mixed here.
 struct Mixer {
   std::mutex mutex;  // guards the list and every state in it against the audio thread
   std::vector<Voice::State*> voices;
   bool open = false;
-  Decoder decoder;
 };
 
 // Never destroyed: voices of other statics may outlive it.
@@ -125,16 +60,26 @@ std::unique_lock<std::mutex> LockMixer() { return std::unique_lock(TheMixer().mu
 
 int64_t NowMonotonicMillis() { return MonotonicNanos() / 1'000'000; }
 
+// A clip with no samples at all ends after its first pass, even when it loops.
+void EndPass(Voice::State& voice) {
+  voice.playing = voice.loop && voice.heardPass && voice.stream->Rewind();
+  voice.heardPass = false;
+}
+
 void MixVoice(Voice::State& voice, std::span<uint8_t> output) {
   const int volume = static_cast<int>(voice.volume * SDL_MIX_MAXVOLUME + 0.5f);
+  std::array<uint8_t, kMixPieceBytes> samples{};
   while (voice.playing && !output.empty()) {
-    const Samples& samples = *voice.samples;
-    const size_t count = std::min(output.size(), samples.size() - voice.position);
-    SDL_MixAudioFormat(output.data(), samples.data() + voice.position, AUDIO_S16SYS,
-                       static_cast<Uint32>(count), volume);
+    const size_t wanted = std::min(output.size(), samples.size());
+    const size_t count = voice.stream->Read(std::span(samples).first(wanted));
+    if (count == 0) {
+      EndPass(voice);
+      continue;
+    }
+    SDL_MixAudioFormat(output.data(), samples.data(), AUDIO_S16SYS, static_cast<Uint32>(count),
+                       volume);
     output = output.subspan(count);
-    voice.position = (voice.position + count) % samples.size();
-    if (voice.position == 0) voice.playing = voice.loop;
+    voice.heardPass = true;
   }
 }
 
@@ -155,8 +100,9 @@ void CatchUpWithClock(Voice::State& voice) {
 }
 
 void SeekToStart(Voice::State& voice) {
-  voice.position = 0;
   voice.startMillis = NowMonotonicMillis();
+  voice.heardPass = false;
+  if (voice.audible && !voice.stream->Rewind()) voice.playing = false;
 }
 
 uint64_t LittleEndian(std::string_view bytes) {
@@ -209,13 +155,15 @@ bool OpenAudioDevice() {
 
 void CloseAudioDevice() {
   if (!std::exchange(TheMixer().open, false)) return;
-  TheMixer().decoder.Cancel();
   Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   const auto lock = LockMixer();
-  for (Voice::State* voice : TheMixer().voices) voice->audible = false;
+  for (Voice::State* voice : TheMixer().voices) {
+    voice->audible = false;
+    voice->stream.reset();
+  }
 }
 
 AudioClipPtr LoadAudioClip(const std::string& name) {
@@ -224,13 +172,7 @@ AudioClipPtr LoadAudioClip(const std::string& name) {
   if (!millis) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->millis = *millis;
-  if (TheMixer().open) {
-    clip->samples = TheMixer().decoder.Add(std::move(*file));
-  } else {
-    std::promise<Samples> none;
-    none.set_value({});
-    clip->samples = none.get_future().share();
-  }
+  if (TheMixer().open) clip->file = std::make_shared<const std::vector<uint8_t>>(std::move(*file));
   return clip;
 }
 
@@ -250,27 +192,30 @@ void Voice::SetClip(AudioClipPtr clip) {
   const auto lock = LockMixer();
   state_->playing = false;
   state_->audible = false;
-  state_->samples = nullptr;
+  state_->stream.reset();
   state_->clip = std::move(clip);
 }
 
-// Waits for the clip's samples before it takes the mixer, whose thread must never wait for them.
+// Opens the clip's decoder before it takes the mixer, whose thread must not wait for that.
 // Only this thread changes the clip.
 void Voice::Play() {
   if (!state_->clip) return;
-  const Samples& samples = state_->clip->DecodedSamples();
+  std::unique_ptr<OggStream> stream = OggStream::Open(state_->clip->file, kSampleRate, kChannels);
   const auto lock = LockMixer();
-  const bool audible = TheMixer().open && !samples.empty();
+  const bool audible = TheMixer().open && stream;
   if (TheMixer().open && !audible) return;  // a file that could not be decoded plays nothing
   state_->playing = true;
   state_->audible = audible;
-  state_->samples = &samples;
-  SeekToStart(*state_);
+  state_->heardPass = false;
+  state_->stream = std::move(stream);
+  state_->startMillis = NowMonotonicMillis();
 }
 
 void Voice::Stop() {
   const auto lock = LockMixer();
   state_->playing = false;
+  state_->audible = false;
+  state_->stream.reset();
 }
 
 void Voice::Rewind() {

@@ -353,7 +353,7 @@ void AutoSavePack(benchmark::State& state) {
 
 // From the process's start to the title at rest, drawn by the software renderer. The time that the
 // player sees counts each frame as at least a frame's time. A player has a sound card, so the
-// sounds are decoded as for a player, into a device that plays to nowhere.
+// sounds play as for a player, into a device that plays to nowhere.
 void StartToTitle(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   for (auto _ : state) {

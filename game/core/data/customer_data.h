@@ -46,8 +46,16 @@ class CustomerData : public BaseData {
   void Serialize(OutputStream& stream) override;
   void Deserialize(InputStream& stream) override;
 
+  // What a step up to a standing pays at once.
+  struct PromotionAward {
+    int hearts = 0;
+    int dPoints = 0;
+  };
+  static PromotionAward AwardFor(int regularInfo);
+
   void Depart_out() { num_buyItem = 0; }
-  // Promotes the customer one step, and opens the screens that celebrate and reward it.
+  // Promotes the customer one step, pays its award and its reward, and tells the windows that
+  // celebrate them.
   void Set_regularRoadParam();
   int GetSatisfactoryPoint() const;
   // The interest in the store's tenant kinds, 0 to 5. It may be not a number.

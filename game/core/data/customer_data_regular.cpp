@@ -1,30 +1,47 @@
-// A customer's promotion to regular and to satisfied regular, with its screens and rewards.
+// A customer's promotion to regular and to satisfied regular, with its rewards and the windows
+// that celebrate them.
+
+#include <vector>
 
 #include "framework/base/log.h"
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/player_data.h"
 #include "game/store/script_event.h"
+#include "game/store/store_viewer.h"
 
 namespace game {
 namespace {
 
-using ScreenQueue = Vector<FormPtr>;
+using Kind = StoreNotice::Kind;
+using NoticeQueue = std::vector<StoreNotice>;
 
 constexpr int kTalkVariants = 5;
 
-FormPtr TalkOf(const CustomerData& customer, int talkId, const String& args = String()) {
-  return Screens::TalkBy(TalkData::TYPE_CUSTOMER, customer.id_, talkId, args);
+StoreNotice TalkOf(const CustomerData& customer, int talkId, const String& args = String()) {
+  return {.kind = Kind::CUSTOMER_TALK, .id = talkId, .text = args, .from = customer.id_};
+}
+
+StoreNotice AmountMessage(int messageId, int amount) {
+  return {.kind = Kind::EVENT_MESSAGE_WITH_AMOUNT, .id = messageId, .amount = amount};
 }
 
 String StoreName() { return App().Save().GetString(SAVES::NAME); }
 
+// The step's own award, which its window shows.
+void PayPromotionAward(const CustomerData& customer) {
+  const CustomerData::PromotionAward award = CustomerData::AwardFor(customer.regular_info);
+  App().AddHeart(award.hearts);
+  PlayerData::GetInstance().depart_month_heartGet[CElapsedTime::GetInstance().GetMonth()] +=
+      award.hearts;
+  App().AddDPoint(award.dPoints);
+}
+
 // Some kinds of reward are explained by the first customer who gives one.
-void QueueRewardExplanation(const CustomerData& customer, ScreenQueue& screens) {
+void QueueRewardExplanation(const CustomerData& customer, NoticeQueue& notices) {
   const auto explainOnce = [&](int flag, int talkId, const String& args = String()) {
     if (FirstTime(PlayerData::GetInstance().flg_eventAct2, flag)) {
-      screens.AddElement(TalkOf(customer, talkId, args));
+      notices.push_back(TalkOf(customer, talkId, args));
     }
   };
   switch (customer.regularBonus_id_) {
@@ -40,40 +57,41 @@ void QueueRewardExplanation(const CustomerData& customer, ScreenQueue& screens) 
   }
 }
 
-// People are discovered at once; every other reward is granted by its screen.
-FormPtr GrantReward(const CustomerData& customer) {
+// People are discovered at once; every other reward is granted by its window.
+std::optional<StoreNotice> GrantReward(const CustomerData& customer) {
   PlayerData& store = PlayerData::GetInstance();
   const int subject = customer.regularBonus_id_param_;
   const int amount = customer.regularBonus_param_;
   switch (customer.regularBonus_id_) {
     case CustomerData::REGULAR_BONUS_ID_TENANT:
-      return Screens::TenantIntroduced(subject, customer.baseName_);
+      return StoreNotice{
+          .kind = Kind::TENANT_INTRODUCED, .id = subject, .text = customer.baseName_};
     case CustomerData::REGULAR_BONUS_ID_CUSTOMER:
       store.DiscovertCustomer(Data::customerData()[subject]);
-      return Screens::Welcome(Screens::WELCOME_CUSTOMER, customer.id_, subject);
+      return StoreNotice{.kind = Kind::WELCOME_CUSTOMER, .id = subject, .from = customer.id_};
     case CustomerData::REGULAR_BONUS_ID_CLERK:
       store.DiscoverClerk(Data::clerkData()[subject]);
-      return Screens::Welcome(Screens::WELCOME_CLERK, customer.id_, subject);
+      return StoreNotice{.kind = Kind::WELCOME_CLERK, .id = subject, .from = customer.id_};
     case CustomerData::REGULAR_BONUS_ID_HEART:
-      return Screens::EventMessageWithAmount(EventMsgData::ID_GET_HEART, amount);
+      return AmountMessage(EventMsgData::ID_GET_HEART, amount);
     case CustomerData::REGULAR_BONUS_ID_POPULAR:
-      return Screens::EventMessageWithAmount(EventMsgData::ID_ADD_POPULAR, amount);
+      return AmountMessage(EventMsgData::ID_ADD_POPULAR, amount);
     case CustomerData::REGULAR_BONUS_ID_MONEY:
-      if (amount < 0) return Screens::EventMessageWithAmount(EventMsgData::ID_MINUS_MONEY, -amount);
-      return Screens::EventMessageWithAmount(EventMsgData::ID_PLUS_MONEY, amount);
+      if (amount < 0) return AmountMessage(EventMsgData::ID_MINUS_MONEY, -amount);
+      return AmountMessage(EventMsgData::ID_PLUS_MONEY, amount);
     case CustomerData::REGULAR_BONUS_ID_DPOINT:
-      return Screens::EventMessageWithAmount(EventMsgData::ID_GET_DPOINT, amount);
+      return AmountMessage(EventMsgData::ID_GET_DPOINT, amount);
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 
-void QueueReward(const CustomerData& customer, ScreenQueue& screens) {
+void QueueReward(const CustomerData& customer, NoticeQueue& notices) {
   Log::Info("GET REWARD FROM BECOMING REGULAR");
-  QueueRewardExplanation(customer, screens);
-  if (FormPtr reward = GrantReward(customer)) screens.AddElement(reward);
+  QueueRewardExplanation(customer, notices);
+  if (const std::optional<StoreNotice> reward = GrantReward(customer)) notices.push_back(*reward);
   if (FirstTime(PlayerData::GetInstance().flg_eventAct, PlayerData::EVENT_ACT_INIT_REGULARBONUS)) {
-    screens.AddElement(Screens::Talk(TalkData::TALK_MSG_ID_INIT_REGULARBONUS));
+    notices.push_back({.kind = Kind::TALK, .id = TalkData::TALK_MSG_ID_INIT_REGULARBONUS});
   }
 }
 
@@ -88,17 +106,28 @@ void CelebrateIfEveryoneIs(int status, int flag, int eventId) {
 
 }  // namespace
 
+CustomerData::PromotionAward CustomerData::AwardFor(int regularInfo) {
+  constexpr PromotionAward kToRegular = {.hearts = 30, .dPoints = 50};
+  constexpr PromotionAward kToSatisfied = {.hearts = 50, .dPoints = 100};
+  if (regularInfo == CUSTOMER_ID_REGULAR) return kToRegular;
+  if (regularInfo == CUSTOMER_ID_SATISFIED) return kToSatisfied;
+  return {};
+}
+
+// The windows open above the running screen after every rule of the step, the celebration of
+// everyone's standing included, in the order that they were queued.
 void CustomerData::Set_regularRoadParam() {
   if (regular_info != CUSTOMER_ID_ITIGEN && regular_info != CUSTOMER_ID_REGULAR) return;
   const bool becomesRegular = regular_info == CUSTOMER_ID_ITIGEN;
   const int firstTalk = becomesRegular ? TalkData::TALK_MSG_ID_QUEST_TO_REGULAR
                                        : TalkData::TALK_MSG_ID_QUEST_TO_SATISFY;
 
-  ScreenQueue screens;
-  screens.AddElement(TalkOf(*this, firstTalk + AppData::Random(kTalkVariants)));
+  NoticeQueue notices;
+  notices.push_back(TalkOf(*this, firstTalk + AppData::Random(kTalkVariants)));
   ++regular_info;
-  screens.AddElement(Screens::RegularUp(id_));
-  if (becomesRegular && regularBonus_id_ != REGULAR_BONUS_ID_NONE) QueueReward(*this, screens);
+  PayPromotionAward(*this);
+  notices.push_back({.kind = Kind::REGULAR_UP, .id = id_});
+  if (becomesRegular && regularBonus_id_ != REGULAR_BONUS_ID_NONE) QueueReward(*this, notices);
 
   PlayerData::GetInstance().Cal_departSalePoint(PlayerData::SALEPID_REGULAR);
   CelebrateIfEveryoneIs(CUSTOMER_ID_REGULAR, PlayerData::EVENT_ACT3_ALLREGULAR,
@@ -106,7 +135,7 @@ void CustomerData::Set_regularRoadParam() {
   CelebrateIfEveryoneIs(CUSTOMER_ID_SATISFIED, PlayerData::EVENT_ACT3_ALLSATISFY,
                         EventData::EVENT_ALL_SATISFY);
 
-  for (const FormPtr& screen : screens) AppData::Push(screen);
+  for (const StoreNotice& notice : notices) Tell::WindowOnTop(notice);
 }
 
 }  // namespace game

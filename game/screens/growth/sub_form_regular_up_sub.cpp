@@ -24,6 +24,9 @@ constexpr int kMessageBlue = Rgb(0, 112, 192);
 // Frames of the pictographs.
 constexpr int kHeart = 1;
 constexpr int kDPoint = 2;
+// Frames of the status icon.
+constexpr int kRegularIcon = 0;
+constexpr int kSatisfiedIcon = 1;
 
 Widget FadingCover() {
   return Box(kWhole, {Rgb(32, 32, 32)})
@@ -65,7 +68,7 @@ Layout SubFormRegularUpSub::Describe() {
   customer.With({
       Animation(TopLeft(40, 75), RESCHARA_SEB::CH_JUMP_RIGHT2, {.step = 1, .image = &imgId_})
           .Scale(200),
-      Animation(TopLeft(6, 18, 14, 14), RESCOM_SEB::ICON_STATUS_0, {.frame = &award_.iconFrame})
+      Animation(TopLeft(6, 18, 14, 14), RESCOM_SEB::ICON_STATUS_0, {.frame = &iconFrame_})
           .Scale(200),
   });
   Widget scene = Picture(Top(0, 27, 240, 136), RESEVENT_IMG::BG04);
@@ -74,7 +77,7 @@ Layout SubFormRegularUpSub::Describe() {
       Speech(TopLeft(120, 69), "楽しみ！"),
       FadingCover(),
       BonusTitle(),
-      BonusPanel(&award_.hearts, &award_.dPoints),
+      BonusPanel(&hearts_, &dPoints_),
   });
   Widget message = Box(Bottom(0, -26, 216, 37), {kMessageBlue, Rgb(3, 161, 255), kMessageBlue});
   message.Add(TextBox(Center(0, 0, 200, 32), &explain_, {.color = kWhite, .lineSpace = 4}));
@@ -98,17 +101,11 @@ SubFormRegularUpSub::SubFormRegularUpSub(int id) : charaId_(id) {
   imgId_ = customer.img_;
   explain_ = LT("おめでとうございます！<br><0>さんは<1>になりました。",
                 customer.baseName_ + "\t" + customer.regular_text[customer.regular_info]);
-  award_ = AwardFor(customer.regular_info);
-  App().AddHeart(award_.hearts);
-  Store().depart_month_heartGet[Calendar().GetMonth()] += award_.hearts;
-  App().AddDPoint(award_.dPoints);
-}
-
-auto SubFormRegularUpSub::AwardFor(int regularInfo) -> Award {
-  if (regularInfo == CustomerData::CUSTOMER_ID_REGULAR) return {.hearts = 30, .dPoints = 50};
-  if (regularInfo == CustomerData::CUSTOMER_ID_SATISFIED)
-    return {.hearts = 50, .dPoints = 100, .iconFrame = 1};
-  return {};
+  const CustomerData::PromotionAward award = CustomerData::AwardFor(customer.regular_info);
+  hearts_ = award.hearts;
+  dPoints_ = award.dPoints;
+  const bool satisfied = customer.regular_info == CustomerData::CUSTOMER_ID_SATISFIED;
+  iconFrame_ = satisfied ? kSatisfiedIcon : kRegularIcon;
 }
 
 bool SubFormRegularUpSub::OnTouch(Key::ID key) {

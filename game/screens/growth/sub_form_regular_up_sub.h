@@ -4,21 +4,14 @@
 
 namespace game {
 
-// Celebrates a customer who has just become a regular, or a satisfied one. Making the screen pays
-// the bonus.
+// Celebrates a customer who has just become a regular, or a satisfied one, and shows the award
+// that the store has paid for it.
 class SubFormRegularUpSub : public SubFormEx {
  public:
   explicit SubFormRegularUpSub(int id);
   explicit SubFormRegularUpSub(LayoutOnly) {}
 
  private:
-  struct Award {
-    int hearts = 0;
-    int dPoints = 0;
-    int iconFrame = 0;
-  };
-  static Award AwardFor(int regularInfo);
-
   ui::Layout Describe() override;
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
@@ -26,7 +19,9 @@ class SubFormRegularUpSub : public SubFormEx {
   int charaId_ = 0;
   int imgId_ = 0;
   String explain_ = "0";
-  Award award_;
+  int hearts_ = 0;
+  int dPoints_ = 0;
+  int iconFrame_ = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
   switch (notice.kind) {
     case Kind::TALK:
       return Talk(notice.id, notice.text);
+    case Kind::CUSTOMER_TALK:
+      return TalkBy(TalkData::TYPE_CUSTOMER, notice.from, notice.id, notice.text);
     case Kind::RANK_UP:
       return RankUp(static_cast<RankUpMode>(notice.id));
     case Kind::SP_FLOOR_MERCHANT:
@@ -38,6 +40,10 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return EventMessageWithAmount(notice.id, notice.amount);
     case Kind::TENANT_GAINED:
       return TenantGained(notice.id, notice.amount);
+    case Kind::TENANT_INTRODUCED:
+      return TenantIntroduced(notice.id, notice.text);
+    case Kind::REGULAR_UP:
+      return RegularUp(notice.id);
     case Kind::REWARD:
       return Reward(notice.id, notice.amount);
     case Kind::SHOP_LEVEL_UP:

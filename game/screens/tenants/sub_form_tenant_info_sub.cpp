@@ -37,7 +37,7 @@ SubFormTenantInfoSub::SubFormTenantInfoSub(Tenant& tenant) : tmp_tenant_(&tenant
   if (rewardType_ == ChipModelData::REWARD_TYPE_EVENTBOX) {
     ticketImage_ = Data::saleData()[model.reward_saleId_].img_;
   }
-  showEffect = TenantBonus::RaiseEarnedLevel(Shop());
+  showEffect = StoreCommands::CollectBonusLevel(Shop());
   ReadShop();
 }
 
@@ -57,7 +57,7 @@ void SubFormTenantInfoSub::ReadShop() {
 
   explain_ = TenantBonus::ConditionText(shop);
   bonusLevel_ = shop.bonus_lv;
-  rewardAmount_ = TenantBonus::RewardAmount(shop);
+  rewardAmount_ = shop.BonusReward();
   ReadFigures();
 }
 
@@ -92,7 +92,7 @@ void SubFormTenantInfoSub::StepFirework() {
 
 // At the end of the firework or on closing, whichever comes first.
 void SubFormTenantInfoSub::GetBonusReWard() {
-  if (std::exchange(showEffect, false)) TenantBonus::PayReward(Shop());
+  if (std::exchange(showEffect, false)) StoreCommands::PayBonusReward(Shop());
 }
 
 bool SubFormTenantInfoSub::OnTouch(Key::ID key) {

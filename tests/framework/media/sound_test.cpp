@@ -123,9 +123,8 @@ TEST_F(SoundTest, MissingAndDamagedFilesGiveSoundsWithoutData) {
   EXPECT_FALSE(set.sound[4]);
 }
 
-// The device decodes clips on a thread of its own. Closing it leaves those still waiting silent,
-// and does not wait for them.
-TEST_F(SoundTest, ClipsThatWaitForTheirDecodingOutliveTheDevice) {
+// Clips loaded while the device was open still play, silently, once it has closed.
+TEST_F(SoundTest, ClipsLoadedWithTheDeviceOutliveIt) {
   const test::TempFolder folder;
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", (folder.Path() + "/mix.raw").c_str(), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/customers/character_manager.h"
+#include "game/store/shortcuts.h"
 #include "tests/support/rules/rules_fixture.h"
 
 namespace game {
@@ -163,6 +164,32 @@ TEST_F(ArrivalsTest, APromotionRewardsOnlyItsFirstStep) {
   for (int i = 0; i < 2; ++i) customer.Set_regularRoadParam();
   EXPECT_EQ(customer.regular_info, CustomerData::CUSTOMER_ID_SATISFIED);
   EXPECT_EQ(calls.size(), 7u);
+}
+
+// Each step pays its award before any window shows it: the hearts stop at their cap, while the
+// month counts them all.
+TEST_F(ArrivalsTest, EachStepUpPaysItsAwardWithNoWindowOpened) {
+  constexpr int kHeartCap = 9999;
+  CustomerData& customer = Customer(kFirstTimer);
+  customer.regularBonus_id_ = CustomerData::REGULAR_BONUS_ID_NONE;
+  App().SubHeart(App().GetHeart());
+  App().SubDPoint(App().GetDPoint());
+  const int month = Calendar().GetMonth();
+  const int heartsOfTheMonth = Store().depart_month_heartGet[month];
+
+  customer.Set_regularRoadParam();
+  EXPECT_EQ(App().GetHeart(), 30);
+  EXPECT_EQ(App().GetDPoint(), 50);
+
+  App().AddHeart(kHeartCap - App().GetHeart() - 10);
+  customer.Set_regularRoadParam();
+  EXPECT_EQ(customer.regular_info, CustomerData::CUSTOMER_ID_SATISFIED);
+  EXPECT_EQ(App().GetHeart(), kHeartCap);
+  EXPECT_EQ(App().GetDPoint(), 50 + 100);
+  EXPECT_EQ(Store().depart_month_heartGet[month], heartsOfTheMonth + 30 + 50);
+
+  customer.Set_regularRoadParam();  // no step beyond satisfied
+  EXPECT_EQ(App().GetDPoint(), 50 + 100);
 }
 
 }  // namespace

@@ -267,26 +267,26 @@ TEST_F(CustomerScreensTest, TheMotiveSeparatesOnlyShopsThatFollowEachOther) {
   }
 }
 
-// The month's count of hearts takes the whole bonus, also where the purse is full.
-TEST_F(CustomerScreensTest, EachPromotionPaysItsBonusOnce) {
-  constexpr int kMostHearts = 9999;
+// The store has paid the award by the time the notice opens; the notice only shows it.
+TEST_F(CustomerScreensTest, EachPromotionShowsItsAwardAndPaysNothingMore) {
   constexpr struct {
-    int status, heartsBefore, hearts, dPoints, heartsAfter;
-  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, 20, 30, 50, 50},
-                {CustomerData::CUSTOMER_ID_SATISFIED, 20, 50, 100, 70},
-                {CustomerData::CUSTOMER_ID_REGULAR, kMostHearts - 9, 30, 50, kMostHearts}};
+    int status;
+    const char* hearts;
+    const char* dPoints;
+  } kCases[] = {{CustomerData::CUSTOMER_ID_REGULAR, "+30", "+50"},
+                {CustomerData::CUSTOMER_ID_SATISFIED, "+50", "+100"}};
   CustomerData& customer = *Store().GetFoundCustomers()[0];
-  int& heartsOfTheMonth = Store().depart_month_heartGet[Calendar().GetMonth()];
   for (const auto& promotion : kCases) {
-    App().Save().SetInt(SAVEI::HEART, promotion.heartsBefore);
-    const int monthBefore = heartsOfTheMonth;
-    const int dPoints = App().GetDPoint();
+    const int64_t hearts = App().GetHeart();
+    const int64_t dPoints = App().GetDPoint();
     customer.regular_info = promotion.status;
     Open(Screens::RegularUp(customer.id_));
+    game_.Run(30);  // until the panel has risen
+    EXPECT_TRUE(game_.Shows(promotion.hearts)) << game_.Describe();
+    EXPECT_TRUE(game_.Shows(promotion.dPoints)) << game_.Describe();
     TapUntil("SubFormCustomerListSub");
-    EXPECT_EQ(App().GetHeart(), promotion.heartsAfter);
-    EXPECT_EQ(heartsOfTheMonth, monthBefore + promotion.hearts);
-    EXPECT_EQ(App().GetDPoint(), dPoints + promotion.dPoints);
+    EXPECT_EQ(App().GetHeart(), hearts);
+    EXPECT_EQ(App().GetDPoint(), dPoints);
     AppData::RemoveAllSubForms();
   }
 }

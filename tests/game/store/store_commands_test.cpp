@@ -6,13 +6,16 @@
 #include <algorithm>
 
 #include "game/building/tenant.h"
+#include "game/core/data/chip_model_data.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
+#include "game/core/data/menu_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/service_data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/core/data/tenant_bonus_data.h"
 #include "game/store/cells.h"
 #include "game/store/define.h"
 #include "game/store/placement.h"
@@ -160,6 +163,89 @@ TEST_F(StoreCommandsTest, AShopRisesALevelForItsDPointsUpToTheTop) {
   EXPECT_EQ(StoreCommands::LevelUpShop(shop).Why(), Refusal::AT_TOP_LEVEL);
   EXPECT_EQ(shop.tenant_lv, Define::TENANT_LV_MAX - 1);
   EXPECT_EQ(App().GetDPoint(), kAmple);
+}
+
+// The business sets the shop's flag when it has earned the next level; looking at the shop
+// collects it, once.
+TEST_F(StoreCommandsTest, AnEarnedBonusLevelIsCollectedOnceAndNeverPastTheLast) {
+  constexpr int kMonths = 3;
+  TenantData& shop = Shop();
+  shop.Model().bonusId_ = 0;
+  Data::tenantBonusData()[0].bonus_duration_ = kMonths;
+
+  shop.bonus_lv = 2;
+  EXPECT_FALSE(StoreCommands::CollectBonusLevel(shop));  // not earned
+  EXPECT_EQ(shop.bonus_lv, 2);
+
+  shop.bonus_value = 40;
+  shop.flag_ |= TenantData::FLG_BONUS_LV_UP;
+  EXPECT_TRUE(StoreCommands::CollectBonusLevel(shop));
+  EXPECT_EQ(shop.bonus_lv, 3);
+  EXPECT_EQ(shop.bonus_value, 0);
+  EXPECT_EQ(shop.bonus_duration_cnt, kMonths);
+  EXPECT_FALSE(shop.Check(TenantData::FLG_BONUS_LV_UP));
+  EXPECT_FALSE(StoreCommands::CollectBonusLevel(shop));
+  EXPECT_EQ(shop.bonus_lv, 3);
+
+  shop.bonus_lv = TenantData::MAX_BONUS_LV;
+  shop.flag_ |= TenantData::FLG_BONUS_LV_UP;
+  EXPECT_FALSE(StoreCommands::CollectBonusLevel(shop));
+  EXPECT_EQ(shop.bonus_lv, TenantData::MAX_BONUS_LV);
+}
+
+// Each level pays its number times the model's value: hearts that stop at their cap while the
+// month counts them all, D-points, or popularity towards a fever.
+TEST_F(StoreCommandsTest, ABonusLevelPaysItsLevelTimesTheModelsValueInItsKind) {
+  constexpr int kValue = 7;
+  constexpr int kLevel = 5;
+  constexpr int kPaid = kLevel * kValue;
+  constexpr int kHeartCap = 9999;
+  TenantData& shop = Shop();
+  shop.Model().rewardValue_ = kValue;
+  shop.bonus_lv = kLevel;
+  const int month = Calendar().GetMonth();
+
+  shop.Model().rewardType_ = ChipModelData::REWARD_TYPE_HEART;
+  SetBalance(Currency::HEARTS, kHeartCap - 1);
+  const int heartsOfTheMonth = Store().depart_month_heartGet[month];
+  StoreCommands::PayBonusReward(shop);
+  EXPECT_EQ(App().GetHeart(), kHeartCap);
+  EXPECT_EQ(Store().depart_month_heartGet[month], heartsOfTheMonth + kPaid);
+
+  shop.Model().rewardType_ = ChipModelData::REWARD_TYPE_DPOINT;
+  SetBalance(Currency::D_POINTS, 0);
+  StoreCommands::PayBonusReward(shop);
+  EXPECT_EQ(App().GetDPoint(), kPaid);
+
+  shop.Model().rewardType_ = ChipModelData::REWARD_TYPE_FEVER;
+  Store().flg_fever = 0;
+  const int popularity = Store().depart_popularPoint;
+  StoreCommands::PayBonusReward(shop);
+  EXPECT_EQ(Store().fever_addPoint, kPaid);
+  EXPECT_GT(Store().depart_popularPoint, popularity);
+  EXPECT_EQ(App().GetHeart(), kHeartCap);
+  EXPECT_EQ(App().GetDPoint(), kPaid);
+}
+
+TEST_F(StoreCommandsTest, TheFirstSaleTicketOfABonusUnlocksTheEventMenuWithItsTalk) {
+  constexpr int kSale = 0;
+  TenantData& shop = Shop();
+  shop.Model().rewardType_ = ChipModelData::REWARD_TYPE_EVENTBOX;
+  shop.Model().reward_saleId_ = kSale;
+  shop.bonus_lv = 1;
+  Store().menu_find[MenuData::ID_EVENT] = false;
+  const int tickets = Store().saleType_num[kSale];
+
+  StoreCommands::PayBonusReward(shop);
+  EXPECT_EQ(Store().saleType_num[kSale], tickets + 1);
+  EXPECT_TRUE(Store().menu_find[MenuData::ID_EVENT]);
+  ASSERT_FALSE(StandIns().calls.empty());
+  EXPECT_EQ(StandIns().calls.front(), "Talk " + std::to_string(TalkData::TALK_MSG_ID_UNLOCK_EVENT));
+
+  StandIns().calls.clear();
+  StoreCommands::PayBonusReward(shop);
+  EXPECT_EQ(Store().saleType_num[kSale], tickets + 2);
+  EXPECT_TRUE(StandIns().calls.empty());
 }
 
 TEST_F(StoreCommandsTest, AHiredClerkTakesThePostForAFeeBookedAsClerksAndLeavesIt) {
