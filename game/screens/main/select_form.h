@@ -77,6 +77,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool IsBuildingStep() const;   // a stair or an escalator
   void ResetBuildFlag();         // clears the marks of where a model fits
   bool TenantMoveMode2(int no);  // takes the model in hand; always true
+  // The cell that the player confirmed in a build mode in this update, once: a confirming tap's,
+  // or the cursor's at a press of the select key. A tap and the key in one frame confirm once.
+  std::optional<Address> TakeConfirmedCell();
 
   // --- The pace on a slow device ---
   void InitFpsBoost();
