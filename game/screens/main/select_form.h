@@ -176,6 +176,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void AfterStoreTick() override;
   void OfferReportWindow() override;
   void Show(const StoreNotice& notice) override;
+  void ShowCompletedSpFloor(const StoreNotice& notice);
   MainState State() const override { return GetState(); }
   bool ShowsAllIcons() const override { return isShowAllIconState(); }
   bool IsOnTop() const override { return IsTopForm(); }
@@ -216,6 +217,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<PassingTraffic> traffic_;
 
   ViewerRegistration viewing_{*this};
+  FormPtr tmp_delaySubForm;  // opened when its count has run out
+  int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;
   std::optional<int> heightBeforePause_;
