@@ -9,7 +9,6 @@
 #include "game/store/store_state.h"
 
 namespace fw {
-class FormBase;
 class InputStream;
 class OutputStream;
 }  // namespace fw
@@ -199,7 +198,7 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   // Rank-up (player_data_rank_up.cpp).
   const FixedArray<bool, 4>& Ch_monthRankUp(int year, int month);
   bool ChDepartRankUpCondition(int index, int year, int month);
-  void DepartRankUp(FormBase& opener);
+  void DepartRankUp();  // the talks open above the screen that asked for it
 
   // The half-year ranking (player_data_ranking.cpp).
   String GetRankingCondition() const;

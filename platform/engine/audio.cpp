@@ -22,7 +22,7 @@ namespace platform {
 class AudioClip {
  public:
   int64_t millis = 0;
-  OggStream::File file;  // none when loaded without a device
+  FileBytesPtr file;  // none when loaded without a device
 };
 
 struct Voice::State {
@@ -167,12 +167,12 @@ void CloseAudioDevice() {
 }
 
 AudioClipPtr LoadAudioClip(const std::string& name) {
-  const auto file = ReadAsset(name + ".ogg");
-  const auto millis = file ? OggMillis(*file) : std::nullopt;
+  FileBytesPtr file = MapAsset(name + ".ogg");
+  const auto millis = file ? OggMillis(file->Bytes()) : std::nullopt;
   if (!millis) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->millis = *millis;
-  if (TheMixer().open) clip->file = std::make_shared<const std::vector<uint8_t>>(std::move(*file));
+  if (TheMixer().open) clip->file = std::move(file);
   return clip;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ class OpenFile {
   }
 
   void FlushToDisk() { Check(fsync(descriptor_)); }
+  int Descriptor() const { return descriptor_; }
 
  private:
   size_t Check(ssize_t result) const {
@@ -126,6 +128,27 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
   std::vector<uint8_t> bytes(*size);
   bytes.resize(OpenFile(path, O_RDONLY).Read(bytes));
   return bytes;
+}
+
+FileBytes::FileBytes(std::vector<uint8_t> bytes) : held_(std::move(bytes)), bytes_(held_) {}
+
+FileBytes::FileBytes(void* mapping, size_t size)
+    : mapping_(mapping), bytes_(static_cast<const uint8_t*>(mapping), size) {}
+
+FileBytes::~FileBytes() {
+  if (mapping_) munmap(mapping_, bytes_.size());
+}
+
+// An empty file cannot be mapped, and holds nothing anyway.
+FileBytesPtr FileBytes::Map(const std::string& path) {
+  const std::optional<int64_t> size = FileSize(path);
+  if (!size) return nullptr;
+  if (*size == 0) return std::make_shared<const FileBytes>(std::vector<uint8_t>{});
+  const OpenFile file(path, O_RDONLY);
+  void* mapping =
+      mmap(nullptr, static_cast<size_t>(*size), PROT_READ, MAP_PRIVATE, file.Descriptor(), 0);
+  if (mapping == MAP_FAILED) throw FileError(path, errno);
+  return FileBytesPtr(new FileBytes(mapping, static_cast<size_t>(*size)));
 }
 
 std::optional<int64_t> FileSize(const std::string& path) {
@@ -247,6 +270,14 @@ std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path) {
     return ReadFile(AssetFolder() + "/" + path);
   } catch (const FileError&) {
     return std::nullopt;
+  }
+}
+
+FileBytesPtr MapAsset(const std::string& path) {
+  try {
+    return FileBytes::Map(AssetFolder() + "/" + path);
+  } catch (const FileError&) {
+    return nullptr;
   }
 }
 

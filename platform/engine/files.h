@@ -3,6 +3,7 @@
 // The file system. Paths are UTF-8. A missing file is no error; any other failure throws FileError.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -32,6 +33,29 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
 std::optional<int64_t> FileSize(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// A file's bytes, read-only. Mapped from the disk, only the pages that are read take memory, and
+// the system may drop them again. The file must not shrink while it is mapped.
+class FileBytes {
+ public:
+  // Held in memory.
+  explicit FileBytes(std::vector<uint8_t> bytes);
+  // Null for a missing file or a folder.
+  static std::shared_ptr<const FileBytes> Map(const std::string& path);
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes();
+
+  std::span<const uint8_t> Bytes() const { return bytes_; }
+
+ private:
+  FileBytes(void* mapping, size_t size);
+
+  std::vector<uint8_t> held_;
+  void* mapping_ = nullptr;
+  std::span<const uint8_t> bytes_;
+};
+using FileBytesPtr = std::shared_ptr<const FileBytes>;
+
 // The files below a folder, sub-folders included, relative to it and sorted.
 std::vector<std::string> ListFiles(const std::string& folder);
 
@@ -88,5 +112,7 @@ std::string AssetFolder();
 void SetAssetFolder(std::string folder);
 // A file below the asset folder; nothing when it is missing or cannot be read.
 std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path);
+// The same, mapped; null when it is missing or cannot be read.
+FileBytesPtr MapAsset(const std::string& path);
 
 }  // namespace platform

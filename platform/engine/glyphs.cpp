@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 #include "platform/engine/files.h"
@@ -70,13 +71,14 @@ class Typeface {
   };
 
   // Null when the bytes are no scalable font.
-  static TypefacePtr Open(std::string name, std::vector<uint8_t> file) {
+  static TypefacePtr Open(std::string name, FileBytesPtr file) {
     auto typeface = std::make_shared<Typeface>();
     typeface->name_ = std::move(name);
     typeface->file_ = std::move(file);
+    const std::span<const uint8_t> bytes = typeface->file_->Bytes();
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(typeface->library_.get(), typeface->file_.data(),
-                           static_cast<FT_Long>(typeface->file_.size()), 0, &face) != 0)
+    if (FT_New_Memory_Face(typeface->library_.get(), bytes.data(),
+                           static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
       return nullptr;
     typeface->face_.reset(face);
     if (!FT_IS_SCALABLE(face)) return nullptr;
@@ -167,7 +169,7 @@ class Typeface {
 
   Library library_ = SharedLibrary();
   std::string name_;
-  std::vector<uint8_t> file_;
+  FileBytesPtr file_;  // mapped: of a large font, only the parts in use are read
   std::unique_ptr<FT_FaceRec_, CloseFace> face_;
   float squash_ = 1;
   float baseline_ = 1;  // in line heights from the top
@@ -182,8 +184,8 @@ const std::vector<TypefacePtr>& SystemTypefaces() {
   static const std::vector<TypefacePtr> typefaces = [] {
     std::vector<TypefacePtr> found;
     for (const char* path : kSystemFonts) {
-      auto file = ReadFile(path);
-      if (TypefacePtr typeface = file ? Typeface::Open(path, std::move(*file)) : nullptr)
+      FileBytesPtr file = FileBytes::Map(path);
+      if (TypefacePtr typeface = file ? Typeface::Open(path, std::move(file)) : nullptr)
         found.push_back(std::move(typeface));
     }
     return found;
@@ -232,7 +234,8 @@ float Typeset(const TextStyle& style, std::u16string_view text, Visit visit) {
 
 TypefacePtr LoadTypeface(const std::string& name) {
   for (const char* extension : kFontExtensions) {
-    if (auto file = ReadAsset(name + extension)) return Typeface::Open(name, std::move(*file));
+    if (FileBytesPtr file = MapAsset(name + extension))
+      return Typeface::Open(name, std::move(file));
   }
   return nullptr;
 }

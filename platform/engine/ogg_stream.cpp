@@ -17,25 +17,25 @@ constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
 constexpr int kCurrentLink = -1;
 constexpr size_t kDecodedPieceBytes = 4096;
 
-// The file as vorbisfile reads it: a position in bytes held in memory.
+// The file as vorbisfile reads it: a position in its bytes.
 struct MemorySource {
-  OggStream::File file;
+  FileBytesPtr file;
   size_t position = 0;
 };
 
 size_t ReadSource(void* into, size_t size, size_t count, void* source) {
   MemorySource& memory = *static_cast<MemorySource*>(source);
   if (size == 0) return 0;
-  const size_t left = memory.file->size() - memory.position;
+  const size_t left = memory.file->Bytes().size() - memory.position;
   const size_t whole = std::min(count, left / size);
-  std::memcpy(into, memory.file->data() + memory.position, whole * size);
+  std::memcpy(into, memory.file->Bytes().data() + memory.position, whole * size);
   memory.position += whole * size;
   return whole;
 }
 
 int SeekSource(void* source, ogg_int64_t offset, int whence) {
   MemorySource& memory = *static_cast<MemorySource*>(source);
-  const auto size = static_cast<ogg_int64_t>(memory.file->size());
+  const auto size = static_cast<ogg_int64_t>(memory.file->Bytes().size());
   ogg_int64_t from = 0;
   if (whence == SEEK_CUR) from = static_cast<ogg_int64_t>(memory.position);
   if (whence == SEEK_END) from = size;
@@ -90,7 +90,7 @@ OggStream::OggStream(std::unique_ptr<Decoder> decoder) : decoder_(std::move(deco
 
 OggStream::~OggStream() = default;
 
-std::unique_ptr<OggStream> OggStream::Open(File file, int rate, int channels) {
+std::unique_ptr<OggStream> OggStream::Open(FileBytesPtr file, int rate, int channels) {
   if (!file) return nullptr;
   auto decoder = std::make_unique<Decoder>();
   decoder->source.file = std::move(file);

@@ -1,4 +1,4 @@
-// Decodes an Ogg Vorbis file held in memory a piece at a time, into interleaved signed 16-bit
+// Decodes an Ogg Vorbis file a piece at a time, into interleaved signed 16-bit
 // samples in the machine's byte order at the rate and channel count asked for. A clip that plays
 // then costs its compressed file and the decoder's state, not all of its samples at once.
 #pragma once
@@ -7,16 +7,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
+
+#include "platform/engine/files.h"
 
 namespace platform {
 
 class OggStream {
  public:
-  using File = std::shared_ptr<const std::vector<uint8_t>>;
-
   // Null when the bytes are not an Ogg Vorbis file that can be decoded.
-  static std::unique_ptr<OggStream> Open(File file, int rate, int channels);
+  static std::unique_ptr<OggStream> Open(FileBytesPtr file, int rate, int channels);
   ~OggStream();
   OggStream(const OggStream&) = delete;
   OggStream& operator=(const OggStream&) = delete;

@@ -11,7 +11,7 @@ namespace game::BuildMode {
 void StateBuild(SelectForm& screen) {
   screen.SetSoftLabel(screen.IsBuildingStep() ? SoftLabel::KIRIKAE : SoftLabel::NONE,
                       SoftLabel::MODORU);
-  if (WasConfirmed()) TryToBuild(screen, Cursor());
+  if (const std::optional<Address> cell = screen.TakeConfirmedCell()) TryToBuild(screen, *cell);
   if (SoftLabelControll::IsPushSoftLabel(SoftLabel::KIRIKAE)) {
     InHand().buildDirection_ = 1 - InHand().buildDirection_;
   }

@@ -32,7 +32,7 @@ Demolition::Kind FrontmostOf(const Tenant& cell) {
 void DestroyMode::StateDestroy() {
   screen_.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
   if (floorInQuestion_ && screen_.Active()) SettleFloor(*std::exchange(floorInQuestion_, {}));
-  if (WasConfirmed()) OnTap(Cursor());
+  if (const std::optional<Address> cell = screen_.TakeConfirmedCell()) OnTap(*cell);
   if (WasBackPressed()) {
     screen_.LeaveMode();
     BuildMarks::ResetDestoyFlag();

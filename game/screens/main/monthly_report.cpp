@@ -35,7 +35,7 @@ void Open(int mode) {
 
 // The key's press is used up even when a tap came with it, so that both in one frame count once.
 bool WantsSkip(bool tapped) {
-  return WasConfirmed() || tapped ||
+  return WasSelectPressed() || tapped ||
          (Config::DEBUG_CMD && Canvas::GetInstance().CheckKeyState(Canvas::KEY_6));
 }
 

@@ -68,7 +68,8 @@ void GoBack(SelectForm& screen) {
 
 void StateMove(SelectForm& screen) {
   screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
-  if (WasConfirmed() && IsInStore(Cursor())) Proc_Move(screen, Cursor());
+  const std::optional<Address> cell = screen.TakeConfirmedCell();
+  if (cell && IsInStore(*cell)) Proc_Move(screen, *cell);
   if (WasBackPressed()) GoBack(screen);
   screen.UpdateStaticRender();
 }

@@ -52,12 +52,13 @@ void GoBack(SelectForm& screen) {
 void StateBuildRoute(SelectForm& screen) {
   screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
   UpdatePrice(screen);
-  if (!WasConfirmed()) {
+  const std::optional<Address> cell = screen.TakeConfirmedCell();
+  if (!cell) {
     if (WasBackPressed()) GoBack(screen);
   } else if (screen.buildRoadStart_) {
-    ChooseEnd(screen, *screen.buildRoadStart_, Cursor());
+    ChooseEnd(screen, *screen.buildRoadStart_, *cell);
   } else {
-    ChooseStart(screen, Cursor());
+    ChooseStart(screen, *cell);
   }
 }
 

@@ -21,7 +21,8 @@ void GoBack(SelectForm& screen) {
 void StateEvent(SelectForm& screen) {
   screen.SetSoftLabel(SoftLabel::NONE, SoftLabel::MODORU);
   StoreCommands::MarkSaleCandidates();
-  if (WasConfirmed() && IsInStore(Cursor())) Proc_sale(screen.saleId_, Cursor());
+  const std::optional<Address> cell = screen.TakeConfirmedCell();
+  if (cell && IsInStore(*cell)) Proc_sale(screen.saleId_, *cell);
   if (WasBackPressed()) GoBack(screen);
 }
 

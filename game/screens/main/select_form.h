@@ -77,6 +77,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool IsBuildingStep() const;   // a stair or an escalator
   void ResetBuildFlag();         // clears the marks of where a model fits
   bool TenantMoveMode2(int no);  // takes the model in hand; always true
+  // The cell that the player confirmed in a build mode in this update, once: a confirming tap's,
+  // or the cursor's at a press of the select key. A tap and the key in one frame confirm once.
+  std::optional<Address> TakeConfirmedCell();
 
   // --- The pace on a slow device ---
   void InitFpsBoost();
@@ -171,6 +174,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void AfterStoreTick() override;
   void OfferReportWindow() override;
   void Show(const StoreNotice& notice) override;
+  void ShowCompletedSpFloor(const StoreNotice& notice);
   MainState State() const override { return GetState(); }
   bool ShowsAllIcons() const override { return isShowAllIconState(); }
   bool IsOnTop() const override { return IsTopForm(); }
@@ -211,6 +215,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<PassingTraffic> traffic_;
 
   ViewerRegistration viewing_{*this};
+  FormPtr tmp_delaySubForm;  // opened when its count has run out
+  int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;
   std::optional<int> heightBeforePause_;

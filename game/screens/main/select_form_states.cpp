@@ -125,6 +125,15 @@ bool SelectForm::TenantMoveMode2(int no) {
   return true;
 }
 
+// The key's press is used up even when a tap came with it.
+std::optional<Address> SelectForm::TakeConfirmedCell() {
+  const bool keyPressed = WasSelectPressed();
+  const std::optional<Address> tapped = touch_->TakeConfirmation();
+  if (tapped) return tapped;
+  if (keyPressed) return Cursor();
+  return std::nullopt;
+}
+
 void SelectForm::RunState() {
   switch (GetState()) {
     case STATE::MAIN:

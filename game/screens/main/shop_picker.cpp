@@ -39,7 +39,7 @@ void ShopPicker::Update() {
 
 // The key's press is used up before the tap is taken, so that both in one frame count once.
 ShopPicker::Press ShopPicker::TakePress() {
-  const bool keyPressed = Canvas::GetInstance().CheckKeyPulse(Canvas::KEY_SELECT);
+  const bool keyPressed = WasSelectPressed();
   const std::optional<StoreTouch::Tap> tap = screen_.touch().TakeTap();
   return {.pressed = keyPressed || tap.has_value(), .tapped = tap && tap->selectsFirst};
 }

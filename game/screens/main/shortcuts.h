@@ -15,8 +15,8 @@ namespace game {
 
 inline Address& Cursor() { return Camera::GetInstance().cursor_address; }
 
-// A tap that confirms something arrives as the select key. Both use the press up.
-inline bool WasConfirmed() { return Canvas::GetInstance().CheckKeyPulse(Canvas::KEY_SELECT); }
+// The player's select key, which a tap does not press. A check uses the press up.
+inline bool WasSelectPressed() { return Canvas::GetInstance().CheckKeyPulse(Canvas::KEY_SELECT); }
 inline bool WasBackPressed() { return SoftLabelControll::IsPushSoftLabel(SoftLabel::MODORU); }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/app/application.h"
 #include "framework/base/pelmo_math.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/camera_keys.h"
@@ -22,8 +21,6 @@ constexpr int kPinchHeadStart = 20;
 constexpr int PINCH_SACLE_PADDING = 40;  // the width of each sticky zoom level
 constexpr int kLowStickyScale = 50;
 constexpr int kHighStickyScale = 100;
-
-void PressSelect() { Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT); }
 
 bool IsUnderCursor(const BoxI& box) {
   constexpr int kCursorSize = 5;
@@ -164,7 +161,7 @@ void StoreTouch::CheckConfirmation() {
     case MainState::BUILD_ROUTE:
       touchConfirm_ |= sameCell;
       if (sameCell && !screen_.buildRoadStart_) {
-        PressSelect();  // fixes the start; the finger goes on to drag the end
+        Confirm();  // fixes the start; the finger goes on to drag the end
         touchDragCamera_ = false;
         touchBuildDrag_ = true;
       }
@@ -192,7 +189,7 @@ void StoreTouch::CheckConfirmation() {
 void StoreTouch::OnUp(const TouchEvent& e) {
   if (IsPickingCells()) {
     if (std::exchange(touchConfirm_, false)) {
-      PressSelect();
+      Confirm();
     } else {
       screen_.target_address = AddressUnder(e);
       keepInSight_ = true;
@@ -210,7 +207,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
 void StoreTouch::OnClick() {
   if (!dragged_ && !SelectForm::isCaptureState()) OnTap();
   if (SelectForm::GetState() == MainState::BUILD_ROUTE && screen_.target_address == Cursor()) {
-    PressSelect();
+    Confirm();
   }
 }
 
@@ -227,14 +224,12 @@ void StoreTouch::OnTap() {
   }
   Camera& camera = Camera::GetInstance();
   camera.scope_obj = nullptr;
-  tap_ = Tap{.selectsFirst = !std::exchange(camera.pursuitHuman, false)};
-  tapFrame_ = IApplication::TotalFrames();
+  tap_.Give(Tap{.selectsFirst = !std::exchange(camera.pursuitHuman, false)});
 }
 
-std::optional<StoreTouch::Tap> StoreTouch::TakeTap() {
-  if (tapFrame_ != IApplication::TotalFrames()) tap_.reset();
-  return std::exchange(tap_, std::nullopt);
-}
+// A confirmation is of the cell under the cursor. The down, the click and the release of one frame
+// that each confirm it make one confirmation.
+void StoreTouch::Confirm() { confirmation_.Give(Cursor()); }
 
 void StoreTouch::OnDrag(const TouchEvent& e) {
   if (SelectForm::GetState() == MainState::EXPAND) return;

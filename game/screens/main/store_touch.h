@@ -5,6 +5,7 @@
 #include "framework/surface/touch_event.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
+#include "game/screens/main/frame_held.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class SelectForm;
 
 // Turns the touches on the main screen into camera moves, zooms and commands. In MAIN a tap on the
 // store points the camera's cursor at a cell, for the shop picker. In the build modes a first tap
-// marks a cell and a second one confirms it, by pressing the select key.
+// marks a cell and a second one confirms it, for the mode to act on.
 class StoreTouch {
  public:
   // A tap on the store in MAIN.
@@ -33,7 +34,9 @@ class StoreTouch {
   void KeepTheChoiceInSight();
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
-  std::optional<Tap> TakeTap();
+  std::optional<Tap> TakeTap() { return tap_.Take(); }
+  // The cell that a tap confirmed in a build mode in this frame, once; it waits as a tap does.
+  std::optional<Address> TakeConfirmation() { return confirmation_.Take(); }
 
   int pinchScaleValue_ = 0;      // runs beyond the zoom's range, by the width of its sticky levels
   int pinchScaleFrame_ = -1;     // draws of the debug read-out since the last pinch; -1 before any
@@ -49,6 +52,7 @@ class StoreTouch {
   void OnTouchCamera(int type, const TouchEvent& e);
   void OnDown(const TouchEvent& e);
   void CheckConfirmation();
+  void Confirm();
   void OnUp(const TouchEvent& e);
   void OnClick();
   void OnTap();
@@ -62,12 +66,12 @@ class StoreTouch {
   Pixel down_;                    // in game pixels
   bool dragged_ = false;          // the finger has left the dead zone around that
   bool touchDragCamera_ = false;  // the finger drags the view
-  bool touchConfirm_ = false;     // the release will press the select key
+  bool touchConfirm_ = false;     // the release will confirm the cell
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar
   float addX_ = 0;                // the glide, in display units a step
   float addY_ = 0;
-  std::optional<Tap> tap_;
-  int tapFrame_ = 0;  // of the application
+  FrameHeld<Tap> tap_;
+  FrameHeld<Address> confirmation_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/codec/streams.h"
 #include "framework/surface/touch_component.h"
+#include "game/building/camera.h"
 #include "game/core/data/talk_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
@@ -97,6 +98,23 @@ TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   Confirm(kDrinks);
   EXPECT_EQ(InHand().buildId, SelectForm::kNoModel);
   EXPECT_EQ(App().GetMoney(), money);
+}
+
+// The first completion of a special floor shows the player its shop before its window.
+TEST_F(MainScreenTest, AFirstSpecialFloorEndsTheMoveAndOpensItsWindowOnceTheCameraHasArrived) {
+  constexpr int kWindowDelay = Camera::TIME_AUTOFOCUS + 45;
+  Screen().changeState(MainState::MOVE);
+  ReadTalks();
+  Tenant& shop = Building().At(kDrinks.x, kDrinks.y);
+  StoreViewer::Current().Show(
+      {.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED, .id = 0, .shop = &shop});
+  EXPECT_EQ(MainScreen::State(), MainState::FOCUS);
+  EXPECT_EQ(Camera::GetInstance().cursor_address, kDrinks);
+
+  game_.Run(kWindowDelay - kSettle);
+  EXPECT_FALSE(game_.IsOpen("SubFormSpFloorSub"));
+  game_.Run(2 * kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormSpFloorSub"));
 }
 
 TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {

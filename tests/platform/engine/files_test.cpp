@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -48,6 +49,22 @@ TEST(FolderLockTest, OneHolderAtATime) {
   EXPECT_FALSE(FolderLock::Take(data));
   first.reset();
   EXPECT_TRUE(FolderLock::Take(data));
+}
+
+TEST(FileBytesTest, AMappedFileHoldsWhatWasWritten) {
+  const test::TempFolder folder;
+  const std::string path = folder.Path() + "/file";
+  const std::vector<uint8_t> written = {'b', 'y', 't', 'e', 's'};
+  WriteFile(path, written);
+  const FileBytesPtr mapped = FileBytes::Map(path);
+  ASSERT_TRUE(mapped);
+  EXPECT_TRUE(std::ranges::equal(mapped->Bytes(), written));
+
+  WriteFile(path, {});
+  ASSERT_TRUE(FileBytes::Map(path));
+  EXPECT_TRUE(FileBytes::Map(path)->Bytes().empty());
+  EXPECT_FALSE(FileBytes::Map(folder.Path() + "/missing"));
+  EXPECT_FALSE(FileBytes::Map(folder.Path()));
 }
 
 }  // namespace

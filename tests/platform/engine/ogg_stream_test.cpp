@@ -18,10 +18,10 @@ constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
 constexpr size_t kPieceBytes = 4096;
 
-OggStream::File ClipFile(size_t keptBytes = SIZE_MAX) {
+FileBytesPtr ClipFile(size_t keptBytes = SIZE_MAX) {
   std::vector<uint8_t> file = *ReadAsset(std::string(kClip) + ".ogg");
   file.resize(std::min(file.size(), keptBytes));
-  return std::make_shared<const std::vector<uint8_t>>(std::move(file));
+  return std::make_shared<const FileBytes>(std::move(file));
 }
 
 std::vector<uint8_t> ReadToTheEnd(OggStream& stream, size_t pieceBytes = kPieceBytes) {
@@ -77,7 +77,7 @@ TEST(OggStreamTest, ConvertsToTheDevicesFormat) {
 
 TEST(OggStreamTest, DamagedFiles) {
   const auto bytes = [](std::string text) {
-    return std::make_shared<const std::vector<uint8_t>>(text.begin(), text.end());
+    return std::make_shared<const FileBytes>(std::vector<uint8_t>(text.begin(), text.end()));
   };
   EXPECT_FALSE(OggStream::Open(nullptr, kRate, kChannels));
   EXPECT_FALSE(OggStream::Open(bytes(""), kRate, kChannels));
@@ -85,8 +85,8 @@ TEST(OggStreamTest, DamagedFiles) {
   EXPECT_FALSE(OggStream::Open(bytes("not a sound at all"), kRate, kChannels));
 
   // A file cut short gives what it still holds, and then ends.
-  const OggStream::File whole = ClipFile();
-  const auto cut = OggStream::Open(ClipFile(whole->size() / 2), kRate, kChannels);
+  const FileBytesPtr whole = ClipFile();
+  const auto cut = OggStream::Open(ClipFile(whole->Bytes().size() / 2), kRate, kChannels);
   ASSERT_TRUE(cut);
   const size_t cutBytes = ReadToTheEnd(*cut).size();
   const auto stream = OggStream::Open(whole, kRate, kChannels);
