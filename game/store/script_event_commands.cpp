@@ -5,7 +5,6 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/script_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
@@ -36,11 +35,6 @@ Script::Line WithReferencesResolved(const Script::Line& command, const Array<int
     resolved[i] = argi[index];
   }
   return resolved;
-}
-
-FormPtr Open(const FormPtr& screen) {
-  AppData::Push(screen);
-  return screen;
 }
 
 int StoryFlag(int number) { return 1 << (number & 31); }
@@ -119,24 +113,27 @@ void RunWithoutResult(const LineReader& command, const String& args) {
   }
 }
 
-FormPtr Run(const LineReader& command, const String& args, const Array<int>& argi) {
+// True when the line opened a window.
+bool Run(const LineReader& command, const String& args, const Array<int>& argi) {
   switch (command.Kind()) {
     case Type::Talk:
-      return Open(Screens::Talk(command.Named(Data::talkData()).id_, args));
+      Tell::TalkOnTop(command.Named(Data::talkData()).id_, args);
+      return true;
     case Type::Wait:
-      return Open(Screens::Wait(command[1]));
+      Tell::WindowOnTop({.kind = Kind::WAIT, .id = command[1]});
+      return true;
     case Type::Event:
       return ExecEvent(command[1], args, argi);
     default:
       RunWithoutResult(command, args);
-      return nullptr;
+      return false;
   }
 }
 
 }  // namespace
 
-FormPtr ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi) {
-  if (command.IsEmpty()) return nullptr;
+bool ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi) {
+  if (command.IsEmpty()) return false;
   return Script::SkippingMalformedLine([&] {
     const Script::Line resolved = WithReferencesResolved(command, argi);
     return Run(LineReader(resolved), args, argi);

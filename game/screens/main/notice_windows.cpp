@@ -10,6 +10,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
   switch (notice.kind) {
     case Kind::TALK:
       return Talk(notice.id, notice.text);
+    case Kind::WAIT:
+      return Wait(notice.id);
     case Kind::CUSTOMER_TALK:
       return TalkBy(TalkData::TYPE_CUSTOMER, notice.from, notice.id, notice.text);
     case Kind::RANK_UP:
@@ -48,6 +50,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return Reward(notice.id, notice.amount);
     case Kind::SHOP_LEVEL_UP:
       return TenantLevelUp(Deref(notice.shop));
+    case Kind::SP_FLOOR_COMPLETED:
+      return SpFloor(notice.id, /*showEffect=*/true);
     case Kind::VIP_CHALLENGE:
       return VipChallenge(notice.id);
     case Kind::VIP_HOSPITALITY:

@@ -208,6 +208,14 @@ String ZeroRows(int count) {
 
 bool WasCalled(const std::string& call) { return std::ranges::count(StandIns().calls, call) != 0; }
 
+// The stand-ins' stack from the bottom up, each window by the call that made it. With no form
+// running, each window opens above the last, so the stack reads in the order they were asked for.
+std::vector<std::string> OpenWindows(const FormManagerBase& forms) {
+  std::vector<std::string> windows;
+  for (const FormPtr& form : forms.Forms()) windows.push_back(form->ToString().Utf8());
+  return windows;
+}
+
 TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOneIsInPlay) {
   Data::LoadTable(Data::VIP, ZeroRows(3));
   Store().vip_find = Array<bool>(3, false);
@@ -295,18 +303,19 @@ TEST_F(StoreRulesTest, AStoreRisesOnceEachConditionHasBeenMetInSomeMonth) {
   EXPECT_EQ(Store().Ch_monthRankUp(PlayerData::LAST_YEAR, 11), threeOfFour);
   EXPECT_EQ(Store().tmp_rup_value[DepartRankingData::CONDITION_SALES], 0);  // not measured again
 
-  FormBase opener(AppData::FORMID_SUB);
-  Store().DepartRankUp(opener);
+  // The rank-up window asks; its talks open above it, not above the main screen.
+  forms_.Push(std::make_shared<FormBase>(AppData::FORMID_SUB));
+  Store().DepartRankUp();
   EXPECT_EQ(Store().depart_lv, 1);
   EXPECT_EQ(Store().flg_rup, (FixedArray<bool, 4>{}));
   EXPECT_EQ(Store().nextRank_cnt, 30600);
-  EXPECT_TRUE(WasCalled("Talk 25 Testoria\t1"));
+  EXPECT_EQ(OpenWindows(forms_), (std::vector<std::string>{"FormBase", "Talk 25 Testoria\t1"}));
 
   Store().depart_lv = Define::DEPART_MAX_LV;
-  Store().DepartRankUp(opener);
+  Store().DepartRankUp();
   EXPECT_EQ(Store().depart_lv, Define::DEPART_MAX_LV);
   EXPECT_EQ(Store().nextRank_cnt, 0);
-  EXPECT_TRUE(WasCalled("Talk 97 Testoria"));
+  EXPECT_EQ(OpenWindows(forms_).back(), "Talk 97 Testoria");
 }
 
 TEST_F(StoreRulesTest, AdvertisementsAreChargedInTheSecondWeekAndBoostTheKindsTheyAddress) {
@@ -360,6 +369,48 @@ TEST_F(StoreRulesTest, AScriptResumesAfterEachDelayAndSkipsAMalformedLine) {
   }
   EXPECT_TRUE(Game().delayEvents_.IsEmpty());
   EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+}
+
+TEST_F(StoreRulesTest, AScriptsWindowsOpenAboveTheRunningScreenInTheOrderOfItsLines) {
+  using Script::Type;
+  Data::eventData()[1].execsScript_ =
+      Script::Lines{Line(Type::Talk, 0), Line(Type::Wait, 30), Line(Type::Money, -500)};
+  Data::eventData()[2].execsScript_ =
+      Script::Lines{Line(Type::Talk, 0), Line(Type::Delay, 3), Line(Type::Wait, 20)};
+  forms_.Push(std::make_shared<FormBase>(AppData::FORMID_SUB));
+
+  EXPECT_FALSE(ScriptEvent::ExecEvent(1));  // its last line opens no talk or wait
+  const std::vector<std::string> firstRun{"FormBase", "Talk 0 Testoria", "Wait 30",
+                                          "EventMessageWithAmount 6 500"};
+  EXPECT_EQ(OpenWindows(forms_), firstRun);
+
+  EXPECT_TRUE(ScriptEvent::ExecEvent(2));  // the line before the delay opened a talk
+  for (int step = 1; step <= 3; ++step) {
+    EXPECT_NE(OpenWindows(forms_).back(), "Wait 20") << "step " << step;
+    ScriptEvent::UpdateDelayEvents();
+  }
+  EXPECT_EQ(OpenWindows(forms_).back(), "Wait 20");
+}
+
+// A scan goes on past an event whose script ends on a line that opens nothing.
+TEST_F(StoreRulesTest, AScanStopsAtTheFirstEventWhoseLastLineOpensAWindow) {
+  using Script::Type;
+  constexpr int kEveryStep = EventData::FLAG_ENABLE | EventData::FLAG_EVERY_CHECK;
+  const Script::Lines lastLines[] = {{Line(Type::Talk, 0), Line(Type::FlagOn, 3)},
+                                     {Line(Type::FlagOn, 4), Line(Type::Talk, 0)},
+                                     {Line(Type::Talk, 0)}};
+  for (int id = 1; id <= 3; ++id) {
+    EventData& event = Data::eventData()[id];
+    event.flag_ = kEveryStep;
+    event.termsScript_ = Script::Lines{{static_cast<int>(Type::Menu)}};  // always holds
+    event.execsScript_ = lastLines[id - 1];
+  }
+
+  EXPECT_TRUE(ScriptEvent::ExecEvent(/*allCheck=*/true));
+  EXPECT_TRUE(ScriptEvent::CheckAlreadyEvent(1));
+  EXPECT_TRUE(ScriptEvent::CheckAlreadyEvent(2));
+  EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(3));
+  EXPECT_EQ(std::ranges::count(StandIns().calls, "Talk 0 Testoria"), 2);
 }
 
 }  // namespace

@@ -137,7 +137,6 @@ namespace MainScreen {
 MainScreenFields& Fields() { return StandIns().fields; }
 MainState State() { return StandIns().state; }
 void changeState(MainState state, int) { StandIns().state = state; }
-void LeaveMoveMode() { StandIns().state = MainState::MAIN; }
 bool isShowAllIconState() { return true; }
 bool Ch_DrawMiddleWindow() { return false; }
 void Push(const FormPtr& form) { FormManagerBase::GetInstance().Push(nullptr, form, true); }
@@ -154,7 +153,6 @@ int GameViewHeight() { return StandIns().viewHeight; }
 int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
 int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
 void SetScale(int scale) { Fields().scale_ = scale; }
-void FocusOn(const TenantData&) {}
 bool CheckViewArea(int, int, int, int) { return true; }
 bool CheckViewAreaX(int, int) { return true; }
 void UpdateStaticRender() {}
