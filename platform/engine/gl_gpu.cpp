@@ -194,7 +194,7 @@ void GlGpu::WriteStaleStencil() {
   // Clearing a buffer where it counts as clear changes nothing, so such a depth goes along.
   const bool depth = written.IsDepthClear();
   ClearDepthAndStencil(area, depth, true);
-  if (depth) written.DepthReplaced(area);
+  if (depth) ClearDepthAt(written.DepthReplaced(area));
 }
 
 void GlGpu::WritePendingClear() {
@@ -347,9 +347,9 @@ void GlGpu::Draw(const DrawCall& call) {
   batch_.Add(settings, call.vertices, call.indices);
 }
 
-// Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
-// depth on every pixel that lies wholly inside it needs none there where its test cannot fail, so
-// it passes whatever the buffer holds.
+// Before a draw that tests or writes depth, the clears that it could see. Quads that write their
+// depth on every pixel that lies wholly inside them need none there where their test cannot fail,
+// so they pass whatever the buffer holds.
 void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
                             const PixelRect& reach) {
   GlWrittenArea& written = Written();
@@ -360,14 +360,16 @@ void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, b
   const bool everyFragmentWrites = state.depthWrite && !testCanFail && withinDepth &&
                                    state.alphaTest == AlphaTest::Off &&
                                    state.stencil == Stencil::Off;
-  if (everyFragmentWrites) {
-    const std::optional<PixelRect> covered =
-        InnerPixelsOf(call.vertices, call.indices, settings.transform);
-    if (covered) {
-      const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-      written.DepthReplaced(Intersection(*covered, settings.scissor.value_or(whole)));
-      settings.depthOverwrites = true;
+  // Quads that do not overlap cannot hide one another, so the test decides nothing among them.
+  const std::optional<std::vector<PixelRect>> covered =
+      everyFragmentWrites ? InnerPixelsOfQuads(call.vertices, call.indices, settings.transform)
+                          : std::nullopt;
+  if (covered) {
+    const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+    for (const PixelRect& pixels : *covered) {
+      ClearDepthAt(written.DepthReplaced(Intersection(pixels, settings.scissor.value_or(whole))));
     }
+    settings.depthOverwrites = true;
   }
   ClearDepthAt(written.TakeStaleDepth(reach));
 }
