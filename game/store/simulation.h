@@ -15,6 +15,10 @@
 
 namespace game {
 
+// Units of each kind of expansion (`GorraxShopData::ID_EXPAND_*`): floors above, pairs of blocks
+// (one on each side) and basement floors.
+using ExpansionUnits = FixedArray<int, 3>;
+
 class Simulation : public Singleton<Simulation> {
  public:
   // An event that waits for its turn, with the cell that the camera is to show, if any.
@@ -52,6 +56,8 @@ class Simulation : public Singleton<Simulation> {
   const std::vector<StackedEvent>& StackedEvents() const { return stackedEvents_; }
 
   ModelInHand& inHand() { return inHand_; }
+  // What the contractor has been paid to add to the store and has not built yet.
+  ExpansionUnits& orderedExpansion() { return orderedExpansion_; }
 
  private:
   bool AdvanceCalendar();
@@ -69,6 +75,7 @@ class Simulation : public Singleton<Simulation> {
   bool automaticSaveDue_ = false;
   std::vector<StackedEvent> stackedEvents_;
   ModelInHand inHand_;
+  ExpansionUnits orderedExpansion_;
 };
 
 }  // namespace game

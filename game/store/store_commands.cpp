@@ -126,8 +126,18 @@ CommandResult StoreCommands::BuyShopCopies(int heartsInAll) {
   return Pay(Price::Hearts(heartsInAll));
 }
 
-CommandResult StoreCommands::OrderExpansion(int cost) {
-  return Pay(Price::Money(cost, PlayerData::REPORT_ELSE));
+CommandResult StoreCommands::OrderExpansion(int cost, const ExpansionUnits& units) {
+  CommandResult paid = Pay(Price::Money(cost, PlayerData::REPORT_ELSE));
+  if (!paid.WasDone()) return paid;
+  ExpansionUnits& ordered = Simulation::GetInstance().orderedExpansion();
+  for (int kind = 0; kind < units.Length(); ++kind) ordered[kind] += units[kind];
+  return paid;
+}
+
+void StoreCommands::FinishExpansion(int kind) {
+  int& units = Simulation::GetInstance().orderedExpansion()[kind];
+  for (; units > 0; --units) PlayerData::ExpandDepart(kind);
+  Tell::BuildingChanged();
 }
 
 CommandResult StoreCommands::LevelUpShop(TenantData& shop) {

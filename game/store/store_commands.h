@@ -9,6 +9,7 @@
 #include "game/building/address.h"
 #include "game/core/prelude.h"
 #include "game/store/demolition.h"
+#include "game/store/simulation.h"
 
 namespace game {
 
@@ -99,8 +100,12 @@ class StoreCommands {
   static CommandResult BuyFloorBook(const SpFloorData& book);
   // The right to build more copies of a shop, in hearts; the notice of the gain hands them over.
   static CommandResult BuyShopCopies(int heartsInAll);
-  // Pays the contractor, who then builds the ordered floors and blocks while the player watches.
-  static CommandResult OrderExpansion(int cost);
+  // Pays the contractor for the units of each kind of expansion, which the store builds as the
+  // work on each kind ends, while the player watches.
+  static CommandResult OrderExpansion(int cost, const ExpansionUnits& units);
+  // The contractor's work on a kind of expansion has ended: the store grows by the units ordered of
+  // it, once.
+  static void FinishExpansion(int kind);
 
   // One level up for the shop, for D-points.
   static CommandResult LevelUpShop(TenantData& shop);

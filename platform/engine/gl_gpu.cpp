@@ -71,8 +71,9 @@ class GlGpu final : public BasicGpu {
   void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
   void ClearDepthAt(const std::vector<PixelRect>& areas);
   void MarkDepthWritten(const DrawCall& call, const Transform& transform);
-  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
                        const PixelRect& reach);
+  bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   void WriteClear(const Color& color, const PixelRect& area);
@@ -301,13 +302,15 @@ void GlGpu::Draw(const DrawCall& call) {
         ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
     return drawArea_ ? Intersection(placed, *drawArea_) : placed;
   };
-  // Where nothing has been written the test passes everywhere, and a software renderer is faster
-  // without it. A draw that writes depth keeps it for the triangles that overlap within it.
+  // Where nothing has been written, or all that has been lies behind the draw, the test passes
+  // everywhere, and a software renderer is faster without it. A draw that writes depth keeps it
+  // for the triangles that overlap within it.
   const PixelRect reached = reach();
-  const bool meetsDepth = written.MeetsDepth(reached);
+  const bool testCanFail =
+      written.MeetsDepth(reached) && !LiesBeforeAllWritten(call.vertices, settings.transform);
   if (call.state.depthWrite) {
     MarkDepthWritten(call, settings.transform);
-  } else if (!meetsDepth) {
+  } else if (!testCanFail) {
     settings.state.depthTest = false;
   }
 
@@ -337,7 +340,7 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   settings.scissor = CutToDrawArea(settings.scissor);
   if (settings.state.depthTest || settings.state.depthWrite) {
-    WriteStaleDepth(call, settings, meetsDepth, reached);
+    WriteStaleDepth(call, settings, testCanFail, reached);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
@@ -345,16 +348,16 @@ void GlGpu::Draw(const DrawCall& call) {
 }
 
 // Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
-// depth on every pixel that lies wholly inside it needs none there: against a clear buffer its
-// test would pass everywhere, so it passes whatever the buffer holds.
-void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+// depth on every pixel that lies wholly inside it needs none there where its test cannot fail, so
+// it passes whatever the buffer holds.
+void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
                             const PixelRect& reach) {
   GlWrittenArea& written = Written();
   const RenderState& state = settings.state;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
     return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
   });
-  const bool everyFragmentWrites = state.depthWrite && !meetsDepth && withinDepth &&
+  const bool everyFragmentWrites = state.depthWrite && !testCanFail && withinDepth &&
                                    state.alphaTest == AlphaTest::Off &&
                                    state.stencil == Stencil::Off;
   if (everyFragmentWrites) {
@@ -379,9 +382,19 @@ void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
   }
 }
 
+// Whether every depth of the draw is nearer than all that has been written since the last clear,
+// and within the range, so that it passes the test against whatever the buffer counts as holding.
+// A margin spares the rounding of the vertex program.
+bool GlGpu::LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform) {
+  constexpr float kDepthRounding = 1;
+  const float farthest = DepthBoundsOf(vertices, transform).farthest;
+  return farthest <= kDepthRange && farthest + kDepthRounding <= Written().NearestDepthWritten();
+}
+
 // Triangle by triangle, since those of one call may lie far apart.
 void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
   GlWrittenArea& written = Written();
+  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
   const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
   const auto mark = [&](std::span<const Vertex> corners) {
     const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -142,6 +143,7 @@ PixelAreas GlWrittenArea::Everywhere() {
 
 void GlWrittenArea::ForgetAll() {
   depth_ = Everywhere();
+  nearestDepth_ = -kInfinity;
   staleDepth_.Clear();
   staleStencil_.reset();
   stencil_ = kEverywhere;
@@ -164,6 +166,7 @@ std::vector<PixelRect> GlWrittenArea::DepthCleared() {
   std::vector<PixelRect> now = wouldMerge ? staleDepth_.TakeAll() : std::vector<PixelRect>{};
   staleDepth_.Add(depth_);
   depth_.Clear();
+  nearestDepth_ = kInfinity;
   return now;
 }
 
@@ -173,6 +176,18 @@ std::vector<PixelRect> GlWrittenArea::TakeStaleDepth(const PixelRect& reach) {
 
 PixelRect GlWrittenArea::StencilWithin(int width, int height) const {
   return stencil_ ? Intersection(*stencil_, {0, 0, width, height}) : PixelRect{};
+}
+
+DepthBounds DepthBoundsOf(std::span<const Vertex> vertices, const Transform& transform) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  DepthBounds bounds = {kInfinity, -kInfinity};
+  for (const Vertex& vertex : vertices) {
+    const float depth = PlacedZ(vertex, transform);
+    if (std::isnan(depth)) return {-kInfinity, kInfinity};
+    bounds.nearest = std::min(bounds.nearest, depth);
+    bounds.farthest = std::max(bounds.farthest, depth);
+  }
+  return bounds;
 }
 
 PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, int width,

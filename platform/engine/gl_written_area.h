@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -72,6 +74,11 @@ class GlWrittenArea {
   const std::optional<PixelRect>& KeptClip() const { return clip_; }
   std::optional<PixelRect> TakeKeptClip();
 
+  // Every depth written since the buffer last counted as clear lies at or behind this one:
+  // infinitely far while it is clear, and infinitely near while nothing is known.
+  float NearestDepthWritten() const { return nearestDepth_; }
+  void DepthWrittenNoNearerThan(float depth) { nearestDepth_ = std::min(nearestDepth_, depth); }
+
   bool IsDepthClear() const { return depth_.IsEmpty(); }
   // Whether a draw within `area` could meet a depth that a draw has written.
   bool MeetsDepth(const PixelRect& area) const { return depth_.Meets(area); }
@@ -84,11 +91,13 @@ class GlWrittenArea {
 
  private:
   static constexpr int kFar = 1 << 24;  // beyond any target
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr PixelRect kEverywhere = {-kFar, -kFar, 2 * kFar, 2 * kFar};
 
   static PixelAreas Everywhere();
 
   PixelAreas depth_ = Everywhere();
+  float nearestDepth_ = -kInfinity;
   PixelAreas staleDepth_;  // cleared, but not yet in the buffer
   std::optional<PixelRect> stencil_ = kEverywhere;
   std::optional<PixelRect> staleStencil_;
@@ -106,6 +115,14 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 // empty.
 std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole);
 bool IsEmpty(const PixelRect& area);
+
+// The nearest and farthest depths at which the vertex program puts these points. A point whose
+// depth is not a number could lie at any.
+struct DepthBounds {
+  float nearest = 0;
+  float farthest = 0;
+};
+DepthBounds DepthBoundsOf(std::span<const Vertex> vertices, const Transform& transform);
 
 // The pixels of a target of this size that triangles or lines through these points, placed by the
 // transform as the vertex program places them, can touch. A pixel is added on every side for the

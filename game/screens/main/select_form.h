@@ -129,9 +129,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   static inline MyLib::State<STATE> state_;
 
   // Set by other screens before they change the state.
-  int saleId_ = kNoSale;          // EVENT: the sale to place
-  FixedArray<int, 3> extendSize;  // EXPAND: floors, pairs of blocks and basements to add
-  CellArea currentTenantSize;     // EXPAND: the store before that
+  int saleId_ = kNoSale;  // EVENT: the sale to place
 
   int scaleMin_ = PINCH_SCALE_MIN_PRIORITY_DRAWING;
   int zoomOutScale_ = 0;  // how far the zoom may go below scaleMin_

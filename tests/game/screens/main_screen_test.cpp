@@ -16,6 +16,7 @@
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -228,8 +229,7 @@ TEST_F(MainScreenTest, TheStoresNoticesBecomeTheMainScreensBarsAndWindows) {
 
 TEST_F(MainScreenTest, TheExpansionTourGrowsEachOrderedSide) {
   const CellArea before = TenantMap::GetSetSpaceAddress();
-  Screen().extendSize = {1, 1, 1};
-  Screen().currentTenantSize = before;
+  ASSERT_TRUE(StoreCommands::OrderExpansion(0, {1, 1, 1}).WasDone());
   Screen().changeState(MainState::EXPAND);
   game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the tour's end");
   const CellArea after = TenantMap::GetSetSpaceAddress();

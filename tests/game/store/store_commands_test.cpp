@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "game/building/tenant.h"
+#include "game/building/tenant_map.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
+#include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/service_data.h"
@@ -142,6 +144,38 @@ TEST_F(StoreCommandsTest, ABoughtFloorBookIsKnownAndBookedAsAnExpense) {
   EXPECT_TRUE(Store().spFloor_numFind[book.id_]);
   EXPECT_EQ(App().GetMoney(), 0);
   EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
+}
+
+// The contractor is paid when the order is given; the store grows by each kind of it only when the
+// work on that kind ends, and once.
+TEST_F(StoreCommandsTest, AnExpansionIsPaidWhenOrderedAndGrowsTheStoreKindByKind) {
+  const ExpansionUnits units{1, 2, 1};  // floors, pairs of blocks, basements
+  const CellArea before = TenantMap::GetSetSpaceAddress();
+
+  SetBalance(Currency::MONEY, kPrice - 1);
+  EXPECT_EQ(StoreCommands::OrderExpansion(kPrice, units).Why(), Refusal::NOT_ENOUGH_MONEY);
+  StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_HOUSENUMBER);
+  EXPECT_EQ(TenantMap::GetSetSpaceAddress(), before);
+
+  SetBalance(Currency::MONEY, kPrice);
+  EXPECT_TRUE(StoreCommands::OrderExpansion(kPrice, units).WasDone());
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
+  EXPECT_EQ(TenantMap::GetSetSpaceAddress(), before);
+
+  StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_HOUSENUMBER);
+  StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_HOUSENUMBER);
+  CellArea widened = before;
+  widened.first -= 2;
+  widened.last += 2;
+  EXPECT_EQ(TenantMap::GetSetSpaceAddress(), widened);
+
+  StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_GROUND);
+  StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_UNDERGROUND);
+  CellArea grown = widened;
+  ++grown.top;
+  --grown.bottom;
+  EXPECT_EQ(TenantMap::GetSetSpaceAddress(), grown);
 }
 
 TEST_F(StoreCommandsTest, AShopRisesALevelForItsDPointsUpToTheTop) {

@@ -125,6 +125,47 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
   }
 }
 
+// After a clear of depth, a red corner square, and then a square over it all. Where that lies in
+// front of every depth written since the clear, its test cannot fail, so it needs neither the test
+// nor the clear beneath it; behind them it needs both, and the corner stays red.
+TEST_F(GlGpuTest, AQuadInFrontOfAllDepthWrittenSinceAClearNeedsNoClear) {
+  constexpr int kWhole = kSize * kSize;
+  constexpr int kCorner = 4;
+  constexpr int kCornerReach = (kCorner + 1) * (kCorner + 1);  // a pixel of rounding inside
+  constexpr float kMiddle = 0;
+  constexpr Color kBlue = {0, 0, 1, 1};
+  constexpr RenderState kTestsDepth = {.blending = Blending::Off};
+  struct Case {
+    const char* name;
+    float z;
+    Color corner;
+    int64_t pixels;
+    Color cornerUnderALaterSquare;  // at the corner's depth, testing it
+  };
+  const std::vector<Case> cases = {
+      {"in front", kNear, kGreen, kWhole, kGreen},
+      {"behind", kFar, kRed, kWhole + kWhole - kCornerReach, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square(0, 0, kSize, kNear, kBlack, kWritesDepth);
+    gpu_->Clear({.depth = true});
+    Square(0, 0, kCorner, kMiddle, kRed, kWritesDepth);
+    gpu_->Flush();
+    gpu_->TakeFilledPixels();
+    Square(0, 0, kSize, c.z, kGreen, kWritesDepth);
+    gpu_->Flush();
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+    EXPECT_EQ(At(1, 1), c.corner);
+    EXPECT_EQ(At(10, 10), kGreen);
+    Square(0, 0, kCorner, kMiddle, kBlue, kTestsDepth);
+    EXPECT_EQ(At(1, 1), c.cornerUnderALaterSquare);
+    gpu_->Clear({.depth = true});
+  }
+}
+
 TEST(PixelAreasTest, HoldsEveryAreaGivenInAFewRectangles) {
   constexpr int kApart = 10;
   constexpr int kMany = 40;
