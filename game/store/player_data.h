@@ -208,14 +208,24 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   std::optional<Vector<TenantDataPtr>> GetQualifyRankingTenant() const;
   bool Ch_TenantRankingQualify(const TenantData* tenant) const;
   void ResetTenantQualifyFlag();
+  // Marks the shops that the drawn condition counts, as its window closes.
+  void MarkQualifyingShops();
   // Draws the next half-year's condition by the game's chance: a floor, a kind of shop and a
   // measure among the symbols that the ranking step allows. Hearts are measured only for
   // entertainment. Throws when a reel has nothing to draw.
   void DrawNextRankingCondition();
+  // The half-year's result, as its window opens: the store takes the place that its sales have
+  // earned. The window's life keeps the time of the result's rules, as the report's pages do.
+  void OpenSaleRanking();
+  // The place has been shown: it counts towards the goal of the special ranking.
+  void CountRankingPlace() const;
   // The half-year's result has been shown and its prize handed over: a first place climbs a step
   // of the ladder, while it has shops to win, and counts as a win. Then the next condition is
   // drawn.
   void CloseSaleRanking();
+  // The draw of the next condition has been seen: the place just taken becomes the previous one.
+  // A store that has never been ranked starts from the last place of its field.
+  void CarryOverRankingPlace();
   int GetCurrentRankingConditionValue() const;
   int GetRequireRankingConditionValue() const;
   String GetCurrentConditionTotalText() const;

@@ -123,5 +123,31 @@ TEST_F(SaleRankingRules, OnlyAFirstPlaceClimbsTheLadderAndAtItsTopItStillCountsA
   }
 }
 
+// The store takes its place as the result opens, counts the place that was shown, and carries it
+// into the next half-year once the next condition has been seen.
+TEST_F(SaleRankingRules, TheStoreTakesItsPlaceCountsItAndCarriesItOver) {
+  PlayerData& store = Store();
+  store.specialRankingLv = 0;
+  store.specialRankCompletedCount = {};
+  store.flg_eventAct3 |= PlayerData::EVENT_ACT3_FORCE_WIN_SALE_RANKING;
+  store.now_departRank = RankingStep().competitor_num_;
+  store.OpenSaleRanking();
+  EXPECT_EQ(store.now_departRank, 1);
+
+  const auto counts = store.specialRankCompletedCount;
+  store.CountRankingPlace();
+  EXPECT_NE(store.specialRankCompletedCount, counts) << "a first place meets the first goal";
+
+  store.pri_departRank = 40;
+  store.CarryOverRankingPlace();
+  EXPECT_EQ(store.pri_departRank, 1);
+  EXPECT_EQ(store.now_departRank, 1);
+
+  store.pri_departRank = -1;  // never ranked
+  store.CarryOverRankingPlace();
+  EXPECT_EQ(store.pri_departRank, RankingStep().competitor_num_);
+  EXPECT_EQ(store.now_departRank, RankingStep().competitor_num_);
+}
+
 }  // namespace
 }  // namespace game
