@@ -83,6 +83,7 @@ void VipManager::UnlockVIP(VipData& vip) {
   CustomerOf(vip).flag_ &= ~CustomerData::FLAG_VIP;
   Tell::WindowOnTop({.id = TalkData::TALK_MSG_VIP01 + store.now_vipChallengeId});
   store.vip_find[vip.id_] = true;
+  store.DiscovertCustomer(CustomerOf(vip));
   store.now_vipChallengeId = VipData::VIP_NONE;
   Tell::WindowOnTop({.kind = StoreNotice::Kind::VIP_SUCCESS, .id = vip.id_});
 }

@@ -29,9 +29,17 @@ class PixelAreas {
   std::vector<PixelRect> Within(int width, int height) const;
   // The parts inside `area` leave, and are given back, with any part outside that finds no room.
   std::vector<PixelRect> TakeWithin(const PixelRect& area);
+  // The parts inside `area` leave; gives back the parts outside that find no room.
+  std::vector<PixelRect> DropWithin(const PixelRect& area);
 
  private:
+  struct Split {
+    std::vector<PixelRect> inside;
+    std::vector<PixelRect> homeless;  // outside, with no room left
+  };
+
   void Merge(PixelRect area);
+  Split SplitAt(const PixelRect& area);
 
   std::vector<PixelRect> areas_;
 };
@@ -61,8 +69,11 @@ class GlWrittenArea {
   // A draw that tests or writes depth within `reach` needs these cleared first. They never meet
   // what has been written since the clear.
   std::vector<PixelRect> TakeStaleDepth(const PixelRect& reach);
-  // A draw that puts a depth on every pixel of `area`, whatever they held.
-  void DepthReplaced(const PixelRect& area) { staleDepth_.TakeWithin(area); }
+  // A draw that puts a depth on every pixel of `area`, whatever they held. Gives back what must be
+  // cleared at once: the parts of earlier clears beside it that find no room to wait.
+  [[nodiscard]] std::vector<PixelRect> DepthReplaced(const PixelRect& area) {
+    return staleDepth_.DropWithin(area);
+  }
   // Counts as clear from now on; what is left behind waits for `TakeStaleStencil`, since most
   // frames never test the stencil.
   void StencilCleared();
@@ -139,5 +150,11 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
 std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
                                        std::span<const uint32_t> indices,
                                        const Transform& transform);
+// The same for each quad of a call of such quads that do not overlap one another, so that none
+// covers a pixel of another; none for any other call, or one of more quads than are compared.
+inline constexpr size_t kMostQuadsCompared = 64;
+std::optional<std::vector<PixelRect>> InnerPixelsOfQuads(std::span<const Vertex> vertices,
+                                                         std::span<const uint32_t> indices,
+                                                         const Transform& transform);
 
 }  // namespace platform

@@ -191,6 +191,7 @@ TEST_F(StoreRulesTest, AVipIsWonOnlyByTheWholeTarget) {
   vips.CheckCompleteVip();
   EXPECT_EQ(vips.GetUnlockVipNum(), 1);
   EXPECT_FALSE(Data::customerData()[kVipOfArea1].Check(CustomerData::FLAG_VIP));
+  EXPECT_TRUE(Store().customer_find[kVipOfArea1]);  // before any window shows the win
 }
 
 // Rows of zeros for a table, which the test then fills in.
@@ -250,6 +251,17 @@ TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOn
   Store().vip_find[1] = true;  // won over meanwhile
   vips.CheckNewVip();
   EXPECT_EQ(Store().now_vipChallengeId, 2);
+}
+
+// The welcome only shows the newcomer: the store has let him in already, screen or none.
+TEST_F(StoreRulesTest, ANewcomerWonByARequestIsLetInByTheStore) {
+  QuestionnaireData& request = Data::questionnaireData()[0];
+  request.request_charaId_ = kRegular;
+  request.reward_type_ = QuestionnaireData::REWARD_TYPE_NEWCUSTOMER;
+  request.rewardId_ = kStranger;
+  QuestionnaireManager::GetInstance().GetCompleteReward(0);
+  EXPECT_TRUE(Store().customer_find[kStranger]);
+  EXPECT_TRUE(WasCalled("Welcome 0 2 3"));
 }
 
 // Counts that a damaged save can hold: an ordinary error, never a shift past the width of a mask.

@@ -229,6 +229,94 @@ TEST(PixelAreasTest, TakingPartsLeavesExactlyTheRest) {
   }
 }
 
+// A clear of a part of the depth, under a clip that keeps the stencil, sets the depth to the far
+// end of the range there, as a clear of the whole does, and leaves the colour as it was. The draw
+// that meets the clear paints nothing.
+TEST_F(GlGpuTest, AClearOfPartOfTheDepthKeepsTheColour) {
+  constexpr float kHalfPixel = 0.5f;  // off the pixel grid, the clip goes into the stencil buffer
+  constexpr Color kInvisible = {0, 0, 1, 0};
+  constexpr RenderState kMayWriteDepth = {
+      .alphaTest = AlphaTest::Visible, .blending = Blending::Off, .depthWrite = true};
+  Square(kHalfPixel, kHalfPixel, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
+  Square(2, 2, 2, kNear, kRed, kWritesDepth);
+  gpu_->Clear({.depth = true});
+  Square(0, 0, kSize, kFar, kInvisible, kMayWriteDepth);
+  EXPECT_EQ(At(3, 3), kRed);
+  Square(0, 0, kSize, kDepthRange, kGreen, {.stencil = Stencil::TestNonZero});
+  EXPECT_EQ(At(3, 3), kGreen);
+}
+
+// A hole in one of as many areas as are kept leaves strips around it that cannot all stay.
+TEST(PixelAreasTest, DroppingAPartGivesBackWhatFindsNoRoom) {
+  constexpr int kSide = 64;
+  constexpr int kSquares = 16;
+  PixelAreas areas;
+  std::vector<PixelRect> given;
+  for (int i = 0; i < kSquares; ++i) given.push_back({(i % 4) * 16, (i / 4) * 16, 6, 6});
+  for (const PixelRect& area : given) areas.Add(area);
+  constexpr PixelRect kHole = {2, 2, 2, 2};
+  std::vector<PixelRect> kept = areas.DropWithin(kHole);
+  EXPECT_FALSE(kept.empty());
+  for (const PixelRect& left : areas.Within(kSide, kSide)) kept.push_back(left);
+
+  const auto inAny = [](const std::vector<PixelRect>& rects, int x, int y) {
+    return std::ranges::any_of(rects, [&](const PixelRect& r) {
+      return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+    });
+  };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool dropped = inAny({kHole}, x, y);
+      EXPECT_EQ(inAny(kept, x, y), inAny(given, x, y) && !dropped) << x << "," << y;
+    }
+  }
+}
+
+// Two quads in one call that write depth over a target whose depth was cleared after a nearer
+// square covered it. Side by side, neither can hide the other, so the call needs no clear; where
+// they overlap, the test decides between them and the clear must come first.
+TEST_F(GlGpuTest, QuadsOfOneCallThatDoNotOverlapNeedNoClearBeneathThem) {
+  constexpr int kWhole = kSize * kSize;
+  constexpr float kHalf = kSize / 2;
+  constexpr int kOverlap = 4;
+  constexpr Color kBlue = {0, 0, 1, 1};
+  struct Case {
+    const char* name;
+    float secondLeft;
+    int64_t pixels;
+    Color overlap;  // at the first pixel of the second quad
+  };
+  const std::vector<Case> cases = {
+      {"side by side", kHalf, kWhole, kBlue},
+      {"overlapping", kHalf - kOverlap, kWhole + kWhole + kOverlap * kSize, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square(0, 0, kSize, kNear, kBlack, kWritesDepth);
+    gpu_->Clear({.depth = true});
+    gpu_->Flush();
+    gpu_->TakeFilledPixels();
+    const float secondRight = kSize;
+    const std::vector<Vertex> corners = {{0, 0, kNear, 0, 0, kGreen},
+                                         {kHalf, 0, kNear, 0, 0, kGreen},
+                                         {kHalf, kSize, kNear, 0, 0, kGreen},
+                                         {0, kSize, kNear, 0, 0, kGreen},
+                                         {c.secondLeft, 0, kFar, 0, 0, kBlue},
+                                         {secondRight, 0, kFar, 0, 0, kBlue},
+                                         {secondRight, kSize, kFar, 0, 0, kBlue},
+                                         {c.secondLeft, kSize, kFar, 0, 0, kBlue}};
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    gpu_->Draw({.vertices = corners, .indices = indices, .state = kWritesDepth});
+    gpu_->Flush();
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+    EXPECT_EQ(At(int(c.secondLeft), 2), c.overlap);
+    EXPECT_EQ(At(kSize - 1, 2), kBlue);
+    gpu_->Clear({.depth = true});
+  }
+}
+
 TEST_F(GlGpuTest, AClearOfDepthAloneKeepsTheStencilThatAClipHasSet) {
   // Off the pixel grid, the clip goes into the stencil buffer.
   constexpr float kHalfPixel = 0.5f;
