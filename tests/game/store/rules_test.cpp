@@ -194,6 +194,27 @@ TEST_F(StoreRulesTest, AVipIsWonOnlyByTheWholeTarget) {
   EXPECT_TRUE(Store().customer_find[kVipOfArea1]);  // before any window shows the win
 }
 
+// The hospitality game's window only plays it out: the store draws the chance and keeps the
+// verdict.
+TEST_F(StoreRulesTest, AVipsLastChanceIsDrawnFromTheLikingAndDecidedByTheStore) {
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_TRUE(VipManager::DrawsAWin(100));
+    EXPECT_FALSE(VipManager::DrawsAWin(0));
+  }
+  VipData& vip = Data::vipData()[0];
+  vip.vip_delay_month_ = 3;
+  Store().now_vipChallengeId = 0;
+  VipManager& vips = VipManager::GetInstance();
+  vips.EndHospitality(vip, /*won=*/false);
+  EXPECT_EQ(vip.reAppear_time, 3);
+  EXPECT_EQ(vips.GetUnlockVipNum(), 0);
+
+  vips.EndHospitality(vip, /*won=*/true);
+  EXPECT_EQ(vips.GetUnlockVipNum(), 1);
+  EXPECT_TRUE(Store().customer_find[kVipOfArea1]);
+  EXPECT_EQ(Store().now_vipChallengeId, VipData::VIP_NONE);
+}
+
 // Rows of zeros for a table, which the test then fills in.
 String ZeroRows(int count) {
   constexpr int kColumns = 53;
