@@ -202,6 +202,7 @@ void QuestionnaireManager::GetCompleteReward(int id) {
     case Request::REWARD_TYPE_SATISFY:
       return Requester(request).Set_regularRoadParam();
     case Request::REWARD_TYPE_NEWCUSTOMER:
+      Store().DiscovertCustomer(Data::customerData()[request.rewardId_]);
       return Welcome(request, StoreNotice::Kind::WELCOME_CUSTOMER);
     case Request::REWARD_TYPE_NEWTENANT:
       Tell::WindowOnTop(

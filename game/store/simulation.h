@@ -50,6 +50,9 @@ class Simulation : public Singleton<Simulation> {
   static bool ReportReachedTotals();
   static void ReportReachedGraph();
   static void ReportClosed();
+  // The last year's report has closed: the game ends, once. The store carries its finds over to
+  // the next game and opens the fast speed for good. True when the game has just ended.
+  static bool AnnualReportClosed();
 
   // An event is stacked once.
   void StackEvent(int eventId, std::optional<Address> camera = {});

@@ -44,7 +44,8 @@ struct StoreNotice {
     VIP_HOSPITALITY,
     VIP_SUCCESS,
     BEFORE_NEWS,
-    NEWS,  // `id` is the news, `text` its arguments
+    NEWS,     // `id` is the news, `text` its arguments
+    MESSAGE,  // a message box with an OK button; `text` says what, as written
     // Bars along the top of the store.
     INFO_BAR,       // `id` is the popup, `text` its argument; a reward's `amount`, or -1
     TUTORIAL_BAR,   // `id` is the tutorial that has started

@@ -21,10 +21,28 @@ constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr size_t kTriangleCorners = 3;
 constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
 
+// Beyond the far end of the depth range, where the vertex shader clamps it: a cleared depth.
+constexpr float kClearedDepth = 2 * kDepthRange;
+
 constexpr int kBlurReduction = 4;
 // In source texels. Four linear taps one texel out average a block of 4 by 4.
 constexpr float kReducingTapOffset = 1;
 constexpr float kBlurringTapOffset = 0.5f;
+
+// A quad over the pixels of an area of the bound target, at the cleared depth.
+void AppendQuadOver(const PixelRect& area, std::vector<Vertex>& vertices,
+                    std::vector<uint32_t>& indices) {
+  const auto first = static_cast<uint32_t>(vertices.size());
+  const auto left = static_cast<float>(area.x);
+  const auto bottom = static_cast<float>(area.y);
+  const auto right = static_cast<float>(area.x + area.width);
+  const auto top = static_cast<float>(area.y + area.height);
+  vertices.push_back({.x = left, .y = bottom, .z = kClearedDepth});
+  vertices.push_back({.x = right, .y = bottom, .z = kClearedDepth});
+  vertices.push_back({.x = right, .y = top, .z = kClearedDepth});
+  vertices.push_back({.x = left, .y = top, .z = kClearedDepth});
+  for (const uint32_t corner : kQuadIndices) indices.push_back(first + corner);
+}
 
 // The corners of a quad, with y turned upward from the point (left, top).
 std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, const Color& tint) {
@@ -68,7 +86,9 @@ class GlGpu final : public BasicGpu {
   void BindFramebuffer();
   void SubmitDraws();
   GlWrittenArea& Written();
-  void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  // The stencil is set to 0 with WriteZero, to 1 with WriteOne, and kept with Off.
+  void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
+  void ClearWholeDepthAndStencil(bool depth, Stencil stencil);
   void ClearDepthAt(const std::vector<PixelRect>& areas);
   void MarkDepthWritten(const DrawCall& call, const Transform& transform);
   void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
@@ -193,7 +213,7 @@ void GlGpu::WriteStaleStencil() {
   batch_.Submit();
   // Clearing a buffer where it counts as clear changes nothing, so such a depth goes along.
   const bool depth = written.IsDepthClear();
-  ClearDepthAndStencil(area, depth, true);
+  ClearDepthAndStencil({&area, 1}, depth, Stencil::WriteZero);
   if (depth) ClearDepthAt(written.DepthReplaced(area));
 }
 
@@ -268,17 +288,38 @@ void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
   }
 }
 
-void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil) {
-  const bool whole = area == PixelRect{0, 0, TargetWidth(), TargetHeight()};
-  if (whole) {
-    glDisable(GL_SCISSOR_TEST);
-  } else {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
+// A clear of the whole target is cheap, but a software renderer turns a clear of a part into a
+// draw of its own and stores the state of the draws around it again: the parts are drawn over
+// instead, all as one draw.
+void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil) {
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  if (areas.size() == 1 && areas.front() == whole) {
+    ClearWholeDepthAndStencil(depth, stencil);
+    return;
   }
+  GlBatch::Settings settings =
+      SettingsFor(nullptr, {.blending = Blending::Off, .stencil = stencil, .depthWrite = depth});
+  settings.state.depthTest = false;
+  settings.depthOverwrites = depth;
+  settings.writesColor = false;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (const PixelRect& area : areas) {
+    AppendQuadOver(area, vertices, indices);
+    CountFill(area, GlFillCount::AreaKind::Clear);
+  }
+  batch_.Add(settings, vertices, indices);
+}
+
+void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
+  batch_.Submit();
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
-  CountFill(area, GlFillCount::AreaKind::Clear);
+  glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
+  const bool clearsStencil = stencil != Stencil::Off;
+  glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (clearsStencil ? GL_STENCIL_BUFFER_BIT : 0));
+  glClearStencil(0);
+  CountFill({0, 0, TargetWidth(), TargetHeight()}, GlFillCount::AreaKind::Clear);
 }
 
 GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
@@ -375,13 +416,14 @@ void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, b
 }
 
 void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
-  if (areas.empty()) return;
-  batch_.Submit();
-  const bool stencilToo = Written().IsStencilClear();
+  std::vector<PixelRect> inside;
   for (const PixelRect& area : areas) {
-    const PixelRect inside = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
-    if (!IsEmpty(inside)) ClearDepthAndStencil(inside, true, stencilToo);
+    const PixelRect part = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
+    if (!IsEmpty(part)) inside.push_back(part);
   }
+  if (inside.empty()) return;
+  const bool stencilToo = Written().IsStencilClear();
+  ClearDepthAndStencil(inside, true, stencilToo ? Stencil::WriteZero : Stencil::Off);
 }
 
 // Whether every depth of the draw is nearer than all that has been written since the last clear,
@@ -463,10 +505,7 @@ void GlGpu::WriteKeptClip() {
   const std::optional<PixelRect> clip = written.TakeKeptClip();
   if (!clip) return;
   WriteStaleStencil();
-  batch_.Submit();
-  glClearStencil(1);
-  if (!IsEmpty(*clip)) ClearDepthAndStencil(*clip, false, true);
-  glClearStencil(0);
+  if (!IsEmpty(*clip)) ClearDepthAndStencil({&*clip, 1}, false, Stencil::WriteOne);
   written.StencilWritten(*clip);
 }
 

@@ -62,6 +62,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return BeforeNews();
     case Kind::NEWS:
       return News(notice.id, notice.text);
+    case Kind::MESSAGE:
+      return OkDialog(notice.text);
     case Kind::INFO_BAR:
     case Kind::TUTORIAL_BAR:
     case Kind::TUTORIAL_DONE:

@@ -149,5 +149,31 @@ TEST_F(SaleRankingRules, TheStoreTakesItsPlaceCountsItAndCarriesItOver) {
   EXPECT_EQ(store.now_departRank, RankingStep().competitor_num_);
 }
 
+// The store ends the game as the last year's report closes; the windows after it only show it.
+using YearEndRules = RulesTest;
+
+TEST_F(YearEndRules, TheLastYearsReportEndsTheGameOnceAndCarriesItsShopsOver) {
+  const auto hasEnded = [] {
+    return (App().GetSysInt(SYSSAVEI::FLAG) & AppData::FLAG_ENDING) != 0;
+  };
+  const auto carriesTheBakery = [] {
+    return App().GetSysBin(SYSSAVEB::DISCOVER_TENANT)[kBakery] == 1;
+  };
+  Data::chipModelData()[kBakery].category_ = ChipModelData::CATEGORY_FOOD_ELECTRIC;
+  Store().chipModel_find[kBakery] = true;
+  App().Save().SetInt(SAVEI::YEAR, Define::ENDING_YEAR - 1);
+  EXPECT_FALSE(Simulation::AnnualReportClosed());
+  EXPECT_FALSE(hasEnded());
+  EXPECT_FALSE(carriesTheBakery());
+
+  App().Save().SetInt(SAVEI::YEAR, Define::ENDING_YEAR);
+  EXPECT_TRUE(Simulation::AnnualReportClosed());
+  EXPECT_TRUE(hasEnded());
+  EXPECT_EQ(App().Save().GetInt(SAVEI::ENDING), 1);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::OPEN_HIGHSPEED), 1);
+  EXPECT_TRUE(carriesTheBakery());
+  EXPECT_FALSE(Simulation::AnnualReportClosed());
+}
+
 }  // namespace
 }  // namespace game

@@ -191,6 +191,28 @@ TEST_F(StoreRulesTest, AVipIsWonOnlyByTheWholeTarget) {
   vips.CheckCompleteVip();
   EXPECT_EQ(vips.GetUnlockVipNum(), 1);
   EXPECT_FALSE(Data::customerData()[kVipOfArea1].Check(CustomerData::FLAG_VIP));
+  EXPECT_TRUE(Store().customer_find[kVipOfArea1]);  // before any window shows the win
+}
+
+// The hospitality game's window only plays it out: the store draws the chance and keeps the
+// verdict.
+TEST_F(StoreRulesTest, AVipsLastChanceIsDrawnFromTheLikingAndDecidedByTheStore) {
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_TRUE(VipManager::DrawsAWin(100));
+    EXPECT_FALSE(VipManager::DrawsAWin(0));
+  }
+  VipData& vip = Data::vipData()[0];
+  vip.vip_delay_month_ = 3;
+  Store().now_vipChallengeId = 0;
+  VipManager& vips = VipManager::GetInstance();
+  vips.EndHospitality(vip, /*won=*/false);
+  EXPECT_EQ(vip.reAppear_time, 3);
+  EXPECT_EQ(vips.GetUnlockVipNum(), 0);
+
+  vips.EndHospitality(vip, /*won=*/true);
+  EXPECT_EQ(vips.GetUnlockVipNum(), 1);
+  EXPECT_TRUE(Store().customer_find[kVipOfArea1]);
+  EXPECT_EQ(Store().now_vipChallengeId, VipData::VIP_NONE);
 }
 
 // Rows of zeros for a table, which the test then fills in.
@@ -250,6 +272,17 @@ TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOn
   Store().vip_find[1] = true;  // won over meanwhile
   vips.CheckNewVip();
   EXPECT_EQ(Store().now_vipChallengeId, 2);
+}
+
+// The welcome only shows the newcomer: the store has let him in already, screen or none.
+TEST_F(StoreRulesTest, ANewcomerWonByARequestIsLetInByTheStore) {
+  QuestionnaireData& request = Data::questionnaireData()[0];
+  request.request_charaId_ = kRegular;
+  request.reward_type_ = QuestionnaireData::REWARD_TYPE_NEWCUSTOMER;
+  request.rewardId_ = kStranger;
+  QuestionnaireManager::GetInstance().GetCompleteReward(0);
+  EXPECT_TRUE(Store().customer_find[kStranger]);
+  EXPECT_TRUE(WasCalled("Welcome 0 2 3"));
 }
 
 // Counts that a damaged save can hold: an ordinary error, never a shift past the width of a mask.

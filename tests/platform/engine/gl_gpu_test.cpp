@@ -229,6 +229,23 @@ TEST(PixelAreasTest, TakingPartsLeavesExactlyTheRest) {
   }
 }
 
+// A clear of a part of the depth, under a clip that keeps the stencil, sets the depth to the far
+// end of the range there, as a clear of the whole does, and leaves the colour as it was. The draw
+// that meets the clear paints nothing.
+TEST_F(GlGpuTest, AClearOfPartOfTheDepthKeepsTheColour) {
+  constexpr float kHalfPixel = 0.5f;  // off the pixel grid, the clip goes into the stencil buffer
+  constexpr Color kInvisible = {0, 0, 1, 0};
+  constexpr RenderState kMayWriteDepth = {
+      .alphaTest = AlphaTest::Visible, .blending = Blending::Off, .depthWrite = true};
+  Square(kHalfPixel, kHalfPixel, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
+  Square(2, 2, 2, kNear, kRed, kWritesDepth);
+  gpu_->Clear({.depth = true});
+  Square(0, 0, kSize, kFar, kInvisible, kMayWriteDepth);
+  EXPECT_EQ(At(3, 3), kRed);
+  Square(0, 0, kSize, kDepthRange, kGreen, {.stencil = Stencil::TestNonZero});
+  EXPECT_EQ(At(3, 3), kGreen);
+}
+
 // A hole in one of as many areas as are kept leaves strips around it that cannot all stay.
 TEST(PixelAreasTest, DroppingAPartGivesBackWhatFindsNoRoom) {
   constexpr int kSide = 64;
