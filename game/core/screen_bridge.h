@@ -45,7 +45,7 @@ FormPtr News(int newsId, const String& args);
 // Notices of something gained.
 enum WelcomeType : int { WELCOME_CUSTOMER = 0, WELCOME_CLERK = 1, WELCOME_VIP = 2 };
 FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId);
-FormPtr TenantGained(int modelId, int count);
+FormPtr TenantGained(int modelId);  // the copies that the store owes of it
 FormPtr TenantIntroduced(int modelId, const String& customerName);
 FormPtr RegularUp(int customerId);
 FormPtr Reward(int rewardType, int value);

@@ -237,6 +237,11 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
 
   // Build allowances, the special shop and unlocks (player_data_unlocks.cpp).
   void AddTenantBuildableNum(int modelId, int copies);
+  // Copies of a shop that the store has earned or bought are owed until the notice of the gain
+  // closes, so that the notice tells of the model as the store knew it before.
+  void OweTenantCopies(int modelId, int copies);
+  // The notice of a gain of the model has closed: the oldest copies owed of it are handed over.
+  void HandOverTenantCopies(int modelId);
   void Ch_MerchantStore();
   void Ch_NewMerchantTenant();
   int GetNewMerchantTenantNum() const;

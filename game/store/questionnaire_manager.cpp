@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 using Request = QuestionnaireData;
+
+constexpr int kOneCopy = 1;
 using AppearConditions::AtLeast;
 using AppearConditions::kNone;
 
@@ -205,8 +207,9 @@ void QuestionnaireManager::GetCompleteReward(int id) {
       Store().DiscovertCustomer(Data::customerData()[request.rewardId_]);
       return Welcome(request, StoreNotice::Kind::WELCOME_CUSTOMER);
     case Request::REWARD_TYPE_NEWTENANT:
+      Store().OweTenantCopies(request.rewardId_, kOneCopy);
       Tell::WindowOnTop(
-          {.kind = StoreNotice::Kind::TENANT_GAINED, .id = request.rewardId_, .amount = 1});
+          {.kind = StoreNotice::Kind::TENANT_GAINED, .id = request.rewardId_, .amount = kOneCopy});
       return;
     case Request::REWARD_TYPE_WEATHER:
       return RaiseBonus(Store().questBonusWeather, request.reward_type_,

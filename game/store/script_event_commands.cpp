@@ -74,6 +74,12 @@ void FindClerk(const ClerkData& clerk) {
   Tell::WindowOnTop({.kind = Kind::WELCOME_CLERK, .id = clerk.id_});
 }
 
+void GiveShop(int modelId) {
+  constexpr int kOneCopy = 1;
+  Store().OweTenantCopies(modelId, kOneCopy);
+  Tell::WindowOnTop({.kind = Kind::TENANT_GAINED, .id = modelId, .amount = kOneCopy});
+}
+
 void RunWithoutResult(const LineReader& command, const String& args) {
   switch (command.Kind()) {
     case Type::Money:
@@ -87,10 +93,7 @@ void RunWithoutResult(const LineReader& command, const String& args) {
                          .text = args});
       return;
     case Type::Facility:
-      Tell::WindowOnTop({.kind = Kind::TENANT_GAINED,
-                         .id = command.Named(Data::chipModelData()).id_,
-                         .amount = 1});
-      return;
+      return GiveShop(command.Named(Data::chipModelData()).id_);
     case Type::Fever:
       Store().Cal_departSalePoint(PlayerData::SALEPID_EVENT, command[1]);
       return;

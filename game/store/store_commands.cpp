@@ -122,8 +122,10 @@ CommandResult StoreCommands::BuyFloorBook(const SpFloorData& book) {
   return paid;
 }
 
-CommandResult StoreCommands::BuyShopCopies(int heartsInAll) {
-  return Pay(Price::Hearts(heartsInAll));
+CommandResult StoreCommands::BuyShopCopies(int modelId, int copies, int heartsInAll) {
+  CommandResult paid = Pay(Price::Hearts(heartsInAll));
+  if (paid.WasDone()) Store().OweTenantCopies(modelId, copies);
+  return paid;
 }
 
 CommandResult StoreCommands::OrderExpansion(int cost, const ExpansionUnits& units) {

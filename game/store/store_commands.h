@@ -99,7 +99,7 @@ class StoreCommands {
   // The merchant's book of a special floor: the store learns which shops form it.
   static CommandResult BuyFloorBook(const SpFloorData& book);
   // The right to build more copies of a shop, in hearts; the notice of the gain hands them over.
-  static CommandResult BuyShopCopies(int heartsInAll);
+  static CommandResult BuyShopCopies(int modelId, int copies, int heartsInAll);
   // Pays the contractor for the units of each kind of expansion, which the store builds as the
   // work on each kind ends, while the player watches.
   static CommandResult OrderExpansion(int cost, const ExpansionUnits& units);

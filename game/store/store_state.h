@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/building/address.h"
 #include "game/core/prelude.h"
@@ -73,6 +74,13 @@ struct StoreState {
   Array<int> chipModel_haveNum;
   Array<bool> chipModel_discoverRareItem;
   int totalNewTenant = 0;
+  // Copies of a shop earned or bought, which its notice hands over as it closes; oldest first.
+  // Nothing owed outlives the notices, so this is not saved.
+  struct OwedCopies {
+    int modelId = 0;
+    int copies = 0;
+  };
+  std::vector<OwedCopies> tenantCopiesOwed;
   FixedArray<bool, FLOOR_MAX> first_build_facility_floor;
   int num_stair = 0;
   int num_escalator = 0;

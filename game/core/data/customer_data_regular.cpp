@@ -17,6 +17,7 @@ using Kind = StoreNotice::Kind;
 using NoticeQueue = std::vector<StoreNotice>;
 
 constexpr int kTalkVariants = 5;
+constexpr int kIntroducedCopies = 1;
 
 StoreNotice TalkOf(const CustomerData& customer, int talkId, const String& args = String()) {
   return {.kind = Kind::CUSTOMER_TALK, .id = talkId, .text = args, .from = customer.id_};
@@ -57,13 +58,15 @@ void QueueRewardExplanation(const CustomerData& customer, NoticeQueue& notices) 
   }
 }
 
-// People are discovered at once; every other reward is granted by its window.
+// People are discovered at once; a shop is owed until its notice closes, and every other reward is
+// granted by its window.
 std::optional<StoreNotice> GrantReward(const CustomerData& customer) {
   PlayerData& store = PlayerData::GetInstance();
   const int subject = customer.regularBonus_id_param_;
   const int amount = customer.regularBonus_param_;
   switch (customer.regularBonus_id_) {
     case CustomerData::REGULAR_BONUS_ID_TENANT:
+      store.OweTenantCopies(subject, kIntroducedCopies);
       return StoreNotice{
           .kind = Kind::TENANT_INTRODUCED, .id = subject, .text = customer.baseName_};
     case CustomerData::REGULAR_BONUS_ID_CUSTOMER:

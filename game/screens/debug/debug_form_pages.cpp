@@ -196,7 +196,8 @@ void DebugForm::UpdateEvent(const Keys& keys) {
       if (keys.select) {
         Pop();
         UnlockModel(Data::chipModelData()[select_tmp5], /*discover=*/true);
-        FormBase::Push(Screens::TenantGained(select_tmp5, 1));
+        store.OweTenantCopies(select_tmp5, 1);
+        FormBase::Push(Screens::TenantGained(select_tmp5));
       }
       break;
     case UNLOCK_ALL_CUSTOMER:

@@ -41,7 +41,7 @@ FormPtr WindowFor(const StoreNotice& notice) {
     case Kind::EVENT_MESSAGE_WITH_AMOUNT:
       return EventMessageWithAmount(notice.id, notice.amount);
     case Kind::TENANT_GAINED:
-      return TenantGained(notice.id, notice.amount);
+      return TenantGained(notice.id);
     case Kind::TENANT_INTRODUCED:
       return TenantIntroduced(notice.id, notice.text);
     case Kind::REGULAR_UP:

@@ -21,6 +21,7 @@
 #include "game/store/cells.h"
 #include "game/store/define.h"
 #include "game/store/placement.h"
+#include "game/store/questionnaire_manager.h"
 #include "game/store/service_development.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
@@ -128,6 +129,47 @@ TEST_F(StoreCommandsTest, ARefusalHasTheStaffSayWhyAndATopLevelIsOnlyLogged) {
   CommandResult::Refused(Refusal::AT_TOP_LEVEL).ExplainRefusal();
   CommandResult::Done().ExplainRefusal();
   EXPECT_EQ(countRun(), runBefore + std::ssize(explained));
+}
+
+// Copies are owed from the purchase until the notice of the gain closes, so that the notice tells
+// of the model as the store knew it; each owed gain is then handed over once, the oldest first.
+TEST_F(StoreCommandsTest, BoughtShopCopiesAreOwedUntilTheirNoticeCloses) {
+  const ChipModelData& grocer = Data::chipModelData()[kGrocer];
+  Store().chipModel_find[kGrocer] = true;
+  const int before = grocer.additionBuildTotal;
+
+  SetBalance(Currency::HEARTS, kPrice - 1);
+  EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, 2, kPrice).Why(), Refusal::NOT_ENOUGH_HEARTS);
+  Store().HandOverTenantCopies(kGrocer);
+  EXPECT_EQ(grocer.additionBuildTotal, before) << "nothing was owed";
+
+  SetBalance(Currency::HEARTS, kPrice);
+  EXPECT_TRUE(StoreCommands::BuyShopCopies(kGrocer, 2, kPrice).WasDone());
+  EXPECT_EQ(App().GetHeart(), 0);
+  EXPECT_EQ(grocer.additionBuildTotal, before);
+  Store().OweTenantCopies(kGrocer, 1);
+
+  Store().HandOverTenantCopies(kGrocer);
+  EXPECT_EQ(grocer.additionBuildTotal, before + 2);
+  Store().HandOverTenantCopies(kGrocer);
+  EXPECT_EQ(grocer.additionBuildTotal, before + 3);
+  Store().HandOverTenantCopies(kGrocer);
+  EXPECT_EQ(grocer.additionBuildTotal, before + 3);
+}
+
+TEST_F(StoreCommandsTest, ARequestThatPaysInAShopOwesItAndTellsItsNotice) {
+  QuestionnaireData& request = Data::questionnaireData()[0];
+  request.reward_type_ = QuestionnaireData::REWARD_TYPE_NEWTENANT;
+  request.rewardId_ = kRadioShop;
+  Store().chipModel_find[kRadioShop] = false;
+
+  QuestionnaireManager::GetInstance().GetCompleteReward(request.id_);
+  EXPECT_EQ(StandIns().calls,
+            std::vector<std::string>{"TenantGained " + std::to_string(kRadioShop)});
+  EXPECT_FALSE(Store().chipModel_find[kRadioShop]) << "the notice has not closed";
+
+  Store().HandOverTenantCopies(kRadioShop);
+  EXPECT_TRUE(Store().chipModel_find[kRadioShop]);
 }
 
 TEST_F(StoreCommandsTest, ABoughtFloorBookIsKnownAndBookedAsAnExpense) {

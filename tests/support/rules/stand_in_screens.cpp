@@ -61,7 +61,7 @@ FormPtr News(int newsId, const String& args) { return Make(__func__, newsId, arg
 FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId) {
   return Make(__func__, type, introducerId, newcomerId);
 }
-FormPtr TenantGained(int modelId, int count) { return Make(__func__, modelId, count); }
+FormPtr TenantGained(int modelId) { return Make(__func__, modelId); }
 FormPtr TenantIntroduced(int modelId, const String& customerName) {
   return Make(__func__, modelId, customerName);
 }
