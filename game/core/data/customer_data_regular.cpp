@@ -1,6 +1,7 @@
 // A customer's promotion to regular and to satisfied regular, with its rewards and the windows
 // that celebrate them.
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/log.h"
