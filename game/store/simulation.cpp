@@ -89,6 +89,8 @@ bool Simulation::Step() {
   return true;
 }
 
+void Simulation::Reset() { *this = Simulation(); }
+
 bool Simulation::TakeAutomaticSave() { return std::exchange(automaticSaveDue_, false); }
 
 void Simulation::StackEvent(int eventId, std::optional<Address> camera) {
