@@ -243,6 +243,30 @@ TEST_F(StoreCommandsTest, AShopRisesALevelForItsDPointsUpToTheTop) {
   EXPECT_EQ(App().GetDPoint(), kAmple);
 }
 
+// Points left unspent wait for the shop's next level.
+TEST_F(StoreCommandsTest, BonusPointsRaiseQualityAndStockWithinThePointsHeldAndTheHighestFigure) {
+  TenantData& shop = Shop();
+  int& held = shop.tenant_bonusParam[TenantData::BONUSP_BONUS];
+  held = 5;
+  const int quality = shop.GetQuality();
+  const int stock = shop.GetStock_max();
+  EXPECT_EQ(StoreCommands::SpendBonusPoints(shop, 4, 2).Why(), Refusal::NOT_ENOUGH_BONUS_POINTS);
+  EXPECT_EQ(StoreCommands::SpendBonusPoints(shop, -1, 2).Why(), Refusal::NOT_ENOUGH_BONUS_POINTS);
+  EXPECT_EQ(shop.GetQuality(), quality);
+
+  EXPECT_TRUE(StoreCommands::SpendBonusPoints(shop, 3, 1).WasDone());
+  EXPECT_EQ(shop.GetQuality(), quality + 3);
+  EXPECT_EQ(shop.GetStock_max(), stock + 1);
+  EXPECT_EQ(held, 1);
+
+  const int toTheTop = StoreCommands::kHighestBonusedFigure - shop.GetQuality();
+  held = toTheTop + 1;
+  EXPECT_EQ(StoreCommands::SpendBonusPoints(shop, toTheTop + 1, 0).Why(), Refusal::AT_TOP_LEVEL);
+  EXPECT_TRUE(StoreCommands::SpendBonusPoints(shop, toTheTop, 0).WasDone());
+  EXPECT_EQ(shop.GetQuality(), StoreCommands::kHighestBonusedFigure);
+  EXPECT_EQ(held, 1);
+}
+
 // The business sets the shop's flag when it has earned the next level; looking at the shop
 // collects it, once.
 TEST_F(StoreCommandsTest, AnEarnedBonusLevelIsCollectedOnceAndNeverPastTheLast) {

@@ -353,18 +353,21 @@ TEST_F(GlGpuTest, AClipRectangleHoldsAcrossOtherTargetsAndUnderAMask) {
 
 TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
   constexpr int kWhole = kSize * kSize;
+  constexpr int kBlurred = kWhole / 16 * 2 + kWhole;
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
   struct Case {
     const char* name;
     std::function<void()> draw;
     int64_t pixels;
+    int64_t cleared = 0;
+    int64_t copied = 0;
   };
   const std::vector<Case> cases = {
       {"a square inside", [&] { Square(2, 2, 4, 0, kRed, kPlain); }, 16},
       {"half beyond the edge", [&] { Square(kSize - 2, 0, 4, 0, kRed, kPlain); }, 8},
       {"wholly outside", [&] { Square(kSize + 1, 0, 4, 0, kRed, kPlain); }, 0},
-      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole},
-      {"a blur: three passes", [&] { gpu_->Blur(); }, kWhole / 16 * 2 + kWhole},
+      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole, kWhole},
+      {"a blur: three passes", [&] { gpu_->Blur(); }, kBlurred, 0, kBlurred},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -372,9 +375,15 @@ TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
     gpu_->TakeFilledPixels();
     c.draw();
     gpu_->Flush();  // a clear is counted when it happens
-    int64_t pixels = 0;
-    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
-    EXPECT_EQ(pixels, c.pixels);
+    TargetFill sum;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+      sum.pixels += fill.pixels;
+      sum.cleared += fill.cleared;
+      sum.copied += fill.copied;
+    }
+    EXPECT_EQ(sum.pixels, c.pixels);
+    EXPECT_EQ(sum.cleared, c.cleared);
+    EXPECT_EQ(sum.copied, c.copied);
   }
 }
 
