@@ -240,8 +240,16 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   if (area == drawArea_) return;
-  // A clear made before belongs to the whole target.
-  WritePendingClear();
+  // A clear made before belongs to the whole target. When an area first cuts the draws, the part
+  // outside it is written now, and the part inside waits for a draw that may paint over it.
+  if (pendingClear_ && !drawArea_ && area) {
+    const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+    for (const PixelRect& strip : Around(whole, Intersection(*area, whole))) {
+      if (!IsEmpty(strip)) WriteClear(*pendingClear_, strip);
+    }
+  } else {
+    WritePendingClear();
+  }
   drawArea_ = area;
 }
 
@@ -276,14 +284,18 @@ std::optional<PixelRect> GlGpu::PaintedOver(const DrawCall& call, const GlBatch:
   return Intersection(Intersection(*inside, whole), settings.scissor.value_or(whole));
 }
 
-// A waiting clear of the whole target is written only around what the next draw paints over.
+// A waiting clear of the target, or of its draw area, is written only around what the next draw
+// paints over.
 void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
-  if (!pendingClear_ || drawArea_ || !paintedOver || IsEmpty(*paintedOver)) {
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  const PixelRect cleared = drawArea_ ? Intersection(*drawArea_, whole) : whole;
+  const PixelRect painted = paintedOver ? Intersection(*paintedOver, cleared) : PixelRect{};
+  if (!pendingClear_ || IsEmpty(painted)) {
     WritePendingClear();
     return;
   }
   const Color color = *std::exchange(pendingClear_, std::nullopt);
-  for (const PixelRect& strip : Around({0, 0, TargetWidth(), TargetHeight()}, *paintedOver)) {
+  for (const PixelRect& strip : Around(cleared, painted)) {
     if (!IsEmpty(strip)) WriteClear(color, strip);
   }
 }

@@ -376,6 +376,8 @@ TEST_F(StoreCommandsTest, AHiredClerkTakesThePostForAFeeBookedAsClerksAndLeavesI
 TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCompletes) {
   constexpr int kSlot = 0;
   constexpr int kReward = 300;
+  constexpr int kServiceQuality = 7;
+  Data::chipModelData()[kBakery].num_itemEquip = 1;
   Tenant& origin = BuildShop(kBakery, 12, OFF_GFLOOR);
   TenantData& shop = *origin.tenantData;
   origin.Model().service_id = Array<int>{0};
@@ -383,6 +385,8 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   service.challenge_cost_ = kPrice;
   service.challenge_difficult_ = 1;
   service.reward_money_ = kReward;
+  service.quality_ = kServiceQuality;
+  const int plainQuality = shop.GetQuality();
   Store().clerk_id.Fill(1);  // the floor's manager does the work
   int& points = shop.service_challenge_points[kSlot];
   points = ServiceDevelopment::kPointsToRelease - 1;
@@ -404,6 +408,7 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   EXPECT_EQ(points, first.pointsBefore + first.pointsGained);
   EXPECT_TRUE(first.released);
   EXPECT_TRUE(shop.service_onOff[kSlot]);
+  EXPECT_EQ(shop.GetQuality(), plainQuality + kServiceQuality);  // before any list shows it
   EXPECT_EQ(App().GetMoney(), kReward);
   const int month = Calendar().GetMonth();
   const auto& other = Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE][month];
@@ -414,6 +419,11 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   EXPECT_TRUE(again.answer.WasDone());
   EXPECT_FALSE(again.released);  // a slot is released once
   EXPECT_EQ(App().GetMoney(), kReward);
+
+  StoreCommands::SwitchService(shop, kSlot);
+  EXPECT_EQ(shop.GetQuality(), plainQuality);
+  StoreCommands::SwitchService(shop, kSlot);
+  EXPECT_EQ(shop.GetQuality(), plainQuality + kServiceQuality);
 }
 
 TEST_F(StoreCommandsTest, ARequestIsAnsweredInTheCurrencyItAsksFor) {

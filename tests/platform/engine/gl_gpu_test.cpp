@@ -427,6 +427,33 @@ TEST_F(GlGpuTest, AClearIsLeftOutWhereTheNextDrawPaintsOver) {
   EXPECT_EQ(At(0, 0), kRed);
 }
 
+// A clear of the whole target, and then an area that cuts the draws, and a draw that paints all
+// of it over: the clear is written outside the area only.
+TEST_F(GlGpuTest, AClearBeforeADrawAreaIsLeftOutWhereADrawInsideItPaintsOver) {
+  constexpr int kHalf = kSize / 2;
+  constexpr int kWhole = kSize * kSize;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  gpu_->Flush();
+  gpu_->TakeFilledPixels();
+  gpu_->Clear({.color = kRed});
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kSize});
+  Square(0, 0, kSize, 0, kGreen, kPlain);
+  gpu_->SetDrawArea(std::nullopt);
+  gpu_->Flush();
+  int64_t pixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+  EXPECT_EQ(pixels, kWhole);
+  EXPECT_EQ(At(2, 2), kGreen);
+  EXPECT_EQ(At(12, 12), kRed);
+
+  // With nothing drawn inside, the whole is cleared still.
+  gpu_->Clear({.color = kBlack});
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kSize});
+  gpu_->SetDrawArea(std::nullopt);
+  EXPECT_EQ(At(2, 2), kBlack);
+  EXPECT_EQ(At(12, 12), kBlack);
+}
+
 TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
   constexpr int kHalf = kSize / 2;
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
