@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "framework/base/profiler.h"
-#include "framework/graphics/diagnostics.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/graphics_hooks.h"
+#include "framework/graphics/layer_mesh_renderer.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/mesh_record.h"
 #include "framework/graphics/offscreen.h"
@@ -129,8 +129,11 @@ void MeshManager::UpdateLayerMeshes() {
 
 void MeshManager::RenderMesh(const Matrix4& matrix) {
   const auto sample = Profiler::BeginSample(forOffscreen_ ? "RenderMesh" : "RenderMeshGL");
-  LayerMeshRenderer renderer;
-  for (const LayerMesh& mesh : layerMeshes_) renderer.Draw(mesh, forOffscreen_ ? &matrix : nullptr);
+  std::vector<LayerMeshRenderer::Entry> entries;
+  for (const LayerMesh& mesh : layerMeshes_) {
+    entries.push_back({&mesh, forOffscreen_ ? &matrix : nullptr});
+  }
+  LayerMeshRenderer().DrawAll(entries);
 }
 
 bool MeshManager::CheckBrokenMesh() const {
@@ -151,21 +154,6 @@ MeshRecordPtr MeshManager::EndMeshRecord() { return std::exchange(meshRecord_, n
 void MeshManager::DisposeRecords() {
   for (const MeshRecordPtr& record : meshRecordList_) record->Dispose();
   meshRecordList_.clear();
-}
-
-void LayerMeshRenderer::Draw(const MeshManager::LayerMesh& mesh, const Matrix4* matrix) {
-  if (mesh.layer->GetIndexCount() == 0) return;
-  if (lastLayer_ && lastLayer_ != mesh.layer->layer) platform::GetGpu().Clear({.depth = true});
-  lastLayer_ = mesh.layer->layer;
-
-  for (const auto& group : mesh.layer->groups) {
-    if (group->indicies.empty()) continue;
-    mesh.material->Draw({.vertices = group->verticies,
-                         .indices = group->indicies,
-                         .transform = matrix ? &matrix->values : nullptr});
-    Diagnostics::LogMesh(*mesh.material, group->verticies);
-  }
-  mesh.material->MarkUsed();
 }
 
 }  // namespace fw

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -93,15 +92,6 @@ class MeshManager {
   std::vector<LayerMesh> layerMeshes_;
   std::shared_ptr<MeshRecord> meshRecord_;
   std::vector<std::shared_ptr<MeshRecord>> meshRecordList_;
-};
-
-// Draws render-list entries one after another, clearing depth wherever the depth layer changes.
-class LayerMeshRenderer {
- public:
-  void Draw(const MeshManager::LayerMesh& mesh, const Matrix4* matrix);
-
- private:
-  std::optional<int> lastLayer_;
 };
 
 }  // namespace fw

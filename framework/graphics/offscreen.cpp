@@ -169,10 +169,12 @@ bool Offscreen::Resize(int width, int height, Image::Format format, Image::Filte
   });
 }
 
+// The old target goes first, so that the two are never held at once.
 void Offscreen::ReplaceTarget(int width, int height, Image::Format format) {
+  if (image_) image_->Dispose();
+  image_.reset();
   auto target =
       std::make_shared<Texture>(platform::GetGpu().CreateRenderTarget(width, height), format);
-  if (image_) image_->Dispose();
   image_ = std::make_shared<Image>(std::move(target));
   if (!graDynamics_) graDynamics_ = std::make_unique<Graphics>(*this, true);
   graDynamics_->Init(image_);

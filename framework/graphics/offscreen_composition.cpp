@@ -1,10 +1,12 @@
 // How an offscreen target makes its picture each frame.
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/base/hooks.h"
 #include "framework/base/profiler.h"
 #include "framework/graphics/graphics_hooks.h"
+#include "framework/graphics/layer_mesh_renderer.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/texture.h"
@@ -141,17 +143,23 @@ std::optional<platform::PixelRect> Offscreen::ShownArea() const {
 
 // Merges the layers by queue. Of equal queues the dynamic layer goes first, then the lower id.
 void Offscreen::DrawLayers() {
-  LayerMeshRenderer renderer;
-  lastRenderMaterials_.clear();
+  // The cursors stay in place, since the entries point at their matrices.
+  const auto nextQueue = [](const Cursor& cursor) {
+    const bool done = cursor.meshes.empty();
+    return std::pair{done, done ? 0 : cursor.meshes.front().queue};
+  };
+  std::vector<LayerMeshRenderer::Entry> merged;
   for (;;) {
-    std::erase_if(cursors_, [](const Cursor& cursor) { return cursor.meshes.empty(); });
-    if (cursors_.empty()) return;
-    Cursor& next = *std::ranges::min_element(
-        cursors_, {}, [](const Cursor& cursor) { return cursor.meshes.front().queue; });
-    const auto sample = Profiler::BeginSample("DrawMesh");
-    renderer.Draw(next.meshes.front(), &next.matrix);
-    lastRenderMaterials_.push_back(next.meshes.front().material->shared_from_this());
-    next.meshes = next.meshes.subspan(1);
+    const auto next = std::ranges::min_element(cursors_, {}, nextQueue);
+    if (next == cursors_.end() || next->meshes.empty()) break;
+    merged.push_back({&next->meshes.front(), &next->matrix});
+    next->meshes = next->meshes.subspan(1);
+  }
+  const auto sample = Profiler::BeginSample("DrawMesh");
+  LayerMeshRenderer().DrawAll(merged);
+  lastRenderMaterials_.clear();
+  for (const LayerMeshRenderer::Entry& entry : merged) {
+    lastRenderMaterials_.push_back(entry.mesh->material->shared_from_this());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/language/language.h"
 #include "framework/media/text_layout.h"
+#include "game/building/booth_doors.h"
 #include "game/building/cell_painting.h"
 #include "game/core/data/all_data.h"
 #include "game/store/shortcuts.h"
@@ -185,46 +186,19 @@ void DrawPriorityAnimation(Graphics& g, Tenant& cell, Pixel at) {
   }
 }
 
-// The doors of the attractions that are paid for first; customers set them going.
-struct BoothDoors {
-  int modelId;
-  Picture picture;
-  int layer;
-  int openingDepth;
-  int framesPerDoor;  // 0 when all doors share their frames
-};
-constexpr BoothDoors kBoothDoors[] = {
-    {Model::ID_BUILDING_BATTING,
-     {RESTENANT_SEB::BUILDING_BATTING2, RESTENANT_IMG::BUILDING_BATTING3},
-     0,
-     LAYER_USETENANT_DOOR,
-     0},
-    {Model::ID_BUILDING_HOTEL,
-     {RESTENANT_SEB::BUILDING_HOTEL, RESTENANT_IMG::BUILDING_HOTEL2},
-     0,
-     LAYER_USETENANT_DOOR,
-     3},
-    {Model::ID_BUILDING_O2CAPSULE,
-     {RESTENANT_SEB::BUILDING_O2CAPSULE, RESTENANT_IMG::BUILDING_O2CAPSULE},
-     1,
-     LAYER_SHUTTER,
-     0}};
-
-void Draw_door(Tenant& cell) {
-  constexpr int kTravel = TenantData::MAXTIME_OPEN_CLOSE_DOOR;
-  constexpr int kLastFrame = 2;
-  const BoothDoors* doors =
-      std::ranges::find(kBoothDoors, cell.chip_tenantId, &BoothDoors::modelId);
-  if (doors == std::end(kBoothDoors)) return;
-  const auto move = [&](int door, int step, int depth) {
-    cell.door_frame[door] = std::clamp(cell.door_frame[door] + step, 0, kTravel);
-    const int frame = Util::RateConvert(cell.door_frame[door], 0, kTravel, 0, kLastFrame, true);
-    InsertTenantLayer(cell, depth, doors->picture, door * doors->framesPerDoor + frame,
-                      doors->layer);
-  };
+// Each door on the move, at the frame for where the shop's tick has brought it.
+void Draw_door(const Tenant& cell) {
+  const BoothDoors* doors = FindBoothDoors(cell.chip_tenantId);
+  if (!doors) return;
+  const Picture picture{doors->seb, doors->img};
   for (int door = 0; door < Tenant::MAX_DOOR; ++door) {
-    if (cell.door_open_anim[door]) move(door, 1, doors->openingDepth);
-    if (cell.door_close_anim[door]) move(door, -1, LAYER_USETENANT_DOOR);
+    const int frame = doors->FrameOf(door, cell.door_frame[door]);
+    if (cell.door_open_anim[door]) {
+      InsertTenantLayer(cell, doors->openingDepth, picture, frame, doors->layer);
+    }
+    if (cell.door_close_anim[door]) {
+      InsertTenantLayer(cell, LAYER_USETENANT_DOOR, picture, frame, doors->layer);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/base/log.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
+#include "game/building/booth_doors.h"
 #include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
 #include "game/core/res.h"
@@ -182,6 +183,7 @@ int Tenant::BartenderPose() const {
 void Tenant::Update() {
   UpdateConstruction(*this);
   AdvanceBartender(*this);
+  if (IsOrigin()) MoveBoothDoors(*this);
   frame = frame < kLastFrame ? frame + 1 : 0;
   if (elevator) elevator->Update();
   if (entrance) entrance->Update();

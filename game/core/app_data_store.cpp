@@ -4,9 +4,9 @@
 #include "game/core/app_data.h"
 #include "game/core/arrivals.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/customers/character_manager.h"
 #include "game/store/player_data.h"
+#include "game/store/store_viewer.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
@@ -80,7 +80,8 @@ Array<bool> AppData::getAdvertiseUnlockList() {
 
 void AppData::ForceAppear(int customerID) {
   if (!SendCustomerToStore(Data::customerData()[customerID])) {
-    Push(Screens::OkDialog("EXCEED MAX CUSTOMER, VIP CAN'T COME NOW"));
+    Tell::WindowOnTop(
+        {.kind = StoreNotice::Kind::MESSAGE, .text = "EXCEED MAX CUSTOMER, VIP CAN'T COME NOW"});
   }
 }
 

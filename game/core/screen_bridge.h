@@ -26,7 +26,6 @@ namespace game {
 
 class AppData;
 class Tenant;
-class TenantData;
 class VipData;
 
 // Each function makes a screen without opening it. Open it with `AppData::Push` (above the running
@@ -46,7 +45,7 @@ FormPtr News(int newsId, const String& args);
 // Notices of something gained.
 enum WelcomeType : int { WELCOME_CUSTOMER = 0, WELCOME_CLERK = 1, WELCOME_VIP = 2 };
 FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId);
-FormPtr TenantGained(int modelId, int count);
+FormPtr TenantGained(int modelId);  // the copies that the store owes of it
 FormPtr TenantIntroduced(int modelId, const String& customerName);
 FormPtr RegularUp(int customerId);
 FormPtr Reward(int rewardType, int value);
@@ -117,8 +116,6 @@ struct MainScreenFields {
   bool showTenantInfo = false;
   int tenantInfo_cnt = 0;
   std::vector<Vector3D> focus_cam_pos_list;  // camera positions still to visit
-  FormPtr tmp_delaySubForm;                  // opened when its count has run out
-  int tmp_delaySubFormCnt = -1;
 };
 
 namespace MainScreen {
@@ -128,7 +125,6 @@ MainScreenFields& Fields();
 // State.
 MainState State();
 void changeState(MainState state, int modelId = -1);
-void LeaveMoveMode();  // straight to MAIN, dropping the selection, its marks and the soft keys
 bool isShowAllIconState();
 bool Ch_DrawMiddleWindow();
 
@@ -151,7 +147,6 @@ int GameViewHeight();
 int GetGameWidth();
 int GetGameHeight();
 void SetScale(int scale);
-void FocusOn(const TenantData& shop);  // zooms out and flies the camera there
 bool CheckViewArea(int x, int y, int marginX, int marginY);
 bool CheckViewAreaX(int x, int marginX);
 

@@ -6,10 +6,10 @@
 #include "game/store/define.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/store_flags.h"
+#include "game/store/store_notice.h"
 #include "game/store/store_state.h"
 
 namespace fw {
-class FormBase;
 class InputStream;
 class OutputStream;
 }  // namespace fw
@@ -199,7 +199,7 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   // Rank-up (player_data_rank_up.cpp).
   const FixedArray<bool, 4>& Ch_monthRankUp(int year, int month);
   bool ChDepartRankUpCondition(int index, int year, int month);
-  void DepartRankUp(FormBase& opener);
+  void DepartRankUp();  // the talks open above the screen that asked for it
 
   // The half-year ranking (player_data_ranking.cpp).
   String GetRankingCondition() const;
@@ -209,14 +209,24 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   std::optional<Vector<TenantDataPtr>> GetQualifyRankingTenant() const;
   bool Ch_TenantRankingQualify(const TenantData* tenant) const;
   void ResetTenantQualifyFlag();
+  // Marks the shops that the drawn condition counts, as its window closes.
+  void MarkQualifyingShops();
   // Draws the next half-year's condition by the game's chance: a floor, a kind of shop and a
   // measure among the symbols that the ranking step allows. Hearts are measured only for
   // entertainment. Throws when a reel has nothing to draw.
   void DrawNextRankingCondition();
+  // The half-year's result, as its window opens: the store takes the place that its sales have
+  // earned. The window's life keeps the time of the result's rules, as the report's pages do.
+  void OpenSaleRanking();
+  // The place has been shown: it counts towards the goal of the special ranking.
+  void CountRankingPlace() const;
   // The half-year's result has been shown and its prize handed over: a first place climbs a step
   // of the ladder, while it has shops to win, and counts as a win. Then the next condition is
   // drawn.
   void CloseSaleRanking();
+  // The draw of the next condition has been seen: the place just taken becomes the previous one.
+  // A store that has never been ranked starts from the last place of its field.
+  void CarryOverRankingPlace();
   int GetCurrentRankingConditionValue() const;
   int GetRequireRankingConditionValue() const;
   String GetCurrentConditionTotalText() const;
@@ -228,6 +238,15 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
 
   // Build allowances, the special shop and unlocks (player_data_unlocks.cpp).
   void AddTenantBuildableNum(int modelId, int copies);
+
+  // What is owed until its notice closes (player_data_owed.cpp). Copies of a shop that the store
+  // has earned or bought wait for the notice of the gain, so that it tells of the model as the
+  // store knew it before. The amount that an event's message carries is paid, taken or added to
+  // the store's popularity as the message closes.
+  void OweTenantCopies(int modelId, int copies);
+  void HandOverTenantCopies(int modelId);  // the oldest copies owed of the model, if any
+  StoreNotice OweMessageAmount(int messageId, int amount);  // the notice that hands it over
+  void HandOverMessageAmount(int messageId);                // the oldest owed through it, if any
   void Ch_MerchantStore();
   void Ch_NewMerchantTenant();
   int GetNewMerchantTenantNum() const;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/form/form_base.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
@@ -47,12 +45,12 @@ int Measure(const PlayerData& store, int kind, int year, int month) {
   }
 }
 
-void RestockSpecialShop(PlayerData& store, FormBase& opener) {
+void RestockSpecialShop(PlayerData& store) {
   store.ch_BuyableSpFloor();
   store.Ch_NewMerchantTenant();
   const int newModels = store.GetNewMerchantTenantNum();
   if (store.menu_find[MenuData::ID_MERCHANT] && newModels >= 1) {
-    opener.Push(Screens::Talk(TalkData::TALK_MSG_MERCHANT_NEW_TENANT, String::ValueOf(newModels)));
+    Tell::TalkOnTop(TalkData::TALK_MSG_MERCHANT_NEW_TENANT, String::ValueOf(newModels));
   }
 }
 
@@ -86,7 +84,7 @@ bool PlayerData::ChDepartRankUpCondition(int index, int year, int month) {
   return tmp_rup_value[kind] >= conditions.GetConditionValue(index);
 }
 
-void PlayerData::DepartRankUp(FormBase& opener) {
+void PlayerData::DepartRankUp() {
   depart_lv = std::min(depart_lv + 1, Define::DEPART_MAX_LV);
   const String nameAndLevel = StoreName() + "\t" + depart_lv;
   ScriptEvent::ExecEvent(EventData::EVENT_GET_STAR1 + depart_lv - 1, nameAndLevel);
@@ -94,15 +92,15 @@ void PlayerData::DepartRankUp(FormBase& opener) {
 
   flg_nextRankWatch = false;
   if (depart_lv == Define::DEPART_MAX_LV) {
-    opener.Push(Screens::Talk(TalkData::TALK_MSG_ID_ACHIEVE_5STAR, StoreName()));
+    Tell::TalkOnTop(TalkData::TALK_MSG_ID_ACHIEVE_5STAR, StoreName());
     nextRank_cnt = 0;
   } else {
-    opener.Push(Screens::Talk(TalkData::TALK_MSG_ID_SALE_AFTERRANKUP, nameAndLevel));
+    Tell::TalkOnTop(TalkData::TALK_MSG_ID_SALE_AFTERRANKUP, nameAndLevel);
     nextRank_cnt = kReminderDelay;
   }
 
   QuestionnaireManager::GetInstance().Update(true);
-  RestockSpecialShop(*this, opener);
+  RestockSpecialShop(*this);
   AnnounceNewOffers(*this);
 }
 

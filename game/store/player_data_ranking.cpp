@@ -12,12 +12,14 @@
 #include "game/core/util.h"
 #include "game/store/player_data.h"
 #include "game/store/ranking_ladder.h"
+#include "game/store/special_ranking_manager.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
 namespace {
 
 constexpr int kNoCondition = -1;
+constexpr int kNeverRanked = -1;
 constexpr int kHalfYear = CElapsedTime::MONTHS / 2;
 constexpr int kSingleFloorSymbols = 3;  // the first symbols of the floor reel
 
@@ -147,6 +149,12 @@ int DrawSymbol(int reel, int rankingStep, int excluded = kNoCondition) {
 
 }  // namespace
 
+void PlayerData::OpenSaleRanking() { now_departRank = GetDepartRanking(); }
+
+void PlayerData::CountRankingPlace() const {
+  SpecialRankingManager::GetInstance().UpdateCompleteCount(now_departRank);
+}
+
 void PlayerData::CloseSaleRanking() {
   if (BandOfPlace(now_departRank) == RankingBand::FIRST) {
     if (!HasWonEveryRankingShop()) ++ranking_step;
@@ -154,6 +162,12 @@ void PlayerData::CloseSaleRanking() {
     if (saleRankWin_cnt < std::numeric_limits<int>::max()) ++saleRankWin_cnt;
   }
   DrawNextRankingCondition();
+}
+
+void PlayerData::CarryOverRankingPlace() {
+  if (pri_departRank == kNeverRanked) now_departRank = RankingStep().competitor_num_;
+  pri_departRank = now_departRank;
+  Log::Info(String("") + pri_departRank);
 }
 
 void PlayerData::DrawNextRankingCondition() {
@@ -169,6 +183,13 @@ void PlayerData::DrawNextRankingCondition() {
 
 void PlayerData::ResetTenantQualifyFlag() {
   for (const TenantDataPtr& shop : tenantData_v) shop->flag_ &= ~TenantData::FLG_QUALIFY_RANKING;
+}
+
+void PlayerData::MarkQualifyingShops() {
+  const auto shops = GetQualifyRankingTenant();
+  if (!shops || shops->IsEmpty()) return;
+  Log::Info("== Turn ranking qualify flag ON");
+  for (const TenantDataPtr& shop : *shops) shop->flag_ |= TenantData::FLG_QUALIFY_RANKING;
 }
 
 int PlayerData::GetCurrentRankingConditionValue() const {

@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 using Request = QuestionnaireData;
+
+constexpr int kOneCopy = 1;
 using AppearConditions::AtLeast;
 using AppearConditions::kNone;
 
@@ -113,9 +115,7 @@ void RaiseBonus(int& percent, int rewardType, int eventId) {
 }
 
 void PayThroughMessage(const Request& request, int messageId) {
-  Tell::WindowOnTop({.kind = StoreNotice::Kind::EVENT_MESSAGE_WITH_AMOUNT,
-                     .id = messageId,
-                     .amount = request.reward_value_});
+  Tell::WindowOnTop(Store().OweMessageAmount(messageId, request.reward_value_));
 }
 
 }  // namespace
@@ -202,10 +202,12 @@ void QuestionnaireManager::GetCompleteReward(int id) {
     case Request::REWARD_TYPE_SATISFY:
       return Requester(request).Set_regularRoadParam();
     case Request::REWARD_TYPE_NEWCUSTOMER:
+      Store().DiscovertCustomer(Data::customerData()[request.rewardId_]);
       return Welcome(request, StoreNotice::Kind::WELCOME_CUSTOMER);
     case Request::REWARD_TYPE_NEWTENANT:
+      Store().OweTenantCopies(request.rewardId_, kOneCopy);
       Tell::WindowOnTop(
-          {.kind = StoreNotice::Kind::TENANT_GAINED, .id = request.rewardId_, .amount = 1});
+          {.kind = StoreNotice::Kind::TENANT_GAINED, .id = request.rewardId_, .amount = kOneCopy});
       return;
     case Request::REWARD_TYPE_WEATHER:
       return RaiseBonus(Store().questBonusWeather, request.reward_type_,

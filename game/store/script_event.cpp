@@ -2,7 +2,6 @@
 
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/delay_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
@@ -12,12 +11,12 @@
 namespace game::ScriptEvent {
 namespace {
 
-FormPtr Scan(int requiredFlags) {
+bool Scan(int requiredFlags) {
   for (const EventData& event : Data::eventData()) {
     if ((event.flag_ & requiredFlags) != requiredFlags || !CheckTerm(event.id_)) continue;
-    if (FormPtr screen = ExecEvent(event.id_)) return screen;
+    if (ExecEvent(event.id_)) return true;
   }
-  return nullptr;
+  return false;
 }
 
 void AdvanceTutorial(TutorialData& hint) {
@@ -71,23 +70,23 @@ void Resume(const DelayEvent& due) {
 
 }  // namespace
 
-FormPtr ExecEvent() {
-  FormPtr screen = Scan(EventData::FLAG_ENABLE);
-  if (!screen) AdvanceTutorials();
-  return screen;
+bool ExecEvent() {
+  const bool opened = Scan(EventData::FLAG_ENABLE);
+  if (!opened) AdvanceTutorials();
+  return opened;
 }
 
-FormPtr ExecEvent(bool allCheck) {
-  return allCheck ? Scan(EventData::FLAG_ENABLE | EventData::FLAG_EVERY_CHECK) : nullptr;
+bool ExecEvent(bool allCheck) {
+  return allCheck && Scan(EventData::FLAG_ENABLE | EventData::FLAG_EVERY_CHECK);
 }
 
-FormPtr ExecEvent(int id, const String& args, const Array<int>& argi) {
+bool ExecEvent(int id, const String& args, const Array<int>& argi) {
   EventData* event = Data::eventData().Find(id);
-  if (!event || (event->onceLimit_ && event->isExecuted())) return nullptr;
+  if (!event || (event->onceLimit_ && event->isExecuted())) return false;
   event->AddExeCount();
   if (event->execsScript_.IsEmpty()) {
     Log::Info(String("Event without actions: ") + id);
-    return nullptr;
+    return false;
   }
   return ExecuteScript(event->execsScript_, args.IsNull() ? StoreName() : args, argi);
 }
@@ -113,18 +112,18 @@ void FirstExecuteEvent(int id, bool delay, int cameraX, int cameraY) {
   }
 }
 
-FormPtr ExecuteScript(const Script::Lines& script, const String& args, const Array<int>& argi,
-                      int firstLine) {
-  FormPtr result;
+bool ExecuteScript(const Script::Lines& script, const String& args, const Array<int>& argi,
+                   int firstLine) {
+  bool lastOpened = false;
   for (int index = firstLine; index < script.Length(); ++index) {
     const Script::Line& line = script[index];
     if (line.IsEmpty() || GetScriptType(line) != Script::Type::Delay) {
-      result = ExecuteScript(line, args, argi);
+      lastOpened = ExecuteScript(line, args, argi);
     } else if (Suspend(script, index, args, argi)) {
       break;
     }
   }
-  return result;
+  return lastOpened;
 }
 
 // Scripts that are suspended during the pass wait for the next one.

@@ -1,27 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "game/store/script.h"
 
-namespace fw {
-class FormBase;
-using FormPtr = std::shared_ptr<FormBase>;
-}  // namespace fw
-
-// The interpreter of the event table. `args` fills the placeholders of the screens that a script
-// opens (null stands for the store's name), and `argi` its argument references. A returned screen
-// has already been pushed.
+// The interpreter of the event table. `args` fills the placeholders of the windows that a script
+// opens (null stands for the store's name), and `argi` its argument references. A script asks the
+// store's viewer for its windows, one notice a line, so they come up in the order of the lines.
+// A run answers true when its last line opened a window: a talk, a wait, or an event that did.
 namespace game::ScriptEvent {
 
-// The full scan: runs the events whose conditions hold, up to the first that returns a screen, and
+// The full scan: runs the events whose conditions hold, up to the first that opens a window, and
 // otherwise advances the tutorial hints.
-FormPtr ExecEvent();
+bool ExecEvent();
 // With `allCheck`, the same scan over the events that are checked at every step, without the hints.
-FormPtr ExecEvent(bool allCheck);
+bool ExecEvent(bool allCheck);
 // Runs one event whatever its conditions.
-FormPtr ExecEvent(int id, const String& args = String(), const Array<int>& argi = {});
+bool ExecEvent(int id, const String& args = String(), const Array<int>& argi = {});
 
 bool CheckAlreadyEvent(int id);
 bool IsFirstExecEvent(int id);
@@ -29,9 +24,9 @@ bool IsFirstExecEvent(int id);
 void FirstExecuteEvent(int id, bool delay, int cameraX = -1, int cameraY = -1);
 
 // A script is known by its address, so pass the event's own and never a copy.
-FormPtr ExecuteScript(const Script::Lines& script, const String& args, const Array<int>& argi,
-                      int firstLine = 0);
-FormPtr ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi);
+bool ExecuteScript(const Script::Lines& script, const String& args, const Array<int>& argi,
+                   int firstLine = 0);
+bool ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi);
 
 // Counts the suspended scripts down by one step and resumes those that are due.
 void UpdateDelayEvents();

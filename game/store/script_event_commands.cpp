@@ -5,7 +5,6 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/script_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
@@ -38,15 +37,10 @@ Script::Line WithReferencesResolved(const Script::Line& command, const Array<int
   return resolved;
 }
 
-FormPtr Open(const FormPtr& screen) {
-  AppData::Push(screen);
-  return screen;
-}
-
 int StoryFlag(int number) { return 1 << (number & 31); }
 
 void OpenMessageWithAmount(int messageId, int amount) {
-  Tell::WindowOnTop({.kind = Kind::EVENT_MESSAGE_WITH_AMOUNT, .id = messageId, .amount = amount});
+  Tell::WindowOnTop(Store().OweMessageAmount(messageId, amount));
 }
 
 // The message moves the money when it closes.
@@ -80,6 +74,12 @@ void FindClerk(const ClerkData& clerk) {
   Tell::WindowOnTop({.kind = Kind::WELCOME_CLERK, .id = clerk.id_});
 }
 
+void GiveShop(int modelId) {
+  constexpr int kOneCopy = 1;
+  Store().OweTenantCopies(modelId, kOneCopy);
+  Tell::WindowOnTop({.kind = Kind::TENANT_GAINED, .id = modelId, .amount = kOneCopy});
+}
+
 void RunWithoutResult(const LineReader& command, const String& args) {
   switch (command.Kind()) {
     case Type::Money:
@@ -93,10 +93,7 @@ void RunWithoutResult(const LineReader& command, const String& args) {
                          .text = args});
       return;
     case Type::Facility:
-      Tell::WindowOnTop({.kind = Kind::TENANT_GAINED,
-                         .id = command.Named(Data::chipModelData()).id_,
-                         .amount = 1});
-      return;
+      return GiveShop(command.Named(Data::chipModelData()).id_);
     case Type::Fever:
       Store().Cal_departSalePoint(PlayerData::SALEPID_EVENT, command[1]);
       return;
@@ -119,24 +116,27 @@ void RunWithoutResult(const LineReader& command, const String& args) {
   }
 }
 
-FormPtr Run(const LineReader& command, const String& args, const Array<int>& argi) {
+// True when the line opened a window.
+bool Run(const LineReader& command, const String& args, const Array<int>& argi) {
   switch (command.Kind()) {
     case Type::Talk:
-      return Open(Screens::Talk(command.Named(Data::talkData()).id_, args));
+      Tell::TalkOnTop(command.Named(Data::talkData()).id_, args);
+      return true;
     case Type::Wait:
-      return Open(Screens::Wait(command[1]));
+      Tell::WindowOnTop({.kind = Kind::WAIT, .id = command[1]});
+      return true;
     case Type::Event:
       return ExecEvent(command[1], args, argi);
     default:
       RunWithoutResult(command, args);
-      return nullptr;
+      return false;
   }
 }
 
 }  // namespace
 
-FormPtr ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi) {
-  if (command.IsEmpty()) return nullptr;
+bool ExecuteScript(const Script::Line& command, const String& args, const Array<int>& argi) {
+  if (command.IsEmpty()) return false;
   return Script::SkippingMalformedLine([&] {
     const Script::Line resolved = WithReferencesResolved(command, argi);
     return Run(LineReader(resolved), args, argi);

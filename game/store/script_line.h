@@ -43,7 +43,7 @@ class LineReader {
   const Line& line_;
 };
 
-// Gives what `action` returns; a malformed line is logged and gives false or no screen.
+// Gives what `action` returns; a malformed line is logged and gives false.
 template <typename Action>
 auto SkippingMalformedLine(Action&& action) -> decltype(action()) {
   try {

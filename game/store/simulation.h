@@ -15,6 +15,10 @@
 
 namespace game {
 
+// Units of each kind of expansion (`GorraxShopData::ID_EXPAND_*`): floors above, pairs of blocks
+// (one on each side) and basement floors.
+using ExpansionUnits = FixedArray<int, 3>;
+
 class Simulation : public Singleton<Simulation> {
  public:
   // An event that waits for its turn, with the cell that the camera is to show, if any.
@@ -46,12 +50,17 @@ class Simulation : public Singleton<Simulation> {
   static bool ReportReachedTotals();
   static void ReportReachedGraph();
   static void ReportClosed();
+  // The last year's report has closed: the game ends, once. The store carries its finds over to
+  // the next game and opens the fast speed for good. True when the game has just ended.
+  static bool AnnualReportClosed();
 
   // An event is stacked once.
   void StackEvent(int eventId, std::optional<Address> camera = {});
   const std::vector<StackedEvent>& StackedEvents() const { return stackedEvents_; }
 
   ModelInHand& inHand() { return inHand_; }
+  // What the contractor has been paid to add to the store and has not built yet.
+  ExpansionUnits& orderedExpansion() { return orderedExpansion_; }
 
  private:
   bool AdvanceCalendar();
@@ -69,6 +78,7 @@ class Simulation : public Singleton<Simulation> {
   bool automaticSaveDue_ = false;
   std::vector<StackedEvent> stackedEvents_;
   ModelInHand inHand_;
+  ExpansionUnits orderedExpansion_;
 };
 
 }  // namespace game

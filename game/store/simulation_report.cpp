@@ -1,9 +1,11 @@
-// The rules that fall due as the month's report is shown.
+// The rules that fall due as the month's and the year's reports are shown.
 
 #include "game/core/data/data.h"
 #include "game/core/data/sales_bonus_data.h"
+#include "game/store/define.h"
 #include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
+#include "game/store/store_flags.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,13 @@ void RecordBestProfit() {
   if (profit <= store.player_best_profit) return;
   store.player_best_profit = profit;
   store.flg_game |= PlayerData::GAME_SHOW_BEST_PROFIT;
+}
+
+void EndTheGame() {
+  Store().CreateSecondGameParam();
+  App().FlagOn(AppData::FLAG_ENDING);
+  App().Save().SetInt(SAVEI::ENDING, 1);
+  App().SetSysInt(SYSSAVEI::OPEN_HIGHSPEED, 1);
 }
 
 }  // namespace
@@ -49,6 +58,13 @@ void Simulation::ReportClosed() {
   if (store.mode_middleWindow == PlayerData::MIDDLEWINDOW_MODE_SALE) {
     store.Cal_departSalePoint(PlayerData::SALEPID_MONTH);
   }
+}
+
+bool Simulation::AnnualReportClosed() {
+  if (Calendar().GetYear() != Define::ENDING_YEAR) return false;
+  if (!FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_ENDING)) return false;
+  EndTheGame();
+  return true;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/building/address.h"
 #include "game/core/prelude.h"
 #include "game/store/demolition.h"
+#include "game/store/simulation.h"
 
 namespace game {
 
@@ -27,11 +28,12 @@ enum class Refusal {
   NOT_ENOUGH_MONEY,
   NOT_ENOUGH_HEARTS,
   NOT_ENOUGH_D_POINTS,
-  AT_TOP_LEVEL,      // the shop can rise no further
-  PLACE_REFUSED,     // the building has explained what is in the way
-  BUILD_LIMIT,       // none of the model is left to build
-  NO_SALE_TICKET,    // the store holds no ticket of that sale
-  NO_SHOP_IN_REACH,  // the sale would find no shop that is not on sale already
+  AT_TOP_LEVEL,             // the shop, or the figure raised, can rise no further
+  PLACE_REFUSED,            // the building has explained what is in the way
+  BUILD_LIMIT,              // none of the model is left to build
+  NO_SALE_TICKET,           // the store holds no ticket of that sale
+  NO_SHOP_IN_REACH,         // the sale would find no shop that is not on sale already
+  NOT_ENOUGH_BONUS_POINTS,  // the shop holds fewer bonus points than were to be spent
 };
 
 // The answer to a command.
@@ -98,12 +100,22 @@ class StoreCommands {
   // The merchant's book of a special floor: the store learns which shops form it.
   static CommandResult BuyFloorBook(const SpFloorData& book);
   // The right to build more copies of a shop, in hearts; the notice of the gain hands them over.
-  static CommandResult BuyShopCopies(int heartsInAll);
-  // Pays the contractor, who then builds the ordered floors and blocks while the player watches.
-  static CommandResult OrderExpansion(int cost);
+  static CommandResult BuyShopCopies(int modelId, int copies, int heartsInAll);
+  // Pays the contractor for the units of each kind of expansion, which the store builds as the
+  // work on each kind ends, while the player watches.
+  static CommandResult OrderExpansion(int cost, const ExpansionUnits& units);
+  // The contractor's work on a kind of expansion has ended: the store grows by the units ordered of
+  // it, once.
+  static void FinishExpansion(int kind);
 
   // One level up for the shop, for D-points.
   static CommandResult LevelUpShop(TenantData& shop);
+  // The highest quality or stock that bonus points can raise a shop to.
+  static constexpr int kHighestBonusedFigure = 999;
+  // Spends bonus points that the shop's levels have earned on its quality and its stock, a point
+  // a unit; the points left are kept for its next level. Every shop of the model takes the new
+  // figures, and a facility lends them to its floor.
+  static CommandResult SpendBonusPoints(TenantData& shop, int onQuality, int onStock);
   // The bonus level that the shop's business has earned is collected as its details open: true
   // when one was waiting. Its reward is paid by `PayBonusReward` once the window has shown it.
   static bool CollectBonusLevel(TenantData& shop);
@@ -114,7 +126,7 @@ class StoreCommands {
   // decides how far the development gets; a slot that reaches the end is released, switched on
   // and pays its reward. The shop's floor must have a manager.
   static ServiceAttempt TryService(Tenant& origin, int slot);
-  // Turns a service that the shop has on or off.
+  // Turns a service that the shop has on or off, and with it what it adds to the shop.
   static void SwitchService(TenantData& shop, int slot);
   // Turns an advertisement on or off; its upkeep is paid monthly.
   static void SwitchAdvertisement(int adId);

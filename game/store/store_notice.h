@@ -16,6 +16,7 @@ struct StoreNotice {
   enum class Kind {
     // Windows, opened directly above the main screen in the order of their notices.
     TALK,               // `id` is the talk, `text` its arguments
+    WAIT,               // a pause of `id` frames in an event's run of windows
     CUSTOMER_TALK,      // `id` is the talk, `from` the customer who says it, `text` its arguments
     RANK_UP,            // `id` is the rank-up window's `RankUpMode`
     SP_FLOOR_MERCHANT,  // the merchant of special floors calls
@@ -35,11 +36,16 @@ struct StoreNotice {
     REGULAR_UP,                 // `id` is the customer whose standing has risen
     REWARD,                     // `id` is the kind of reward, `amount` its value or model
     SHOP_LEVEL_UP,              // `shop` is the origin cell of the shop
-    VIP_CHALLENGE,              // `id` is the VIP
+    // A special floor is completed for the first time: `id` is the combination, `shop` the cell
+    // whose building completed it. The screen leaves its move mode, flies the camera to the shop
+    // and opens the floor's window once the camera has arrived.
+    SP_FLOOR_COMPLETED,
+    VIP_CHALLENGE,  // `id` is the VIP
     VIP_HOSPITALITY,
     VIP_SUCCESS,
     BEFORE_NEWS,
-    NEWS,  // `id` is the news, `text` its arguments
+    NEWS,     // `id` is the news, `text` its arguments
+    MESSAGE,  // a message box with an OK button; `text` says what, as written
     // Bars along the top of the store.
     INFO_BAR,       // `id` is the popup, `text` its argument; a reward's `amount`, or -1
     TUTORIAL_BAR,   // `id` is the tutorial that has started

@@ -46,6 +46,10 @@ void WindowOnTop(StoreNotice notice) {
   StoreViewer::Current().Show(notice);
 }
 
+void TalkOnTop(int talkId, const String& args) {
+  WindowOnTop({.kind = Kind::TALK, .id = talkId, .text = args});
+}
+
 void InfoBar(int popupId, const String& text, int amount) {
   StoreViewer::Current().Show(
       {.kind = Kind::INFO_BAR, .id = popupId, .text = text, .amount = amount});

@@ -73,6 +73,7 @@ void Talk(int talkId, const String& args = String());
 void Window(StoreNotice::Kind kind, int id = -1);  // a window that needs at most an id
 // A window above whichever screen is running.
 void WindowOnTop(StoreNotice notice);
+void TalkOnTop(int talkId, const String& args = String());
 void InfoBar(int popupId, const String& text = "", int amount = StoreNotice::kNoAmount);
 void TutorialBar(int tutorialId);
 void TutorialDone(int tutorialId);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/base/log.h"
+#include "framework/language/language.h"
+#include "game/core/data/event_data.h"
 #include "game/store/appear_conditions.h"
 #include "game/store/script_event.h"
 #include "game/store/store_viewer.h"
@@ -83,8 +85,27 @@ void VipManager::UnlockVIP(VipData& vip) {
   CustomerOf(vip).flag_ &= ~CustomerData::FLAG_VIP;
   Tell::WindowOnTop({.id = TalkData::TALK_MSG_VIP01 + store.now_vipChallengeId});
   store.vip_find[vip.id_] = true;
+  store.DiscovertCustomer(CustomerOf(vip));
   store.now_vipChallengeId = VipData::VIP_NONE;
   Tell::WindowOnTop({.kind = StoreNotice::Kind::VIP_SUCCESS, .id = vip.id_});
+}
+
+bool VipManager::DrawsAWin(int liking) {
+  constexpr int kCertain = 100;
+  const int draw = AppData::Random(kCertain);
+  Log::Info(String("rand ") + draw + " : nowLikeValue " + liking);
+  return draw < liking;
+}
+
+void VipManager::EndHospitality(VipData& vip, bool won) {
+  if (won) {
+    ScriptEvent::ExecEvent(EventData::EVENT_VIP_HOSPITALITY_SUCCESS,
+                           Language::LT(CustomerOf(vip).baseName_) + "\t" + StoreName());
+    UnlockVIP(vip);
+  } else {
+    ScriptEvent::ExecEvent(EventData::EVENT_VIP_HOSPITALITY_FAIL);
+    vip.reAppear_time = vip.vip_delay_month_;
+  }
 }
 
 void VipManager::ch_VIPUnlock() {

@@ -47,12 +47,15 @@ void ApplyBlending(Blending blending) {
                       function.destinationAlpha);
 }
 
+bool WritesStencil(Stencil stencil) {
+  return stencil == Stencil::WriteOne || stencil == Stencil::WriteZero;
+}
+
 void ApplyStencil(Stencil stencil) {
-  const bool writes = stencil == Stencil::WriteOne || stencil == Stencil::WriteZero;
+  const bool writes = WritesStencil(stencil);
   Switch(GL_STENCIL_TEST, stencil != Stencil::Off);
   glStencilFunc(writes ? GL_ALWAYS : GL_NOTEQUAL, stencil == Stencil::WriteOne ? 1 : 0, ~0u);
   glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
-  glColorMask(!writes, !writes, !writes, !writes);
 }
 
 void ApplyScissor(const std::optional<PixelRect>& area) {
@@ -164,6 +167,8 @@ void GlBatch::ApplySettings() {
   ApplyScissor(settings_.scissor);
   ApplyBlending(state.blending);
   ApplyStencil(state.stencil);
+  const bool writesColor = settings_.writesColor && !WritesStencil(state.stencil);
+  glColorMask(writesColor, writesColor, writesColor, writesColor);
   // Without the test, GL writes no depth either.
   Switch(GL_DEPTH_TEST, state.depthTest || settings_.depthOverwrites);
   glDepthFunc(settings_.depthOverwrites ? GL_ALWAYS : GL_LEQUAL);

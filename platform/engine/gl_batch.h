@@ -21,6 +21,7 @@ class GlBatch {
     std::optional<PixelRect> scissor;  // y from the bottom
     std::optional<std::array<float, 2>> tapOffset;
     bool depthOverwrites = false;  // the depth test passes, whatever the buffer holds
+    bool writesColor = true;
     int targetWidth = 0;
     int targetHeight = 0;
     Transform transform = kIdentityTransform;

@@ -21,10 +21,28 @@ constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr size_t kTriangleCorners = 3;
 constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
 
+// Beyond the far end of the depth range, where the vertex shader clamps it: a cleared depth.
+constexpr float kClearedDepth = 2 * kDepthRange;
+
 constexpr int kBlurReduction = 4;
 // In source texels. Four linear taps one texel out average a block of 4 by 4.
 constexpr float kReducingTapOffset = 1;
 constexpr float kBlurringTapOffset = 0.5f;
+
+// A quad over the pixels of an area of the bound target, at the cleared depth.
+void AppendQuadOver(const PixelRect& area, std::vector<Vertex>& vertices,
+                    std::vector<uint32_t>& indices) {
+  const auto first = static_cast<uint32_t>(vertices.size());
+  const auto left = static_cast<float>(area.x);
+  const auto bottom = static_cast<float>(area.y);
+  const auto right = static_cast<float>(area.x + area.width);
+  const auto top = static_cast<float>(area.y + area.height);
+  vertices.push_back({.x = left, .y = bottom, .z = kClearedDepth});
+  vertices.push_back({.x = right, .y = bottom, .z = kClearedDepth});
+  vertices.push_back({.x = right, .y = top, .z = kClearedDepth});
+  vertices.push_back({.x = left, .y = top, .z = kClearedDepth});
+  for (const uint32_t corner : kQuadIndices) indices.push_back(first + corner);
+}
 
 // The corners of a quad, with y turned upward from the point (left, top).
 std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, const Color& tint) {
@@ -68,11 +86,14 @@ class GlGpu final : public BasicGpu {
   void BindFramebuffer();
   void SubmitDraws();
   GlWrittenArea& Written();
-  void ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil);
+  // The stencil is set to 0 with WriteZero, to 1 with WriteOne, and kept with Off.
+  void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
+  void ClearWholeDepthAndStencil(bool depth, Stencil stencil);
   void ClearDepthAt(const std::vector<PixelRect>& areas);
   void MarkDepthWritten(const DrawCall& call, const Transform& transform);
-  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+  void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
                        const PixelRect& reach);
+  bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
   std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
   void WriteClear(const Color& color, const PixelRect& area);
@@ -85,7 +106,7 @@ class GlGpu final : public BasicGpu {
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                  std::span<const uint32_t> indices);
-  void CountFill(const PixelRect& area);
+  void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
   GlBatch batch_;
@@ -192,8 +213,8 @@ void GlGpu::WriteStaleStencil() {
   batch_.Submit();
   // Clearing a buffer where it counts as clear changes nothing, so such a depth goes along.
   const bool depth = written.IsDepthClear();
-  ClearDepthAndStencil(area, depth, true);
-  if (depth) written.DepthReplaced(area);
+  ClearDepthAndStencil({&area, 1}, depth, Stencil::WriteZero);
+  if (depth) ClearDepthAt(written.DepthReplaced(area));
 }
 
 void GlGpu::WritePendingClear() {
@@ -214,13 +235,21 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT);
-  CountFill(area);
+  CountFill(area, GlFillCount::AreaKind::Clear);
 }
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   if (area == drawArea_) return;
-  // A clear made before belongs to the whole target.
-  WritePendingClear();
+  // A clear made before belongs to the whole target. When an area first cuts the draws, the part
+  // outside it is written now, and the part inside waits for a draw that may paint over it.
+  if (pendingClear_ && !drawArea_ && area) {
+    const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+    for (const PixelRect& strip : Around(whole, Intersection(*area, whole))) {
+      if (!IsEmpty(strip)) WriteClear(*pendingClear_, strip);
+    }
+  } else {
+    WritePendingClear();
+  }
   drawArea_ = area;
 }
 
@@ -255,29 +284,54 @@ std::optional<PixelRect> GlGpu::PaintedOver(const DrawCall& call, const GlBatch:
   return Intersection(Intersection(*inside, whole), settings.scissor.value_or(whole));
 }
 
-// A waiting clear of the whole target is written only around what the next draw paints over.
+// A waiting clear of the target, or of its draw area, is written only around what the next draw
+// paints over.
 void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
-  if (!pendingClear_ || drawArea_ || !paintedOver || IsEmpty(*paintedOver)) {
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  const PixelRect cleared = drawArea_ ? Intersection(*drawArea_, whole) : whole;
+  const PixelRect painted = paintedOver ? Intersection(*paintedOver, cleared) : PixelRect{};
+  if (!pendingClear_ || IsEmpty(painted)) {
     WritePendingClear();
     return;
   }
   const Color color = *std::exchange(pendingClear_, std::nullopt);
-  for (const PixelRect& strip : Around({0, 0, TargetWidth(), TargetHeight()}, *paintedOver)) {
+  for (const PixelRect& strip : Around(cleared, painted)) {
     if (!IsEmpty(strip)) WriteClear(color, strip);
   }
 }
 
-void GlGpu::ClearDepthAndStencil(const PixelRect& area, bool depth, bool stencil) {
-  const bool whole = area == PixelRect{0, 0, TargetWidth(), TargetHeight()};
-  if (whole) {
-    glDisable(GL_SCISSOR_TEST);
-  } else {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
+// A clear of the whole target is cheap, but a software renderer turns a clear of a part into a
+// draw of its own and stores the state of the draws around it again: the parts are drawn over
+// instead, all as one draw.
+void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil) {
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  if (areas.size() == 1 && areas.front() == whole) {
+    ClearWholeDepthAndStencil(depth, stencil);
+    return;
   }
+  GlBatch::Settings settings =
+      SettingsFor(nullptr, {.blending = Blending::Off, .stencil = stencil, .depthWrite = depth});
+  settings.state.depthTest = false;
+  settings.depthOverwrites = depth;
+  settings.writesColor = false;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (const PixelRect& area : areas) {
+    AppendQuadOver(area, vertices, indices);
+    CountFill(area, GlFillCount::AreaKind::Clear);
+  }
+  batch_.Add(settings, vertices, indices);
+}
+
+void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
+  batch_.Submit();
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
-  CountFill(area);
+  glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
+  const bool clearsStencil = stencil != Stencil::Off;
+  glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (clearsStencil ? GL_STENCIL_BUFFER_BIT : 0));
+  glClearStencil(0);
+  CountFill({0, 0, TargetWidth(), TargetHeight()}, GlFillCount::AreaKind::Clear);
 }
 
 GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
@@ -301,13 +355,15 @@ void GlGpu::Draw(const DrawCall& call) {
         ReachOf(call.vertices, settings.transform, TargetWidth(), TargetHeight());
     return drawArea_ ? Intersection(placed, *drawArea_) : placed;
   };
-  // Where nothing has been written the test passes everywhere, and a software renderer is faster
-  // without it. A draw that writes depth keeps it for the triangles that overlap within it.
+  // Where nothing has been written, or all that has been lies behind the draw, the test passes
+  // everywhere, and a software renderer is faster without it. A draw that writes depth keeps it
+  // for the triangles that overlap within it.
   const PixelRect reached = reach();
-  const bool meetsDepth = written.MeetsDepth(reached);
+  const bool testCanFail =
+      written.MeetsDepth(reached) && !LiesBeforeAllWritten(call.vertices, settings.transform);
   if (call.state.depthWrite) {
     MarkDepthWritten(call, settings.transform);
-  } else if (!meetsDepth) {
+  } else if (!testCanFail) {
     settings.state.depthTest = false;
   }
 
@@ -337,51 +393,64 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   settings.scissor = CutToDrawArea(settings.scissor);
   if (settings.state.depthTest || settings.state.depthWrite) {
-    WriteStaleDepth(call, settings, meetsDepth, reached);
+    WriteStaleDepth(call, settings, testCanFail, reached);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
   batch_.Add(settings, call.vertices, call.indices);
 }
 
-// Before a draw that tests or writes depth, the clears that it could see. A quad that writes its
-// depth on every pixel that lies wholly inside it needs none there: against a clear buffer its
-// test would pass everywhere, so it passes whatever the buffer holds.
-void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool meetsDepth,
+// Before a draw that tests or writes depth, the clears that it could see. Quads that write their
+// depth on every pixel that lies wholly inside them need none there where their test cannot fail,
+// so they pass whatever the buffer holds.
+void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
                             const PixelRect& reach) {
   GlWrittenArea& written = Written();
   const RenderState& state = settings.state;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
     return std::abs(PlacedZ(vertex, settings.transform)) <= kDepthRange;
   });
-  const bool everyFragmentWrites = state.depthWrite && !meetsDepth && withinDepth &&
+  const bool everyFragmentWrites = state.depthWrite && !testCanFail && withinDepth &&
                                    state.alphaTest == AlphaTest::Off &&
                                    state.stencil == Stencil::Off;
-  if (everyFragmentWrites) {
-    const std::optional<PixelRect> covered =
-        InnerPixelsOf(call.vertices, call.indices, settings.transform);
-    if (covered) {
-      const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-      written.DepthReplaced(Intersection(*covered, settings.scissor.value_or(whole)));
-      settings.depthOverwrites = true;
+  // Quads that do not overlap cannot hide one another, so the test decides nothing among them.
+  const std::optional<std::vector<PixelRect>> covered =
+      everyFragmentWrites ? InnerPixelsOfQuads(call.vertices, call.indices, settings.transform)
+                          : std::nullopt;
+  if (covered) {
+    const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+    for (const PixelRect& pixels : *covered) {
+      ClearDepthAt(written.DepthReplaced(Intersection(pixels, settings.scissor.value_or(whole))));
     }
+    settings.depthOverwrites = true;
   }
   ClearDepthAt(written.TakeStaleDepth(reach));
 }
 
 void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
-  if (areas.empty()) return;
-  batch_.Submit();
-  const bool stencilToo = Written().IsStencilClear();
+  std::vector<PixelRect> inside;
   for (const PixelRect& area : areas) {
-    const PixelRect inside = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
-    if (!IsEmpty(inside)) ClearDepthAndStencil(inside, true, stencilToo);
+    const PixelRect part = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
+    if (!IsEmpty(part)) inside.push_back(part);
   }
+  if (inside.empty()) return;
+  const bool stencilToo = Written().IsStencilClear();
+  ClearDepthAndStencil(inside, true, stencilToo ? Stencil::WriteZero : Stencil::Off);
+}
+
+// Whether every depth of the draw is nearer than all that has been written since the last clear,
+// and within the range, so that it passes the test against whatever the buffer counts as holding.
+// A margin spares the rounding of the vertex program.
+bool GlGpu::LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform) {
+  constexpr float kDepthRounding = 1;
+  const float farthest = DepthBoundsOf(vertices, transform).farthest;
+  return farthest <= kDepthRange && farthest + kDepthRounding <= Written().NearestDepthWritten();
 }
 
 // Triangle by triangle, since those of one call may lie far apart.
 void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
   GlWrittenArea& written = Written();
+  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
   const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
   const auto mark = [&](std::span<const Vertex> corners) {
     const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
@@ -419,8 +488,8 @@ void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex>
                        settings.scissor);
 }
 
-void GlGpu::CountFill(const PixelRect& area) {
-  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), area);
+void GlGpu::CountFill(const PixelRect& area, GlFillCount::AreaKind kind) {
+  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), area, kind);
 }
 
 // A clip rectangle, drawn where nothing can fail it, over a clear stencil.
@@ -448,10 +517,7 @@ void GlGpu::WriteKeptClip() {
   const std::optional<PixelRect> clip = written.TakeKeptClip();
   if (!clip) return;
   WriteStaleStencil();
-  batch_.Submit();
-  glClearStencil(1);
-  if (!IsEmpty(*clip)) ClearDepthAndStencil(*clip, false, true);
-  glClearStencil(0);
+  if (!IsEmpty(*clip)) ClearDepthAndStencil({&*clip, 1}, false, Stencil::WriteOne);
   written.StencilWritten(*clip);
 }
 
@@ -506,7 +572,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
   if (tapOffset) settings.tapOffset = {*tapOffset / source.Width(), *tapOffset / source.Height()};
   const GuiQuad whole = {.right = float(TargetWidth()), .bottom = float(TargetHeight())};
   batch_.Add(settings, CornersOf(whole, 0, whole.bottom, {}), kQuadIndices);
-  CountFill({0, 0, TargetWidth(), TargetHeight()});
+  CountFill({0, 0, TargetWidth(), TargetHeight()}, GlFillCount::AreaKind::Copy);
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
@@ -529,7 +595,7 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   glBlitFramebuffer(0, 0, ScreenWidth(), ScreenHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                     scaled ? GL_LINEAR : GL_NEAREST);
   BindFramebuffer();
-  filled_.AddArea(&target, width, height, {0, 0, width, height});
+  filled_.AddArea(&target, width, height, {0, 0, width, height}, GlFillCount::AreaKind::Copy);
 }
 
 void GlGpu::SubmitDraws() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -100,14 +101,14 @@ std::vector<PixelRect> PixelAreas::Within(int width, int height) const {
 }
 
 // What is left of an area stays as it is, never merged: a merge could grow over pixels that a
-// draw has written since. What finds no room leaves too.
-std::vector<PixelRect> PixelAreas::TakeWithin(const PixelRect& area) {
-  std::vector<PixelRect> taken;
+// draw has written since.
+PixelAreas::Split PixelAreas::SplitAt(const PixelRect& area) {
+  Split split;
   std::vector<PixelRect> left;
   std::erase_if(areas_, [&](const PixelRect& kept) {
     const PixelRect inside = Intersection(kept, area);
     if (platform::IsEmpty(inside)) return false;
-    taken.push_back(inside);
+    split.inside.push_back(inside);
     for (const PixelRect& strip : Around(kept, inside)) {
       if (!platform::IsEmpty(strip)) left.push_back(strip);
     }
@@ -117,10 +118,20 @@ std::vector<PixelRect> PixelAreas::TakeWithin(const PixelRect& area) {
     if (areas_.size() < kMostAreas) {
       areas_.push_back(strip);
     } else {
-      taken.push_back(strip);
+      split.homeless.push_back(strip);
     }
   }
-  return taken;
+  return split;
+}
+
+std::vector<PixelRect> PixelAreas::TakeWithin(const PixelRect& area) {
+  Split split = SplitAt(area);
+  split.inside.insert(split.inside.end(), split.homeless.begin(), split.homeless.end());
+  return split.inside;
+}
+
+std::vector<PixelRect> PixelAreas::DropWithin(const PixelRect& area) {
+  return SplitAt(area).homeless;
 }
 
 std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole) {
@@ -142,6 +153,7 @@ PixelAreas GlWrittenArea::Everywhere() {
 
 void GlWrittenArea::ForgetAll() {
   depth_ = Everywhere();
+  nearestDepth_ = -kInfinity;
   staleDepth_.Clear();
   staleStencil_.reset();
   stencil_ = kEverywhere;
@@ -164,6 +176,7 @@ std::vector<PixelRect> GlWrittenArea::DepthCleared() {
   std::vector<PixelRect> now = wouldMerge ? staleDepth_.TakeAll() : std::vector<PixelRect>{};
   staleDepth_.Add(depth_);
   depth_.Clear();
+  nearestDepth_ = kInfinity;
   return now;
 }
 
@@ -173,6 +186,18 @@ std::vector<PixelRect> GlWrittenArea::TakeStaleDepth(const PixelRect& reach) {
 
 PixelRect GlWrittenArea::StencilWithin(int width, int height) const {
   return stencil_ ? Intersection(*stencil_, {0, 0, width, height}) : PixelRect{};
+}
+
+DepthBounds DepthBoundsOf(std::span<const Vertex> vertices, const Transform& transform) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  DepthBounds bounds = {kInfinity, -kInfinity};
+  for (const Vertex& vertex : vertices) {
+    const float depth = PlacedZ(vertex, transform);
+    if (std::isnan(depth)) return {-kInfinity, kInfinity};
+    bounds.nearest = std::min(bounds.nearest, depth);
+    bounds.farthest = std::max(bounds.farthest, depth);
+  }
+  return bounds;
 }
 
 PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, int width,
@@ -254,23 +279,72 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
                    static_cast<int>(bounds->top - bounds->bottom)};
 }
 
-std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
-                                       std::span<const uint32_t> indices,
-                                       const Transform& transform) {
-  const std::optional<Bounds> bounds = UprightBoundsOf(vertices, indices, transform);
-  if (!bounds) return std::nullopt;
+namespace {
+
+std::optional<PixelRect> InnerPixelsOf(const Bounds& bounds) {
   // Clamped first, so that a far corner cannot overflow an int.
   constexpr float kFarthest = 1 << 24;
   const auto inward = [&](float edge, bool up) {
     const float clamped = std::clamp(edge, -kFarthest, kFarthest);
     return static_cast<int>(up ? std::ceil(clamped) : std::floor(clamped));
   };
-  const int left = inward(bounds->left, true);
-  const int bottom = inward(bounds->bottom, true);
-  const int right = inward(bounds->right, false);
-  const int top = inward(bounds->top, false);
+  const int left = inward(bounds.left, true);
+  const int bottom = inward(bounds.bottom, true);
+  const int right = inward(bounds.right, false);
+  const int top = inward(bounds.top, false);
   if (right <= left || top <= bottom) return std::nullopt;
   return PixelRect{left, bottom, right - left, top - bottom};
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The corners of the nth quad of a call, when its two triangles are (0 1 2) and (0 2 3).
+std::optional<std::array<Vertex, kQuadCorners>> QuadCorners(std::span<const Vertex> vertices,
+                                                            std::span<const uint32_t> indices,
+                                                            size_t nth) {
+  const std::span<const uint32_t> quad =
+      indices.subspan(nth * kQuadIndices.size(), kQuadIndices.size());
+  const bool sharesTheDiagonal = quad[3] == quad[0] && quad[4] == quad[2];
+  const bool inside =
+      std::ranges::all_of(quad, [&](uint32_t index) { return index < vertices.size(); });
+  if (!sharesTheDiagonal || !inside) return std::nullopt;
+  return std::array<Vertex, kQuadCorners>{vertices[quad[0]], vertices[quad[1]], vertices[quad[2]],
+                                          vertices[quad[5]]};
+}
+
+}  // namespace
+
+std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
+                                       std::span<const uint32_t> indices,
+                                       const Transform& transform) {
+  const std::optional<Bounds> bounds = UprightBoundsOf(vertices, indices, transform);
+  if (!bounds) return std::nullopt;
+  return InnerPixelsOf(*bounds);
+}
+
+std::optional<std::vector<PixelRect>> InnerPixelsOfQuads(std::span<const Vertex> vertices,
+                                                         std::span<const uint32_t> indices,
+                                                         const Transform& transform) {
+  const size_t quadCount = indices.size() / kQuadIndices.size();
+  const bool quadsOnly = !indices.empty() && indices.size() % kQuadIndices.size() == 0;
+  if (!quadsOnly || quadCount > kMostQuadsCompared) return std::nullopt;
+  std::vector<Bounds> placed;
+  for (size_t nth = 0; nth < quadCount; ++nth) {
+    const auto corners = QuadCorners(vertices, indices, nth);
+    if (!corners) return std::nullopt;
+    const std::optional<Bounds> bounds = UprightBoundsOf(*corners, kQuadIndices, transform);
+    if (!bounds) return std::nullopt;
+    const auto overlaps = [&](const Bounds& other) { return Overlap(*bounds, other); };
+    if (std::ranges::any_of(placed, overlaps)) return std::nullopt;
+    placed.push_back(*bounds);
+  }
+  std::vector<PixelRect> inner;
+  for (const Bounds& bounds : placed) {
+    if (const std::optional<PixelRect> pixels = InnerPixelsOf(bounds)) inner.push_back(*pixels);
+  }
+  return inner;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -27,9 +29,17 @@ class PixelAreas {
   std::vector<PixelRect> Within(int width, int height) const;
   // The parts inside `area` leave, and are given back, with any part outside that finds no room.
   std::vector<PixelRect> TakeWithin(const PixelRect& area);
+  // The parts inside `area` leave; gives back the parts outside that find no room.
+  std::vector<PixelRect> DropWithin(const PixelRect& area);
 
  private:
+  struct Split {
+    std::vector<PixelRect> inside;
+    std::vector<PixelRect> homeless;  // outside, with no room left
+  };
+
   void Merge(PixelRect area);
+  Split SplitAt(const PixelRect& area);
 
   std::vector<PixelRect> areas_;
 };
@@ -59,8 +69,11 @@ class GlWrittenArea {
   // A draw that tests or writes depth within `reach` needs these cleared first. They never meet
   // what has been written since the clear.
   std::vector<PixelRect> TakeStaleDepth(const PixelRect& reach);
-  // A draw that puts a depth on every pixel of `area`, whatever they held.
-  void DepthReplaced(const PixelRect& area) { staleDepth_.TakeWithin(area); }
+  // A draw that puts a depth on every pixel of `area`, whatever they held. Gives back what must be
+  // cleared at once: the parts of earlier clears beside it that find no room to wait.
+  [[nodiscard]] std::vector<PixelRect> DepthReplaced(const PixelRect& area) {
+    return staleDepth_.DropWithin(area);
+  }
   // Counts as clear from now on; what is left behind waits for `TakeStaleStencil`, since most
   // frames never test the stencil.
   void StencilCleared();
@@ -71,6 +84,11 @@ class GlWrittenArea {
   void KeepClip(const PixelRect& ones) { clip_ = ones; }
   const std::optional<PixelRect>& KeptClip() const { return clip_; }
   std::optional<PixelRect> TakeKeptClip();
+
+  // Every depth written since the buffer last counted as clear lies at or behind this one:
+  // infinitely far while it is clear, and infinitely near while nothing is known.
+  float NearestDepthWritten() const { return nearestDepth_; }
+  void DepthWrittenNoNearerThan(float depth) { nearestDepth_ = std::min(nearestDepth_, depth); }
 
   bool IsDepthClear() const { return depth_.IsEmpty(); }
   // Whether a draw within `area` could meet a depth that a draw has written.
@@ -84,11 +102,13 @@ class GlWrittenArea {
 
  private:
   static constexpr int kFar = 1 << 24;  // beyond any target
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr PixelRect kEverywhere = {-kFar, -kFar, 2 * kFar, 2 * kFar};
 
   static PixelAreas Everywhere();
 
   PixelAreas depth_ = Everywhere();
+  float nearestDepth_ = -kInfinity;
   PixelAreas staleDepth_;  // cleared, but not yet in the buffer
   std::optional<PixelRect> stencil_ = kEverywhere;
   std::optional<PixelRect> staleStencil_;
@@ -107,6 +127,14 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole);
 bool IsEmpty(const PixelRect& area);
 
+// The nearest and farthest depths at which the vertex program puts these points. A point whose
+// depth is not a number could lie at any.
+struct DepthBounds {
+  float nearest = 0;
+  float farthest = 0;
+};
+DepthBounds DepthBoundsOf(std::span<const Vertex> vertices, const Transform& transform);
+
 // The pixels of a target of this size that triangles or lines through these points, placed by the
 // transform as the vertex program places them, can touch. A pixel is added on every side for the
 // rasteriser's rounding.
@@ -122,5 +150,11 @@ std::optional<PixelRect> PixelRectangleOf(std::span<const Vertex> vertices,
 std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
                                        std::span<const uint32_t> indices,
                                        const Transform& transform);
+// The same for each quad of a call of such quads that do not overlap one another, so that none
+// covers a pixel of another; none for any other call, or one of more quads than are compared.
+inline constexpr size_t kMostQuadsCompared = 64;
+std::optional<std::vector<PixelRect>> InnerPixelsOfQuads(std::span<const Vertex> vertices,
+                                                         std::span<const uint32_t> indices,
+                                                         const Transform& transform);
 
 }  // namespace platform

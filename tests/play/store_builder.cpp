@@ -112,8 +112,9 @@ void StoreBuilder::Build(const FloorPlan::Row& row, Address site) {
 
 // The notice hands the copy over as it closes. The wish list wants only what the hearts pay for.
 void StoreBuilder::Buy(const ChipModelData& model) {
-  static_cast<void>(StoreCommands::BuyShopCopies(model.buy_price_));
-  windows_.Open(Screens::TenantGained(model.id_, 1));
+  constexpr int kOneCopy = 1;
+  static_cast<void>(StoreCommands::BuyShopCopies(model.id_, kOneCopy, model.buy_price_));
+  windows_.Open(Screens::TenantGained(model.id_));
   windows_.BackToStore();
 }
 

@@ -1,6 +1,7 @@
 // A customer's promotion to regular and to satisfied regular, with its rewards and the windows
 // that celebrate them.
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/log.h"
@@ -17,13 +18,14 @@ using Kind = StoreNotice::Kind;
 using NoticeQueue = std::vector<StoreNotice>;
 
 constexpr int kTalkVariants = 5;
+constexpr int kIntroducedCopies = 1;
 
 StoreNotice TalkOf(const CustomerData& customer, int talkId, const String& args = String()) {
   return {.kind = Kind::CUSTOMER_TALK, .id = talkId, .text = args, .from = customer.id_};
 }
 
 StoreNotice AmountMessage(int messageId, int amount) {
-  return {.kind = Kind::EVENT_MESSAGE_WITH_AMOUNT, .id = messageId, .amount = amount};
+  return PlayerData::GetInstance().OweMessageAmount(messageId, amount);
 }
 
 String StoreName() { return App().Save().GetString(SAVES::NAME); }
@@ -57,13 +59,14 @@ void QueueRewardExplanation(const CustomerData& customer, NoticeQueue& notices) 
   }
 }
 
-// People are discovered at once; every other reward is granted by its window.
+// People are discovered at once; every other reward is owed until its notice closes.
 std::optional<StoreNotice> GrantReward(const CustomerData& customer) {
   PlayerData& store = PlayerData::GetInstance();
   const int subject = customer.regularBonus_id_param_;
   const int amount = customer.regularBonus_param_;
   switch (customer.regularBonus_id_) {
     case CustomerData::REGULAR_BONUS_ID_TENANT:
+      store.OweTenantCopies(subject, kIntroducedCopies);
       return StoreNotice{
           .kind = Kind::TENANT_INTRODUCED, .id = subject, .text = customer.baseName_};
     case CustomerData::REGULAR_BONUS_ID_CUSTOMER:

@@ -7,9 +7,9 @@
 #include "game/building/camera.h"
 #include "game/building/tenant_map.h"
 #include "game/core/data/all_data.h"
-#include "game/core/screen_bridge.h"
 #include "game/store/player_data.h"
 #include "game/store/script_event.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -19,7 +19,6 @@ constexpr int kNone = -1;
 constexpr int kLeft = -1;
 constexpr int kRight = 1;
 constexpr int kShopsInARow = 3;
-constexpr int kScreenDelay = 45;  // ticks after the camera has arrived
 constexpr int kFirstCompletionDPoints = 100;
 
 // Three shops side by side, and the combination that they form.
@@ -65,14 +64,12 @@ void Join(const Row& row, bool showEffect, int effectDelay) {
   for (Tenant* shop : row.shops) shop->SetSpFloorData(row.combination, showEffect, effectDelay);
 }
 
-void AnnounceFirstCompletion(const SpFloorData& combination, const Tenant& shop) {
-  if (MainScreen::State() == MainState::MOVE) MainScreen::LeaveMoveMode();
-  MainScreen::FocusOn(Deref(shop.tenantData));
-  MainScreenFields& screen = MainScreen::Fields();
-  screen.tmp_delaySubForm = Screens::SpFloor(combination.id_, true);
-  screen.tmp_delaySubFormCnt = Camera::TIME_AUTOFOCUS + kScreenDelay;
-  MainScreen::AddInfoBar(PopupData::ID_DPOINT_INIT_SPFLOOR_BONUS, combination.name_,
-                         kFirstCompletionDPoints);
+// The screen shows the shop and then the floor's window; the bar pays the D-points.
+void AnnounceFirstCompletion(const SpFloorData& combination, Tenant& shop) {
+  StoreViewer::Current().Show(
+      {.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED, .id = combination.id_, .shop = &shop});
+  Tell::InfoBar(PopupData::ID_DPOINT_INIT_SPFLOOR_BONUS, combination.name_,
+                kFirstCompletionDPoints);
 }
 
 // A combination that the player did not know earns more.
@@ -80,7 +77,7 @@ void AwardPopularity(const SpFloorData& combination) {
   PlayerData& store = PlayerData::GetInstance();
   const bool isDiscovery = !store.spFloor_numFind[combination.id_];
   store.Cal_departSalePoint(PlayerData::SALEPID_SPFLOOR, isDiscovery ? 1 : 0);
-  if (isDiscovery) MainScreen::AddInfoBar(PopupData::ID_NEW_SPFLOOR, combination.name_);
+  if (isDiscovery) Tell::InfoBar(PopupData::ID_NEW_SPFLOOR, combination.name_);
   store.spFloor_numFind[combination.id_] = true;
 }
 

@@ -196,7 +196,8 @@ void DebugForm::UpdateEvent(const Keys& keys) {
       if (keys.select) {
         Pop();
         UnlockModel(Data::chipModelData()[select_tmp5], /*discover=*/true);
-        FormBase::Push(Screens::TenantGained(select_tmp5, 1));
+        store.OweTenantCopies(select_tmp5, 1);
+        FormBase::Push(Screens::TenantGained(select_tmp5));
       }
       break;
     case UNLOCK_ALL_CUSTOMER:
@@ -266,6 +267,7 @@ void DebugForm::UpdateEvent(const Keys& keys) {
         shop->slot_Lv = slots;
         for (int slot = 0; slot < slots; ++slot) {
           shop->slot_release |= 1 << slot;
+          shop->service_id[slot] = shop->Model().service_id[slot];
           shop->slot_new_mark &= ~(1 << slot);
         }
       }

@@ -6,7 +6,6 @@
 #include "game/core/data/event_data.h"
 #include "game/core/data/gorrax_shop_data.h"
 #include "game/core/screen_bridge.h"
-#include "game/screens/main/select_form.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
@@ -85,25 +84,22 @@ void SubFormGorraxSub::OfferToBuild() {
 }
 
 void SubFormGorraxSub::Purchase() {
-  const CommandResult ordered = StoreCommands::OrderExpansion(expandCost);
+  ExpansionUnits units;
+  for (int way = 0; way < units.Length(); ++way) {
+    units[way] = rows_.at(way).planned - rows_.at(way).current;
+  }
+  const CommandResult ordered = StoreCommands::OrderExpansion(expandCost, units);
   if (!ordered.WasDone()) {
     ordered.ExplainRefusal();
     return;
   }
-
-  SelectForm& mainScreen = App().frmSelect();
-  for (int way = 0; way < mainScreen.extendSize.Length(); ++way) {
-    mainScreen.extendSize[way] = rows_.at(way).planned - rows_.at(way).current;
-  }
-  mainScreen.currentTenantSize = TenantMap::GetSetSpaceAddress();
-  LogHandOver(mainScreen);
+  LogOrder(units);
   flg_expand = true;
   Pop();
 }
 
-void SubFormGorraxSub::LogHandOver(const SelectForm& mainScreen) {
-  const CellArea& before = mainScreen.currentTenantSize;
-  const FixedArray<int, 3>& added = mainScreen.extendSize;
+void SubFormGorraxSub::LogOrder(const ExpansionUnits& added) {
+  const CellArea before = TenantMap::GetSetSpaceAddress();
   Log::Info("Expand !!");
   Log::Info(String("U:") + before.top + " D:" + before.bottom + " L:" + before.first +
             " R:" + before.last);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/simulation.h"
 
 namespace game {
 
@@ -11,10 +12,9 @@ class Widget;
 }
 
 class GorraxShopData;
-class SelectForm;
 
 // The contractor: plans and sells more floors, more width and more basements. Once it has closed,
-// the main screen builds what was bought.
+// the main screen shows the work on what was bought, and the store grows as each part is done.
 class SubFormGorraxSub : public SubFormEx {
  public:
   // Without `shortCut` it was opened from the action menu, and goes back there.
@@ -54,7 +54,7 @@ class SubFormGorraxSub : public SubFormEx {
   Row* RowOf(CUSTOM_KEY_ID key, CUSTOM_KEY_ID base);
   void OfferToBuild();
   void Purchase();
-  static void LogHandOver(const SelectForm& mainScreen);
+  static void LogOrder(const ExpansionUnits& added);
 
   std::vector<Row> rows_;
   int expandCost = 0;

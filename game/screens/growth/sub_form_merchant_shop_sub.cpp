@@ -100,7 +100,7 @@ bool SubFormMerchantShopSub::OnSelectedScrollList(int id) {
   keyFocus_.IsVisible = false;
   Await(std::make_shared<SubFormTenantBuySub>(modelId), [this, modelId](int copies) {
     if (copies > 0) {
-      HandOver(modelId, copies);
+      HandOver(modelId);
     } else if (copies == 0) {
       keyFocus_.IsVisible = true;  // only looked, and went back
     } else {
@@ -110,10 +110,10 @@ bool SubFormMerchantShopSub::OnSelectedScrollList(int id) {
   return false;
 }
 
-// The notice adds the copies as it closes.
-void SubFormMerchantShopSub::HandOver(int modelId, int copies) {
+// The store hands the bought copies over as their notice closes.
+void SubFormMerchantShopSub::HandOver(int modelId) {
   selectTenantId_ = modelId;
-  Await(std::static_pointer_cast<MyFormBase>(Screens::TenantGained(modelId, copies)),
+  Await(std::static_pointer_cast<MyFormBase>(Screens::TenantGained(modelId)),
         [this](int /*result*/) { Restock(); });
 }
 

@@ -37,7 +37,7 @@ class SubFormMerchantShopSub : public SubFormEx {
 
   void InitModelBuyList();
   void Restock();
-  void HandOver(int modelId, int copies);
+  void HandOver(int modelId);
 
   std::vector<ChipModelData*> model_l;
   int selectTenantId_ = -1;  // the model last bought during this visit

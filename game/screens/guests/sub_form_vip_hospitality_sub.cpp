@@ -4,13 +4,11 @@
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/customer_data.h"
 #include "game/core/data/data.h"
-#include "game/core/data/event_data.h"
 #include "game/core/data/vip_data.h"
 #include "game/core/easing.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/guests/sub_form_vip_failure_sub.h"
 #include "game/screens/guests/vip_parts.h"
-#include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
 #include "game/store/vip_manager.h"
@@ -95,24 +93,15 @@ void SubFormVipHospitalitySub::AskToChallenge() {
 }
 
 void SubFormVipHospitalitySub::Challenge() {
-  const int draw = AppData::Random(100);
-  Log::Info(String("rand ") + draw + " : nowLikeValue " + nowLikeValue);
-  isSuccess = draw < nowLikeValue;
+  isSuccess = VipManager::DrawsAWin(nowLikeValue);
   Pop();
 }
 
 void SubFormVipHospitalitySub::OnFinish() {
   VipData& vip = *vip_data;
   animObj.clear();
-  if (isSuccess) {
-    ScriptEvent::ExecEvent(EventData::EVENT_VIP_HOSPITALITY_SUCCESS,
-                           LT(CustomerOf(vip).baseName_) + "\t" + StoreName());
-    VipManager::GetInstance().UnlockVIP(vip);
-  } else {
-    ScriptEvent::ExecEvent(EventData::EVENT_VIP_HOSPITALITY_FAIL);
-    vip.reAppear_time = vip.vip_delay_month_;
-    Push(std::make_shared<SubFormVipFailureSub>(vip.vip_charaId_));
-  }
+  VipManager::GetInstance().EndHospitality(vip, isSuccess);
+  if (!isSuccess) Push(std::make_shared<SubFormVipFailureSub>(vip.vip_charaId_));
 }
 
 FormPtr Screens::VipHospitality(int vipId) {

@@ -1,6 +1,5 @@
 #include "game/screens/guests/sub_form_vip_success_sub.h"
 
-#include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/customer_data.h"
@@ -122,11 +121,7 @@ Layout SubFormVipSuccessSub::Describe() {
 }
 
 SubFormVipSuccessSub::SubFormVipSuccessSub(const VipData& vip)
-    : vip_(&vip), imgId_(CustomerOf(vip).img_) {
-  if (Store().customer_find[vip.vip_charaId_]) return;
-  Log::Info("客を解放!!");
-  Store().DiscovertCustomer(CustomerOf(vip));
-}
+    : vip_(&vip), imgId_(CustomerOf(vip).img_) {}
 
 void SubFormVipSuccessSub::OnDrawTenant(Graphics& g, int x, int y) const {
   constexpr float kZoom = 1.5f;

@@ -7,6 +7,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
 #include "game/store/cells.h"
+#include "game/store/store_commands.h"
 #include "res/effect.h"
 #include "res/game.h"
 
@@ -31,14 +32,17 @@ int ExpansionTour::KindOf(Side side) {
                         : GorraxShopData::ID_EXPAND_HOUSENUMBER;
 }
 
-int ExpansionTour::Ordered(Side side) const { return screen_.extendSize[KindOf(side)]; }
+int ExpansionTour::Ordered(Side side) const { return extendSize[KindOf(side)]; }
 
 int ExpansionTour::FullLength(Side side) const {
   return Ordered(side) * (side == LEFT || side == RIGHT ? CELL_W : CELL_H);
 }
 
 void ExpansionTour::Start() {
+  extendSize = Simulation::GetInstance().orderedExpansion();
+  currentTenantSize = TenantMap::GetSetSpaceAddress();
   effect_frame = 0;
+  working_ = false;
   growth_ = {};
   sides_.clear();
   screen_.focus_cam_pos_list.clear();
@@ -50,7 +54,7 @@ void ExpansionTour::Start() {
   camera.SetCameraLimit(FullLength(LEFT), 0);
 
   constexpr int kMiddle = BLOCK_MAX / 2;
-  const CellArea& store = screen_.currentTenantSize;
+  const CellArea& store = currentTenantSize;
   AddStop(TOP, {kMiddle, store.top + Ordered(TOP)}, ViewWidth());
   AddStop(LEFT, {store.first - Ordered(LEFT), OFF_GFLOOR}, kSideMargin);
   AddStop(RIGHT, {store.last + Ordered(RIGHT) + 1, OFF_GFLOOR}, 2 * ViewWidth() - kSideMargin);
@@ -82,32 +86,38 @@ void ExpansionTour::LeaveStop() {
   screen_.focus_cam_pos_list.erase(screen_.focus_cam_pos_list.begin());
 }
 
-void ExpansionTour::DrawExpandEffect(Graphics& g) {
+// The store widens to both sides at once, after the right one.
+void ExpansionTour::LeaveFinishedSide() {
+  if (sides_.empty() || effect_frame <= kWorkFrames) return;
+  const Side side = sides_.front();
+  LeaveStop();
+  sides_.pop_front();
+  if (side != LEFT) StoreCommands::FinishExpansion(KindOf(side));
+}
+
+void ExpansionTour::Work() {
   if (sides_.empty()) return;
   const Side side = sides_.front();
+  WidenCameraLimit(side);
+  working_ = HasCameraArrived();
+  if (!working_) return;
+  ++effect_frame;
+  growth_[side] = {Util::RateConvert(effect_frame, 0, kGrowFrames, 0, FullLength(side), true),
+                   Util::RateConvert(effect_frame, 0, kWorkFrames, 0, kPatchAlpha, true)};
+}
+
+void ExpansionTour::WidenCameraLimit(Side side) const {
   const bool sideways = side == LEFT || side == RIGHT;
   Camera::GetInstance().SetCameraLimit(sideways ? FullLength(side) : 0,
                                        sideways ? 0 : Ordered(side) * CELL_W);
-  const bool working = HasCameraArrived();
-  if (working) {
-    ++effect_frame;
-    growth_[side] = {Util::RateConvert(effect_frame, 0, kGrowFrames, 0, FullLength(side), true),
-                     Util::RateConvert(effect_frame, 0, kWorkFrames, 0, kPatchAlpha, true)};
-  }
-
-  SetLayer(g, LAYER_EFFECT);
-  if (side == RIGHT) DrawGrowth(g, LEFT, false);
-  DrawGrowth(g, side, working);
-  if (effect_frame > kWorkFrames) FinishSide(side);
 }
 
-// The store widens to both sides at once, after the right one.
-void ExpansionTour::FinishSide(Side side) {
-  LeaveStop();
-  sides_.pop_front();
-  if (side == LEFT) return;
-  for (int i = 0; i < Ordered(side); ++i) PlayerData::ExpandDepart(KindOf(side));
-  screen_.UpdateStaticRender();
+void ExpansionTour::DrawExpandEffect(Graphics& g) const {
+  if (sides_.empty()) return;
+  const Side side = sides_.front();
+  SetLayer(g, LAYER_EFFECT);
+  if (side == RIGHT) DrawGrowth(g, LEFT, false);
+  DrawGrowth(g, side, working_);
 }
 
 void ExpansionTour::DrawGrowth(Graphics& g, Side side, bool working) const {
@@ -156,7 +166,7 @@ CellArea ExpansionTour::OrderedArea() const { return Widened(Ordered(LEFT), Orde
 
 CellArea ExpansionTour::Widened(int left, int right) const {
   if (SelectForm::GetState() != MainState::EXPAND) return TenantMap::GetSetSpaceAddress();
-  CellArea area = screen_.currentTenantSize;
+  CellArea area = currentTenantSize;
   area.first = std::max(area.first - left, 0);
   area.last = std::min(area.last + right, BLOCK_MAX - 1);
   return area;

@@ -5,23 +5,30 @@
 #include "framework/media/media_fwd.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
+#include "game/store/simulation.h"
 
 namespace game {
 
 class SelectForm;
 
-// The state EXPAND: the camera visits each side of the store that grows, and returns. The work goes
-// on as it is drawn, and the store grows when a side is done.
+// The state EXPAND: the camera visits each side of the store that grows, and returns. While it
+// rests at a side, the contractor's work there plays on once a frame; when the work on a kind of
+// the order has ended, the store builds that kind.
 class ExpansionTour {
  public:
   static constexpr int EXPAND_SCALE = 50;
 
   explicit ExpansionTour(SelectForm& screen) : screen_(screen) {}
 
-  // Takes the order from the screen's extendSize and currentTenantSize.
+  // Takes the order that the store has been paid for, and the store as it stands.
   void Start();
-  void StateExpand();
-  void DrawExpandEffect(Graphics& g);
+  void StateExpand();  // each step
+  // Once a frame, before the steps: the camera leaves a side whose work ended in the frame before,
+  // and the store is told when that ends a kind of the order.
+  void LeaveFinishedSide();
+  // Once a frame, after the steps: the work at the side goes on while the camera rests there.
+  void Work();
+  void DrawExpandEffect(Graphics& g) const;
   // In the other states, the arrows that invite the player to expand.
   void DrawExpandArrow(Graphics& g);
 
@@ -42,15 +49,18 @@ class ExpansionTour {
   int Ordered(Side side) const;
   int FullLength(Side side) const;
   void AddStop(Side side, Address cell, int shiftX);
+  void WidenCameraLimit(Side side) const;
   void DrawGrowth(Graphics& g, Side side, bool working) const;
-  void FinishSide(Side side);
   void LeaveStop();
   CellArea Widened(int left, int right) const;
 
   SelectForm& screen_;
-  std::deque<Side> sides_;  // still to do
+  ExpansionUnits extendSize;   // the order that the tour shows
+  CellArea currentTenantSize;  // the store before it
+  std::deque<Side> sides_;     // still to do
   FixedArray<Growth, kSideCount> growth_;
   int effect_frame = 0;
+  bool working_ = false;  // the camera rests at the first side, and the work there went on
 };
 
 }  // namespace game

@@ -18,6 +18,14 @@ constexpr int kOpeningEnds = 60;
 constexpr int kConfettiLayer = 98;
 constexpr int kFireworkLayer = 99;
 constexpr Pixel kFireworkPercents[] = {{10, 60}, {15, 20}, {70, 15}};  // of the view
+constexpr int kFramesPerPicture = 3;                                   // of a firework
+
+// A firework shows each picture of its animation for a few frames, from the frame of its launch,
+// and then stays out until the next fever.
+bool HasBurntOut(int age) {
+  const int pictures = Animation(RESEFFECT_SEB::EFF_FIREWORK).GetMaxFrame();
+  return age > kFramesPerPicture * (pictures - 1) + 1;
+}
 
 void DrawConfetti(Graphics& g, int tick) {
   constexpr int kScale = 50;
@@ -54,11 +62,21 @@ void DrawBanner(Graphics& g, int tick) {
 
 }  // namespace
 
-void FeverEffects::Draw(Graphics& g) {
-  if (Store().flg_fever != 1) return;
+bool FeverEffects::IsFeverRunning() { return Store().flg_fever == 1; }
+
+// At the fever's tick for them the fireworks start again, as often as a frame shows that tick.
+void FeverEffects::Update() {
+  if (!IsFeverRunning()) return;
+  if (PlayerData::fever_cnt == kBannerArrives) LaunchFireworks();
+  for (Firework& firework : firework_) {
+    if (!HasBurntOut(firework.age)) ++firework.age;
+  }
+}
+
+void FeverEffects::Draw(Graphics& g) const {
+  if (!IsFeverRunning()) return;
   const int tick = PlayerData::fever_cnt;
   const bool opening = tick < kOpeningEnds;
-  if (tick == kBannerArrives) LaunchFireworks();
   if (opening) DrawConfetti(g, tick);
   DrawFireworks(g);
   if (opening && SelectForm::GetState() == MainState::MAIN && !Store().flg_middleWindow) {
@@ -73,16 +91,13 @@ void FeverEffects::LaunchFireworks() {
   }
 }
 
-void FeverEffects::DrawFireworks(Graphics& g) {
-  constexpr int kDrawsPerFrame = 3;
-  const int lastAge = kDrawsPerFrame * (Animation(RESEFFECT_SEB::EFF_FIREWORK).GetMaxFrame() - 1);
-  for (Firework& firework : firework_) {
-    if (firework.age > lastAge) continue;
-    ++firework.age;
+void FeverEffects::DrawFireworks(Graphics& g) const {
+  for (const Firework& firework : firework_) {
+    if (HasBurntOut(firework.age)) continue;
     SetLayer(g, kFireworkLayer);
     Panel(g, firework.x, firework.y)
         .FrameFrom(RESEFFECT_SEB::EFF_FIREWORK, RESEFFECT_IMG::EFF_FIREWORK,
-                   firework.age / kDrawsPerFrame);
+                   firework.age / kFramesPerPicture);
   }
 }
 

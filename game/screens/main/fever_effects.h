@@ -7,20 +7,23 @@
 
 namespace game {
 
-// The confetti, the fireworks and the banner that open a fever.
+// The confetti, the fireworks and the banner that open a fever. The fireworks play on once a
+// frame, in the main screen's update; drawing only shows them.
 class FeverEffects {
  public:
-  void Draw(Graphics& g);
+  void Update();
+  void Draw(Graphics& g) const;
 
  private:
   struct Firework {
     int x = 0;
     int y = 0;
-    int age = 0;  // in draws
+    int age = 0;  // in frames
   };
 
+  static bool IsFeverRunning();
   void LaunchFireworks();
-  void DrawFireworks(Graphics& g);
+  void DrawFireworks(Graphics& g) const;
 
   std::vector<Firework> firework_;
 };

@@ -1,9 +1,7 @@
 // What the simulation asks of the main screen.
 
 #include "game/core/screen_bridge.h"
-#include "game/screens/main/camera_flight.h"
 #include "game/screens/main/info_bar_controller.h"
-#include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_view.h"
@@ -22,7 +20,6 @@ MainScreenFields& Fields() { return Screen(); }
 
 MainState State() { return SelectForm::GetState(); }
 void changeState(MainState state, int modelId) { Screen().changeState(state, modelId); }
-void LeaveMoveMode() { MoveMode::Leave(Screen()); }
 bool isShowAllIconState() { return SelectForm::isShowAllIconState(); }
 bool Ch_DrawMiddleWindow() { return Store().flg_middleWindow; }
 
@@ -41,7 +38,6 @@ int GameViewHeight() { return Painting::ViewHeight(); }
 int GetGameWidth() { return Screen().GetGameWidth(); }
 int GetGameHeight() { return Screen().GetGameHeight(); }
 void SetScale(int scale) { Screen().SetScale(scale); }
-void FocusOn(const TenantData& shop) { Screen().flight().FocusOn(shop); }
 
 bool CheckViewArea(int x, int y, int marginX, int marginY) {
   return Screen().CheckViewArea(x, y, marginX, marginY);

@@ -10,6 +10,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
   switch (notice.kind) {
     case Kind::TALK:
       return Talk(notice.id, notice.text);
+    case Kind::WAIT:
+      return Wait(notice.id);
     case Kind::CUSTOMER_TALK:
       return TalkBy(TalkData::TYPE_CUSTOMER, notice.from, notice.id, notice.text);
     case Kind::RANK_UP:
@@ -39,7 +41,7 @@ FormPtr WindowFor(const StoreNotice& notice) {
     case Kind::EVENT_MESSAGE_WITH_AMOUNT:
       return EventMessageWithAmount(notice.id, notice.amount);
     case Kind::TENANT_GAINED:
-      return TenantGained(notice.id, notice.amount);
+      return TenantGained(notice.id);
     case Kind::TENANT_INTRODUCED:
       return TenantIntroduced(notice.id, notice.text);
     case Kind::REGULAR_UP:
@@ -48,6 +50,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return Reward(notice.id, notice.amount);
     case Kind::SHOP_LEVEL_UP:
       return TenantLevelUp(Deref(notice.shop));
+    case Kind::SP_FLOOR_COMPLETED:
+      return SpFloor(notice.id, /*showEffect=*/true);
     case Kind::VIP_CHALLENGE:
       return VipChallenge(notice.id);
     case Kind::VIP_HOSPITALITY:
@@ -58,6 +62,8 @@ FormPtr WindowFor(const StoreNotice& notice) {
       return BeforeNews();
     case Kind::NEWS:
       return News(notice.id, notice.text);
+    case Kind::MESSAGE:
+      return OkDialog(notice.text);
     case Kind::INFO_BAR:
     case Kind::TUTORIAL_BAR:
     case Kind::TUTORIAL_DONE:

@@ -162,6 +162,7 @@ bool SelectForm::Finish() {
 }
 
 bool SelectForm::Update() {
+  if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
   MyFormBase::Update();
   CheckScreenSize();
   CountFrame(frame_);
@@ -172,6 +173,8 @@ bool SelectForm::Update() {
     App().UpdateImageAnimations();
     Step(i == 0);
   }
+  if (GetState() == STATE::EXPAND) expansion_->Work();
+  statusBarTop_->Update();
 
   const bool weekToSave = Simulation::GetInstance().TakeAutomaticSave();
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);

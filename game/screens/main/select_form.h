@@ -129,9 +129,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   static inline MyLib::State<STATE> state_;
 
   // Set by other screens before they change the state.
-  int saleId_ = kNoSale;          // EVENT: the sale to place
-  FixedArray<int, 3> extendSize;  // EXPAND: floors, pairs of blocks and basements to add
-  CellArea currentTenantSize;     // EXPAND: the store before that
+  int saleId_ = kNoSale;  // EVENT: the sale to place
 
   int scaleMin_ = PINCH_SCALE_MIN_PRIORITY_DRAWING;
   int zoomOutScale_ = 0;  // how far the zoom may go below scaleMin_
@@ -176,6 +174,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void AfterStoreTick() override;
   void OfferReportWindow() override;
   void Show(const StoreNotice& notice) override;
+  void ShowCompletedSpFloor(const StoreNotice& notice);
   MainState State() const override { return GetState(); }
   bool ShowsAllIcons() const override { return isShowAllIconState(); }
   bool IsOnTop() const override { return IsTopForm(); }
@@ -216,6 +215,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<PassingTraffic> traffic_;
 
   ViewerRegistration viewing_{*this};
+  FormPtr tmp_delaySubForm;  // opened when its count has run out
+  int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;
   std::optional<int> heightBeforePause_;

@@ -2,19 +2,25 @@
 // redraws that the store asks for, and what the store asks of it.
 
 #include "framework/app/dialog.h"
+#include "game/building/camera.h"
 #include "game/screens/main/ambient_life.h"
+#include "game/screens/main/camera_flight.h"
 #include "game/screens/main/clouds.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
+#include "game/screens/main/move_mode.h"
 #include "game/screens/main/notice_windows.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_view.h"
 #include "game/screens/runtime/frame_counter.h"
+#include "game/store/tenant_data.h"
 
 namespace game {
 namespace {
+
+constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
@@ -57,11 +63,20 @@ void SelectForm::OfferReportWindow() { monthlyReport_->OpenWhenDue(); }
 
 void SelectForm::Show(const StoreNotice& notice) {
   if (IsRedraw(notice)) return UpdateStaticRender();
+  if (notice.kind == StoreNotice::Kind::SP_FLOOR_COMPLETED) return ShowCompletedSpFloor(notice);
   if (const FormPtr window = Screens::WindowFor(notice)) {
     Screens::Open(window, notice.over);
   } else {
     ShowBarOrDialog(notice);
   }
+}
+
+// The player is shown the new floor before its window tells of it.
+void SelectForm::ShowCompletedSpFloor(const StoreNotice& notice) {
+  if (GetState() == STATE::MOVE) MoveMode::Leave(*this);
+  flight().FocusOn(Deref(Deref(notice.shop).tenantData));
+  tmp_delaySubForm = Screens::WindowFor(notice);
+  tmp_delaySubFormCnt = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
 }
 
 bool SelectForm::DrawsMiddleWindow() const { return Store().flg_middleWindow; }

@@ -17,6 +17,8 @@ class StatusBarTop {
   StatusBarTop& operator=(const StatusBarTop&) = delete;
   ~StatusBarTop();
 
+  // Once a frame, after the store's steps.
+  void Update() { effects_.Update(); }
   void Draw(Graphics& g);
   Pixel GetFeverDispPos() const { return feverPos_; }
   // Where the last draw showed the date and the money, on the view: none while the frame stood

@@ -58,8 +58,7 @@ const String& NameOf(int modelId) { return Data::chipModelData()[modelId].name_;
 
 }  // namespace
 
-SubFormActGetSub::SubFormActGetSub(int tenantId, int addNum)
-    : tenantId_(tenantId), addNum_(addNum) {
+SubFormActGetSub::SubFormActGetSub(int tenantId) : tenantId_(tenantId) {
   const char* news = Store().chipModel_find[tenantId] ? "<0> の建築可能数が増えました!"
                                                       : "新しく <0> が建築可能になりました!";
   explain_ = LT(news, NameOf(tenantId));
@@ -106,11 +105,9 @@ bool SubFormActGetSub::OnTouch(Key::ID key) {
   return false;
 }
 
-void SubFormActGetSub::OnFinish() { Store().AddTenantBuildableNum(tenantId_, addNum_); }
+void SubFormActGetSub::OnFinish() { Store().HandOverTenantCopies(tenantId_); }
 
-FormPtr Screens::TenantGained(int modelId, int count) {
-  return std::make_shared<SubFormActGetSub>(modelId, count);
-}
+FormPtr Screens::TenantGained(int modelId) { return std::make_shared<SubFormActGetSub>(modelId); }
 
 FormPtr Screens::TenantIntroduced(int modelId, const String& customerName) {
   return std::make_shared<SubFormActGetSub>(modelId, customerName);

@@ -4,12 +4,12 @@
 
 namespace game {
 
-// Celebrates a shop model that has become buildable, or more copies of one, and grants them when it
-// closes.
+// Celebrates a shop model that has become buildable, or more copies of one. As it closes, the store
+// hands over the copies that it owes of the model.
 class SubFormActGetSub : public SubFormEx {
  public:
-  SubFormActGetSub(int tenantId, int addNum);
-  // One copy, introduced by the named customer.
+  explicit SubFormActGetSub(int tenantId);
+  // Introduced by the named customer.
   SubFormActGetSub(int tenantId, const String& cName);
   explicit SubFormActGetSub(LayoutOnly) {}
 
@@ -19,7 +19,6 @@ class SubFormActGetSub : public SubFormEx {
   void OnFinish() override;
 
   int tenantId_ = 0;
-  int addNum_ = 1;
   String explain_ = "0";
 };
 

@@ -8,7 +8,6 @@
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/sales/ranking_place.h"
 #include "game/store/shortcuts.h"
-#include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "res/game.h"
 
@@ -81,14 +80,6 @@ Widget NextButton() {
   Widget button = Picture(Bottom(4, -22, 100, 32), RESCOM_IMG::BUTTON_MENU_SELECT);
   return button.Button(kNext, {.margin = {20, 20, 20, 20}})
       .Add(TextBox(Center(0, 0, 65, 12), "次へ"));
-}
-
-// A store that has never been ranked starts from the last place.
-void CarryOverPlace() {
-  PlayerData& store = Store();
-  if (store.pri_departRank == kNeverRanked) store.now_departRank = RankingStep().competitor_num_;
-  store.pri_departRank = store.now_departRank;
-  Log::Info(String("") + store.pri_departRank);
 }
 
 }  // namespace
@@ -193,7 +184,7 @@ bool SubFormNextRankingSub::OnTouch(Key::ID key) {
     step = Step::REVEAL;
     GotoTimeLineFrame(END);
   } else if (key == kNext && ShowsNext()) {
-    CarryOverPlace();
+    Store().CarryOverRankingPlace();
     Pop();
   }
   return false;
@@ -201,10 +192,7 @@ bool SubFormNextRankingSub::OnTouch(Key::ID key) {
 
 void SubFormNextRankingSub::OnFinish() {
   Push(Screens::RankingRewards());
-  const auto shops = Store().GetQualifyRankingTenant();
-  if (!shops || shops->IsEmpty()) return;
-  Log::Info("== Turn ranking qualify flag ON");
-  for (const TenantDataPtr& shop : *shops) shop->flag_ |= TenantData::FLG_QUALIFY_RANKING;
+  Store().MarkQualifyingShops();
 }
 
 FormPtr Screens::NextRanking() { return std::make_shared<SubFormNextRankingSub>(); }

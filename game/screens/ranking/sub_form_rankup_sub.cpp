@@ -181,9 +181,10 @@ void SubFormRankupSub::Judge() {
                                     : TalkData::TALK_MSG_ID_CANNOT_RANKUP));
     return;
   }
-  // After Pop the last screen pushed is the first seen: the celebration, then the rank's talks.
+  // The store opens the rank's talks above the running screen, this one. After Pop the last
+  // screen pushed is the first seen: the celebration, then the rank's talks.
   Pop();
-  Store().DepartRankUp(*this);
+  Store().DepartRankUp();
   Push(std::make_shared<SubFormRankup2Sub>());
 }
 

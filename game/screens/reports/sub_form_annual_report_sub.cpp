@@ -13,7 +13,9 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/translucent.h"
+#include "game/store/define.h"
 #include "game/store/shortcuts.h"
+#include "game/store/simulation.h"
 #include "res/com.h"
 #include "res/game.h"
 
@@ -23,7 +25,6 @@ namespace {
 using namespace ui;
 using Report = SubFormAnnualReportSub;
 
-constexpr int kLastYear = 15;
 constexpr int kRowHeight = 24;
 constexpr int kColumnHeight = Report::RESULT_MAX_ROW * kRowHeight;
 constexpr int kTotalWidth = 100;
@@ -189,7 +190,7 @@ bool SubFormAnnualReportSub::OnTouch(Key::ID key) {
   if (nextStage != kStages.end()) anime_cnt_ = *nextStage;
   if (anime_cnt_ <= ANIM_TIME::FINAL) return false;
 
-  const bool showsHighScore = Calendar().GetYear() != kLastYear && !HasEnded();
+  const bool showsHighScore = Calendar().GetYear() != Define::ENDING_YEAR && !HasEnded();
   Pop();
   if (showsHighScore) Push(Screens::HighScore(/*showShare=*/true, showNewRecord_));
   return false;
@@ -197,19 +198,12 @@ bool SubFormAnnualReportSub::OnTouch(Key::ID key) {
 
 // A total that had not faded in when the report closed is no record.
 void SubFormAnnualReportSub::OnFinish() {
-  if (Calendar().GetYear() == kLastYear &&
-      FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_ENDING)) {
-    StartEnding();
-  }
+  if (Simulation::AnnualReportClosed()) ShowEnding();
 }
 
-void SubFormAnnualReportSub::StartEnding() {
-  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_ED_1, String::ValueOf(kLastYear));
+void SubFormAnnualReportSub::ShowEnding() {
+  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_ED_1, String::ValueOf(Define::ENDING_YEAR));
   MainScreen::Push(std::make_shared<SubFormLastHiScoreSub>(showNewRecord_));
-  Store().CreateSecondGameParam();
-  App().FlagOn(AppData::FLAG_ENDING);
-  App().Save().SetInt(SAVEI::ENDING, 1);
-  App().SetSysInt(SYSSAVEI::OPEN_HIGHSPEED, 1);
 }
 
 FormPtr Screens::AnnualReport() { return std::make_shared<SubFormAnnualReportSub>(); }

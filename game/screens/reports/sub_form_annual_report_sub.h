@@ -46,7 +46,7 @@ class SubFormAnnualReportSub : public SubFormEx {
   void OnDrawResultPoint(Graphics& g, int x, int y);
   void OnDrawTotalpoint(Graphics& g, int x, int y);
   void CheckRecord();
-  void StartEnding();
+  void ShowEnding();
 
   SlidingColumn results_ = {.width = 65, .slideTicks = 45};
   SlidingColumn points_ = {.width = 70, .slideTicks = 60};

@@ -13,7 +13,6 @@
 #include "game/screens/sales/ranking_place.h"
 #include "game/screens/sales/sub_form_sale_ranking2_sub.h"
 #include "game/store/shortcuts.h"
-#include "game/store/special_ranking_manager.h"
 #include "res/com.h"
 #include "res/game.h"
 
@@ -74,7 +73,8 @@ SubFormSaleRankingSub::SubFormSaleRankingSub()
 }
 
 void SubFormSaleRankingSub::InitRankingList() {
-  const int place = Store().now_departRank = Store().GetDepartRanking();
+  Store().OpenSaleRanking();
+  const int place = Store().now_departRank;
   std::vector<String> names = createOpponentList();
   playerIndex = RowOfPlace(place, RankingStep().competitor_num_);
   names.at(playerIndex) = StoreName();
@@ -153,7 +153,7 @@ void SubFormSaleRankingSub::ShowResult() {
   const RankingBand band = BandOfPlace(Store().now_departRank);
   Push(Screens::Talk(TalkOf(band), ""));
   Await(std::make_shared<SubFormSaleRanking2Sub>(RankingPrize(band)), [this](int) { MoveOn(); });
-  SpecialRankingManager::GetInstance().UpdateCompleteCount(Store().now_departRank);
+  Store().CountRankingPlace();
 }
 
 void SubFormSaleRankingSub::MoveOn() {

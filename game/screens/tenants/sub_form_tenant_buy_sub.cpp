@@ -31,7 +31,7 @@ Widget PricePlate(Text total, Binding<int> color) {
 
 }  // namespace
 
-SubFormTenantBuySub::SubFormTenantBuySub(int tenantId) {
+SubFormTenantBuySub::SubFormTenantBuySub(int tenantId) : modelId_(tenantId) {
   const ChipModelData& model = Data::chipModelData()[tenantId];
   image_id_ = ThumbnailOf(model);
   unitPrice_ = model.buy_price_;
@@ -67,7 +67,7 @@ bool SubFormTenantBuySub::OnClick(Key::ID key) {
 }
 
 void SubFormTenantBuySub::Buy() {
-  const CommandResult bought = StoreCommands::BuyShopCopies(TotalHeart());
+  const CommandResult bought = StoreCommands::BuyShopCopies(modelId_, totalBuy_, TotalHeart());
   if (!bought.WasDone()) {
     bought.ExplainRefusal();
     return;

@@ -7,7 +7,7 @@ namespace game {
 class ChipModelData;
 
 // Sells the right to build more copies of a model, for hearts. Its result is the number paid for,
-// or 0 when the player went back; the opener hands the copies over.
+// or 0 when the player went back; the opener shows the notice that hands the copies over.
 class SubFormTenantBuySub : public SubFormEx {
  public:
   explicit SubFormTenantBuySub(int tenantId);
@@ -23,6 +23,7 @@ class SubFormTenantBuySub : public SubFormEx {
   int TotalHeart() const { return totalBuy_ * unitPrice_; }
   void Buy();
 
+  int modelId_ = 0;
   int image_id_ = -1;
   int unitPrice_ = 0;
   int buyableNum_ = 0;

@@ -28,6 +28,24 @@ TEST_F(BatchingTest, LayersOutrankDepthAndDepthOutranksCallOrder) {
   EXPECT_EQ(shot.Letters(0, 0, 10, 1), Rows{"RRRGGBBWW."});
 }
 
+// A layer that spans the whole depth range has no room to move nearer than the one below it.
+TEST_F(BatchingTest, ALayerWithNoRoomToMoveNearerIsDrawnOverClearedDepth) {
+  constexpr float kNearest = 750'000;
+  constexpr float kFarthest = -749'999;
+  const Snapshot shot = BatchedFrame([](Graphics& g) {
+    const auto bar = [&](int layer, float depth, int x, int width, int color) {
+      g.GetMeshManager().SetDepthLayer(layer);
+      g.SetDepth(depth);
+      g.FillRect(x, 0, width, 1, color);
+    };
+    g.UpdateGLClip();
+    bar(0, kNearest, 0, 3, G::RED);
+    bar(1, kNearest, 2, 2, G::BLUE);
+    bar(1, kFarthest, 1, 3, G::LIME);  // later, but behind the blue
+  });
+  EXPECT_EQ(shot.Letters(0, 0, 5, 1), Rows{"RGBB."});
+}
+
 TEST_F(BatchingTest, OrderSurvivesNegativeDepthsAndFullGroups) {
   const ImagePtr green = ImageOfLetters({"G"});
   const Snapshot shot = BatchedFrame([&](Graphics& g) {

@@ -29,7 +29,6 @@ TEST_F(SpecialFloorTest, ThreeNeighboursJoinInAnyOrderAndAreAnnouncedOnce) {
   const std::vector<std::string> announcement{"SpFloor 0 True", "AddInfoBar 44 Market 100",
                                               "AddInfoBar 15 Market -1"};
   EXPECT_EQ(StandIns().calls, announcement);
-  EXPECT_EQ(StandIns().fields.tmp_delaySubFormCnt, 75);
 
   Tenant& secondGrocer = BuildShop(kGrocer, 10, kFloor);
   EXPECT_TRUE(SpFloorData::Ch_spFloorMain(secondGrocer));

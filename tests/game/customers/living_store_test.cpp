@@ -84,6 +84,35 @@ TEST_F(LivingStore, ADiverIsDrawnOnlyByThePool) {
   EXPECT_EQ(bodiesShown, 0);
 }
 
+// With nothing drawn, the shop's own tick swings a booth's doors, a step a tick.
+TEST_F(LivingStore, ABoothsDoorsOpenAndShutInTheShopsTick) {
+  constexpr int kOpen = TenantData::MAXTIME_OPEN_CLOSE_DOOR;
+  ChipModelData& model = Data::chipModelData()[ChipModelData::ID_BUILDING_BATTING];
+  model.size_tate_ = 1;
+  Tenant& cage = BuildShop(model.id_, left + 6, 10);
+  Reconnect();
+  FixedArray<int, Tenant::MAX_DOOR> before = cage.door_frame;
+  int widest = 0;
+  int opening = 0;
+  int closing = 0;
+  int leaps = 0;
+  RunUntil(MONTH_TICKS - 2, [&] {
+    for (int door = 0; door < Tenant::MAX_DOOR; ++door) {
+      const int step = cage.door_frame[door] - before[door];
+      widest = std::max(widest, cage.door_frame[door]);
+      if (step == 1) ++opening;
+      if (step == -1 && cage.door_close_anim[door]) ++closing;
+      // A door is shut at once as its customer leaves.
+      if (std::abs(step) > 1 && cage.door_frame[door] != 0) ++leaps;
+    }
+    before = cage.door_frame;
+  });
+  EXPECT_EQ(widest, kOpen);
+  EXPECT_GE(opening, kOpen);
+  EXPECT_GT(closing, 0);
+  EXPECT_EQ(leaps, 0);
+}
+
 // People who are using a part of the building when it goes find their way on or are taken out at
 // the month change; nobody is left waiting inside with nothing to do.
 class WhileInUse;

@@ -2,6 +2,7 @@
 
 #include "framework/codec/streams.h"
 #include "framework/surface/touch_component.h"
+#include "game/building/camera.h"
 #include "game/core/data/talk_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
@@ -15,6 +16,7 @@
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
@@ -96,6 +98,23 @@ TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   Confirm(kDrinks);
   EXPECT_EQ(InHand().buildId, SelectForm::kNoModel);
   EXPECT_EQ(App().GetMoney(), money);
+}
+
+// The first completion of a special floor shows the player its shop before its window.
+TEST_F(MainScreenTest, AFirstSpecialFloorEndsTheMoveAndOpensItsWindowOnceTheCameraHasArrived) {
+  constexpr int kWindowDelay = Camera::TIME_AUTOFOCUS + 45;
+  Screen().changeState(MainState::MOVE);
+  ReadTalks();
+  Tenant& shop = Building().At(kDrinks.x, kDrinks.y);
+  StoreViewer::Current().Show(
+      {.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED, .id = 0, .shop = &shop});
+  EXPECT_EQ(MainScreen::State(), MainState::FOCUS);
+  EXPECT_EQ(Camera::GetInstance().cursor_address, kDrinks);
+
+  game_.Run(kWindowDelay - kSettle);
+  EXPECT_FALSE(game_.IsOpen("SubFormSpFloorSub"));
+  game_.Run(2 * kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormSpFloorSub"));
 }
 
 TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
@@ -210,8 +229,7 @@ TEST_F(MainScreenTest, TheStoresNoticesBecomeTheMainScreensBarsAndWindows) {
 
 TEST_F(MainScreenTest, TheExpansionTourGrowsEachOrderedSide) {
   const CellArea before = TenantMap::GetSetSpaceAddress();
-  Screen().extendSize = {1, 1, 1};
-  Screen().currentTenantSize = before;
+  ASSERT_TRUE(StoreCommands::OrderExpansion(0, {1, 1, 1}).WasDone());
   Screen().changeState(MainState::EXPAND);
   game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the tour's end");
   const CellArea after = TenantMap::GetSetSpaceAddress();

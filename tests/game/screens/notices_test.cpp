@@ -71,7 +71,8 @@ TEST_F(NoticeTest, AShopIsGrantedOnceWhenItsNoticeCloses) {
     return !Store().chipModel_find[m.id_] && m.num_itemEquip > 0 && m.init_buildable_num_ > 0 &&
            m.max_buildable_num_ > m.init_buildable_num_ + 2;
   });
-  Open(Screens::TenantGained(model.id_, 3));
+  Store().OweTenantCopies(model.id_, 3);
+  Open(Screens::TenantGained(model.id_));
   game_.Press(Keyboard::Return);
   EXPECT_TRUE(game_.IsOnTop("SubFormActGetSub")) << "the first press only ends the animation";
   EXPECT_FALSE(Store().chipModel_find[model.id_]);
@@ -80,6 +81,12 @@ TEST_F(NoticeTest, AShopIsGrantedOnceWhenItsNoticeCloses) {
   game_.Press(Keyboard::Return);
   game_.WaitUntilClosed("SubFormActGetSub");
   EXPECT_TRUE(Store().chipModel_find[model.id_]);
+  EXPECT_EQ(model.additionBuildTotal, 2);
+
+  Open(Screens::TenantGained(model.id_));  // the store owes nothing more
+  game_.Press(Keyboard::Return);
+  game_.Press(Keyboard::Return);
+  game_.WaitUntilClosed("SubFormActGetSub");
   EXPECT_EQ(model.additionBuildTotal, 2);
 }
 
@@ -139,6 +146,7 @@ class ServiceListTest : public test::InStoreTest {
     cell.Build(model, origin.x, origin.y, model.size_yoko_, model.size_tate_, false);
     cell.tenantData->slot_Lv = 2;
     cell.tenantData->slot_release = 1;
+    cell.tenantData->service_id[0] = model.service_id[0];
     return *cell.tenantData;
   }
 };

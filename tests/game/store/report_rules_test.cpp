@@ -123,5 +123,81 @@ TEST_F(SaleRankingRules, OnlyAFirstPlaceClimbsTheLadderAndAtItsTopItStillCountsA
   }
 }
 
+TEST_F(SaleRankingRules, EachBandWinsItsPrizeAndAFirstPlaceItsShopWhileShopsAreLeft) {
+  const int top = Data::rankingEvaData().Length();
+  Store().ranking_step = 1;
+  const RankingEvaData& step = RankingStep();
+  const struct {
+    RankingBand band;
+    int type;
+    int value;
+  } cases[] = {{RankingBand::FIRST, Prize::REWARD_TENANT, step.reward_tenant_},
+               {RankingBand::TOP_TEN, Prize::REWARD_MONEY, step.reward_money},
+               {RankingBand::TOP_HUNDRED, Prize::REWARD_HEART, step.reward_heart},
+               {RankingBand::UNPLACED, Prize::NONE, Prize::kNoValue}};
+  for (const auto& c : cases) {
+    const Prize prize = RankingPrize(c.band);
+    EXPECT_EQ(prize.type, c.type) << static_cast<int>(c.band);
+    EXPECT_EQ(prize.value, c.value) << static_cast<int>(c.band);
+  }
+
+  Store().ranking_step = top;  // every shop won: a first place is paid in money
+  const Prize last = RankingPrize(RankingBand::FIRST);
+  EXPECT_EQ(last.type, Prize::REWARD_MONEY);
+  EXPECT_EQ(last.value, Data::rankingEvaData()[top - 1].reward_money);
+}
+
+// The store takes its place as the result opens, counts the place that was shown, and carries it
+// into the next half-year once the next condition has been seen.
+TEST_F(SaleRankingRules, TheStoreTakesItsPlaceCountsItAndCarriesItOver) {
+  PlayerData& store = Store();
+  store.specialRankingLv = 0;
+  store.specialRankCompletedCount = {};
+  store.flg_eventAct3 |= PlayerData::EVENT_ACT3_FORCE_WIN_SALE_RANKING;
+  store.now_departRank = RankingStep().competitor_num_;
+  store.OpenSaleRanking();
+  EXPECT_EQ(store.now_departRank, 1);
+
+  const auto counts = store.specialRankCompletedCount;
+  store.CountRankingPlace();
+  EXPECT_NE(store.specialRankCompletedCount, counts) << "a first place meets the first goal";
+
+  store.pri_departRank = 40;
+  store.CarryOverRankingPlace();
+  EXPECT_EQ(store.pri_departRank, 1);
+  EXPECT_EQ(store.now_departRank, 1);
+
+  store.pri_departRank = -1;  // never ranked
+  store.CarryOverRankingPlace();
+  EXPECT_EQ(store.pri_departRank, RankingStep().competitor_num_);
+  EXPECT_EQ(store.now_departRank, RankingStep().competitor_num_);
+}
+
+// The store ends the game as the last year's report closes; the windows after it only show it.
+using YearEndRules = RulesTest;
+
+TEST_F(YearEndRules, TheLastYearsReportEndsTheGameOnceAndCarriesItsShopsOver) {
+  const auto hasEnded = [] {
+    return (App().GetSysInt(SYSSAVEI::FLAG) & AppData::FLAG_ENDING) != 0;
+  };
+  const auto carriesTheBakery = [] {
+    return App().GetSysBin(SYSSAVEB::DISCOVER_TENANT)[kBakery] == 1;
+  };
+  Data::chipModelData()[kBakery].category_ = ChipModelData::CATEGORY_FOOD_ELECTRIC;
+  Store().chipModel_find[kBakery] = true;
+  App().Save().SetInt(SAVEI::YEAR, Define::ENDING_YEAR - 1);
+  EXPECT_FALSE(Simulation::AnnualReportClosed());
+  EXPECT_FALSE(hasEnded());
+  EXPECT_FALSE(carriesTheBakery());
+
+  App().Save().SetInt(SAVEI::YEAR, Define::ENDING_YEAR);
+  EXPECT_TRUE(Simulation::AnnualReportClosed());
+  EXPECT_TRUE(hasEnded());
+  EXPECT_EQ(App().Save().GetInt(SAVEI::ENDING), 1);
+  EXPECT_EQ(App().GetSysInt(SYSSAVEI::OPEN_HIGHSPEED), 1);
+  EXPECT_TRUE(carriesTheBakery());
+  EXPECT_FALSE(Simulation::AnnualReportClosed());
+}
+
 }  // namespace
 }  // namespace game

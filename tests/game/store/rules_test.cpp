@@ -109,6 +109,19 @@ TEST_F(StoreRulesTest, AShopsRecordKeepsItsLayout) {
   EXPECT_EQ(record[471], 0x42);
 }
 
+// Older saves named a released slot's service only once the shop's list had shown it.
+TEST_F(StoreRulesTest, ALoadedShopRunsTheServicesOfItsReleasedSlots) {
+  TenantData& shop = Shop(kBakery);
+  shop.Model().service_id = Array<int>{4, 5};
+  shop.slot_release = 1 << 1;
+  ByteArrayOutputStream out;
+  shop.Serialize(out);
+  ByteArrayInputStream in(out.ToByteArray());
+  shop.Deserialize(in);
+  EXPECT_EQ(shop.service_id[0], ServiceData::SERVICE_ID_NONE);
+  EXPECT_EQ(shop.service_id[1], 5);
+}
+
 TEST_F(StoreRulesTest, ThePlaceFollowsTheQualifyingShopsShareOfTheRequirement) {
   Data::rankingSlotData()[0].floor_ = "1";
   Data::rankingSlotData()[0].floor_condition_ = RankingSlotData::CONDITION_ONLY;
@@ -191,6 +204,28 @@ TEST_F(StoreRulesTest, AVipIsWonOnlyByTheWholeTarget) {
   vips.CheckCompleteVip();
   EXPECT_EQ(vips.GetUnlockVipNum(), 1);
   EXPECT_FALSE(Data::customerData()[kVipOfArea1].Check(CustomerData::FLAG_VIP));
+  EXPECT_TRUE(Store().customer_find[kVipOfArea1]);  // before any window shows the win
+}
+
+// The hospitality game's window only plays it out: the store draws the chance and keeps the
+// verdict.
+TEST_F(StoreRulesTest, AVipsLastChanceIsDrawnFromTheLikingAndDecidedByTheStore) {
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_TRUE(VipManager::DrawsAWin(100));
+    EXPECT_FALSE(VipManager::DrawsAWin(0));
+  }
+  VipData& vip = Data::vipData()[0];
+  vip.vip_delay_month_ = 3;
+  Store().now_vipChallengeId = 0;
+  VipManager& vips = VipManager::GetInstance();
+  vips.EndHospitality(vip, /*won=*/false);
+  EXPECT_EQ(vip.reAppear_time, 3);
+  EXPECT_EQ(vips.GetUnlockVipNum(), 0);
+
+  vips.EndHospitality(vip, /*won=*/true);
+  EXPECT_EQ(vips.GetUnlockVipNum(), 1);
+  EXPECT_TRUE(Store().customer_find[kVipOfArea1]);
+  EXPECT_EQ(Store().now_vipChallengeId, VipData::VIP_NONE);
 }
 
 // Rows of zeros for a table, which the test then fills in.
@@ -206,6 +241,14 @@ String ZeroRows(int count) {
 }
 
 bool WasCalled(const std::string& call) { return std::ranges::count(StandIns().calls, call) != 0; }
+
+// The stand-ins' stack from the bottom up, each window by the call that made it. With no form
+// running, each window opens above the last, so the stack reads in the order they were asked for.
+std::vector<std::string> OpenWindows(const FormManagerBase& forms) {
+  std::vector<std::string> windows;
+  for (const FormPtr& form : forms.Forms()) windows.push_back(form->ToString().Utf8());
+  return windows;
+}
 
 TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOneIsInPlay) {
   Data::LoadTable(Data::VIP, ZeroRows(3));
@@ -242,6 +285,17 @@ TEST_F(StoreRulesTest, TheFirstVipWhoseConditionsHoldIsAnnouncedAndNobodyWhileOn
   Store().vip_find[1] = true;  // won over meanwhile
   vips.CheckNewVip();
   EXPECT_EQ(Store().now_vipChallengeId, 2);
+}
+
+// The welcome only shows the newcomer: the store has let him in already, screen or none.
+TEST_F(StoreRulesTest, ANewcomerWonByARequestIsLetInByTheStore) {
+  QuestionnaireData& request = Data::questionnaireData()[0];
+  request.request_charaId_ = kRegular;
+  request.reward_type_ = QuestionnaireData::REWARD_TYPE_NEWCUSTOMER;
+  request.rewardId_ = kStranger;
+  QuestionnaireManager::GetInstance().GetCompleteReward(0);
+  EXPECT_TRUE(Store().customer_find[kStranger]);
+  EXPECT_TRUE(WasCalled("Welcome 0 2 3"));
 }
 
 // Counts that a damaged save can hold: an ordinary error, never a shift past the width of a mask.
@@ -283,18 +337,19 @@ TEST_F(StoreRulesTest, AStoreRisesOnceEachConditionHasBeenMetInSomeMonth) {
   EXPECT_EQ(Store().Ch_monthRankUp(PlayerData::LAST_YEAR, 11), threeOfFour);
   EXPECT_EQ(Store().tmp_rup_value[DepartRankingData::CONDITION_SALES], 0);  // not measured again
 
-  FormBase opener(AppData::FORMID_SUB);
-  Store().DepartRankUp(opener);
+  // The rank-up window asks; its talks open above it, not above the main screen.
+  forms_.Push(std::make_shared<FormBase>(AppData::FORMID_SUB));
+  Store().DepartRankUp();
   EXPECT_EQ(Store().depart_lv, 1);
   EXPECT_EQ(Store().flg_rup, (FixedArray<bool, 4>{}));
   EXPECT_EQ(Store().nextRank_cnt, 30600);
-  EXPECT_TRUE(WasCalled("Talk 25 Testoria\t1"));
+  EXPECT_EQ(OpenWindows(forms_), (std::vector<std::string>{"FormBase", "Talk 25 Testoria\t1"}));
 
   Store().depart_lv = Define::DEPART_MAX_LV;
-  Store().DepartRankUp(opener);
+  Store().DepartRankUp();
   EXPECT_EQ(Store().depart_lv, Define::DEPART_MAX_LV);
   EXPECT_EQ(Store().nextRank_cnt, 0);
-  EXPECT_TRUE(WasCalled("Talk 97 Testoria"));
+  EXPECT_EQ(OpenWindows(forms_).back(), "Talk 97 Testoria");
 }
 
 TEST_F(StoreRulesTest, AdvertisementsAreChargedInTheSecondWeekAndBoostTheKindsTheyAddress) {
@@ -348,6 +403,48 @@ TEST_F(StoreRulesTest, AScriptResumesAfterEachDelayAndSkipsAMalformedLine) {
   }
   EXPECT_TRUE(Game().delayEvents_.IsEmpty());
   EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+}
+
+TEST_F(StoreRulesTest, AScriptsWindowsOpenAboveTheRunningScreenInTheOrderOfItsLines) {
+  using Script::Type;
+  Data::eventData()[1].execsScript_ =
+      Script::Lines{Line(Type::Talk, 0), Line(Type::Wait, 30), Line(Type::Money, -500)};
+  Data::eventData()[2].execsScript_ =
+      Script::Lines{Line(Type::Talk, 0), Line(Type::Delay, 3), Line(Type::Wait, 20)};
+  forms_.Push(std::make_shared<FormBase>(AppData::FORMID_SUB));
+
+  EXPECT_FALSE(ScriptEvent::ExecEvent(1));  // its last line opens no talk or wait
+  const std::vector<std::string> firstRun{"FormBase", "Talk 0 Testoria", "Wait 30",
+                                          "EventMessageWithAmount 6 500"};
+  EXPECT_EQ(OpenWindows(forms_), firstRun);
+
+  EXPECT_TRUE(ScriptEvent::ExecEvent(2));  // the line before the delay opened a talk
+  for (int step = 1; step <= 3; ++step) {
+    EXPECT_NE(OpenWindows(forms_).back(), "Wait 20") << "step " << step;
+    ScriptEvent::UpdateDelayEvents();
+  }
+  EXPECT_EQ(OpenWindows(forms_).back(), "Wait 20");
+}
+
+// A scan goes on past an event whose script ends on a line that opens nothing.
+TEST_F(StoreRulesTest, AScanStopsAtTheFirstEventWhoseLastLineOpensAWindow) {
+  using Script::Type;
+  constexpr int kEveryStep = EventData::FLAG_ENABLE | EventData::FLAG_EVERY_CHECK;
+  const Script::Lines lastLines[] = {{Line(Type::Talk, 0), Line(Type::FlagOn, 3)},
+                                     {Line(Type::FlagOn, 4), Line(Type::Talk, 0)},
+                                     {Line(Type::Talk, 0)}};
+  for (int id = 1; id <= 3; ++id) {
+    EventData& event = Data::eventData()[id];
+    event.flag_ = kEveryStep;
+    event.termsScript_ = Script::Lines{{static_cast<int>(Type::Menu)}};  // always holds
+    event.execsScript_ = lastLines[id - 1];
+  }
+
+  EXPECT_TRUE(ScriptEvent::ExecEvent(/*allCheck=*/true));
+  EXPECT_TRUE(ScriptEvent::CheckAlreadyEvent(1));
+  EXPECT_TRUE(ScriptEvent::CheckAlreadyEvent(2));
+  EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(3));
+  EXPECT_EQ(std::ranges::count(StandIns().calls, "Talk 0 Testoria"), 2);
 }
 
 }  // namespace

@@ -125,6 +125,47 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
   }
 }
 
+// After a clear of depth, a red corner square, and then a square over it all. Where that lies in
+// front of every depth written since the clear, its test cannot fail, so it needs neither the test
+// nor the clear beneath it; behind them it needs both, and the corner stays red.
+TEST_F(GlGpuTest, AQuadInFrontOfAllDepthWrittenSinceAClearNeedsNoClear) {
+  constexpr int kWhole = kSize * kSize;
+  constexpr int kCorner = 4;
+  constexpr int kCornerReach = (kCorner + 1) * (kCorner + 1);  // a pixel of rounding inside
+  constexpr float kMiddle = 0;
+  constexpr Color kBlue = {0, 0, 1, 1};
+  constexpr RenderState kTestsDepth = {.blending = Blending::Off};
+  struct Case {
+    const char* name;
+    float z;
+    Color corner;
+    int64_t pixels;
+    Color cornerUnderALaterSquare;  // at the corner's depth, testing it
+  };
+  const std::vector<Case> cases = {
+      {"in front", kNear, kGreen, kWhole, kGreen},
+      {"behind", kFar, kRed, kWhole + kWhole - kCornerReach, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square(0, 0, kSize, kNear, kBlack, kWritesDepth);
+    gpu_->Clear({.depth = true});
+    Square(0, 0, kCorner, kMiddle, kRed, kWritesDepth);
+    gpu_->Flush();
+    gpu_->TakeFilledPixels();
+    Square(0, 0, kSize, c.z, kGreen, kWritesDepth);
+    gpu_->Flush();
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+    EXPECT_EQ(At(1, 1), c.corner);
+    EXPECT_EQ(At(10, 10), kGreen);
+    Square(0, 0, kCorner, kMiddle, kBlue, kTestsDepth);
+    EXPECT_EQ(At(1, 1), c.cornerUnderALaterSquare);
+    gpu_->Clear({.depth = true});
+  }
+}
+
 TEST(PixelAreasTest, HoldsEveryAreaGivenInAFewRectangles) {
   constexpr int kApart = 10;
   constexpr int kMany = 40;
@@ -188,6 +229,94 @@ TEST(PixelAreasTest, TakingPartsLeavesExactlyTheRest) {
   }
 }
 
+// A clear of a part of the depth, under a clip that keeps the stencil, sets the depth to the far
+// end of the range there, as a clear of the whole does, and leaves the colour as it was. The draw
+// that meets the clear paints nothing.
+TEST_F(GlGpuTest, AClearOfPartOfTheDepthKeepsTheColour) {
+  constexpr float kHalfPixel = 0.5f;  // off the pixel grid, the clip goes into the stencil buffer
+  constexpr Color kInvisible = {0, 0, 1, 0};
+  constexpr RenderState kMayWriteDepth = {
+      .alphaTest = AlphaTest::Visible, .blending = Blending::Off, .depthWrite = true};
+  Square(kHalfPixel, kHalfPixel, kSize / 2, 0, kBlack, {.stencil = Stencil::WriteOne});
+  Square(2, 2, 2, kNear, kRed, kWritesDepth);
+  gpu_->Clear({.depth = true});
+  Square(0, 0, kSize, kFar, kInvisible, kMayWriteDepth);
+  EXPECT_EQ(At(3, 3), kRed);
+  Square(0, 0, kSize, kDepthRange, kGreen, {.stencil = Stencil::TestNonZero});
+  EXPECT_EQ(At(3, 3), kGreen);
+}
+
+// A hole in one of as many areas as are kept leaves strips around it that cannot all stay.
+TEST(PixelAreasTest, DroppingAPartGivesBackWhatFindsNoRoom) {
+  constexpr int kSide = 64;
+  constexpr int kSquares = 16;
+  PixelAreas areas;
+  std::vector<PixelRect> given;
+  for (int i = 0; i < kSquares; ++i) given.push_back({(i % 4) * 16, (i / 4) * 16, 6, 6});
+  for (const PixelRect& area : given) areas.Add(area);
+  constexpr PixelRect kHole = {2, 2, 2, 2};
+  std::vector<PixelRect> kept = areas.DropWithin(kHole);
+  EXPECT_FALSE(kept.empty());
+  for (const PixelRect& left : areas.Within(kSide, kSide)) kept.push_back(left);
+
+  const auto inAny = [](const std::vector<PixelRect>& rects, int x, int y) {
+    return std::ranges::any_of(rects, [&](const PixelRect& r) {
+      return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+    });
+  };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool dropped = inAny({kHole}, x, y);
+      EXPECT_EQ(inAny(kept, x, y), inAny(given, x, y) && !dropped) << x << "," << y;
+    }
+  }
+}
+
+// Two quads in one call that write depth over a target whose depth was cleared after a nearer
+// square covered it. Side by side, neither can hide the other, so the call needs no clear; where
+// they overlap, the test decides between them and the clear must come first.
+TEST_F(GlGpuTest, QuadsOfOneCallThatDoNotOverlapNeedNoClearBeneathThem) {
+  constexpr int kWhole = kSize * kSize;
+  constexpr float kHalf = kSize / 2;
+  constexpr int kOverlap = 4;
+  constexpr Color kBlue = {0, 0, 1, 1};
+  struct Case {
+    const char* name;
+    float secondLeft;
+    int64_t pixels;
+    Color overlap;  // at the first pixel of the second quad
+  };
+  const std::vector<Case> cases = {
+      {"side by side", kHalf, kWhole, kBlue},
+      {"overlapping", kHalf - kOverlap, kWhole + kWhole + kOverlap * kSize, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square(0, 0, kSize, kNear, kBlack, kWritesDepth);
+    gpu_->Clear({.depth = true});
+    gpu_->Flush();
+    gpu_->TakeFilledPixels();
+    const float secondRight = kSize;
+    const std::vector<Vertex> corners = {{0, 0, kNear, 0, 0, kGreen},
+                                         {kHalf, 0, kNear, 0, 0, kGreen},
+                                         {kHalf, kSize, kNear, 0, 0, kGreen},
+                                         {0, kSize, kNear, 0, 0, kGreen},
+                                         {c.secondLeft, 0, kFar, 0, 0, kBlue},
+                                         {secondRight, 0, kFar, 0, 0, kBlue},
+                                         {secondRight, kSize, kFar, 0, 0, kBlue},
+                                         {c.secondLeft, kSize, kFar, 0, 0, kBlue}};
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    gpu_->Draw({.vertices = corners, .indices = indices, .state = kWritesDepth});
+    gpu_->Flush();
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+    EXPECT_EQ(pixels, c.pixels);
+    EXPECT_EQ(At(int(c.secondLeft), 2), c.overlap);
+    EXPECT_EQ(At(kSize - 1, 2), kBlue);
+    gpu_->Clear({.depth = true});
+  }
+}
+
 TEST_F(GlGpuTest, AClearOfDepthAloneKeepsTheStencilThatAClipHasSet) {
   // Off the pixel grid, the clip goes into the stencil buffer.
   constexpr float kHalfPixel = 0.5f;
@@ -224,18 +353,21 @@ TEST_F(GlGpuTest, AClipRectangleHoldsAcrossOtherTargetsAndUnderAMask) {
 
 TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
   constexpr int kWhole = kSize * kSize;
+  constexpr int kBlurred = kWhole / 16 * 2 + kWhole;
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
   struct Case {
     const char* name;
     std::function<void()> draw;
     int64_t pixels;
+    int64_t cleared = 0;
+    int64_t copied = 0;
   };
   const std::vector<Case> cases = {
       {"a square inside", [&] { Square(2, 2, 4, 0, kRed, kPlain); }, 16},
       {"half beyond the edge", [&] { Square(kSize - 2, 0, 4, 0, kRed, kPlain); }, 8},
       {"wholly outside", [&] { Square(kSize + 1, 0, 4, 0, kRed, kPlain); }, 0},
-      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole},
-      {"a blur: three passes", [&] { gpu_->Blur(); }, kWhole / 16 * 2 + kWhole},
+      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole, kWhole},
+      {"a blur: three passes", [&] { gpu_->Blur(); }, kBlurred, 0, kBlurred},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,9 +375,15 @@ TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
     gpu_->TakeFilledPixels();
     c.draw();
     gpu_->Flush();  // a clear is counted when it happens
-    int64_t pixels = 0;
-    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
-    EXPECT_EQ(pixels, c.pixels);
+    TargetFill sum;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+      sum.pixels += fill.pixels;
+      sum.cleared += fill.cleared;
+      sum.copied += fill.copied;
+    }
+    EXPECT_EQ(sum.pixels, c.pixels);
+    EXPECT_EQ(sum.cleared, c.cleared);
+    EXPECT_EQ(sum.copied, c.copied);
   }
 }
 
@@ -287,6 +425,33 @@ TEST_F(GlGpuTest, AClearIsLeftOutWhereTheNextDrawPaintsOver) {
   // With nothing drawn after it, a clear still happens.
   gpu_->Clear({.color = kRed});
   EXPECT_EQ(At(0, 0), kRed);
+}
+
+// A clear of the whole target, and then an area that cuts the draws, and a draw that paints all
+// of it over: the clear is written outside the area only.
+TEST_F(GlGpuTest, AClearBeforeADrawAreaIsLeftOutWhereADrawInsideItPaintsOver) {
+  constexpr int kHalf = kSize / 2;
+  constexpr int kWhole = kSize * kSize;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  gpu_->Flush();
+  gpu_->TakeFilledPixels();
+  gpu_->Clear({.color = kRed});
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kSize});
+  Square(0, 0, kSize, 0, kGreen, kPlain);
+  gpu_->SetDrawArea(std::nullopt);
+  gpu_->Flush();
+  int64_t pixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+  EXPECT_EQ(pixels, kWhole);
+  EXPECT_EQ(At(2, 2), kGreen);
+  EXPECT_EQ(At(12, 12), kRed);
+
+  // With nothing drawn inside, the whole is cleared still.
+  gpu_->Clear({.color = kBlack});
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kSize});
+  gpu_->SetDrawArea(std::nullopt);
+  EXPECT_EQ(At(2, 2), kBlack);
+  EXPECT_EQ(At(12, 12), kBlack);
 }
 
 TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {

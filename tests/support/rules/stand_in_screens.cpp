@@ -61,7 +61,7 @@ FormPtr News(int newsId, const String& args) { return Make(__func__, newsId, arg
 FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId) {
   return Make(__func__, type, introducerId, newcomerId);
 }
-FormPtr TenantGained(int modelId, int count) { return Make(__func__, modelId, count); }
+FormPtr TenantGained(int modelId) { return Make(__func__, modelId); }
 FormPtr TenantIntroduced(int modelId, const String& customerName) {
   return Make(__func__, modelId, customerName);
 }
@@ -137,7 +137,6 @@ namespace MainScreen {
 MainScreenFields& Fields() { return StandIns().fields; }
 MainState State() { return StandIns().state; }
 void changeState(MainState state, int) { StandIns().state = state; }
-void LeaveMoveMode() { StandIns().state = MainState::MAIN; }
 bool isShowAllIconState() { return true; }
 bool Ch_DrawMiddleWindow() { return false; }
 void Push(const FormPtr& form) { FormManagerBase::GetInstance().Push(nullptr, form, true); }
@@ -154,7 +153,6 @@ int GameViewHeight() { return StandIns().viewHeight; }
 int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
 int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
 void SetScale(int scale) { Fields().scale_ = scale; }
-void FocusOn(const TenantData&) {}
 bool CheckViewArea(int, int, int, int) { return true; }
 bool CheckViewAreaX(int, int) { return true; }
 void UpdateStaticRender() {}

@@ -1,0 +1,109 @@
+#include "framework/graphics/layer_mesh_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "framework/graphics/diagnostics.h"
+#include "framework/graphics/material.h"
+#include "platform/engine/gpu.h"
+
+namespace fw {
+namespace {
+
+bool IsDrawn(const LayerMeshRenderer::Entry& entry) {
+  return entry.mesh->layer->GetIndexCount() > 0;
+}
+
+int LayerOf(const LayerMeshRenderer::Entry& entry) { return entry.mesh->layer->layer; }
+
+// The depth at which the vertex program puts a vertex: the matrix's third row.
+float PlacedDepth(const platform::Vertex& vertex, const Matrix4* matrix) {
+  if (!matrix) return vertex.z;
+  return matrix->MultiplyPoint({vertex.x, vertex.y, vertex.z}).z;
+}
+
+// The matrices are affine, so a move in depth is a change of their depth translation alone; the
+// other placements stay exactly as they were.
+Matrix4 MovedInDepth(const Matrix4* matrix, float move) {
+  Matrix4 moved = matrix ? *matrix : Matrix4{};
+  moved.At(2, 3) += move;
+  return moved;
+}
+
+}  // namespace
+
+void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
+  std::vector<Entry> drawn;
+  std::ranges::copy_if(entries, std::back_inserter(drawn), IsDrawn);
+  for (auto first = drawn.begin(); first != drawn.end();) {
+    const auto end = std::find_if(
+        first, drawn.end(), [&](const Entry& entry) { return LayerOf(entry) != LayerOf(*first); });
+    DrawLayer({first, end});
+    first = end;
+  }
+}
+
+void LayerMeshRenderer::DrawLayer(std::span<const Entry> run) {
+  const DepthSpan span = SpanOf(run);
+  std::optional<float> move = MoveFor(span);
+  if (!move) {
+    platform::GetGpu().Clear({.depth = true});
+    nearestDrawn_.reset();
+    move = 0;
+  }
+  DrawRun(run, *move);
+  if (span.empty) return;
+  const float nearest = span.nearest + *move;
+  nearestDrawn_ = std::min(nearestDrawn_.value_or(nearest), nearest);
+}
+
+LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> run) {
+  DepthSpan span;
+  for (const Entry& entry : run) {
+    for (const auto& group : entry.mesh->layer->groups) {
+      for (const platform::Vertex& vertex : group->verticies) {
+        const float depth = PlacedDepth(vertex, entry.matrix);
+        // A depth that is no number, or infinite, stays so when moved: it sets no bound.
+        if (!std::isfinite(depth)) continue;
+        span.nearest = span.empty ? depth : std::min(span.nearest, depth);
+        span.farthest = span.empty ? depth : std::max(span.farthest, depth);
+        span.empty = false;
+      }
+    }
+  }
+  return span;
+}
+
+// Every depth of the moved run lies at least a gap nearer than all drawn before it, so it passes
+// the test against them as against a clear. A run that reaches beyond the far end of the range
+// would show there once moved, and one that would pass the near end would be cut.
+std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run) const {
+  if (!nearestDrawn_ || run.empty) return 0;
+  // A whole number keeps whole depths exact, so that equal depths stay equal.
+  const float move = std::min(0.0f, std::floor(*nearestDrawn_ - kLayerGap - run.farthest));
+  if (move == 0) return 0;
+  const bool withinRange =
+      run.farthest <= platform::kDepthRange && run.nearest + move >= -platform::kDepthRange;
+  if (!withinRange) return std::nullopt;
+  return move;
+}
+
+void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move) {
+  for (const Entry& entry : run) {
+    const MeshManager::LayerMesh& mesh = *entry.mesh;
+    const Matrix4 moved = MovedInDepth(entry.matrix, move);
+    const Matrix4* matrix = move == 0 ? entry.matrix : &moved;
+    for (const auto& group : mesh.layer->groups) {
+      if (group->indicies.empty()) continue;
+      mesh.material->Draw({.vertices = group->verticies,
+                           .indices = group->indicies,
+                           .transform = matrix ? &matrix->values : nullptr});
+      Diagnostics::LogMesh(*mesh.material, group->verticies);
+    }
+    mesh.material->MarkUsed();
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/graphics/matrix.h"
+#include "framework/graphics/mesh_manager.h"
+
+namespace fw {
+
+// Draws render-list entries in their order, so that each depth layer covers every lower one,
+// whatever their depths. Clearing depth where the layer changes would cost a pass over all that
+// the lower layers wrote; instead a layer is moved nearer than everything drawn before it, so
+// each of its fragments passes the depth test wherever it would have passed after a clear. Depth
+// is cleared only where that move would leave the depth range.
+class LayerMeshRenderer {
+ public:
+  struct Entry {
+    const MeshManager::LayerMesh* mesh = nullptr;
+    const Matrix4* matrix = nullptr;  // null places the vertices as they are
+  };
+
+  // Between depth layers, what a move leaves free for the GPU's rounding of depths.
+  static constexpr float kLayerGap = 256;
+
+  void DrawAll(std::span<const Entry> entries);
+
+ private:
+  // The placed depths of a run of entries of one layer; smaller is nearer.
+  struct DepthSpan {
+    float nearest = 0;
+    float farthest = 0;
+    bool empty = true;
+  };
+
+  // Entries of one depth layer, all with something to draw.
+  void DrawLayer(std::span<const Entry> run);
+  static DepthSpan SpanOf(std::span<const Entry> run);
+  // How far the run must move nearer; none when it must be drawn over cleared depth instead.
+  std::optional<float> MoveFor(const DepthSpan& run) const;
+  void DrawRun(std::span<const Entry> run, float move);
+
+  // The nearest depth drawn since depth was last cleared; none before the first layer.
+  std::optional<float> nearestDrawn_;
+};
+
+}  // namespace fw
