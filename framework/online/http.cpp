@@ -504,4 +504,9 @@ void Interrupt() {
   }
 }
 
+void ForgetOutcomes() {
+  const std::scoped_lock lock(lock_);
+  httpThreads_.clear();
+}
+
 }  // namespace fw::Http

@@ -108,5 +108,9 @@ void SetRetryEnable(bool enable);
 // Interrupts every running request.
 void Interrupt();
 
+// Forgets the performers of every thread and their outcomes, as before the first request, so that
+// a fresh start reads 0 and empty texts. No request may be running.
+void ForgetOutcomes();
+
 }  // namespace Http
 }  // namespace fw

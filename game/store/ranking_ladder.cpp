@@ -26,4 +26,14 @@ const RankingEvaData& RankingStep() { return Data::rankingEvaData()[RankingStepR
 
 bool HasWonEveryRankingShop() { return Store().ranking_step >= Data::rankingEvaData().Length(); }
 
+Prize RankingPrize(RankingBand band) {
+  const RankingEvaData& step = RankingStep();
+  if (band == RankingBand::UNPLACED) return {};
+  if (band == RankingBand::TOP_HUNDRED) return {Prize::REWARD_HEART, step.reward_heart};
+  if (band == RankingBand::FIRST && !HasWonEveryRankingShop()) {
+    return {Prize::REWARD_TENANT, step.reward_tenant_};
+  }
+  return {Prize::REWARD_MONEY, step.reward_money};
+}
+
 }  // namespace game

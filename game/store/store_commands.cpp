@@ -4,6 +4,7 @@
 
 #include "framework/base/log.h"
 #include "game/building/tenant.h"
+#include "game/core/data/chip_model_data.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/questionnaire_data.h"
@@ -41,6 +42,7 @@ int EventExplaining(Refusal why) {
     case Refusal::NONE:
     case Refusal::AT_TOP_LEVEL:
     case Refusal::PLACE_REFUSED:
+    case Refusal::NOT_ENOUGH_BONUS_POINTS:
       break;
   }
   return kNoWords;
@@ -52,6 +54,28 @@ void TakeMoney(int amount, int reportCategory) {
 }
 
 bool IsAtTopLevel(const TenantData& shop) { return shop.tenant_lv >= Define::TENANT_LV_MAX - 1; }
+
+// What spending the points would do to the shop, before it is done.
+Refusal BonusRefusal(const TenantData& shop, int onQuality, int onStock) {
+  const int held = shop.tenant_bonusParam[TenantData::BONUSP_BONUS];
+  if (onQuality < 0 || onStock < 0 || onQuality + onStock > held) {
+    return Refusal::NOT_ENOUGH_BONUS_POINTS;
+  }
+  const int highest = StoreCommands::kHighestBonusedFigure;
+  if (shop.GetQuality() + onQuality > highest || shop.GetStock_max() + onStock > highest) {
+    return Refusal::AT_TOP_LEVEL;
+  }
+  return Refusal::NONE;
+}
+
+void PassOnNewFigures(const TenantData& shop) {
+  for (const TenantDataPtr& other : Store().tenantData_v) {
+    if (&other->Model() == &shop.Model()) other->SetParamData();
+  }
+  if (shop.Model().kind_ == ChipModelData::KIND_FACILITY) {
+    SpFloorData::SetFacilityBonus(shop.parent->floor, /*flg_ef=*/false);
+  }
+}
 
 Price PriceOf(const QuestionnaireData& request) {
   const int amount = request.complete_value_;
@@ -152,6 +176,16 @@ CommandResult StoreCommands::LevelUpShop(TenantData& shop) {
   return paid;
 }
 
+CommandResult StoreCommands::SpendBonusPoints(TenantData& shop, int onQuality, int onStock) {
+  const Refusal refusal = BonusRefusal(shop, onQuality, onStock);
+  if (refusal != Refusal::NONE) return CommandResult::Refused(refusal);
+  shop.tenant_bonusParam[TenantData::BONUSP_QUALITY] += onQuality;
+  shop.tenant_bonusParam[TenantData::BONUSP_STOCKMAX] += onStock;
+  shop.tenant_bonusParam[TenantData::BONUSP_BONUS] -= onQuality + onStock;
+  PassOnNewFigures(shop);
+  return CommandResult::Done();
+}
+
 ServiceAttempt StoreCommands::TryService(Tenant& origin, int slot) {
   using namespace ServiceDevelopment;
   const ServiceData& service = ServiceIn(origin, slot);
@@ -179,6 +213,7 @@ ServiceAttempt StoreCommands::TryService(Tenant& origin, int slot) {
 bool StoreCommands::ReleaseService(TenantData& shop, int slot, const ServiceData& service) {
   if (!FirstTime(shop.slot_release, 1 << slot)) return false;
   Log::Info(String("スロット: ") + slot + " を解放しました。");
+  shop.service_id[slot] = service.id_;
   shop.service_onOff[slot] = true;
   shop.SetParamData();
   Store().flg_serviceDevelopSccess = true;
@@ -190,6 +225,7 @@ bool StoreCommands::ReleaseService(TenantData& shop, int slot, const ServiceData
 
 void StoreCommands::SwitchService(TenantData& shop, int slot) {
   shop.service_onOff[slot] = !shop.service_onOff[slot];
+  shop.SetParamData();
 }
 
 void StoreCommands::SwitchAdvertisement(int adId) {

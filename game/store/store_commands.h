@@ -28,11 +28,12 @@ enum class Refusal {
   NOT_ENOUGH_MONEY,
   NOT_ENOUGH_HEARTS,
   NOT_ENOUGH_D_POINTS,
-  AT_TOP_LEVEL,      // the shop can rise no further
-  PLACE_REFUSED,     // the building has explained what is in the way
-  BUILD_LIMIT,       // none of the model is left to build
-  NO_SALE_TICKET,    // the store holds no ticket of that sale
-  NO_SHOP_IN_REACH,  // the sale would find no shop that is not on sale already
+  AT_TOP_LEVEL,             // the shop, or the figure raised, can rise no further
+  PLACE_REFUSED,            // the building has explained what is in the way
+  BUILD_LIMIT,              // none of the model is left to build
+  NO_SALE_TICKET,           // the store holds no ticket of that sale
+  NO_SHOP_IN_REACH,         // the sale would find no shop that is not on sale already
+  NOT_ENOUGH_BONUS_POINTS,  // the shop holds fewer bonus points than were to be spent
 };
 
 // The answer to a command.
@@ -109,6 +110,12 @@ class StoreCommands {
 
   // One level up for the shop, for D-points.
   static CommandResult LevelUpShop(TenantData& shop);
+  // The highest quality or stock that bonus points can raise a shop to.
+  static constexpr int kHighestBonusedFigure = 999;
+  // Spends bonus points that the shop's levels have earned on its quality and its stock, a point
+  // a unit; the points left are kept for its next level. Every shop of the model takes the new
+  // figures, and a facility lends them to its floor.
+  static CommandResult SpendBonusPoints(TenantData& shop, int onQuality, int onStock);
   // The bonus level that the shop's business has earned is collected as its details open: true
   // when one was waiting. Its reward is paid by `PayBonusReward` once the window has shown it.
   static bool CollectBonusLevel(TenantData& shop);
@@ -119,7 +126,7 @@ class StoreCommands {
   // decides how far the development gets; a slot that reaches the end is released, switched on
   // and pays its reward. The shop's floor must have a manager.
   static ServiceAttempt TryService(Tenant& origin, int slot);
-  // Turns a service that the shop has on or off.
+  // Turns a service that the shop has on or off, and with it what it adds to the shop.
   static void SwitchService(TenantData& shop, int slot);
   // Turns an advertisement on or off; its upkeep is paid monthly.
   static void SwitchAdvertisement(int adId);

@@ -135,9 +135,13 @@ void GlFillCount::AddLines(const Texture* target, int width, int height,
   TallyOf(target, width, height).pixels += length;
 }
 
-void GlFillCount::AddArea(const Texture* target, int width, int height, const PixelRect& area) {
+void GlFillCount::AddArea(const Texture* target, int width, int height, const PixelRect& area,
+                          AreaKind kind) {
   const PixelRect inside = Intersection(area, {0, 0, width, height});
-  TallyOf(target, width, height).pixels += double(inside.width) * inside.height;
+  const double pixels = double(inside.width) * inside.height;
+  Tally& tally = TallyOf(target, width, height);
+  tally.pixels += pixels;
+  (kind == AreaKind::Clear ? tally.cleared : tally.copied) += pixels;
 }
 
 GlFillCount::Tally& GlFillCount::TallyOf(const Texture* target, int width, int height) {
@@ -151,6 +155,8 @@ std::vector<TargetFill> GlFillCount::Take() {
   std::vector<TargetFill> taken;
   for (Tally& tally : tallies_) {
     tally.fill.pixels = std::llround(tally.pixels);
+    tally.fill.cleared = std::llround(tally.cleared);
+    tally.fill.copied = std::llround(tally.copied);
     taken.push_back(tally.fill);
   }
   tallies_.clear();

@@ -20,7 +20,8 @@ class GlFillCount {
                     const std::optional<PixelRect>& scissor);
   void AddLines(const Texture* target, int width, int height, std::span<const Vertex> vertices,
                 std::span<const uint32_t> indices, const Transform& transform);
-  void AddArea(const Texture* target, int width, int height, const PixelRect& area);
+  enum class AreaKind : uint8_t { Clear, Copy };
+  void AddArea(const Texture* target, int width, int height, const PixelRect& area, AreaKind kind);
 
   std::vector<TargetFill> Take();
 
@@ -28,7 +29,10 @@ class GlFillCount {
   struct Tally {
     const Texture* target = nullptr;
     TargetFill fill;
-    double pixels = 0;  // with the fractions of a pixel, summed before they are rounded
+    // With the fractions of a pixel, summed before they are rounded.
+    double pixels = 0;
+    double cleared = 0;
+    double copied = 0;
   };
 
   Tally& TallyOf(const Texture* target, int width, int height);

@@ -106,7 +106,7 @@ class GlGpu final : public BasicGpu {
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                  std::span<const uint32_t> indices);
-  void CountFill(const PixelRect& area);
+  void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
   GlBatch batch_;
@@ -235,13 +235,21 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT);
-  CountFill(area);
+  CountFill(area, GlFillCount::AreaKind::Clear);
 }
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   if (area == drawArea_) return;
-  // A clear made before belongs to the whole target.
-  WritePendingClear();
+  // A clear made before belongs to the whole target. When an area first cuts the draws, the part
+  // outside it is written now, and the part inside waits for a draw that may paint over it.
+  if (pendingClear_ && !drawArea_ && area) {
+    const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+    for (const PixelRect& strip : Around(whole, Intersection(*area, whole))) {
+      if (!IsEmpty(strip)) WriteClear(*pendingClear_, strip);
+    }
+  } else {
+    WritePendingClear();
+  }
   drawArea_ = area;
 }
 
@@ -276,14 +284,18 @@ std::optional<PixelRect> GlGpu::PaintedOver(const DrawCall& call, const GlBatch:
   return Intersection(Intersection(*inside, whole), settings.scissor.value_or(whole));
 }
 
-// A waiting clear of the whole target is written only around what the next draw paints over.
+// A waiting clear of the target, or of its draw area, is written only around what the next draw
+// paints over.
 void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
-  if (!pendingClear_ || drawArea_ || !paintedOver || IsEmpty(*paintedOver)) {
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  const PixelRect cleared = drawArea_ ? Intersection(*drawArea_, whole) : whole;
+  const PixelRect painted = paintedOver ? Intersection(*paintedOver, cleared) : PixelRect{};
+  if (!pendingClear_ || IsEmpty(painted)) {
     WritePendingClear();
     return;
   }
   const Color color = *std::exchange(pendingClear_, std::nullopt);
-  for (const PixelRect& strip : Around({0, 0, TargetWidth(), TargetHeight()}, *paintedOver)) {
+  for (const PixelRect& strip : Around(cleared, painted)) {
     if (!IsEmpty(strip)) WriteClear(color, strip);
   }
 }
@@ -306,7 +318,7 @@ void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, S
   std::vector<uint32_t> indices;
   for (const PixelRect& area : areas) {
     AppendQuadOver(area, vertices, indices);
-    CountFill(area);
+    CountFill(area, GlFillCount::AreaKind::Clear);
   }
   batch_.Add(settings, vertices, indices);
 }
@@ -319,7 +331,7 @@ void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
   const bool clearsStencil = stencil != Stencil::Off;
   glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (clearsStencil ? GL_STENCIL_BUFFER_BIT : 0));
   glClearStencil(0);
-  CountFill({0, 0, TargetWidth(), TargetHeight()});
+  CountFill({0, 0, TargetWidth(), TargetHeight()}, GlFillCount::AreaKind::Clear);
 }
 
 GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& state) const {
@@ -476,8 +488,8 @@ void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex>
                        settings.scissor);
 }
 
-void GlGpu::CountFill(const PixelRect& area) {
-  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), area);
+void GlGpu::CountFill(const PixelRect& area, GlFillCount::AreaKind kind) {
+  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), area, kind);
 }
 
 // A clip rectangle, drawn where nothing can fail it, over a clear stencil.
@@ -560,7 +572,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
   if (tapOffset) settings.tapOffset = {*tapOffset / source.Width(), *tapOffset / source.Height()};
   const GuiQuad whole = {.right = float(TargetWidth()), .bottom = float(TargetHeight())};
   batch_.Add(settings, CornersOf(whole, 0, whole.bottom, {}), kQuadIndices);
-  CountFill({0, 0, TargetWidth(), TargetHeight()});
+  CountFill({0, 0, TargetWidth(), TargetHeight()}, GlFillCount::AreaKind::Copy);
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
@@ -583,7 +595,7 @@ void GlGpu::CopyScreenTo(const Texture& target) {
   glBlitFramebuffer(0, 0, ScreenWidth(), ScreenHeight(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                     scaled ? GL_LINEAR : GL_NEAREST);
   BindFramebuffer();
-  filled_.AddArea(&target, width, height, {0, 0, width, height});
+  filled_.AddArea(&target, width, height, {0, 0, width, height}, GlFillCount::AreaKind::Copy);
 }
 
 void GlGpu::SubmitDraws() {

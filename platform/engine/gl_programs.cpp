@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -75,19 +76,27 @@ const char* TestStatement(AlphaTest test) {
   return "";
 }
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
+GLuint AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
+}
+
+// A shader marked for deletion lives on while it is attached, and with it what the driver compiled
+// from its source, which a linked program no longer needs.
+void DetachShaders(GLuint program, std::initializer_list<GLuint> shaders) {
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
 }
 
 GLuint Link(const std::string& fragmentSource) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, kVertexSource);
-  AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
+  const GLuint vertex = AttachShader(program, GL_VERTEX_SHADER, kVertexSource);
+  const GLuint fragment = AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
   glLinkProgram(program);
+  DetachShaders(program, {vertex, fragment});
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked) return program;

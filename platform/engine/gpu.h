@@ -167,12 +167,14 @@ struct ClearRequest {
 };
 
 // The pixels that one target had filled: draws, clears and copies, each counted where it covers
-// the target.
+// the target. `pixels` is all of them, and the clears and copies are also given on their own.
 struct TargetFill {
   bool isScreen = false;
   int width = 0;
   int height = 0;
   int64_t pixels = 0;
+  int64_t cleared = 0;
+  int64_t copied = 0;
 };
 
 class Gpu {

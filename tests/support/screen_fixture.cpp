@@ -118,6 +118,7 @@ ScreenTest::~ScreenTest() {
   EXPECT_EQ(TakeSwallowedErrors(), std::vector<std::string>{});
   Offscreen::DisposeAll();
   Graphics::SetImageExpand(imageExpand_);
+  Config::PRINT = print_;
   platform::InstallGpu(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/config.h"
 #include "framework/graphics/graphics.h"
 
 namespace fw::test {
@@ -53,7 +54,9 @@ class ScreenTest : public testing::Test {
   Snapshot BatchedFrame(const Painter& paint, int background = Graphics::BLACK);
 
  private:
+  // What the test changes, given back as it found it.
   float imageExpand_ = Graphics::GetImageExpand();
+  bool print_ = Config::PRINT;
   std::unique_ptr<Graphics> screen_;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/graphics/graphics.h"
+#include "framework/language/language.h"
 
 namespace test {
 namespace {
@@ -64,6 +65,8 @@ int ScriptedPlugin::showDialog(int /*type*/, const std::string& /*title*/,
 ShellRig::ShellRig(Clock clock) {
   if (clock == Clock::Stepped) clock_.emplace();
   fw::TakeSwallowedErrors();
+  // The language that an earlier application settled on would outlive it: this one chooses anew.
+  fw::Language::InitStaticFields();
   Init(*this);
   loop.Start();
   Step(kSettleFrames);

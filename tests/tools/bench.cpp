@@ -4,6 +4,7 @@
 // Each figure plays in a process of its own, because the game lives in singletons.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,8 +246,17 @@ void Frames(benchmark::State& state, bool render) {
 void FrameNullGpu(benchmark::State& state) { Frames(state, /*render=*/false); }
 void FrameSoftwareGl(benchmark::State& state) { Frames(state, /*render=*/true); }
 
-// Prints where the pixels of one frame went, target by target, and gives the whole as a counter in
-// windows' worth: 1 is each pixel of the window filled once.
+// Of a target's pixels, those that clears and copies filled, in windows' worth; nothing when none.
+std::string ShareOfClearsAndCopies(const platform::TargetFill& fill, double window) {
+  std::vector<std::string> parts;
+  if (fill.cleared > 0) parts.push_back(fmt::format("clears {:.2f}", fill.cleared / window));
+  if (fill.copied > 0) parts.push_back(fmt::format("copies {:.2f}", fill.copied / window));
+  if (parts.empty()) return "";
+  return fmt::format(" ({})", fmt::join(parts, ", "));
+}
+
+// Prints where the pixels of one frame went, target by target, with the share of clears and copies,
+// and gives the whole as a counter in windows' worth: 1 is each pixel of the window filled once.
 void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene) {
   platform::Gpu& gpu = platform::GetGpu();
   game.Run(kSettleFrames);
@@ -263,6 +273,7 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
     const std::string name =
         fill.isScreen ? "screen" : fmt::format("target {}x{}", fill.width, fill.height);
     targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
+    targets += ShareOfClearsAndCopies(fill, window);
     total += fill.pixels;
   }
   const std::string name = fmt::format("{}_{}x{}", scene, width, height);

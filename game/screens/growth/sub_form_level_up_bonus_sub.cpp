@@ -1,11 +1,9 @@
 #include "game/screens/growth/sub_form_level_up_bonus_sub.h"
 
 #include "framework/base/log.h"
-#include "game/building/tenant.h"
 #include "game/core/data/chip_model_data.h"
-#include "game/core/data/sp_floor_data.h"
 #include "game/screens/tenants/shop_widgets.h"
-#include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -16,7 +14,7 @@ namespace {
 using namespace ui;
 
 constexpr Key::ID kDecide = Key::USER1;
-constexpr int kHighestValue = 999;
+constexpr int kHighestValue = StoreCommands::kHighestBonusedFigure;
 constexpr int kBannerFrames = 31;
 constexpr int kFadeFrames = 5;
 constexpr int kArrowGap = 27;
@@ -178,20 +176,12 @@ void SubFormLevelUpBonusSub::Decide() {
       [this] { Commit(); });
 }
 
+// The rows keep within the points held and the highest figures, so the store takes them.
 void SubFormLevelUpBonusSub::Commit() {
-  t_data->tenant_bonusParam[TenantData::BONUSP_QUALITY] += rows_[kQuality].added;
-  t_data->tenant_bonusParam[TenantData::BONUSP_STOCKMAX] += rows_[kStock].added;
-  t_data->tenant_bonusParam[TenantData::BONUSP_BONUS] = pointsLeft_;
-  for (const TenantDataPtr& shop : Store().tenantData_v) {
-    if (&shop->Model() == &t_data->Model()) shop->SetParamData();
-  }
+  const CommandResult spent =
+      StoreCommands::SpendBonusPoints(*t_data, rows_[kQuality].added, rows_[kStock].added);
+  spent.ExplainRefusal();
   Pop();
-}
-
-// A facility passes its new level on to the shops of its floor.
-void SubFormLevelUpBonusSub::OnFinish() {
-  if (t_data->Model().kind_ != ChipModelData::KIND_FACILITY) return;
-  SpFloorData::SetFacilityBonus(t_data->parent->floor, false);
 }
 
 }  // namespace game

@@ -31,7 +31,6 @@ class SubFormLevelUpBonusSub : public SubFormEx {
   ui::Widget RowPanel(RowIndex index);
   bool OnClick(Key::ID /*key*/) override { return false; }
   bool OnTouch(Key::ID key) override;
-  void OnFinish() override;
 
   void AddPoint(Row& row);
   void TakePointBack(Row& row);

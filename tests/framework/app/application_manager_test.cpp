@@ -103,6 +103,7 @@ class ApplicationManagerTest : public testing::Test {
     loop_.Quit();
     AM::Reset();
     Config::ROOT_FOLDER = "";
+    Config::ADMOB_ENABLE = false;  // a boot with ads sets it, and the way back leaves it
     EXPECT_EQ(TakeSwallowedErrors(), std::vector<std::string>{});
   }
 

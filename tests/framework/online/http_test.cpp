@@ -40,10 +40,17 @@ struct ReplyCase {
 };
 
 // Off the debug setting, which warns of a request on the UI thread with a toast of the plug-in.
+// Each test starts as the first request of the process does: no thread has an outcome yet.
 class WithoutDebug : public testing::Test {
  protected:
-  WithoutDebug() { fw::Config::DEBUG = false; }
-  ~WithoutDebug() override { fw::Config::DEBUG = true; }
+  WithoutDebug() {
+    fw::Config::DEBUG = false;
+    fw::Http::ForgetOutcomes();
+  }
+  ~WithoutDebug() override {
+    fw::Http::ForgetOutcomes();
+    fw::Config::DEBUG = true;
+  }
 };
 
 String GameUrlOf(const test::LoopbackServer& server, const std::string& endpoint) {

@@ -7,6 +7,7 @@
 
 #include "framework/base/config.h"
 #include "framework/language/language.h"
+#include "framework/native/bridge.h"
 #include "framework/online/pelmo_base.h"
 
 namespace fw {
@@ -18,7 +19,9 @@ class TestClient final : public PelmoBase {
   void SaveAll() override {}
 };
 
-// Off the debug setting and off the device, so that the package name is empty.
+// Off the debug setting and off the device, so that the package name is empty. The device's
+// answers are kept once read, so they are forgotten at each change of device: an earlier test's
+// package name must not reach these addresses, nor the editor's empty one later tests.
 class RequestProtocol : public ::testing::Test {
  protected:
   RequestProtocol() {
@@ -26,10 +29,12 @@ class RequestProtocol : public ::testing::Test {
     Config::ZARNU_EDITOR = true;
     Config::PID = 138;
     Config::APPLI_TYPE = Config::APPLITYPE_ANDROID;
+    bridge::ForgetDeviceAnswers();
   }
   ~RequestProtocol() override {
     Config::DEBUG = true;
     Config::ZARNU_EDITOR = false;
+    bridge::ForgetDeviceAnswers();
   }
 
   static String Lang() { return Language::Japanese() ? "ja" : "en"; }

@@ -18,6 +18,7 @@ class BareGrid : public testing::Test {
     PlayerData::now_FNum = Define::FIRST_FNUM;
     PlayerData::now_BFNum = Define::FIRST_BFNUM;
     PlayerData::now_HNNum = Define::FIRST_HNNUM;
+    map.Reset();  // a store that an earlier test left, with its walkways and route graph
   }
   ~BareGrid() override { map.Reset(); }
 

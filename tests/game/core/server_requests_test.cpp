@@ -18,8 +18,12 @@ class ServerRequestsTest : public testing::Test {
     fw::Config::URL_RANKING = "http://s.test/gm138/ranking.php?&pid=138";
     fw::Config::URL_REGIST = "http://s.test/gm138/regist.php?&pid=138";
     fw::Config::URL_DATA = "data/";  // no server: a request fails at once
+    fw::Http::ForgetOutcomes();      // the failures of earlier requests are not this test's
   }
-  ~ServerRequestsTest() override { fw::Config::DEBUG = true; }
+  ~ServerRequestsTest() override {
+    fw::Http::ForgetOutcomes();
+    fw::Config::DEBUG = true;
+  }
 };
 
 TEST_F(ServerRequestsTest, NullValuesLeaveTheirKeysOut) {

@@ -123,6 +123,30 @@ TEST_F(SaleRankingRules, OnlyAFirstPlaceClimbsTheLadderAndAtItsTopItStillCountsA
   }
 }
 
+TEST_F(SaleRankingRules, EachBandWinsItsPrizeAndAFirstPlaceItsShopWhileShopsAreLeft) {
+  const int top = Data::rankingEvaData().Length();
+  Store().ranking_step = 1;
+  const RankingEvaData& step = RankingStep();
+  const struct {
+    RankingBand band;
+    int type;
+    int value;
+  } cases[] = {{RankingBand::FIRST, Prize::REWARD_TENANT, step.reward_tenant_},
+               {RankingBand::TOP_TEN, Prize::REWARD_MONEY, step.reward_money},
+               {RankingBand::TOP_HUNDRED, Prize::REWARD_HEART, step.reward_heart},
+               {RankingBand::UNPLACED, Prize::NONE, Prize::kNoValue}};
+  for (const auto& c : cases) {
+    const Prize prize = RankingPrize(c.band);
+    EXPECT_EQ(prize.type, c.type) << static_cast<int>(c.band);
+    EXPECT_EQ(prize.value, c.value) << static_cast<int>(c.band);
+  }
+
+  Store().ranking_step = top;  // every shop won: a first place is paid in money
+  const Prize last = RankingPrize(RankingBand::FIRST);
+  EXPECT_EQ(last.type, Prize::REWARD_MONEY);
+  EXPECT_EQ(last.value, Data::rankingEvaData()[top - 1].reward_money);
+}
+
 // The store takes its place as the result opens, counts the place that was shown, and carries it
 // into the next half-year once the next condition has been seen.
 TEST_F(SaleRankingRules, TheStoreTakesItsPlaceCountsItAndCarriesItOver) {

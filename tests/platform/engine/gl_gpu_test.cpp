@@ -353,18 +353,21 @@ TEST_F(GlGpuTest, AClipRectangleHoldsAcrossOtherTargetsAndUnderAMask) {
 
 TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
   constexpr int kWhole = kSize * kSize;
+  constexpr int kBlurred = kWhole / 16 * 2 + kWhole;
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
   struct Case {
     const char* name;
     std::function<void()> draw;
     int64_t pixels;
+    int64_t cleared = 0;
+    int64_t copied = 0;
   };
   const std::vector<Case> cases = {
       {"a square inside", [&] { Square(2, 2, 4, 0, kRed, kPlain); }, 16},
       {"half beyond the edge", [&] { Square(kSize - 2, 0, 4, 0, kRed, kPlain); }, 8},
       {"wholly outside", [&] { Square(kSize + 1, 0, 4, 0, kRed, kPlain); }, 0},
-      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole},
-      {"a blur: three passes", [&] { gpu_->Blur(); }, kWhole / 16 * 2 + kWhole},
+      {"a clear of colour", [&] { gpu_->Clear({.color = kBlack}); }, kWhole, kWhole},
+      {"a blur: three passes", [&] { gpu_->Blur(); }, kBlurred, 0, kBlurred},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -372,9 +375,15 @@ TEST_F(GlGpuTest, CountsThePixelsThatEachTargetHasFilled) {
     gpu_->TakeFilledPixels();
     c.draw();
     gpu_->Flush();  // a clear is counted when it happens
-    int64_t pixels = 0;
-    for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
-    EXPECT_EQ(pixels, c.pixels);
+    TargetFill sum;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+      sum.pixels += fill.pixels;
+      sum.cleared += fill.cleared;
+      sum.copied += fill.copied;
+    }
+    EXPECT_EQ(sum.pixels, c.pixels);
+    EXPECT_EQ(sum.cleared, c.cleared);
+    EXPECT_EQ(sum.copied, c.copied);
   }
 }
 
@@ -416,6 +425,33 @@ TEST_F(GlGpuTest, AClearIsLeftOutWhereTheNextDrawPaintsOver) {
   // With nothing drawn after it, a clear still happens.
   gpu_->Clear({.color = kRed});
   EXPECT_EQ(At(0, 0), kRed);
+}
+
+// A clear of the whole target, and then an area that cuts the draws, and a draw that paints all
+// of it over: the clear is written outside the area only.
+TEST_F(GlGpuTest, AClearBeforeADrawAreaIsLeftOutWhereADrawInsideItPaintsOver) {
+  constexpr int kHalf = kSize / 2;
+  constexpr int kWhole = kSize * kSize;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  gpu_->Flush();
+  gpu_->TakeFilledPixels();
+  gpu_->Clear({.color = kRed});
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kSize});
+  Square(0, 0, kSize, 0, kGreen, kPlain);
+  gpu_->SetDrawArea(std::nullopt);
+  gpu_->Flush();
+  int64_t pixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+  EXPECT_EQ(pixels, kWhole);
+  EXPECT_EQ(At(2, 2), kGreen);
+  EXPECT_EQ(At(12, 12), kRed);
+
+  // With nothing drawn inside, the whole is cleared still.
+  gpu_->Clear({.color = kBlack});
+  gpu_->SetDrawArea(PixelRect{0, 0, kHalf, kSize});
+  gpu_->SetDrawArea(std::nullopt);
+  EXPECT_EQ(At(2, 2), kBlack);
+  EXPECT_EQ(At(12, 12), kBlack);
 }
 
 TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
