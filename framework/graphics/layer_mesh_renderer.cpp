@@ -65,6 +65,8 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
     for (const auto& group : entry.mesh->layer->groups) {
       for (const platform::Vertex& vertex : group->verticies) {
         const float depth = PlacedDepth(vertex, entry.matrix);
+        // A depth that is no number, or infinite, stays so when moved: it sets no bound.
+        if (!std::isfinite(depth)) continue;
         span.nearest = span.empty ? depth : std::min(span.nearest, depth);
         span.farthest = span.empty ? depth : std::max(span.farthest, depth);
         span.empty = false;

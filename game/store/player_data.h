@@ -6,6 +6,7 @@
 #include "game/store/define.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/store_flags.h"
+#include "game/store/store_notice.h"
 #include "game/store/store_state.h"
 
 namespace fw {
@@ -237,11 +238,15 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
 
   // Build allowances, the special shop and unlocks (player_data_unlocks.cpp).
   void AddTenantBuildableNum(int modelId, int copies);
-  // Copies of a shop that the store has earned or bought are owed until the notice of the gain
-  // closes, so that the notice tells of the model as the store knew it before.
+
+  // What is owed until its notice closes (player_data_owed.cpp). Copies of a shop that the store
+  // has earned or bought wait for the notice of the gain, so that it tells of the model as the
+  // store knew it before. The amount that an event's message carries is paid, taken or added to
+  // the store's popularity as the message closes.
   void OweTenantCopies(int modelId, int copies);
-  // The notice of a gain of the model has closed: the oldest copies owed of it are handed over.
-  void HandOverTenantCopies(int modelId);
+  void HandOverTenantCopies(int modelId);  // the oldest copies owed of the model, if any
+  StoreNotice OweMessageAmount(int messageId, int amount);  // the notice that hands it over
+  void HandOverMessageAmount(int messageId);                // the oldest owed through it, if any
   void Ch_MerchantStore();
   void Ch_NewMerchantTenant();
   int GetNewMerchantTenantNum() const;

@@ -90,18 +90,6 @@ void PlayerData::AddTenantBuildableNum(int modelId, int copies) {
   }
 }
 
-void PlayerData::OweTenantCopies(int modelId, int copies) {
-  tenantCopiesOwed.push_back({.modelId = modelId, .copies = copies});
-}
-
-void PlayerData::HandOverTenantCopies(int modelId) {
-  const auto owed = std::ranges::find(tenantCopiesOwed, modelId, &OwedCopies::modelId);
-  if (owed == tenantCopiesOwed.end()) return;
-  const int copies = owed->copies;
-  tenantCopiesOwed.erase(owed);
-  AddTenantBuildableNum(modelId, copies);
-}
-
 void PlayerData::Ch_MerchantStore() {
   for (ChipModelData& model : Data::chipModelData()) {
     if (IsShop(model) && chipModel_find[model.id_]) StockAsNew(*this, model);

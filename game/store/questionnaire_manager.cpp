@@ -115,9 +115,7 @@ void RaiseBonus(int& percent, int rewardType, int eventId) {
 }
 
 void PayThroughMessage(const Request& request, int messageId) {
-  Tell::WindowOnTop({.kind = StoreNotice::Kind::EVENT_MESSAGE_WITH_AMOUNT,
-                     .id = messageId,
-                     .amount = request.reward_value_});
+  Tell::WindowOnTop(Store().OweMessageAmount(messageId, request.reward_value_));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Script::Line WithReferencesResolved(const Script::Line& command, const Array<int
 int StoryFlag(int number) { return 1 << (number & 31); }
 
 void OpenMessageWithAmount(int messageId, int amount) {
-  Tell::WindowOnTop({.kind = Kind::EVENT_MESSAGE_WITH_AMOUNT, .id = messageId, .amount = amount});
+  Tell::WindowOnTop(Store().OweMessageAmount(messageId, amount));
 }
 
 // The message moves the money when it closes.

@@ -213,6 +213,7 @@ ServiceAttempt StoreCommands::TryService(Tenant& origin, int slot) {
 bool StoreCommands::ReleaseService(TenantData& shop, int slot, const ServiceData& service) {
   if (!FirstTime(shop.slot_release, 1 << slot)) return false;
   Log::Info(String("スロット: ") + slot + " を解放しました。");
+  shop.service_id[slot] = service.id_;
   shop.service_onOff[slot] = true;
   shop.SetParamData();
   Store().flg_serviceDevelopSccess = true;
@@ -224,6 +225,7 @@ bool StoreCommands::ReleaseService(TenantData& shop, int slot, const ServiceData
 
 void StoreCommands::SwitchService(TenantData& shop, int slot) {
   shop.service_onOff[slot] = !shop.service_onOff[slot];
+  shop.SetParamData();
 }
 
 void StoreCommands::SwitchAdvertisement(int adId) {

@@ -126,7 +126,7 @@ class StoreCommands {
   // decides how far the development gets; a slot that reaches the end is released, switched on
   // and pays its reward. The shop's floor must have a manager.
   static ServiceAttempt TryService(Tenant& origin, int slot);
-  // Turns a service that the shop has on or off.
+  // Turns a service that the shop has on or off, and with it what it adds to the shop.
   static void SwitchService(TenantData& shop, int slot);
   // Turns an advertisement on or off; its upkeep is paid monthly.
   static void SwitchAdvertisement(int adId);

@@ -74,13 +74,15 @@ struct StoreState {
   Array<int> chipModel_haveNum;
   Array<bool> chipModel_discoverRareItem;
   int totalNewTenant = 0;
-  // Copies of a shop earned or bought, which its notice hands over as it closes; oldest first.
-  // Nothing owed outlives the notices, so this is not saved.
-  struct OwedCopies {
-    int modelId = 0;
-    int copies = 0;
+  // What the store owes until the notice that tells of it closes, oldest first: copies of a shop,
+  // or the amount of an event's message. Nothing owed outlives the notices, so this is not saved.
+  struct Owed {
+    enum class Kind { SHOP_COPIES, MESSAGE_AMOUNT };
+    Kind kind = Kind::SHOP_COPIES;
+    int id = 0;  // the model, or the message
+    int amount = 0;
   };
-  std::vector<OwedCopies> tenantCopiesOwed;
+  std::vector<Owed> owedUntilNoticeCloses;
   FixedArray<bool, FLOOR_MAX> first_build_facility_floor;
   int num_stair = 0;
   int num_escalator = 0;

@@ -1,5 +1,7 @@
 // A shop's save record: always 569 bytes, without a version or a length.
 
+#include "game/core/data/chip_model_data.h"
+#include "game/core/data/service_data.h"
 #include "game/store/save_fields.h"
 #include "game/store/tenant_data.h"
 
@@ -36,6 +38,16 @@ void SavedFields(auto&& fields, auto& shop) {
 
 void TenantData::Serialize(OutputStream& out) const { SavedFields(FieldWriter(out), *this); }
 
-void TenantData::Deserialize(InputStream& in) { SavedFields(FieldReader(in), *this); }
+// Older saves may hold a released slot whose service was named only once its list was shown.
+void TenantData::Deserialize(InputStream& in) {
+  SavedFields(FieldReader(in), *this);
+  const Array<int>& offered = Model().service_id;
+  for (int slot = 0; slot < service_id.Length() && slot < offered.Length(); ++slot) {
+    const bool released = (slot_release & (1 << slot)) != 0;
+    if (released && service_id[slot] == ServiceData::SERVICE_ID_NONE) {
+      service_id[slot] = offered[slot];
+    }
+  }
+}
 
 }  // namespace game

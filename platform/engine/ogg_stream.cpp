@@ -28,6 +28,7 @@ size_t ReadSource(void* into, size_t size, size_t count, void* source) {
   if (size == 0) return 0;
   const size_t left = memory.file->Bytes().size() - memory.position;
   const size_t whole = std::min(count, left / size);
+  if (whole == 0) return 0;
   std::memcpy(into, memory.file->Bytes().data() + memory.position, whole * size);
   memory.position += whole * size;
   return whole;

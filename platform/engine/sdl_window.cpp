@@ -11,7 +11,6 @@
 #include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
-#include "platform/engine/software_renderer.h"
 #include "platform/engine/window.h"
 #include "platform/engine/x11_geometry.h"
 
@@ -33,7 +32,6 @@ constexpr int64_t kFullscreenPollMillis = 10;
 class Video {
  public:
   Video() {
-    LimitSoftwareRasterThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

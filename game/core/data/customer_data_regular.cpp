@@ -25,7 +25,7 @@ StoreNotice TalkOf(const CustomerData& customer, int talkId, const String& args 
 }
 
 StoreNotice AmountMessage(int messageId, int amount) {
-  return {.kind = Kind::EVENT_MESSAGE_WITH_AMOUNT, .id = messageId, .amount = amount};
+  return PlayerData::GetInstance().OweMessageAmount(messageId, amount);
 }
 
 String StoreName() { return App().Save().GetString(SAVES::NAME); }
@@ -59,8 +59,7 @@ void QueueRewardExplanation(const CustomerData& customer, NoticeQueue& notices) 
   }
 }
 
-// People are discovered at once; a shop is owed until its notice closes, and every other reward is
-// granted by its window.
+// People are discovered at once; every other reward is owed until its notice closes.
 std::optional<StoreNotice> GrantReward(const CustomerData& customer) {
   PlayerData& store = PlayerData::GetInstance();
   const int subject = customer.regularBonus_id_param_;

@@ -88,10 +88,13 @@ void TitleForm::Draw(Graphics& g) {
   g.EndGLRender(false);
 }
 
+// The next Init makes the title screen again, so until then it gives back the target that its
+// scene is composed in.
 bool TitleForm::Finish() {
   MyFormBase::Finish();
   BootResources::Release(apdat_->resTitle_);
   BootResources::Release(apdat_->resLoad_);
+  subFormOpTitle_.reset();
   return true;
 }
 

@@ -267,6 +267,7 @@ void DebugForm::UpdateEvent(const Keys& keys) {
         shop->slot_Lv = slots;
         for (int slot = 0; slot < slots; ++slot) {
           shop->slot_release |= 1 << slot;
+          shop->service_id[slot] = shop->Model().service_id[slot];
           shop->slot_new_mark &= ~(1 << slot);
         }
       }

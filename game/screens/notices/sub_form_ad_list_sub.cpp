@@ -164,7 +164,6 @@ SubFormAdListSub::Row SubFormAdListSub::ServiceRow(int slot) {
   TenantData& shop = ShopOf(tmp_tenant);
   const ServiceData& service = ServiceOf(shop, slot);
   if (HasSlot(shop.slot_release, slot)) {
-    shop.service_id[slot] = service.id_;  // only a slot with an id adds to the shop's parameters
     const bool isOn = shop.service_onOff[slot];
     return {.name = service.name_,
             .explain = service.explain_,

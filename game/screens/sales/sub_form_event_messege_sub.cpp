@@ -5,7 +5,6 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/my_math.h"
-#include "game/store/prize.h"
 #include "game/store/shortcuts.h"
 #include "res/chara.h"
 #include "res/com.h"
@@ -23,14 +22,13 @@ constexpr Place kCentredIcon = Center(0, 0, kIconSize, kIconSize);
 // A mood that pays, and its icon on the plate.
 struct Currency {
   Mood mood;
-  Prize::Type prize;
   int icon;
   Place place;
 };
 constexpr Currency kCurrencies[] = {
-    {Mood::MONEY, Prize::REWARD_MONEY, AppData::PITO_MONEY, TopLeft(7, 5, kIconSize, kIconSize)},
-    {Mood::HEART, Prize::REWARD_HEART, AppData::PITO_HEART, kCentredIcon},
-    {Mood::DPOINT, Prize::REWARD_DPOINT, AppData::PITO_DPOINT, kCentredIcon},
+    {Mood::MONEY, AppData::PITO_MONEY, TopLeft(7, 5, kIconSize, kIconSize)},
+    {Mood::HEART, AppData::PITO_HEART, kCentredIcon},
+    {Mood::DPOINT, AppData::PITO_DPOINT, kCentredIcon},
 };
 
 const Currency* CurrencyOf(Mood mood) {
@@ -116,15 +114,9 @@ bool SubFormEventMessegeSub::OnTouch(Key::ID key) {
   return false;
 }
 
+// Only a message that shows an amount hands over what the store owes through it.
 void SubFormEventMessegeSub::OnFinish() {
-  if (!args_value) return;
-  const int amount = *args_value;
-  if (eventMsgId == EventMsgData::ID_ADD_POPULAR) {
-    Store().Cal_departSalePoint(PlayerData::SALEPID_REGULARBONUS, amount);
-  } else if (eventMsgId == EventMsgData::ID_MINUS_MONEY) {
-    Store().PayEventLoss(amount);
-  }
-  if (const Currency* currency = CurrencyOf(eventType_)) Prize{currency->prize, amount}.Grant();
+  if (args_value) Store().HandOverMessageAmount(eventMsgId);
 }
 
 FormPtr Screens::EventMessage(int messageId, const String& args) {

@@ -146,6 +146,7 @@ class ServiceListTest : public test::InStoreTest {
     cell.Build(model, origin.x, origin.y, model.size_yoko_, model.size_tate_, false);
     cell.tenantData->slot_Lv = 2;
     cell.tenantData->slot_release = 1;
+    cell.tenantData->service_id[0] = model.service_id[0];
     return *cell.tenantData;
   }
 };

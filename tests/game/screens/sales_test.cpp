@@ -104,8 +104,11 @@ TEST_F(SalesTest, AMessageSettlesItsAmountOnceAndWithoutOneNothing) {
       {EventMsgData::ID_GET_DPOINT, {0, 0, 50, 0, 0, 0}},
   };
   for (const auto& [id, gain] : cases) {
+    Store().OweMessageAmount(id, 50);
+    EXPECT_EQ(GainFrom(Screens::EventMessage(id, "50")), Purse{})
+        << id << ": a text hands over none";
     EXPECT_EQ(GainFrom(Screens::EventMessageWithAmount(id, 50)), gain) << id;
-    EXPECT_EQ(GainFrom(Screens::EventMessage(id, "50")), Purse{}) << id;
+    EXPECT_EQ(GainFrom(Screens::EventMessageWithAmount(id, 50)), Purse{}) << id << ": settled";
   }
 }
 

@@ -109,6 +109,19 @@ TEST_F(StoreRulesTest, AShopsRecordKeepsItsLayout) {
   EXPECT_EQ(record[471], 0x42);
 }
 
+// Older saves named a released slot's service only once the shop's list had shown it.
+TEST_F(StoreRulesTest, ALoadedShopRunsTheServicesOfItsReleasedSlots) {
+  TenantData& shop = Shop(kBakery);
+  shop.Model().service_id = Array<int>{4, 5};
+  shop.slot_release = 1 << 1;
+  ByteArrayOutputStream out;
+  shop.Serialize(out);
+  ByteArrayInputStream in(out.ToByteArray());
+  shop.Deserialize(in);
+  EXPECT_EQ(shop.service_id[0], ServiceData::SERVICE_ID_NONE);
+  EXPECT_EQ(shop.service_id[1], 5);
+}
+
 TEST_F(StoreRulesTest, ThePlaceFollowsTheQualifyingShopsShareOfTheRequirement) {
   Data::rankingSlotData()[0].floor_ = "1";
   Data::rankingSlotData()[0].floor_condition_ = RankingSlotData::CONDITION_ONLY;

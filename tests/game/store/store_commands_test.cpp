@@ -11,6 +11,7 @@
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
+#include "game/core/data/event_msg_data.h"
 #include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/questionnaire_data.h"
@@ -26,6 +27,7 @@
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
 #include "tests/support/rules/rules_fixture.h"
+#include "tests/support/rules/shipped_content.h"
 #include "tests/support/rules/stand_in_screens.h"
 
 namespace game {
@@ -374,6 +376,8 @@ TEST_F(StoreCommandsTest, AHiredClerkTakesThePostForAFeeBookedAsClerksAndLeavesI
 TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCompletes) {
   constexpr int kSlot = 0;
   constexpr int kReward = 300;
+  constexpr int kServiceQuality = 7;
+  Data::chipModelData()[kBakery].num_itemEquip = 1;
   Tenant& origin = BuildShop(kBakery, 12, OFF_GFLOOR);
   TenantData& shop = *origin.tenantData;
   origin.Model().service_id = Array<int>{0};
@@ -381,6 +385,8 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   service.challenge_cost_ = kPrice;
   service.challenge_difficult_ = 1;
   service.reward_money_ = kReward;
+  service.quality_ = kServiceQuality;
+  const int plainQuality = shop.GetQuality();
   Store().clerk_id.Fill(1);  // the floor's manager does the work
   int& points = shop.service_challenge_points[kSlot];
   points = ServiceDevelopment::kPointsToRelease - 1;
@@ -402,6 +408,7 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   EXPECT_EQ(points, first.pointsBefore + first.pointsGained);
   EXPECT_TRUE(first.released);
   EXPECT_TRUE(shop.service_onOff[kSlot]);
+  EXPECT_EQ(shop.GetQuality(), plainQuality + kServiceQuality);  // before any list shows it
   EXPECT_EQ(App().GetMoney(), kReward);
   const int month = Calendar().GetMonth();
   const auto& other = Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE][month];
@@ -412,6 +419,11 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   EXPECT_TRUE(again.answer.WasDone());
   EXPECT_FALSE(again.released);  // a slot is released once
   EXPECT_EQ(App().GetMoney(), kReward);
+
+  StoreCommands::SwitchService(shop, kSlot);
+  EXPECT_EQ(shop.GetQuality(), plainQuality);
+  StoreCommands::SwitchService(shop, kSlot);
+  EXPECT_EQ(shop.GetQuality(), plainQuality + kServiceQuality);
 }
 
 TEST_F(StoreCommandsTest, ARequestIsAnsweredInTheCurrencyItAsksFor) {
@@ -448,6 +460,40 @@ TEST_F(StoreCommandsTest, SwitchesTurnAnAdvertisementAndAServiceOnAndOffAgain) {
   StoreCommands::SwitchService(shop, kSlot);
   EXPECT_EQ(Store().flg_adverUse[kAd], adWasOn);
   EXPECT_EQ(shop.service_onOff[kSlot], serviceWasOn);
+}
+
+class MessageAmountTest : public StoreCommandsTest {
+ protected:
+  MessageAmountTest() { LoadShippedContent(); }
+};
+
+// The amount is owed from the message's notice until it closes; then it is paid, taken or added to
+// the popularity once, and a message that is owed nothing changes nothing.
+TEST_F(MessageAmountTest, AMessagesAmountIsSettledOnceAsItCloses) {
+  const int month = Calendar().GetMonth();
+  SetBalance(Currency::MONEY, kAmple);
+  SetBalance(Currency::HEARTS, 0);
+  const StoreNotice loss = Store().OweMessageAmount(EventMsgData::ID_MINUS_MONEY, kPrice);
+  Store().OweMessageAmount(EventMsgData::ID_GET_HEART, kPrice);
+  EXPECT_EQ(loss.kind, StoreNotice::Kind::EVENT_MESSAGE_WITH_AMOUNT);
+  EXPECT_EQ(loss.amount, kPrice);
+  EXPECT_EQ(App().GetMoney(), kAmple);
+
+  Store().HandOverMessageAmount(EventMsgData::ID_MINUS_MONEY);
+  EXPECT_EQ(App().GetMoney(), kAmple - kPrice);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
+  Store().HandOverMessageAmount(EventMsgData::ID_MINUS_MONEY);
+  EXPECT_EQ(App().GetMoney(), kAmple - kPrice);
+
+  const int heartsOfTheMonth = Store().depart_month_heartGet[month];
+  Store().HandOverMessageAmount(EventMsgData::ID_GET_HEART);
+  EXPECT_EQ(App().GetHeart(), kPrice);
+  EXPECT_EQ(Store().depart_month_heartGet[month], heartsOfTheMonth + kPrice);
+
+  Store().flg_fever = 0;
+  Store().OweMessageAmount(EventMsgData::ID_ADD_POPULAR, 20);
+  Store().HandOverMessageAmount(EventMsgData::ID_ADD_POPULAR);
+  EXPECT_GT(Store().fever_addPoint, 0);
 }
 
 class BuildingCommandsTest : public StoreCommandsTest {
