@@ -67,7 +67,9 @@ void Draw_CustomerAnim(Graphics& g, const Tenant& cell, Pixel at);
 void DrawPriorityPerfomance(Graphics& g, const Tenant& cell);
 void InsertStatusSigns(const Tenant& cell, Pixel at);
 void DrawVehicleTenantIcon(Graphics& g, const Tenant& cell, Pixel at);
-void DrawShopIcons(Graphics& g, Tenant& cell, Pixel at);
+void DrawShopIcons(Graphics& g, const Tenant& cell, Pixel at);
+// Whether this frame's draw of the cell shows the icon that offers its next service slot.
+bool ShowsServiceIcon(const Tenant& cell);
 void Draw_money(const Tenant& cell, Pixel at);
 
 }  // namespace game::CellPainting

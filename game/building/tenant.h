@@ -114,6 +114,11 @@ class Tenant {
   int BartenderPose() const;  // a trick while a guest is served, and otherwise the wait
   void Regist_money(int amount, int wait, int screenX);  // -1 centres it
   void Regist_charaAnim(int slot, int customerId, int sebId, int wait);
+  // The service icon over a shop that can open its next service slot is on show for a while from
+  // the first frame that showed it, and then fades for good. The store view tells of each frame
+  // that showed it; a store run with no view never shows it.
+  void CountServiceIconShown();
+  bool IsServiceIconOnShow() const;
 
   // The two save records (tenant_map_save.cpp).
   void Serialize(OutputStream& out) const;
@@ -126,8 +131,8 @@ class Tenant {
   static void Draw_buildRoad(Graphics& g, const ChipModelData& model, int x, int y);
   static void Draw_buildRoadLine(Graphics& g, int x, int y, int line);
 
-  // What moves (tenant_draw_active.cpp). Drawing advances several of the cell's counters.
-  void Draw_activeObj(Graphics& g, int x, int y);
+  // What moves (tenant_draw_active.cpp). Drawing counts down the frames of the sale's effect.
+  void Draw_activeObj(Graphics& g, int x, int y) const;
   void DrawPreSaleEffect(Graphics& g, int saleId, int blinkFrame) const;
 
   bool flg_exist = false;
@@ -169,7 +174,7 @@ class Tenant {
   bool flg_use_tenant = false;
   int cnt_shutter = 0;  // 0 is down
   int cnt_shutterFukidashi = 0;
-  int cnt_serviceIcon = 0;
+  int cnt_serviceIcon = 0;  // frames that showed the service icon, up to its last
 
   // Animation.
   int frame = 0;

@@ -174,7 +174,7 @@ void InsertMovingParts(const Tenant& cell) {
   }
 }
 
-void DrawPriorityAnimation(Graphics& g, Tenant& cell, Pixel at) {
+void DrawPriorityAnimation(Graphics& g, const Tenant& cell, Pixel at) {
   if (!App().IsPriorityDrawing()) return;
   if (cell.cnt_shutter > 0 || cell.cnt_shutter == -1) DrawClerkAnimation(g, cell);
   InsertMovingParts(cell);
@@ -202,7 +202,7 @@ void Draw_door(const Tenant& cell) {
   }
 }
 
-void DrawShop(Graphics& g, Tenant& cell, Pixel at) {
+void DrawShop(Graphics& g, const Tenant& cell, Pixel at) {
   DrawShutter(g, cell, at);
   if (!cell.tenantData) return;
   DrawOpening(g, cell, at);
@@ -224,7 +224,7 @@ void InsertBonusEffect(const EffectObj& effect, Pixel at) {
 
 }  // namespace
 
-void Tenant::Draw_activeObj(Graphics& g, int x, int y) {
+void Tenant::Draw_activeObj(Graphics& g, int x, int y) const {
   const Pixel at{x, y};
   if (construction_cnt > 0 && chip_tenant) {
     DrawConstruction(g, *this, at);

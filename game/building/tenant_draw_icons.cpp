@@ -129,11 +129,21 @@ void DrawFillingServiceBar(Graphics& g, const Tenant& cell, Pixel at, int full) 
   g.PopImageClip();
 }
 
-// It shows for a while once a slot can be opened, and then fades.
-void DrawServiceIcon(Graphics& g, Tenant& cell, Pixel at) {
+// Once the next slot can be opened, its icon is up while the store shows all its icons.
+bool IsServiceIconUp(const Tenant& cell) {
+  const TenantData& shop = *cell.tenantData;
+  return shop.slot_point >= Define::SLOT_TORELEASE_VALUE[shop.slot_Lv] && Viewer().ShowsAllIcons();
+}
+
+bool HasSlotsToOpen(const Tenant& cell) {
+  return cell.tenantData->slot_Lv < cell.Model().num_itemEquip;
+}
+
+// It shows from the first frame that showed it until the store has seen it for long enough, and
+// fades over its last frames.
+void DrawServiceIcon(Graphics& g, const Tenant& cell, Pixel at) {
   constexpr int kGone = Define::SERVICE_ICON_SHOW_FRAME;
   constexpr int kFadeFrames = 30;
-  cell.cnt_serviceIcon = std::min(cell.cnt_serviceIcon + 1, kGone);
   if (cell.cnt_serviceIcon == kGone) return;
   const int alpha =
       Util::RateConvert(cell.cnt_serviceIcon, kGone - kFadeFrames, kGone, kOpaque, 0, true);
@@ -142,13 +152,12 @@ void DrawServiceIcon(Graphics& g, Tenant& cell, Pixel at) {
   g.PopRenderMode();
 }
 
-void DrawSlotGauge(Graphics& g, Tenant& cell, Pixel at) {
+void DrawSlotGauge(Graphics& g, const Tenant& cell, Pixel at) {
+  if (!HasSlotsToOpen(cell)) return;
   const TenantData& shop = *cell.tenantData;
-  if (shop.slot_Lv >= cell.Model().num_itemEquip) return;
-  const int full = Define::SLOT_TORELEASE_VALUE[shop.slot_Lv];
   if (shop.Check(TenantData::FLG_SLOT_GAUGE)) {
-    DrawFillingServiceBar(g, cell, at, full);
-  } else if (shop.slot_point >= full && Viewer().ShowsAllIcons()) {
+    DrawFillingServiceBar(g, cell, at, Define::SLOT_TORELEASE_VALUE[shop.slot_Lv]);
+  } else if (IsServiceIconUp(cell)) {
     DrawServiceIcon(g, cell, at);
   }
 }
@@ -303,7 +312,16 @@ void DrawVehicleTenantIcon(Graphics& g, const Tenant& cell, Pixel at) {
   }
 }
 
-void DrawShopIcons(Graphics& g, Tenant& cell, Pixel at) {
+// The same path as the draw of the cell's moving parts, down to its service icon.
+bool ShowsServiceIcon(const Tenant& cell) {
+  const bool isShopOrigin = !cell.elevator && !cell.entrance && cell.IsOrigin() &&
+                            cell.HasType(Tenant::TYPE_TENANT) && cell.tenantData;
+  if (!cell.flg_exist || !cell.flg_inDisplay || !isShopOrigin) return false;
+  if (AppData::CheckMainBlurDraw() || !HasSlotsToOpen(cell)) return false;
+  return !cell.tenantData->Check(TenantData::FLG_SLOT_GAUGE) && IsServiceIconUp(cell);
+}
+
+void DrawShopIcons(Graphics& g, const Tenant& cell, Pixel at) {
   DrawHeartGauge(g, cell, at);
   DrawSlotGauge(g, cell, at);
   DrawMonthlyBenefit(g, cell, at);

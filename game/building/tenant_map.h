@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ranges>
+#include <vector>
 
 #include "framework/base/vector3d.h"
 #include "game/building/tenant.h"
@@ -92,8 +93,10 @@ class TenantMap : public Singleton<TenantMap> {
   // Drawing (tenant_map_draw.cpp).
   void Draw(Graphics& g);
   void Draw_backRail(Graphics& g);
-  void Draw_tenantActiveObj(Graphics& g);
+  void Draw_tenantActiveObj(Graphics& g) const;
   void SetFlgInDisplay();
+  // The shops whose service icon the next draw of the moving parts shows, found without drawing.
+  std::vector<Address> ServiceIconsInView() const;
   static RailInfo GetRailInfo();
   static RailInfo GetCableCarRailInfo();
   static RailInfo GetShipRailInfo();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "game/building/camera.h"
 #include "game/building/cell_painting.h"
@@ -148,11 +149,19 @@ void TenantMap::Draw_backRail(Graphics& g) {
   }
 }
 
-void TenantMap::Draw_tenantActiveObj(Graphics& g) {
-  for (Tenant& cell : Cells()) {
+void TenantMap::Draw_tenantActiveObj(Graphics& g) const {
+  for (const Tenant& cell : Cells()) {
     if (cell.flg_exist && cell.flg_inDisplay)
       cell.Draw_activeObj(g, cell.disp_pos.x, cell.disp_pos.y);
   }
+}
+
+std::vector<Address> TenantMap::ServiceIconsInView() const {
+  std::vector<Address> shops;
+  for (const Tenant& cell : Cells()) {
+    if (ShowsServiceIcon(cell)) shops.push_back({cell.house_number, cell.floor});
+  }
+  return shops;
 }
 
 TenantMap::RailInfo TenantMap::GetRailInfo() {

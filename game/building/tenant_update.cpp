@@ -1,5 +1,6 @@
 // One tick of a built cell.
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/base/log.h"
@@ -152,9 +153,7 @@ void UpdateSlotPoint(const Tenant& cell, TenantData& shop) {
   CountDisplay(shop, TenantData::FLG_SLOT_GAUGE, shop.slotPoint_gauge_cnt,
                Define::TENANT_MAX_GAUGE_SHOW_CNT);
   const bool iconShowing = shop.slot_point >= Define::SLOT_TORELEASE_VALUE[shop.slot_Lv] &&
-                           cell.cnt_serviceIcon >= 1 &&
-                           cell.cnt_serviceIcon < Define::SERVICE_ICON_SHOW_FRAME &&
-                           StoreViewer::Current().ShowsAllIcons();
+                           cell.IsServiceIconOnShow() && StoreViewer::Current().ShowsAllIcons();
   if (iconShowing && FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_INIT_SDEVELOP)) {
     Tell::Talk(TalkData::TALK_MSG_ID_INIT_SDEVELOP,
                AppData::GetFloorText(cell.floor) + "\t" + cell.Model().name_);
@@ -195,6 +194,14 @@ void Tenant::Update() {
   UpdateTopicBonus(*this, *tenantData);
   UpdateTenantHeart(*tenantData);
   UpdateSlotPoint(*this, *tenantData);
+}
+
+void Tenant::CountServiceIconShown() {
+  cnt_serviceIcon = std::min(cnt_serviceIcon + 1, Define::SERVICE_ICON_SHOW_FRAME);
+}
+
+bool Tenant::IsServiceIconOnShow() const {
+  return cnt_serviceIcon >= 1 && cnt_serviceIcon < Define::SERVICE_ICON_SHOW_FRAME;
 }
 
 void Tenant::Regist_money(int amount, int wait, int screenX) {

@@ -10,6 +10,7 @@
 #include "game/core/data/talk_data.h"
 #include "game/core/frame_count.h"
 #include "game/customers/character_manager.h"
+#include "game/store/cells.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
 #include "game/store/script_event.h"
@@ -90,6 +91,10 @@ bool Simulation::Step() {
 }
 
 bool Simulation::TakeAutomaticSave() { return std::exchange(automaticSaveDue_, false); }
+
+void Simulation::ServiceIconsShown(const std::vector<Address>& shops) {
+  for (const Address shop : shops) Building().At(shop).CountServiceIconShown();
+}
 
 void Simulation::StackEvent(int eventId, std::optional<Address> camera) {
   if (std::ranges::find(stackedEvents_, eventId, &StackedEvent::id) != stackedEvents_.end()) return;

@@ -53,6 +53,10 @@ class Simulation : public Singleton<Simulation> {
   // The last year's report has closed: the game ends, once. The store carries its finds over to
   // the next game and opens the fast speed for good. True when the game has just ended.
   static bool AnnualReportClosed();
+  // The store view has shown the service icons over these shops for a frame. An icon counts the
+  // frames that showed it and fades for good after a while; while it shows, the staff explain the
+  // shops' services, once in a game.
+  static void ServiceIconsShown(const std::vector<Address>& shops);
 
   // An event is stacked once.
   void StackEvent(int eventId, std::optional<Address> camera = {});

@@ -15,6 +15,7 @@
 #include "game/screens/main/tenant_popup.h"
 #include "game/screens/runtime/blur_control.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/store/simulation.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "res/com.h"
 
@@ -85,6 +86,7 @@ bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
     return true;
   }
   Guarded("StoreView::DynamicRender", [&] {
+    TellShownIcons();
     DrawMovingParts(g);
     SelectionFrame::DrawSelectTenantRect(g, screen_);
   });
@@ -96,6 +98,12 @@ bool StoreView::StaticRender(Graphics& g, Offscreen& offscreen) const {
   if (!IsLive(offscreen)) return false;
   Building().Draw(g);
   return true;
+}
+
+// A still view shows no icons, as it is drawn only while it is being blurred.
+void StoreView::TellShownIcons() const {
+  if (!App().resSelect_) return;
+  Simulation::ServiceIconsShown(Building().ServiceIconsInView());
 }
 
 void StoreView::DrawMovingParts(Graphics& g) {

@@ -33,6 +33,8 @@ class StoreView {
   bool IsLive(const Offscreen& offscreen) const;
   bool DynamicRender(Graphics& g, Offscreen& offscreen);
   bool StaticRender(Graphics& g, Offscreen& offscreen) const;
+  // The store counts the frames that show a shop's service icon; the draw only shows them.
+  void TellShownIcons() const;
   void DrawMovingParts(Graphics& g);
   void DrawCursor(Graphics& g);
 

@@ -1,6 +1,13 @@
 // The store's own tick, run for a game year with stand-ins in place of every screen.
 
 #include "game/store/simulation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/data/talk_data.h"
+#include "game/store/store_flags.h"
+#include "game/store/tenant_data.h"
 #include "tests/game/customers/living_store.h"
 
 namespace game {
@@ -50,6 +57,77 @@ TEST_F(StoreYear, ShopsTakeMoneyAllYearWithNoScreen) {
     if (takings > 0) ++monthsWithTakings;
   }
   EXPECT_EQ(monthsWithTakings, CElapsedTime::MONTHS);
+}
+
+// A shop that has earned its next service slot, whose icon over it offers to open the slot.
+class ServiceIcon : public LivingStore {
+ protected:
+  ServiceIcon() {
+    const auto offersServices = [](const Tenant* cell) { return cell->Model().num_itemEquip > 0; };
+    const auto found = std::ranges::find_if(shops, offersServices);
+    EXPECT_NE(found, shops.end());
+    cell = *found;
+    TenantData& shop = *cell->tenantData;
+    shop.slot_point = Define::SLOT_TORELEASE_VALUE[shop.slot_Lv];
+    shop.flag_ &= ~TenantData::FLG_SLOT_GAUGE;
+    Store().flg_eventAct2 &= ~PlayerData::EVENT_ACT2_INIT_SDEVELOP;
+  }
+
+  Address At() const { return {cell->house_number, cell->floor}; }
+
+  static int ServiceTalks() {
+    const std::string talk = "Talk " + std::to_string(TalkData::TALK_MSG_ID_INIT_SDEVELOP) + " ";
+    return static_cast<int>(std::ranges::count_if(
+        test::StandIns().calls, [&](const std::string& call) { return call.starts_with(talk); }));
+  }
+
+  static void ShowFor(Address at, int frames) {
+    for (int frame = 0; frame < frames; ++frame) Simulation::ServiceIconsShown({at});
+  }
+
+  Tenant* cell = nullptr;
+};
+
+// With no screen nothing tells of a shown icon: the store acts as if the view never showed it.
+TEST_F(ServiceIcon, WithNoViewTheIconIsNeverOnShowAndNobodyExplainsServices) {
+  RunUntil(2 * Define::SERVICE_ICON_SHOW_FRAME);
+  EXPECT_EQ(cell->cnt_serviceIcon, 0);
+  EXPECT_FALSE(cell->IsServiceIconOnShow());
+  EXPECT_EQ(ServiceTalks(), 0);
+}
+
+// The count goes by the frames that showed the icon, not by the store's ticks.
+TEST_F(ServiceIcon, TheFirstShownFrameExplainsServicesOnceAndTheIconFadesAfterItsFrames) {
+  ShowFor(At(), 1);
+  EXPECT_TRUE(cell->IsServiceIconOnShow());
+  RunUntil(tick + 1);
+  EXPECT_EQ(ServiceTalks(), 1);
+  EXPECT_TRUE(Store().flg_eventAct2 & PlayerData::EVENT_ACT2_INIT_SDEVELOP);
+
+  RunUntil(tick + Define::SERVICE_ICON_SHOW_FRAME);
+  EXPECT_EQ(cell->cnt_serviceIcon, 1);
+  ShowFor(At(), Define::SERVICE_ICON_SHOW_FRAME - 2);
+  EXPECT_TRUE(cell->IsServiceIconOnShow());
+  ShowFor(At(), 1);
+  EXPECT_FALSE(cell->IsServiceIconOnShow());
+  ShowFor(At(), 1);
+  EXPECT_EQ(cell->cnt_serviceIcon, Define::SERVICE_ICON_SHOW_FRAME);
+  RunUntil(tick + 1);
+  EXPECT_EQ(ServiceTalks(), 1);
+}
+
+// The view tells of the icons that its draw shows: over the origins of shops in view whose gauge
+// is not filling.
+TEST_F(ServiceIcon, TheViewFindsTheIconsThatItsDrawShows) {
+  for (Tenant& any : Building().Cells()) any.flg_inDisplay = true;
+  EXPECT_EQ(Building().ServiceIconsInView(), std::vector<Address>{At()});
+
+  cell->tenantData->flag_ |= TenantData::FLG_SLOT_GAUGE;
+  EXPECT_TRUE(Building().ServiceIconsInView().empty());
+  cell->tenantData->flag_ &= ~TenantData::FLG_SLOT_GAUGE;
+
+  cell->flg_inDisplay = false;
+  EXPECT_TRUE(Building().ServiceIconsInView().empty());
 }
 
 }  // namespace
