@@ -38,11 +38,12 @@ click_at() {
 }
 
 # measure_program SCENE WIDTH HEIGHT SAVES: SCENE is title, store, or menu (the store standing still
-# behind its menu of information). Prints the scene's CPU over all threads, its peak memory,
-# and the load average; leaves a screenshot of what was measured beside the results.
+# behind its menu of information). Prints the scene's CPU over all threads and that of the game's
+# own thread (the rest is the renderer's), its peak memory, and the load average; leaves a
+# screenshot of what was measured beside the results.
 measure_program() {
   local scene=$1 width=$2 height=$3 saves=$4
-  local display home xserver game window ticks before after started ended
+  local display home xserver game window ticks before after own_before own_after started ended
   display=$(free_display)
   home=$(mktemp -d)
   Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
@@ -75,14 +76,19 @@ measure_program() {
 
   ticks=$(getconf CLK_TCK)
   before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+  own_before=$(awk '{print $14 + $15}' "/proc/$game/task/$game/stat")
   started=$(date +%s.%N)
   sleep "$program_seconds"
   after=$(awk '{print $14 + $15}' "/proc/$game/stat")
+  own_after=$(awk '{print $14 + $15}' "/proc/$game/task/$game/stat")
   ended=$(date +%s.%N)
   /usr/bin/python3 -c "from PIL import ImageGrab; ImageGrab.grab(xdisplay=':$display').crop((0, 0, $width, $height)).save('$results/${scene}_${width}x$height.png')" || true
   awk -v name="${scene}_${width}x$height" -v ticks="$ticks" -v cpu="$((after - before))" \
-    -v seconds="$(echo "$ended - $started" | bc -l)" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
-    '/^VmHWM:/ { printf "%-22s %5.0f %% of a core   peak %4d MB   load %s\n", name, 100 * cpu / ticks / seconds, $2 / 1024, load }' \
+    -v own="$((own_after - own_before))" -v seconds="$(echo "$ended - $started" | bc -l)" \
+    -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+    '/^VmHWM:/ { share = 100 / ticks / seconds
+                 printf "%-22s %5.0f %% of a core (game thread %3.0f)   peak %4d MB   load %s\n",
+                        name, cpu * share, own * share, $2 / 1024, load }' \
     "/proc/$game/status"
   kill "$game"
   wait "$game" 2>/dev/null || true

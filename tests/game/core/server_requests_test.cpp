@@ -48,7 +48,9 @@ TEST_F(ServerRequestsTest, ErrorTextOfAThreadWithoutRequestsIsEmpty) {
 }
 
 TEST_F(ServerRequestsTest, ServerTimeIsInWholeSeconds) {
-  fw::ClockTime::SetTime(1'999, 10);
+  // The clock runs on from the time set, so the check leaves it half a second before the next
+  // whole second: half a second rounded would make it 2.
+  fw::ClockTime::SetTime(1'500, 10);
   EXPECT_EQ(AppData::GetServerTime(), 1);
   fw::ClockTime::Destroy();
 }
