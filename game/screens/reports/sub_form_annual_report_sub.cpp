@@ -3,11 +3,8 @@
 #include "framework/base/graph.h"
 #include "framework/media/image.h"
 #include "game/core/data/data.h"
-#include "game/core/data/questionnaire_data.h"
-#include "game/core/data/ranking_eva_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/core/util.h"
-#include "game/screens/reports/accounts.h"
 #include "game/screens/reports/score_parts.h"
 #include "game/screens/reports/sub_form_last_hi_score_sub.h"
 #include "game/screens/runtime/game_view.h"
@@ -31,15 +28,8 @@ constexpr int kTotalWidth = 100;
 
 constexpr FixedArray kLabels{"年間売上",     "年間ハート数", "全国ランク",
                              "おたより達成", "最大階数",     "設置施設種"};
-constexpr FixedArray kPointsEach{0.1, 1.0, 1000.0, 100.0, 100.0, 100.0};
 constexpr FixedArray<int, 4> kStages{Report::ANIM_TIME::RESULT, Report::ANIM_TIME::POINT,
                                      Report::ANIM_TIME::TOTAL, Report::ANIM_TIME::FINAL};
-
-int CountFinishedRequests() {
-  return std::ranges::count_if(Data::questionnaireData(), [](const QuestionnaireData& request) {
-    return (request.flagCheck_ & QuestionnaireData::FLG_FINISH) != 0;
-  });
-}
 
 bool HasEnded() { return App().Save().GetInt(SAVEI::ENDING) != 0; }
 
@@ -61,26 +51,20 @@ Widget PageFurniture() {
 }  // namespace
 
 SubFormAnnualReportSub::SubFormAnnualReportSub() {
-  const PlayerData& store = Store();
-  const int sales = Accounts::OfYear(PlayerData::THIS_YEAR, PlayerData::REPORT_BENEFIT).income;
-  Score(RESULT_PROFIT, sales, YEN(sales));
-  const int hearts = Util::Sum(store.depart_month_heartGet);
-  Score(RESULT_HEART, hearts, Comma(hearts));
-  rankStep_ = std::clamp(store.ranking_step, 0, Data::rankingEvaData().Length());
-  Score(RESULT_RANK, rankStep_, "");
-  const int requests = CountFinishedRequests();
-  Score(RESULT_QUESTIONNAIRE, requests, String::ValueOf(requests));
-  const int floors = store.now_FNum + store.now_BFNum;
-  Score(RESULT_FLOOR, floors, LT("<0>階", floors));
-  const int models = store.GetTotalDistinctTenant();
-  Score(RESULT_TENANT, models, String::ValueOf(models) + LT("種"));
-}
-
-void SubFormAnnualReportSub::Score(int row, int value, const String& text) {
-  const int points = RoundHalfEven(value * kPointsEach[row]);
-  results_.texts[row] = text;
-  points_.texts[row] = YEN(LT("pt"), points);
-  totalPoint_ += points;
+  const YearScore score = YearScore::OfThisYear();
+  const FixedArray<int, RESULT_MAX_ROW>& figure = score.figures;
+  rankStep_ = figure[RESULT_RANK];
+  const FixedArray<String, RESULT_MAX_ROW> texts{YEN(figure[RESULT_PROFIT]),
+                                                 Comma(figure[RESULT_HEART]),
+                                                 "",
+                                                 String::ValueOf(figure[RESULT_QUESTIONNAIRE]),
+                                                 LT("<0>階", figure[RESULT_FLOOR]),
+                                                 String::ValueOf(figure[RESULT_TENANT]) + LT("種")};
+  for (int row = 0; row < RESULT_MAX_ROW; ++row) {
+    results_.texts[row] = texts[row];
+    points_.texts[row] = YEN(LT("pt"), score.points[row]);
+  }
+  totalPoint_ = score.total;
 }
 
 Layout SubFormAnnualReportSub::Describe() {

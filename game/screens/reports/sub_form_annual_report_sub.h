@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/year_score.h"
 
 namespace game {
 
@@ -9,13 +10,13 @@ namespace game {
 class SubFormAnnualReportSub : public SubFormEx {
  public:
   enum : int {
-    RESULT_PROFIT,
-    RESULT_HEART,
-    RESULT_RANK,
-    RESULT_QUESTIONNAIRE,
-    RESULT_FLOOR,
-    RESULT_TENANT,
-    RESULT_MAX_ROW
+    RESULT_PROFIT = YearScore::SALES,
+    RESULT_HEART = YearScore::HEARTS,
+    RESULT_RANK = YearScore::RANK,
+    RESULT_QUESTIONNAIRE = YearScore::REQUESTS,
+    RESULT_FLOOR = YearScore::FLOORS,
+    RESULT_TENANT = YearScore::MODELS,
+    RESULT_MAX_ROW = YearScore::FIGURES
   };
   // The updates at which the stages begin.
   struct ANIM_TIME {
@@ -40,7 +41,6 @@ class SubFormAnnualReportSub : public SubFormEx {
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
 
-  void Score(int row, int value, const String& text);
   void DrawColumn(Graphics& g, int x, int y, SlidingColumn& column);
   void OnDrawResult(Graphics& g, int x, int y);
   void OnDrawResultPoint(Graphics& g, int x, int y);

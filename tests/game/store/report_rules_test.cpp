@@ -10,6 +10,7 @@
 #include "game/store/ranking_ladder.h"
 #include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
+#include "game/store/year_score.h"
 #include "tests/support/rules/rules_fixture.h"
 #include "tests/support/rules/shipped_content.h"
 #include "tests/support/rules/stand_in_screens.h"
@@ -175,6 +176,26 @@ TEST_F(SaleRankingRules, TheStoreTakesItsPlaceCountsItAndCarriesItOver) {
 
 // The store ends the game as the last year's report closes; the windows after it only show it.
 using YearEndRules = RulesTest;
+
+TEST_F(YearEndRules, TheYearsScoreAddsEachFigureAtItsOwnWorth) {
+  PlayerData& store = Store();
+  Sell(1005);  // a tenth of a point each, to the nearest even point: 100
+  store.depart_month_heartGet[0] = 7;
+  store.ranking_step = 1;
+  const int floors = store.now_FNum + store.now_BFNum;
+  const int models = store.GetTotalDistinctTenant();
+
+  const YearScore score = YearScore::OfThisYear();
+  EXPECT_EQ(score.figures[YearScore::SALES], 1005);
+  EXPECT_EQ(score.points[YearScore::SALES], 100);
+  EXPECT_EQ(score.points[YearScore::HEARTS], 7);
+  EXPECT_EQ(score.points[YearScore::RANK], 1000);
+  EXPECT_EQ(score.points[YearScore::FLOORS], 100 * floors);
+  EXPECT_EQ(score.total, 100 + 7 + 1000 + 100 * (floors + models));
+
+  store.ranking_step = 1000;  // past the ladder's top
+  EXPECT_EQ(YearScore::OfThisYear().figures[YearScore::RANK], Data::rankingEvaData().Length());
+}
 
 TEST_F(YearEndRules, TheLastYearsReportEndsTheGameOnceAndCarriesItsShopsOver) {
   const auto hasEnded = [] {
