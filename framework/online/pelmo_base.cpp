@@ -107,6 +107,13 @@ void PelmoBase::UnregisterAll() {
   table.dummy.reset();
 }
 
+PelmoBase* PelmoBase::FindRegistered() {
+  InstanceTable& table = Instances();
+  const std::lock_guard lock(table.lock);
+  const auto found = table.clients.find(CurrentModuleName());
+  return found == table.clients.end() ? nullptr : found->second.get();
+}
+
 void PelmoBase::Init(int ver, const String& devHost, const String& pubHost, const Bytes& data,
                      int networkLevel, bool rootBan) {
   if (init_) return;

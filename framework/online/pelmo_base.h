@@ -129,6 +129,8 @@ class PelmoBase {
   static void Register(std::unique_ptr<PelmoBase> client);
   // Forgets every client, for a process that starts its game afresh.
   static void UnregisterAll();
+  // The running game module's client; null when none is registered.
+  static PelmoBase* FindRegistered();
   static String CurrentModuleName() { return ""; }
 
   void Init(int ver, const String& devHost, const String& pubHost, const Bytes& data,

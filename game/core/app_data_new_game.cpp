@@ -10,6 +10,7 @@
 #include "game/store/player_data.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
+#include "game/store/simulation.h"
 #include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
 
@@ -81,6 +82,7 @@ void AppData::ResetGameState() {
   PlayerData::GetInstance().Reset();
   Rival::GetInstance().Reset();
   QuestionnaireManager::GetInstance().Reset();
+  Simulation::GetInstance().Reset();
   MainScreen::ResetInfoBars();
   delayEvents_.Clear();
   for (BaseData* record : SavedRecords()) record->ResetProgress();

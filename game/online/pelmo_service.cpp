@@ -33,8 +33,10 @@ PelmoService::PelmoService() {
   MyMigration::GetInstance();
 }
 
+// The table of clients owns the service. A client registered in its place, or a fresh start of the
+// table, has destroyed the one made before, and a new one is made.
 PelmoService& PelmoService::GetInstance() {
-  if (!instance) {
+  if (!instance || PelmoBase::FindRegistered() != instance) {
     auto made = std::make_unique<PelmoService>();
     instance = made.get();
     PelmoBase::Register(std::move(made));

@@ -90,6 +90,8 @@ bool Simulation::Step() {
   return true;
 }
 
+void Simulation::Reset() { *this = Simulation(); }
+
 bool Simulation::TakeAutomaticSave() { return std::exchange(automaticSaveDue_, false); }
 
 void Simulation::ServiceIconsShown(const std::vector<Address>& shops) {

@@ -34,6 +34,10 @@ class Simulation : public Singleton<Simulation> {
   // closing is checked.
   bool Step();
 
+  // Forgets the store that it ran: its waiting events, the expansion paid for, the model in hand
+  // and the save that fell due. A new or loaded game starts from none of them.
+  void Reset();
+
   // The count of steps starts again whenever the store is opened on screen.
   void RestartStepCount() { steps_ = 0; }
   int StepCount() const { return steps_; }

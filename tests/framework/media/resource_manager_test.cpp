@@ -81,6 +81,8 @@ TEST_F(ResourceManagerTest, LoadingYieldsTheUiThreadWhenASliceIsSpent) {
     ++slices;
     task();
   };
+  // The fixture's tear-down still goes to the UI thread, after `slices` is gone.
+  const ScopeExit forgetTheCounter([] { Hooks::Reset(); });
   std::vector<int> sliceOfIndex;
   ResourceManager::StartAsyncTask(150, [&](int index) {
     sliceOfIndex.push_back(slices);
@@ -145,7 +147,21 @@ TEST_F(ResourceManagerTest, RecordImagesKnowTheirSizeAndReloadWithoutReadingTheA
   EXPECT_TRUE(open.expired());
 }
 
-TEST(TextTableTest, ReadsTheSystemTableAndKeepsUserIdsAcrossASave) {
+// The table belongs to the process: each test starts with no registered texts and no tag, as the
+// program does, and leaves it so for the next (itself too, when tests are repeated).
+class TextTableTest : public testing::Test {
+ protected:
+  TextTableTest() { ForgetRegisteredTexts(); }
+  ~TextTableTest() override { ForgetRegisteredTexts(); }
+
+  static void ForgetRegisteredTexts() {
+    ByteArrayInputStream saveWithoutTexts{Bytes()};
+    TextTable::Deserialize(saveWithoutTexts);
+    TextTable::SetTag("");
+  }
+};
+
+TEST_F(TextTableTest, ReadsTheSystemTableAndKeepsUserIdsAcrossASave) {
   JarInflater jar(
       ArchiveFile({{"strtbl.txt", Utf8Bytes("3\ta\tx\\ny\tz\nbad\tb\tc\n2\tshort\n")}}));
   TextTable::Load(jar);

@@ -84,5 +84,21 @@ TEST(PelmoServiceBlocks, TheGameBlockIsThreeEmptyBlocksAndSetsItsFlag) {
   EXPECT_TRUE(service.Check(PelmoService::FLAG_INSTALL_BONUS_GAME_SAVE_DATA));
 }
 
+// The table of clients owns the service: once the table starts afresh, or another client has taken
+// its place, the service is made anew and registered, and the flags that the install bonus sets on
+// the registered client are the service's own.
+TEST(PelmoServiceInstance, IsMadeAnewWhenTheTableNoLongerHoldsIt) {
+  PelmoService::GetInstance();
+  PelmoBase::UnregisterAll();
+  PelmoService& afresh = FreshService();
+  EXPECT_EQ(PelmoBase::FindRegistered(), &afresh);
+
+  PelmoBase::Register(std::make_unique<PelmoService>());
+  PelmoService& replaced = FreshService();
+  EXPECT_EQ(PelmoBase::FindRegistered(), &replaced);
+  const Bytes game = test::Written([&](OutputStream& out) { replaced.OnWriteGame(out); });
+  EXPECT_TRUE(replaced.Check(PelmoService::FLAG_INSTALL_BONUS_GAME_SAVE_DATA));
+}
+
 }  // namespace
 }  // namespace game

@@ -25,6 +25,7 @@ TEST(SpFormTest, TheErrorTextSaysWhereAndWhatAndItsStatus) {
        ",0\nConnectionException: lost,-1"},
       {"the drawing layer", [] { return SpForm::ErrorText(UIException()); }, ",0\nUIException,-1"},
   };
+  fw::Http::ForgetOutcomes();  // an earlier test's failed request is not this thread's
   for (const Case& c : cases) {
     String text;
     std::thread fresh([&] { text = c.text(); });

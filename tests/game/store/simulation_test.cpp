@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/store/store_commands.h"
 #include "game/store/store_flags.h"
 #include "game/store/tenant_data.h"
 #include "tests/game/customers/living_store.h"
@@ -57,6 +59,31 @@ TEST_F(StoreYear, ShopsTakeMoneyAllYearWithNoScreen) {
     if (takings > 0) ++monthsWithTakings;
   }
   EXPECT_EQ(monthsWithTakings, CElapsedTime::MONTHS);
+}
+
+// What one store left waiting is not the next one's: a new game started in the same run builds no
+// expansion that was paid for before, plays no event that was waiting and saves no week that fell
+// due in the last store.
+TEST_F(StoreYear, ANewGameTakesOverNothingThatTheLastStoreLeftWaiting) {
+  constexpr int kWaitingEvent = 1;
+  constexpr int kModelInHand = 3;
+  Simulation& simulation = Simulation::GetInstance();
+  RunUntil(CElapsedTime::FRAME_NUM + 1);  // past a week's start, whose save is not taken
+  ASSERT_TRUE(StoreCommands::OrderExpansion(0, {1, 1, 1}).WasDone());
+  simulation.StackEvent(kWaitingEvent, Address{3, 9});
+  InHand().buildId = kModelInHand;
+
+  App().NewGame(0, "Nextoria");
+  const CellArea newStore = TenantMap::GetSetSpaceAddress();
+  for (const int kind : {GorraxShopData::ID_EXPAND_GROUND, GorraxShopData::ID_EXPAND_HOUSENUMBER,
+                         GorraxShopData::ID_EXPAND_UNDERGROUND}) {
+    StoreCommands::FinishExpansion(kind);
+  }
+
+  EXPECT_EQ(TenantMap::GetSetSpaceAddress(), newStore);
+  EXPECT_TRUE(simulation.StackedEvents().empty());
+  EXPECT_FALSE(simulation.TakeAutomaticSave());
+  EXPECT_EQ(InHand().buildId, ModelInHand::kNoModel);
 }
 
 // A shop that has earned its next service slot, whose icon over it offers to open the slot.
