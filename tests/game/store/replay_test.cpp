@@ -1,6 +1,7 @@
-// Replays: stores of the early, middle and late game, saved by the automatic player, each run for
-// a few thousand seeded steps of the store alone and saved again. The saves must equal the stored
-// ones byte for byte, so that any change to how the game plays shows here and is accepted on
+// Stores of the early, middle and late game, saved by the automatic player, run by the store alone.
+//
+// Replays: each is run for a few thousand seeded steps and saved again. The saves must equal the
+// stored ones byte for byte, so that any change to how the game plays shows here and is accepted on
 // purpose.
 //
 // To accept a change of play, write the expected saves again from the stored starting saves:
@@ -11,14 +12,18 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 
 #include "framework/io/record_store.h"
+#include "game/core/data/customer_data.h"
 #include "game/core/lib.h"
 #include "game/core/my_secure_property.h"
 #include "game/core/save_slots.h"
 #include "game/core/util.h"
+#include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/files.h"
@@ -65,17 +70,19 @@ std::string WhereRecordsDiffer(const FileBytes& actualFile, const FileBytes& exp
   return "the numbers and texts outside the blocks";
 }
 
-class Replay : public test::RulesTest, public testing::WithParamInterface<const char*> {
+std::string StoredPath(const char* store, const char* suffix) {
+  return std::string(kReplayFolder) + "/" + store + suffix;
+}
+
+// One of the stored stores, loaded with the game's own tables and run with no screen.
+class SavedStore : public test::RulesTest {
  protected:
-  Replay() { test::LoadShippedContent(); }
+  SavedStore() { test::LoadShippedContent(); }
 
-  std::string StoredPath(const char* suffix) const {
-    return std::string(kReplayFolder) + "/" + GetParam() + suffix;
-  }
-
-  void LoadStoredStart() const {
-    const FileBytes start = platform::ReadFile(StoredPath(".save")).value_or(FileBytes());
-    ASSERT_FALSE(start.empty()) << "no starting save at " << StoredPath(".save");
+  static void LoadStoredStart(const char* store) {
+    const std::string path = StoredPath(store, ".save");
+    const FileBytes start = platform::ReadFile(path).value_or(FileBytes());
+    ASSERT_FALSE(start.empty()) << "no starting save at " << path;
     platform::WriteFile(RecordFile(RSSYS::SAVE1), start);
     App().LoadGame(0);
   }
@@ -86,15 +93,15 @@ class Replay : public test::RulesTest, public testing::WithParamInterface<const 
     AppData::Randomize(kReplaySeed + 2);
   }
 
-  void RunSteps() {
+  // `watch` looks at the store after each step.
+  static void RunSteps(
+      int steps, const std::function<void()>& watch = [] {}) {
     Simulation& simulation = Simulation::GetInstance();
     simulation.RestartStepCount();
-    for (int step = 0; step < kReplaySteps; ++step) simulation.Step();
-  }
-
-  FileBytes SaveNow() const {
-    App().SaveGame(/*automatic=*/false, /*immediate=*/true);
-    return platform::ReadFile(RecordFile(RSSYS::SAVE1)).value_or(FileBytes());
+    for (int step = 0; step < steps; ++step) {
+      simulation.Step();
+      watch();
+    }
   }
 
   // The store's step should not depend on the time of day; with the clock standing still it
@@ -102,14 +109,24 @@ class Replay : public test::RulesTest, public testing::WithParamInterface<const 
   platform::SteppedClock clock_;
 };
 
+class Replay : public SavedStore, public testing::WithParamInterface<const char*> {
+ protected:
+  std::string ExpectedPath() const { return StoredPath(GetParam(), ".expected"); }
+
+  static FileBytes SaveNow() {
+    App().SaveGame(/*automatic=*/false, /*immediate=*/true);
+    return platform::ReadFile(RecordFile(RSSYS::SAVE1)).value_or(FileBytes());
+  }
+};
+
 TEST_P(Replay, SeededStepsSaveWhatTheyDidBefore) {
-  ASSERT_NO_FATAL_FAILURE(LoadStoredStart());
+  ASSERT_NO_FATAL_FAILURE(LoadStoredStart(GetParam()));
   SeedAllChance();
-  RunSteps();
+  RunSteps(kReplaySteps);
   const FileBytes actual = SaveNow();
   ASSERT_FALSE(actual.empty());
 
-  const std::string expectedPath = StoredPath(".expected");
+  const std::string expectedPath = ExpectedPath();
   if (std::getenv(kAcceptVariable) != nullptr) {
     platform::WriteFile(expectedPath, actual);
     GTEST_SKIP() << "accepted the replay of " << GetParam() << " as " << expectedPath;
@@ -128,6 +145,54 @@ INSTANTIATE_TEST_SUITE_P(Stores, Replay, testing::Values("early", "middle", "lat
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
+
+// Counts the notices that the turns of a year give, and otherwise stands in for the main screen.
+class YearWatcher : public test::StandInViewer {
+ public:
+  void Show(const StoreNotice& notice) override {
+    ++shown[notice.kind];
+    StandInViewer::Show(notice);
+  }
+
+  int Count(StoreNotice::Kind kind) const {
+    const auto found = shown.find(kind);
+    return found == shown.end() ? 0 : found->second;
+  }
+
+  std::map<StoreNotice::Kind, int> shown;
+};
+
+int64_t PaidByAllCustomers() {
+  int64_t paid = 0;
+  for (const CustomerData& kind : Data::customerData()) paid += kind.total_paid_money;
+  return paid;
+}
+
+// A store of the middle game, loaded from its save, lives through a whole year of its own steps:
+// every week asks to be saved, every month, the annual report and both half-yearly rankings come
+// round once, and its customers go on shopping.
+TEST_F(SavedStore, ALoadedStoreLivesAYearWithNoScreen) {
+  using Kind = StoreNotice::Kind;
+  YearWatcher watcher;
+  const ViewerRegistration watching(watcher);
+  ASSERT_NO_FATAL_FAILURE(LoadStoredStart("middle"));
+  SeedAllChance();
+  const int firstYear = Calendar().GetYear();
+  const int64_t paidBefore = PaidByAllCustomers();
+
+  int savesDue = 0;
+  RunSteps(CElapsedTime::YEAR_FRAME, [&] {
+    if (Simulation::GetInstance().TakeAutomaticSave()) ++savesDue;
+  });
+
+  constexpr int kRankingsAYear = 2;
+  EXPECT_EQ(Calendar().GetYear(), firstYear + 1);
+  EXPECT_EQ(savesDue, CElapsedTime::WEEKS * CElapsedTime::MONTHS);
+  EXPECT_EQ(watcher.Count(Kind::MONTH_BEGAN), CElapsedTime::MONTHS);
+  EXPECT_EQ(watcher.Count(Kind::ANNUAL_REPORT), 1);
+  EXPECT_EQ(watcher.Count(Kind::SALE_RANKING) + watcher.Count(Kind::NEXT_RANKING), kRankingsAYear);
+  EXPECT_GT(PaidByAllCustomers(), paidBefore);
+}
 
 }  // namespace
 }  // namespace game
