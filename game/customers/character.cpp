@@ -113,6 +113,7 @@ void Character::Update(const StoreHour& hour) {
   frame_ = (frame_ + 1) % std::numeric_limits<int>::max();
   Locate();
   if (hour.monthBegins) RemoveStraggler();
+  EndThoughts();
 
   // The handlers set these anew for as long as they apply.
   flg_disp = true;
@@ -143,6 +144,13 @@ void Character::UpdateItemIcons() {
     icon.Update();
     if (icon.flg_exist) ef_tenantItemShown = true;
   }
+}
+
+// A small heart or an idea bulb that was shown as the customer stood at the end of an animation, or
+// walked, goes. This looks at the state of the last tick, the one that was shown.
+void Character::EndThoughts() {
+  constexpr int kThoughts = FLG_EFF_SHOWMINIHEART | FLG_EFF_SHOWIDEA;
+  if (cnt_anime == 0 || (flg_anime & ANIME_WALK)) flg_effect &= ~kThoughts;
 }
 
 void Character::RemoveStraggler() {

@@ -313,6 +313,7 @@ class Character : public CharacterConstants {
   }
   void Place(const Vector3D& position);
   void UpdateItemIcons();
+  void EndThoughts();
 
   StoreHour hour_;
   std::optional<MapPlace> place_;

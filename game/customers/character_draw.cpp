@@ -5,6 +5,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/customers/character_kit.h"
 #include "game/customers/character_popups.h"
+#include "game/customers/character_pose.h"
 #include "res/chara.h"
 #include "res/clerk.h"
 #include "res/com.h"
@@ -21,40 +22,13 @@ using CellPainting::SetLayer;
 using CharacterPopups::Translucency;
 using C = Character;
 
-// A pair of animations.
+// A clerk's pair of animations.
 struct Pose {
   int right = 0;
   int left = 0;
 
   int For(const Character& person) const { return person.FacesRight() ? right : left; }
 };
-
-// The first entry whose bit is set shows.
-struct Activity {
-  int animeBit = 0;
-  int moveBit = 0;
-  Pose pose;
-};
-constexpr int kOutOfSight = -1;
-constexpr Activity kActivities[] = {
-    {C::ANIME_USEREGI, 0, {RESCHARA_SEB::CH_USE_REGI_RIGHT, RESCHARA_SEB::CH_USE_REGI_RIGHT_U}},
-    {0, C::FLG_SHOPPING_CAGO, {RESCHARA_SEB::CH_KAGO_RIGHT, RESCHARA_SEB::CH_KAGO_RIGHT_U}},
-    {C::ANIME_JUMP, 0, {RESCHARA_SEB::CH_JUMP_RIGHT2, RESCHARA_SEB::CH_JUMP_RIGHT2_U}},
-    {C::ANIME_TEATIME, 0, {RESCHARA_SEB::CH_EAT, RESCHARA_SEB::CH_EAT_U}},
-    {C::ANIME_GETITEM, 0, {RESCHARA_SEB::CH_GET_ITEM_UP, RESCHARA_SEB::CH_GET_ITEM_UP_U}},
-    {C::ANIME_ROTATE, 0, {RESCHARA_SEB::CH_ROTATE_UP, RESCHARA_SEB::CH_ROTATE_UP_U}},
-    {C::ANIME_HAPPY, 0, {RESCHARA_SEB::CH_HAPPY_UP, RESCHARA_SEB::CH_HAPPY_UP_U}},
-    {C::ANIME_TOLET, 0, {kOutOfSight, kOutOfSight}},
-    {C::ANIME_REST, 0, {RESCHARA_SEB::CH_HAPPY_UP, RESCHARA_SEB::CH_HAPPY_UP_U}},
-    {C::ANIME_REFRESH, 0, {RESCHARA_SEB::CH_SIT_RIGHT, RESCHARA_SEB::CH_SIT_UP_U}},
-    {C::ANIME_SKI, 0, {RESCHARA_SEB::CH_SKI_RIGHT, RESCHARA_SEB::CH_SKI_RIGHT_U}},
-};
-constexpr Pose kStanding{RESCHARA_SEB::CH_WAIT_RIGHT, RESCHARA_SEB::CH_WAIT_RIGHT_U};
-constexpr Pose kWalking{RESCHARA_SEB::CH_WALK_RIGHT, RESCHARA_SEB::CH_WALK_RIGHT_U};
-constexpr Pose kStandingLaden{RESCHARA_SEB::CH_TAKE_ITEM_WAIT_RIGHT,
-                              RESCHARA_SEB::CH_TAKE_ITEM_WAIT_RIGHT_U};
-constexpr Pose kWalkingLaden{RESCHARA_SEB::CH_TAKE_ITEM_WALK_RIGHT,
-                             RESCHARA_SEB::CH_TAKE_ITEM_WALK_RIGHT_U};
 
 constexpr Pose kClerkStanding{RESCLERK_SEB::CH_WAIT_RIGHT, RESCLERK_SEB::CH_WAIT_RIGHT_U};
 constexpr Pose kClerkWalking{RESCLERK_SEB::CH_WALK_RIGHT, RESCLERK_SEB::CH_WALK_RIGHT_U};
@@ -149,21 +123,6 @@ void DrawClerk(Graphics& g, const Character& clerk, Pixel at) {
             clerk.frame_, kAllLayers, at);
 }
 
-const Activity* ActivityOf(const Character& customer) {
-  for (const Activity& activity : kActivities) {
-    if ((customer.flg_anime & activity.animeBit) || (customer.flg_move & activity.moveBit)) {
-      return &activity;
-    }
-  }
-  return nullptr;
-}
-
-bool IsLaden(const Character& customer) {
-  constexpr int kBought = C::FLG_BUY | C::FLG_SHOPPING_BAG;
-  return AppData::FLG_SHOPPING_BAG &&
-         (customer.flg_move & (kBought | C::FLG_NODISP_BAG)) == kBought;
-}
-
 // A cart on the way to the next shop, a bag on the way home.
 void DrawLuggage(Graphics& g, const Character& customer, Pixel at) {
   constexpr int kCartRightX = 3;
@@ -189,8 +148,7 @@ void DrawLuggage(Graphics& g, const Character& customer, Pixel at) {
   }
 }
 
-void DrawBody(Graphics& g, Character& customer, Pixel at) {
-  constexpr int kSkisLayer = 1;
+void DrawBody(Graphics& g, const Character& customer, Pixel at) {
   SetLayer(g, customer.layerDepth);
   if (!customer.flg_disp) return;
 
@@ -199,9 +157,8 @@ void DrawBody(Graphics& g, Character& customer, Pixel at) {
   const ResourceManager& people = App().resChara();
   const int layers = Deref(people.seb[customer.seb_id]).GetLayersNum();
   for (int layer = 0; layer < layers; ++layer) {
-    const bool skis = layer == kSkisLayer && (customer.flg_anime & C::ANIME_SKI);
-    customer.img_id = skis ? RESCHARA_IMG::CHARA_SKI : customer.Kind().img_;
-    DrawLayer(g, people, {customer.seb_id, customer.img_id}, customer.frame_, layer, at);
+    const int image = CharacterPose::ImageOfLayer(customer, layer);
+    DrawLayer(g, people, {customer.seb_id, image}, customer.frame_, layer, at);
   }
 }
 
@@ -217,17 +174,10 @@ void DrawDebugText(Graphics& g, const Character& customer, Pixel at) {
   AppData::ResetFontSize(g);
 }
 
-void DrawCustomer(Graphics& g, Character& customer, Pixel at) {
-  const bool walking = customer.flg_anime & C::ANIME_WALK;
-  if (const Activity* activity = ActivityOf(customer)) {
-    if (activity->pose.right == kOutOfSight) return;
-    customer.seb_id = activity->pose.For(customer);
-  } else if (IsLaden(customer)) {
-    customer.seb_id = (walking ? kWalkingLaden : kStandingLaden).For(customer);
-    if (customer.flg_disp) DrawLuggage(g, customer, at);
-  } else {
-    customer.seb_id = (walking ? kWalking : kStanding).For(customer);
-  }
+// The store has chosen the customer's animation in its tick.
+void DrawCustomer(Graphics& g, const Character& customer, Pixel at) {
+  if (CharacterPose::IsOutOfSight(customer)) return;
+  if (customer.flg_disp && CharacterPose::ShowsLuggage(customer)) DrawLuggage(g, customer, at);
   DrawBody(g, customer, at);
   CharacterPopups::DrawAll(g, customer, at);
   if (Config::DEBUG && ScreenRuntime::ShowsCharacterInfo()) DrawDebugText(g, customer, at);

@@ -3,6 +3,7 @@
 #include "game/core/data/area_data.h"
 #include "game/core/data/clerk_data.h"
 #include "game/customers/character_kit.h"
+#include "game/customers/character_pose.h"
 #include "game/store/save_fields.h"
 #include "game/store/store_viewer.h"
 
@@ -97,6 +98,12 @@ void CharacterManager::SendIdleClerksToWork() {
       clerk.AddCommandEntranceInDepart();
     }
     SetMoveRoute(clerk, ROUTE_MODE_GO);
+  }
+}
+
+void CharacterManager::ChoosePoses() {
+  for (Character& person : chara_) {
+    if (person.flg_exist) CharacterPose::Choose(person);
   }
 }
 

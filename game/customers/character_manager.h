@@ -23,6 +23,8 @@ class CharacterManager : public CharacterTuning,
   void Reset();  // back to the state after boot
 
   void Update();  // one tick
+  // Once the whole store has moved in a tick: the animation that each customer shows.
+  void ChoosePoses();
   void UpdateDispPos();
   void DrawCharacter(Graphics& g);
 

@@ -71,36 +71,33 @@ void DrawMark(Graphics& g, const Character& customer, Pixel at) {
                           Centred(image, at.x, at.y - kHeadTop));
 }
 
-// Draws a thought behind the customer's head, and ends it once the customer has moved on.
-void DrawThought(Graphics& g, Character& customer, int effect, int image, Pixel at, int behind) {
+// Draws a thought behind the customer's head. The customer's update ends it.
+void DrawThought(Graphics& g, const Character& customer, int image, Pixel at, int behind) {
   const int x = at.x + (customer.FacesRight() ? -behind : behind);
   CellPainting::DrawCommonImage(g, image, kLayerOfThoughts,
                                 Centred(image, x, at.y - kThoughtHeight));
-  if (customer.cnt_anime == 0 || (customer.flg_anime & Character::ANIME_WALK)) {
-    customer.flg_effect &= ~effect;
-  }
 }
 
 bool Thinks(const Character& customer, int effect) {
   return (customer.flg_effect & effect) && !App().IsPriorityPerformance();
 }
 
-void Draw_MiniHeart(Graphics& g, Character& customer, Pixel at) {
+void Draw_MiniHeart(Graphics& g, const Character& customer, Pixel at) {
   constexpr int kBehind = 6;
   constexpr int kBeatTicks = 20;
   constexpr int kTurnedTicks = 4;
   if (!Thinks(customer, Character::FLG_EFF_SHOWMINIHEART)) return;
   if (customer.cnt_anime % kBeatTicks < kTurnedTicks) g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
-  DrawThought(g, customer, Character::FLG_EFF_SHOWMINIHEART, RESCOM_IMG::MINI_HEART, at, kBehind);
+  DrawThought(g, customer, RESCOM_IMG::MINI_HEART, at, kBehind);
   g.SetFlipMode(Graphics::FLIP_NONE);
 }
 
-void Draw_IdeaBlub(Graphics& g, Character& customer, Pixel at) {
+void Draw_IdeaBlub(Graphics& g, const Character& customer, Pixel at) {
   constexpr int kBehind = 9;
   constexpr int kRise = 5;
   if (!Thinks(customer, Character::FLG_EFF_SHOWIDEA)) return;
   at.y -= Ramp(customer.cnt_anime, 0, TenantData::MAXTIME_GETITEM, 0, kRise);
-  DrawThought(g, customer, Character::FLG_EFF_SHOWIDEA, RESCOM_IMG::IDEA, at, kBehind);
+  DrawThought(g, customer, RESCOM_IMG::IDEA, at, kBehind);
 }
 
 // The sheet holds the empty gauge above the full one.
@@ -159,7 +156,7 @@ void Draw_fukidashi(Graphics& g, const Character& person, Pixel at) {
   if (ScreenShowsBalloons()) AppData::DrawFukidashi(g, at.x, at.y - kHeadTop, person.id_fukidashi);
 }
 
-void DrawAll(Graphics& g, Character& customer, Pixel at) {
+void DrawAll(Graphics& g, const Character& customer, Pixel at) {
   DrawIcons(g, customer);
   Draw_efHeart(g, customer);
   DrawMark(g, customer, at);

@@ -18,8 +18,8 @@ class Translucency {
   Graphics& g_;
 };
 
-// All that a customer shows, back to front. Drawing ends the small heart and the idea bulb.
-void DrawAll(Graphics& g, Character& customer, Pixel at);
+// All that a customer shows, back to front.
+void DrawAll(Graphics& g, const Character& customer, Pixel at);
 void Draw_fukidashi(Graphics& g, const Character& person, Pixel at);
 
 }  // namespace game::CharacterPopups

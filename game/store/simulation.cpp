@@ -115,6 +115,7 @@ void Simulation::TickStore() {
   TenantMap::GetInstance().Update();
   VehicleManager::GetInstance().Update();
   Store().Update(CElapsedTime::FRAME_TIME);
+  CharacterManager::GetInstance().ChoosePoses();
 }
 
 // The starts of weeks, months and years, and the reports that fall due. Windows shown in the same

@@ -55,6 +55,13 @@ void Helicopter::MoveToStart() {
 void Helicopter::Step() {
   Vehicle::Step();
   Locate();
+  TurnRotor();
+}
+
+// In flight the frame is the rotor's; on the pad the doors work it.
+void Helicopter::TurnRotor() {
+  const bool flying = mode == VEHICLE_MODE_GOING || mode == VEHICLE_MODE_RETURN;
+  if (flying) frame = RotorFrame(movePoint, tick_);
 }
 
 void Helicopter::Approach() {
@@ -164,13 +171,12 @@ void Helicopter::Climb() {
   movePoint = HOVER;
 }
 
-void Helicopter::Draw(Graphics& g, int tick) {
+void Helicopter::Draw(Graphics& g, int /*tick*/) {
   if (mode == VEHICLE_MODE_STANDBY) return;
   const bool flying = mode != VEHICLE_MODE_STOP;
   const Pixel size = SheetCell(RESCOM_IMG::HELI, 3, 2);
   SetDepth(g, LAYER_HELI);
   if (Camera::ChDisplayable(dispPos.x - size.x / 2, dispPos.y - size.y, size.x, size.y)) {
-    if (flying) frame = RotorFrame(movePoint, tick);
     DrawBody(g, dispPos, flying ? RESCOM_SEB::HELI_FLY : RESCOM_SEB::HELI_LAND, RESCOM_IMG::HELI);
   }
   if (flying && (address.x == stop.x || address.x == stop.x + 1)) DrawShadow(g);

@@ -34,6 +34,7 @@ class Helicopter final : public Vehicle {
   bool HasWaited(int ticks);
   void Descend();
   void Climb();
+  void TurnRotor();
   void DrawShadow(Graphics& g) const;
 };
 

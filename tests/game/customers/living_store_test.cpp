@@ -1,6 +1,9 @@
 // The living store through a month: visits, takings, saving, demolition and vehicles.
 
 #include "tests/game/customers/living_store.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "platform/engine/gpu.h"
 
 namespace game {
 namespace {
@@ -265,6 +268,45 @@ TEST_F(LivingStore, RidersOfACarpetWhoseStopIsUnlinkedInFlightAreTakenOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EachVehicle, testing::Range(0, 9));
+
+// Drawing only shows the store: the people and the vehicles save the same after they are drawn as
+// before, so a save does not depend on whether the store was on screen.
+TEST_F(LivingStore, DrawingThePeopleAndTheVehiclesChangesNothingThatIsSaved) {
+  constexpr int kHelicopter = 2;
+  constexpr int kScreenWidth = 240;
+  constexpr int kScreenHeight = 320;
+  platform::InstallGpu(platform::MakeNullGpu(kScreenWidth, kScreenHeight));
+  const ScopeExit restoreGpu([] { platform::InstallGpu(nullptr); });
+  App().resGauge_ = LoadSet(RSRES::GAUGE);
+  App().InitSystemSaveData();
+  App().SetSysInt(SYSSAVEI::QUALITY, AppData::PRIORITY_DRAW);  // thoughts come only then
+  Graphics screen;
+  VehicleManager& vehicles = VehicleManager::GetInstance();
+  const auto saved = [&] {
+    ByteArrayOutputStream out;
+    People().Serialize(out);
+    vehicles.Serialize(out);
+    return out.ToByteArray();
+  };
+  OpenStop(kHelicopter);
+
+  int changedByDrawing = 0;
+  int thoughtsDrawn = 0;
+  RunUntil(RUSH_TICKS, [&] {
+    const Bytes before = saved();
+    People().UpdateDispPos();
+    vehicles.UpdateDispPos();
+    People().DrawCharacter(screen);
+    vehicles.Draw_vehicle(screen);
+    if (saved() != before) ++changedByDrawing;
+    for (const Character& customer : People().CustomerSlots()) {
+      const int thoughts = Character::FLG_EFF_SHOWMINIHEART | Character::FLG_EFF_SHOWIDEA;
+      if (customer.flg_exist && (customer.flg_effect & thoughts)) ++thoughtsDrawn;
+    }
+  });
+  EXPECT_GT(thoughtsDrawn, 0);
+  EXPECT_EQ(changedByDrawing, 0);
+}
 
 }  // namespace
 }  // namespace game
