@@ -81,6 +81,8 @@ TEST_F(ResourceManagerTest, LoadingYieldsTheUiThreadWhenASliceIsSpent) {
     ++slices;
     task();
   };
+  // The fixture's tear-down still goes to the UI thread, after `slices` is gone.
+  const ScopeExit forgetTheCounter([] { Hooks::Reset(); });
   std::vector<int> sliceOfIndex;
   ResourceManager::StartAsyncTask(150, [&](int index) {
     sliceOfIndex.push_back(slices);
