@@ -18,6 +18,7 @@
 #include "game/screens/main/destroy_mode.h"
 #include "game/screens/main/expansion_tour.h"
 #include "game/screens/main/frame_skip.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
@@ -188,8 +189,11 @@ bool SelectForm::Update() {
 // of none after the first update means that another screen lay over this one meanwhile.
 void SelectForm::NoteUncovering() {
   const bool firstUpdate = !std::exchange(updatedBefore_, true);
-  if (continuousUpdate_ == 0 && !firstUpdate) flg_update = true;
+  if (!WasOnTopLastFrame() && !firstUpdate) flg_update = true;
 }
+
+// Only the screen on top draws its HUD.
+bool SelectForm::WasOnTopLastFrame() const { return continuousUpdate_ > 0; }
 
 // What the last frame showed has run its course before the steps can start anything new, as when
 // the frame ended.
@@ -197,6 +201,7 @@ void SelectForm::FinishLastFrame() {
   if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
   CountDownCursor();
   statusBarTop_->CountShownPoints();
+  if (WasOnTopLastFrame()) HudGauges::CountBattlePointsShown();
 }
 
 // The cursor shows for a while after the touch or key that moved it, a frame at a time.

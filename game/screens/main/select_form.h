@@ -160,6 +160,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void CheckScreenSize();
   void FitViewSize();
   void NoteUncovering();
+  bool WasOnTopLastFrame() const;
   void FinishLastFrame();
   void CountDownCursor();
   int CountSteps();

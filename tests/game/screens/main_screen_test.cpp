@@ -446,5 +446,24 @@ TEST_F(MainScreenTest, TheMoveModeFollowsTheCursorInsideTheStoreWithNoDrawing) {
   EXPECT_EQ(Screen().moveAddress, kDrinks) << "a place outside the store is not noted";
 }
 
+// The points that a sale added to the battle rise beside its gauge for as many frames as showed
+// the gauge, which the updates count with no drawing; a frame spent behind another screen shows
+// no gauge.
+TEST_F(MainScreenTest, TheBattlePointsOfASaleRiseForTheFramesThatShowedTheGauge) {
+  constexpr int kFrames = PlayerData::MAX_EF_SALENUM;
+  Store().flg_showSaleBattleGauge = true;
+  Store().saleNum_frame = kFrames;
+  Screen().continuousUpdate_ = 0;
+  Screen().Update();
+  EXPECT_EQ(Store().saleNum_frame, kFrames);
+
+  Screen().continuousUpdate_ = 1;
+  for (int frame = 1; frame < kFrames; ++frame) Screen().Update();
+  EXPECT_EQ(Store().saleNum_frame, 1);
+  Screen().Update();
+  Screen().Update();
+  EXPECT_EQ(Store().saleNum_frame, 0);
+}
+
 }  // namespace
 }  // namespace game
