@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/io/asset_reader.h"
 #include "platform/engine/files.h"
 
 namespace test {
@@ -19,8 +20,26 @@ TempFolder::~TempFolder() {
 TempUserData::TempUserData() { platform::SetUserDataFolder(Path()); }
 TempUserData::~TempUserData() { platform::SetUserDataFolder(""); }
 
-TempAssets::TempAssets() { platform::SetAssetFolder(Path()); }
-TempAssets::~TempAssets() { platform::SetAssetFolder(""); }
+namespace {
+
+// What the reader keeps of the last package: its file list, and that its archives were scrambled,
+// as those of a game that ran earlier in the process are.
+void ForgetTheLastPackage() {
+  fw::AssetReader::ForgetFileList();
+  fw::AssetReader::SetSecurity(false);
+}
+
+}  // namespace
+
+TempAssets::TempAssets() {
+  platform::SetAssetFolder(Path());
+  ForgetTheLastPackage();
+}
+
+TempAssets::~TempAssets() {
+  platform::SetAssetFolder("");
+  ForgetTheLastPackage();
+}
 
 void TempAssets::Add(const std::string& name, const std::string& contents) const {
   platform::WriteFile(Path() + "/Data/" + name,

@@ -25,7 +25,8 @@ class TempUserData : public TempFolder {
   ~TempUserData();
 };
 
-// Stands in for the folder of packaged files while it lives.
+// Stands in for the folder of packaged files while it lives. Its files are plain and listed
+// nowhere, whatever the reader was told of an earlier package.
 class TempAssets : public TempFolder {
  public:
   TempAssets();

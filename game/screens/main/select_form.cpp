@@ -162,7 +162,7 @@ bool SelectForm::Finish() {
 }
 
 bool SelectForm::Update() {
-  if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
+  FinishLastFrame();
   MyFormBase::Update();
   CheckScreenSize();
   CountFrame(frame_);
@@ -180,6 +180,25 @@ bool SelectForm::Update() {
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
   if (std::exchange(flg_update, false)) Store().totalNewTenant = Store().GetNewTenantNum();
   return true;
+}
+
+// What the last frame showed has run its course before the steps can start anything new, as when
+// the frame ended.
+void SelectForm::FinishLastFrame() {
+  if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
+  CountDownCursor();
+  statusBarTop_->CountShownPoints();
+}
+
+// The cursor shows for a while after the touch or key that moved it, a frame at a time.
+void SelectForm::CountDownCursor() {
+  if (!showCursor_) return;
+  int& framesLeft = Camera::GetInstance().notDisp_cnt;
+  if (framesLeft < 1) {
+    showCursor_ = false;
+  } else {
+    --framesLeft;
+  }
 }
 
 void SelectForm::CheckScreenSize() {

@@ -145,7 +145,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   Address moveAddress;                     // where the preview last stood inside the store
   int cost_buildTenant = 0;
   int cost_buildRoad = 0;
-  bool showCursor_ = false;
+  bool showCursor_ = false;      // until the camera's count of frames runs out
   bool showCursorNo_ = false;    // the model does not fit at the cursor
   bool showDescription = false;  // the sale gauge is being touched
 
@@ -159,6 +159,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void InitZoom();
   void CheckScreenSize();
   void FitViewSize();
+  void FinishLastFrame();
+  void CountDownCursor();
   int CountSteps();
   void Step(bool first);
   void UpdateDispPos();

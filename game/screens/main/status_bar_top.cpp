@@ -179,16 +179,22 @@ void StatusBarTop::DrawPointGauge(Graphics& g, int left) {
   gauge.ImagePart(RESGAUGE_IMG::GAUGE_FEVER, {0, top, FEVER_GAUGE_WIDTH, fill}, 0, top);
 }
 
-void StatusBarTop::DrawAddedPoints(Graphics& g) {
+// The star rises as the frames go by, counting this one.
+void StatusBarTop::DrawAddedPoints(Graphics& g) const {
   constexpr int kRiseFrames = 10;
   constexpr int kRise = 14;
-  PlayerData& store = Store();
-  const int rise = Util::RateConvert(++addPoint_cnt, 0, kRiseFrames, 0, kRise, true);
+  const int age = addPoint_cnt + 1;
+  const int rise = Util::RateConvert(age, 0, kRiseFrames, 0, kRise, true);
   const int top = (FEVER_GAUGE_HEIGHT - HeightOf(RESCOM_IMG::FEVER_STAR)) / 2 - rise;
   const Panel popup(g, feverPos_.x, feverPos_.y + top);
   popup.Image(RESCOM_IMG::FEVER_STAR, (FEVER_GAUGE_WIDTH - WidthOf(RESCOM_IMG::FEVER_STAR)) / 2, 0);
-  popup.SignedNumber(store.fever_addPoint, 8, 0);
+  popup.SignedNumber(Store().fever_addPoint, 8, 0);
+}
 
+void StatusBarTop::CountShownPoints() {
+  PlayerData& store = Store();
+  if (!store.flg_showAddPoint) return;
+  ++addPoint_cnt;
   if (addPoint_cnt < FEVER_ADDPOINT_ENDANIME) return;
   addPoint_cnt = 0;
   store.flg_showAddPoint = false;

@@ -19,6 +19,10 @@ class StatusBarTop {
 
   // Once a frame, after the store's steps.
   void Update() { effects_.Update(); }
+  // Once a frame, before the store's steps: the last frame showed the points that the store added
+  // once more. A pop-up that has run its course ends here, so that points of the next steps begin
+  // a new one.
+  void CountShownPoints();
   void Draw(Graphics& g);
   Pixel GetFeverDispPos() const { return feverPos_; }
   // Where the last draw showed the date and the money, on the view: none while the frame stood
@@ -27,12 +31,12 @@ class StatusBarTop {
 
  private:
   void DrawPointGauge(Graphics& g, int left);
-  void DrawAddedPoints(Graphics& g);
+  void DrawAddedPoints(Graphics& g) const;
   void DrawDurationGauge(Graphics& g);
 
   FeverEffects effects_;
-  Pixel feverPos_;  // of the fever gauge that was drawn last
-  int addPoint_cnt = 0;
+  Pixel feverPos_;       // of the fever gauge that was drawn last
+  int addPoint_cnt = 0;  // frames that have shown the added points
 };
 
 }  // namespace game

@@ -127,15 +127,10 @@ void StoreView::DrawMovingParts(Graphics& g) {
   if (SelectForm::GetState() != MainState::MAIN) screen_.cursorPreview().Draw(g);
 }
 
-void StoreView::DrawCursor(Graphics& g) {
-  Camera& camera = Camera::GetInstance();
+void StoreView::DrawCursor(Graphics& g) const {
+  const Vector3D& cursor = Camera::GetInstance().cursor_pos;
   SetLayer(g, LAYER_CURSOR);
-  Animation(RESCOM_SEB::CURSOR).Draw(g, camera.cursor_pos.x_, camera.cursor_pos.y_);
-  if (camera.notDisp_cnt < 1) {
-    screen_.showCursor_ = false;
-  } else {
-    --camera.notDisp_cnt;
-  }
+  Animation(RESCOM_SEB::CURSOR).Draw(g, cursor.x_, cursor.y_);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ class StoreView {
   // The store counts the frames that show a shop's service icon; the draw only shows them.
   void TellShownIcons() const;
   void DrawMovingParts(Graphics& g);
-  void DrawCursor(Graphics& g);
+  void DrawCursor(Graphics& g) const;
 
   SelectForm& screen_;
   std::shared_ptr<Offscreen> offscreen_;

@@ -5,6 +5,7 @@
 #include "framework/base/config.h"
 #include "framework/base/hooks.h"
 #include "framework/media/image_atlas_manager.h"
+#include "framework/media/image_registry.h"
 #include "framework/media/media_hooks.h"
 #include "framework/media/text_layout.h"
 #include "platform/engine/clock.h"
@@ -12,8 +13,8 @@
 
 namespace fw {
 
-// Stops the clock, puts the media layer's global settings back afterwards, and fails a test that
-// leaves an error swallowed.
+// Stops the clock, puts the media layer's global settings and caches back afterwards, and fails a
+// test that leaves an error swallowed.
 template <typename Base>
 class MediaFixture : public Base {
  protected:
@@ -22,6 +23,8 @@ class MediaFixture : public Base {
   ~MediaFixture() override {
     EXPECT_EQ(TakeSwallowedErrors(), std::vector<std::string>());
     ImageAtlasManager::GetInstance().Dispose();
+    // Pictures are kept by file name, and the next test may ship other pixels under the same one.
+    ImageRegistry::GetInstance().recentPictures.Clear();
     Image::SetSourceImageMaxCount(0);
     Image::SetSourceImageValidateFrames(0);
     TextLayout::SetCacheSize(TextLayout::DEFAULT_CACHE_SIZE);

@@ -12,6 +12,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/status_bar_top.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
@@ -375,6 +376,36 @@ TEST_F(MainScreenTest, ABoxUnderTheNoticesMovesBelowThem) {
   const BoxI beside = {0, bars.front().y, lowest.x, 10};
   EXPECT_GE(Painting::ClearOfNotices(under), lowest.y + lowest.height);
   EXPECT_EQ(Painting::ClearOfNotices(beside), beside.y);
+}
+
+// Each update of the main screen counts one frame of the cursor, whether the frame is drawn or not.
+TEST_F(MainScreenTest, TheCursorHidesAfterItsFramesOfTheScreensUpdates) {
+  Camera& camera = Camera::GetInstance();
+  Screen().showCursor_ = true;
+  camera.notDisp_cnt = Camera::NOTDISP_MAX;
+  for (int frame = 0; frame < Camera::NOTDISP_MAX; ++frame) Screen().Update();
+  EXPECT_EQ(camera.notDisp_cnt, 0);
+  EXPECT_TRUE(Screen().showCursor_);
+  Screen().Update();
+  EXPECT_FALSE(Screen().showCursor_);
+}
+
+// The points that the store added show for twenty frames, counted with no drawing at all.
+TEST_F(MainScreenTest, ThePopUpOfAddedPointsEndsAfterItsFrames) {
+  constexpr int kPopUpFrames = 20;
+  constexpr int kPoints = 7;
+  StatusBarTop bar;
+  Store().flg_showAddPoint = true;
+  Store().fever_addPoint = kPoints;
+  for (int frame = 1; frame < kPopUpFrames; ++frame) bar.CountShownPoints();
+  EXPECT_TRUE(Store().flg_showAddPoint);
+  bar.CountShownPoints();
+  EXPECT_FALSE(Store().flg_showAddPoint);
+  EXPECT_EQ(Store().fever_addPoint, 0);
+
+  Store().flg_showAddPoint = true;
+  bar.CountShownPoints();
+  EXPECT_TRUE(Store().flg_showAddPoint) << "a new pop-up starts from its first frame";
 }
 
 }  // namespace
