@@ -1,7 +1,9 @@
 #pragma once
 
-// The one way from the simulation to the screens. Everything declared here is implemented in
-// game/screens, so that the simulation includes no screen's header.
+// What the application, the drawing helpers of game/core and the saves need of the screens, and
+// what the screens share of the main screen. Everything declared here is implemented in
+// game/screens, so that nothing below them includes a screen's header. The simulation tells the
+// screens what to show through its viewer (game/store/store_viewer.h), not through this.
 
 #include <memory>
 #include <vector>
@@ -125,12 +127,9 @@ MainScreenFields& Fields();
 // State.
 MainState State();
 void changeState(MainState state, int modelId = -1);
-bool isShowAllIconState();
-bool Ch_DrawMiddleWindow();
 
 // Screens and notices.
 void Push(const FormPtr& form);  // directly above the main screen
-void AddInfoBar(int popupId, const String& text = "", int amount = -1);  // pays a reward's amount
 inline void ShowTalk(int talkId, const String& args = String()) {
   Push(Screens::Talk(talkId, args));
 }
@@ -147,12 +146,9 @@ int GameViewHeight();
 int GetGameWidth();
 int GetGameHeight();
 void SetScale(int scale);
-bool CheckViewArea(int x, int y, int marginX, int marginY);
-bool CheckViewAreaX(int x, int marginX);
 
 // Drawing.
 void UpdateStaticRender();
-void InsertGameObject(const GameObject& object);
 
 }  // namespace MainScreen
 

@@ -137,6 +137,8 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   void Update_business();
   void SetBusinessValue_middleWindow();
   void Update_priMiddleWindow();
+  // The month's report lasts until the month changes: longer once the ranking has a page in it.
+  int MonthlyReportLength() const;
   void ChangeWeather();
   void SetNowWeather();
   int GetMonthlyCustomerComeLeft() const;

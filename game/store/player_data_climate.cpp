@@ -149,6 +149,13 @@ void PlayerData::SetBusinessValue_middleWindow() {
   businessValue_middleWindow = ClampBusinessToEra(business_value + business_v);
 }
 
+int PlayerData::MonthlyReportLength() const {
+  constexpr int kLengthBeforeRanking = 6;  // entries of the report's timeline
+  constexpr int kLengthWithRanking = 10;
+  const bool showsRanking = (flg_game & GAME_SHOW_RANKING) != 0;
+  return middleWindow_animeTime[showsRanking ? kLengthWithRanking : kLengthBeforeRanking];
+}
+
 void PlayerData::Update_priMiddleWindow() {
   ChangeWeather();
   SetBusinessValue_middleWindow();

@@ -60,8 +60,9 @@ void OpenNews(const NewsData& news, const String& args) {
 
 void IntroduceCustomer(const LineReader& command) {
   const int introducer = command.Named(Data::customerData(), 1).id_;
-  const int newcomer = command.Named(Data::customerData(), 2).id_;
-  Tell::WindowOnTop({.kind = Kind::WELCOME_CUSTOMER, .id = newcomer, .from = introducer});
+  const CustomerData& newcomer = command.Named(Data::customerData(), 2);
+  Store().DiscovertCustomer(newcomer);
+  Tell::WindowOnTop({.kind = Kind::WELCOME_CUSTOMER, .id = newcomer.id_, .from = introducer});
 }
 
 void FindSpFloor(const SpFloorData& spFloor) {

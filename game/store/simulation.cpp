@@ -83,7 +83,7 @@ bool Simulation::Step() {
   const bool monthBegan = AdvanceCalendar();
   viewer.AfterCalendarTick(monthBegan);
   TickStore();
-  ProgressTime(viewer);
+  ProgressTime();
   viewer.AfterStoreTick();
   if (RunEvents()) return false;
   CheckClosingTime();
@@ -119,7 +119,7 @@ void Simulation::TickStore() {
 
 // The starts of weeks, months and years, and the reports that fall due. Windows shown in the same
 // tick come up in the order in which they are shown.
-void Simulation::ProgressTime(StoreViewer& viewer) {
+void Simulation::ProgressTime() {
   const CElapsedTime& calendar = Calendar();
   if (calendar.isUpdateWeek()) {
     Log::Info(" >>  [ AUTO SAVE ] ");
@@ -129,11 +129,24 @@ void Simulation::ProgressTime(StoreViewer& viewer) {
   Rival::GetInstance().Update(CElapsedTime::FRAME_TIME);
   if (calendar.isUpdateYear()) Store().Update_year();
   if (calendar.isUpdateMonth()) StartMonth();
-  viewer.OfferReportWindow();
+  OpenReportWhenDue();
   if (calendar.isUpdateWeek()) StartWeek();
   CheckAnnualReport();
   CheckRankingReport();
   Store().Update_chEventNext();
+}
+
+// The month's report opens once a month, timed to close as the month changes. Next month's weather
+// and economy are forecast as it opens, whether or not a screen shows it.
+void Simulation::OpenReportWhenDue() {
+  PlayerData& store = Store();
+  if (store.flg_initMiddleWindow || store.flg_middleWindow) return;
+  const int64_t closingTime =
+      App().Save().GetLong(SAVEL::ELAPSED_TIME) + store.MonthlyReportLength();
+  if (closingTime % CElapsedTime::MONTH_FRAME != 0) return;
+  store.flg_initMiddleWindow = true;
+  store.Update_priMiddleWindow();
+  Tell::Window(Kind::MONTHLY_REPORT);
 }
 
 void Simulation::StartMonth() {

@@ -73,9 +73,10 @@ class Simulation : public Singleton<Simulation> {
  private:
   bool AdvanceCalendar();
   static void TickStore();
-  void ProgressTime(StoreViewer& viewer);
+  void ProgressTime();
   static void StartWeek();
   static void StartMonth();
+  static void OpenReportWhenDue();
   static void CheckAnnualReport();
   static void CheckRankingReport();
   bool RunEvents();

@@ -46,6 +46,8 @@ struct StoreNotice {
     BEFORE_NEWS,
     NEWS,     // `id` is the news, `text` its arguments
     MESSAGE,  // a message box with an OK button; `text` says what, as written
+    // The month's report, in the middle of the store; next month's forecast is already drawn.
+    MONTHLY_REPORT,
     // Bars along the top of the store.
     INFO_BAR,       // `id` is the popup, `text` its argument; a reward's `amount`, or -1
     TUTORIAL_BAR,   // `id` is the tutorial that has started

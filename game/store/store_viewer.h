@@ -30,8 +30,6 @@ class StoreViewer {
   // keep their place between the steps.
   virtual void AfterCalendarTick(bool /*monthBegan*/) {}
   virtual void AfterStoreTick() {}
-  // The month's report window registers itself when its time has come.
-  virtual void OfferReportWindow() {}
 
   // Ask: the screen's state.
   virtual MainState State() const = 0;

@@ -166,6 +166,7 @@ void DebugForm::UpdateEvent(const Keys& keys) {
     case UNLOCK_CHARA:
       select_tmp4 = std::clamp(select_tmp4 + Step(keys), 0, customers - 2);
       if (keys.select) {
+        store.DiscovertCustomer(Data::customerData()[1 + select_tmp4]);
         CloseAndPush(Screens::Welcome(Screens::WELCOME_CUSTOMER, 0, 1 + select_tmp4), true);
       }
       break;

@@ -22,9 +22,7 @@ constexpr int kSkipTargets[] = {kTotalsTick,       kGraphTick,    kGraphTick + 1
 bool IsSaleWindow() { return Store().mode_middleWindow == PlayerData::MIDDLEWINDOW_MODE_SALE; }
 
 // The last page comes only once the ranking has been introduced.
-int ReportLength() {
-  return (Store().flg_game & PlayerData::GAME_SHOW_RANKING) != 0 ? kEndTick : kStandingTick;
-}
+int ReportLength() { return Store().MonthlyReportLength(); }
 
 void Open(int mode) {
   PlayerData& store = Store();
@@ -46,17 +44,7 @@ int NextSkipTarget(int tick) {
 
 }  // namespace
 
-void MonthlyReport::OpenWhenDue() {
-  PlayerData& store = Store();
-  if (store.flg_initMiddleWindow || store.flg_middleWindow) return;
-  const int64_t closingTime = App().Save().GetLong(SAVEL::ELAPSED_TIME) + ReportLength();
-  if (closingTime % CElapsedTime::MONTH_FRAME != 0) return;
-  store.flg_initMiddleWindow = true;
-  Regist_middleWindow();
-}
-
 void MonthlyReport::Regist_middleWindow() {
-  Store().Update_priMiddleWindow();
   Open(PlayerData::MIDDLEWINDOW_MODE_REPORT);
   max_middleWindowCnt = ReportLength();
   standing_.reset();

@@ -11,8 +11,7 @@ namespace game {
 // store.
 class MonthlyReport {
  public:
-  // Every tick, after the calendar has advanced.
-  void OpenWhenDue();
+  // The store has forecast next month and tells that the report is due.
   void Regist_middleWindow();
   // The bare window that closes a sale, and adds the month's popularity.
   void Regist_saleWindow();

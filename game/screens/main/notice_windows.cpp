@@ -70,6 +70,7 @@ FormPtr WindowFor(const StoreNotice& notice) {
     case Kind::SCRIPT_FAULT:
     case Kind::MONTH_BEGAN:
     case Kind::BUILDING_CHANGED:
+    case Kind::MONTHLY_REPORT:
       break;
   }
   return nullptr;

@@ -174,7 +174,6 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // What the store asks of its viewer (select_form_tick.cpp).
   void AfterCalendarTick(bool monthBegan) override;
   void AfterStoreTick() override;
-  void OfferReportWindow() override;
   void Show(const StoreNotice& notice) override;
   void ShowCompletedSpFloor(const StoreNotice& notice);
   MainState State() const override { return GetState(); }

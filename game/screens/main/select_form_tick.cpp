@@ -59,11 +59,11 @@ void SelectForm::AfterCalendarTick(bool monthBegan) {
 
 void SelectForm::AfterStoreTick() { clouds_->Replenish(); }
 
-void SelectForm::OfferReportWindow() { monthlyReport_->OpenWhenDue(); }
-
 void SelectForm::Show(const StoreNotice& notice) {
   if (IsRedraw(notice)) return UpdateStaticRender();
   if (notice.kind == StoreNotice::Kind::SP_FLOOR_COMPLETED) return ShowCompletedSpFloor(notice);
+  if (notice.kind == StoreNotice::Kind::MONTHLY_REPORT)
+    return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
     Screens::Open(window, notice.over);
   } else {

@@ -1,6 +1,5 @@
 #include "game/screens/notices/sub_form_act_welcome_sub.h"
 
-#include "framework/base/log.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/customer_data.h"
 #include "game/core/data/data.h"
@@ -52,10 +51,6 @@ SubFormActWelcomeSub::SubFormActWelcomeSub(Screens::WelcomeType type, int unlock
   unlockName_ = customer.baseName_;
   imgId_ = customer.img_;
   explain_ = "デパートに訪れるようになりました。";
-  if (!Store().customer_find[unlockId]) {
-    Log::Info("客を解放!!");
-    Store().DiscovertCustomer(customer);
-  }
 }
 
 Layout SubFormActWelcomeSub::Describe() {

@@ -130,7 +130,6 @@ class LivingStore : public test::RulesTest {
       fixture_.SendCustomersIn();
     }
     void AfterStoreTick() override { ++storeTicks; }
-    void OfferReportWindow() override { ++reportOffers; }
     void Show(const StoreNotice& notice) override {
       shown.push_back(notice.kind);
       StandInViewer::Show(notice);
@@ -143,7 +142,6 @@ class LivingStore : public test::RulesTest {
     int calendarTicks = 0;
     int monthsBegun = 0;
     int storeTicks = 0;
-    int reportOffers = 0;
     std::vector<StoreNotice::Kind> shown;
 
    private:

@@ -94,8 +94,8 @@ TEST_F(NoticeTest, ANewCustomerIsPointedOutInTheListAndAClerkIsNot) {
   const CustomerData& newcomer = First(Data::customerData(), [](const CustomerData& c) {
     return c.id_ > 20 && !Store().customer_find[c.id_];
   });
+  Store().DiscovertCustomer(newcomer);  // as whoever brought the newcomer does
   Open(Screens::Welcome(Screens::WELCOME_CUSTOMER, -1, newcomer.id_));
-  EXPECT_TRUE(Store().customer_find[newcomer.id_]);
   game_.Run(200);
   ASSERT_TRUE(game_.IsOnTop("SubFormActWelcomeSub")) << "it waits for a tap";
   game_.Press(Keyboard::Return);

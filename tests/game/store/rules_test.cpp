@@ -298,6 +298,15 @@ TEST_F(StoreRulesTest, ANewcomerWonByARequestIsLetInByTheStore) {
   EXPECT_TRUE(WasCalled("Welcome 0 2 3"));
 }
 
+TEST_F(StoreRulesTest, ANewcomerIntroducedByAScriptIsLetInByTheStore) {
+  const Script::Line introduction{static_cast<int>(Script::Type::CharaComeNum), kRegular,
+                                  kStranger};
+  ASSERT_FALSE(Store().customer_find[kStranger]);
+  ScriptEvent::ExecuteScript(introduction, String(), {});
+  EXPECT_TRUE(Store().customer_find[kStranger]);
+  EXPECT_TRUE(WasCalled("Welcome 0 2 3"));
+}
+
 // Counts that a damaged save can hold: an ordinary error, never a shift past the width of a mask.
 TEST_F(StoreRulesTest, ImpossibleSlotCountsAreErrors) {
   TenantData& shop = Shop(kBakery);

@@ -39,8 +39,8 @@ TEST_F(StoreYear, EveryTickOfAYearRunsTheWholeStoreAndItsCalendar) {
 
   EXPECT_EQ(Calendar().GetYear(), firstYear + 1);
   EXPECT_EQ(viewer.calendarTicks, CElapsedTime::YEAR_FRAME);
-  EXPECT_EQ(viewer.storeTicks, viewer.reportOffers);
-  EXPECT_GT(viewer.storeTicks, 0);
+  EXPECT_EQ(viewer.storeTicks, CElapsedTime::YEAR_FRAME);
+  EXPECT_EQ(viewer.Count(Kind::MONTHLY_REPORT), CElapsedTime::MONTHS);
   EXPECT_EQ(viewer.monthsBegun, CElapsedTime::MONTHS);
   EXPECT_EQ(viewer.Count(Kind::MONTH_BEGAN), CElapsedTime::MONTHS);
   EXPECT_EQ(viewer.Count(Kind::ANNUAL_REPORT), 1);
@@ -59,6 +59,32 @@ TEST_F(StoreYear, ShopsTakeMoneyAllYearWithNoScreen) {
     if (takings > 0) ++monthsWithTakings;
   }
   EXPECT_EQ(monthsWithTakings, CElapsedTime::MONTHS);
+}
+
+// Next month's weather is drawn as the month's report opens, with no screen to show it, and becomes
+// the weather when the month changes. Weights that leave only cloud to draw make the draw certain.
+TEST_F(StoreYear, TheReportForecastsNextMonthsWeatherAndTheNewMonthHasIt) {
+  using Weights = FixedArray<int, 3>;
+  PlayerData& store = Store();
+  store.now_weather = PlayerData::WEATHER_SUN;
+  store.next_weather = PlayerData::WEATHER_SUN;
+  store.nowWeather_point = {0, 1, 0};
+  const int reportOpens = CElapsedTime::MONTH_FRAME - store.MonthlyReportLength();
+
+  RunUntil(reportOpens - 1);
+  EXPECT_EQ(store.next_weather, PlayerData::WEATHER_SUN);
+  EXPECT_EQ(viewer.Count(Kind::MONTHLY_REPORT), 0);
+
+  RunUntil(reportOpens);
+  EXPECT_EQ(viewer.Count(Kind::MONTHLY_REPORT), 1);
+  EXPECT_EQ(store.next_weather, PlayerData::WEATHER_CLOUD);
+  EXPECT_EQ(store.now_weather, PlayerData::WEATHER_SUN);
+  // Cloud loses twice its rate and is held at 1; sun and rain each gain their own.
+  EXPECT_EQ(store.nowWeather_point, (Weights{70, 1, 10}));
+
+  RunUntil(CElapsedTime::MONTH_FRAME);
+  EXPECT_EQ(viewer.Count(Kind::MONTHLY_REPORT), 1);
+  EXPECT_EQ(store.now_weather, PlayerData::WEATHER_CLOUD);
 }
 
 // What one store left waiting is not the next one's: a new game started in the same run builds no

@@ -110,7 +110,7 @@ void StandInViewer::Show(const StoreNotice& notice) {
   }
   switch (notice.kind) {
     case Kind::INFO_BAR:
-      game::MainScreen::AddInfoBar(notice.id, notice.text, notice.amount);
+      game::Note("AddInfoBar", notice.id, notice.text, notice.amount);
       break;
     case Kind::TUTORIAL_BAR:
       game::Note("AddTutorialBar", notice.id);
@@ -137,13 +137,8 @@ namespace MainScreen {
 MainScreenFields& Fields() { return StandIns().fields; }
 MainState State() { return StandIns().state; }
 void changeState(MainState state, int) { StandIns().state = state; }
-bool isShowAllIconState() { return true; }
-bool Ch_DrawMiddleWindow() { return false; }
 void Push(const FormPtr& form) { FormManagerBase::GetInstance().Push(nullptr, form, true); }
 
-void AddInfoBar(int popupId, const String& text, int amount) {
-  Note(__func__, popupId, text, amount);
-}
 void ResetInfoBars() {}
 void SerializeInfoBars(OutputStream&) {}
 void DeserializeInfoBars(InputStream&) {}
@@ -153,10 +148,7 @@ int GameViewHeight() { return StandIns().viewHeight; }
 int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
 int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
 void SetScale(int scale) { Fields().scale_ = scale; }
-bool CheckViewArea(int, int, int, int) { return true; }
-bool CheckViewAreaX(int, int) { return true; }
 void UpdateStaticRender() {}
-void InsertGameObject(const GameObject&) {}
 
 }  // namespace MainScreen
 }  // namespace game
