@@ -162,6 +162,7 @@ bool SelectForm::Finish() {
 }
 
 bool SelectForm::Update() {
+  NoteUncovering();
   FinishLastFrame();
   MyFormBase::Update();
   CheckScreenSize();
@@ -179,7 +180,15 @@ bool SelectForm::Update() {
   const bool weekToSave = Simulation::GetInstance().TakeAutomaticSave();
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
   if (std::exchange(flg_update, false)) Store().totalNewTenant = Store().GetNewTenantNum();
+  cursorPreview_->FollowCursor();
   return true;
+}
+
+// The framework counts a form's updates afresh each time it comes back to the top, so a count
+// of none after the first update means that another screen lay over this one meanwhile.
+void SelectForm::NoteUncovering() {
+  const bool firstUpdate = !std::exchange(updatedBefore_, true);
+  if (continuousUpdate_ == 0 && !firstUpdate) flg_update = true;
 }
 
 // What the last frame showed has run its course before the steps can start anything new, as when
