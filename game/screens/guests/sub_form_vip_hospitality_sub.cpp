@@ -54,13 +54,12 @@ bool SubFormVipHospitalitySub::Pay(GiftKind kind) const {
   return given.WasDone();
 }
 
-// Gifts age as they are drawn.
 void SubFormVipHospitalitySub::DrawGifts(Graphics& g, GiftKind kind, Pixel start) {
   using ResourceManagerExtension::DrawSebImg;
   using ResourceManagerExtension::kOwnImage;
-  for (Gift& gift : animObj) {
-    if (gift.kind != kind || gift.age >= ANIM_TIME::EFFECT) continue;
-    const int t = gift.age++;
+  for (const Gift& gift : animObj) {
+    if (gift.kind != kind || gift.shownAge == Gift::kHidden) continue;
+    const int t = gift.shownAge;
     if (gift.age < ANIM_TIME::FLY) {
       const int x = Easing::InQuad(t, ANIM_TIME::FLY, target.x, start.x);
       const int y = Easing::OutQuart(t, ANIM_TIME::FLY, target.y, start.y);
@@ -71,10 +70,22 @@ void SubFormVipHospitalitySub::DrawGifts(Graphics& g, GiftKind kind, Pixel start
   }
 }
 
+// A gift counts once it has landed, whether or not the window is drawn; a gift that landed by the
+// last update counts before this one ages the rest.
 void SubFormVipHospitalitySub::OnUpdated() {
   for (Gift& gift : animObj) {
     if (gift.age >= ANIM_TIME::EFFECT && gift.likeChange != 0) CountLiking(gift);
   }
+  for (Gift& gift : animObj) Age(gift);
+}
+
+void SubFormVipHospitalitySub::Age(Gift& gift) {
+  if (gift.age >= ANIM_TIME::EFFECT) {
+    gift.shownAge = Gift::kHidden;
+    return;
+  }
+  gift.shownAge = gift.age;
+  ++gift.age;
 }
 
 void SubFormVipHospitalitySub::CountLiking(Gift& gift) {

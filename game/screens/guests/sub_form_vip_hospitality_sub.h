@@ -26,7 +26,7 @@ class SubFormVipHospitalitySub : public SubFormEx {
  private:
   // Also the frame of the gift's pictograph.
   enum GiftKind : int { kMoney, kHearts, kDPoints, kGiftKinds };
-  // The drawn frames after which a gift has landed, and has stopped sparkling.
+  // The updates after which a gift has landed, and has stopped sparkling.
   struct ANIM_TIME {
     enum : int { FLY = 30, EFFECT = 42 };
   };
@@ -35,9 +35,11 @@ class SubFormVipHospitalitySub : public SubFormEx {
     int likeChange = 0;
   };
   struct Gift {
+    static constexpr int kHidden = -1;
     GiftKind kind = kMoney;
-    int age = 0;
-    int likeChange = 0;  // still to be counted
+    int age = 0;             // updates since it was given, up to EFFECT
+    int shownAge = kHidden;  // the age that this update shows, or kHidden once it has landed
+    int likeChange = 0;      // still to be counted
     bool isCounting = false;
   };
 
@@ -55,6 +57,7 @@ class SubFormVipHospitalitySub : public SubFormEx {
   void Give(GiftKind kind);
   bool Pay(GiftKind kind) const;
   void DrawGifts(Graphics& g, GiftKind kind, Pixel start);
+  static void Age(Gift& gift);
   void CountLiking(Gift& gift);
   void AskToChallenge();
   void Challenge();

@@ -72,12 +72,16 @@ void DrawRouteCell(Graphics& g, const ChipModelData& model, Pixel at, int line) 
 
 }  // namespace
 
+void CursorPreview::FollowCursor() const {
+  if (SelectForm::GetState() == MainState::MAIN) return;
+  if (Cursor().InGrid() && IsInStore(Cursor())) screen_.moveAddress = Cursor();
+}
+
 void CursorPreview::Draw(Graphics& g) {
   if (!Cursor().InGrid()) return;
   SetLayer(g, LAYER_EFFECT);
   const Tenant& cell = Building().At(Cursor());
   if (IsInStore(Cursor())) {
-    screen_.moveAddress = Cursor();
     DrawInsideStore(g, cell);
   } else if (InHand().buildId != SelectForm::kNoModel) {
     DrawOutsideStore(g, cell);

@@ -16,6 +16,9 @@ class CursorPreview {
   explicit CursorPreview(SelectForm& screen) : screen_(screen) {}
 
   void Draw(Graphics& g);
+  // Outside the main mode, notes where inside the store the preview stands, which is where a
+  // move is confirmed when the finger comes down on the model's frame.
+  void FollowCursor() const;
   void RestartBlink() { blinkFrame_ = 0; }
   void RestartSaleBlink() { frame_presale = 0; }
 

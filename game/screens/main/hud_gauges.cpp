@@ -72,12 +72,18 @@ void DrawBattleDescription(const Panel& window) {
   window.Text(LT(text, MonthsUntilBattle()), {4, 4, 92, 72}, kBlack, kLeft, /*lineSpace=*/1);
 }
 
+// The frame being drawn is counted off at the next update, so it shows one count lower.
 void DrawBattlePointsGained(const Panel& foot) {
   constexpr int kRise = 5;
-  PlayerData& store = Store();
-  const int y =
-      Util::RateConvert(--store.saleNum_frame, PlayerData::MAX_EF_SALENUM, 0, 0, -kRise, true);
+  const PlayerData& store = Store();
+  const int framesLeft = store.saleNum_frame - 1;
+  const int y = Util::RateConvert(framesLeft, PlayerData::MAX_EF_SALENUM, 0, 0, -kRise, true);
   foot.SignedNumber(store.addSaleValue, 33, y - 12);
+}
+
+bool IsSaleBattleGaugeShown() {
+  const MainState state = SelectForm::GetState();
+  return Store().flg_showSaleBattleGauge && (state == MainState::MAIN || state == MainState::EVENT);
 }
 
 }  // namespace
@@ -142,12 +148,14 @@ void DrawQualityLvUpReward(Graphics& g) {
   card.Text(LT("<0>回目", customer.quality_lv), {34, 19, 22, 11}, kBlack, kRight);
 }
 
+void CountBattlePointsShown() {
+  int& framesLeft = Store().saleNum_frame;
+  if (IsSaleBattleGaugeShown() && framesLeft >= 1) --framesLeft;
+}
+
 void DrawSaleBattleGauge(Graphics& g, SelectForm& screen) {
   const PlayerData& store = Store();
-  const MainState state = SelectForm::GetState();
-  if (!store.flg_showSaleBattleGauge || (state != MainState::MAIN && state != MainState::EVENT)) {
-    return;
-  }
+  if (!IsSaleBattleGaugeShown()) return;
   const int width = WidthOf(kBattleGauge);
   const int height = HeightOf(kBattleGauge);
   const int left = SafeArea().Left;

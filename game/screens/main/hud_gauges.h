@@ -18,7 +18,9 @@ void DrawBalanceGauge(Graphics& g);
 void UpdateQualityLvUpReward();
 void DrawQualityLvUpReward(Graphics& g);
 
-// In the months before a sales battle.
+// In the months before a sales battle. The points that a sale added rise beside the gauge for a
+// count of the frames that showed it, which the main screen's update counts off.
+void CountBattlePointsShown();
 void DrawSaleBattleGauge(Graphics& g, SelectForm& screen);
 
 // While building: the floor and the kind of shop that the next ranking counts.

@@ -18,6 +18,7 @@
 #include "game/screens/main/destroy_mode.h"
 #include "game/screens/main/expansion_tour.h"
 #include "game/screens/main/frame_skip.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
@@ -162,6 +163,7 @@ bool SelectForm::Finish() {
 }
 
 bool SelectForm::Update() {
+  NoteUncovering();
   FinishLastFrame();
   MyFormBase::Update();
   CheckScreenSize();
@@ -179,8 +181,19 @@ bool SelectForm::Update() {
   const bool weekToSave = Simulation::GetInstance().TakeAutomaticSave();
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
   if (std::exchange(flg_update, false)) Store().totalNewTenant = Store().GetNewTenantNum();
+  cursorPreview_->FollowCursor();
   return true;
 }
+
+// The framework counts a form's updates afresh each time it comes back to the top, so a count
+// of none after the first update means that another screen lay over this one meanwhile.
+void SelectForm::NoteUncovering() {
+  const bool firstUpdate = !std::exchange(updatedBefore_, true);
+  if (!WasOnTopLastFrame() && !firstUpdate) flg_update = true;
+}
+
+// Only the screen on top draws its HUD.
+bool SelectForm::WasOnTopLastFrame() const { return continuousUpdate_ > 0; }
 
 // What the last frame showed has run its course before the steps can start anything new, as when
 // the frame ended.
@@ -188,6 +201,7 @@ void SelectForm::FinishLastFrame() {
   if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
   CountDownCursor();
   statusBarTop_->CountShownPoints();
+  if (WasOnTopLastFrame()) HudGauges::CountBattlePointsShown();
 }
 
 // The cursor shows for a while after the touch or key that moved it, a frame at a time.

@@ -159,6 +159,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void InitZoom();
   void CheckScreenSize();
   void FitViewSize();
+  void NoteUncovering();
+  bool WasOnTopLastFrame() const;
   void FinishLastFrame();
   void CountDownCursor();
   int CountSteps();
@@ -223,6 +225,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::optional<int> heightBeforePause_;
   int effect_frame = 0;     // steps waited at the point in focus
   bool flg_update = false;  // another screen may have changed which models are new
+  bool updatedBefore_ = false;
   int selectChip_ = -1;
   int selArea_ = -1;
 };

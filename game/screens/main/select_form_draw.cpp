@@ -48,8 +48,6 @@ void SelectForm::Draw(Graphics& g) {
     DrawStateWindows(g);
     if (Config::DEBUG) DebugOverlay::DrawDebugInfo(g, *this);
     DrawHud(g);
-  } else {
-    flg_update = true;
   }
   DrawCapture();
 }

@@ -6,6 +6,7 @@
 #include "game/core/easing.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/random.h"
 #include "game/store/rival.h"
 #include "game/store/shortcuts.h"
 #include "res/com.h"
@@ -62,7 +63,9 @@ Layout SubFormRivalEscapeSub::Describe() {
 void SubFormRivalEscapeSub::OnDrawRivalDepart(Graphics& g, int x, int y) const {
   const int height = Deref(Res::GetSeb(RESGAME_SEB::RIVAL_BUILDING)).GetSprite(building_, 0).H();
   const int sunk = Easing::InQuart(std::min(frame_, kSinkFrames), kSinkFrames, height, 0);
-  App().resGame().DrawSeb(g, x + kSiteSize / 2 + AppData::Random(kShake), y + kSiteSize + sunk,
+  // The shake is the screen's own chance: drawing must leave the store's where it was.
+  const int shake = MyFormEditor::Random::Get(kShake);
+  App().resGame().DrawSeb(g, x + kSiteSize / 2 + shake, y + kSiteSize + sunk,
                           RESGAME_SEB::RIVAL_BUILDING, building_);
 }
 

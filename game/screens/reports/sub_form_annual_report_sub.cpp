@@ -25,6 +25,11 @@ using Report = SubFormAnnualReportSub;
 constexpr int kRowHeight = 24;
 constexpr int kColumnHeight = Report::RESULT_MAX_ROW * kRowHeight;
 constexpr int kTotalWidth = 100;
+// The total fades in over its own ticks, and is recorded once it is opaque.
+constexpr int kTotalFaintest = 10;
+constexpr int kTotalOpaque = 255;
+constexpr int kTotalFadeTicks = 50;
+constexpr int kTotalFadeEdging = 30;
 
 constexpr FixedArray kLabels{"年間売上",     "年間ハート数", "全国ランク",
                              "おたより達成", "最大階数",     "設置施設種"};
@@ -123,17 +128,35 @@ void SubFormAnnualReportSub::DrawBefore(Graphics& g) {
   }
 }
 
-void SubFormAnnualReportSub::DrawColumn(Graphics& g, int x, int y, SlidingColumn& column) {
+// The texts move in the update, after any tap of this frame, in the order in which they are drawn.
+void SubFormAnnualReportSub::OnUpdated() {
+  if (anime_cnt_ >= ANIM_TIME::TOTAL) FadeInTotal();
+  if (anime_cnt_ >= ANIM_TIME::RESULT) Slide(results_);
+  if (anime_cnt_ >= ANIM_TIME::POINT) Slide(points_);
+}
+
+void SubFormAnnualReportSub::FadeInTotal() {
+  totalAlpha_ =
+      Graph::Easing(kTotalFaintest, kTotalOpaque, kTotalFadeTicks, ++result_cnt_, kTotalFadeEdging);
+  if (totalAlpha_ == kTotalOpaque) CheckRecord();
+}
+
+void SubFormAnnualReportSub::Slide(SlidingColumn& column) {
+  for (int row = 0; row < RESULT_MAX_ROW; ++row) {
+    if (column.atRest[row]) continue;
+    column.offsets[row] =
+        Util::RateConvert(++result_cnt_, 0, column.slideTicks, column.width, 0, true);
+    column.atRest[row] = column.offsets[row] == 0;
+  }
+}
+
+void SubFormAnnualReportSub::DrawColumn(Graphics& g, int x, int y,
+                                        const SlidingColumn& column) const {
   g.PushFont(10);
   g.SetColor(kWhite);
   for (int row = 0; row < RESULT_MAX_ROW; ++row) {
-    int offset = 0;
-    if (!column.atRest[row]) {
-      offset = Util::RateConvert(++result_cnt_, 0, column.slideTicks, column.width, 0, true);
-      column.atRest[row] = offset == 0;
-    }
     const int middle = y + row * kRowHeight + kRowHeight / 2;
-    g.DrawString(column.texts[row], x + column.width + offset, middle, Anchor::Right);
+    g.DrawString(column.texts[row], x + column.width + column.offsets[row], middle, Anchor::Right);
   }
   g.PopFont();
 }
@@ -147,18 +170,12 @@ void SubFormAnnualReportSub::OnDrawResultPoint(Graphics& g, int x, int y) {
 }
 
 void SubFormAnnualReportSub::OnDrawTotalpoint(Graphics& g, int x, int y) {
-  constexpr int kFaintest = 10;
-  constexpr int kOpaque = 255;
-  constexpr int kFadeTicks = 50;
-  constexpr int kEdging = 30;
   if (anime_cnt_ < ANIM_TIME::TOTAL) return;
-  const int alpha = Graph::Easing(kFaintest, kOpaque, kFadeTicks, ++result_cnt_, kEdging);
-  const Translucent fade(g, alpha);
+  const Translucent fade(g, totalAlpha_);
   g.PushFont(14);
   g.SetColor(kWhite);
   g.DrawStringBold(YEN(LT("pt"), totalPoint_), x + kTotalWidth, y + 7, kBlack, Anchor::Right);
   g.PopFont();
-  if (alpha == kOpaque) CheckRecord();
 }
 
 void SubFormAnnualReportSub::CheckRecord() {

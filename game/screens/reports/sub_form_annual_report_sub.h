@@ -32,16 +32,20 @@ class SubFormAnnualReportSub : public SubFormEx {
     int width = 0;
     int slideTicks = 0;
     FixedArray<String, RESULT_MAX_ROW> texts;
+    FixedArray<int, RESULT_MAX_ROW> offsets;  // to the right of the place where each text rests
     FixedArray<bool, RESULT_MAX_ROW> atRest;
   };
 
   ui::Layout Describe() override;
   void OnUpdate() override;
+  void OnUpdated() override;
   void DrawBefore(Graphics& g) override;
   bool OnTouch(Key::ID key) override;
   void OnFinish() override;
 
-  void DrawColumn(Graphics& g, int x, int y, SlidingColumn& column);
+  void FadeInTotal();
+  void Slide(SlidingColumn& column);
+  void DrawColumn(Graphics& g, int x, int y, const SlidingColumn& column) const;
   void OnDrawResult(Graphics& g, int x, int y);
   void OnDrawResultPoint(Graphics& g, int x, int y);
   void OnDrawTotalpoint(Graphics& g, int x, int y);
@@ -53,7 +57,8 @@ class SubFormAnnualReportSub : public SubFormEx {
   int totalPoint_ = 0;
   int rankStep_ = 0;
   int anime_cnt_ = 0;
-  int result_cnt_ = 0;  // ticks once for each text that is drawn on the move
+  int result_cnt_ = 0;  // ticks once an update for each text on the move
+  int totalAlpha_ = 0;
   bool showNewRecord_ = false;
   bool showNoResgisterHiScore_ = false;
 };

@@ -175,6 +175,17 @@ TEST_F(VipScreensTest, GiftsCostTheirPriceAndMoveTheLikingUntilNoneAreLeft) {
   EXPECT_TRUE(game_.Shows("これ以上チャレンジする事ができません。"));
 }
 
+// The automatic player never draws the window, so a gift must land and count in its updates alone.
+TEST_F(VipScreensTest, AGiftCountsWhenTheWindowIsUpdatedButNotDrawn) {
+  SetMoney(Vip().require_money_);
+  MissTheTarget();
+  Give(0);
+  ASSERT_EQ(screen_->challengeCount, Vip().challenge_num_ - 1);
+
+  for (int update = 0; update < kGiftFrames; ++update) screen_->Update();
+  EXPECT_EQ(screen_->nowLikeValue, Vip().init_hospitality_rate + Vip().offset_money_);
+}
+
 TEST_F(VipScreensTest, RefusalsAndBackingOutChangeNothing) {
   SetMoney(1);
   App().SubHeart(App().GetHeart() - 1);

@@ -408,5 +408,62 @@ TEST_F(MainScreenTest, ThePopUpOfAddedPointsEndsAfterItsFrames) {
   EXPECT_TRUE(Store().flg_showAddPoint) << "a new pop-up starts from its first frame";
 }
 
+// The build button's count of new models is taken again once another screen, which may have
+// made some, has lain over the main one; the framework shows it by counting the updates afresh.
+TEST_F(MainScreenTest, TheNewModelsAreCountedAgainWhenTheMainScreenIsUncovered) {
+  constexpr int kStale = -1;
+  Screen().Update();
+  Store().totalNewTenant = kStale;
+  Screen().continuousUpdate_ = 1;
+  Screen().Update();
+  EXPECT_EQ(Store().totalNewTenant, kStale) << "an update on top keeps the count";
+
+  Screen().continuousUpdate_ = 0;
+  Screen().Update();
+  EXPECT_EQ(Store().totalNewTenant, Store().GetNewTenantNum());
+}
+
+// Outside the main mode the updates note the last place inside the store under the cursor, which
+// a move confirms at when the finger comes down on the model's frame.
+TEST_F(MainScreenTest, TheMoveModeFollowsTheCursorInsideTheStoreWithNoDrawing) {
+  constexpr Address kNextDoor{kDrinks.x + 1, kDrinks.y};
+  constexpr Address kOutside{0, FLOOR_MAX - 1};
+  ASSERT_TRUE(IsInStore(kNextDoor));
+  ASSERT_FALSE(IsInStore(kOutside));
+
+  Cursor() = kDrinks;
+  Screen().Update();
+  EXPECT_NE(Screen().moveAddress, kDrinks) << "the main mode shows no preview";
+
+  Cursor() = kNextDoor;
+  Screen().changeState(MainState::MOVE);
+  ReadTalks();
+  Cursor() = kDrinks;
+  Screen().Update();
+  EXPECT_EQ(Screen().moveAddress, kDrinks);
+  Cursor() = kOutside;
+  Screen().Update();
+  EXPECT_EQ(Screen().moveAddress, kDrinks) << "a place outside the store is not noted";
+}
+
+// The points that a sale added to the battle rise beside its gauge for as many frames as showed
+// the gauge, which the updates count with no drawing; a frame spent behind another screen shows
+// no gauge.
+TEST_F(MainScreenTest, TheBattlePointsOfASaleRiseForTheFramesThatShowedTheGauge) {
+  constexpr int kFrames = PlayerData::MAX_EF_SALENUM;
+  Store().flg_showSaleBattleGauge = true;
+  Store().saleNum_frame = kFrames;
+  Screen().continuousUpdate_ = 0;
+  Screen().Update();
+  EXPECT_EQ(Store().saleNum_frame, kFrames);
+
+  Screen().continuousUpdate_ = 1;
+  for (int frame = 1; frame < kFrames; ++frame) Screen().Update();
+  EXPECT_EQ(Store().saleNum_frame, 1);
+  Screen().Update();
+  Screen().Update();
+  EXPECT_EQ(Store().saleNum_frame, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -316,5 +316,20 @@ TEST_F(RankingTest, ARivalArrivesAndWithdraws) {
   EXPECT_EQ(Store().rivalWin_cnt, 1);
 }
 
+// The store's chance must not depend on whether a window is drawn.
+TEST_F(RankingTest, TheSinkingRivalShakesWithoutTheStoresChance) {
+  constexpr int64_t kSeed = 26;
+  constexpr int kBound = 1 << 30;
+  constexpr int kShakingFrames = 30;
+  MainScreen::Push(Screens::RivalEscape());
+  game_.WaitForTopScreen("SubFormRivalEscapeSub");
+  AppData::Randomize(kSeed);
+  const int expected = AppData::Random(kBound);
+
+  AppData::Randomize(kSeed);
+  game_.Run(kShakingFrames);
+  EXPECT_EQ(AppData::Random(kBound), expected);
+}
+
 }  // namespace
 }  // namespace game

@@ -75,6 +75,22 @@ TEST_F(ScoreTest, ATotalClosedBeforeItHasFadedInIsNoRecord) {
   EXPECT_TRUE(game_.IsOnTop("SubFormHiScoreSub"));
 }
 
+// The automatic player never draws the report, so the record must come from its updates alone.
+TEST_F(ScoreTest, AReportThatIsUpdatedButNotDrawnRecordsItsTotal) {
+  constexpr int kUpdatesUntilOpaque = 130;
+  Store().ranking_step = 2;
+  Store().depart_month_heartGet[3] = 7;
+  const int64_t total = PointsOfTheBuilding() + 2000 + 7 + 10'000;
+  ASSERT_LT(App().GetHighScore(), total);
+  Ledger(PlayerData::REPORT_BENEFIT, 5)[PlayerData::INCOME] = 100'000;
+  MainScreen::Push(Screens::AnnualReport());
+  game_.WaitForTopScreen("SubFormAnnualReportSub");
+  const FormPtr report = FormManager::GetInstance().GetTopForm();
+
+  for (int update = 0; update < kUpdatesUntilOpaque; ++update) report->Update();
+  EXPECT_EQ(App().GetHighScore(), total);
+}
+
 TEST_F(ScoreTest, YearFifteenEndsTheGameOnceAndLaterScoresAreNotKept) {
   App().Save().SetInt(SAVEI::YEAR, 15);
   ASSERT_EQ(Calendar().GetYear(), 15);
