@@ -153,6 +153,11 @@ void CountBattlePointsShown() {
   if (IsSaleBattleGaugeShown() && framesLeft >= 1) --framesLeft;
 }
 
+// A touch on the gauge opens its description for the one frame that follows.
+void CloseBattleDescriptionShown(SelectForm& screen) {
+  if (IsSaleBattleGaugeShown()) screen.showDescription = false;
+}
+
 void DrawSaleBattleGauge(Graphics& g, SelectForm& screen) {
   const PlayerData& store = Store();
   if (!IsSaleBattleGaugeShown()) return;
@@ -170,7 +175,7 @@ void DrawSaleBattleGauge(Graphics& g, SelectForm& screen) {
 
   const bool wasTouched = (store.flg_eventAct & PlayerData::EVENT_ACT_INIT_SALE_GAUGE) != 0;
   if (!wasTouched) DrawFinger(g, foot.At(width, 0), screen.draw_);
-  if (std::exchange(screen.showDescription, false)) DrawBattleDescription(foot.At(width, -80));
+  if (screen.showDescription) DrawBattleDescription(foot.At(width, -80));
   if (store.saleNum_frame >= 1) DrawBattlePointsGained(foot);
 }
 

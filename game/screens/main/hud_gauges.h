@@ -19,8 +19,10 @@ void UpdateQualityLvUpReward();
 void DrawQualityLvUpReward(Graphics& g);
 
 // In the months before a sales battle. The points that a sale added rise beside the gauge for a
-// count of the frames that showed it, which the main screen's update counts off.
+// count of the frames that showed it, which the main screen's update counts off. The description
+// that a touch opens is closed there too, once a frame has shown it.
 void CountBattlePointsShown();
+void CloseBattleDescriptionShown(SelectForm& screen);
 void DrawSaleBattleGauge(Graphics& g, SelectForm& screen);
 
 // While building: the floor and the kind of shop that the next ranking counts.

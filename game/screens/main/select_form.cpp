@@ -201,7 +201,10 @@ void SelectForm::FinishLastFrame() {
   if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
   CountDownCursor();
   statusBarTop_->CountShownPoints();
-  if (WasOnTopLastFrame()) HudGauges::CountBattlePointsShown();
+  if (WasOnTopLastFrame()) {
+    HudGauges::CountBattlePointsShown();
+    HudGauges::CloseBattleDescriptionShown(*this);
+  }
 }
 
 // The cursor shows for a while after the touch or key that moved it, a frame at a time.

@@ -465,5 +465,24 @@ TEST_F(MainScreenTest, TheBattlePointsOfASaleRiseForTheFramesThatShowedTheGauge)
   EXPECT_EQ(Store().saleNum_frame, 0);
 }
 
+// The description opened by a touch on the gauge closes once a frame on top has shown it, and
+// waits while the gauge is hidden or another screen lies over this one.
+TEST_F(MainScreenTest, TheBattleDescriptionClosesAfterTheFrameThatShowedTheGauge) {
+  Screen().showDescription = true;
+  Screen().continuousUpdate_ = 1;
+  Store().flg_showSaleBattleGauge = false;
+  Screen().Update();
+  EXPECT_TRUE(Screen().showDescription);
+
+  Store().flg_showSaleBattleGauge = true;
+  Screen().continuousUpdate_ = 0;
+  Screen().Update();
+  EXPECT_TRUE(Screen().showDescription);
+
+  Screen().continuousUpdate_ = 1;
+  Screen().Update();
+  EXPECT_FALSE(Screen().showDescription);
+}
+
 }  // namespace
 }  // namespace game
