@@ -31,6 +31,14 @@ bool LikesFloor(const ChipModelData& model, int floor) {
 
 }  // namespace
 
+BoxI CheckCursorBox(const SelectForm& screen, const Tenant& cell) {
+  constexpr int kSlack = 20;
+  const Pixel at = AnchorOf(screen.BuildModel(), cell);
+  const Image& yes = Deref(Res::GetImage(RESGAME_IMG::BUILD_SET_ICON));
+  const int side = yes.GetWidth() + kSlack;
+  return {at.x - side / 2, at.y + (yes.GetHeight() - kSlack) / 2, side, side};
+}
+
 void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell) {
   const bool refused = std::exchange(screen.showCursorNo_, false);
   if (screen.touch().touchBuildDrag_) return;
@@ -40,11 +48,7 @@ void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell) {
   const ImagePtr icon = refused ? Res::GetImage(RESCOM_IMG::CURSOR_NO) : yes;
   SetLayer(g, LAYER_EFFECT);
   g.DrawImage(icon, at.x - Deref(icon).GetWidth() / 2, at.y + Deref(icon).GetHeight() / 2);
-
-  constexpr int kSlack = 20;
-  const int side = Deref(yes).GetWidth() + kSlack;
-  screen.build_rect_tmp = {at.x - side / 2, at.y + (yes->GetHeight() - kSlack) / 2, side, side};
-  if (SelectForm::DrawDebug()) Panel(g).Outline(*screen.build_rect_tmp, Graphics::RED);
+  if (SelectForm::DrawDebug()) Panel(g).Outline(CheckCursorBox(screen, cell), Graphics::RED);
 }
 
 void DrawBuildPrice(Graphics& g, SelectForm& screen, const Tenant& cell, int cost) {

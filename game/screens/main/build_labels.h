@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
 #include "game/core/prelude.h"
 
@@ -12,7 +13,9 @@ class Tenant;
 // The icons and labels around a model that is being placed with its origin in `cell`.
 namespace game::BuildLabels {
 
-// The icon that confirms the place, or says no. It records where it can be tapped.
+// Where the icon that confirms the place can be tapped, a little wider than the icon.
+BoxI CheckCursorBox(const SelectForm& screen, const Tenant& cell);
+// The icon that confirms the place, or says no.
 void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell);
 // Red when the money is not enough.
 void DrawBuildPrice(Graphics& g, SelectForm& screen, const Tenant& cell, int cost);

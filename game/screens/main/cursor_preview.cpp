@@ -8,6 +8,7 @@
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/selection_frame.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_touch.h"
 #include "game/store/cells.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
@@ -75,6 +76,32 @@ void DrawRouteCell(Graphics& g, const ChipModelData& model, Pixel at, int line) 
 void CursorPreview::FollowCursor() const {
   if (SelectForm::GetState() == MainState::MAIN) return;
   if (Cursor().InGrid() && IsInStore(Cursor())) screen_.moveAddress = Cursor();
+}
+
+// The tick is drawn with the ghost of the model at the cursor while building, and while moving
+// once a model is in hand, but not while the finger drags the model along.
+bool CursorPreview::ShowsCheckCursor() const {
+  if (!Cursor().InGrid() || screen_.touch().touchBuildDrag_) return false;
+  const bool inStore = IsInStore(Cursor());
+  const bool holdingModel = InHand().buildId != SelectForm::kNoModel;
+  switch (SelectForm::GetState()) {
+    case MainState::BUILD:
+      return inStore || holdingModel;
+    case MainState::MOVE:
+      return inStore && holdingModel;
+    default:
+      return false;
+  }
+}
+
+// Without the main screen's pictures nothing is drawn, and the tick stays where it was last shown.
+void CursorPreview::PlaceCheckCursor() const {
+  if (!App().resSelect_) return;
+  if (ShowsCheckCursor()) {
+    screen_.build_rect_tmp = BuildLabels::CheckCursorBox(screen_, Building().At(Cursor()));
+  } else {
+    screen_.build_rect_tmp.reset();
+  }
 }
 
 void CursorPreview::Draw(Graphics& g) {

@@ -19,10 +19,14 @@ class CursorPreview {
   // Outside the main mode, notes where inside the store the preview stands, which is where a
   // move is confirmed when the finger comes down on the model's frame.
   void FollowCursor() const;
+  // Notes where the next frame shows the icon that confirms the place, for the touches that
+  // follow it, or that it shows none.
+  void PlaceCheckCursor() const;
   void RestartBlink() { blinkFrame_ = 0; }
   void RestartSaleBlink() { frame_presale = 0; }
 
  private:
+  bool ShowsCheckCursor() const;
   void DrawInsideStore(Graphics& g, const Tenant& cell);
   void DrawOutsideStore(Graphics& g, const Tenant& cell);
   void DrawPlacing(Graphics& g, const Tenant& cell);

@@ -182,6 +182,7 @@ bool SelectForm::Update() {
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
   if (std::exchange(flg_update, false)) Store().totalNewTenant = Store().GetNewTenantNum();
   cursorPreview_->FollowCursor();
+  cursorPreview_->PlaceCheckCursor();
   return true;
 }
 

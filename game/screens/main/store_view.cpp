@@ -110,7 +110,6 @@ void StoreView::DrawMovingParts(Graphics& g) {
   if (!App().resSelect_) return;
   objects_.Clear();
   screen_.ResetTouchList();
-  screen_.build_rect_tmp.reset();
 
   screen_.scenery().DrawEnviroment(g);
   RivalStore::DrawRival(g, screen_);

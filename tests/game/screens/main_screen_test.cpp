@@ -13,6 +13,7 @@
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
@@ -463,6 +464,38 @@ TEST_F(MainScreenTest, TheBattlePointsOfASaleRiseForTheFramesThatShowedTheGauge)
   Screen().Update();
   Screen().Update();
   EXPECT_EQ(Store().saleNum_frame, 0);
+}
+
+// The tick that confirms a place is where the touches look for it, noted by the update with no
+// drawing: over the middle of the model at the cursor, and nowhere while the finger drags the
+// model or the main mode shows no preview.
+TEST_F(MainScreenTest, TheTickThatConfirmsAPlaceFollowsTheCursorWithNoDrawing) {
+  constexpr int kGreengrocer = 37;
+  constexpr Address kNextDoor{kDrinks.x + 1, kDrinks.y};
+  const auto tickMiddle = [] {
+    const std::optional<BoxI>& tick = Screen().build_rect_tmp;
+    return tick ? tick->x + tick->width / 2 : -1;
+  };
+  const auto modelMiddle = [](Address cell) {
+    return Building().At(cell).disp_pos.x + Screen().BuildModel().size_yoko_ * CELL_W / 2;
+  };
+
+  Screen().build_rect_tmp = BoxI{1, 2, 3, 4};
+  Screen().Update();
+  EXPECT_FALSE(Screen().build_rect_tmp) << "the main mode shows no tick";
+
+  Screen().changeState(MainState::BUILD, kGreengrocer);
+  ReadTalks();
+  Cursor() = kDrinks;
+  Screen().Update();
+  EXPECT_EQ(tickMiddle(), modelMiddle(kDrinks));
+  Cursor() = kNextDoor;
+  Screen().Update();
+  EXPECT_EQ(tickMiddle(), modelMiddle(kNextDoor));
+
+  Screen().touch().touchBuildDrag_ = true;
+  Screen().Update();
+  EXPECT_FALSE(Screen().build_rect_tmp) << "no tick while the model is dragged";
 }
 
 // The description opened by a touch on the gauge closes once a frame on top has shown it, and
