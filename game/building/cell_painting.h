@@ -68,7 +68,9 @@ void DrawPriorityPerfomance(Graphics& g, const Tenant& cell);
 void InsertStatusSigns(const Tenant& cell, Pixel at);
 void DrawVehicleTenantIcon(Graphics& g, const Tenant& cell, Pixel at);
 void DrawShopIcons(Graphics& g, const Tenant& cell, Pixel at);
-// Whether this frame's draw of the cell shows the icon that offers its next service slot.
+// Whether this frame's draw of the cell shows the icons of its shop, and among them the icon
+// that offers its next service slot.
+bool ShowsShopIcons(const Tenant& cell);
 bool ShowsServiceIcon(const Tenant& cell);
 void Draw_money(const Tenant& cell, Pixel at);
 

@@ -197,15 +197,14 @@ void DrawMonthlyBenefit(Graphics& g, const Tenant& cell, Pixel at) {
 void DrawSaleEffect(const Tenant& cell, Pixel at) {
   constexpr int kFrames = 20;
   constexpr Pixel kOffset{-18, 5};
-  int& left = cell.tenantData->sale_effect_cnt;
+  const int left = cell.tenantData->sale_effect_cnt;
   if (left <= 0) return;
-  --left;
   InsertGameObject({.type = GOBJTYPE_EFFECT_SEB,
                     .id = cell.chip_tenantId,
                     .depth = LAYER_EFFECT,
                     .img = RESEFFECT_IMG::EFF_EVENTBOX,
                     .seb = RESEFFECT_SEB::EFF_EVENTBOX,
-                    .frame = kFrames - left,
+                    .frame = kFrames - (left - 1),  // the count ends once this frame is shown
                     .x = at.x + kOffset.x,
                     .y = at.y + kOffset.y});
 }
@@ -312,12 +311,16 @@ void DrawVehicleTenantIcon(Graphics& g, const Tenant& cell, Pixel at) {
   }
 }
 
-// The same path as the draw of the cell's moving parts, down to its service icon.
-bool ShowsServiceIcon(const Tenant& cell) {
+// The same path as the draw of the cell's moving parts, down to the icons of its shop.
+bool ShowsShopIcons(const Tenant& cell) {
   const bool isShopOrigin = !cell.elevator && !cell.entrance && cell.IsOrigin() &&
                             cell.HasType(Tenant::TYPE_TENANT) && cell.tenantData;
   if (!cell.flg_exist || !cell.flg_inDisplay || !isShopOrigin) return false;
-  if (AppData::CheckMainBlurDraw() || !HasSlotsToOpen(cell)) return false;
+  return !AppData::CheckMainBlurDraw();
+}
+
+bool ShowsServiceIcon(const Tenant& cell) {
+  if (!ShowsShopIcons(cell) || !HasSlotsToOpen(cell)) return false;
   return !cell.tenantData->Check(TenantData::FLG_SLOT_GAUGE) && IsServiceIconUp(cell);
 }
 

@@ -97,6 +97,8 @@ class TenantMap : public Singleton<TenantMap> {
   void SetFlgInDisplay();
   // The shops whose service icon the next draw of the moving parts shows, found without drawing.
   std::vector<Address> ServiceIconsInView() const;
+  // A shop's opening effect plays for a count of the frames that showed its icons.
+  void CountSaleEffectsShown() const;
   static RailInfo GetRailInfo();
   static RailInfo GetCableCarRailInfo();
   static RailInfo GetShipRailInfo();

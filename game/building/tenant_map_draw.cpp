@@ -10,6 +10,7 @@
 #include "game/core/data/chip_model_data.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/player_data.h"
+#include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "res/tenant.h"
 
@@ -162,6 +163,14 @@ std::vector<Address> TenantMap::ServiceIconsInView() const {
     if (ShowsServiceIcon(cell)) shops.push_back({cell.house_number, cell.floor});
   }
   return shops;
+}
+
+void TenantMap::CountSaleEffectsShown() const {
+  for (const Tenant& cell : Cells()) {
+    if (!ShowsShopIcons(cell)) continue;
+    int& framesLeft = cell.tenantData->sale_effect_cnt;
+    if (framesLeft > 0) --framesLeft;
+  }
 }
 
 TenantMap::RailInfo TenantMap::GetRailInfo() {

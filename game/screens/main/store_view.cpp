@@ -83,11 +83,13 @@ bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
   if (!IsLive(offscreen)) {
     if (!IsBeingBlurred()) return false;
     DrawMovingParts(g);
+    CountShownEffects();
     return true;
   }
   Guarded("StoreView::DynamicRender", [&] {
     TellShownIcons();
     DrawMovingParts(g);
+    CountShownEffects();
     SelectionFrame::DrawSelectTenantRect(g, screen_);
   });
   if (std::exchange(screen_.isUpdateStaticRender_, false)) offscreen.RenderStatics();
@@ -104,6 +106,11 @@ bool StoreView::StaticRender(Graphics& g, Offscreen& offscreen) const {
 void StoreView::TellShownIcons() const {
   if (!App().resSelect_) return;
   Simulation::ServiceIconsShown(Building().ServiceIconsInView());
+}
+
+void StoreView::CountShownEffects() const {
+  if (!App().resSelect_) return;
+  Building().CountSaleEffectsShown();
 }
 
 void StoreView::DrawMovingParts(Graphics& g) {

@@ -35,6 +35,8 @@ class StoreView {
   bool StaticRender(Graphics& g, Offscreen& offscreen) const;
   // The store counts the frames that show a shop's service icon; the draw only shows them.
   void TellShownIcons() const;
+  // Once the frame has shown them, the opening effects of the shops in view have run a frame.
+  void CountShownEffects() const;
   void DrawMovingParts(Graphics& g);
   void DrawCursor(Graphics& g) const;
 

@@ -183,5 +183,23 @@ TEST_F(ServiceIcon, TheViewFindsTheIconsThatItsDrawShows) {
   EXPECT_TRUE(Building().ServiceIconsInView().empty());
 }
 
+// A shop's opening effect runs only for the frames that show the shop's icons, counted with no
+// drawing; a store stepped with no screen keeps it whole.
+TEST_F(ServiceIcon, TheOpeningEffectRunsForTheFramesThatShowTheShop) {
+  constexpr int kFrames = 2;
+  int& framesLeft = cell->tenantData->sale_effect_cnt;
+  framesLeft = kFrames;
+  RunUntil(tick + 1);
+  EXPECT_EQ(framesLeft, kFrames);
+
+  cell->flg_inDisplay = false;
+  Building().CountSaleEffectsShown();
+  EXPECT_EQ(framesLeft, kFrames) << "a shop out of view shows no effect";
+
+  cell->flg_inDisplay = true;
+  for (int frame = 0; frame <= kFrames; ++frame) Building().CountSaleEffectsShown();
+  EXPECT_EQ(framesLeft, 0);
+}
+
 }  // namespace
 }  // namespace game
