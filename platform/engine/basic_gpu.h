@@ -18,6 +18,9 @@ class BasicGpu : public Gpu {
   // Scales the screen over a render target, smoothly where the sizes differ. Nothing for a GPU
   // that draws nothing.
   virtual void CopyScreenTo(const Texture& /*target*/) {}
+  // Whether the screen's colours are still those of the last frame shown when the next frame
+  // begins, so that a frame may redraw only what changed. Its depth and stencil are not kept.
+  virtual bool KeepsScreen() const { return false; }
 
  protected:
   int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }

@@ -78,6 +78,8 @@ class GlGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   std::vector<TargetFill> TakeFilledPixels() override { return filled_.Take(); }
+  // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
+  bool KeepsScreen() const override { return ownContext_ != nullptr; }
 
  private:
   std::shared_ptr<GlTexture> Create(int width, int height, bool isRenderTarget);
