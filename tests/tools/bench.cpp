@@ -70,6 +70,7 @@ constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
 constexpr play::Driver::Point kAutomaticSave{120, 130};
 constexpr play::Driver::Point kInfoMenu{220, 190};  // in the tall window
 constexpr int kStillFrames = 150;
+constexpr int kRunningFrames = kFramesPerSecond;
 // Until the menu's buttons have come in and its texts are all in the glyph atlas.
 constexpr int kWindowOpeningFrames = 150;
 
@@ -268,31 +269,75 @@ std::string ShareOfClearsAndCopies(const platform::TargetFill& fill, double wind
   return fmt::format(" ({})", fmt::join(parts, ", "));
 }
 
-// Prints where the pixels of one frame went, target by target, with the share of clears and copies,
-// and gives the whole as a counter in windows' worth: 1 is each pixel of the window filled once.
+// Where the pixels of frames went, target by target, with the share of clears and copies: the
+// whole in windows' worth (1 is each pixel of the window filled once in each frame), and a line of
+// each target's share.
+struct FrameFill {
+  double windows = 0;
+  std::string targets;
+};
+
+FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frames) {
+  const platform::Gpu& gpu = platform::GetGpu();
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
+  int64_t total = 0;
+  FrameFill described;
+  for (const platform::TargetFill& fill : fills) {
+    const std::string name =
+        fill.isScreen ? "screen" : fmt::format("target {}x{}", fill.width, fill.height);
+    described.targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
+    described.targets += ShareOfClearsAndCopies(fill, window);
+    total += fill.pixels;
+  }
+  described.windows = double(total) / window;
+  return described;
+}
+
+// Adds a frame's fills to those of the frames before, where the same target has a place already.
+// Targets of one size count as one.
+void AddFills(std::vector<platform::TargetFill>& sum,
+              const std::vector<platform::TargetFill>& fills) {
+  for (const platform::TargetFill& fill : fills) {
+    const auto same = std::ranges::find_if(sum, [&](const platform::TargetFill& known) {
+      return known.isScreen == fill.isScreen && known.width == fill.width &&
+             known.height == fill.height;
+    });
+    if (same == sum.end()) {
+      sum.push_back(fill);
+      continue;
+    }
+    same->pixels += fill.pixels;
+    same->cleared += fill.cleared;
+    same->copied += fill.copied;
+  }
+}
+
+void ReportFill(benchmark::State& state, const std::string& name, const FrameFill& fill) {
+  std::cout << fmt::format("{}: {:.2f} windows:{}\n", name, fill.windows, fill.targets);
+  state.counters[name] = fill.windows;
+}
+
+// Prints where the pixels went in a frame drawn whole, even where it would show what was shown
+// already (which a still screen never is), and in the running frames after it: the mean of a
+// second of play, each frame drawn as a player's window draws it, which keeps the colours of the
+// frame before.
 void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene,
                        const std::function<void()>& settle) {
   platform::Gpu& gpu = platform::GetGpu();
   settle();
   gpu.TakeFilledPixels();
-  // The frame is drawn even where it shows what was shown, which a still screen never is.
   gpu.ForgetShownFrame();
   game.Run();
-  const int width = gpu.ScreenWidth();
-  const int height = gpu.ScreenHeight();
-  const double window = double(width) * height;
-  int64_t total = 0;
-  std::string targets;
-  for (const platform::TargetFill& fill : gpu.TakeFilledPixels()) {
-    const std::string name =
-        fill.isScreen ? "screen" : fmt::format("target {}x{}", fill.width, fill.height);
-    targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
-    targets += ShareOfClearsAndCopies(fill, window);
-    total += fill.pixels;
+  const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);
+  std::vector<platform::TargetFill> runningFills;
+  for (int frame = 0; frame < kRunningFrames; ++frame) {
+    game.Run();
+    AddFills(runningFills, gpu.TakeFilledPixels());
   }
-  const std::string name = fmt::format("{}_{}x{}", scene, width, height);
-  std::cout << fmt::format("{}: {:.2f} windows:{}\n", name, double(total) / window, targets);
-  state.counters[name] = double(total) / window;
+  const FrameFill running = DescribeFill(runningFills, kRunningFrames);
+  const std::string name = fmt::format("{}_{}x{}", scene, gpu.ScreenWidth(), gpu.ScreenHeight());
+  ReportFill(state, name, whole);
+  ReportFill(state, name + "_running", running);
 }
 
 // The pixels that one frame fills, in all targets, with clears and copies: in the store zoomed
