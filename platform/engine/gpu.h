@@ -231,11 +231,18 @@ class Gpu {
   virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
 };
 
+// How much of a target a frame that changes it redraws.
+enum class FrameRedraw {
+  Changed,  // only the pixels that the frame's work can have changed
+  Whole,    // all of it, which must look the same
+};
+
 // OpenGL ES 3 on the context that is current on this thread, which must outlive the result and
 // have 24 depth bits and 8 stencil bits. Textures may outlive both.
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight);
 // OpenGL ES 3 on a context of its own that needs no display. Throws when there is no driver.
-std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight);
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight,
+                                       FrameRedraw redraw = FrameRedraw::Changed);
 // Keeps track of sizes, draws nothing and reads back transparent black.
 std::unique_ptr<Gpu> MakeNullGpu(int screenWidth, int screenHeight);
 
