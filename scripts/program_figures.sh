@@ -10,7 +10,7 @@ start_button=(360 738)
 automatic_save=(360 390)
 info_menu=(660 570)
 menu_seconds=3
-# The wheel at the middle of the tall window, notches enough to reach the closest zoom.
+# The wheel at the middle of the tall window, notches enough to reach the closest zoom or the widest.
 zoom_centre=(360 480)
 zoom_notches=20
 zoom_seconds=2
@@ -42,10 +42,10 @@ click_at() {
 }
 
 # measure_program SCENE WIDTH HEIGHT SAVES: SCENE is title, store (as its save left the view),
-# store_200 (zoomed in as far as the view goes), or menu (the store standing still behind its menu
-# of information). Prints the scene's CPU over all threads and that of the game's
-# own thread (the rest is the renderer's), its peak memory, and the load average; leaves a
-# screenshot of what was measured beside the results.
+# store_200 (zoomed in as far as the view goes), store_out (zoomed out as far as it goes), or menu
+# (the store standing still behind its menu of information). Prints the scene's CPU over all
+# threads and that of the game's own thread (the rest is the renderer's), its peak memory, and the
+# load average; leaves a screenshot of what was measured beside the results.
 measure_program() {
   local scene=$1 width=$2 height=$3 saves=$4
   local display home xserver game window ticks before after own_before own_after started ended
@@ -75,9 +75,11 @@ measure_program() {
     click_at "$window" "${info_menu[@]}"
     sleep "$menu_seconds"
   fi
-  if [[ $scene == store_200 ]]; then
+  if [[ $scene == store_200 || $scene == store_out ]]; then
+    local button=4  # a notch that zooms in
+    if [[ $scene == store_out ]]; then button=5; fi  # one that zooms out
     xdotool mousemove --window "$window" "${zoom_centre[@]}"
-    xdotool click --repeat "$zoom_notches" --delay 50 4
+    xdotool click --repeat "$zoom_notches" --delay 50 "$button"
     sleep "$zoom_seconds"
   fi
   xdotool windowsize "$window" "$width" "$height"
@@ -108,7 +110,7 @@ measure_program() {
   rm -rf "$home"
 }
 
-# program_figures YEAR_FOLDER: the title, the store as saved and zoomed in, and a still screen, in
+# program_figures YEAR_FOLDER: the title, the store as saved, zoomed in and out, and a still screen, in
 # both window shapes.
 program_figures() {
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
@@ -130,6 +132,8 @@ program_figures() {
     measure_program store $size "$saves"
     # shellcheck disable=SC2086
     measure_program store_200 $size "$saves"
+    # shellcheck disable=SC2086
+    measure_program store_out $size "$saves"
     # shellcheck disable=SC2086
     measure_program menu $size "$saves"
   done

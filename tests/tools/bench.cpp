@@ -53,7 +53,8 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 960;
 constexpr int kWideWidth = 1920;
 constexpr int kWideHeight = 1080;
-constexpr int kCloseScale = 200;  // percent
+constexpr int kCloseScale = 200;   // percent
+constexpr int kFarthestScale = 1;  // percent: the store view takes its widest zoom instead
 
 constexpr int kTicks = 1800;  // a minute of play at the normal speed
 constexpr int kFrames = 600;
@@ -189,6 +190,18 @@ class Store {
   // Closes whatever window the game has opened.
   void BackToStore() { windows_.BackToStore(); }
 
+  // Plays until the store has been in its main state, with no window open, for the settling
+  // frames: a report that falls due meanwhile is closed, and the wait begins again.
+  void SettleInStore() {
+    for (int calm = 0; calm < kSettleFrames; ++calm) {
+      if (!play::WindowClerk::IsInStore()) {
+        BackToStore();
+        calm = 0;
+      }
+      game_.Run();
+    }
+  }
+
   play::Driver& Game() { return game_; }
 
   // Those inside the store.
@@ -308,9 +321,10 @@ void ReportFill(benchmark::State& state, const std::string& name, const FrameFil
 // already (which a still screen never is), and in the running frames after it: the mean of a
 // second of play, each frame drawn as a player's window draws it, which keeps the colours of the
 // frame before.
-void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene) {
+void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene,
+                       const std::function<void()>& settle) {
   platform::Gpu& gpu = platform::GetGpu();
-  game.Run(kSettleFrames);
+  settle();
   gpu.TakeFilledPixels();
   gpu.ForgetShownFrame();
   game.Run();
@@ -332,19 +346,22 @@ void PixelsFilled(benchmark::State& state) {
   Store store(/*render=*/true);
   DescribeStore(state);
   play::Driver& game = store.Game();
+  const auto inStore = [&] { store.SettleInStore(); };
+  const auto atTitle = [&] { game.Run(kSettleFrames); };
   for (auto _ : state) {
-    const auto inBothShapes = [&](const std::string& scene) {
+    const auto inBothShapes = [&](const std::string& scene, const std::function<void()>& settle) {
       game.Resize(kWidth, kHeight);
-      CountFilledPixels(state, game, scene);
+      CountFilledPixels(state, game, scene, settle);
       game.Resize(kWideWidth, kWideHeight);
-      CountFilledPixels(state, game, scene);
+      CountFilledPixels(state, game, scene, settle);
     };
     store.BackToStore();
-    inBothShapes("store_out");
+    game::MainScreen::SetScale(kFarthestScale);
+    inBothShapes("store_out", inStore);
     game::MainScreen::SetScale(kCloseScale);
-    inBothShapes("store_200");
+    inBothShapes("store_200", inStore);
     store.LeaveForTitle();
-    inBothShapes("title");
+    inBothShapes("title", atTitle);
     state.SetIterationTime(1);
   }
 }
