@@ -57,7 +57,7 @@ class GlGpu final : public BasicGpu {
   // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
   // still be given the old ones.
   GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-        std::function<void()> beforeUpload);
+        ShownColors shown, std::function<void()> beforeUpload);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -79,8 +79,7 @@ class GlGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   std::vector<TargetFill> TakeFilledPixels() override { return filled_.Take(); }
-  // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
-  bool KeepsScreen() const override { return ownContext_ != nullptr; }
+  bool KeepsScreen() const override { return shown_ == ShownColors::Kept; }
 
  private:
   std::shared_ptr<GlTexture> Create(int width, int height, bool isRenderTarget);
@@ -114,6 +113,7 @@ class GlGpu final : public BasicGpu {
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
+  ShownColors shown_ = ShownColors::Undefined;
   GlBatch batch_;
   std::shared_ptr<GlTexturePool> pool_;
   int maxTextureSize_ = 0;
@@ -132,9 +132,10 @@ class GlGpu final : public BasicGpu {
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-             std::function<void()> beforeUpload)
+             ShownColors shown, std::function<void()> beforeUpload)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
+      shown_(shown),
       pool_(std::make_shared<GlTexturePool>([this, beforeUpload = std::move(beforeUpload)] {
         if (beforeUpload) beforeUpload();
         WritePendingClear();
@@ -650,9 +651,10 @@ void GlGpu::Flush() {
 
 }  // namespace
 
-std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight) {
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown) {
   return HoldFrames([&](std::function<void()> beforeUpload) {
-    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, std::move(beforeUpload));
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, shown,
+                                   std::move(beforeUpload));
   });
 }
 
@@ -660,8 +662,9 @@ std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameR
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
   return HoldFrames(
       [&](std::function<void()> beforeUpload) {
+        // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
         return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
-                                       std::move(beforeUpload));
+                                       ShownColors::Kept, std::move(beforeUpload));
       },
       redraw);
 }
