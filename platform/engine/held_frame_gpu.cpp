@@ -245,7 +245,6 @@ class HeldFrameGpu final : public BasicGpu {
   void ForgetShownFrame() override { shown_ = UniqueDigest(); }
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
-  bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
 
  private:
   ContentDigest& ContentOf(const TexturePtr& target) {
