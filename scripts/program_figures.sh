@@ -10,6 +10,10 @@ start_button=(360 738)
 automatic_save=(360 390)
 info_menu=(660 570)
 menu_seconds=3
+# The wheel at the middle of the tall window, notches enough to reach the closest zoom or the widest.
+zoom_centre=(360 480)
+zoom_notches=20
+zoom_seconds=2
 
 # A display number that no X server holds.
 free_display() {
@@ -37,10 +41,11 @@ click_at() {
   xdotool click --window "$1" 1
 }
 
-# measure_program SCENE WIDTH HEIGHT SAVES: SCENE is title, store, or menu (the store standing still
-# behind its menu of information). Prints the scene's CPU over all threads and that of the game's
-# own thread (the rest is the renderer's), its peak memory, and the load average; leaves a
-# screenshot of what was measured beside the results.
+# measure_program SCENE WIDTH HEIGHT SAVES: SCENE is title, store (as its save left the view),
+# store_200 (zoomed in as far as the view goes), store_out (zoomed out as far as it goes), or menu
+# (the store standing still behind its menu of information). Prints the scene's CPU over all
+# threads and that of the game's own thread (the rest is the renderer's), its peak memory, and the
+# load average; leaves a screenshot of what was measured beside the results.
 measure_program() {
   local scene=$1 width=$2 height=$3 saves=$4
   local display home xserver game window ticks before after own_before own_after started ended
@@ -70,6 +75,13 @@ measure_program() {
     click_at "$window" "${info_menu[@]}"
     sleep "$menu_seconds"
   fi
+  if [[ $scene == store_200 || $scene == store_out ]]; then
+    local button=4  # a notch that zooms in
+    if [[ $scene == store_out ]]; then button=5; fi  # one that zooms out
+    xdotool mousemove --window "$window" "${zoom_centre[@]}"
+    xdotool click --repeat "$zoom_notches" --delay 50 "$button"
+    sleep "$zoom_seconds"
+  fi
   xdotool windowsize "$window" "$width" "$height"
   xdotool mousemove 1919 1079  # out of the window, so that nothing is hovered
   sleep "$settle_seconds"
@@ -98,7 +110,8 @@ measure_program() {
   rm -rf "$home"
 }
 
-# program_figures YEAR_FOLDER: the title, the store and a still screen in both window shapes.
+# program_figures YEAR_FOLDER: the title, the store as saved, zoomed in and out, and a still screen, in
+# both window shapes.
 program_figures() {
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "Program: skipped; it needs Xvfb and xdotool"
@@ -117,6 +130,10 @@ program_figures() {
     measure_program title $size "$saves"
     # shellcheck disable=SC2086
     measure_program store $size "$saves"
+    # shellcheck disable=SC2086
+    measure_program store_200 $size "$saves"
+    # shellcheck disable=SC2086
+    measure_program store_out $size "$saves"
     # shellcheck disable=SC2086
     measure_program menu $size "$saves"
   done

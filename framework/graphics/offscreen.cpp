@@ -3,6 +3,8 @@
 #include "framework/graphics/offscreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "framework/base/config.h"
 #include "framework/base/hooks.h"
@@ -15,6 +17,7 @@ namespace fw {
 namespace {
 
 constexpr int kSmallestTarget = 32;
+constexpr float kPercent = 100;
 
 // In the order of composition. Never destroyed, as its images must not outlive their registry.
 std::vector<OffscreenPtr>& OffscreenList() {
@@ -139,14 +142,21 @@ int Offscreen::AdjustDensity(int width, int height, int density) {
 }
 
 void Offscreen::ApplyLayout(bool force) {
-  const auto [width, height, format, filter] = GetLayout ? GetLayout() : Layout{};
-  useDensity_ = AdjustDensity(width, height, density_);
-  Resize(width * useDensity_, height * useDensity_, format, filter, force);
-  // Whoever draws the image then works in logical units.
-  const bool dense = useDensity_ > 1;
-  image_->SetStandardResolution(dense ? GetWidth() / useDensity_ : 0,
-                                dense ? GetHeight() / useDensity_ : 0);
+  const auto [width, height, format, filter, shrink] = GetLayout ? GetLayout() : Layout{};
+  const bool shrunk = shrink > 0 && shrink < 1;
+  const float density = shrunk ? shrink : AdjustDensity(width, height, density_);
+  // The static layers were drawn at the old scale.
+  if (std::exchange(useDensity_, density) != density) staticRenderd_ = false;
+  Resize(PixelsFor(width), PixelsFor(height), format, filter, force);
+  // Whoever draws a dense image then works in logical units; a shrunk one is drawn in its pixels.
+  const int wholeDensity = ToInt(useDensity_);
+  const bool dense = wholeDensity > 1;
+  image_->SetStandardResolution(dense ? GetWidth() / wholeDensity : 0,
+                                dense ? GetHeight() / wholeDensity : 0);
 }
+
+// A part of a pixel that a unit covers still needs the pixel.
+int Offscreen::PixelsFor(int units) const { return ToInt(std::ceil(units * useDensity_)); }
 
 bool Offscreen::Resize(int width, int height, Image::Format format, Image::Filter filterMode,
                        bool force) {
@@ -213,7 +223,7 @@ void Offscreen::SetDynamicsTransform(float x, float y, float depth, float scaleX
 }
 
 void Offscreen::ApplyDensity(Graphics& g) const {
-  if (useDensity_ > 1) g.Scale(useDensity_ * 100);
+  if (useDensity_ != 1) g.Scale(useDensity_ * kPercent);
 }
 
 void Offscreen::PaintStatics(int id, const std::function<void(Graphics&)>& paint) {

@@ -27,6 +27,10 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
     int height = 0;
     Image::Format format = Image::Format::Default;
     Image::Filter filterMode = Image::Filter::Point;
+    // Between 0 and 1, the picture is drawn this many pixels to the unit, so that a view that
+    // shows more units than its window has pixels fills only the window's pixels. Such a target
+    // is then drawn in its own pixels. Otherwise the offscreen's density applies.
+    float shrink = 1;
   };
 
   // For the dynamic layer, false means that the last picture stays.
@@ -60,7 +64,9 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   bool IsEmpty() const { return isEmpty_; }
   bool IsDisposed() const { return dispose_; }
   int Density() const { return density_; }
-  int GetUseDensity() const { return useDensity_; }
+  // The target's pixels to a logical unit: the density, or the layout's shrink.
+  float GetUseDensity() const { return useDensity_; }
+  bool IsShrunk() const { return useDensity_ < 1; }
 
   // Blurs the picture, and goes on doing so for a moment after its last redraw. Texts and
   // balloons that were recorded on it are dropped.
@@ -125,6 +131,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   Offscreen() = default;
   bool IsUsable() const { return image_ && !dispose_; }
   void ApplyLayout(bool force);
+  int PixelsFor(int units) const;
   void ReplaceTarget(int width, int height, Image::Format format);
   Matrix4 Placement(float x, float y, float depth, float scaleX, float scaleY) const;
   void ApplyDensity(Graphics& g) const;
@@ -149,7 +156,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   std::unique_ptr<Graphics> graStatics_;
   int order_ = 0;
   int density_ = 1;
-  int useDensity_ = 1;
+  float useDensity_ = 1;
   bool isEmpty_ = true;
   bool clear_ = true;
   bool staticRenderd_ = false;

@@ -137,8 +137,8 @@ std::optional<platform::PixelRect> Offscreen::ShownArea() const {
   if (!shownPart_) return std::nullopt;
   const auto& [width, height] = *shownPart_;
   const platform::Texture& target = *Deref(image_->GetImage()).Gpu();
-  const int shownHeight = std::min(height * useDensity_, target.Height());
-  return platform::PixelRect{0, target.Height() - shownHeight, width * useDensity_, shownHeight};
+  const int shownHeight = std::min(PixelsFor(height), target.Height());
+  return platform::PixelRect{0, target.Height() - shownHeight, PixelsFor(width), shownHeight};
 }
 
 // Merges the layers by queue. Of equal queues the dynamic layer goes first, then the lower id.

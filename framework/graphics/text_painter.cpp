@@ -244,7 +244,7 @@ void TextPainter::RecordOnImage(const String& text, const Placement& at) {
   Font font = font_;
   font.SetSize(size.pixels, false);
   const float y = at.y + (font.GetHeight() - font_.GetHeight() * size.shareOfHeight) / 2;
-  const int density = g_.GetOffscreen() ? g_.GetOffscreen()->GetUseDensity() : 1;
+  const float density = g_.GetOffscreen() ? g_.GetOffscreen()->GetUseDensity() : 1;
   g_.GetRenderImage()->AddTextRenderTask(
       {text, density * at.x, density * y, at.anchor, g_.GetColor(), font});
 }

@@ -165,7 +165,7 @@ void Balloon::Record(Graphics& g, float x, float y) const {
   } else if (const std::optional<BoxF> clip = g.GetImageClip()) {
     copy->SetClip(ToInt(clip->x), ToInt(clip->y), ToInt(clip->width), ToInt(clip->height));
   }
-  const int density = g.GetOffscreen() ? g.GetOffscreen()->GetUseDensity() : 1;
+  const float density = g.GetOffscreen() ? g.GetOffscreen()->GetUseDensity() : 1;
   g.GetRenderImage()->AddBalloonRenderTask(
       {std::move(copy), density * x, density * y, g.GetOffscreen()});
 }

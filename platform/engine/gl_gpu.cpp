@@ -57,7 +57,7 @@ class GlGpu final : public BasicGpu {
   // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
   // still be given the old ones.
   GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-        std::function<void()> beforeUpload);
+        ShownColors shown, std::function<void()> beforeUpload);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -78,8 +78,7 @@ class GlGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   std::vector<TargetFill> TakeFilledPixels() override { return filled_.Take(); }
-  // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
-  bool KeepsScreen() const override { return ownContext_ != nullptr; }
+  bool KeepsScreen() const override { return shown_ == ShownColors::Kept; }
 
  private:
   std::shared_ptr<GlTexture> Create(int width, int height, bool isRenderTarget);
@@ -111,6 +110,7 @@ class GlGpu final : public BasicGpu {
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
+  ShownColors shown_ = ShownColors::Undefined;
   GlBatch batch_;
   std::shared_ptr<GlTexturePool> pool_;
   int maxTextureSize_ = 0;
@@ -128,9 +128,10 @@ class GlGpu final : public BasicGpu {
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-             std::function<void()> beforeUpload)
+             ShownColors shown, std::function<void()> beforeUpload)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
+      shown_(shown),
       pool_(std::make_shared<GlTexturePool>([this, beforeUpload = std::move(beforeUpload)] {
         if (beforeUpload) beforeUpload();
         WritePendingClear();
@@ -615,16 +616,18 @@ void GlGpu::Flush() {
 
 }  // namespace
 
-std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight) {
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown) {
   return HoldFrames([&](std::function<void()> beforeUpload) {
-    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, std::move(beforeUpload));
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, shown,
+                                   std::move(beforeUpload));
   });
 }
 
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
   return HoldFrames([&](std::function<void()> beforeUpload) {
-    return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
+    // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
+    return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context), ShownColors::Kept,
                                    std::move(beforeUpload));
   });
 }

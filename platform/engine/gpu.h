@@ -231,9 +231,16 @@ class Gpu {
   virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
 };
 
+// What the screen's colour buffer holds once a frame has been shown.
+enum class ShownColors {
+  Undefined,  // anything: each frame must draw every pixel
+  Kept,       // the frame just shown, until the next frame draws over it
+};
+
 // OpenGL ES 3 on the context that is current on this thread, which must outlive the result and
-// have 24 depth bits and 8 stencil bits. Textures may outlive both.
-std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight);
+// have 24 depth bits and 8 stencil bits. Textures may outlive both. `shown` is what the context's
+// window promises of its colours after a swap.
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown);
 // OpenGL ES 3 on a context of its own that needs no display. Throws when there is no driver.
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight);
 // Keeps track of sizes, draws nothing and reads back transparent black.

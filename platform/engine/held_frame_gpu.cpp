@@ -177,6 +177,7 @@ class HeldFrameGpu final : public BasicGpu {
   void Flush() override;
   bool FinishFrame() override;
   void ForgetShownFrame() override { shown_ = UniqueDigest(); }
+  bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
 
  private:

@@ -1,8 +1,12 @@
 #include <SDL.h>
+#define EGL_NO_X11
+#include <EGL/egl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/audio.h"
@@ -28,10 +32,16 @@ constexpr int64_t kFullscreenPollMillis = 10;
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// How SDL is to make the window's GL context. Under X11 it uses GLX unless told otherwise; Wayland
+// always uses EGL. Only an EGL surface can be asked to keep its colours through a swap.
+enum class GlInterface { Egl, SdlDefault };
+
 // SDL's video subsystem, on a real display.
 class Video {
  public:
-  Video() {
+  explicit Video(GlInterface gl) {
+    // SDL reads it as the subsystem starts. A variable of the same name in the environment wins.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, gl == GlInterface::Egl ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -79,6 +89,25 @@ std::optional<WindowPlace> PlaceOnADisplay(const std::optional<WindowPlace>& pla
   return std::nullopt;
 }
 
+// Asks the window's surface, where it is an EGL one, to keep the colours of the frame shown until
+// the next frame draws over them, and tells what it promises.
+ShownColors AskToKeepShownColors(SDL_GLContext context) {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  // A GLX context leaves EGL's current context as it was, which may be another one of ours.
+  const bool throughEgl = context != nullptr && eglGetCurrentContext() == context;
+  if (!throughEgl || display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+    return ShownColors::Undefined;
+  }
+  // A surface whose configuration cannot keep them refuses, and goes on as before.
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = EGL_BUFFER_DESTROYED;
+  if (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) != EGL_TRUE) {
+    return ShownColors::Undefined;
+  }
+  return behaviour == EGL_BUFFER_PRESERVED ? ShownColors::Kept : ShownColors::Undefined;
+}
+
 SDL_Window* CreateGlWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -102,16 +131,18 @@ SDL_Window* CreateGlWindow(const WindowOptions& options) {
 class SdlWindow final : public Window {
  public:
   explicit SdlWindow(const WindowOptions& options) {
-    window_.reset(CreateGlWindow(options));
-    if (!window_) Fail("cannot open an OpenGL window");
-    context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) Fail("OpenGL ES 3.0 is not available");
+    const bool opened = !OpenGl(options).has_value();
+    if (!opened) {
+      // Where EGL cannot be had, SDL's own way may still work, once SDL has forgotten the first.
+      video_.emplace(GlInterface::SdlDefault);
+      if (const std::optional<std::string> failure = OpenGl(options)) Fail(*failure);
+    }
 
     SDL_GL_SetSwapInterval(0);  // a frame is a tick of the game, so the frame loop sets the pace
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     SDL_StopTextInput();
     Measure();
-    InstallGpu(MakeGlGpu(drawable_.width, drawable_.height));
+    InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, AskToKeepShownColors(context_.get())));
     OpenAudioDevice();  // without one the game runs silently
   }
 
@@ -191,6 +222,16 @@ class SdlWindow final : public Window {
 
   void Show() override { SDL_GL_SwapWindow(window_.get()); }
 
+  // Opens the window with its context current, or tells what failed and leaves neither.
+  std::optional<std::string> OpenGl(const WindowOptions& options) {
+    window_.reset(CreateGlWindow(options));
+    if (!window_) return "cannot open an OpenGL window";
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (context_) return std::nullopt;
+    window_.reset();
+    return "OpenGL ES 3.0 is not available";
+  }
+
   void EnterFullscreen() {
     windowed_ = CurrentPlace();
     const bool asked = SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
@@ -258,7 +299,7 @@ class SdlWindow final : public Window {
     return static_cast<int>(std::lround(static_cast<float>(pixels) / drawable_.pixelsPerPoint));
   }
 
-  Video video_;
+  std::optional<Video> video_{std::in_place, GlInterface::Egl};
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
   DrawableGeometry drawable_;

@@ -53,7 +53,8 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 960;
 constexpr int kWideWidth = 1920;
 constexpr int kWideHeight = 1080;
-constexpr int kCloseScale = 200;  // percent
+constexpr int kCloseScale = 200;   // percent
+constexpr int kFarthestScale = 1;  // percent: the store view takes its widest zoom instead
 
 constexpr int kTicks = 1800;  // a minute of play at the normal speed
 constexpr int kFrames = 600;
@@ -69,6 +70,7 @@ constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
 constexpr play::Driver::Point kAutomaticSave{120, 130};
 constexpr play::Driver::Point kInfoMenu{220, 190};  // in the tall window
 constexpr int kStillFrames = 150;
+constexpr int kRunningFrames = kFramesPerSecond;
 // Until the menu's buttons have come in and its texts are all in the glyph atlas.
 constexpr int kWindowOpeningFrames = 150;
 
@@ -188,6 +190,18 @@ class Store {
   // Closes whatever window the game has opened.
   void BackToStore() { windows_.BackToStore(); }
 
+  // Plays until the store has been in its main state, with no window open, for the settling
+  // frames: a report that falls due meanwhile is closed, and the wait begins again.
+  void SettleInStore() {
+    for (int calm = 0; calm < kSettleFrames; ++calm) {
+      if (!play::WindowClerk::IsInStore()) {
+        BackToStore();
+        calm = 0;
+      }
+      game_.Run();
+    }
+  }
+
   play::Driver& Game() { return game_; }
 
   // Those inside the store.
@@ -255,30 +269,75 @@ std::string ShareOfClearsAndCopies(const platform::TargetFill& fill, double wind
   return fmt::format(" ({})", fmt::join(parts, ", "));
 }
 
-// Prints where the pixels of one frame went, target by target, with the share of clears and copies,
-// and gives the whole as a counter in windows' worth: 1 is each pixel of the window filled once.
-void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene) {
-  platform::Gpu& gpu = platform::GetGpu();
-  game.Run(kSettleFrames);
-  gpu.TakeFilledPixels();
-  // The frame is drawn even where it shows what was shown, which a still screen never is.
-  gpu.ForgetShownFrame();
-  game.Run();
-  const int width = gpu.ScreenWidth();
-  const int height = gpu.ScreenHeight();
-  const double window = double(width) * height;
-  int64_t total = 0;
+// Where the pixels of frames went, target by target, with the share of clears and copies: the
+// whole in windows' worth (1 is each pixel of the window filled once in each frame), and a line of
+// each target's share.
+struct FrameFill {
+  double windows = 0;
   std::string targets;
-  for (const platform::TargetFill& fill : gpu.TakeFilledPixels()) {
+};
+
+FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frames) {
+  const platform::Gpu& gpu = platform::GetGpu();
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
+  int64_t total = 0;
+  FrameFill described;
+  for (const platform::TargetFill& fill : fills) {
     const std::string name =
         fill.isScreen ? "screen" : fmt::format("target {}x{}", fill.width, fill.height);
-    targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
-    targets += ShareOfClearsAndCopies(fill, window);
+    described.targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
+    described.targets += ShareOfClearsAndCopies(fill, window);
     total += fill.pixels;
   }
-  const std::string name = fmt::format("{}_{}x{}", scene, width, height);
-  std::cout << fmt::format("{}: {:.2f} windows:{}\n", name, double(total) / window, targets);
-  state.counters[name] = double(total) / window;
+  described.windows = double(total) / window;
+  return described;
+}
+
+// Adds a frame's fills to those of the frames before, where the same target has a place already.
+// Targets of one size count as one.
+void AddFills(std::vector<platform::TargetFill>& sum,
+              const std::vector<platform::TargetFill>& fills) {
+  for (const platform::TargetFill& fill : fills) {
+    const auto same = std::ranges::find_if(sum, [&](const platform::TargetFill& known) {
+      return known.isScreen == fill.isScreen && known.width == fill.width &&
+             known.height == fill.height;
+    });
+    if (same == sum.end()) {
+      sum.push_back(fill);
+      continue;
+    }
+    same->pixels += fill.pixels;
+    same->cleared += fill.cleared;
+    same->copied += fill.copied;
+  }
+}
+
+void ReportFill(benchmark::State& state, const std::string& name, const FrameFill& fill) {
+  std::cout << fmt::format("{}: {:.2f} windows:{}\n", name, fill.windows, fill.targets);
+  state.counters[name] = fill.windows;
+}
+
+// Prints where the pixels went in a frame drawn whole, even where it would show what was shown
+// already (which a still screen never is), and in the running frames after it: the mean of a
+// second of play, each frame drawn as a player's window draws it, which keeps the colours of the
+// frame before.
+void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene,
+                       const std::function<void()>& settle) {
+  platform::Gpu& gpu = platform::GetGpu();
+  settle();
+  gpu.TakeFilledPixels();
+  gpu.ForgetShownFrame();
+  game.Run();
+  const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);
+  std::vector<platform::TargetFill> runningFills;
+  for (int frame = 0; frame < kRunningFrames; ++frame) {
+    game.Run();
+    AddFills(runningFills, gpu.TakeFilledPixels());
+  }
+  const FrameFill running = DescribeFill(runningFills, kRunningFrames);
+  const std::string name = fmt::format("{}_{}x{}", scene, gpu.ScreenWidth(), gpu.ScreenHeight());
+  ReportFill(state, name, whole);
+  ReportFill(state, name + "_running", running);
 }
 
 // The pixels that one frame fills, in all targets, with clears and copies: in the store zoomed
@@ -287,19 +346,22 @@ void PixelsFilled(benchmark::State& state) {
   Store store(/*render=*/true);
   DescribeStore(state);
   play::Driver& game = store.Game();
+  const auto inStore = [&] { store.SettleInStore(); };
+  const auto atTitle = [&] { game.Run(kSettleFrames); };
   for (auto _ : state) {
-    const auto inBothShapes = [&](const std::string& scene) {
+    const auto inBothShapes = [&](const std::string& scene, const std::function<void()>& settle) {
       game.Resize(kWidth, kHeight);
-      CountFilledPixels(state, game, scene);
+      CountFilledPixels(state, game, scene, settle);
       game.Resize(kWideWidth, kWideHeight);
-      CountFilledPixels(state, game, scene);
+      CountFilledPixels(state, game, scene, settle);
     };
     store.BackToStore();
-    inBothShapes("store_out");
+    game::MainScreen::SetScale(kFarthestScale);
+    inBothShapes("store_out", inStore);
     game::MainScreen::SetScale(kCloseScale);
-    inBothShapes("store_200");
+    inBothShapes("store_200", inStore);
     store.LeaveForTitle();
-    inBothShapes("title");
+    inBothShapes("title", atTitle);
     state.SetIterationTime(1);
   }
 }

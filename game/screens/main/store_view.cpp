@@ -1,5 +1,8 @@
 #include "game/screens/main/store_view.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/app/application.h"
 #include "framework/graphics/offscreen.h"
 #include "game/customers/character_manager.h"
@@ -15,6 +18,7 @@
 #include "game/screens/main/tenant_popup.h"
 #include "game/screens/runtime/blur_control.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/store/simulation.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "res/com.h"
@@ -24,9 +28,30 @@ namespace {
 
 using namespace Painting;
 
-Offscreen::Layout LayoutFor(int widestScale) {
-  return {Div(ViewWidth() * 100, widestScale) + 1, Div(ViewHeight() * 100, widestScale) + 1,
-          Image::Format::ARGB32, Image::Filter::Point};
+constexpr float kPercent = 100;
+
+// The window's pixels to a unit of the store at the zoom `scale`.
+float PixelsPerUnit(int scale) {
+  return GameView::GetInstance().GetScaleRatio() / kPercent * (scale / kPercent);
+}
+
+// The window's pixels that the view covers, across and down.
+std::pair<int, int> ViewPixels() {
+  const float ratio = GameView::GetInstance().GetScaleRatio() / kPercent;
+  return {RoundHalfEven(ViewWidth() * ratio), RoundHalfEven(ViewHeight() * ratio)};
+}
+
+// Where a unit is at least a pixel, the store is drawn a pixel to the unit into a target that is
+// large enough for the widest zoom. Zoomed out further, the view shows more units than the window
+// has pixels, so the target is shrunk to the window's own resolution at the zoom now.
+Offscreen::Layout LayoutFor(const SelectForm& screen) {
+  const float pixelsPerUnit = PixelsPerUnit(screen.scale_);
+  const int scale = pixelsPerUnit < 1 ? screen.scale_ : screen.GetScaleMin();
+  return {.width = Div(ViewWidth() * 100, scale) + 1,
+          .height = Div(ViewHeight() * 100, scale) + 1,
+          .format = Image::Format::ARGB32,
+          .filterMode = Image::Filter::Point,
+          .shrink = std::min(pixelsPerUnit, 1.0f)};
 }
 
 // How far beyond the shown part a blur of the view reads, in units: the blur of a still view is
@@ -48,7 +73,7 @@ void StoreView::Open() {
     IApplication::GetCurrentApp().RunOnUiThread([this] {
       offscreen_ = Offscreen::CreateOffscreen(std::bind_front(&StoreView::DynamicRender, this),
                                               std::bind_front(&StoreView::StaticRender, this),
-                                              [this] { return LayoutFor(screen_.GetScaleMin()); });
+                                              [this] { return LayoutFor(screen_); });
     });
   }
   BlurControl::SetOffscreen(offscreen_);
@@ -65,10 +90,14 @@ void StoreView::DrawOffscreen(Graphics& g, int tint) const {
   const bool opaque = IsLive(offscreen) && !offscreen.Blur();
   const int alpha = opaque ? Image::ALPHATYPE_OPAQUE : Image::ALPHATYPE_OPATRANS;
   if (const ImagePtr& image = offscreen.GetImage()) image->SetAlphaType(alpha);
+  // A shrunk target holds the window's pixels, which are copied one to one.
+  const auto [shownWidth, shownHeight] =
+      offscreen.IsShrunk() ? ViewPixels()
+                           : std::pair{screen_.GetGameWidth(), screen_.GetGameHeight()};
   // In the same pass as the picture, a tint of the whole view costs no pixels of its own.
   g.PushBlendMode(Graphics::BLEND_COLOR, tint);
-  g.DrawScaledImage(offscreen.GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0,
-                    screen_.GetGameWidth(), screen_.GetGameHeight());
+  g.DrawScaledImage(offscreen.GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0, shownWidth,
+                    shownHeight);
   g.PopBlendMode();
 }
 

@@ -132,6 +132,30 @@ TEST_F(OffscreenTest, DensityAddsPixelsButNotSize) {
   EXPECT_EQ(Offscreen::AdjustDensity(platform::GetGpu().MaxTextureSize() / 2, 1, 3), 2);
 }
 
+TEST_F(OffscreenTest, AShrunkLayoutDrawsFewerPixelsToTheUnitAndRedrawsTheStaticsWhenItChanges) {
+  statics_ = [](Graphics& g) { g.FillRect(0, 0, 4, 4, G::BLUE); };
+  dynamics_ = [this](Graphics& g) {
+    offscreen_->Clear(0);
+    g.FillRect(4, 0, 8, 4, G::RED);
+    g.DrawString("half", 12, 8);
+  };
+  layout_.shrink = 0.5f;
+  Create();
+  EXPECT_TRUE(offscreen_->IsShrunk());
+  EXPECT_EQ(offscreen_->GetWidth(), 32);  // 30 pixels for the 60 units
+  EXPECT_EQ(TopRow(8), Rows{"BBRRRR.."});
+  const auto& texts = offscreen_->GetImage()->textRenderTasks_;
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].X, 6);
+
+  layout_.shrink = 0.25f;
+  EXPECT_EQ(TopRow(8), Rows{"BRR....."});
+  EXPECT_EQ(staticRenders_, 2);
+  layout_.shrink = 1;
+  EXPECT_EQ(TopRow(16), Rows{"BBBBRRRRRRRR...."});
+  EXPECT_FALSE(offscreen_->IsShrunk());
+}
+
 TEST_F(OffscreenTest, BlurSpreadsAnEdgeAndThenStandsStill) {
   dynamics_ = [](Graphics& g) {
     g.FillRect(0, 0, 64, 64, G::BLACK);
