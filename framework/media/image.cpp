@@ -250,8 +250,9 @@ void Image::MakeResident() {
   if (recent) {
     ReadOptionsOnce();
     if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = recent->alphaType;
-    SetTexture(
-        WithRetries([&] { return TextureOf(recent->picture, source_.format, source_.filter); }));
+    SetTexture(WithRetries([&] {
+      return TextureOf(recent->picture, source_.format, source_.filter, PictureAgain());
+    }));
   } else {
     const std::optional<Bytes> picture = source_.ReadPicture();
     if (!picture) {
@@ -291,7 +292,23 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
   const RecentPictures::PicturePtr picture = DecodeWithRetries(file);
   if (!picture) return DecodeWithRetries(file, source_.format, source_.filter);
   Recent().Keep(Origin(), {picture, GetAlphaType(file)});
-  return WithRetries([&] { return TextureOf(picture, source_.format, source_.filter); });
+  return WithRetries(
+      [&] { return TextureOf(picture, source_.format, source_.filter, PictureAgain()); });
+}
+
+// For a texture that has let its picture go: the recent one, or the file read and decoded again.
+// It may outlive the image, and needs only the image's file and palette.
+Image::PictureSource Image::PictureAgain() const {
+  return [origin = Origin(), source = source_]() -> RecentPictures::PicturePtr {
+    if (const std::optional<RecentPictures::Kept> recent = Recent().Find(origin)) {
+      return recent->picture;
+    }
+    const std::optional<Bytes> file = source.ReadPicture();
+    if (!file) return nullptr;
+    RecentPictures::PicturePtr picture = DecodeWithRetries(*file);
+    if (picture) Recent().Keep(origin, {picture, GetAlphaType(*file)});
+    return picture;
+  };
 }
 
 void Image::CheckUse() {

@@ -28,6 +28,8 @@ class Image : public std::enable_shared_from_this<Image> {
   enum class Format { Default = -1, ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB565 = 7 };
   enum class Filter { Default = -1, Point = 0, Bilinear = 1, Trilinear = 2 };
   enum class Result { Success, Failure, Over };
+  // A decoded picture found again, or null when it can no longer be had.
+  using PictureSource = std::function<RecentPictures::PicturePtr()>;
 
   static constexpr Format DEFAULT_FORMAT = Format::ARGB32;
   static constexpr Filter DEFAULT_FILTER = Filter::Point;
@@ -213,9 +215,10 @@ class Image : public std::enable_shared_from_this<Image> {
   static AreaSize GetAreaSize(const Bytes& data);
   // Undecodable data gives one clear pixel.
   static TexturePtr DecodeByteArray(const Bytes& data, Format format, Filter filter);
-  // The texture shares the picture's pixels until they change.
+  // The texture shares the picture's pixels until they change. Given where to find the picture
+  // again, it keeps none of them once they are uploaded.
   static TexturePtr TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
-                              Filter filter);
+                              Filter filter, PictureSource pictureAgain = nullptr);
   static std::optional<PaletteInfo> GetPaletteInfo(const Bytes& gif);
   // Writes RGB triplets over the colour table of a GIF.
   static void OverwritePaletteData(Bytes& image, const Bytes& palette);
@@ -271,6 +274,7 @@ class Image : public std::enable_shared_from_this<Image> {
   void ReadOptionsOnce();
   RecentPictures::Origin Origin() const;
   TexturePtr DecodeSource(const Bytes& file);
+  PictureSource PictureAgain() const;
   void Expire();
   void TakeOver(Image& other);
   void LeaveAtlas();

@@ -100,10 +100,10 @@ TexturePtr Image::DecodeByteArray(const Bytes& data, Format format, Filter filte
 }
 
 TexturePtr Image::TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
-                            Filter filter) {
+                            Filter filter, PictureSource pictureAgain) {
   if (format == Format::Default) format = DEFAULT_FORMAT;
   if (filter == Filter::Default) filter = DEFAULT_FILTER;
-  return std::make_shared<Texture>(std::move(picture), format, filter);
+  return std::make_shared<Texture>(std::move(picture), format, filter, std::move(pictureAgain));
 }
 
 std::optional<Image::PaletteInfo> Image::GetPaletteInfo(const Bytes& gif) {

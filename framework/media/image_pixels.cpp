@@ -207,7 +207,8 @@ int Image::GetAlphaType() {
     // Not remembered without a texture: the picture may yet turn out to have clear pixels.
     const Texture* texture = GetTexture2D();
     if (!texture) return ALPHATYPE_OPAQUE;
-    alphaType_ = ScanAlphaType(texture->PixelBytes());
+    texture->ReadPixelBytes(
+        [&](std::span<const uint8_t> bytes) { alphaType_ = ScanAlphaType(bytes); });
     return alphaType_;
   });
 }

@@ -13,7 +13,9 @@ namespace fw {
 // own the images, and are locked because the loader thread makes and drops images too.
 class ImageRegistry {
  public:
-  static constexpr int64_t kRecentPictureBytes = 24 << 20;
+  // Textures keep no copy of a picture they only draw, so these are the only pixels in memory of
+  // most pictures: enough for those that left the screen a moment ago.
+  static constexpr int64_t kRecentPictureBytes = 8 << 20;
 
   static ImageRegistry& GetInstance();
 
@@ -36,7 +38,8 @@ class ImageRegistry {
   int maxCount = 0;
   int maxPixels = 0;
   int validateFrames = 0;
-  // Decoded pictures, so that an expired texture comes back cheaply.
+  // Decoded pictures, so that an expired texture comes back cheaply, and a texture's pixels can be
+  // read without decoding its file again.
   RecentPictures recentPictures{kRecentPictureBytes};
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/base/errors.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 
 namespace fw {
@@ -45,9 +47,11 @@ Texture::Texture(int width, int height, Image::Format format, Image::Filter filt
   Apply();
 }
 
-Texture::Texture(PicturePtr picture, Image::Format format, Image::Filter filter)
+Texture::Texture(PicturePtr picture, Image::Format format, Image::Filter filter,
+                 PictureSource source)
     : gpu_(CreateGpuTexture(picture->width, picture->height)),
       format_(format),
+      source_(std::move(source)),
       shared_(std::move(picture)) {
   SetFilter(filter);
   if (!Image::IsAlphaFormat(format_)) MakeOpaque();
@@ -63,9 +67,37 @@ void Texture::MakeOpaque() {
 }
 
 std::vector<uint8_t>& Texture::OwnPixels() {
+  TakePictureBack();
   if (shared_) rgba_ = FlippedRows(shared_->rgba, Width());
   shared_.reset();
   return rgba_;
+}
+
+// Only a picture that can be found again is let go.
+void Texture::LetPictureGo() const {
+  if (!source_ || !shared_) return;
+  shared_.reset();
+  letGo_ = true;
+}
+
+void Texture::TakePictureBack() const {
+  if (!letGo_) return;
+  PicturePtr picture = source_();
+  if (!picture || picture->width != Width() || picture->height != Height()) {
+    throw InvalidOperationException("the picture of a texture cannot be read again");
+  }
+  shared_ = std::move(picture);
+  letGo_ = false;
+}
+
+template <typename Read>
+auto Texture::BorrowingPicture(Read read) const {
+  const bool wasLetGo = letGo_;
+  TakePictureBack();
+  const ScopeExit letGoAgain([&] {
+    if (wasLetGo) LetPictureGo();
+  });
+  return read();
 }
 
 Image::Filter Texture::GetFilter() const {
@@ -88,6 +120,7 @@ size_t Texture::OffsetOf(int x, int y) const {
 
 // A shared picture's rows run from the top.
 const uint8_t* Texture::PixelAt(int x, int y) const {
+  TakePictureBack();
   if (shared_) return &shared_->rgba.at(OffsetOf(x, Height() - 1 - y));
   return &rgba_.at(OffsetOf(x, y));
 }
@@ -128,12 +161,18 @@ void Texture::CheckArea(const platform::PixelRect& area) const {
 
 std::vector<Color> Texture::GetPixels(const platform::PixelRect& area) const {
   CheckArea(area);
-  std::vector<Color> pixels;
-  pixels.reserve(static_cast<size_t>(area.width) * area.height);
-  for (int y = 0; y < area.height; ++y) {
-    for (int x = 0; x < area.width; ++x) pixels.push_back(GetPixel(area.x + x, area.y + y));
-  }
-  return pixels;
+  return BorrowingPicture([&] {
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y) {
+      for (int x = 0; x < area.width; ++x) pixels.push_back(GetPixel(area.x + x, area.y + y));
+    }
+    return pixels;
+  });
+}
+
+void Texture::ReadPixelBytes(const std::function<void(std::span<const uint8_t>)>& read) const {
+  BorrowingPicture([&] { read(shared_ ? std::span(shared_->rgba) : std::span(rgba_)); });
 }
 
 void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {
@@ -169,9 +208,12 @@ void Texture::Reallocate(int width, int height) {
   *this = std::move(resized);
 }
 
+// A picture that was let go is sent again as it was, for an upload makes the GPU's colour new.
 void Texture::Apply() {
+  TakePictureBack();
   if (shared_) {
     UploadShared();
+    LetPictureGo();
   } else {
     gpu_->Upload(rgba_);
   }
@@ -188,8 +230,10 @@ void Texture::UploadShared() {
 }
 
 Bytes Texture::EncodeToPNG() const {
-  if (shared_) return Bytes(platform::EncodePng(*shared_));
-  return Bytes(platform::EncodePng({Width(), Height(), FlippedRows(rgba_, Width())}));
+  return BorrowingPicture([&] {
+    if (shared_) return Bytes(platform::EncodePng(*shared_));
+    return Bytes(platform::EncodePng({Width(), Height(), FlippedRows(rgba_, Width())}));
+  });
 }
 
 }  // namespace fw

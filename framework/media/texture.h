@@ -15,14 +15,18 @@ namespace fw {
 // the BOTTOM. Formats without alpha keep every pixel opaque. UI thread only.
 //
 // A texture made from a decoded picture reads that picture's pixels, which the recent pictures
-// may share, and makes a copy of its own only when its pixels are first changed.
+// may share, and makes a copy of its own only when its pixels are first changed. Given where to
+// find the picture again, it lets the picture go once it is uploaded, so that the pixels of a
+// picture that is only drawn live on the GPU alone.
 class Texture {
  public:
   using PicturePtr = std::shared_ptr<const platform::Picture>;
+  using PictureSource = Image::PictureSource;
 
   // Transparent black, or black in a format without alpha.
   Texture(int width, int height, Image::Format format, Image::Filter filter);
-  Texture(PicturePtr picture, Image::Format format, Image::Filter filter);
+  Texture(PicturePtr picture, Image::Format format, Image::Filter filter,
+          PictureSource source = nullptr);
   // Wraps a render target, which has no copy of its pixels.
   explicit Texture(platform::TexturePtr renderTarget, Image::Format format = Image::Format::ARGB32);
 
@@ -36,7 +40,11 @@ class Texture {
   void SetFilter(Image::Filter filter);
   void SetRepeat(bool repeat);
 
-  // Coordinates outside the texture follow its wrap mode.
+  // Whether the pixels are held in memory, rather than only by the GPU until they are asked for.
+  bool HoldsPixels() const { return !letGo_; }
+
+  // Coordinates outside the texture follow its wrap mode. A picture let go is taken back and kept
+  // by a read of single pixels, which tend to be read again; a block read only borrows it.
   Color GetPixel(int x, int y) const;
   Color SampleBilinear(float u, float v) const;
   // Ignored outside the texture.
@@ -49,7 +57,7 @@ class Texture {
   // Rows from the bottom. A texture that shares a picture makes its own copy here.
   std::span<const uint8_t> Rgba() { return OwnPixels(); }
   // Each pixel's bytes, in an order of rows that is not promised.
-  std::span<const uint8_t> PixelBytes() const { return shared_ ? shared_->rgba : rgba_; }
+  void ReadPixelBytes(const std::function<void(std::span<const uint8_t>)>& read) const;
   // Changes the size, losing the pixels.
   void Reallocate(int width, int height);
 
@@ -64,11 +72,19 @@ class Texture {
   const uint8_t* PixelAt(int x, int y) const;
   std::vector<uint8_t>& OwnPixels();
   void UploadShared();
+  void LetPictureGo() const;
+  void TakePictureBack() const;
+  // Takes a picture that was let go back for the length of a call, and lets it go again after.
+  template <typename Read>
+  auto BorrowingPicture(Read read) const;
 
   platform::TexturePtr gpu_;
   Image::Format format_;
-  PicturePtr shared_;          // rows from the top; null once the texture has its own copy
-  std::vector<uint8_t> rgba_;  // the texture's own copy, rows from the bottom
+  PictureSource source_;
+  // Rows from the top; null once the texture has its own copy, or while it is let go.
+  mutable PicturePtr shared_;
+  mutable bool letGo_ = false;  // uploaded and let go: only the GPU has the pixels
+  std::vector<uint8_t> rgba_;   // the texture's own copy, rows from the bottom
 };
 
 }  // namespace fw

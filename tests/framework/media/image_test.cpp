@@ -137,6 +137,45 @@ TEST_F(ImageTest, AnExpiredImageComesBackFromItsRecentPictureUntilMemoryRunsShor
   EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kBlue}));
 }
 
+// Only single pixels take the picture back for good; an upload lets it go again, and a change
+// makes a copy of the texture's own.
+TEST_F(ImageTest, ATextureKeepsNoPixelsOfAPictureUntilTheyAreAskedFor) {
+  const test::TempAssets assets;
+  const Bytes file = PngFile(2, {kRed, kGreen, kBlue, kHaze});
+  assets.Add("shelf.png", std::string(file.begin(), file.end()));
+  const auto image =
+      std::make_shared<Image>(String("shelf.png"), Image::Format::Default, Image::Filter::Default);
+  image->Use();
+  const Texture& texture = Deref(image->GetImage());
+  EXPECT_FALSE(texture.HoldsPixels());
+
+  ImageRegistry::GetInstance().recentPictures.Clear();  // so the file is decoded again
+  EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kRed, kGreen, kBlue, kHaze}));
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(image->GetARGBPixel(1, 1), static_cast<int>(kHaze));
+  EXPECT_TRUE(texture.HoldsPixels());
+  image->Apply();
+  EXPECT_FALSE(texture.HoldsPixels());
+
+  image->SetRGBPixels(0, 0, 1, 1, {7});
+  EXPECT_TRUE(texture.HoldsPixels());
+  EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{0xFF000007, kGreen, kBlue, kHaze}));
+}
+
+TEST_F(ImageTest, APictureThatCannotBeFoundAgainIsAnErrorWhenItsPixelsAreRead) {
+  const auto picture = std::make_shared<const platform::Picture>(
+      platform::Picture{1, 1, std::vector<uint8_t>(4, 0xFF)});
+  const auto wider = std::make_shared<const platform::Picture>(
+      platform::Picture{2, 1, std::vector<uint8_t>(8, 0xFF)});
+  const Texture::PictureSource sources[] = {[] { return nullptr; }, [wider] { return wider; }};
+  for (const Texture::PictureSource& source : sources) {
+    const Texture texture(picture, Image::Format::ARGB32, Image::Filter::Point, source);
+    EXPECT_THROW(texture.GetPixel(0, 0), InvalidOperationException);
+    EXPECT_FALSE(texture.HoldsPixels());
+  }
+}
+
 // Two images of one file share its decoded picture until one of them is drawn on.
 TEST_F(ImageTest, ChangingOneImageOfAFileLeavesTheOthersPictureAlone) {
   const test::TempAssets assets;
