@@ -1,6 +1,7 @@
 #include "game/screens/main/store_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "framework/app/application.h"
@@ -41,13 +42,25 @@ std::pair<int, int> ViewPixels() {
   return {RoundHalfEven(ViewWidth() * ratio), RoundHalfEven(ViewHeight() * ratio)};
 }
 
+// A window that is not a whole number of units across has part of a unit beyond the view's width.
+float UnitsBeyondView() {
+  const GameView& view = GameView::GetInstance();
+  const float windowUnits = view.GetWidth() * kPercent / view.GetScaleRatio();
+  return std::max(windowUnits - ViewWidth(), 0.0f);
+}
+
+// The target's columns, at the zoom `scale`, that fill the part of a unit beyond the view.
+int ColumnsBeyondView(int scale) {
+  return static_cast<int>(std::ceil(UnitsBeyondView() * kPercent / scale));
+}
+
 // Where a unit is at least a pixel, the store is drawn a pixel to the unit into a target that is
 // large enough for the widest zoom. Zoomed out further, the view shows more units than the window
 // has pixels, so the target is shrunk to the window's own resolution at the zoom now.
 Offscreen::Layout LayoutFor(const SelectForm& screen) {
   const float pixelsPerUnit = PixelsPerUnit(screen.scale_);
   const int scale = pixelsPerUnit < 1 ? screen.scale_ : screen.GetScaleMin();
-  return {.width = Div(ViewWidth() * 100, scale) + 1,
+  return {.width = Div(ViewWidth() * 100, scale) + 1 + ColumnsBeyondView(scale),
           .height = Div(ViewHeight() * 100, scale) + 1,
           .format = Image::Format::ARGB32,
           .filterMode = Image::Filter::Point,
@@ -98,7 +111,20 @@ void StoreView::DrawOffscreen(Graphics& g, int tint) const {
   g.PushBlendMode(Graphics::BLEND_COLOR, tint);
   g.DrawScaledImage(offscreen.GetImage(), 0, 0, ViewWidth(), ViewHeight(), 0, 0, shownWidth,
                     shownHeight);
+  DrawBeyondView(g, offscreen, shownWidth, shownHeight);
   g.PopBlendMode();
+}
+
+// The columns beyond those shown fill the rest of the window at the same scale, in a draw of
+// their own so that the view's own pixels are sampled as before.
+void StoreView::DrawBeyondView(Graphics& g, const Offscreen& offscreen, int shownWidth,
+                               int shownHeight) const {
+  const float beyond = UnitsBeyondView();
+  if (beyond <= 0 || shownWidth <= 0) return;
+  const float unitsPerColumn = static_cast<float>(ViewWidth()) / shownWidth;
+  const int columns = static_cast<int>(std::ceil(beyond / unitsPerColumn));
+  g.DrawScaledImage(offscreen.GetImage(), ViewWidth(), 0, columns * unitsPerColumn, ViewHeight(),
+                    shownWidth, 0, columns, shownHeight);
 }
 
 // Behind another screen the view is otherwise a still, blurred picture.
@@ -108,7 +134,8 @@ bool StoreView::IsLive(const Offscreen& offscreen) const {
 
 bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const int reach = offscreen.Blur() || IsBeingBlurred() ? kBlurReach : kEdgeReach;
-  offscreen.ShowOnly(screen_.GetGameWidth() + reach, screen_.GetGameHeight() + reach);
+  const int width = screen_.GetGameWidth() + ColumnsBeyondView(screen_.scale_);
+  offscreen.ShowOnly(width + reach, screen_.GetGameHeight() + reach);
   if (!IsLive(offscreen)) {
     if (!IsBeingBlurred()) return false;
     DrawMovingParts(g);

@@ -31,6 +31,8 @@ class StoreView {
 
  private:
   bool IsLive(const Offscreen& offscreen) const;
+  void DrawBeyondView(Graphics& g, const Offscreen& offscreen, int shownWidth,
+                      int shownHeight) const;
   bool DynamicRender(Graphics& g, Offscreen& offscreen);
   bool StaticRender(Graphics& g, Offscreen& offscreen) const;
   // The store counts the frames that show a shop's service icon; the draw only shows them.
