@@ -237,6 +237,12 @@ class Gpu {
   virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
 };
 
+// How much of a target a frame that changes it redraws.
+enum class FrameRedraw {
+  Changed,  // only the pixels that the frame's work can have changed
+  Whole,    // all of it, which must look the same
+};
+
 // What the screen's colour buffer holds once a frame has been shown.
 enum class ShownColors {
   Undefined,  // anything: each frame must draw every pixel
@@ -248,7 +254,8 @@ enum class ShownColors {
 // window promises of its colours after a swap.
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown);
 // OpenGL ES 3 on a context of its own that needs no display. Throws when there is no driver.
-std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight);
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight,
+                                       FrameRedraw redraw = FrameRedraw::Changed);
 // Keeps track of sizes, draws nothing and reads back transparent black.
 std::unique_ptr<Gpu> MakeNullGpu(int screenWidth, int screenHeight);
 
