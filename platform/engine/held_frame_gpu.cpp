@@ -304,6 +304,7 @@ class HeldFrameGpu final : public BasicGpu {
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
   bool RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const;
+  void ExecuteWithin(const HeldWork& held, const Segment& segment, const PixelRect& area);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
@@ -1003,7 +1004,7 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
     const bool lastPass = &area == &redraw->areas.back();
     BeginSegment(segment, area);
     for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
-      if (RunsWithin(held_[at], area, lastPass)) Execute(held_[at].work);
+      if (RunsWithin(held_[at], area, lastPass)) ExecuteWithin(held_[at], segment, area);
     }
   }
   gpu_->SetRedrawArea(std::nullopt);
@@ -1031,6 +1032,38 @@ bool HeldFrameGpu::Skips(const HeldWork& held) const {
   const bool setsState =
       std::holds_alternative<DrawAreaWork>(work) || std::holds_alternative<GuiGroupWork>(work);
   return !setsState && segments_[held.segment].ChangesNothing();
+}
+
+// A draw's triangles, and the GUI's quads, that cannot reach the area are left out, so that each
+// area costs the GPU below only the geometry that lies in it.
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, const Segment& segment,
+                                 const PixelRect& area) {
+  const auto* draw = std::get_if<DrawWork>(&held.work);
+  const bool cuts = draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
+  if (!cuts) {
+    Execute(held.work);
+    return;
+  }
+  const PixelRect whole = WholeOf(segment.target.get());
+  const std::span<const Vertex> vertices =
+      std::span(vertices_).subspan(draw->firstVertex, draw->vertexCount);
+  const std::span<const uint32_t> indices =
+      std::span(indices_).subspan(draw->firstIndex, draw->indexCount);
+  const std::optional<std::vector<uint32_t>> kept =
+      TrianglesMeeting(vertices, indices, draw->transform.value_or(kIdentityTransform), whole.width,
+                       whole.height, area);
+  if (!kept) {
+    Execute(held.work);
+    return;
+  }
+  if (kept->empty()) return;
+  const ScopedSampling sampling(draw->texture.get(), draw->sampling);
+  gpu_->Draw({.vertices = vertices,
+              .indices = *kept,
+              .texture = draw->texture.get(),
+              .state = draw->state,
+              .transform = draw->transform ? &*draw->transform : nullptr,
+              .primitive = draw->primitive});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {
