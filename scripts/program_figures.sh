@@ -79,8 +79,11 @@ measure_program() {
     local button=4  # a notch that zooms in
     if [[ $scene == store_out ]]; then button=5; fi  # one that zooms out
     xdotool mousemove --window "$window" "${zoom_centre[@]}"
-    xdotool click --repeat "$zoom_notches" --delay 50 "$button"
-    sleep "$zoom_seconds"
+    # A busy program may take in only some of the notches, so they are given twice.
+    for _ in 1 2; do
+      xdotool click --repeat "$zoom_notches" --delay 50 "$button"
+      sleep "$zoom_seconds"
+    done
   fi
   xdotool windowsize "$window" "$width" "$height"
   xdotool mousemove 1919 1079  # out of the window, so that nothing is hovered

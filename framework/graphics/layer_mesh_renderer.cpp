@@ -81,8 +81,11 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
 // would show there once moved, and one that would pass the near end would be cut.
 std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run) const {
   if (!nearestDrawn_ || run.empty) return 0;
-  // A whole number keeps whole depths exact, so that equal depths stay equal.
-  const float move = std::min(0.0f, std::floor(*nearestDrawn_ - kLayerGap - run.farthest));
+  // A whole number keeps whole depths exact, so that equal depths stay equal. Whole steps keep
+  // the move, and so every draw of the layers that follow, as it was while a sprite moves a little:
+  // the GPU then redraws only where the sprite was and is.
+  const float room = *nearestDrawn_ - kLayerGap - run.farthest;
+  const float move = std::min(0.0f, std::floor(room / kMoveStep) * kMoveStep);
   if (move == 0) return 0;
   const bool withinRange =
       run.farthest <= platform::kDepthRange && run.nearest + move >= -platform::kDepthRange;

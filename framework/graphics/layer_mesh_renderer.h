@@ -23,6 +23,8 @@ class LayerMeshRenderer {
 
   // Between depth layers, what a move leaves free for the GPU's rounding of depths.
   static constexpr float kLayerGap = 256;
+  // Moves come in whole steps of this.
+  static constexpr float kMoveStep = 4096;
 
   void DrawAll(std::span<const Entry> entries);
 

@@ -21,6 +21,12 @@ class BasicGpu : public Gpu {
   // Whether the screen's colours are still those of the last frame shown when the next frame
   // begins, so that a frame may redraw only what changed. Its depth and stencil are not kept.
   virtual bool KeepsScreen() const { return false; }
+  // Limits every pixel that the following work writes into the bound target, in all its buffers,
+  // to `area` (y from the bottom), until it is set again or another target is bound; null limits
+  // nothing. Of the target's depth and stencil, only what the work within the area leaves there
+  // is known afterwards, so its next work must clear them before it tests them. Nothing for a GPU
+  // that draws nothing.
+  virtual void SetRedrawArea(const std::optional<PixelRect>& /*area*/) {}
 
  protected:
   int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }

@@ -70,6 +70,7 @@ class GlGpu final : public BasicGpu {
   void Clear(const ClearRequest& request) override;
   void Draw(const DrawCall& call) override;
   void SetDrawArea(const std::optional<PixelRect>& area) override;
+  void SetRedrawArea(const std::optional<PixelRect>& area) override;
   void SetGuiGroup(const std::optional<PixelRect>& group) override { guiGroup_ = group; }
   void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                const Color& tint) override;
@@ -96,7 +97,9 @@ class GlGpu final : public BasicGpu {
                        const PixelRect& reach);
   bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
-  std::optional<PixelRect> CutToDrawArea(const std::optional<PixelRect>& scissor) const;
+  std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
+  PixelRect CutToRedrawArea(const PixelRect& area) const;
+  void ApplyRedrawScissor();
   void WriteClear(const Color& color, const PixelRect& area);
   void WriteStaleStencil();
   std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
@@ -125,6 +128,7 @@ class GlGpu final : public BasicGpu {
   // over, the clear is dropped, as it would change nothing that can be seen.
   std::optional<Color> pendingClear_;
   std::optional<PixelRect> drawArea_;
+  std::optional<PixelRect> redrawArea_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -179,6 +183,8 @@ void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   WritePendingClear();
   SubmitDraws();
+  if (redrawArea_) Written().ForgetAll();
+  redrawArea_.reset();
   drawArea_.reset();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
@@ -227,7 +233,9 @@ void GlGpu::WritePendingClear() {
   WriteClear(*color, drawArea_ ? Intersection(*drawArea_, whole) : whole);
 }
 
-void GlGpu::WriteClear(const Color& color, const PixelRect& area) {
+void GlGpu::WriteClear(const Color& color, const PixelRect& uncut) {
+  const PixelRect area = CutToRedrawArea(uncut);
+  if (IsEmpty(area)) return;
   batch_.Submit();
   glClearColor(color.r, color.g, color.b, color.a);
   if (area == PixelRect{0, 0, TargetWidth(), TargetHeight()}) {
@@ -256,9 +264,36 @@ void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   drawArea_ = area;
 }
 
-std::optional<PixelRect> GlGpu::CutToDrawArea(const std::optional<PixelRect>& scissor) const {
-  if (!drawArea_) return scissor;
-  return scissor ? Intersection(*scissor, *drawArea_) : *drawArea_;
+// The lazy clears and the kept clip of the depth and stencil buffers were reckoned for pixels
+// that the area may have kept from being written, so nothing of them is trusted on either side.
+void GlGpu::SetRedrawArea(const std::optional<PixelRect>& area) {
+  if (area == redrawArea_) return;
+  WritePendingClear();
+  batch_.Submit();
+  Written().ForgetAll();
+  redrawArea_ = area;
+}
+
+std::optional<PixelRect> GlGpu::CutToAreas(const std::optional<PixelRect>& scissor) const {
+  std::optional<PixelRect> cut = scissor;
+  for (const std::optional<PixelRect>& limit : {drawArea_, redrawArea_}) {
+    if (limit) cut = cut ? Intersection(*cut, *limit) : *limit;
+  }
+  return cut;
+}
+
+PixelRect GlGpu::CutToRedrawArea(const PixelRect& area) const {
+  return redrawArea_ ? Intersection(area, *redrawArea_) : area;
+}
+
+// For the clears that the GL writes itself, which know no scissor of the batch.
+void GlGpu::ApplyRedrawScissor() {
+  if (!redrawArea_) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(redrawArea_->x, redrawArea_->y, redrawArea_->width, redrawArea_->height);
 }
 
 // The pixels of the bound target that take the draw's colour, whatever they held before. Against
@@ -317,6 +352,7 @@ void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, S
   settings.state.depthTest = false;
   settings.depthOverwrites = depth;
   settings.writesColor = false;
+  settings.scissor = redrawArea_;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   for (const PixelRect& area : areas) {
@@ -328,7 +364,7 @@ void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, S
 
 void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
   batch_.Submit();
-  glDisable(GL_SCISSOR_TEST);
+  ApplyRedrawScissor();
   glDepthMask(GL_TRUE);
   glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
   const bool clearsStencil = stencil != Stencil::Off;
@@ -394,7 +430,7 @@ void GlGpu::Draw(const DrawCall& call) {
     case Stencil::Off:
       break;
   }
-  settings.scissor = CutToDrawArea(settings.scissor);
+  settings.scissor = CutToAreas(settings.scissor);
   if (settings.state.depthTest || settings.state.depthWrite) {
     WriteStaleDepth(call, settings, testCanFail, reached);
   }
@@ -492,7 +528,7 @@ void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex>
 }
 
 void GlGpu::CountFill(const PixelRect& area, GlFillCount::AreaKind kind) {
-  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), area, kind);
+  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), CutToRedrawArea(area), kind);
 }
 
 // A clip rectangle, drawn where nothing can fail it, over a clear stencil.
@@ -532,8 +568,7 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
   const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
   const int top = TargetHeight() - group.y;
   GlBatch::Settings settings = SettingsFor(&texture, state);
-  settings.scissor =
-      CutToDrawArea(PixelRect{group.x, top - group.height, group.width, group.height});
+  settings.scissor = CutToAreas(PixelRect{group.x, top - group.height, group.width, group.height});
   if (pendingClear_ && !quads.empty()) {
     const std::array<Vertex, 4> first = CornersOf(quads.front(), group.x, top, tint);
     const DrawCall call = {.vertices = first, .indices = kQuadIndices, .state = state};
@@ -623,13 +658,15 @@ std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors sh
   });
 }
 
-std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight) {
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
-  return HoldFrames([&](std::function<void()> beforeUpload) {
-    // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
-    return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context), ShownColors::Kept,
-                                   std::move(beforeUpload));
-  });
+  return HoldFrames(
+      [&](std::function<void()> beforeUpload) {
+        // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
+        return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
+                                       ShownColors::Kept, std::move(beforeUpload));
+      },
+      redraw);
 }
 
 }  // namespace platform

@@ -223,12 +223,24 @@ class Gpu {
     Flush();
     return true;
   }
+  // The rectangles of the screen (y from the bottom) that the frame just ended can have changed,
+  // read between FinishFrame and the next frame's work, so that a window which keeps its screen
+  // need show only them. All of it, unless the GPU knows which parts its frames redraw.
+  virtual std::vector<PixelRect> RedrawnScreenAreas() const {
+    return {{0, 0, ScreenWidth(), ScreenHeight()}};
+  }
   // The picture shown is lost, say under another window: the next frame is drawn and shown.
   virtual void ForgetShownFrame() {}
 
   // The pixels filled since the last call, target by target in the order of their first fill.
   // Nothing for a GPU that draws nothing.
   virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
+};
+
+// How much of a target a frame that changes it redraws.
+enum class FrameRedraw {
+  Changed,  // only the pixels that the frame's work can have changed
+  Whole,    // all of it, which must look the same
 };
 
 // What the screen's colour buffer holds once a frame has been shown.
@@ -242,7 +254,8 @@ enum class ShownColors {
 // window promises of its colours after a swap.
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown);
 // OpenGL ES 3 on a context of its own that needs no display. Throws when there is no driver.
-std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight);
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight,
+                                       FrameRedraw redraw = FrameRedraw::Changed);
 // Keeps track of sizes, draws nothing and reads back transparent black.
 std::unique_ptr<Gpu> MakeNullGpu(int screenWidth, int screenHeight);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/gl_written_area.h"
+#include "platform/engine/redraw_damage.h"
 
 namespace platform {
 namespace {
@@ -29,9 +30,6 @@ struct Sampling {
   TextureWrap wrap = TextureWrap::Clamp;
 };
 
-struct BindWork {
-  TexturePtr target;
-};
 struct ClearWork {
   ClearRequest request;
 };
@@ -66,23 +64,74 @@ struct ScreenCopyWork {
   bool changes = true;  // false when the copy holds this picture already
 };
 
-using AnyWork = std::variant<BindWork, ClearWork, DrawWork, DrawAreaWork, GuiGroupWork, GuiWork,
-                             BlurWork, ScreenCopyWork>;
+using AnyWork = std::variant<ClearWork, DrawWork, DrawAreaWork, GuiGroupWork, GuiWork, BlurWork,
+                             ScreenCopyWork>;
 
 // The work into one target, from its binding to the next.
 struct Segment {
   TexturePtr target;  // null: the screen
   ContentDigest before;
   ContentDigest after;
+  // What the game had set as the segment began, which each redraw of it sets again.
+  std::optional<PixelRect> drawArea;
+  std::optional<PixelRect> guiGroup;
+  size_t firstWork = 0;
+  size_t endWork = 0;
 
   // The screen's buffers are not kept from frame to frame, so its work always counts.
   bool ChangesNothing() const { return target && before == after; }
 };
 
+// What is known of a piece of held work that puts pixels into its target.
+struct Tracked {
+  // Piece by piece, with what it samples as it samples it; kept for the next frame's match.
+  std::vector<DrawnWork> pieces;
+  // The pieces' digests with a render target that it samples as it was before this frame, when
+  // the frame drew into the target earlier: a match then says that only the target's own change
+  // reaches through. Empty when they are those of the pieces.
+  std::vector<uint64_t> matchDigests;
+  PixelRect reach;          // of all its pieces
+  bool alwaysRuns = false;  // a stencil write, which the GPU below may keep as a clip
+  bool writesColor = true;
+  const Texture* carriedFrom = nullptr;  // a target drawn earlier in this frame that it samples
+  // How it lays that target over its pixels; none: anywhere in its reach.
+  std::vector<TexelMap> maps;
+  // The pixels whose colour it sets, whatever they held.
+  std::optional<PixelRect> covers;
+};
+
 struct HeldWork {
   AnyWork work;
   size_t segment = 0;
+  std::optional<Tracked> tracked;  // none for work that only sets state
 };
+
+// What a render target, or a screen that keeps its colours, was last drawn with, so that its next
+// frame can be matched against it.
+struct TargetRecord {
+  bool isScreen = false;
+  std::weak_ptr<Texture> target;  // of a render target
+  uint64_t color = 0;             // what the work left
+  std::vector<DrawnWork> work;
+  std::vector<PixelRect> changed;  // the pixels that that frame may have changed
+};
+
+bool IsRecordOf(const TargetRecord& record, const Texture* target) {
+  if (record.isScreen) return target == nullptr;
+  return !record.target.expired() && record.target.lock().get() == target;
+}
+
+// How a target is drawn this frame: whole, or only in `areas`, which may be none.
+struct TargetRedraw {
+  const Texture* target = nullptr;  // null: the screen
+  std::vector<size_t> segments;
+  bool whole = true;
+  std::vector<PixelRect> areas;
+  std::vector<PixelRect> changed;
+};
+
+// GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
+constexpr size_t kMostMappedQuads = 16;
 
 // Gives a texture the filter and wrap that a held draw saw, for as long as the draw runs.
 class ScopedSampling {
@@ -132,11 +181,32 @@ void AddColor(Digest& digest, const Color& color) {
   digest.Add(color.r).Add(color.g).Add(color.b).Add(color.a);
 }
 
-void AddSampled(Digest& digest, const Texture* texture) {
+// `color` is the digest of the texture's colour that the work is known by.
+void AddSampled(Digest& digest, const Texture* texture, uint64_t color) {
   digest.Add(texture != nullptr);
   if (!texture) return;
-  digest.Add(texture->Content().color).Add(texture->Width()).Add(texture->Height());
+  digest.Add(color).Add(texture->Width()).Add(texture->Height());
   digest.Add(static_cast<int>(texture->Filter())).Add(static_cast<int>(texture->Wrap()));
+}
+
+bool WritesStencil(const RenderState& state) {
+  return state.stencil == Stencil::WriteOne || state.stencil == Stencil::WriteZero;
+}
+
+// What is left of `areas` once `covered` is taken out of each.
+std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
+  std::vector<PixelRect> left;
+  for (const PixelRect& area : areas) {
+    const PixelRect hole = Intersection(area, covered);
+    if (IsEmpty(hole)) {
+      left.push_back(area);
+      continue;
+    }
+    for (const PixelRect& strip : Around(area, hole)) {
+      if (!IsEmpty(strip)) left.push_back(strip);
+    }
+  }
+  return left;
 }
 
 void AddState(Digest& digest, const RenderState& state) {
@@ -148,8 +218,9 @@ void AddState(Digest& digest, const RenderState& state) {
 
 class HeldFrameGpu final : public BasicGpu {
  public:
-  HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, std::function<void()>& beforeUpload)
-      : BasicGpu(gpu->ScreenWidth(), gpu->ScreenHeight()), gpu_(std::move(gpu)) {
+  HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, std::function<void()>& beforeUpload,
+               FrameRedraw redraw)
+      : BasicGpu(gpu->ScreenWidth(), gpu->ScreenHeight()), gpu_(std::move(gpu)), redraw_(redraw) {
     // The held draws still expect the old pixels.
     beforeUpload = [this] {
       if (!held_.empty()) HandOver();
@@ -176,7 +247,8 @@ class HeldFrameGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   bool FinishFrame() override;
-  void ForgetShownFrame() override { shown_ = UniqueDigest(); }
+  std::vector<PixelRect> RedrawnScreenAreas() const override { return screenRedrawn_; }
+  void ForgetShownFrame() override;
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
 
@@ -184,35 +256,86 @@ class HeldFrameGpu final : public BasicGpu {
   ContentDigest& ContentOf(const TexturePtr& target) {
     return target ? target->Content() : screen_;
   }
+  // Of the bound target, with a segment open that knows what it held before.
+  ContentDigest& HeldContent();
+  void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
-  uint64_t DrawInputs(const DrawCall& call, const ContentDigest& content) const;
-  void Do(AnyWork work);
-  void Hold(AnyWork work);
-  void BeginHolding();
-  void OpenSegment(const TexturePtr& target);
+  PixelRect ReachOf(const DrawCall& call) const;
+  uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
+  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
+  uint64_t GuiDigest(const Texture& texture, bool alphaBlend, const Color& tint,
+                     uint64_t sampledColor) const;
+  std::vector<DrawnWork> PiecesOfGui(std::span<const GuiQuad> quads, uint64_t guiDigest) const;
+  Tracked TrackDraw(const DrawCall& call);
+  Tracked TrackGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
+                   const Color& tint);
+  Tracked TrackClear(const ClearRequest& request) const;
+  const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
+  std::optional<PixelRect> CoverOf(const DrawCall& call) const;
+  void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
+  void NoteHandedOver(const Texture* target);
+  void OpenSegment();
   void CloseSegment();
   void NoteTouched(const TexturePtr& target);
   bool FrameChangesNothing();
   void HandOver();
+  void HandOverFrame();
   void SyncState();
   void Drop();
+  void ForgetRecordOf(const Texture* target);
+
+  std::vector<TargetRedraw> PlanRedraws();
+  void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const;
+  Damage DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
+                     std::span<const TargetRedraw> earlier) const;
+  bool MustRedrawWhole(const TargetRedraw& redraw, const TargetRecord* record) const;
+  const ClearWork* OpeningClear(const Segment& segment) const;
+  bool CopiesScreenBeforeItsEnd(const Segment& screen) const;
+  // With the held work that each piece belongs to, when `owners` is given.
+  std::vector<DrawnWork> WorkOf(const TargetRedraw& redraw, bool forMatching,
+                                std::vector<size_t>* owners = nullptr) const;
+  void AddCarried(Damage& damage, const Tracked& tracked,
+                  std::span<const TargetRedraw> earlier) const;
+  void AddKeptChange(Damage& damage, const TargetRecord& record, const Segment& segment) const;
+  void Remember(const TargetRedraw& redraw);
+  const TargetRecord* RecordOf(const Texture* target) const;
+  PixelRect WholeOf(const Texture* target) const;
+
+  void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
+  void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
+  bool RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const;
+  void ExecuteWithin(const HeldWork& held, const Segment& segment, const PixelRect& area);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
   std::unique_ptr<BasicGpu> gpu_;
+  FrameRedraw redraw_ = FrameRedraw::Changed;
   // What the game has set, which the held work sets again below.
   std::optional<PixelRect> drawArea_;
   std::optional<PixelRect> guiGroup_;
 
   ContentDigest screen_ = UnknownContent();
   uint64_t shown_ = UniqueDigest();  // the colour of the picture shown last
-  // Once a frame has handed work over, the rest of it follows at once.
-  bool passing_ = false;
+  // What the frame finished last drew of the screen, for the window to show.
+  std::vector<PixelRect> screenRedrawn_;
+  // Once a frame has handed work over, what is left of it cannot be dropped.
+  bool handedOver_ = false;
+  // The targets that this frame has drawn into beside the held work, which it draws whole and
+  // keeps no record of.
+  std::vector<const Texture*> handedOverTargets_;
+  // Whether the bound target's depth is as its last clear left it, so that a draw within the
+  // range passes the depth test everywhere.
+  bool depthClear_ = false;
 
   std::vector<HeldWork> held_;
   std::vector<Segment> segments_;
   // The textures that the held work draws into, each with what it held before.
   std::vector<std::pair<TexturePtr, ContentDigest>> touched_;
+  // Targets that this frame's work blurs, whose pixels each depend on their neighbours'.
+  std::vector<const Texture*> blurred_;
+  // Where the held work last copies the screen, as it stands at that moment.
+  std::optional<size_t> lastScreenCopy_;
+  std::vector<TargetRecord> records_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<GuiQuad> quads_;
@@ -230,17 +353,13 @@ void HeldFrameGpu::SetScreenSize(int width, int height) {
 void HeldFrameGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   drawArea_.reset();
-  if (passing_) {
-    gpu_->BindTarget(target);
-  } else {
-    Hold(BindWork{target});
-    OpenSegment(target);
-  }
+  depthClear_ = false;
   BasicGpu::BindTarget(std::move(target));
+  OpenSegment();
 }
 
 void HeldFrameGpu::Clear(const ClearRequest& request) {
-  ContentDigest& content = ContentOf(BoundTarget());
+  ContentDigest& content = HeldContent();
   if (request.color) {
     // A clear cut to a draw area keeps the rest of what was there.
     Digest color = drawArea_ ? Digest(content.color) : Digest();
@@ -251,54 +370,141 @@ void HeldFrameGpu::Clear(const ClearRequest& request) {
   }
   if (request.depth) content.depth = DigestOf(Work::DepthClear).Value();
   if (request.stencil) content.stencil = DigestOf(Work::StencilClear).Value();
-  Do(ClearWork{request});
+  if (request.depth) depthClear_ = true;
+  Hold(ClearWork{request}, TrackClear(request));
+}
+
+Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
+  Digest digest = request.color ? DigestOf(Work::ColorClear) : Digest();
+  if (request.depth) digest.Add(DigestOf(Work::DepthClear).Value());
+  if (request.stencil) digest.Add(DigestOf(Work::StencilClear).Value());
+  digest.Add(TargetWidth()).Add(TargetHeight());
+  if (request.color) {
+    AddArea(digest, drawArea_);
+    AddColor(digest, *request.color);
+  }
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  // A draw area cuts the colour alone.
+  const PixelRect colored = drawArea_ ? Intersection(*drawArea_, whole) : whole;
+  const bool colorOnly = !request.depth && !request.stencil;
+  const PixelRect reach = colorOnly ? colored : whole;
+  return {.pieces = {{digest.Value(), reach}},
+          .reach = reach,
+          .writesColor = request.color.has_value(),
+          .covers = request.color ? std::optional(colored) : std::nullopt};
 }
 
 // A draw wholly beside the target or its draw area leaves every buffer as it was, as an animation
 // that has moved off the screen does. Stencil writes are drawn all the same, because the GPU
 // below may keep a clip that they replace.
 bool HeldFrameGpu::MissesTarget(const DrawCall& call) const {
-  const bool writesStencil =
-      call.state.stencil == Stencil::WriteOne || call.state.stencil == Stencil::WriteZero;
-  if (writesStencil) return false;
-  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  PixelRect reach = ReachOf(call.vertices, transform, TargetWidth(), TargetHeight());
-  if (drawArea_) reach = Intersection(reach, *drawArea_);
-  return IsEmpty(reach);
+  if (WritesStencil(call.state)) return false;
+  return IsEmpty(ReachOf(call));
 }
 
-// What a draw puts into the bound target depends on: the draw, the target's size and draw area,
-// the texture's content, and the depth or stencil it is tested against.
-uint64_t HeldFrameGpu::DrawInputs(const DrawCall& call, const ContentDigest& content) const {
-  Digest inputs = DigestOf(Work::Draw);
-  inputs.Add(TargetWidth()).Add(TargetHeight());
-  AddArea(inputs, drawArea_);
-  inputs.AddAll(call.vertices).AddAll(call.indices);
-  AddSampled(inputs, call.texture);
-  AddState(inputs, call.state);
-  inputs.AddAll(std::span<const float>(call.transform ? *call.transform : kIdentityTransform));
-  inputs.Add(static_cast<int>(call.primitive));
-  if (call.state.depthTest) inputs.Add(content.depth);
-  if (call.state.stencil == Stencil::TestNonZero) inputs.Add(content.stencil);
-  return inputs.Value();
+PixelRect HeldFrameGpu::ReachOf(const DrawCall& call) const {
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  const PixelRect reach =
+      platform::ReachOf(call.vertices, transform, TargetWidth(), TargetHeight());
+  return drawArea_ ? Intersection(reach, *drawArea_) : reach;
+}
+
+// What a draw puts into the bound target depends on: its geometry, and all that this digest holds
+// (the target's size and draw area, the texture's content, the state and transform), and, apart
+// from these, the depth or stencil it is tested against.
+uint64_t HeldFrameGpu::DrawDigest(const DrawCall& call, uint64_t sampledColor) const {
+  Digest digest = DigestOf(Work::Draw);
+  digest.Add(TargetWidth()).Add(TargetHeight());
+  AddArea(digest, drawArea_);
+  AddSampled(digest, call.texture, sampledColor);
+  AddState(digest, call.state);
+  digest.AddAll(std::span<const float>(call.transform ? *call.transform : kIdentityTransform));
+  digest.Add(static_cast<int>(call.primitive));
+  return digest.Value();
+}
+
+std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call,
+                                                  uint64_t sampledColor) const {
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  return PiecesOf(DrawDigest(call, sampledColor), call.vertices, call.indices, transform,
+                  call.primitive, TargetWidth(), TargetHeight(), drawArea_);
+}
+
+// Of a render target that this frame's work has drawn into.
+const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) const {
+  if (!texture || !texture->IsRenderTarget()) return nullptr;
+  const auto found = std::ranges::find_if(
+      touched_, [&](const auto& entry) { return entry.first.get() == texture; });
+  return found == touched_.end() ? nullptr : &found->second;
+}
+
+// The pixels that the draw paints over whatever they held: like the GPU below, a quad that no
+// test can stop and that replaces the colour.
+std::optional<PixelRect> HeldFrameGpu::CoverOf(const DrawCall& call) const {
+  const RenderState& state = call.state;
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
+    return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
+  });
+  const bool passes = !state.depthTest || (depthClear_ && withinDepth);
+  const bool everyFragmentWrites = call.primitive == Primitive::Triangles &&
+                                   state.stencil == Stencil::Off &&
+                                   state.alphaTest == AlphaTest::Off && passes;
+  const bool opaqueColors =
+      state.colorSource == ColorSource::Vertex &&
+      std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+  const bool replaces =
+      state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
+  if (!everyFragmentWrites || !replaces) return std::nullopt;
+  const std::optional<PixelRect> inside = InnerPixelsOf(call.vertices, call.indices, transform);
+  if (!inside) return std::nullopt;
+  return Intersection(*inside, ReachOf(call));
+}
+
+Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
+  const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
+  Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
+                     .reach = ReachOf(call),
+                     .alwaysRuns = WritesStencil(call.state),
+                     .writesColor = !WritesStencil(call.state),
+                     .covers = CoverOf(call)};
+  if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
+    for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
+      tracked.matchDigests.push_back(piece.digest);
+    }
+    tracked.carriedFrom = call.texture;
+    const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+    if (const std::optional<TexelMap> map = TexelMapOf(call.vertices, call.indices, transform)) {
+      tracked.maps.push_back(*map);
+    }
+  }
+  return tracked;
 }
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
   if (MissesTarget(call)) return;
-  ContentDigest& content = ContentOf(BoundTarget());
-  const uint64_t inputs = DrawInputs(call, content);
-  const bool writesStencil =
-      call.state.stencil == Stencil::WriteOne || call.state.stencil == Stencil::WriteZero;
-  if (writesStencil) {
-    content.stencil = Digest(content.stencil).Add(inputs).Value();
+  // Before the draw's own depth counts.
+  Tracked tracked = TrackDraw(call);
+  ContentDigest& content = HeldContent();
+  Digest inputs(DrawDigest(call, call.texture ? call.texture->Content().color : 0));
+  inputs.AddAll(call.vertices).AddAll(call.indices);
+  if (call.state.depthTest) inputs.Add(content.depth);
+  if (call.state.stencil == Stencil::TestNonZero) inputs.Add(content.stencil);
+  if (WritesStencil(call.state)) {
+    content.stencil = Digest(content.stencil).Add(inputs.Value()).Value();
   } else {
-    content.color = Digest(content.color).Add(inputs).Value();
+    content.color = Digest(content.color).Add(inputs.Value()).Value();
   }
-  if (call.state.depthWrite) content.depth = Digest(content.depth).Add(inputs).Value();
+  if (call.state.depthWrite) {
+    content.depth = Digest(content.depth).Add(inputs.Value()).Value();
+    depthClear_ = false;
+  }
 
+  // A texture that no shared pointer owns may be gone by the frame's end.
   const std::optional<TexturePtr> texture = Share(call.texture);
-  if (!texture) HandOver();
-  if (passing_) {
+  if (!texture) {
+    HandOver();
+    NoteHandedOver(BoundTarget().get());
     gpu_->Draw(call);
     return;
   }
@@ -313,35 +519,92 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   if (call.transform) work.transform = *call.transform;
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
-  Hold(std::move(work));
+  Hold(std::move(work), std::move(tracked));
 }
 
 void HeldFrameGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   drawArea_ = area;
-  Do(DrawAreaWork{area});
+  Hold(DrawAreaWork{area});
 }
 
 void HeldFrameGpu::SetGuiGroup(const std::optional<PixelRect>& group) {
   guiGroup_ = group;
-  Do(GuiGroupWork{group});
+  Hold(GuiGroupWork{group});
+}
+
+// All that GUI quads depend on but their own places.
+uint64_t HeldFrameGpu::GuiDigest(const Texture& texture, bool alphaBlend, const Color& tint,
+                                 uint64_t sampledColor) const {
+  Digest digest = DigestOf(Work::Gui);
+  digest.Add(TargetWidth()).Add(TargetHeight());
+  AddArea(digest, drawArea_);
+  AddArea(digest, guiGroup_);
+  AddSampled(digest, &texture, sampledColor);
+  digest.Add(alphaBlend);
+  AddColor(digest, tint);
+  return digest.Value();
+}
+
+// The GUI pass measures from the top, and the quads from the group's top left corner.
+std::vector<DrawnWork> HeldFrameGpu::PiecesOfGui(std::span<const GuiQuad> quads,
+                                                 uint64_t guiDigest) const {
+  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const auto left = static_cast<float>(group.x);
+  const auto top = static_cast<float>(TargetHeight() - group.y);
+  PixelRect allowed = {group.x, TargetHeight() - group.y - group.height, group.width, group.height};
+  if (drawArea_) allowed = Intersection(allowed, *drawArea_);
+  std::vector<DrawnWork> pieces;
+  for (const GuiQuad& quad : quads) {
+    const std::array<Vertex, 2> corners = {{{.x = left + quad.left, .y = top - quad.top},
+                                            {.x = left + quad.right, .y = top - quad.bottom}}};
+    const PixelRect reach = Intersection(
+        platform::ReachOf(corners, kIdentityTransform, TargetWidth(), TargetHeight()), allowed);
+    if (IsEmpty(reach)) continue;
+    pieces.push_back({Digest(guiDigest).AddAll(std::span(&quad, 1)).Value(), reach});
+  }
+  return pieces;
+}
+
+Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> quads,
+                               bool alphaBlend, const Color& tint) {
+  const uint64_t digest = GuiDigest(texture, alphaBlend, tint, texture.Content().color);
+  Tracked tracked = {.pieces = PiecesOfGui(quads, digest)};
+  for (const DrawnWork& piece : tracked.pieces) {
+    tracked.reach = GlWrittenArea::Union(tracked.reach, piece.reach).value_or(PixelRect{});
+  }
+  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const auto left = static_cast<float>(group.x);
+  const auto top = static_cast<float>(TargetHeight() - group.y);
+  if (const ContentDigest* before = ContentBeforeFrame(&texture)) {
+    const uint64_t beforeDigest = GuiDigest(texture, alphaBlend, tint, before->color);
+    for (const DrawnWork& piece : PiecesOfGui(quads, beforeDigest)) {
+      tracked.matchDigests.push_back(piece.digest);
+    }
+    tracked.carriedFrom = &texture;
+    const bool mapsEach = quads.size() <= kMostMappedQuads;
+    for (const GuiQuad& quad : quads) {
+      const std::optional<TexelMap> map = mapsEach ? TexelMapOf(quad, left, top) : std::nullopt;
+      if (!map) {
+        tracked.maps.clear();
+        break;
+      }
+      tracked.maps.push_back(*map);
+    }
+  }
+  return tracked;
 }
 
 void HeldFrameGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                            const Color& tint) {
-  ContentDigest& content = ContentOf(BoundTarget());
-  Digest inputs = DigestOf(Work::Gui);
-  inputs.Add(TargetWidth()).Add(TargetHeight());
-  AddArea(inputs, drawArea_);
-  AddArea(inputs, guiGroup_);
-  inputs.AddAll(quads);
-  AddSampled(inputs, &texture);
-  inputs.Add(alphaBlend);
-  AddColor(inputs, tint);
-  content.color = Digest(content.color).Add(inputs.Value()).Value();
+  ContentDigest& content = HeldContent();
+  const uint64_t inputs =
+      Digest(GuiDigest(texture, alphaBlend, tint, texture.Content().color)).AddAll(quads).Value();
+  content.color = Digest(content.color).Add(inputs).Value();
 
   const std::optional<TexturePtr> shared = Share(&texture);
-  if (!shared) HandOver();
-  if (passing_) {
+  if (!shared) {
+    HandOver();
+    NoteHandedOver(BoundTarget().get());
     gpu_->DrawGui(texture, quads, alphaBlend, tint);
     return;
   }
@@ -352,14 +615,17 @@ void HeldFrameGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quad
                   .alphaBlend = alphaBlend,
                   .tint = tint};
   quads_.insert(quads_.end(), quads.begin(), quads.end());
-  Hold(std::move(work));
+  Hold(std::move(work), TrackGui(texture, quads, alphaBlend, tint));
 }
 
 void HeldFrameGpu::Blur() {
   if (!BoundTarget()) return;  // the screen is not blurred
-  ContentDigest& content = ContentOf(BoundTarget());
+  ContentDigest& content = HeldContent();
   content.color = Digest(content.color).Add(DigestOf(Work::Blur).Value()).Value();
-  Do(BlurWork{});
+  blurred_.push_back(BoundTarget().get());
+  const uint64_t digest = DigestOf(Work::Blur).Value();
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  Hold(BlurWork{}, Tracked{.pieces = {{digest, whole}}, .reach = whole});
 }
 
 std::vector<uint8_t> HeldFrameGpu::ReadPixels(const PixelRect& area) {
@@ -370,18 +636,21 @@ std::vector<uint8_t> HeldFrameGpu::ReadPixels(const PixelRect& area) {
 // The copy replaces every colour of the target, whatever it held.
 void HeldFrameGpu::CopyScreenTo(const Texture& target) {
   const std::optional<TexturePtr> destination = Share(&target);
-  if (!destination) HandOver();
-  if (!passing_) NoteTouched(*destination);
   const uint64_t copy = DigestOf(Work::ScreenCopy)
                             .Add(screen_.color)
                             .Add(target.Width())
                             .Add(target.Height())
                             .Value();
-  const bool changes = std::exchange(target.Content().color, copy) != copy;
-  if (passing_) {
+  if (!destination) {
+    HandOver();
+    NoteHandedOver(&target);
+    target.Content().color = copy;
     gpu_->CopyScreenTo(target);
     return;
   }
+  NoteTouched(*destination);
+  lastScreenCopy_ = held_.size();
+  const bool changes = std::exchange(target.Content().color, copy) != copy;
   Hold(ScreenCopyWork{*destination, changes});
 }
 
@@ -391,18 +660,32 @@ void HeldFrameGpu::Flush() {
 }
 
 bool HeldFrameGpu::FinishFrame() {
-  if (!passing_ && FrameChangesNothing()) {
+  screenRedrawn_ = {WholeOf(nullptr)};
+  if (!handedOver_ && FrameChangesNothing()) {
     Drop();
   } else {
-    HandOver();
+    HandOverFrame();
   }
   gpu_->Flush();
-  passing_ = false;
+  handedOver_ = false;
+  handedOverTargets_.clear();
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
-  // The next frame may be drawn into other buffers.
-  screen_ = UnknownContent();
+  ForgetScreenBuffers();
   return shows;
+}
+
+// The next frame may be drawn into other buffers: of the screen's, only the colours may be kept.
+void HeldFrameGpu::ForgetScreenBuffers() {
+  const ContentDigest unknown = UnknownContent();
+  screen_.depth = unknown.depth;
+  screen_.stencil = unknown.stencil;
+  if (!gpu_->KeepsScreen()) screen_.color = unknown.color;
+}
+
+void HeldFrameGpu::ForgetShownFrame() {
+  shown_ = UniqueDigest();
+  ForgetRecordOf(nullptr);
 }
 
 std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {
@@ -410,39 +693,37 @@ std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {
   return gpu_->TakeFilledPixels();
 }
 
-void HeldFrameGpu::Do(AnyWork work) {
-  if (passing_) {
-    Execute(work);
-  } else {
-    Hold(std::move(work));
-  }
+void HeldFrameGpu::Hold(AnyWork work, std::optional<Tracked> tracked) {
+  if (segments_.empty()) OpenSegment();
+  held_.push_back({std::move(work), segments_.size() - 1, std::move(tracked)});
 }
 
-void HeldFrameGpu::Hold(AnyWork work) {
-  if (held_.empty()) BeginHolding();
-  held_.push_back({std::move(work), segments_.size() - 1});
-}
-
-// The held work starts by setting again what the game had set when it began, since the GPU below
+// Each segment starts by setting again what the game had set when it began, since the GPU below
 // may have been left otherwise by a frame that was dropped.
-void HeldFrameGpu::BeginHolding() {
-  OpenSegment(BoundTarget());
-  const size_t segment = segments_.size() - 1;
-  held_.push_back({BindWork{BoundTarget()}, segment});
-  held_.push_back({DrawAreaWork{drawArea_}, segment});
-  held_.push_back({GuiGroupWork{guiGroup_}, segment});
+void HeldFrameGpu::OpenSegment() {
+  // A target bound and left again without work has no segment.
+  const bool lastIsEmpty = !segments_.empty() && segments_.back().firstWork == held_.size();
+  if (lastIsEmpty) segments_.pop_back();
+  CloseSegment();
+  const TexturePtr& target = BoundTarget();
+  if (target) NoteTouched(target);
+  segments_.push_back({.target = target,
+                       .before = ContentOf(target),
+                       .drawArea = drawArea_,
+                       .guiGroup = guiGroup_,
+                       .firstWork = held_.size()});
 }
 
-void HeldFrameGpu::OpenSegment(const TexturePtr& target) {
-  CloseSegment();
-  if (target) NoteTouched(target);
-  segments_.push_back({.target = target, .before = ContentOf(target)});
+ContentDigest& HeldFrameGpu::HeldContent() {
+  if (segments_.empty()) OpenSegment();
+  return ContentOf(BoundTarget());
 }
 
 void HeldFrameGpu::CloseSegment() {
   if (segments_.empty()) return;
   Segment& last = segments_.back();
   last.after = ContentOf(last.target);
+  last.endWork = held_.size();
 }
 
 void HeldFrameGpu::NoteTouched(const TexturePtr& target) {
@@ -456,17 +737,47 @@ bool HeldFrameGpu::FrameChangesNothing() {
   return keepsTextures && screen_.color == shown_;
 }
 
+// In the middle of a frame: all that is held is drawn whole, and the rest of the frame is held
+// anew. The targets that it touched are drawn whole for the rest of the frame, and the next.
 void HeldFrameGpu::HandOver() {
   if (held_.empty()) {
     SyncState();
     return;
   }
   CloseSegment();
-  for (const HeldWork& held : held_) {
-    if (!Skips(held)) Execute(held.work);
+  for (const Segment& segment : segments_) {
+    ExecuteSegment(segment, nullptr);
+    if (!segment.target && segment.endWork > segment.firstWork) NoteHandedOver(nullptr);
+  }
+  for (const auto& [target, before] : touched_) NoteHandedOver(target.get());
+  Drop();
+  SyncState();
+  handedOver_ = true;
+}
+
+void HeldFrameGpu::NoteHandedOver(const Texture* target) {
+  ForgetRecordOf(target);
+  handedOverTargets_.push_back(target);
+}
+
+void HeldFrameGpu::HandOverFrame() {
+  CloseSegment();
+  const std::vector<TargetRedraw> redraws = PlanRedraws();
+  // The screen is planned where it keeps its colours and the frame draws into it; otherwise the
+  // frame counts as having drawn it whole.
+  const auto ofScreen = [](const TargetRedraw& redraw) { return redraw.target == nullptr; };
+  if (const auto screen = std::ranges::find_if(redraws, ofScreen); screen != redraws.end()) {
+    screenRedrawn_ = screen->changed;
+  }
+  for (const Segment& segment : segments_) {
+    const auto ofTarget = [&](const TargetRedraw& redraw) {
+      return redraw.target == segment.target.get();
+    };
+    const auto redraw = std::ranges::find_if(redraws, ofTarget);
+    ExecuteSegment(segment, redraw == redraws.end() ? nullptr : &*redraw);
   }
   Drop();
-  passing_ = true;
+  SyncState();
 }
 
 void HeldFrameGpu::SyncState() {
@@ -479,19 +790,280 @@ void HeldFrameGpu::Drop() {
   held_.clear();
   segments_.clear();
   touched_.clear();
+  blurred_.clear();
+  lastScreenCopy_.reset();
   vertices_.clear();
   indices_.clear();
   quads_.clear();
 }
 
-// Work that sets state always runs, because what follows depends on it.
+void HeldFrameGpu::ForgetRecordOf(const Texture* target) {
+  std::erase_if(records_, [&](const TargetRecord& record) {
+    const bool gone = !record.isScreen && record.target.expired();
+    return gone || IsRecordOf(record, target);
+  });
+}
+
+// Targets in the order in which this frame first draws into them, so that a target is planned
+// before the work that samples what this frame drew into it. The screen counts only where its
+// colours are kept from frame to frame.
+std::vector<TargetRedraw> HeldFrameGpu::PlanRedraws() {
+  std::vector<TargetRedraw> redraws;
+  for (size_t nth = 0; nth < segments_.size(); ++nth) {
+    const Texture* target = segments_[nth].target.get();
+    if (!target && !gpu_->KeepsScreen()) continue;
+    const auto ofTarget = [&](const TargetRedraw& redraw) { return redraw.target == target; };
+    auto redraw = std::ranges::find_if(redraws, ofTarget);
+    if (redraw == redraws.end()) {
+      redraws.push_back({.target = target});
+      redraw = redraws.end() - 1;
+    }
+    redraw->segments.push_back(nth);
+  }
+  for (size_t nth = 0; nth < redraws.size(); ++nth) {
+    Plan(redraws[nth], std::span(redraws).first(nth));
+    Remember(redraws[nth]);
+  }
+  return redraws;
+}
+
+// The pieces of work into the target, known by the digests that the last frame kept, or by
+// those that match them.
+std::vector<DrawnWork> HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool forMatching,
+                                            std::vector<size_t>* owners) const {
+  std::vector<DrawnWork> work;
+  for (const size_t nth : redraw.segments) {
+    const Segment& segment = segments_[nth];
+    for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+      const std::optional<Tracked>& tracked = held_[at].tracked;
+      if (!tracked) continue;
+      const bool matchesOtherwise = forMatching && !tracked->matchDigests.empty();
+      for (size_t piece = 0; piece < tracked->pieces.size(); ++piece) {
+        DrawnWork drawn = tracked->pieces[piece];
+        if (matchesOtherwise) drawn.digest = tracked->matchDigests[piece];
+        work.push_back(drawn);
+        if (owners) owners->push_back(at);
+      }
+    }
+  }
+  return work;
+}
+
+const TargetRecord* HeldFrameGpu::RecordOf(const Texture* target) const {
+  const auto found = std::ranges::find_if(
+      records_, [&](const TargetRecord& record) { return IsRecordOf(record, target); });
+  return found == records_.end() ? nullptr : &*found;
+}
+
+PixelRect HeldFrameGpu::WholeOf(const Texture* target) const {
+  if (!target) return {0, 0, ScreenWidth(), ScreenHeight()};
+  return {0, 0, target->Width(), target->Height()};
+}
+
+// A target is drawn in part only where its last drawing is known, the frame draws into it once,
+// and its depth and stencil start cleared, so that only its colours carry over.
+bool HeldFrameGpu::MustRedrawWhole(const TargetRedraw& redraw, const TargetRecord* record) const {
+  if (redraw_ == FrameRedraw::Whole || redraw.segments.size() != 1) return true;
+  if (std::ranges::find(handedOverTargets_, redraw.target) != handedOverTargets_.end()) return true;
+  if (std::ranges::find(blurred_, redraw.target) != blurred_.end()) return true;
+  if (!redraw.target && CopiesScreenBeforeItsEnd(segments_[redraw.segments.front()])) return true;
+  const Segment& segment = segments_[redraw.segments.front()];
+  if (!record || record->color != segment.before.color) return true;
+  const ClearWork* clear = OpeningClear(segment);
+  return !clear || !clear->request.depth || !clear->request.stencil;
+}
+
+// A copy of the screen in the middle of its work would see the last frame's pixels where this one
+// is not drawn again; one after all of it sees the frame's picture either way.
+bool HeldFrameGpu::CopiesScreenBeforeItsEnd(const Segment& screen) const {
+  if (!lastScreenCopy_) return false;
+  for (size_t at = *lastScreenCopy_; at < screen.endWork; ++at) {
+    if (held_[at].tracked) return true;
+  }
+  return false;
+}
+
+// The segment's first work that puts pixels into its target, when it is a clear.
+const ClearWork* HeldFrameGpu::OpeningClear(const Segment& segment) const {
+  for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+    if (held_[at].tracked) return std::get_if<ClearWork>(&held_[at].work);
+  }
+  return nullptr;
+}
+
+void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const {
+  if (redraw.segments.size() == 1 && segments_[redraw.segments.front()].ChangesNothing()) {
+    redraw.whole = false;
+    return;
+  }
+  const TargetRecord* record = RecordOf(redraw.target);
+  if (MustRedrawWhole(redraw, record)) {
+    redraw.changed = {WholeOf(redraw.target)};
+    return;
+  }
+  Damage damage = DamageSince(*record, redraw, earlier);
+  damage.Settle();
+  redraw.whole = damage.IsWhole();
+  redraw.areas.assign(damage.Areas().begin(), damage.Areas().end());
+  redraw.changed = redraw.areas;
+}
+
+// The pixels that the work which differs from the last frame's can reach, in either frame, and
+// those that show what changed in a target drawn earlier.
+Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
+                                 std::span<const TargetRedraw> earlier) const {
+  const Segment& segment = segments_[redraw.segments.front()];
+  std::vector<size_t> owners;
+  const std::vector<DrawnWork> now = WorkOf(redraw, true, &owners);
+  const WorkMatch match = MatchWork(record.work, now);
+  const PixelRect whole = WholeOf(redraw.target);
+  Damage damage(whole.width, whole.height);
+  for (size_t nth = 0; nth < record.work.size(); ++nth) {
+    if (!match.beforeMatched[nth]) damage.Add(record.work[nth].reach);
+  }
+  std::optional<size_t> lastCarried;
+  for (size_t nth = 0; nth < now.size(); ++nth) {
+    const Tracked& tracked = *held_[owners[nth]].tracked;
+    if (!match.nowMatched[nth]) {
+      damage.Add(now[nth].reach);
+    } else if (tracked.carriedFrom && lastCarried != owners[nth]) {
+      AddCarried(damage, tracked, earlier);
+      lastCarried = owners[nth];
+    }
+  }
+  const bool clearsColor = OpeningClear(segment)->request.color && !segment.drawArea;
+  if (!clearsColor) AddKeptChange(damage, record, segment);
+  return damage;
+}
+
+// A matched draw that samples a target drawn earlier in this frame shows the target's change.
+void HeldFrameGpu::AddCarried(Damage& damage, const Tracked& tracked,
+                              std::span<const TargetRedraw> earlier) const {
+  const auto ofSource = [&](const TargetRedraw& redraw) {
+    return redraw.target == tracked.carriedFrom;
+  };
+  const auto source = std::ranges::find_if(earlier, ofSource);
+  if (source == earlier.end()) {
+    damage.Add(tracked.reach);
+    return;
+  }
+  if (source->changed.empty()) return;
+  if (tracked.maps.empty()) {
+    damage.Add(tracked.reach);
+    return;
+  }
+  const Texture& texture = *tracked.carriedFrom;
+  for (const TexelMap& map : tracked.maps) {
+    for (const PixelRect& texels : source->changed) {
+      const PixelRect pixels = CarriedThrough(map, texels, texture.Width(), texture.Height());
+      damage.Add(Intersection(pixels, tracked.reach));
+    }
+  }
+}
+
+// Where the frame does not clear the colour first, a pixel that the last frame changed may
+// change again under the same work, unless a piece of it paints the pixel over. Only pixels that
+// some work colours can change.
+void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
+                                 const Segment& segment) const {
+  constexpr size_t kMostPieces = 64;
+  std::vector<PixelRect> left = record.changed;
+  std::optional<PixelRect> coloured;
+  for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+    const std::optional<Tracked>& tracked = held_[at].tracked;
+    if (!tracked || !tracked->writesColor) continue;
+    coloured = GlWrittenArea::Union(coloured, tracked->reach);
+    if (tracked->covers && left.size() <= kMostPieces) left = Uncovered(left, *tracked->covers);
+  }
+  if (!coloured) return;
+  for (const PixelRect& area : left) damage.Add(Intersection(area, *coloured));
+}
+
+void HeldFrameGpu::Remember(const TargetRedraw& redraw) {
+  ForgetRecordOf(redraw.target);
+  const bool handedOver =
+      std::ranges::find(handedOverTargets_, redraw.target) != handedOverTargets_.end();
+  if (handedOver) return;
+  const Segment& last = segments_[redraw.segments.back()];
+  records_.push_back({.isScreen = !last.target,
+                      .target = last.target,
+                      .color = last.after.color,
+                      .work = WorkOf(redraw, false),
+                      .changed = redraw.changed});
+}
+
+void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* redraw) {
+  if (!redraw || redraw->whole) {
+    BeginSegment(segment, std::nullopt);
+    for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+      if (!Skips(held_[at])) Execute(held_[at].work);
+    }
+    return;
+  }
+  for (const PixelRect& area : redraw->areas) {
+    const bool lastPass = &area == &redraw->areas.back();
+    BeginSegment(segment, area);
+    for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+      if (RunsWithin(held_[at], area, lastPass)) ExecuteWithin(held_[at], segment, area);
+    }
+  }
+  gpu_->SetRedrawArea(std::nullopt);
+}
+
+void HeldFrameGpu::BeginSegment(const Segment& segment,
+                                const std::optional<PixelRect>& redrawArea) {
+  gpu_->BindTarget(segment.target);
+  gpu_->SetRedrawArea(redrawArea);
+  gpu_->SetDrawArea(segment.drawArea);
+  gpu_->SetGuiGroup(segment.guiGroup);
+}
+
+// Work that sets state always runs, because what follows depends on it. A copy of the screen waits
+// for the last pass, which completes the picture that it copies.
+bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const {
+  if (const auto* copy = std::get_if<ScreenCopyWork>(&held.work)) return copy->changes && lastPass;
+  if (!held.tracked) return true;
+  return held.tracked->alwaysRuns || !IsEmpty(Intersection(held.tracked->reach, area));
+}
+
 bool HeldFrameGpu::Skips(const HeldWork& held) const {
   const AnyWork& work = held.work;
   if (const auto* copy = std::get_if<ScreenCopyWork>(&work)) return !copy->changes;
-  const bool setsState = std::holds_alternative<BindWork>(work) ||
-                         std::holds_alternative<DrawAreaWork>(work) ||
-                         std::holds_alternative<GuiGroupWork>(work);
+  const bool setsState =
+      std::holds_alternative<DrawAreaWork>(work) || std::holds_alternative<GuiGroupWork>(work);
   return !setsState && segments_[held.segment].ChangesNothing();
+}
+
+// A draw's triangles, and the GUI's quads, that cannot reach the area are left out, so that each
+// area costs the GPU below only the geometry that lies in it.
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, const Segment& segment,
+                                 const PixelRect& area) {
+  const auto* draw = std::get_if<DrawWork>(&held.work);
+  const bool cuts = draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
+  if (!cuts) {
+    Execute(held.work);
+    return;
+  }
+  const PixelRect whole = WholeOf(segment.target.get());
+  const std::span<const Vertex> vertices =
+      std::span(vertices_).subspan(draw->firstVertex, draw->vertexCount);
+  const std::span<const uint32_t> indices =
+      std::span(indices_).subspan(draw->firstIndex, draw->indexCount);
+  const std::optional<std::vector<uint32_t>> kept =
+      TrianglesMeeting(vertices, indices, draw->transform.value_or(kIdentityTransform), whole.width,
+                       whole.height, area);
+  if (!kept) {
+    Execute(held.work);
+    return;
+  }
+  if (kept->empty()) return;
+  const ScopedSampling sampling(draw->texture.get(), draw->sampling);
+  gpu_->Draw({.vertices = vertices,
+              .indices = *kept,
+              .texture = draw->texture.get(),
+              .state = draw->state,
+              .transform = draw->transform ? &*draw->transform : nullptr,
+              .primitive = draw->primitive});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {
@@ -499,7 +1071,6 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
     HeldFrameGpu& self;
     BasicGpu& gpu;
 
-    void operator()(const BindWork& bind) const { gpu.BindTarget(bind.target); }
     void operator()(const ClearWork& clear) const { gpu.Clear(clear.request); }
     void operator()(const DrawWork& draw) const {
       const ScopedSampling sampling(draw.texture.get(), draw.sampling);
@@ -526,13 +1097,14 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
 }  // namespace
 
 std::unique_ptr<Gpu> HoldFrames(
-    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu) {
+    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu,
+    FrameRedraw redraw) {
   // The hook is set once the holding GPU exists, which is after the GPU below.
   auto beforeUpload = std::make_shared<std::function<void()>>();
   std::unique_ptr<BasicGpu> gpu = makeGpu([beforeUpload] {
     if (*beforeUpload) (*beforeUpload)();
   });
-  return std::make_unique<HeldFrameGpu>(std::move(gpu), *beforeUpload);
+  return std::make_unique<HeldFrameGpu>(std::move(gpu), *beforeUpload, redraw);
 }
 
 }  // namespace platform

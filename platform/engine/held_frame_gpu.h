@@ -10,10 +10,12 @@ namespace platform {
 // Makes a GPU that holds each frame's work back until the frame ends, digesting it as it comes, and
 // hands it to the GPU that `makeGpu` makes only where it changes something. A frame that would
 // leave every target as it was and show the picture shown last is dropped whole; of a frame that
-// is drawn, the work into a render target that leaves it as it was is left out. Reading pixels,
-// resizing and counting fills hand over all that is held at once, and the rest of that frame too.
-// `makeGpu` gets the step to run before a texture takes new pixels.
+// is drawn, the work into a render target that leaves it as it was is left out, and of one that
+// changes, only the pixels that the work which differs from its last frame's can reach are drawn
+// again. Reading pixels, resizing and counting fills hand over all that is held at once, and the
+// rest of that frame too. `makeGpu` gets the step to run before a texture takes new pixels.
 std::unique_ptr<Gpu> HoldFrames(
-    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu);
+    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu,
+    FrameRedraw redraw = FrameRedraw::Changed);
 
 }  // namespace platform

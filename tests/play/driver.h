@@ -39,6 +39,8 @@ struct Options {
   // Lets time pass as it does for a player, with the workers running beside the UI thread, as the
   // race checks need. Frames then take their real time, and a run cannot be repeated exactly.
   bool realTime = false;
+  // Redraws every frame whole, where only what changed would do; the pictures must not differ.
+  bool wholeRedraw = false;
 };
 
 // Plays an application in this process as a player would, under the stepped clock, so that the

@@ -28,8 +28,11 @@ Environment::Environment(const Options& options) {
     fw::LoadSettings(options.settingsFile);
   }
   fw::TakeSwallowedErrors();
-  platform::InstallGpu(options.render ? platform::MakeHeadlessGlGpu(options.width, options.height)
-                                      : platform::MakeNullGpu(options.width, options.height));
+  const platform::FrameRedraw redraw =
+      options.wholeRedraw ? platform::FrameRedraw::Whole : platform::FrameRedraw::Changed;
+  platform::InstallGpu(options.render
+                           ? platform::MakeHeadlessGlGpu(options.width, options.height, redraw)
+                           : platform::MakeNullGpu(options.width, options.height));
 }
 
 Environment::~Environment() {

@@ -133,6 +133,15 @@ void WaitVehicle(Player& p, Statement& s) {
   p.Print(DescribeVehicle(model));
 }
 
+void Shots(Player& p, Statement& s) {
+  const int frames = s.Count();
+  const std::string prefix = s.Text();
+  for (int frame = 1; frame <= frames; ++frame) {
+    p.Drive().Run();
+    p.Drive().Screenshot(fmt::format("{}{:04}.png", prefix, frame));
+  }
+}
+
 struct Command {
   const char* name;
   const char* arguments;
@@ -147,6 +156,8 @@ constexpr Command kCommands[] = {
     {"size", "W H", "option: the window in pixels (720 960)", SetSize},
     {"gpu", "gl|null", "option: null is much faster, but takes no screenshots (gl)",
      [](Player& p, Statement& s) { p.SetUp().render = s.Either("gl", "null"); }},
+    {"redraw", "changed|whole", "option: whole draws every frame whole, which must look the same",
+     [](Player& p, Statement& s) { p.SetUp().wholeRedraw = s.Either("whole", "changed"); }},
     {"clock", "stepped|real", "option: real lets workers run beside the frames (stepped)",
      [](Player& p, Statement& s) { p.SetUp().realTime = s.Either("real", "stepped"); }},
     {"data", "FOLDER", "option: keep saves there (a temporary folder)",
@@ -203,6 +214,7 @@ constexpr Command kCommands[] = {
      [](Player& p, Statement&) { p.Print(p.Drive().Describe()); }},
     {"shot", "PNG", "save a screenshot",
      [](Player& p, Statement& s) { p.Drive().Screenshot(s.Text()); }},
+    {"shots", "FRAMES PREFIX", "run frames, saving each as PREFIX0001.png and on", Shots},
     {"repeat", "N COMMAND", "do the command N times", Repeat},
     {"until", "SCREEN|TEXT COMMAND", "repeat until that is on top, or shown", Until},
     {"include", "FILE", "play another script",

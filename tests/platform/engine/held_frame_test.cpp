@@ -123,6 +123,34 @@ TEST_F(HeldFrameTest, ATargetDrawnAsItWasIsLeftOutOfADrawnFrame) {
   EXPECT_EQ(At(kSize - 1, 0), kRed);
 }
 
+// A square moves over the target's background: only the pixels around both its places are drawn
+// again, and the target shows the square where it now is.
+TEST_F(HeldFrameTest, ATargetChangedInPartIsDrawnAgainOnlyThere) {
+  constexpr float kSquare = 2;
+  const auto drawFrame = [&](float left) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(0, kTargetSize, kBlue, nullptr);
+    Square(left, kSquare, kRed, nullptr);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    Square(0, kTargetSize, {}, target_.get());
+    gpu_->FinishFrame();
+  };
+  drawFrame(0);
+  gpu_->TakeFilledPixels();
+  drawFrame(4);
+  int64_t targetPixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+    if (!fill.isScreen) targetPixels += fill.pixels;
+  }
+  EXPECT_GT(targetPixels, 0);
+  EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
+  EXPECT_EQ(At(4, 0), kRed);
+  EXPECT_EQ(At(1, 1), kBlue);
+  EXPECT_EQ(At(kTargetSize - 1, kTargetSize - 1), kBlue);
+}
+
 TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
   Draw({});
   gpu_->ForgetShownFrame();
