@@ -106,17 +106,24 @@ struct HeldWork {
   std::optional<Tracked> tracked;  // none for work that only sets state
 };
 
-// What a render target was last drawn with, so that its next frame can be matched against it.
+// What a render target, or a screen that keeps its colours, was last drawn with, so that its next
+// frame can be matched against it.
 struct TargetRecord {
-  std::weak_ptr<Texture> target;
-  uint64_t color = 0;  // what the work left
+  bool isScreen = false;
+  std::weak_ptr<Texture> target;  // of a render target
+  uint64_t color = 0;             // what the work left
   std::vector<DrawnWork> work;
   std::vector<PixelRect> changed;  // the pixels that that frame may have changed
 };
 
-// How a render target is drawn this frame: whole, or only in `areas`, which may be none.
+bool IsRecordOf(const TargetRecord& record, const Texture* target) {
+  if (record.isScreen) return target == nullptr;
+  return !record.target.expired() && record.target.lock().get() == target;
+}
+
+// How a target is drawn this frame: whole, or only in `areas`, which may be none.
 struct TargetRedraw {
-  const Texture* target = nullptr;
+  const Texture* target = nullptr;  // null: the screen
   std::vector<size_t> segments;
   bool whole = true;
   std::vector<PixelRect> areas;
@@ -186,8 +193,6 @@ bool WritesStencil(const RenderState& state) {
   return state.stencil == Stencil::WriteOne || state.stencil == Stencil::WriteZero;
 }
 
-PixelRect WholeOf(const Texture& texture) { return {0, 0, texture.Width(), texture.Height()}; }
-
 // What is left of `areas` once `covered` is taken out of each.
 std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
   std::vector<PixelRect> left;
@@ -242,7 +247,7 @@ class HeldFrameGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   bool FinishFrame() override;
-  void ForgetShownFrame() override { shown_ = UniqueDigest(); }
+  void ForgetShownFrame() override;
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
 
@@ -252,6 +257,7 @@ class HeldFrameGpu final : public BasicGpu {
   }
   // Of the bound target, with a segment open that knows what it held before.
   ContentDigest& HeldContent();
+  void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
@@ -283,6 +289,7 @@ class HeldFrameGpu final : public BasicGpu {
                      std::span<const TargetRedraw> earlier) const;
   bool MustRedrawWhole(const TargetRedraw& redraw, const TargetRecord* record) const;
   const ClearWork* OpeningClear(const Segment& segment) const;
+  bool CopiesScreenBeforeItsEnd(const Segment& screen) const;
   // With the held work that each piece belongs to, when `owners` is given.
   std::vector<DrawnWork> WorkOf(const TargetRedraw& redraw, bool forMatching,
                                 std::vector<size_t>* owners = nullptr) const;
@@ -291,10 +298,12 @@ class HeldFrameGpu final : public BasicGpu {
   void AddKeptChange(Damage& damage, const TargetRecord& record, const Segment& segment) const;
   void Remember(const TargetRedraw& redraw);
   const TargetRecord* RecordOf(const Texture* target) const;
+  PixelRect WholeOf(const Texture* target) const;
 
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
-  bool RunsWithin(const HeldWork& held, const PixelRect& area) const;
+  bool RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const;
+  void ExecuteWithin(const HeldWork& held, const Segment& segment, const PixelRect& area);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
@@ -321,6 +330,8 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<std::pair<TexturePtr, ContentDigest>> touched_;
   // Targets that this frame's work blurs, whose pixels each depend on their neighbours'.
   std::vector<const Texture*> blurred_;
+  // Where the held work last copies the screen, as it stands at that moment.
+  std::optional<size_t> lastScreenCopy_;
   std::vector<TargetRecord> records_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
@@ -635,6 +646,7 @@ void HeldFrameGpu::CopyScreenTo(const Texture& target) {
     return;
   }
   NoteTouched(*destination);
+  lastScreenCopy_ = held_.size();
   const bool changes = std::exchange(target.Content().color, copy) != copy;
   Hold(ScreenCopyWork{*destination, changes});
 }
@@ -655,9 +667,21 @@ bool HeldFrameGpu::FinishFrame() {
   handedOverTargets_.clear();
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
-  // The next frame may be drawn into other buffers.
-  screen_ = UnknownContent();
+  ForgetScreenBuffers();
   return shows;
+}
+
+// The next frame may be drawn into other buffers: of the screen's, only the colours may be kept.
+void HeldFrameGpu::ForgetScreenBuffers() {
+  const ContentDigest unknown = UnknownContent();
+  screen_.depth = unknown.depth;
+  screen_.stencil = unknown.stencil;
+  if (!gpu_->KeepsScreen()) screen_.color = unknown.color;
+}
+
+void HeldFrameGpu::ForgetShownFrame() {
+  shown_ = UniqueDigest();
+  ForgetRecordOf(nullptr);
 }
 
 std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {
@@ -717,7 +741,10 @@ void HeldFrameGpu::HandOver() {
     return;
   }
   CloseSegment();
-  for (const Segment& segment : segments_) ExecuteSegment(segment, nullptr);
+  for (const Segment& segment : segments_) {
+    ExecuteSegment(segment, nullptr);
+    if (!segment.target && segment.endWork > segment.firstWork) NoteHandedOver(nullptr);
+  }
   for (const auto& [target, before] : touched_) NoteHandedOver(target.get());
   Drop();
   SyncState();
@@ -725,7 +752,6 @@ void HeldFrameGpu::HandOver() {
 }
 
 void HeldFrameGpu::NoteHandedOver(const Texture* target) {
-  if (!target) return;
   ForgetRecordOf(target);
   handedOverTargets_.push_back(target);
 }
@@ -755,6 +781,7 @@ void HeldFrameGpu::Drop() {
   segments_.clear();
   touched_.clear();
   blurred_.clear();
+  lastScreenCopy_.reset();
   vertices_.clear();
   indices_.clear();
   quads_.clear();
@@ -762,17 +789,19 @@ void HeldFrameGpu::Drop() {
 
 void HeldFrameGpu::ForgetRecordOf(const Texture* target) {
   std::erase_if(records_, [&](const TargetRecord& record) {
-    return record.target.expired() || record.target.lock().get() == target;
+    const bool gone = !record.isScreen && record.target.expired();
+    return gone || IsRecordOf(record, target);
   });
 }
 
-// Render targets in the order in which this frame first draws into them, so that a target is
-// planned before the work that samples what this frame drew into it.
+// Targets in the order in which this frame first draws into them, so that a target is planned
+// before the work that samples what this frame drew into it. The screen counts only where its
+// colours are kept from frame to frame.
 std::vector<TargetRedraw> HeldFrameGpu::PlanRedraws() {
   std::vector<TargetRedraw> redraws;
   for (size_t nth = 0; nth < segments_.size(); ++nth) {
     const Texture* target = segments_[nth].target.get();
-    if (!target) continue;
+    if (!target && !gpu_->KeepsScreen()) continue;
     const auto ofTarget = [&](const TargetRedraw& redraw) { return redraw.target == target; };
     auto redraw = std::ranges::find_if(redraws, ofTarget);
     if (redraw == redraws.end()) {
@@ -811,10 +840,14 @@ std::vector<DrawnWork> HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool for
 }
 
 const TargetRecord* HeldFrameGpu::RecordOf(const Texture* target) const {
-  const auto found = std::ranges::find_if(records_, [&](const TargetRecord& record) {
-    return !record.target.expired() && record.target.lock().get() == target;
-  });
+  const auto found = std::ranges::find_if(
+      records_, [&](const TargetRecord& record) { return IsRecordOf(record, target); });
   return found == records_.end() ? nullptr : &*found;
+}
+
+PixelRect HeldFrameGpu::WholeOf(const Texture* target) const {
+  if (!target) return {0, 0, ScreenWidth(), ScreenHeight()};
+  return {0, 0, target->Width(), target->Height()};
 }
 
 // A target is drawn in part only where its last drawing is known, the frame draws into it once,
@@ -823,10 +856,21 @@ bool HeldFrameGpu::MustRedrawWhole(const TargetRedraw& redraw, const TargetRecor
   if (redraw_ == FrameRedraw::Whole || redraw.segments.size() != 1) return true;
   if (std::ranges::find(handedOverTargets_, redraw.target) != handedOverTargets_.end()) return true;
   if (std::ranges::find(blurred_, redraw.target) != blurred_.end()) return true;
+  if (!redraw.target && CopiesScreenBeforeItsEnd(segments_[redraw.segments.front()])) return true;
   const Segment& segment = segments_[redraw.segments.front()];
   if (!record || record->color != segment.before.color) return true;
   const ClearWork* clear = OpeningClear(segment);
   return !clear || !clear->request.depth || !clear->request.stencil;
+}
+
+// A copy of the screen in the middle of its work would see the last frame's pixels where this one
+// is not drawn again; one after all of it sees the frame's picture either way.
+bool HeldFrameGpu::CopiesScreenBeforeItsEnd(const Segment& screen) const {
+  if (!lastScreenCopy_) return false;
+  for (size_t at = *lastScreenCopy_; at < screen.endWork; ++at) {
+    if (held_[at].tracked) return true;
+  }
+  return false;
 }
 
 // The segment's first work that puts pixels into its target, when it is a clear.
@@ -838,14 +882,13 @@ const ClearWork* HeldFrameGpu::OpeningClear(const Segment& segment) const {
 }
 
 void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const {
-  const Texture& target = *redraw.target;
   if (redraw.segments.size() == 1 && segments_[redraw.segments.front()].ChangesNothing()) {
     redraw.whole = false;
     return;
   }
-  const TargetRecord* record = RecordOf(&target);
+  const TargetRecord* record = RecordOf(redraw.target);
   if (MustRedrawWhole(redraw, record)) {
-    redraw.changed = {WholeOf(target)};
+    redraw.changed = {WholeOf(redraw.target)};
     return;
   }
   Damage damage = DamageSince(*record, redraw, earlier);
@@ -863,7 +906,8 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   std::vector<size_t> owners;
   const std::vector<DrawnWork> now = WorkOf(redraw, true, &owners);
   const WorkMatch match = MatchWork(record.work, now);
-  Damage damage(redraw.target->Width(), redraw.target->Height());
+  const PixelRect whole = WholeOf(redraw.target);
+  Damage damage(whole.width, whole.height);
   for (size_t nth = 0; nth < record.work.size(); ++nth) {
     if (!match.beforeMatched[nth]) damage.Add(record.work[nth].reach);
   }
@@ -931,7 +975,8 @@ void HeldFrameGpu::Remember(const TargetRedraw& redraw) {
       std::ranges::find(handedOverTargets_, redraw.target) != handedOverTargets_.end();
   if (handedOver) return;
   const Segment& last = segments_[redraw.segments.back()];
-  records_.push_back({.target = last.target,
+  records_.push_back({.isScreen = !last.target,
+                      .target = last.target,
                       .color = last.after.color,
                       .work = WorkOf(redraw, false),
                       .changed = redraw.changed});
@@ -946,9 +991,10 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
     return;
   }
   for (const PixelRect& area : redraw->areas) {
+    const bool lastPass = &area == &redraw->areas.back();
     BeginSegment(segment, area);
     for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
-      if (RunsWithin(held_[at], area)) Execute(held_[at].work);
+      if (RunsWithin(held_[at], area, lastPass)) ExecuteWithin(held_[at], segment, area);
     }
   }
   gpu_->SetRedrawArea(std::nullopt);
@@ -962,9 +1008,10 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
   gpu_->SetGuiGroup(segment.guiGroup);
 }
 
-// Work that sets state always runs, because what follows depends on it.
-bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area) const {
-  if (const auto* copy = std::get_if<ScreenCopyWork>(&held.work)) return copy->changes;
+// Work that sets state always runs, because what follows depends on it. A copy of the screen waits
+// for the last pass, which completes the picture that it copies.
+bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const {
+  if (const auto* copy = std::get_if<ScreenCopyWork>(&held.work)) return copy->changes && lastPass;
   if (!held.tracked) return true;
   return held.tracked->alwaysRuns || !IsEmpty(Intersection(held.tracked->reach, area));
 }
@@ -975,6 +1022,38 @@ bool HeldFrameGpu::Skips(const HeldWork& held) const {
   const bool setsState =
       std::holds_alternative<DrawAreaWork>(work) || std::holds_alternative<GuiGroupWork>(work);
   return !setsState && segments_[held.segment].ChangesNothing();
+}
+
+// A draw's triangles, and the GUI's quads, that cannot reach the area are left out, so that each
+// area costs the GPU below only the geometry that lies in it.
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, const Segment& segment,
+                                 const PixelRect& area) {
+  const auto* draw = std::get_if<DrawWork>(&held.work);
+  const bool cuts = draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
+  if (!cuts) {
+    Execute(held.work);
+    return;
+  }
+  const PixelRect whole = WholeOf(segment.target.get());
+  const std::span<const Vertex> vertices =
+      std::span(vertices_).subspan(draw->firstVertex, draw->vertexCount);
+  const std::span<const uint32_t> indices =
+      std::span(indices_).subspan(draw->firstIndex, draw->indexCount);
+  const std::optional<std::vector<uint32_t>> kept =
+      TrianglesMeeting(vertices, indices, draw->transform.value_or(kIdentityTransform), whole.width,
+                       whole.height, area);
+  if (!kept) {
+    Execute(held.work);
+    return;
+  }
+  if (kept->empty()) return;
+  const ScopedSampling sampling(draw->texture.get(), draw->sampling);
+  gpu_->Draw({.vertices = vertices,
+              .indices = *kept,
+              .texture = draw->texture.get(),
+              .state = draw->state,
+              .transform = draw->transform ? &*draw->transform : nullptr,
+              .primitive = draw->primitive});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {

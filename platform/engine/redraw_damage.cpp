@@ -324,6 +324,31 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
   return pieces;
 }
 
+std::optional<std::vector<uint32_t>> TrianglesMeeting(std::span<const Vertex> vertices,
+                                                      std::span<const uint32_t> indices,
+                                                      const Transform& transform, int width,
+                                                      int height, const PixelRect& area) {
+  constexpr size_t kTriangleCorners = 3;
+  const size_t cornerCount = indices.empty() ? vertices.size() : indices.size();
+  std::vector<uint32_t> kept;
+  std::array<Vertex, kTriangleCorners> corners;
+  for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
+    std::array<uint32_t, kTriangleCorners> triangle;
+    for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+      const size_t nth = first + corner;
+      triangle[corner] = indices.empty() ? static_cast<uint32_t>(nth) : indices[nth];
+      // With an index beyond the vertices, the draw is taken whole.
+      if (triangle[corner] >= vertices.size()) return std::nullopt;
+      corners[corner] = vertices[triangle[corner]];
+    }
+    const PixelRect reach = ReachOf(corners, transform, width, height);
+    if (!IsEmpty(Intersection(reach, area)))
+      kept.insert(kept.end(), triangle.begin(), triangle.end());
+  }
+  if (kept.size() == cornerCount) return std::nullopt;
+  return kept;
+}
+
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,
                          int textureHeight) {
   const float uFrom = (texels.x - kFilterMargin) / textureWidth;

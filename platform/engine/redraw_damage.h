@@ -76,6 +76,13 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
                                 Primitive primitive, int width, int height,
                                 const std::optional<PixelRect>& drawArea);
 
+// The indices of those triangles of a draw that can reach `area` of a target of this size, so that
+// a redraw of the area need not place the others; none when all of them can.
+std::optional<std::vector<uint32_t>> TrianglesMeeting(std::span<const Vertex> vertices,
+                                                      std::span<const uint32_t> indices,
+                                                      const Transform& transform, int width,
+                                                      int height, const PixelRect& area);
+
 // How a quad lays a texture over pixels: x runs from `left` to `right` as u runs from `uLeft` to
 // `uRight`, and y (from the bottom) from `bottom` to `top` as v runs from `vBottom` to `vTop`.
 struct TexelMap {

@@ -38,9 +38,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kExitBadUsage = 2;
 constexpr const char* kUsage =
-    R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [BENCHMARK OPTION]...
+    R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [--redraw changed|whole] [BENCHMARK OPTION]...
 Measures the store in FOLDER, a data folder whose first automatic save holds it (as
-vendoria-autoplay --folder leaves them). FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
+vendoria-autoplay --folder leaves them). `--redraw whole` draws every frame whole. FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
 PixelsFilled, StillFrames, AutoSavePack, StartToTitle, LoadSave and
 LoadSaveSoftwareGl. See docs/testing.md.
 )";
@@ -76,6 +76,8 @@ constexpr int kWindowOpeningFrames = 150;
 
 fs::path storeFolder;
 std::string onlyFigure;
+// Draws every frame whole, to compare with drawing only what changed.
+bool wholeRedraw = false;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -146,7 +148,8 @@ play::Options StoreOptions(bool render, const std::string& dataFolder) {
           .width = kWidth,
           .height = kHeight,
           .render = render,
-          .dataFolder = dataFolder};
+          .dataFolder = dataFolder,
+          .wholeRedraw = wholeRedraw};
 }
 
 // The full store, loaded from a copy of its folder, zoomed out and at the normal speed, once its
@@ -520,8 +523,8 @@ bool RunInOwnProcess(const std::string& figure, bool isFirst) {
   return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-// Takes --store FOLDER and --only FIGURE out of the arguments, and leaves the rest to Google
-// Benchmark.
+// Takes --store FOLDER, --only FIGURE and --redraw out of the arguments, and leaves the rest to
+// Google Benchmark.
 bool TakeOwnArguments(int& argc, char** argv) {
   for (int i = 1; i + 1 < argc;) {
     const std::string word = argv[i];
@@ -529,6 +532,8 @@ bool TakeOwnArguments(int& argc, char** argv) {
       storeFolder = fs::absolute(argv[i + 1]);
     } else if (word == "--only") {
       onlyFigure = argv[i + 1];
+    } else if (word == "--redraw") {
+      wholeRedraw = std::string(argv[i + 1]) == "whole";
     } else {
       ++i;
       continue;

@@ -29,11 +29,12 @@ class FakeTexture final : public Texture {
   void Upload(const PixelRect&, std::span<const uint8_t>) override {}
 };
 
-// Notes what reaches it: each draw by the left edge of its first vertex, and each redraw area.
+// Notes what reaches it: each draw by the left edge of its first vertex, and each redraw area. Of
+// a screen that is drawn whole every frame, nothing is noted.
 class RecordingGpu final : public BasicGpu {
  public:
-  explicit RecordingGpu(std::vector<std::string>& calls)
-      : BasicGpu(kScreenSize, kScreenSize), calls_(calls) {}
+  RecordingGpu(std::vector<std::string>& calls, bool keepsScreen)
+      : BasicGpu(kScreenSize, kScreenSize), calls_(calls), keepsScreen_(keepsScreen) {}
 
   TexturePtr CreateTexture(int width, int height) override {
     return std::make_shared<FakeTexture>(width, height, false);
@@ -59,22 +60,24 @@ class RecordingGpu final : public BasicGpu {
     return std::vector<uint8_t>(ByteCount(area));
   }
   void Flush() override {}
+  bool KeepsScreen() const override { return keepsScreen_; }
 
  private:
-  // Only the work into render targets is of interest; the screen is always drawn whole.
   void Note(const std::string& call) {
-    if (BoundTarget()) calls_.push_back(call);
+    if (BoundTarget() || keepsScreen_) calls_.push_back(call);
   }
 
   std::vector<std::string>& calls_;
+  bool keepsScreen_ = false;
 };
 
 // Frames of one render target, drawn as the game draws one: cleared whole, then squares.
 class RedrawTest : public testing::Test {
  protected:
   RedrawTest()
-      : gpu_(HoldFrames(
-            [this](std::function<void()>) { return std::make_unique<RecordingGpu>(calls_); })),
+      : gpu_(HoldFrames([this](std::function<void()>) {
+          return std::make_unique<RecordingGpu>(calls_, /*keepsScreen=*/false);
+        })),
         target_(gpu_->CreateRenderTarget(kTargetSize, kTargetSize)) {}
 
   struct Square {
@@ -164,6 +167,40 @@ TEST_F(RedrawTest, ASampledTargetCarriesItsChangeThroughTheDrawThatShowsIt) {
   // The square's move, 1..9 across with its margin, is doubled, and a texel's margin is added.
   EXPECT_EQ(drawBoth(4),
             (Calls{"area 1 1 8 6", "clear", "draw 4", "area 0 0 21 17", "clear", "draw 0"}));
+}
+
+// The same frames on a screen that keeps its colours from one frame to the next.
+TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
+  std::vector<std::string> calls;
+  const std::unique_ptr<Gpu> gpu = HoldFrames([&](std::function<void()>) {
+    return std::make_unique<RecordingGpu>(calls, /*keepsScreen=*/true);
+  });
+  const TexturePtr copy = gpu->CreateRenderTarget(kTargetSize, kTargetSize);
+  const auto square = [&](float left) {
+    const std::array<Vertex, 4> corners = {
+        {{left, 2, 0}, {left + 4, 2, 0}, {left + 4, 6, 0}, {left, 6, 0}}};
+    gpu->Draw({.vertices = corners, .indices = kQuad, .state = kOpaque});
+  };
+  struct Frame {
+    float left = 2;
+    bool copiesFirst = false;  // the screen, before the square beside it
+  };
+  const auto drawFrame = [&](const Frame& frame) {
+    calls.clear();
+    gpu->Clear({.color = kBlack, .depth = true, .stencil = true});
+    square(frame.left);
+    if (frame.copiesFirst) dynamic_cast<BasicGpu&>(*gpu).CopyScreenTo(*copy);
+    square(40);
+    gpu->FinishFrame();
+    return calls;
+  };
+  const Calls whole = {"clear", "draw 4", "draw 40"};
+  drawFrame({});
+  EXPECT_EQ(drawFrame({.left = 4}), (Calls{"area 1 1 8 6", "clear", "draw 4"}));
+  gpu->ForgetShownFrame();
+  EXPECT_EQ(drawFrame({.left = 4}), whole) << "the picture shown was lost";
+  EXPECT_EQ(drawFrame({.left = 4, .copiesFirst = true}), whole);
+  EXPECT_EQ(drawFrame({.left = 2}), (Calls{"area 1 1 8 6", "clear", "draw 2"}));
 }
 
 TEST(MatchWorkTest, PairsTheLongestCommonRun) {
