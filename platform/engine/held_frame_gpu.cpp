@@ -247,6 +247,7 @@ class HeldFrameGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   bool FinishFrame() override;
+  std::vector<PixelRect> RedrawnScreenAreas() const override { return screenRedrawn_; }
   void ForgetShownFrame() override;
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
@@ -315,6 +316,8 @@ class HeldFrameGpu final : public BasicGpu {
 
   ContentDigest screen_ = UnknownContent();
   uint64_t shown_ = UniqueDigest();  // the colour of the picture shown last
+  // What the frame finished last drew of the screen, for the window to show.
+  std::vector<PixelRect> screenRedrawn_;
   // Once a frame has handed work over, what is left of it cannot be dropped.
   bool handedOver_ = false;
   // The targets that this frame has drawn into beside the held work, which it draws whole and
@@ -657,6 +660,7 @@ void HeldFrameGpu::Flush() {
 }
 
 bool HeldFrameGpu::FinishFrame() {
+  screenRedrawn_ = {WholeOf(nullptr)};
   if (!handedOver_ && FrameChangesNothing()) {
     Drop();
   } else {
@@ -759,6 +763,12 @@ void HeldFrameGpu::NoteHandedOver(const Texture* target) {
 void HeldFrameGpu::HandOverFrame() {
   CloseSegment();
   const std::vector<TargetRedraw> redraws = PlanRedraws();
+  // The screen is planned where it keeps its colours and the frame draws into it; otherwise the
+  // frame counts as having drawn it whole.
+  const auto ofScreen = [](const TargetRedraw& redraw) { return redraw.target == nullptr; };
+  if (const auto screen = std::ranges::find_if(redraws, ofScreen); screen != redraws.end()) {
+    screenRedrawn_ = screen->changed;
+  }
   for (const Segment& segment : segments_) {
     const auto ofTarget = [&](const TargetRedraw& redraw) {
       return redraw.target == segment.target.get();
