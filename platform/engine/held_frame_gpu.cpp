@@ -279,6 +279,7 @@ class HeldFrameGpu final : public BasicGpu {
   bool FrameChangesNothing();
   void HandOver();
   void HandOverFrame();
+  void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
   void SyncState();
   void Drop();
   void ForgetRecordOf(const Texture* target);
@@ -733,19 +734,17 @@ bool HeldFrameGpu::FrameChangesNothing() {
   return keepsTextures && screen_.color == shown_;
 }
 
-// In the middle of a frame: all that is held is drawn whole, and the rest of the frame is held
-// anew. The targets that it touched are drawn whole for the rest of the frame, and the next.
+// In the middle of a frame: what is held is drawn, and the rest of the frame is held anew. The
+// target bound now has more work to come, so it is drawn whole, for the rest of the frame and the
+// next; the others are drawn as at the frame's end.
 void HeldFrameGpu::HandOver() {
   if (held_.empty()) {
     SyncState();
     return;
   }
   CloseSegment();
-  for (const Segment& segment : segments_) {
-    ExecuteSegment(segment, nullptr);
-    if (!segment.target && segment.endWork > segment.firstWork) NoteHandedOver(nullptr);
-  }
-  for (const auto& [target, before] : touched_) NoteHandedOver(target.get());
+  NoteHandedOver(BoundTarget().get());
+  ExecuteSegments(PlanRedraws());
   Drop();
   SyncState();
   handedOver_ = true;
@@ -758,7 +757,12 @@ void HeldFrameGpu::NoteHandedOver(const Texture* target) {
 
 void HeldFrameGpu::HandOverFrame() {
   CloseSegment();
-  const std::vector<TargetRedraw> redraws = PlanRedraws();
+  ExecuteSegments(PlanRedraws());
+  Drop();
+  SyncState();
+}
+
+void HeldFrameGpu::ExecuteSegments(const std::vector<TargetRedraw>& redraws) {
   for (const Segment& segment : segments_) {
     const auto ofTarget = [&](const TargetRedraw& redraw) {
       return redraw.target == segment.target.get();
@@ -766,8 +770,6 @@ void HeldFrameGpu::HandOverFrame() {
     const auto redraw = std::ranges::find_if(redraws, ofTarget);
     ExecuteSegment(segment, redraw == redraws.end() ? nullptr : &*redraw);
   }
-  Drop();
-  SyncState();
 }
 
 void HeldFrameGpu::SyncState() {
