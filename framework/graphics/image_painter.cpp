@@ -23,6 +23,10 @@ constexpr float kLeadingInset = 0.005f;
 constexpr float kTrailingInset = 0.01f;
 constexpr float kTexelSlack = 0.1f;
 constexpr int kGrayscaleLifeInFrames = 20;
+// A pass that draws only the opaque or only the translucent texels is cut to where they lie, and a
+// texel beyond, so that its edges fall where that pass draws nothing anyway.
+constexpr int kCutMargin = 1;
+constexpr float kOpaqueTint = 1;
 
 // A stretch of one axis of a box.
 struct Extent {
@@ -94,14 +98,49 @@ bool ClampToSheet(Extent source, int sheetSize) {
   return source.size > 0;
 }
 
-// Its y is the lower edge, as v grows upward.
-BoxF TextureCoordinates(const BoxF& texels, const Texture& texture) {
+// Samples stay inside the texels that a quad shows.
+BoxF Inset(const BoxF& texels) {
   const float left = texels.x + kLeadingInset;
   const float top = texels.y + kLeadingInset;
   const float width = texels.x + texels.width - kTrailingInset - left;
   const float height = texels.y + texels.height - kTrailingInset - top;
-  return {left / texture.Width(), (texture.Height() - height - top) / texture.Height(),
-          width / texture.Width(), height / texture.Height()};
+  return {left, top, width, height};
+}
+
+// Its y is the lower edge, as v grows upward.
+BoxF TextureCoordinates(const BoxF& texels, const Texture& texture) {
+  return {texels.x / texture.Width(),
+          (texture.Height() - texels.height - texels.y) / texture.Height(),
+          texels.width / texture.Width(), texels.height / texture.Height()};
+}
+
+// One axis of a quad and of the texels that it shows, start to start and end to end.
+struct Span {
+  float& quadStart;
+  float& quadEnd;
+  float& texelStart;
+  float& texelSize;
+};
+
+// Narrows the span to the texels from `first` up to `end`, keeping the same texel at each point
+// of the quad. A span may run either way. False when none of those texels is shown.
+bool Narrow(Span span, int first, int end) {
+  const float texelEnd = span.texelStart + span.texelSize;
+  const float low = std::max(std::min(span.texelStart, texelEnd), static_cast<float>(first));
+  const float high = std::min(std::max(span.texelStart, texelEnd), static_cast<float>(end));
+  if (high <= low) return false;
+  const bool forward = span.texelSize > 0;
+  const float start = forward ? low : high;
+  const float stop = forward ? high : low;
+  const float quadPerTexel = (span.quadEnd - span.quadStart) / span.texelSize;
+  const float quadStart = span.quadStart;
+  if (start != span.texelStart) {
+    span.quadStart = quadStart + (start - span.texelStart) * quadPerTexel;
+  }
+  if (stop != texelEnd) span.quadEnd = quadStart + (stop - span.texelStart) * quadPerTexel;
+  span.texelStart = start;
+  span.texelSize = stop - start;
+  return true;
 }
 
 RectangleF Expanded(const BoxF& box) {
@@ -128,6 +167,29 @@ ImagePtr MakeGrayscale(const Image& sheet, const BoxI& area) {
 }
 
 }  // namespace
+
+std::optional<TexturedQuad> TexturedQuad::For(OpaTransOrder order, float tintAlpha,
+                                              const TexelBounds& bounds) const {
+  // The passes test the alpha of the texel times the tint: under a tint that is not opaque, a
+  // translucent pass draws the opaque texels too.
+  if (order == OpaTransOrder::Whole || tintAlpha != kOpaqueTint || !bounds.image) return *this;
+  const std::optional<Image::AlphaBounds>& known = bounds.image->GetAlphaBounds();
+  if (!known) return *this;
+  const Rectangle& texels = order == OpaTransOrder::Solid ? known->solid : known->translucent;
+  if (texels.Width() <= 0 || texels.Height() <= 0) return std::nullopt;
+
+  TexturedQuad part = *this;
+  const int left = texels.left + bounds.offset.x - kCutMargin;
+  const int right = texels.right + bounds.offset.x + kCutMargin;
+  const int top = texels.top + bounds.offset.y - kCutMargin;
+  const int bottom = texels.bottom + bounds.offset.y + kCutMargin;
+  const bool across =
+      Narrow({part.quad.left, part.quad.right, part.texels.x, part.texels.width}, left, right);
+  const bool down =
+      Narrow({part.quad.top, part.quad.bottom, part.texels.y, part.texels.height}, top, bottom);
+  if (!across || !down) return std::nullopt;
+  return part;
+}
 
 SheetPlace SheetPlace::Of(const ImagePtr& image) {
   const AtlasRegion* region = image->atlasRegion_;
@@ -239,9 +301,12 @@ void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF sour
     texels = {0, 0, float(texture->Width()), float(texture->Height())};
   }
 
+  // A grayscale copy is a picture of its own, with its own texels.
+  const TexelBounds bounds =
+      sheet == place.sheet ? TexelBounds{image.get(), place.offset} : TexelBounds{sheet->get(), {}};
   const RenderQueueScope queue(g_, image->renderQueue_);
   const RenderMatrixScope placed(g_, destination.x, destination.y);
-  EmitQuad(*sheet, Expanded(destination), TextureCoordinates(texels, *texture));
+  EmitQuad(*sheet, {Expanded(destination), Inset(texels)}, bounds);
   if (g_.IsGUI()) ReplayRecordedTasks(g_, *image, destination, source);
   Diagnostics::CountImage(*image, ToInt(texels.width * texels.height));
 }
@@ -272,36 +337,47 @@ bool ImagePainter::CanDrawAsGuiTexture() const {
          g_.localMatrixStack_.empty() && !g_.useFigureClip_ && !state.setFigureClip;
 }
 
-void ImagePainter::EmitQuad(const ImagePtr& sheet, const RectangleF& quad, const BoxF& uv) {
+void ImagePainter::EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole,
+                            const TexelBounds& bounds) {
+  const Texture& texture = Deref(sheet->GetImage());
   if (CanDrawAsGuiTexture()) {
     g_.UpdateGUIGroup();
-    const RectangleF at = g_.GetTransRectGUI(quad);
+    const RectangleF at = g_.GetTransRectGUI(whole.quad);
+    const BoxF uv = TextureCoordinates(whole.texels, texture);
     const platform::GuiQuad textured = {at.left, at.top,           at.right,        at.bottom,
                                         uv.x,    uv.y + uv.height, uv.x + uv.width, uv.y};
-    platform::GetGpu().DrawGui(*sheet->GetImage()->Gpu(), {&textured, 1},
+    platform::GetGpu().DrawGui(*texture.Gpu(), {&textured, 1},
                                sheet->GetAlphaType() != Image::ALPHATYPE_OPAQUE);
     Diagnostics::LogDrawCall(sheet.get());
     return;
   }
   g_.UpdateGLClip();
-  const Graphics::Quad corners = g_.GetTransRectGL(quad);
   if (g_.IsRenderGUIMode()) {
-    EmitImmediate(sheet, corners, uv);
+    EmitImmediate(sheet, whole, bounds);
     return;
   }
   if (renderCache_.sheet != sheet.get() || renderCache_.alphaType != sheet->GetAlphaType()) {
     FillRenderCache(sheet);
   }
   for (const RenderCache::Pass& pass : std::span(renderCache_.passes).first(renderCache_.count)) {
+    const std::optional<TexturedQuad> part = whole.For(pass.order, pass.color.a, bounds);
+    if (!part) continue;
+    const Graphics::Quad corners = g_.GetTransRectGL(part->quad);
+    const BoxF uv = TextureCoordinates(part->texels, texture);
     pass.builder->AddQuad(corners, uv.x, uv.y, uv.width, uv.height, pass.color);
   }
 }
 
-void ImagePainter::EmitImmediate(const ImagePtr& sheet, const Graphics::Quad& corners,
-                                 const BoxF& uv) {
+void ImagePainter::EmitImmediate(const ImagePtr& sheet, const TexturedQuad& whole,
+                                 const TexelBounds& bounds) {
+  const Texture& texture = Deref(sheet->GetImage());
   for (const RenderPass& pass :
        RenderPasses(g_.state_, g_.renderForceMaterial_.get(), sheet.get())) {
     const ColorF color = pass.ImageColor({});
+    const std::optional<TexturedQuad> part = whole.For(pass.opaqueTransOrder, color.a, bounds);
+    if (!part) continue;
+    const Graphics::Quad corners = g_.GetTransRectGL(part->quad);
+    const BoxF uv = TextureCoordinates(part->texels, texture);
     const auto vertex = [&](const Vec3& corner, float u, float v) {
       return platform::Vertex{corner.x, corner.y, 0, u, v, color};
     };
@@ -321,7 +397,7 @@ void ImagePainter::FillRenderCache(const ImagePtr& sheet) {
        RenderPasses(g_.state_, g_.renderForceMaterial_.get(), sheet.get())) {
     const ColorF color = pass.ImageColor({});
     MeshBuilder& builder = meshes.GetMeshBuilder(pass.FindMaterial(sheet, color.a));
-    renderCache_.passes[renderCache_.count++] = {&builder, color};
+    renderCache_.passes[renderCache_.count++] = {&builder, color, pass.opaqueTransOrder};
   }
   renderCache_.sheet = sheet.get();
   renderCache_.alphaType = sheet->GetAlphaType();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "framework/graphics/graphics.h"
@@ -20,6 +21,23 @@ struct SheetPlace {
   Vec2i offset;
 };
 
+// The image whose texels a sheet shows, and where they lie on the sheet.
+struct TexelBounds {
+  const Image* image = nullptr;
+  Vec2i offset;
+};
+
+// A quad, and the texels of its sheet that it shows, edge for edge.
+struct TexturedQuad {
+  // The part that a pass drawing only the opaque or only the translucent texels need fill, or
+  // nothing when there are none of them. `tintAlpha` is that of the pass's vertices.
+  std::optional<TexturedQuad> For(OpaTransOrder order, float tintAlpha,
+                                  const TexelBounds& bounds) const;
+
+  RectangleF quad;
+  BoxF texels;
+};
+
 // Turns a rectangle of an image into a textured quad.
 class ImagePainter {
  public:
@@ -35,6 +53,7 @@ class ImagePainter {
     struct Pass {
       MeshBuilder* builder = nullptr;
       ColorF color;
+      OpaTransOrder order = OpaTransOrder::Whole;
     };
 
     const Image* sheet = nullptr;  // null when there is nothing to reuse
@@ -58,8 +77,8 @@ class ImagePainter {
   const ImagePtr& GrayscaleCopy(const ImagePtr& image, const SheetPlace& place, const BoxF& texels);
 
   bool CanDrawAsGuiTexture() const;
-  void EmitQuad(const ImagePtr& sheet, const RectangleF& quad, const BoxF& uv);
-  void EmitImmediate(const ImagePtr& sheet, const Graphics::Quad& corners, const BoxF& uv);
+  void EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole, const TexelBounds& bounds);
+  void EmitImmediate(const ImagePtr& sheet, const TexturedQuad& whole, const TexelBounds& bounds);
   void FillRenderCache(const ImagePtr& sheet);
 
   Graphics& g_;

@@ -193,6 +193,7 @@ void Image::TakeOver(Image& other) {
   isForceExpiration_ = other.isForceExpiration_;
   alpha_ = other.alpha_;
   alphaType_ = other.alphaType_;
+  alphaBounds_ = other.alphaBounds_;
   renderQueue_ = other.renderQueue_;
   imageAtlasId_ = other.imageAtlasId_;
   SetTexture(other.image_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/base/types.h"
+#include "framework/graphics/rectangle.h"
 #include "framework/media/color.h"
 #include "framework/media/font.h"
 #include "framework/media/media_fwd.h"
@@ -41,6 +42,15 @@ class Image : public std::enable_shared_from_this<Image> {
   static constexpr int ALPHATYPE_OPATRANS = 3;     // translucent and opaque pixels
 
   static constexpr int kNoAtlas = -1;
+
+  // Where the opaque texels and the translucent ones lie, in texels from the top-left corner.
+  // A box that holds none of them is empty.
+  struct AlphaBounds {
+    Rectangle solid;
+    Rectangle translucent;
+
+    bool operator==(const AlphaBounds&) const = default;
+  };
 
   // Text, balloons and touch areas cannot be drawn into an image. They are recorded on it and
   // replayed over it, at the screen's resolution, whenever it is drawn.
@@ -204,7 +214,9 @@ class Image : public std::enable_shared_from_this<Image> {
   int GetAlpha() const { return alpha_; }
   void SetAlpha(int alpha);
   int GetAlphaType();
-  void SetAlphaType(int type) { alphaType_ = type; }
+  void SetAlphaType(int type);
+  // Known once a scan of the pixels has found the alpha type, until the pixels or the type change.
+  const std::optional<AlphaBounds>& GetAlphaBounds() const { return alphaBounds_; }
   int GetTransparentColor() const { return transparentColor_; }
   void SetTransparentColor(int color) { transparentColor_ = color; }
   void SetTransparentEnabled(bool enabled);
@@ -235,6 +247,7 @@ class Image : public std::enable_shared_from_this<Image> {
 
   int checkCount_ = 0;  // the draw counter at the last use
   int alphaType_ = ALPHATYPE_UNKNOWN;
+  std::optional<AlphaBounds> alphaBounds_;
   int renderQueue_ = 0;
   int standardWidth_ = 0;  // the size that draw requests are given in; 0 for the image's own
   int standardHeight_ = 0;

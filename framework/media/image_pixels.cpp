@@ -1,5 +1,6 @@
 // Reading and writing an image's pixels, and its transparency.
 #include <algorithm>
+#include <limits>
 
 #include "framework/base/hooks.h"
 #include "framework/graphics/graphics.h"
@@ -43,23 +44,54 @@ void WriteBlock(Image& image, const platform::PixelRect& area, const Array<T>& p
   image.Apply();
 }
 
-int ScanAlphaType(std::span<const uint8_t> rgba) {
+struct AlphaScan {
+  int type = Image::ALPHATYPE_OPAQUE;
+  Image::AlphaBounds bounds;
+};
+
+// Where nothing has been taken in yet; the first texel taken in sets every edge.
+constexpr Rectangle kNoTexels = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+
+void TakeIn(Rectangle& box, int x, int y) {
+  box.left = std::min(box.left, x);
+  box.top = std::min(box.top, y);
+  box.right = std::max(box.right, x + 1);
+  box.bottom = std::max(box.bottom, y + 1);
+}
+
+Rectangle EmptyWhenUntouched(const Rectangle& box) { return box == kNoTexels ? Rectangle{} : box; }
+
+AlphaScan ScanAlpha(std::span<const uint8_t> rgba, int width, bool rowsFromTop) {
   constexpr int kLastClearAlpha = 2;  // below 1%
+  constexpr size_t kBytesPerPixel = 4;
+  constexpr size_t kAlphaByte = 3;
+  const int height = width > 0 ? static_cast<int>(rgba.size() / kBytesPerPixel) / width : 0;
   bool clear = false;
-  bool partial = false;
-  bool opaque = false;
-  for (size_t i = 3; i < rgba.size(); i += 4) {
-    const int alpha = rgba[i];
+  Rectangle solid = kNoTexels;
+  Rectangle translucent = kNoTexels;
+  for (size_t pixel = 0; pixel < rgba.size() / kBytesPerPixel; ++pixel) {
+    const int alpha = rgba[pixel * kBytesPerPixel + kAlphaByte];
+    const int x = static_cast<int>(pixel) % width;
+    const int row = static_cast<int>(pixel) / width;
+    const int y = rowsFromTop ? row : height - 1 - row;
     if (alpha == kFullAlpha) {
-      opaque = true;
+      TakeIn(solid, x, y);
     } else if (alpha > kLastClearAlpha) {
-      partial = true;
+      TakeIn(translucent, x, y);
     } else {
       clear = true;
     }
   }
-  if (partial) return opaque ? Image::ALPHATYPE_OPATRANS : Image::ALPHATYPE_TRANSPARENT;
-  return clear ? Image::ALPHATYPE_ALPHATEST : Image::ALPHATYPE_OPAQUE;
+  const bool opaque = solid != kNoTexels;
+  const bool partial = translucent != kNoTexels;
+  AlphaScan scan = {.bounds = {EmptyWhenUntouched(solid), EmptyWhenUntouched(translucent)}};
+  if (partial) {
+    scan.type = opaque ? Image::ALPHATYPE_OPATRANS : Image::ALPHATYPE_TRANSPARENT;
+  } else {
+    scan.type = clear ? Image::ALPHATYPE_ALPHATEST : Image::ALPHATYPE_OPAQUE;
+  }
+  return scan;
 }
 
 }  // namespace
@@ -67,6 +99,8 @@ int ScanAlphaType(std::span<const uint8_t> rgba) {
 void Image::EditTexture(const std::function<void(Texture&)>& edit) {
   CallOnUiThread([&] {
     if (Texture* texture = GetTexture2D()) {
+      // Where the texels lie is not known again until the next scan.
+      alphaBounds_.reset();
       edit(*texture);
       texture->Apply();
     }
@@ -146,6 +180,7 @@ std::vector<Color> Image::GetNativePixels(int x, int y, int width, int height) c
 
 void Image::SetNativePixels(int x, int y, int width, int height, std::span<const Color> pixels) {
   CallOnUiThread([&] {
+    alphaBounds_.reset();
     if (Texture* texture = GetTexture2D())
       texture->SetPixels(TextureArea(*texture, x, y, width, height), pixels);
   });
@@ -199,6 +234,11 @@ void Image::SetAlpha(int alpha) {
   });
 }
 
+void Image::SetAlphaType(int type) {
+  alphaType_ = type;
+  alphaBounds_.reset();
+}
+
 int Image::GetAlphaType() {
   if (alpha_ == 0) return ALPHATYPE_ALPHATEST;
   if (alpha_ < kFullAlpha) return ALPHATYPE_TRANSPARENT;
@@ -207,8 +247,11 @@ int Image::GetAlphaType() {
     // Not remembered without a texture: the picture may yet turn out to have clear pixels.
     const Texture* texture = GetTexture2D();
     if (!texture) return ALPHATYPE_OPAQUE;
-    texture->ReadPixelBytes(
-        [&](std::span<const uint8_t> bytes) { alphaType_ = ScanAlphaType(bytes); });
+    texture->ReadPixelBytes([&](std::span<const uint8_t> bytes, bool rowsFromTop) {
+      const AlphaScan scan = ScanAlpha(bytes, texture->Width(), rowsFromTop);
+      alphaType_ = scan.type;
+      alphaBounds_ = scan.bounds;
+    });
     return alphaType_;
   });
 }

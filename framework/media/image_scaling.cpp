@@ -92,6 +92,7 @@ void Image::Resize(int width, int height, int srcX, int srcY, int srcWidth, int 
     }
     resized->Apply();
     SetTexture(std::move(resized));
+    alphaBounds_.reset();
     ImageRegistry& registry = ImageRegistry::GetInstance();
     if (registry.IsResident(*this)) registry.AddResident(*this, int64_t{width} * height);
   });

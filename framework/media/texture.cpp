@@ -171,8 +171,15 @@ std::vector<Color> Texture::GetPixels(const platform::PixelRect& area) const {
   });
 }
 
-void Texture::ReadPixelBytes(const std::function<void(std::span<const uint8_t>)>& read) const {
-  BorrowingPicture([&] { read(shared_ ? std::span(shared_->rgba) : std::span(rgba_)); });
+void Texture::ReadPixelBytes(
+    const std::function<void(std::span<const uint8_t>, bool rowsFromTop)>& read) const {
+  BorrowingPicture([&] {
+    if (shared_) {
+      read(shared_->rgba, true);
+    } else {
+      read(rgba_, false);
+    }
+  });
 }
 
 void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {

@@ -56,8 +56,9 @@ class Texture {
   platform::PixelRect Bounds() const { return {0, 0, Width(), Height()}; }
   // Rows from the bottom. A texture that shares a picture makes its own copy here.
   std::span<const uint8_t> Rgba() { return OwnPixels(); }
-  // Each pixel's bytes, in an order of rows that is not promised.
-  void ReadPixelBytes(const std::function<void(std::span<const uint8_t>)>& read) const;
+  // Each pixel's bytes, and whether their rows run from the top or from the bottom.
+  void ReadPixelBytes(
+      const std::function<void(std::span<const uint8_t>, bool rowsFromTop)>& read) const;
   // Changes the size, losing the pixels.
   void Reallocate(int width, int height);
 

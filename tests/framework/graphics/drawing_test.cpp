@@ -314,5 +314,60 @@ TEST_P(DrawingTest, PolygonsInterpolateColoursAndRejectStrayIndices) {
   EXPECT_TRUE(shot.Has(25, 2, 0x800080));
 }
 
+// A picture with opaque and translucent pixels is drawn in a pass for each kind, each cut to where
+// its own pixels lie: what is drawn stays the same, under a fading tint and a flip too.
+TEST_P(DrawingTest, OpaqueAndTranslucentPassesFillOnlyAroundTheirOwnPixels) {
+  constexpr int kSide = 64;
+  constexpr int kBlock = 8;
+  constexpr int kHaze = static_cast<int>(0x80FFFFFFu);  // white at half alpha
+  std::vector<int> argb(kSide * kSide, 0);
+  const auto paintBlock = [&](int left, int top, int color) {
+    for (int y = top; y < top + kBlock; ++y) {
+      for (int x = left; x < left + kBlock; ++x) argb[y * kSide + x] = color;
+    }
+  };
+  paintBlock(4, 4, G::RED);
+  paintBlock(48, 48, kHaze);
+  const ImagePtr picture = ImageOfColors(kSide, argb);
+  ASSERT_EQ(picture->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+
+  const struct {
+    const char* name;
+    int flip;
+    int fade;  // of 255, 0 for none
+    Vec2i solidAt, hazeAt;
+    int solid, haze;
+  } cases[] = {
+      {"plain", G::FLIP_NONE, 0, {6, 6}, {50, 50}, G::RED, 0x808080},
+      {"fading", G::FLIP_NONE, 128, {6, 6}, {50, 50}, 0x800000, 0x404040},
+      {"mirrored", G::FLIP_HORIZONTAL, 0, {57, 6}, {13, 50}, G::RED, 0x808080},
+  };
+  constexpr int64_t kWholeQuad = int64_t{kSide} * kSide;
+  // Each block and a texel around it; uncut, the two passes would fill the quad twice. Under a
+  // fading tint the translucent pass draws every pixel, and the quad is not cut.
+  constexpr int64_t kCutPasses = 2 * (kBlock + 2) * (kBlock + 2);
+  for (const auto& drawn : cases) {
+    SCOPED_TRACE(drawn.name);
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shot = Draw([&](Graphics& g) {
+      if (drawn.fade > 0) g.SetRenderMode(G::OP_ADD, drawn.fade, RenderMode::FULL - drawn.fade);
+      g.SetFlipMode(drawn.flip);
+      g.DrawImage(picture, 0, 0);
+    });
+    EXPECT_TRUE(shot.Has(drawn.solidAt.x, drawn.solidAt.y, drawn.solid, 3));
+    EXPECT_TRUE(shot.Has(drawn.hazeAt.x, drawn.hazeAt.y, drawn.haze, 3));
+    EXPECT_EQ(shot.Count(G::BLACK), kWholeQuad - 2 * kBlock * kBlock);
+
+    // Drawn straight to the screen, the picture goes as one texture in one pass.
+    if (drawn.fade > 0 || GetParam() == Route::Immediate) continue;
+    int64_t drawnPixels = 0;
+    for (const platform::TargetFill& fill : platform::GetGpu().TakeFilledPixels()) {
+      const bool drawnInto = fill.isScreen == (GetParam() != Route::Offscreen);
+      if (drawnInto) drawnPixels += fill.pixels - fill.cleared - fill.copied;
+    }
+    EXPECT_EQ(drawnPixels, kCutPasses);
+  }
+}
+
 }  // namespace
 }  // namespace fw::test

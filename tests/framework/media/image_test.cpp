@@ -56,6 +56,22 @@ TEST_F(ImageTest, FindsTheAlphaType) {
   EXPECT_EQ(lazy->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
 }
 
+TEST_F(ImageTest, FindsWhereItsOpaqueAndTranslucentPixelsLieUntilThePixelsChange) {
+  // Rows from the top: a shared picture's order, where a texture's own copy runs from the bottom.
+  const ImagePtr image = Image::Load(PngFile(3, {0, 0, kHaze, 0, kRed, kRed, 0, 0, 0}));
+  EXPECT_EQ(image->GetAlphaBounds(), std::nullopt);
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+  const Image::AlphaBounds found = {.solid = {1, 1, 3, 2}, .translucent = {2, 0, 3, 1}};
+  EXPECT_EQ(image->GetAlphaBounds(), found);
+
+  image->SetPixel(0, 2, Color{1, 1, 1, 1});
+  EXPECT_EQ(image->GetAlphaBounds(), std::nullopt);
+  image->SetAlphaType(Image::ALPHATYPE_UNKNOWN);
+  image->GetAlphaType();
+  const Image::AlphaBounds again = {.solid = {0, 1, 3, 3}, .translucent = {2, 0, 3, 1}};
+  EXPECT_EQ(image->GetAlphaBounds(), again);
+}
+
 TEST_F(ImageTest, ColourKeyAndGlobalAlpha) {
   const ImagePtr image = Image::Load(PngFile(2, {kRed, kHaze}), Image::Format::RGB565);
   image->SetTransparentColor(0xFF0000);
