@@ -223,6 +223,12 @@ class Gpu {
     Flush();
     return true;
   }
+  // The rectangles of the screen (y from the bottom) that the frame just ended can have changed,
+  // read between FinishFrame and the next frame's work, so that a window which keeps its screen
+  // need show only them. All of it, unless the GPU knows which parts its frames redraw.
+  virtual std::vector<PixelRect> RedrawnScreenAreas() const {
+    return {{0, 0, ScreenWidth(), ScreenHeight()}};
+  }
   // The picture shown is lost, say under another window: the next frame is drawn and shown.
   virtual void ForgetShownFrame() {}
 

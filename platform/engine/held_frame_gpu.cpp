@@ -247,6 +247,7 @@ class HeldFrameGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   bool FinishFrame() override;
+  std::vector<PixelRect> RedrawnScreenAreas() const override { return screenRedrawn_; }
   void ForgetShownFrame() override;
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
@@ -280,6 +281,7 @@ class HeldFrameGpu final : public BasicGpu {
   void HandOver();
   void HandOverFrame();
   void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
+  void NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws);
   void SyncState();
   void Drop();
   void ForgetRecordOf(const Texture* target);
@@ -316,6 +318,10 @@ class HeldFrameGpu final : public BasicGpu {
 
   ContentDigest screen_ = UnknownContent();
   uint64_t shown_ = UniqueDigest();  // the colour of the picture shown last
+  // What the frame finished last drew of the screen, for the window to show.
+  std::vector<PixelRect> screenRedrawn_;
+  // Whether the frame has planned the screen, so that `screenRedrawn_` holds what it redrew.
+  bool screenPlanned_ = false;
   // Once a frame has handed work over, what is left of it cannot be dropped.
   bool handedOver_ = false;
   // The targets that this frame has drawn into beside the held work, which it draws whole and
@@ -658,6 +664,8 @@ void HeldFrameGpu::Flush() {
 }
 
 bool HeldFrameGpu::FinishFrame() {
+  // Unless the screen is planned, the frame counts as having drawn it whole.
+  if (!screenPlanned_) screenRedrawn_ = {WholeOf(nullptr)};
   if (!handedOver_ && FrameChangesNothing()) {
     Drop();
   } else {
@@ -666,6 +674,7 @@ bool HeldFrameGpu::FinishFrame() {
   gpu_->Flush();
   handedOver_ = false;
   handedOverTargets_.clear();
+  screenPlanned_ = false;
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
   ForgetScreenBuffers();
@@ -744,7 +753,9 @@ void HeldFrameGpu::HandOver() {
   }
   CloseSegment();
   NoteHandedOver(BoundTarget().get());
-  ExecuteSegments(PlanRedraws());
+  const std::vector<TargetRedraw> redraws = PlanRedraws();
+  NoteScreenRedrawn(redraws);
+  ExecuteSegments(redraws);
   Drop();
   SyncState();
   handedOver_ = true;
@@ -757,9 +768,22 @@ void HeldFrameGpu::NoteHandedOver(const Texture* target) {
 
 void HeldFrameGpu::HandOverFrame() {
   CloseSegment();
-  ExecuteSegments(PlanRedraws());
+  const std::vector<TargetRedraw> redraws = PlanRedraws();
+  NoteScreenRedrawn(redraws);
+  ExecuteSegments(redraws);
   Drop();
   SyncState();
+}
+
+// The screen is planned where it keeps its colours and the frame draws into it; what each part of
+// the frame redrew of it adds up.
+void HeldFrameGpu::NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws) {
+  const auto ofScreen = [](const TargetRedraw& redraw) { return redraw.target == nullptr; };
+  const auto screen = std::ranges::find_if(redraws, ofScreen);
+  if (screen == redraws.end()) return;
+  if (!screenPlanned_) screenRedrawn_.clear();
+  screenPlanned_ = true;
+  screenRedrawn_.insert(screenRedrawn_.end(), screen->changed.begin(), screen->changed.end());
 }
 
 void HeldFrameGpu::ExecuteSegments(const std::vector<TargetRedraw>& redraws) {

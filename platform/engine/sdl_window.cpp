@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/desktop_link.h"
+#include "platform/engine/glx_sub_buffer_copy.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
@@ -33,8 +35,15 @@ constexpr int64_t kFullscreenPollMillis = 10;
 }
 
 // How SDL is to make the window's GL context. Under X11 it uses GLX unless told otherwise; Wayland
-// always uses EGL. Only an EGL surface can be asked to keep its colours through a swap.
+// always uses EGL. An EGL surface can be asked to keep its colours through a swap; a GLX window
+// keeps them where it can be shown by copying from its back buffer, which is then never swapped.
 enum class GlInterface { Egl, SdlDefault };
+
+// The ways tried in turn to open the window: the first whose screen keeps the frame shown is
+// taken, and the last whenever it opens. GLX copies to the X server, through shared memory, only
+// the part of a frame that changed; EGL sends every frame whole through the X socket.
+constexpr std::array kWaysToOpen = {GlInterface::SdlDefault, GlInterface::Egl,
+                                    GlInterface::SdlDefault};
 
 // SDL's video subsystem, on a real display.
 class Video {
@@ -89,16 +98,17 @@ std::optional<WindowPlace> PlaceOnADisplay(const std::optional<WindowPlace>& pla
   return std::nullopt;
 }
 
-// Asks the window's surface, where it is an EGL one, to keep the colours of the frame shown until
-// the next frame draws over them, and tells what it promises.
-ShownColors AskToKeepShownColors(SDL_GLContext context) {
+bool IsEglContext(SDL_GLContext context) {
+  // A GLX context leaves EGL's current context as it was, which may be another one of ours.
+  return context != nullptr && eglGetCurrentContext() == context;
+}
+
+// Asks the current EGL surface to keep the colours of the frame shown until the next frame draws
+// over them, and tells what it promises.
+ShownColors AskToKeepShownColors() {
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-  // A GLX context leaves EGL's current context as it was, which may be another one of ours.
-  const bool throughEgl = context != nullptr && eglGetCurrentContext() == context;
-  if (!throughEgl || display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
-    return ShownColors::Undefined;
-  }
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return ShownColors::Undefined;
   // A surface whose configuration cannot keep them refuses, and goes on as before.
   eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   EGLint behaviour = EGL_BUFFER_DESTROYED;
@@ -131,18 +141,12 @@ SDL_Window* CreateGlWindow(const WindowOptions& options) {
 class SdlWindow final : public Window {
  public:
   explicit SdlWindow(const WindowOptions& options) {
-    const bool opened = !OpenGl(options).has_value();
-    if (!opened) {
-      // Where EGL cannot be had, SDL's own way may still work, once SDL has forgotten the first.
-      video_.emplace(GlInterface::SdlDefault);
-      if (const std::optional<std::string> failure = OpenGl(options)) Fail(*failure);
-    }
-
+    OpenInTheBestWay(options);
     SDL_GL_SetSwapInterval(0);  // a frame is a tick of the game, so the frame loop sets the pace
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     SDL_StopTextInput();
     Measure();
-    InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, AskToKeepShownColors(context_.get())));
+    InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, shown_));
     OpenAudioDevice();  // without one the game runs silently
   }
 
@@ -174,8 +178,7 @@ class SdlWindow final : public Window {
     } else {
       LeaveFullscreen();
     }
-    Measure();
-    GetGpu().SetScreenSize(drawable_.width, drawable_.height);
+    TakeNewSize();
     Post({.type = Event::Type::Resize});
   }
 
@@ -211,16 +214,65 @@ class SdlWindow final : public Window {
     while (SDL_PollEvent(&raw)) {
       std::optional<Event> event = TranslateSdlEvent(raw, drawable_);
       if (!event) continue;
-      if (event->type == Event::Type::Resize) {
-        Measure();
-        GetGpu().SetScreenSize(drawable_.width, drawable_.height);
-      }
+      if (event->type == Event::Type::Resize) TakeNewSize();
+      // The window has lost what it showed: the next frame is shown whole.
+      if (event->type == Event::Type::Exposed) showWhole_ = true;
       return event;
     }
     return std::nullopt;
   }
 
-  void Show() override { SDL_GL_SwapWindow(window_.get()); }
+  void Show() override {
+    if (!subBufferCopy_) {
+      SDL_GL_SwapWindow(window_.get());
+      return;
+    }
+    if (showWhole_) {
+      const PixelRect whole = {0, 0, drawable_.width, drawable_.height};
+      subBufferCopy_->Copy({&whole, 1});
+      showWhole_ = false;
+      return;
+    }
+    subBufferCopy_->Copy(GetGpu().RedrawnScreenAreas());
+  }
+
+  void TakeNewSize() {
+    Measure();
+    GetGpu().SetScreenSize(drawable_.width, drawable_.height);
+    // Mesa's GLX learns of a new window size only when a frame is swapped, and would go on
+    // drawing into buffers of the old size, copying beyond them. The swap shows the last frame
+    // again, and the next frame is drawn whole at the new size.
+    if (subBufferCopy_) SDL_GL_SwapWindow(window_.get());
+    showWhole_ = true;
+  }
+
+  // Opens the window with its context current, trying each way in turn, or throws.
+  void OpenInTheBestWay(const WindowOptions& options) {
+    std::optional<std::string> failure;
+    for (size_t nth = 0; nth < kWaysToOpen.size(); ++nth) {
+      const bool isLast = nth + 1 == kWaysToOpen.size();
+      // SDL keeps the GL library that it loaded first until its video starts again.
+      context_.reset();
+      window_.reset();
+      video_.emplace(kWaysToOpen[nth]);
+      failure = OpenGl(options);
+      if (failure) continue;
+      ChooseHowToShow();
+      if (shown_ == ShownColors::Kept || isLast) return;
+    }
+    Fail(*failure);
+  }
+
+  // Chooses, for the context just made, how frames reach the window and what its screen keeps.
+  void ChooseHowToShow() {
+    subBufferCopy_.reset();
+    if (IsEglContext(context_.get())) {
+      shown_ = AskToKeepShownColors();
+      return;
+    }
+    subBufferCopy_ = GlxSubBufferCopy::ForCurrentContext(window_.get());
+    shown_ = subBufferCopy_ ? ShownColors::Kept : ShownColors::Undefined;
+  }
 
   // Opens the window with its context current, or tells what failed and leaves neither.
   std::optional<std::string> OpenGl(const WindowOptions& options) {
@@ -299,10 +351,13 @@ class SdlWindow final : public Window {
     return static_cast<int>(std::lround(static_cast<float>(pixels) / drawable_.pixelsPerPoint));
   }
 
-  std::optional<Video> video_{std::in_place, GlInterface::Egl};
+  std::optional<Video> video_;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
   DrawableGeometry drawable_;
+  ShownColors shown_ = ShownColors::Undefined;
+  std::optional<GlxSubBufferCopy> subBufferCopy_;  // none: frames are swapped to the window
+  bool showWhole_ = true;                          // the window has not got the whole frame
   bool fullscreen_ = false;
   WindowPlace windowed_;  // before it went full screen
 };

@@ -169,7 +169,11 @@ TEST_F(RedrawTest, ASampledTargetCarriesItsChangeThroughTheDrawThatShowsIt) {
             (Calls{"area 1 1 8 6", "clear", "draw 4", "area 0 0 21 17", "clear", "draw 0"}));
 }
 
-// The same frames on a screen that keeps its colours from one frame to the next.
+using Areas = std::vector<PixelRect>;
+constexpr PixelRect kWholeScreen = {0, 0, kScreenSize, kScreenSize};
+
+// The same frames on a screen that keeps its colours from one frame to the next. What a frame
+// redrew of the screen is what the window needs to show of it.
 TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
   std::vector<std::string> calls;
   const std::unique_ptr<Gpu> gpu = HoldFrames([&](std::function<void()>) {
@@ -196,11 +200,35 @@ TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
   };
   const Calls whole = {"clear", "draw 4", "draw 40"};
   drawFrame({});
+  EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 4}), (Calls{"area 1 1 8 6", "clear", "draw 4"}));
+  EXPECT_EQ(gpu->RedrawnScreenAreas(), (Areas{{1, 1, 8, 6}}));
   gpu->ForgetShownFrame();
   EXPECT_EQ(drawFrame({.left = 4}), whole) << "the picture shown was lost";
+  EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 4, .copiesFirst = true}), whole);
+  EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 2}), (Calls{"area 1 1 8 6", "clear", "draw 2"}));
+  EXPECT_EQ(gpu->RedrawnScreenAreas(), (Areas{{1, 1, 8, 6}}));
+}
+
+// A screen that is not kept, or one handed over in the middle of its frame, is drawn whole.
+TEST(ScreenRedrawTest, AScreenDrawnWholeIsRedrawnWhole) {
+  for (const bool keepsScreen : {false, true}) {
+    SCOPED_TRACE(keepsScreen ? "kept, handed over" : "not kept");
+    std::vector<std::string> calls;
+    const std::unique_ptr<Gpu> gpu = HoldFrames(
+        [&](std::function<void()>) { return std::make_unique<RecordingGpu>(calls, keepsScreen); });
+    for (const float left : {2.0f, 4.0f}) {
+      const std::array<Vertex, 4> corners = {
+          {{left, 2, 0}, {left + 4, 2, 0}, {left + 4, 6, 0}, {left, 6, 0}}};
+      gpu->Clear({.color = kBlack, .depth = true, .stencil = true});
+      if (keepsScreen) gpu->ReadPixels({0, 0, 1, 1});
+      gpu->Draw({.vertices = corners, .indices = kQuad, .state = kOpaque});
+      EXPECT_TRUE(gpu->FinishFrame());
+      EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
+    }
+  }
 }
 
 TEST(MatchWorkTest, PairsTheLongestCommonRun) {

@@ -50,41 +50,35 @@ class ScopedVariable {
   const char* name_ = nullptr;
 };
 
-TEST(ShownColorsTest, AFrameDrawnInPartShowsTheRestOfTheFrameBefore) {
-  const test::XDisplay display;
-  const auto window = platform::OpenWindow({.title = "Kept", .width = kWidth, .height = kHeight});
-  ASSERT_TRUE(KeepsScreen()) << "Mesa's EGL keeps a window's colours when asked";
-
-  GetGpu().Clear({.color = kRed});
-  window->Present();
-  GetGpu().SetDrawArea(kCorner);
-  GetGpu().Clear({.color = kGreen});
-  window->Present();
-
-  EXPECT_EQ(PixelAt(kMiddle), kRedPixel);
-  EXPECT_EQ(PixelAt(kCorner), kGreenPixel);
-}
-
-// Without EGL, or with SDL told by its variable to use GLX, the window opens as before and
-// promises nothing of its colours.
-TEST(ShownColorsTest, WithoutEglTheWindowOpensAndPromisesNothing) {
+// Each way of opening keeps the window's colours here: GLX by copying from a back buffer that is
+// never swapped (the first choice, also where EGL is missing), and EGL where SDL is told by its
+// variable to use it, by asking the surface.
+TEST(ShownColorsTest, AFrameDrawnInPartShowsTheRestOfTheFrameBeforeInEachWay) {
   struct Case {
     const char* variable;
     const char* value;
   };
   const Case cases[] = {
+      {nullptr, nullptr},
       {"SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1"},
       {"SDL_VIDEO_X11_FORCE_EGL", "0"},
+      {"SDL_VIDEO_X11_FORCE_EGL", "1"},
   };
   const test::XDisplay display;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.variable);
+    SCOPED_TRACE(c.variable ? c.variable : "by default");
     const ScopedVariable variable(c.variable, c.value);
-    const auto window =
-        platform::OpenWindow({.title = "Plain", .width = kWidth, .height = kHeight});
-    EXPECT_FALSE(KeepsScreen());
+    const auto window = platform::OpenWindow({.title = "Kept", .width = kWidth, .height = kHeight});
+    EXPECT_TRUE(KeepsScreen());
+
+    GetGpu().Clear({.color = kRed});
+    window->Present();
+    GetGpu().SetDrawArea(kCorner);
     GetGpu().Clear({.color = kGreen});
-    EXPECT_EQ(PixelAt(kMiddle), kGreenPixel);
+    window->Present();
+
+    EXPECT_EQ(PixelAt(kMiddle), kRedPixel);
+    EXPECT_EQ(PixelAt(kCorner), kGreenPixel);
   }
 }
 
