@@ -781,9 +781,14 @@ void HeldFrameGpu::NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws) {
   const auto ofScreen = [](const TargetRedraw& redraw) { return redraw.target == nullptr; };
   const auto screen = std::ranges::find_if(redraws, ofScreen);
   if (screen == redraws.end()) return;
-  if (!screenPlanned_) screenRedrawn_.clear();
+  Damage redrawn(ScreenWidth(), ScreenHeight());
+  if (screenPlanned_) {
+    for (const PixelRect& area : screenRedrawn_) redrawn.Add(area);
+  }
+  for (const PixelRect& area : screen->changed) redrawn.Add(area);
+  redrawn.Settle();
+  screenRedrawn_.assign(redrawn.Areas().begin(), redrawn.Areas().end());
   screenPlanned_ = true;
-  screenRedrawn_.insert(screenRedrawn_.end(), screen->changed.begin(), screen->changed.end());
 }
 
 void HeldFrameGpu::ExecuteSegments(const std::vector<TargetRedraw>& redraws) {
