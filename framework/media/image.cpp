@@ -18,6 +18,7 @@
 #include "framework/media/image_atlas_manager.h"
 #include "framework/media/image_registry.h"
 #include "framework/media/recent_pictures.h"
+#include "framework/media/recent_textures.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/texture.h"
 
@@ -66,6 +67,8 @@ RecentPictures::PicturePtr DecodeWithRetries(const Bytes& file) {
 }
 
 RecentPictures& Recent() { return ImageRegistry::GetInstance().recentPictures; }
+
+RecentTextures& RecentTextureList() { return ImageRegistry::GetInstance().recentTextures; }
 
 }  // namespace
 
@@ -243,27 +246,9 @@ void Image::Use() {
   });
 }
 
-// A picture decoded a moment ago is taken from the recent ones, so an image that comes and goes
-// from view costs no reading and decoding of its file. An image given its bytes decodes them.
+// The texture it gave back a moment ago, or one made from its picture.
 void Image::MakeResident() {
-  const std::optional<RecentPictures::Kept> recent =
-      source_.bytes ? std::nullopt : Recent().Find(Origin());
-  if (recent) {
-    ReadOptionsOnce();
-    if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = recent->alphaType;
-    SetTexture(WithRetries([&] {
-      return TextureOf(recent->picture, source_.format, source_.filter, PictureAgain());
-    }));
-  } else {
-    const std::optional<Bytes> picture = source_.ReadPicture();
-    if (!picture) {
-      Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source_.file);
-      return;
-    }
-    ReadOptionsOnce();
-    if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*picture);
-    SetTexture(DecodeSource(*picture));
-  }
+  if (!TakeTextureBack() && !MakeTexture()) return;
   checkCount_ = Config::checkCount_;
 
   Registry().RemoveResident(*this);
@@ -272,6 +257,47 @@ void Image::MakeResident() {
   ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
   if (imageAtlasId_ != kNoAtlas && atlases.IsEnabled()) atlases.ImageToAtlas(imageAtlasId_, *this);
 }
+
+// The texture that this image gave back a moment ago, set as a new one would be. It costs no
+// upload, so it interrupts no frame that is being drawn.
+bool Image::TakeTextureBack() {
+  const std::optional<RecentTextures::Kept> kept =
+      source_.bytes ? std::nullopt : RecentTextureList().Take(OriginOfTexture());
+  if (!kept) return false;
+  ReadOptionsOnce();
+  if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = kept->alphaType;
+  kept->texture->SetFilter(ResolvedFilter(source_.filter));
+  kept->texture->SetRepeat(false);
+  SetTexture(kept->texture);
+  return true;
+}
+
+// A picture decoded a moment ago is taken from the recent ones, so an image that comes and goes
+// from view costs no reading and decoding of its file. An image given its bytes decodes them.
+// False when there is nothing to make it from.
+bool Image::MakeTexture() {
+  const std::optional<RecentPictures::Kept> recent =
+      source_.bytes ? std::nullopt : Recent().Find(Origin());
+  if (recent) {
+    ReadOptionsOnce();
+    if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = recent->alphaType;
+    SetTexture(WithRetries([&] {
+      return TextureOf(recent->picture, source_.format, source_.filter, PictureAgain());
+    }));
+    return true;
+  }
+  const std::optional<Bytes> picture = source_.ReadPicture();
+  if (!picture) {
+    Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source_.file);
+    return false;
+  }
+  ReadOptionsOnce();
+  if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*picture);
+  SetTexture(DecodeSource(*picture));
+  return true;
+}
+
+TextureOrigin Image::OriginOfTexture() const { return {Origin(), source_.format, source_.filter}; }
 
 // A logo that has a form for each language is one file name for all of them.
 RecentPictures::Origin Image::Origin() const {
@@ -320,6 +346,8 @@ void Image::CheckUse() {
 void Image::Unuse() {
   CallOnUiThread([this] {
     if (!image_ || !(isCreateImage_ || source_.Exists())) return;
+    if (!source_.bytes && !isCreateImage_)
+      RecentTextureList().Keep(OriginOfTexture(), image_, alphaType_);
     SetTexture(nullptr);
     Registry().RemoveResident(*this);
     LeaveAtlas();
@@ -385,6 +413,7 @@ void Image::SetCopeOutOfMemoryEnable(bool enable) { copeOutOfMemoryEnable = enab
 
 bool Image::CopeOutOfMemory(int tryCount) {
   Recent().Clear();
+  RecentTextureList().Clear();
   if (copeOutOfMemoryEnable) ResourceManager::CloseJarCache();
   return tryCount + 1 < kDecodeAttempts;
 }

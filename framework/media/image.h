@@ -20,6 +20,7 @@ class ComposedImage;
 class InputStream;
 class Offscreen;
 struct AtlasRegion;
+struct TextureOrigin;
 
 // A picture. One that knows where its file is makes its texture when first drawn, gives it back
 // when it has not been drawn for a while, and makes it again on demand. Pixel coordinates run from
@@ -229,6 +230,9 @@ class Image : public std::enable_shared_from_this<Image> {
   static TexturePtr DecodeByteArray(const Bytes& data, Format format, Filter filter);
   // The texture shares the picture's pixels until they change. Given where to find the picture
   // again, it keeps none of them once they are uploaded.
+  // The format and filter that a texture is made with, for those asked for.
+  static Format ResolvedFormat(Format format);
+  static Filter ResolvedFilter(Filter filter);
   static TexturePtr TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
                               Filter filter, PictureSource pictureAgain = nullptr);
   static std::optional<PaletteInfo> GetPaletteInfo(const Bytes& gif);
@@ -284,6 +288,9 @@ class Image : public std::enable_shared_from_this<Image> {
   void SetTexture(TexturePtr texture);
   void MakeBlank(int width, int height, Format format, Filter filter);
   void MakeResident();
+  bool TakeTextureBack();
+  bool MakeTexture();
+  TextureOrigin OriginOfTexture() const;
   void ReadOptionsOnce();
   RecentPictures::Origin Origin() const;
   TexturePtr DecodeSource(const Bytes& file);

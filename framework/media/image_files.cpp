@@ -95,15 +95,21 @@ TexturePtr Image::DecodeByteArray(const Bytes& data, Format format, Filter filte
     return TextureOf(std::make_shared<const platform::Picture>(std::move(*picture)), format,
                      filter);
   Log::Info("Image: the picture cannot be decoded");
-  return std::make_shared<Texture>(1, 1, format == Format::Default ? DEFAULT_FORMAT : format,
-                                   filter == Filter::Default ? DEFAULT_FILTER : filter);
+  return std::make_shared<Texture>(1, 1, ResolvedFormat(format), ResolvedFilter(filter));
+}
+
+Image::Format Image::ResolvedFormat(Format format) {
+  return format == Format::Default ? DEFAULT_FORMAT : format;
+}
+
+Image::Filter Image::ResolvedFilter(Filter filter) {
+  return filter == Filter::Default ? DEFAULT_FILTER : filter;
 }
 
 TexturePtr Image::TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
                             Filter filter, PictureSource pictureAgain) {
-  if (format == Format::Default) format = DEFAULT_FORMAT;
-  if (filter == Filter::Default) filter = DEFAULT_FILTER;
-  return std::make_shared<Texture>(std::move(picture), format, filter, std::move(pictureAgain));
+  return std::make_shared<Texture>(std::move(picture), ResolvedFormat(format),
+                                   ResolvedFilter(filter), std::move(pictureAgain));
 }
 
 std::optional<Image::PaletteInfo> Image::GetPaletteInfo(const Bytes& gif) {

@@ -6,6 +6,7 @@
 
 #include "framework/media/media_fwd.h"
 #include "framework/media/recent_pictures.h"
+#include "framework/media/recent_textures.h"
 
 namespace fw {
 
@@ -16,6 +17,8 @@ class ImageRegistry {
   // Textures keep no copy of a picture they only draw, so these are the only pixels in memory of
   // most pictures: enough for those that left the screen a moment ago.
   static constexpr int64_t kRecentPictureBytes = 8 << 20;
+  // The GPU's copies of the pictures that left the screen a moment ago.
+  static constexpr int64_t kRecentTextureBytes = 8 << 20;
 
   static ImageRegistry& GetInstance();
 
@@ -41,6 +44,8 @@ class ImageRegistry {
   // Decoded pictures, so that an expired texture comes back cheaply, and a texture's pixels can be
   // read without decoding its file again.
   RecentPictures recentPictures{kRecentPictureBytes};
+  // Textures given back, so that an image that comes back into view sends no pixels again.
+  RecentTextures recentTextures{kRecentTextureBytes};
 
  private:
   struct Resident {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "framework/base/string.h"
+#include "framework/media/recent_within_budget.h"
 #include "platform/engine/picture.h"
 
 namespace fw {
@@ -33,7 +32,7 @@ class RecentPictures {
     int alphaType = 0;
   };
 
-  explicit RecentPictures(int64_t budgetBytes) : budgetBytes_(budgetBytes) {}
+  explicit RecentPictures(int64_t budgetBytes) : kept_(budgetBytes, &SizeOf) {}
 
   // Nothing when it is not kept. A picture found becomes the newest.
   std::optional<Kept> Find(const Origin& origin);
@@ -43,17 +42,9 @@ class RecentPictures {
   int64_t Bytes() const;
 
  private:
-  struct Entry {
-    Origin origin;
-    Kept kept;
-  };
+  static int64_t SizeOf(const Kept& kept);
 
-  void ForgetOldestOverBudget();
-
-  int64_t budgetBytes_ = 0;
-  int64_t bytes_ = 0;
-  std::list<Entry> entries_;  // the newest first
-  mutable std::mutex mutex_;
+  RecentWithinBudget<Origin, Kept> kept_;
 };
 
 }  // namespace fw

@@ -42,6 +42,8 @@ class Texture {
 
   // Whether the pixels are held in memory, rather than only by the GPU until they are asked for.
   bool HoldsPixels() const { return !letGo_; }
+  // Whether the pixels are still those of the picture that the texture was made from.
+  bool ShowsItsPicture() const { return letGo_ || shared_ != nullptr; }
 
   // Coordinates outside the texture follow its wrap mode. A picture let go is taken back and kept
   // by a read of single pixels, which tend to be read again; a block read only borrows it.

@@ -153,6 +153,47 @@ TEST_F(ImageTest, AnExpiredImageComesBackFromItsRecentPictureUntilMemoryRunsShor
   EXPECT_EQ(PixelsOf(*image), (std::vector<uint32_t>{kBlue}));
 }
 
+// An image that comes back into view takes back the very texture it gave up, unless its pixels
+// were changed or read back since; two images of one file never share one.
+TEST_F(ImageTest, AnExpiredImageTakesItsUntouchedTextureBack) {
+  const test::TempAssets assets;
+  const Bytes file = PngFile(1, {kRed});
+  assets.Add("cart.png", std::string(file.begin(), file.end()));
+  Image::SetSourceImageValidateFrames(10);
+  const auto open = [] {
+    auto image =
+        std::make_shared<Image>(String("cart.png"), Image::Format::Default, Image::Filter::Default);
+    image->Use();
+    return image;
+  };
+  const auto gpuOf = [](const Image& image) { return Deref(image.GetImage()).Gpu(); };
+  const auto expireAndDraw = [](const std::vector<ImagePtr>& images) {
+    Config::checkCount_ += 11;
+    Image::UnuseExpirationImages();
+    for (const ImagePtr& image : images) {
+      ASSERT_FALSE(image->GetImage());
+      image->CheckUse();
+    }
+  };
+  const ImagePtr untouched = open();
+  const ImagePtr painted = open();
+  const ImagePtr twin = open();
+  const platform::TexturePtr untouchedGpu = gpuOf(*untouched);
+  const platform::TexturePtr paintedGpu = gpuOf(*painted);
+  Deref(untouched->GetImage()).SetFilter(Image::Filter::Bilinear);
+  painted->SetRGBPixels(0, 0, 1, 1, {7});
+
+  expireAndDraw({untouched, painted, twin});
+  EXPECT_EQ(gpuOf(*untouched), untouchedGpu);
+  EXPECT_EQ(Deref(untouched->GetImage()).GetFilter(), Image::Filter::Point);
+  EXPECT_NE(gpuOf(*painted), paintedGpu);
+  EXPECT_EQ(PixelsOf(*painted), (std::vector<uint32_t>{kRed}));
+  EXPECT_NE(gpuOf(*twin), gpuOf(*untouched));
+
+  EXPECT_TRUE(Image::CopeOutOfMemory(0));
+  EXPECT_EQ(ImageRegistry::GetInstance().recentTextures.Bytes(), 0);
+}
+
 // Only single pixels take the picture back for good; an upload lets it go again, and a change
 // makes a copy of the texture's own.
 TEST_F(ImageTest, ATextureKeepsNoPixelsOfAPictureUntilTheyAreAskedFor) {

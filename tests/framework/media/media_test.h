@@ -25,6 +25,7 @@ class MediaFixture : public Base {
     ImageAtlasManager::GetInstance().Dispose();
     // Pictures are kept by file name, and the next test may ship other pixels under the same one.
     ImageRegistry::GetInstance().recentPictures.Clear();
+    ImageRegistry::GetInstance().recentTextures.Clear();
     Image::SetSourceImageMaxCount(0);
     Image::SetSourceImageValidateFrames(0);
     TextLayout::SetCacheSize(TextLayout::DEFAULT_CACHE_SIZE);

@@ -62,5 +62,15 @@ TEST(RecentPicturesTest, KeepsNothingLargerThanTheBudgetAndEmptiesOnClear) {
   EXPECT_EQ(pictures.Bytes(), 0);
 }
 
+TEST(RecentWithinBudgetTest, ATakenValueIsForgottenWithItsBytes) {
+  RecentWithinBudget<int, int64_t> sizes(10, [](const int64_t& size) { return size; });
+  sizes.Keep(1, 4);
+  sizes.Keep(2, 5);
+  EXPECT_EQ(sizes.Take(1), 4);
+  EXPECT_FALSE(sizes.Take(1));
+  EXPECT_FALSE(sizes.Find(1));
+  EXPECT_EQ(sizes.Bytes(), 5);
+}
+
 }  // namespace
 }  // namespace fw
