@@ -280,6 +280,8 @@ class HeldFrameGpu final : public BasicGpu {
   bool FrameChangesNothing();
   void HandOver();
   void HandOverFrame();
+  void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
+  void NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws);
   void SyncState();
   void Drop();
   void ForgetRecordOf(const Texture* target);
@@ -318,6 +320,8 @@ class HeldFrameGpu final : public BasicGpu {
   uint64_t shown_ = UniqueDigest();  // the colour of the picture shown last
   // What the frame finished last drew of the screen, for the window to show.
   std::vector<PixelRect> screenRedrawn_;
+  // Whether the frame has planned the screen, so that `screenRedrawn_` holds what it redrew.
+  bool screenPlanned_ = false;
   // Once a frame has handed work over, what is left of it cannot be dropped.
   bool handedOver_ = false;
   // The targets that this frame has drawn into beside the held work, which it draws whole and
@@ -660,7 +664,8 @@ void HeldFrameGpu::Flush() {
 }
 
 bool HeldFrameGpu::FinishFrame() {
-  screenRedrawn_ = {WholeOf(nullptr)};
+  // Unless the screen is planned, the frame counts as having drawn it whole.
+  if (!screenPlanned_) screenRedrawn_ = {WholeOf(nullptr)};
   if (!handedOver_ && FrameChangesNothing()) {
     Drop();
   } else {
@@ -669,6 +674,7 @@ bool HeldFrameGpu::FinishFrame() {
   gpu_->Flush();
   handedOver_ = false;
   handedOverTargets_.clear();
+  screenPlanned_ = false;
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
   ForgetScreenBuffers();
@@ -737,19 +743,19 @@ bool HeldFrameGpu::FrameChangesNothing() {
   return keepsTextures && screen_.color == shown_;
 }
 
-// In the middle of a frame: all that is held is drawn whole, and the rest of the frame is held
-// anew. The targets that it touched are drawn whole for the rest of the frame, and the next.
+// In the middle of a frame: what is held is drawn, and the rest of the frame is held anew. The
+// target bound now has more work to come, so it is drawn whole, for the rest of the frame and the
+// next; the others are drawn as at the frame's end.
 void HeldFrameGpu::HandOver() {
   if (held_.empty()) {
     SyncState();
     return;
   }
   CloseSegment();
-  for (const Segment& segment : segments_) {
-    ExecuteSegment(segment, nullptr);
-    if (!segment.target && segment.endWork > segment.firstWork) NoteHandedOver(nullptr);
-  }
-  for (const auto& [target, before] : touched_) NoteHandedOver(target.get());
+  NoteHandedOver(BoundTarget().get());
+  const std::vector<TargetRedraw> redraws = PlanRedraws();
+  NoteScreenRedrawn(redraws);
+  ExecuteSegments(redraws);
   Drop();
   SyncState();
   handedOver_ = true;
@@ -763,12 +769,29 @@ void HeldFrameGpu::NoteHandedOver(const Texture* target) {
 void HeldFrameGpu::HandOverFrame() {
   CloseSegment();
   const std::vector<TargetRedraw> redraws = PlanRedraws();
-  // The screen is planned where it keeps its colours and the frame draws into it; otherwise the
-  // frame counts as having drawn it whole.
+  NoteScreenRedrawn(redraws);
+  ExecuteSegments(redraws);
+  Drop();
+  SyncState();
+}
+
+// The screen is planned where it keeps its colours and the frame draws into it; what each part of
+// the frame redrew of it adds up.
+void HeldFrameGpu::NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws) {
   const auto ofScreen = [](const TargetRedraw& redraw) { return redraw.target == nullptr; };
-  if (const auto screen = std::ranges::find_if(redraws, ofScreen); screen != redraws.end()) {
-    screenRedrawn_ = screen->changed;
+  const auto screen = std::ranges::find_if(redraws, ofScreen);
+  if (screen == redraws.end()) return;
+  Damage redrawn(ScreenWidth(), ScreenHeight());
+  if (screenPlanned_) {
+    for (const PixelRect& area : screenRedrawn_) redrawn.Add(area);
   }
+  for (const PixelRect& area : screen->changed) redrawn.Add(area);
+  redrawn.Settle();
+  screenRedrawn_.assign(redrawn.Areas().begin(), redrawn.Areas().end());
+  screenPlanned_ = true;
+}
+
+void HeldFrameGpu::ExecuteSegments(const std::vector<TargetRedraw>& redraws) {
   for (const Segment& segment : segments_) {
     const auto ofTarget = [&](const TargetRedraw& redraw) {
       return redraw.target == segment.target.get();
@@ -776,8 +799,6 @@ void HeldFrameGpu::HandOverFrame() {
     const auto redraw = std::ranges::find_if(redraws, ofTarget);
     ExecuteSegment(segment, redraw == redraws.end() ? nullptr : &*redraw);
   }
-  Drop();
-  SyncState();
 }
 
 void HeldFrameGpu::SyncState() {
