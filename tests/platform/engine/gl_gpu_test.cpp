@@ -475,6 +475,19 @@ TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
   EXPECT_EQ(At(12, 12), kRed);
 }
 
+// The fixture's clear and all before the first call go uncounted; from then on every fill counts.
+TEST_F(GlGpuTest, CountsNothingUntilTheFigureIsFirstTaken) {
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  Square(0, 0, kSize, 0, kRed, kPlain);
+  gpu_->Flush();
+  EXPECT_TRUE(gpu_->TakeFilledPixels().empty());
+  Square(0, 0, kSize, 0, kGreen, kPlain);
+  gpu_->Flush();
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].pixels, kSize * kSize);
+}
+
 TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
   gpu_->TakeFilledPixels();
   gpu_->Clear({.color = kBlack});
