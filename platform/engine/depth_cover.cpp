@@ -109,11 +109,15 @@ bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
   if (std::isnan(depth.nearest)) return false;
   const float nearest = Clamped(depth.nearest);
   std::vector<const Cover*> nearer;
+  std::optional<PixelRect> around;
   for (const Cover& cover : covers_) {
     const bool before = cover.farthest + kDepthMargin < nearest;
-    if (before && !IsEmpty(Intersection(cover.pixels, reach))) nearer.push_back(&cover);
+    if (!before || IsEmpty(Intersection(cover.pixels, reach))) continue;
+    nearer.push_back(&cover);
+    around = GlWrittenArea::Union(around, cover.pixels);
   }
-  if (nearer.empty()) return false;
+  // Most draws that are not hidden reach beyond all that lies nearer, and need no pixel tested.
+  if (!around || Intersection(*around, reach) != reach) return false;
   for (int y = reach.y; y < reach.y + reach.height; ++y) {
     for (int x = reach.x; x < reach.x + reach.width; ++x) {
       const auto covers = [&](const Cover* cover) { return Covers(*cover, x, y); };
