@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <tuple>
 
 #include "framework/graphics/material.h"
@@ -332,61 +333,107 @@ bool WithinDepthRange(std::span<const Vertex> corners, const Transform& transfor
   });
 }
 
+// The pixels of each row of a target, as sorted runs that neither overlap nor touch.
+class RowSpans {
+ public:
+  explicit RowSpans(int rows) : rows_(rows) {}
+
+  void Add(int row, int from, int to) {
+    std::vector<Span>& spans = rows_[row];
+    // The spans that the new one overlaps or touches merge into it.
+    auto first = std::ranges::lower_bound(spans, from, {}, &Span::to);
+    auto last = first;
+    while (last != spans.end() && last->from <= to) {
+      from = std::min(from, last->from);
+      to = std::max(to, last->to);
+      ++last;
+    }
+    first = spans.erase(first, last);
+    spans.insert(first, {from, to});
+    touched_.push_back(row);
+  }
+
+  bool Holds(int row, int from, int to) const {
+    const std::vector<Span>& spans = rows_[row];
+    const auto after = std::ranges::upper_bound(spans, from, {}, &Span::from);
+    return after != spans.begin() && std::prev(after)->to >= to;
+  }
+
+  // The parts of [from, to) that no span of the row holds.
+  template <typename Action>
+  void ForEachGap(int row, int from, int to, Action action) const {
+    for (const Span& span : rows_[row]) {
+      if (span.to <= from) continue;
+      if (span.from >= to) break;
+      if (span.from > from) action(from, span.from);
+      from = std::max(from, span.to);
+    }
+    if (from < to) action(from, to);
+  }
+
+  void Clear() {
+    for (const int row : touched_) rows_[row].clear();
+    touched_.clear();
+  }
+
+ private:
+  struct Span {
+    int from = 0;
+    int to = 0;  // past the last pixel
+  };
+
+  std::vector<std::vector<Span>> rows_;
+  std::vector<int> touched_;
+};
+
 // Which pixels of the target are covered, and which a run's own see-through writers of depth rule
 // out as covers for that run. Pixels rather than coarser cells: neighbouring quads meet on pixel
 // edges, and a cell that two of them share would count as covered by neither.
 class CoverMap {
  public:
   CoverMap(int width, int height)
-      : width_(width),
-        height_(height),
-        covered_(static_cast<size_t>(width) * height),
-        barred_(covered_.size()) {}
+      : width_(width), height_(height), covered_(height), barred_(height) {}
 
   // Every pixel of `reach` within the target is covered.
   bool Hides(const PixelRect& reach) const {
     const PixelRect cut = Within(reach);
-    if (platform::IsEmpty(cut)) return false;
+    if (platform::IsEmpty(cut) || !anyCovered_) return false;
     for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      const auto first = covered_.begin() + static_cast<std::ptrdiff_t>(At(cut.x, row));
-      const auto end = first + cut.width;
-      if (std::find(first, end, uint8_t{0}) != end) return false;
+      if (!covered_.Holds(row, cut.x, cut.x + cut.width)) return false;
     }
     return true;
   }
 
   void Cover(const PixelRect& pixels) {
-    ForEachPixel(pixels, [&](size_t at) {
-      if (!barred_[at]) covered_[at] = 1;
-    });
-  }
-  void Bar(const PixelRect& pixels) {
-    ForEachPixel(pixels, [&](size_t at) { barred_[at] = 1; });
-  }
-  void Unbar(const PixelRect& pixels) {
-    ForEachPixel(pixels, [&](size_t at) { barred_[at] = 0; });
+    const PixelRect cut = Within(pixels);
+    if (platform::IsEmpty(cut)) return;
+    anyCovered_ = true;
+    for (int row = cut.y; row < cut.y + cut.height; ++row) {
+      barred_.ForEachGap(row, cut.x, cut.x + cut.width,
+                         [&](int from, int to) { covered_.Add(row, from, to); });
+    }
   }
 
+  void Bar(const PixelRect& pixels) {
+    const PixelRect cut = Within(pixels);
+    if (platform::IsEmpty(cut)) return;
+    for (int row = cut.y; row < cut.y + cut.height; ++row) {
+      barred_.Add(row, cut.x, cut.x + cut.width);
+    }
+  }
+  void UnbarAll() { barred_.Clear(); }
+
  private:
-  size_t At(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
   // What lies beyond the target is never drawn.
   PixelRect Within(const PixelRect& area) const {
     return platform::Intersection(area, {0, 0, width_, height_});
   }
 
-  template <typename Action>
-  void ForEachPixel(const PixelRect& area, Action action) {
-    const PixelRect cut = Within(area);
-    if (platform::IsEmpty(cut)) return;
-    for (int y = cut.y; y < cut.y + cut.height; ++y) {
-      for (int x = cut.x; x < cut.x + cut.width; ++x) action(At(x, y));
-    }
-  }
-
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> covered_;
-  std::vector<uint8_t> barred_;
+  RowSpans covered_;
+  RowSpans barred_;
+  bool anyCovered_ = false;
 };
 
 bool WritesStencil(const Material& material) {
@@ -440,6 +487,8 @@ class Finder {
   // A fragment of the run that writes depth in front of a cover, and is drawn before it, leaves
   // the cover out there; where that fragment may be see-through, what lies under still shows.
   void AddCovers(size_t first, size_t end) {
+    const auto mayCover = [&](size_t nth) { return pieces_[nth].mayCover; };
+    if (std::ranges::none_of(std::views::iota(first, end), mayCover)) return;
     std::vector<PixelRect> barred;
     for (size_t nth = first; nth < end; ++nth) ForEachSeeThroughDepthWriter(nth, barred);
     for (const PixelRect& reach : barred) covers_.Bar(reach);
@@ -452,7 +501,7 @@ class Finder {
       const auto pixels = PixelsCentredWithin(box.left, box.right, box.bottom, box.top);
       if (pixels) covers_.Cover(*pixels);
     }
-    for (const PixelRect& reach : barred) covers_.Unbar(reach);
+    covers_.UnbarAll();
   }
 
   void ForEachSeeThroughDepthWriter(size_t nth, std::vector<PixelRect>& barred) const {
