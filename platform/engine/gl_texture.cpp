@@ -82,6 +82,7 @@ void GlTexture::Upload(const PixelRect& area, std::span<const uint8_t> rgba) {
   if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
   if (!pool_->PrepareUpload()) return;
   Content().color = UniqueDigest();
+  NoteUpload(area, rgba);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, rgba.data());

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/redraw_damage.h"
 
@@ -260,6 +261,7 @@ class HeldFrameGpu final : public BasicGpu {
   ContentDigest& HeldContent();
   void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
+  bool HiddenBehindDepth(const DrawCall& call) const;
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
@@ -330,6 +332,8 @@ class HeldFrameGpu final : public BasicGpu {
   // Whether the bound target's depth is as its last clear left it, so that a draw within the
   // range passes the depth test everywhere.
   bool depthClear_ = false;
+  // Where the bound target's depth is known from its held work.
+  DepthCover depthCover_;
 
   std::vector<HeldWork> held_;
   std::vector<Segment> segments_;
@@ -358,6 +362,7 @@ void HeldFrameGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   drawArea_.reset();
   depthClear_ = false;
+  depthCover_.Forget();
   BasicGpu::BindTarget(std::move(target));
   OpenSegment();
 }
@@ -374,7 +379,10 @@ void HeldFrameGpu::Clear(const ClearRequest& request) {
   }
   if (request.depth) content.depth = DigestOf(Work::DepthClear).Value();
   if (request.stencil) content.stencil = DigestOf(Work::StencilClear).Value();
-  if (request.depth) depthClear_ = true;
+  if (request.depth) {
+    depthClear_ = true;
+    depthCover_.Forget();
+  }
   Hold(ClearWork{request}, TrackClear(request));
 }
 
@@ -404,6 +412,12 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
 bool HeldFrameGpu::MissesTarget(const DrawCall& call) const {
   if (WritesStencil(call.state)) return false;
   return IsEmpty(ReachOf(call));
+}
+
+// A draw that lies behind the depth of held work on every pixel it can reach changes nothing
+// either, so that a sprite that moves behind an opaque one leaves the frame as it was.
+bool HeldFrameGpu::HiddenBehindDepth(const DrawCall& call) const {
+  return depthCover_.Hides(call, ReachOf(call));
 }
 
 PixelRect HeldFrameGpu::ReachOf(const DrawCall& call) const {
@@ -486,7 +500,7 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
 }
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
-  if (MissesTarget(call)) return;
+  if (MissesTarget(call) || HiddenBehindDepth(call)) return;
   // Before the draw's own depth counts.
   Tracked tracked = TrackDraw(call);
   ContentDigest& content = HeldContent();
@@ -524,6 +538,7 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
   Hold(std::move(work), std::move(tracked));
+  depthCover_.Note(call, *texture, drawArea_, TargetWidth(), TargetHeight());
 }
 
 void HeldFrameGpu::SetDrawArea(const std::optional<PixelRect>& area) {
@@ -624,6 +639,7 @@ void HeldFrameGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quad
 
 void HeldFrameGpu::Blur() {
   if (!BoundTarget()) return;  // the screen is not blurred
+  depthCover_.Forget();
   ContentDigest& content = HeldContent();
   content.color = Digest(content.color).Add(DigestOf(Work::Blur).Value()).Value();
   blurred_.push_back(BoundTarget().get());
@@ -807,7 +823,9 @@ void HeldFrameGpu::SyncState() {
   gpu_->SetGuiGroup(guiGroup_);
 }
 
+// What was handed over may have been drawn only in part, so the depth it left is not known.
 void HeldFrameGpu::Drop() {
+  depthCover_.Forget();
   held_.clear();
   segments_.clear();
   touched_.clear();
