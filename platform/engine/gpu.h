@@ -241,7 +241,8 @@ class Gpu {
   virtual void ForgetShownFrame() {}
 
   // The pixels filled since the last call, target by target in the order of their first fill.
-  // Nothing for a GPU that draws nothing.
+  // The first call starts the count and returns nothing, so that a GPU whose figure nobody asks
+  // for spends nothing on it. Nothing for a GPU that draws nothing.
   virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
 };
 

@@ -68,6 +68,14 @@ struct ScreenCopyWork {
 using AnyWork = std::variant<ClearWork, DrawWork, DrawAreaWork, GuiGroupWork, GuiWork, BlurWork,
                              ScreenCopyWork>;
 
+// The texture that a piece of work samples or copies into; none for work that only sets state.
+const Texture* TextureUsedBy(const AnyWork& work) {
+  if (const auto* draw = std::get_if<DrawWork>(&work)) return draw->texture.get();
+  if (const auto* gui = std::get_if<GuiWork>(&work)) return gui->texture.get();
+  if (const auto* copy = std::get_if<ScreenCopyWork>(&work)) return copy->destination.get();
+  return nullptr;
+}
+
 // The work into one target, from its binding to the next.
 struct Segment {
   TexturePtr target;  // null: the screen
@@ -219,12 +227,12 @@ void AddState(Digest& digest, const RenderState& state) {
 
 class HeldFrameGpu final : public BasicGpu {
  public:
-  HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, std::function<void()>& beforeUpload,
-               FrameRedraw redraw)
+  HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, BeforeUpload& beforeUpload, FrameRedraw redraw)
       : BasicGpu(gpu->ScreenWidth(), gpu->ScreenHeight()), gpu_(std::move(gpu)), redraw_(redraw) {
-    // The held draws still expect the old pixels.
-    beforeUpload = [this] {
-      if (!held_.empty()) HandOver();
+    // The held draws that use the texture still expect its old pixels. A texture that no held
+    // work uses, such as one just made, takes its pixels without handing the frame's work over.
+    beforeUpload = [this](const Texture& texture) {
+      if (HoldsWorkWith(texture)) HandOver();
     };
   }
 
@@ -280,6 +288,7 @@ class HeldFrameGpu final : public BasicGpu {
   void CloseSegment();
   void NoteTouched(const TexturePtr& target);
   bool FrameChangesNothing();
+  bool HoldsWorkWith(const Texture& texture) const;
   void HandOver();
   void HandOverFrame();
   void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
@@ -759,6 +768,13 @@ bool HeldFrameGpu::FrameChangesNothing() {
   return keepsTextures && screen_.color == shown_;
 }
 
+// Whether held work samples the texture, draws into it or copies into it.
+bool HeldFrameGpu::HoldsWorkWith(const Texture& texture) const {
+  const auto usesIt = [&](const HeldWork& held) { return TextureUsedBy(held.work) == &texture; };
+  const auto drawsIntoIt = [&](const Segment& segment) { return segment.target.get() == &texture; };
+  return std::ranges::any_of(held_, usesIt) || std::ranges::any_of(segments_, drawsIntoIt);
+}
+
 // In the middle of a frame: what is held is drawn, and the rest of the frame is held anew. The
 // target bound now has more work to come, so it is drawn whole, for the rest of the frame and the
 // next; the others are drawn as at the frame's end.
@@ -1136,12 +1152,12 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
 }  // namespace
 
 std::unique_ptr<Gpu> HoldFrames(
-    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu,
+    const std::function<std::unique_ptr<BasicGpu>(BeforeUpload beforeUpload)>& makeGpu,
     FrameRedraw redraw) {
   // The hook is set once the holding GPU exists, which is after the GPU below.
-  auto beforeUpload = std::make_shared<std::function<void()>>();
-  std::unique_ptr<BasicGpu> gpu = makeGpu([beforeUpload] {
-    if (*beforeUpload) (*beforeUpload)();
+  auto beforeUpload = std::make_shared<BeforeUpload>();
+  std::unique_ptr<BasicGpu> gpu = makeGpu([beforeUpload](const Texture& texture) {
+    if (*beforeUpload) (*beforeUpload)(texture);
   });
   return std::make_unique<HeldFrameGpu>(std::move(gpu), *beforeUpload, redraw);
 }
