@@ -7,7 +7,9 @@
 #include <ranges>
 #include <tuple>
 
+#include "framework/graphics/cover_map.h"
 #include "framework/graphics/material.h"
+#include "framework/graphics/texel_alphas.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
 #include "platform/engine/gl_written_area.h"
@@ -22,135 +24,6 @@ using platform::Vertex;
 
 constexpr size_t kTriangleCorners = 3;
 constexpr std::array<uint32_t, 6> kQuadOrder = {0, 1, 2, 0, 2, 3};
-// Alphas (of 255) that the test of visible fragments drops, and the one that is wholly opaque.
-constexpr int kLastDroppedAlpha = 2;
-constexpr int kFullAlpha = 255;
-constexpr size_t kBytesPerTexel = 4;
-constexpr size_t kAlphaByte = 3;
-// Summaries of texel areas kept before the lot is forgotten.
-constexpr size_t kMostSummaries = 1 << 16;
-
-// What the alphas of a texture's area are.
-struct AlphaSummary {
-  bool allOpaque = false;
-  bool anyPartial = false;  // neither dropped by the test of visible fragments nor opaque
-  // The largest rectangle of opaque texels (rows from the bottom); empty when there is none.
-  PixelRect solidCore;
-};
-
-struct SummaryKey {
-  const platform::Texture* texture = nullptr;
-  uint64_t content = 0;
-  PixelRect texels;
-
-  auto Tie() const {
-    return std::tie(texture, content, texels.x, texels.y, texels.width, texels.height);
-  }
-  bool operator<(const SummaryKey& other) const { return Tie() < other.Tie(); }
-};
-
-std::map<SummaryKey, AlphaSummary>& Summaries() {
-  static auto& summaries = *new std::map<SummaryKey, AlphaSummary>;
-  return summaries;
-}
-
-// The largest rectangle of set cells in a grid of rows, by the tallest column of set cells that
-// ends in each row: for each row, the widest span that every column of it reaches.
-PixelRect LargestRectangle(const std::vector<std::vector<bool>>& rows) {
-  PixelRect best;
-  if (rows.empty()) return best;
-  const int width = static_cast<int>(rows.front().size());
-  std::vector<int> heights(width, 0);
-  for (int row = 0; row < std::ssize(rows); ++row) {
-    for (int column = 0; column < width; ++column) {
-      heights[column] = rows[row][column] ? heights[column] + 1 : 0;
-    }
-    std::vector<int> rising;  // columns of ascending heights
-    for (int column = 0; column <= width; ++column) {
-      const int height = column < width ? heights[column] : 0;
-      while (!rising.empty() && heights[rising.back()] >= height) {
-        const int tallest = heights[rising.back()];
-        rising.pop_back();
-        const int left = rising.empty() ? 0 : rising.back() + 1;
-        const int area = tallest * (column - left);
-        if (area > best.width * best.height)
-          best = {left, row - tallest + 1, column - left, tallest};
-      }
-      rising.push_back(column);
-    }
-  }
-  return best;
-}
-
-AlphaSummary ScanAlphas(const Texture& texture, const PixelRect& texels) {
-  AlphaSummary summary;
-  std::vector<std::vector<bool>> opaque(texels.height, std::vector<bool>(texels.width, false));
-  texture.ReadPixelBytes([&](std::span<const uint8_t> bytes, bool rowsFromTop) {
-    for (int y = 0; y < texels.height; ++y) {
-      const int fromBottom = texels.y + y;
-      const int row = rowsFromTop ? texture.Height() - 1 - fromBottom : fromBottom;
-      for (int x = 0; x < texels.width; ++x) {
-        const size_t at =
-            (static_cast<size_t>(row) * texture.Width() + texels.x + x) * kBytesPerTexel;
-        const int alpha = bytes[at + kAlphaByte];
-        opaque[y][x] = alpha == kFullAlpha;
-        if (alpha > kLastDroppedAlpha && alpha < kFullAlpha) summary.anyPartial = true;
-      }
-    }
-  });
-  const PixelRect core = LargestRectangle(opaque);
-  summary.allOpaque = core.width == texels.width && core.height == texels.height;
-  if (!platform::IsEmpty(core)) {
-    summary.solidCore = {texels.x + core.x, texels.y + core.y, core.width, core.height};
-  }
-  return summary;
-}
-
-// The texels (rows from the bottom) that a point-filtered draw can sample between these corners;
-// none where they reach beyond the texture, where wrapping could bring in any.
-std::optional<PixelRect> SampledTexels(std::span<const Vertex> corners, const Texture& texture) {
-  float left = corners[0].u;
-  float right = left;
-  float bottom = corners[0].v;
-  float top = bottom;
-  for (const Vertex& corner : corners) {
-    left = std::min(left, corner.u);
-    right = std::max(right, corner.u);
-    bottom = std::min(bottom, corner.v);
-    top = std::max(top, corner.v);
-  }
-  const bool inside = left >= 0 && bottom >= 0 && right <= 1 && top <= 1;
-  if (!inside) return std::nullopt;
-  const int x0 = static_cast<int>(std::floor(left * texture.Width()));
-  const int x1 = static_cast<int>(std::ceil(right * texture.Width()));
-  const int y0 = static_cast<int>(std::floor(bottom * texture.Height()));
-  const int y1 = static_cast<int>(std::ceil(top * texture.Height()));
-  const PixelRect texels = {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
-  const bool within =
-      texels.x + texels.width <= texture.Width() && texels.y + texels.height <= texture.Height();
-  if (!within) return std::nullopt;
-  return texels;
-}
-
-const Texture* SampledTexture(const Material& material) {
-  const ImagePtr& image = material.GetImage();
-  const Texture* texture = image ? image->GetImage().get() : nullptr;
-  return texture && !texture->IsRenderTarget() ? texture : nullptr;
-}
-
-// None where the texels cannot be read: a render target, or a draw that samples no picture.
-std::optional<AlphaSummary> AlphasUnder(const Material& material, std::span<const Vertex> corners) {
-  const Texture* texture = SampledTexture(material);
-  if (!texture) return std::nullopt;
-  const std::optional<PixelRect> texels = SampledTexels(corners, *texture);
-  if (!texels) return std::nullopt;
-  const SummaryKey key = {texture->Gpu().get(), texture->Gpu()->Content().color, *texels};
-  std::map<SummaryKey, AlphaSummary>& summaries = Summaries();
-  if (const auto known = summaries.find(key); known != summaries.end()) return known->second;
-  if (summaries.size() >= kMostSummaries) summaries.clear();
-  return summaries[key] = ScanAlphas(*texture, *texels);
-}
-
 bool OpaqueVertices(std::span<const Vertex> corners) {
   return std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 1; });
 }
@@ -165,7 +38,7 @@ bool WritesIndependently(const Material& material, std::span<const Vertex> corne
   if (state.blending == platform::Blending::Off) return true;
   if (state.blending != platform::Blending::Alpha || !OpaqueVertices(corners)) return false;
   if (!IsTextured(state)) return true;
-  const std::optional<AlphaSummary> alphas = AlphasUnder(material, corners);
+  const std::optional<TexelAlphas::Summary> alphas = TexelAlphas::Under(material, corners);
   if (!alphas) return false;
   switch (state.alphaTest) {
     case platform::AlphaTest::Visible:
@@ -294,9 +167,9 @@ std::optional<CoverBox> CoveredBy(const Material& material, std::span<const Vert
   if (!IsTextured(state)) {
     return CoverBox{quad->left, quad->right, quad->bottom, quad->top, true, true};
   }
-  const std::optional<AlphaSummary> alphas = AlphasUnder(material, corners);
+  const std::optional<TexelAlphas::Summary> alphas = TexelAlphas::Under(material, corners);
   if (!alphas || platform::IsEmpty(alphas->solidCore)) return std::nullopt;
-  const Texture& texture = *SampledTexture(material);
+  const Texture& texture = *TexelAlphas::SampledTexture(material);
   return BoxOverTexels(*quad, alphas->solidCore, texture.Width(), texture.Height());
 }
 
@@ -332,109 +205,6 @@ bool WithinDepthRange(std::span<const Vertex> corners, const Transform& transfor
     return std::abs(platform::PlacedZ(corner, transform)) <= platform::kDepthRange;
   });
 }
-
-// The pixels of each row of a target, as sorted runs that neither overlap nor touch.
-class RowSpans {
- public:
-  explicit RowSpans(int rows) : rows_(rows) {}
-
-  void Add(int row, int from, int to) {
-    std::vector<Span>& spans = rows_[row];
-    // The spans that the new one overlaps or touches merge into it.
-    auto first = std::ranges::lower_bound(spans, from, {}, &Span::to);
-    auto last = first;
-    while (last != spans.end() && last->from <= to) {
-      from = std::min(from, last->from);
-      to = std::max(to, last->to);
-      ++last;
-    }
-    first = spans.erase(first, last);
-    spans.insert(first, {from, to});
-    touched_.push_back(row);
-  }
-
-  bool Holds(int row, int from, int to) const {
-    const std::vector<Span>& spans = rows_[row];
-    const auto after = std::ranges::upper_bound(spans, from, {}, &Span::from);
-    return after != spans.begin() && std::prev(after)->to >= to;
-  }
-
-  // The parts of [from, to) that no span of the row holds.
-  template <typename Action>
-  void ForEachGap(int row, int from, int to, Action action) const {
-    for (const Span& span : rows_[row]) {
-      if (span.to <= from) continue;
-      if (span.from >= to) break;
-      if (span.from > from) action(from, span.from);
-      from = std::max(from, span.to);
-    }
-    if (from < to) action(from, to);
-  }
-
-  void Clear() {
-    for (const int row : touched_) rows_[row].clear();
-    touched_.clear();
-  }
-
- private:
-  struct Span {
-    int from = 0;
-    int to = 0;  // past the last pixel
-  };
-
-  std::vector<std::vector<Span>> rows_;
-  std::vector<int> touched_;
-};
-
-// Which pixels of the target are covered, and which a run's own see-through writers of depth rule
-// out as covers for that run. Pixels rather than coarser cells: neighbouring quads meet on pixel
-// edges, and a cell that two of them share would count as covered by neither.
-class CoverMap {
- public:
-  CoverMap(int width, int height)
-      : width_(width), height_(height), covered_(height), barred_(height) {}
-
-  // Every pixel of `reach` within the target is covered.
-  bool Hides(const PixelRect& reach) const {
-    const PixelRect cut = Within(reach);
-    if (platform::IsEmpty(cut) || !anyCovered_) return false;
-    for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      if (!covered_.Holds(row, cut.x, cut.x + cut.width)) return false;
-    }
-    return true;
-  }
-
-  void Cover(const PixelRect& pixels) {
-    const PixelRect cut = Within(pixels);
-    if (platform::IsEmpty(cut)) return;
-    anyCovered_ = true;
-    for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      barred_.ForEachGap(row, cut.x, cut.x + cut.width,
-                         [&](int from, int to) { covered_.Add(row, from, to); });
-    }
-  }
-
-  void Bar(const PixelRect& pixels) {
-    const PixelRect cut = Within(pixels);
-    if (platform::IsEmpty(cut)) return;
-    for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      barred_.Add(row, cut.x, cut.x + cut.width);
-    }
-  }
-  void UnbarAll() { barred_.Clear(); }
-
- private:
-  // What lies beyond the target is never drawn.
-  PixelRect Within(const PixelRect& area) const {
-    return platform::Intersection(area, {0, 0, width_, height_});
-  }
-
-  int width_ = 0;
-  int height_ = 0;
-  RowSpans covered_;
-  RowSpans barred_;
-  bool anyCovered_ = false;
-};
 
 bool WritesStencil(const Material& material) {
   const platform::Stencil stencil = material.State().stencil;

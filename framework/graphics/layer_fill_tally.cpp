@@ -33,6 +33,7 @@ double CoveredPixels(std::span<const platform::Vertex> vertices, std::span<const
   const int width = target ? target->Width() : gpu.ScreenWidth();
   const int height = target ? target->Height() : gpu.ScreenHeight();
   platform::GlFillCount count;
+  count.Take();  // a count starts at its first take
   count.AddTriangles(nullptr, width, height, vertices, indices, transform, std::nullopt);
   const std::vector<platform::TargetFill> fills = count.Take();
   return fills.empty() ? 0 : static_cast<double>(fills.front().pixels);

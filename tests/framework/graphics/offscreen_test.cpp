@@ -1,5 +1,6 @@
 #include "framework/graphics/offscreen.h"
 
+#include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/mesh_record.h"
 #include "tests/support/screen_fixture.h"
 
@@ -237,6 +238,28 @@ TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
   const Snapshot shown = Show();
   EXPECT_EQ(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), 6 + 10);
   EXPECT_EQ(shown.Letters(0, 0, 5, 4), (Rows(4, "RRRR.")));
+}
+
+TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {
+  statics_ = [](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(0, 0, 8, 4, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(3);
+    g.FillRect(6, 0, 4, 1, G::LIME);
+  };
+  Create();
+  LayerFillTally::Start();
+  Show();
+  const std::vector<LayerFillTally::Share> shares = LayerFillTally::Stop();
+  ASSERT_EQ(shares.size(), 2u);
+  EXPECT_EQ(shares[0].layer, 2);
+  EXPECT_EQ(shares[0].pixels, 32);
+  EXPECT_EQ(shares[1].layer, 3);
+  EXPECT_EQ(shares[1].pixels, 4);
+  EXPECT_FALSE(shares[0].onScreen);
 }
 
 TEST_F(OffscreenTest, BlurSpreadsAnEdgeAndThenStandsStill) {
