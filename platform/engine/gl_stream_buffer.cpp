@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // Enough for the geometry of several frames of a busy store, so that storage is renewed seldom.
-constexpr size_t kFirstCapacity = size_t{1} << 20;
+constexpr size_t kFirstCapacity = size_t{256} << 10;
 
 }  // namespace
 

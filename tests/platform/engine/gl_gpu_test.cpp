@@ -475,7 +475,7 @@ TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
   EXPECT_EQ(At(12, 12), kRed);
 }
 
-// Draws stream their geometry into buffers that start at a megabyte each, grow for a draw larger
+// Draws stream their geometry into buffers that start at a quarter megabyte, grow for a draw larger
 // than that, and are renewed once full. Draws before, between and after two large meshes, which
 // take each path, land where they were put.
 TEST_F(GlGpuTest, DrawsLandWhereTheyArePutWhenTheirGeometryOutgrowsItsBuffers) {
