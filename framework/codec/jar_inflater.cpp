@@ -11,6 +11,7 @@ namespace fw {
 namespace {
 
 constexpr int kLengthBytes = 4;
+constexpr int kHeaderBytes = 2 * kLengthBytes;  // a reserved number, and the block's length
 
 // The names, then the offsets, the sizes and the flags, each list in the same order.
 std::vector<JarInflater::FileInfo> ReadDirectory(InputStream& stream) {
@@ -33,6 +34,23 @@ JarInflater::JarInflater(Bytes data) {
 }
 
 JarInflater::JarInflater(InputStream& stream) { ReadArchive(stream); }
+
+// The directory lies between the header and the block, which ends the file: it is read from the
+// bytes before the block.
+JarInflater::JarInflater(PackagedFilePtr file) : file_(std::move(file)) {
+  ByteArrayInputStream header(Deref(file_).Read(0, kHeaderBytes));
+  StreamUtil::ReadInt(header);  // Reserved.
+  blockLength_ = StreamUtil::ReadInt(header);
+  const int64_t beforeBlock = file_->Size() - blockLength_;
+  if (blockLength_ < 0 || beforeBlock < kHeaderBytes) {
+    throw EOFException(String("an archive of ") + file_->Size() + " bytes with a block of " +
+                       blockLength_);
+  }
+  ByteArrayInputStream head(file_->Read(0, static_cast<int>(beforeBlock)));
+  head.SetPosition(kHeaderBytes);
+  for (const FileInfo& entry : ReadDirectory(head)) files_[entry.Name.ToLower()] = entry;
+  blockStart_ = head.Position();
+}
 
 JarInflater::JarInflater(const String& directory) : directory_(WithTrailingSlash(directory)) {
   const String archive = directory_.Substring(0, directory_.Length() - 1) + ".dat";
@@ -117,6 +135,8 @@ bool JarInflater::CheckResourceAsStream(const String& file) const {
 void JarInflater::Close() {
   files_.clear();
   data_ = {};
+  file_ = nullptr;
+  blockLength_ = 0;
   directory_ = nullptr;
 }
 
@@ -140,12 +160,23 @@ std::optional<Bytes> JarInflater::ReadOverride(const FileInfo& entry) const {
 
 // The length in front of the content governs, not the directory's size.
 Bytes JarInflater::Extract(const FileInfo& entry) const {
-  ByteArrayInputStream header(data_, entry.Offset, kLengthBytes);
-  const auto content = Slice(data_, entry.Offset + kLengthBytes, StreamUtil::ReadInt(header));
+  ByteArrayInputStream header(BlockBytes(entry.Offset, kLengthBytes));
+  Bytes content = BlockBytes(entry.Offset + kLengthBytes, StreamUtil::ReadInt(header));
   if ((entry.Flag & FLAG_DEFLATE) && entry.Size >= 1) {
     throw Exception("JarInflater.getInputStream() 圧縮には対応していません");
   }
-  return Bytes(content.begin(), content.end());
+  return content;
+}
+
+// A range of the block, checked against its length as a slice of it is.
+Bytes JarInflater::BlockBytes(int offset, int length) const {
+  if (!file_) {
+    const auto piece = Slice(data_, offset, length);
+    return Bytes(piece.begin(), piece.end());
+  }
+  CheckIndex(offset, static_cast<size_t>(blockLength_) + 1);
+  CheckIndex(length, static_cast<size_t>(blockLength_ - offset) + 1);
+  return file_->Read(int64_t{blockStart_} + offset, length);
 }
 
 }  // namespace fw

@@ -3,14 +3,16 @@
 #include <map>
 
 #include "framework/codec/streams.h"
+#include "framework/io/packaged_file.h"
 
 namespace fw {
 
 FW_EXCEPTION(JarFormatException, Exception);
 
 // Reads the framework's resource archive, a ".dat" file of named, uncompressed entries. Names
-// match without regard to case, and through their density and language variants. The whole
-// archive stays in memory until Close.
+// match without regard to case, and through their density and language variants. An archive given
+// as bytes stays in memory until Close; one given as a packaged file keeps only its directory, and
+// reads each entry from the file when it is asked for.
 class JarInflater {
  public:
   static constexpr int FLAG_DEFLATE = 1;
@@ -24,6 +26,7 @@ class JarInflater {
 
   explicit JarInflater(Bytes data);
   explicit JarInflater(InputStream& stream);
+  explicit JarInflater(PackagedFilePtr file);
   // Folder mode: the folder's loose packaged files come first, then an archive of its name.
   explicit JarInflater(const String& directory);
   // An archive that belongs to the framework itself. Loose files in "lib/<name>" override entries.
@@ -55,9 +58,13 @@ class JarInflater {
   std::optional<Bytes> ReadLooseFile(const String& name) const;
   std::optional<Bytes> ReadOverride(const FileInfo& entry) const;
   Bytes Extract(const FileInfo& entry) const;
+  Bytes BlockBytes(int offset, int length) const;
 
   std::map<String, FileInfo> files_;
-  Bytes data_;
+  Bytes data_;            // the entries' block, when the archive was given as bytes
+  PackagedFilePtr file_;  // or else the file that holds it
+  int blockStart_ = 0;    // in the file
+  int blockLength_ = 0;
   String directory_;
   String customFolder_;
 };

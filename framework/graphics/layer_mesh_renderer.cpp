@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "framework/graphics/diagnostics.h"
+#include "framework/graphics/hidden_triangles.h"
+#include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/material.h"
 #include "platform/engine/gpu.h"
 
@@ -37,15 +39,54 @@ Matrix4 MovedInDepth(const Matrix4* matrix, float move) {
 void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
   std::vector<Entry> drawn;
   std::ranges::copy_if(entries, std::back_inserter(drawn), IsDrawn);
+  const KeptIndices kept = FindHidden(drawn);
+  const std::span<const std::optional<std::vector<uint32_t>>> keptLeft = kept;
+  size_t groupsBefore = 0;
   for (auto first = drawn.begin(); first != drawn.end();) {
     const auto end = std::find_if(
         first, drawn.end(), [&](const Entry& entry) { return LayerOf(entry) != LayerOf(*first); });
-    DrawLayer({first, end});
+    const size_t groups = GroupCount({first, end});
+    const bool anyLeftOut = !keptLeft.empty();
+    DrawLayer({first, end}, anyLeftOut ? keptLeft.subspan(groupsBefore, groups)
+                                       : std::span<const std::optional<std::vector<uint32_t>>>{});
+    groupsBefore += groups;
     first = end;
   }
 }
 
-void LayerMeshRenderer::DrawLayer(std::span<const Entry> run) {
+size_t LayerMeshRenderer::GroupCount(std::span<const Entry> run) {
+  size_t count = 0;
+  for (const Entry& entry : run) count += entry.mesh->layer->groups.size();
+  return count;
+}
+
+// Each layer's entries make a run, which covers the runs before it; only the entries that may
+// cover stand in for what lies under them. Nothing is looked for when none may.
+LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Entry> drawn) {
+  if (std::ranges::none_of(drawn, &Entry::mayCover)) return {};
+  std::vector<HiddenTriangles::Piece> pieces;
+  int run = 0;
+  for (size_t nth = 0; nth < drawn.size(); ++nth) {
+    const Entry& entry = drawn[nth];
+    if (nth > 0 && LayerOf(entry) != LayerOf(drawn[nth - 1])) ++run;
+    for (const auto& group : entry.mesh->layer->groups) {
+      pieces.push_back({.run = run,
+                        .material = entry.mesh->material,
+                        .vertices = group->verticies,
+                        .indices = group->indicies,
+                        .transform = entry.matrix ? &entry.matrix->values : nullptr,
+                        .mayCover = entry.mayCover});
+    }
+  }
+  const platform::Gpu& gpu = platform::GetGpu();
+  const platform::TexturePtr& target = gpu.BoundTarget();
+  const int width = target ? target->Width() : gpu.ScreenWidth();
+  const int height = target ? target->Height() : gpu.ScreenHeight();
+  return HiddenTriangles::Find(pieces, width, height);
+}
+
+void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
+                                  std::span<const std::optional<std::vector<uint32_t>>> kept) {
   const DepthSpan span = SpanOf(run);
   std::optional<float> move = MoveFor(span);
   if (!move) {
@@ -53,7 +94,7 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run) {
     nearestDrawn_.reset();
     move = 0;
   }
-  DrawRun(run, *move);
+  DrawRun(run, *move, kept);
   if (span.empty) return;
   const float nearest = span.nearest + *move;
   nearestDrawn_ = std::min(nearestDrawn_.value_or(nearest), nearest);
@@ -93,17 +134,28 @@ std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run) const {
   return move;
 }
 
-void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move) {
+// A group that has every triangle left out is not drawn at all.
+void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
+                                std::span<const std::optional<std::vector<uint32_t>>> kept) {
+  size_t nthGroup = 0;
   for (const Entry& entry : run) {
     const MeshManager::LayerMesh& mesh = *entry.mesh;
     const Matrix4 moved = MovedInDepth(entry.matrix, move);
     const Matrix4* matrix = move == 0 ? entry.matrix : &moved;
     for (const auto& group : mesh.layer->groups) {
-      if (group->indicies.empty()) continue;
+      const std::optional<std::vector<uint32_t>>* keptHere =
+          nthGroup < kept.size() ? &kept[nthGroup] : nullptr;
+      ++nthGroup;
+      const std::span<const uint32_t> indices = keptHere && keptHere->has_value()
+                                                    ? std::span<const uint32_t>(**keptHere)
+                                                    : std::span<const uint32_t>(group->indicies);
+      if (indices.empty()) continue;
       mesh.material->Draw({.vertices = group->verticies,
-                           .indices = group->indicies,
+                           .indices = indices,
                            .transform = matrix ? &matrix->values : nullptr});
       Diagnostics::LogMesh(*mesh.material, group->verticies);
+      LayerFillTally::Add(LayerOf(entry), *mesh.material, group->verticies, indices,
+                          matrix ? &matrix->values : nullptr);
     }
     mesh.material->MarkUsed();
   }

@@ -19,6 +19,9 @@ class LayerMeshRenderer {
   struct Entry {
     const MeshManager::LayerMesh* mesh = nullptr;
     const Matrix4* matrix = nullptr;  // null places the vertices as they are
+    // Its opaque quads may stand in for what earlier layers drew under them, which is then left
+    // out. Only for meshes that change seldom, so that what is left out stays the same.
+    bool mayCover = false;
   };
 
   // Between depth layers, what a move leaves free for the GPU's rounding of depths.
@@ -29,6 +32,9 @@ class LayerMeshRenderer {
   void DrawAll(std::span<const Entry> entries);
 
  private:
+  // Of each group of each entry in turn, the indices to draw; none where all are drawn.
+  using KeptIndices = std::vector<std::optional<std::vector<uint32_t>>>;
+
   // The placed depths of a run of entries of one layer; smaller is nearer.
   struct DepthSpan {
     float nearest = 0;
@@ -37,11 +43,15 @@ class LayerMeshRenderer {
   };
 
   // Entries of one depth layer, all with something to draw.
-  void DrawLayer(std::span<const Entry> run);
+  void DrawLayer(std::span<const Entry> run,
+                 std::span<const std::optional<std::vector<uint32_t>>> kept);
+  static KeptIndices FindHidden(std::span<const Entry> drawn);
   static DepthSpan SpanOf(std::span<const Entry> run);
   // How far the run must move nearer; none when it must be drawn over cleared depth instead.
   std::optional<float> MoveFor(const DepthSpan& run) const;
-  void DrawRun(std::span<const Entry> run, float move);
+  void DrawRun(std::span<const Entry> run, float move,
+               std::span<const std::optional<std::vector<uint32_t>>> kept);
+  static size_t GroupCount(std::span<const Entry> run);
 
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;

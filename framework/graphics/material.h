@@ -41,6 +41,8 @@ class Material : public std::enable_shared_from_this<Material> {
   int RenderQueueOffset() const { return renderQueueOffset_; }
   void SetRenderQueueOffset(int offset) { renderQueueOffset_ = offset; }
 
+  // What its draws are given: the shader's state with the material's blend colour.
+  const platform::RenderState& State() const { return state_; }
   // Draws geometry at once; the material supplies the call's texture and state.
   void Draw(platform::DrawCall call);
   // Keeps the material and its image from expiring.

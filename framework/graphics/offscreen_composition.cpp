@@ -152,7 +152,9 @@ void Offscreen::DrawLayers() {
   for (;;) {
     const auto next = std::ranges::min_element(cursors_, {}, nextQueue);
     if (next == cursors_.end() || next->meshes.empty()) break;
-    merged.push_back({&next->meshes.front(), &next->matrix});
+    // The first cursor is the dynamic layer, redrawn every frame; the static layers change seldom.
+    const bool isStatic = next != cursors_.begin();
+    merged.push_back({&next->meshes.front(), &next->matrix, isStatic});
     next->meshes = next->meshes.subspan(1);
   }
   const auto sample = Profiler::BeginSample("DrawMesh");

@@ -1,9 +1,11 @@
 #include "framework/io/asset_reader.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "framework/base/config.h"
 #include "framework/base/display_metrics.h"
@@ -38,17 +40,34 @@ Vector<String> DensityFolders() {
   return folders;
 }
 
-std::optional<Bytes> Load(const String& file) {
+// Where a packaged file may lie: under its name, then under its name without the extension.
+std::array<std::string, 2> PathsOf(const String& file) {
   const String name = Config::ConvertExtension(file).Trim();
   const String root = "Data/" + Config::ROOT_FOLDER;
-  auto bytes = platform::ReadAsset((root + name).Utf8());
-  if (!bytes) bytes = platform::ReadAsset((root + WithoutExtension(name)).Utf8());
-  return std::optional<Bytes>(std::move(bytes));
+  return {(root + name).Utf8(), (root + WithoutExtension(name)).Utf8()};
+}
+
+std::optional<Bytes> Load(const String& file) {
+  for (const std::string& path : PathsOf(file)) {
+    if (auto bytes = platform::ReadAsset(path)) return std::optional<Bytes>(std::move(bytes));
+  }
+  return std::nullopt;
+}
+
+platform::FileReaderPtr Open(const String& file) {
+  for (const std::string& path : PathsOf(file)) {
+    if (auto reader = platform::OpenAsset(path)) return reader;
+  }
+  return nullptr;
+}
+
+String VariantPath(const String& folder, const String& variant) {
+  return (folder + variant).Replace("\\", "/");
 }
 
 std::optional<Bytes> LoadFirstVariant(const String& folder, const String& file) {
   for (const String& variant : GetAccessFilesList(file)) {
-    if (auto bytes = Load((folder + variant).Replace("\\", "/"))) return bytes;
+    if (auto bytes = Load(VariantPath(folder, variant))) return bytes;
   }
   return std::nullopt;
 }
@@ -79,6 +98,18 @@ std::optional<Bytes> GetData(const String& file) {
   std::optional<Bytes> bytes = LoadFirstVariant("", file);
   if (bytes && IsScrambled(file)) Encrypter::Decode(*bytes);
   return bytes;
+}
+
+PackagedFilePtr OpenFile(const String& file) {
+  for (const String& variant : GetAccessFilesList(file)) {
+    platform::FileReaderPtr reader = Open(VariantPath("", variant));
+    if (!reader) continue;
+    Bytes key = IsScrambled(file) ? Encrypter::GetEncryptionKey() : Bytes();
+    if (IsScrambled(file) && key.IsEmpty())
+      throw ArgumentException("there is no key to unscramble " + file);
+    return std::make_shared<const PackagedFile>(std::move(reader), std::move(key));
+  }
+  return nullptr;
 }
 
 std::optional<ByteArrayInputStream> GetInputStream(const String& file) {

@@ -4,6 +4,7 @@
 // screen density and language, and unscrambles the top-level archives. Any thread may call.
 
 #include "framework/codec/streams.h"
+#include "framework/io/packaged_file.h"
 
 namespace fw::AssetReader {
 
@@ -15,6 +16,8 @@ void SetSecurity(bool encrypt);
 // Nothing when no variant exists.
 std::optional<Bytes> GetData(const String& file);
 std::optional<ByteArrayInputStream> GetInputStream(const String& file);
+// GetData's file, held open to be read a piece at a time; nothing when no variant exists.
+PackagedFilePtr OpenFile(const String& file);
 // Like GetData below another folder, and never unscrambled.
 std::optional<Bytes> GetCustomResource(const String& customFolder, const String& file);
 bool Exist(const String& file);

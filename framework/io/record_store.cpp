@@ -5,6 +5,7 @@
 #include "framework/codec/crc64.h"
 #include "framework/codec/encrypter.h"
 #include "framework/codec/stream_util.h"
+#include "framework/io/asset_reader.h"
 #include "framework/io/io_hooks.h"
 
 namespace fw {
@@ -87,10 +88,14 @@ std::optional<int> RecordNumberOf(const String& name, int rsId) {
   return number;
 }
 
-Bytes ReadPackagedArchive(int id) {
+String PackagedArchiveName(int id) {
   String file = Deref(resourceFiles_)[id];
   if (!file.EndsWith(".dat")) file += ".dat";
-  return Storage::Read(Storage::MEDIA_RESOURCE, false, file).value_or(Bytes());
+  return file;
+}
+
+Bytes ReadPackagedArchive(int id) {
+  return Storage::Read(Storage::MEDIA_RESOURCE, false, PackagedArchiveName(id)).value_or(Bytes());
 }
 
 }  // namespace
@@ -154,6 +159,11 @@ void RecordStore::WriteRecord(int rsId, int rcId, const Bytes& data) {
 }
 
 Bytes RecordStore::ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId).ReadRecord(rcId); }
+
+PackagedFilePtr RecordStore::OpenPackagedRecord(int rsId, int rcId) {
+  if (!OpenRecordStore(rsId).IsMappedOntoResources()) return nullptr;
+  return AssetReader::OpenFile(Config::ConvertExtension(PackagedArchiveName(rcId)));
+}
 
 void RecordStore::WriteRecord(int rcId, const Bytes& data) const {
   if (IsMappedOntoResources()) return;

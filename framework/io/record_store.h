@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/io/packaged_file.h"
 #include "framework/io/storage.h"
 
 namespace fw {
@@ -43,6 +44,9 @@ class RecordStore {
   static String GetFileName(int rsId, int rcId);
   static void WriteRecord(int rsId, int rcId, const Bytes& data);
   static Bytes ReadRecord(int rsId, int rcId);
+  // A record of a store mapped onto packaged archives, held open to be read a piece at a time;
+  // null for any other store's, or when the archive is missing.
+  static PackagedFilePtr OpenPackagedRecord(int rsId, int rcId);
 
   void WriteRecord(int rcId, const Bytes& data) const;
   // A missing record reads as empty; a damaged one throws.

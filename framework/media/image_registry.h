@@ -15,10 +15,13 @@ namespace fw {
 class ImageRegistry {
  public:
   // Textures keep no copy of a picture they only draw, so these are the only pixels in memory of
-  // most pictures: enough for those that left the screen a moment ago.
-  static constexpr int64_t kRecentPictureBytes = 8 << 20;
-  // The GPU's copies of the pictures that left the screen a moment ago.
-  static constexpr int64_t kRecentTextureBytes = 8 << 20;
+  // most pictures: enough for those that left the screen a moment ago. Once a texture comes back
+  // from the recent textures, its picture is not needed, so a store at play decodes hardly more
+  // with this than with four times as much; a load decodes more.
+  static constexpr int64_t kRecentPictureBytes = 2 << 20;
+  // The GPU's copies of the pictures that left the screen a moment ago. A store at play sends
+  // hardly more pixels in the middle of a frame with this than with twice as much.
+  static constexpr int64_t kRecentTextureBytes = 4 << 20;
 
   static ImageRegistry& GetInstance();
 

@@ -38,8 +38,17 @@ Registry& TheRegistry() {
 
 std::unique_lock<std::mutex> LockRegistry() { return std::unique_lock(TheRegistry().mutex); }
 
+// An archive that ships with the game is kept as its directory and read from its file as its
+// entries are wanted: a set keeps its archives for as long as it lives, to read its pictures again.
+Archive OpenArchive(int rsId, int rcId) {
+  if (PackagedFilePtr file = RecordStore::OpenPackagedRecord(rsId, rcId)) {
+    return std::make_shared<JarInflater>(std::move(file));
+  }
+  return std::make_shared<JarInflater>(RecordStore::ReadRecord(rsId, rcId));
+}
+
 Archive ReadArchive(int rsId, int rcId) {
-  auto archive = std::make_shared<JarInflater>(RecordStore::ReadRecord(rsId, rcId));
+  Archive archive = OpenArchive(rsId, rcId);
   const auto lock = LockRegistry();
   TheRegistry().archives[{rsId, rcId}] = archive;
   return archive;

@@ -22,7 +22,7 @@ namespace platform {
 class AudioClip {
  public:
   int64_t millis = 0;
-  FileBytesPtr file;  // none when loaded without a device
+  FileReaderPtr file;  // none when loaded without a device
 };
 
 struct Voice::State {
@@ -112,9 +112,13 @@ uint64_t LittleEndian(std::string_view bytes) {
   return value;
 }
 
+// An Ogg page is at most its header, a table of 255 segment lengths and 255 segments of 255 bytes.
+constexpr size_t kLongestOggPage = 27 + 255 + 255 * 255;
+
 // The length of an Ogg Vorbis file without decoding it: its last page tells the number of samples,
-// and its identification header their rate. Nothing for a damaged or cut-off file.
-std::optional<int64_t> OggMillis(std::span<const uint8_t> bytes) {
+// and its identification header, on the first page, their rate. Only the first and the last
+// longest page's worth of the file are read. Nothing for a damaged or cut-off file.
+std::optional<int64_t> OggMillis(const FileReader& file) {
   constexpr std::string_view kPageMark = "OggS";
   constexpr size_t kPageFlagsOffset = 5;
   constexpr int kLastPageFlag = 4;
@@ -123,17 +127,24 @@ std::optional<int64_t> OggMillis(std::span<const uint8_t> bytes) {
   constexpr std::string_view kIdentificationMark = "\x01vorbis";
   constexpr size_t kRateOffset = 12;
 
-  const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const size_t header = file.find(kIdentificationMark);
-  if (!file.starts_with(kPageMark) || header == file.npos) return std::nullopt;
-  const size_t lastPage = file.rfind(kPageMark);
-  if (lastPage < header + kRateOffset || lastPage + kPageHeaderSize > file.size())
-    return std::nullopt;
-  if ((file[lastPage + kPageFlagsOffset] & kLastPageFlag) == 0) return std::nullopt;
+  const std::vector<uint8_t> firstBytes = file.ReadPiece(0, kLongestOggPage);
+  const int64_t lastStart = std::max<int64_t>(file.Size() - int64_t{kLongestOggPage}, 0);
+  const std::vector<uint8_t> lastBytes = file.ReadPiece(lastStart, kLongestOggPage);
+  const std::string_view first(reinterpret_cast<const char*>(firstBytes.data()), firstBytes.size());
+  const std::string_view last(reinterpret_cast<const char*>(lastBytes.data()), lastBytes.size());
 
-  const uint64_t rate = LittleEndian(file.substr(header + kRateOffset, sizeof(uint32_t)));
+  const size_t header = first.find(kIdentificationMark);
+  if (!first.starts_with(kPageMark) || header == first.npos) return std::nullopt;
+  if (header + kRateOffset + sizeof(uint32_t) > first.size()) return std::nullopt;
+  const size_t lastPage = last.rfind(kPageMark);
+  if (lastPage == last.npos || lastPage + kPageHeaderSize > last.size()) return std::nullopt;
+  if (lastStart + static_cast<int64_t>(lastPage) < static_cast<int64_t>(header + kRateOffset))
+    return std::nullopt;
+  if ((last[lastPage + kPageFlagsOffset] & kLastPageFlag) == 0) return std::nullopt;
+
+  const uint64_t rate = LittleEndian(first.substr(header + kRateOffset, sizeof(uint32_t)));
   const uint64_t samples =
-      LittleEndian(file.substr(lastPage + kSampleCountOffset, sizeof(uint64_t)));
+      LittleEndian(last.substr(lastPage + kSampleCountOffset, sizeof(uint64_t)));
   if (rate == 0 || samples > UINT32_MAX) return std::nullopt;
   return static_cast<int64_t>(samples * 1000 / rate);
 }
@@ -167,8 +178,13 @@ void CloseAudioDevice() {
 }
 
 AudioClipPtr LoadAudioClip(const std::string& name) {
-  FileBytesPtr file = MapAsset(name + ".ogg");
-  const auto millis = file ? OggMillis(file->Bytes()) : std::nullopt;
+  FileReaderPtr file = OpenAsset(name + ".ogg");
+  std::optional<int64_t> millis;
+  try {
+    if (file) millis = OggMillis(*file);
+  } catch (const FileError&) {
+    return nullptr;  // as a file that cannot be opened
+  }
   if (!millis) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->millis = *millis;

@@ -16,8 +16,8 @@ bool OpenAudioDevice();
 void CloseAudioDevice();
 
 // Loads a packaged Ogg Vorbis file by its name without extension; null when missing or cut off.
-// With a device the clip keeps its file, and each voice that plays it decodes it as it goes; one
-// that cannot be decoded plays nothing.
+// With a device the clip keeps its file open, and each voice that plays it reads and decodes it as
+// it goes; one that cannot be decoded plays nothing.
 AudioClipPtr LoadAudioClip(const std::string& name);
 int64_t AudioClipMillis(const AudioClip& clip);
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -151,6 +152,47 @@ FileBytesPtr FileBytes::Map(const std::string& path) {
   return FileBytesPtr(new FileBytes(mapping, static_cast<size_t>(*size)));
 }
 
+FileReader::FileReader(std::string path, int descriptor, int64_t size)
+    : path_(std::move(path)), descriptor_(descriptor), size_(size) {}
+
+FileReader::~FileReader() { close(descriptor_); }
+
+FileReaderPtr FileReader::Open(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return nullptr;
+    throw FileError(path, errno);
+  }
+  struct stat status {};
+  const bool known = fstat(descriptor, &status) == 0;
+  const int error = errno;
+  if (known && S_ISREG(status.st_mode)) {
+    return FileReaderPtr(new FileReader(path, descriptor, status.st_size));
+  }
+  close(descriptor);
+  if (!known) throw FileError(path, error);
+  return nullptr;  // a folder, or a device or pipe, which holds no bytes of its own
+}
+
+size_t FileReader::ReadAt(int64_t offset, std::span<uint8_t> into) const {
+  size_t done = 0;
+  while (done < into.size()) {
+    const auto rest = into.subspan(done);
+    const ssize_t count =
+        TEMP_FAILURE_RETRY(pread(descriptor_, rest.data(), rest.size(), offset + done));
+    if (count < 0) throw FileError(path_, errno);
+    if (count == 0) break;
+    done += static_cast<size_t>(count);
+  }
+  return done;
+}
+
+std::vector<uint8_t> FileReader::ReadPiece(int64_t offset, size_t count) const {
+  std::vector<uint8_t> piece(count);
+  piece.resize(ReadAt(offset, piece));
+  return piece;
+}
+
 std::optional<int64_t> FileSize(const std::string& path) {
   const auto status = Status(path);
   if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
@@ -276,6 +318,14 @@ std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path) {
 FileBytesPtr MapAsset(const std::string& path) {
   try {
     return FileBytes::Map(AssetFolder() + "/" + path);
+  } catch (const FileError&) {
+    return nullptr;
+  }
+}
+
+FileReaderPtr OpenAsset(const std::string& path) {
+  try {
+    return FileReader::Open(AssetFolder() + "/" + path);
   } catch (const FileError&) {
     return nullptr;
   }

@@ -56,6 +56,34 @@ class FileBytes {
 };
 using FileBytesPtr = std::shared_ptr<const FileBytes>;
 
+// A file held open for reading at any place, from any thread. Unlike a mapping, it leaves nothing
+// of the file in the process's memory: what is read goes into the caller's buffer, and the file's
+// pages stay the system's cache.
+class FileReader {
+ public:
+  // Null for a missing file or a folder.
+  static std::shared_ptr<const FileReader> Open(const std::string& path);
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader();
+
+  // The size when it was opened.
+  int64_t Size() const { return size_; }
+  // Fills the front of `into` from `offset` on, and says how many bytes came before the end.
+  // Throws FileError when the file cannot be read.
+  size_t ReadAt(int64_t offset, std::span<uint8_t> into) const;
+  // Up to `count` bytes from `offset` on, fewer at the end of the file.
+  std::vector<uint8_t> ReadPiece(int64_t offset, size_t count) const;
+
+ private:
+  FileReader(std::string path, int descriptor, int64_t size);
+
+  std::string path_;
+  int descriptor_ = -1;
+  int64_t size_ = 0;
+};
+using FileReaderPtr = std::shared_ptr<const FileReader>;
+
 // The files below a folder, sub-folders included, relative to it and sorted.
 std::vector<std::string> ListFiles(const std::string& folder);
 
@@ -114,5 +142,7 @@ void SetAssetFolder(std::string folder);
 std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path);
 // The same, mapped; null when it is missing or cannot be read.
 FileBytesPtr MapAsset(const std::string& path);
+// The same, held open for reading; null when it is missing or cannot be opened.
+FileReaderPtr OpenAsset(const std::string& path);
 
 }  // namespace platform

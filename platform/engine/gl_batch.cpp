@@ -81,10 +81,8 @@ GlBatch::GlBatch() {
 void GlBatch::CreateBuffers() {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  vertexStream_.Create();
+  indexStream_.Create();  // into the vertex array's state
   DescribeAttribute(GlPrograms::kPosition, 3, offsetof(Vertex, x));
   DescribeAttribute(GlPrograms::kTexCoord, 2, offsetof(Vertex, u));
   DescribeAttribute(GlPrograms::kColor, 4, offsetof(Vertex, color));
@@ -112,8 +110,8 @@ unsigned& GlBatch::SamplerFor(TextureFilter filter, TextureWrap wrap) {
 void GlBatch::DeleteObjects() {
   programs_.DeleteAll();
   glDeleteSamplers(samplers_.size(), samplers_.data());
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteBuffers(1, &vertexBuffer_);
+  indexStream_.Delete();
+  vertexStream_.Delete();
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -139,14 +137,22 @@ void GlBatch::Add(const Settings& settings, std::span<const Vertex> vertices,
 void GlBatch::Submit() {
   if (indices_.empty()) return;
   ApplySettings();
-  glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(),
-               GL_STREAM_DRAW);
+  const size_t indexOffset = StreamGeometry();
   const GLenum mode = settings_.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
-  glDrawElements(mode, indices_.size(), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(mode, indices_.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(indexOffset));
   vertices_.clear();
   indices_.clear();
+}
+
+// Appends the batch to the streams, its indices counted from the start of the vertex storage,
+// and returns the offset of the indices. The vertex array keeps pointing at that start, so that
+// no draw changes it.
+size_t GlBatch::StreamGeometry() {
+  const size_t vertexOffset = vertexStream_.Append(std::as_bytes(std::span(vertices_)));
+  const auto firstVertex = static_cast<uint32_t>(vertexOffset / sizeof(Vertex));
+  for (uint32_t& index : indices_) index += firstVertex;
+  return indexStream_.Append(std::as_bytes(std::span(indices_)));
 }
 
 void GlBatch::ApplySettings() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/gl_programs.h"
+#include "platform/engine/gl_stream_buffer.h"
 #include "platform/engine/gpu.h"
 
 namespace platform {
@@ -43,11 +44,12 @@ class GlBatch {
   void CreateSamplers();
   unsigned& SamplerFor(TextureFilter filter, TextureWrap wrap);
   void ApplySettings();
+  size_t StreamGeometry();
 
   GlPrograms programs_;
   unsigned vertexArray_ = 0;
-  unsigned vertexBuffer_ = 0;
-  unsigned indexBuffer_ = 0;
+  GlStreamBuffer vertexStream_{GlStreamBuffer::Holds::Vertices};
+  GlStreamBuffer indexStream_{GlStreamBuffer::Holds::Indices};
   std::array<unsigned, 4> samplers_ = {};
 
   Settings settings_;

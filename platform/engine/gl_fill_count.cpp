@@ -98,6 +98,7 @@ void GlFillCount::AddTriangles(const Texture* target, int width, int height,
                                std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                                const Transform& transform,
                                const std::optional<PixelRect>& scissor) {
+  if (!counting_) return;
   PixelRect bounds = {0, 0, width, height};
   if (scissor) bounds = Intersection(bounds, *scissor);
   if (IsEmpty(bounds)) return;
@@ -120,6 +121,7 @@ void GlFillCount::AddTriangles(const Texture* target, int width, int height,
 void GlFillCount::AddLines(const Texture* target, int width, int height,
                            std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                            const Transform& transform) {
+  if (!counting_) return;
   const size_t ends = indices.empty() ? vertices.size() : indices.size();
   double length = 0;
   for (size_t first = 0; first + kLineEnds <= ends; first += kLineEnds) {
@@ -137,6 +139,7 @@ void GlFillCount::AddLines(const Texture* target, int width, int height,
 
 void GlFillCount::AddArea(const Texture* target, int width, int height, const PixelRect& area,
                           AreaKind kind) {
+  if (!counting_) return;
   const PixelRect inside = Intersection(area, {0, 0, width, height});
   const double pixels = double(inside.width) * inside.height;
   Tally& tally = TallyOf(target, width, height);
@@ -152,6 +155,7 @@ GlFillCount::Tally& GlFillCount::TallyOf(const Texture* target, int width, int h
 }
 
 std::vector<TargetFill> GlFillCount::Take() {
+  counting_ = true;
   std::vector<TargetFill> taken;
   for (Tally& tally : tallies_) {
     tally.fill.pixels = std::llround(tally.pixels);

@@ -11,7 +11,8 @@ namespace platform {
 // Counts the pixels that each target has had filled since the last `Take`: the area that
 // triangles cover once cut to the target and its scissor, a pixel for each pixel of a line's
 // length, and every clear and copy. It reckons from the geometry rather than asking the driver,
-// so a frame gives the same count on every machine.
+// so a frame gives the same count on every machine. Reckoning costs the UI thread a few points of
+// each frame, so nothing is counted until the figure is first taken.
 class GlFillCount {
  public:
   // `target` names what is bound: null for the screen. `scissor` has y from the bottom.
@@ -23,6 +24,7 @@ class GlFillCount {
   enum class AreaKind : uint8_t { Clear, Copy };
   void AddArea(const Texture* target, int width, int height, const PixelRect& area, AreaKind kind);
 
+  // The first call starts the count and returns nothing.
   std::vector<TargetFill> Take();
 
  private:
@@ -37,6 +39,7 @@ class GlFillCount {
 
   Tally& TallyOf(const Texture* target, int width, int height);
 
+  bool counting_ = false;
   // In the order in which the targets were first filled.
   std::vector<Tally> tallies_;
 };

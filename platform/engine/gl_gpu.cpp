@@ -57,7 +57,7 @@ class GlGpu final : public BasicGpu {
   // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
   // still be given the old ones.
   GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-        ShownColors shown, std::function<void()> beforeUpload);
+        ShownColors shown, BeforeUpload beforeUpload);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -132,15 +132,16 @@ class GlGpu final : public BasicGpu {
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-             ShownColors shown, std::function<void()> beforeUpload)
+             ShownColors shown, BeforeUpload beforeUpload)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
       shown_(shown),
-      pool_(std::make_shared<GlTexturePool>([this, beforeUpload = std::move(beforeUpload)] {
-        if (beforeUpload) beforeUpload();
-        WritePendingClear();
-        batch_.Submit();
-      })) {
+      pool_(std::make_shared<GlTexturePool>(
+          [this, beforeUpload = std::move(beforeUpload)](const Texture& texture) {
+            if (beforeUpload) beforeUpload(texture);
+            WritePendingClear();
+            batch_.Submit();
+          })) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   white_ = Create(1, 1, false);
   white_->Upload(kWhitePixel);
@@ -652,7 +653,7 @@ void GlGpu::Flush() {
 }  // namespace
 
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown) {
-  return HoldFrames([&](std::function<void()> beforeUpload) {
+  return HoldFrames([&](BeforeUpload beforeUpload) {
     return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, shown,
                                    std::move(beforeUpload));
   });
@@ -661,7 +662,7 @@ std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors sh
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
   return HoldFrames(
-      [&](std::function<void()> beforeUpload) {
+      [&](BeforeUpload beforeUpload) {
         // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
         return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
                                        ShownColors::Kept, std::move(beforeUpload));

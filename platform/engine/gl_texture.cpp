@@ -24,9 +24,9 @@ void GlTexturePool::DeleteDropped() {
   dropped_.clear();
 }
 
-bool GlTexturePool::PrepareUpload() const {
+bool GlTexturePool::PrepareUpload(const Texture& texture) const {
   if (!flushDraws_) return false;
-  flushDraws_();
+  flushDraws_(texture);
   return true;
 }
 
@@ -80,8 +80,9 @@ void GlTexture::AttachBuffers() {
 
 void GlTexture::Upload(const PixelRect& area, std::span<const uint8_t> rgba) {
   if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
-  if (!pool_->PrepareUpload()) return;
+  if (!pool_->PrepareUpload(*this)) return;
   Content().color = UniqueDigest();
+  NoteUpload(area, rgba);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, rgba.data());

@@ -21,16 +21,17 @@ struct GlTextureNames {
 // textures wait here, because they may be dropped on any thread or while a draw still needs them.
 class GlTexturePool {
  public:
-  explicit GlTexturePool(std::function<void()> flushDraws) : flushDraws_(std::move(flushDraws)) {}
+  explicit GlTexturePool(std::function<void(const Texture&)> flushDraws)
+      : flushDraws_(std::move(flushDraws)) {}
 
   void Drop(const GlTextureNames& names);
   void DeleteDropped();
-  // Submits the draws that still expect the old pixels. False once the GPU is gone.
-  bool PrepareUpload() const;
+  // Submits the draws that still expect the texture's old pixels. False once the GPU is gone.
+  bool PrepareUpload(const Texture& texture) const;
   void Close() { flushDraws_ = nullptr; }
 
  private:
-  std::function<void()> flushDraws_;
+  std::function<void(const Texture&)> flushDraws_;
   std::mutex mutex_;
   std::vector<GlTextureNames> dropped_;
 };

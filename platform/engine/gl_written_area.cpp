@@ -300,20 +300,6 @@ bool Overlap(const Bounds& a, const Bounds& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// The corners of the nth quad of a call, when its two triangles are (0 1 2) and (0 2 3).
-std::optional<std::array<Vertex, kQuadCorners>> QuadCorners(std::span<const Vertex> vertices,
-                                                            std::span<const uint32_t> indices,
-                                                            size_t nth) {
-  const std::span<const uint32_t> quad =
-      indices.subspan(nth * kQuadIndices.size(), kQuadIndices.size());
-  const bool sharesTheDiagonal = quad[3] == quad[0] && quad[4] == quad[2];
-  const bool inside =
-      std::ranges::all_of(quad, [&](uint32_t index) { return index < vertices.size(); });
-  if (!sharesTheDiagonal || !inside) return std::nullopt;
-  return std::array<Vertex, kQuadCorners>{vertices[quad[0]], vertices[quad[1]], vertices[quad[2]],
-                                          vertices[quad[5]]};
-}
-
 }  // namespace
 
 std::optional<PixelRect> InnerPixelsOf(std::span<const Vertex> vertices,
@@ -345,6 +331,19 @@ std::optional<std::vector<PixelRect>> InnerPixelsOfQuads(std::span<const Vertex>
     if (const std::optional<PixelRect> pixels = InnerPixelsOf(bounds)) inner.push_back(*pixels);
   }
   return inner;
+}
+
+std::optional<std::array<Vertex, kQuadCorners>> QuadCorners(std::span<const Vertex> vertices,
+                                                            std::span<const uint32_t> indices,
+                                                            size_t nth) {
+  const std::span<const uint32_t> quad =
+      indices.subspan(nth * kQuadIndices.size(), kQuadIndices.size());
+  const bool sharesTheDiagonal = quad[3] == quad[0] && quad[4] == quad[2];
+  const bool inside =
+      std::ranges::all_of(quad, [&](uint32_t index) { return index < vertices.size(); });
+  if (!sharesTheDiagonal || !inside) return std::nullopt;
+  return std::array<Vertex, kQuadCorners>{vertices[quad[0]], vertices[quad[1]], vertices[quad[2]],
+                                          vertices[quad[5]]};
 }
 
 }  // namespace platform

@@ -157,4 +157,10 @@ std::optional<std::vector<PixelRect>> InnerPixelsOfQuads(std::span<const Vertex>
                                                          std::span<const uint32_t> indices,
                                                          const Transform& transform);
 
+// The corners of the nth quad of a call whose triangles pair into quads, (0 1 2) and (0 2 3)
+// each; none where they do not. In the order of `kQuadTriangles`, they are a quad of their own.
+inline constexpr std::array<uint32_t, 6> kQuadTriangles = {0, 1, 2, 0, 2, 3};
+std::optional<std::array<Vertex, 4>> QuadCorners(std::span<const Vertex> vertices,
+                                                 std::span<const uint32_t> indices, size_t nth);
+
 }  // namespace platform

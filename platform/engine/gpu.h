@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/content_digest.h"
+#include "platform/engine/opaque_texels.h"
 
 namespace platform {
 
@@ -60,9 +61,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // What a GPU that compares frames knows of the pixels. An upload makes the colour new.
   ContentDigest& Content() const { return content_; }
+  // Of an uploaded texture; a render target has none.
+  const OpaqueTexels& Opaque() const { return opaque_; }
 
  protected:
   Texture(int width, int height, bool isRenderTarget);
+  // For an implementation of `Upload`, with the pixels that it takes.
+  void NoteUpload(const PixelRect& area, std::span<const uint8_t> rgba) {
+    if (!isRenderTarget_) opaque_.Note(area, rgba, width_, height_);
+  }
 
  private:
   int width_ = 0;
@@ -71,6 +78,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   TextureFilter filter_ = TextureFilter::Nearest;
   TextureWrap wrap_ = TextureWrap::Clamp;
   mutable ContentDigest content_;
+  OpaqueTexels opaque_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -233,7 +241,8 @@ class Gpu {
   virtual void ForgetShownFrame() {}
 
   // The pixels filled since the last call, target by target in the order of their first fill.
-  // Nothing for a GPU that draws nothing.
+  // The first call starts the count and returns nothing, so that a GPU whose figure nobody asks
+  // for spends nothing on it. Nothing for a GPU that draws nothing.
   virtual std::vector<TargetFill> TakeFilledPixels() { return {}; }
 };
 

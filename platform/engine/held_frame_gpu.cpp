@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/redraw_damage.h"
 
@@ -67,6 +68,14 @@ struct ScreenCopyWork {
 
 using AnyWork = std::variant<ClearWork, DrawWork, DrawAreaWork, GuiGroupWork, GuiWork, BlurWork,
                              ScreenCopyWork>;
+
+// The texture that a piece of work samples or copies into; none for work that only sets state.
+const Texture* TextureUsedBy(const AnyWork& work) {
+  if (const auto* draw = std::get_if<DrawWork>(&work)) return draw->texture.get();
+  if (const auto* gui = std::get_if<GuiWork>(&work)) return gui->texture.get();
+  if (const auto* copy = std::get_if<ScreenCopyWork>(&work)) return copy->destination.get();
+  return nullptr;
+}
 
 // The work into one target, from its binding to the next.
 struct Segment {
@@ -256,12 +265,12 @@ class DepthSinceClear {
 
 class HeldFrameGpu final : public BasicGpu {
  public:
-  HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, std::function<void()>& beforeUpload,
-               FrameRedraw redraw)
+  HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, BeforeUpload& beforeUpload, FrameRedraw redraw)
       : BasicGpu(gpu->ScreenWidth(), gpu->ScreenHeight()), gpu_(std::move(gpu)), redraw_(redraw) {
-    // The held draws still expect the old pixels.
-    beforeUpload = [this] {
-      if (!held_.empty()) HandOver();
+    // The held draws that use the texture still expect its old pixels. A texture that no held
+    // work uses, such as one just made, takes its pixels without handing the frame's work over.
+    beforeUpload = [this](const Texture& texture) {
+      if (HoldsWorkWith(texture)) HandOver();
     };
   }
 
@@ -298,6 +307,7 @@ class HeldFrameGpu final : public BasicGpu {
   ContentDigest& HeldContent();
   void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
+  bool HiddenBehindDepth(const DrawCall& call) const;
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
@@ -316,6 +326,7 @@ class HeldFrameGpu final : public BasicGpu {
   void CloseSegment();
   void NoteTouched(const TexturePtr& target);
   bool FrameChangesNothing();
+  bool HoldsWorkWith(const Texture& texture) const;
   void HandOver();
   void HandOverFrame();
   void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
@@ -370,6 +381,8 @@ class HeldFrameGpu final : public BasicGpu {
   // keeps no record of.
   std::vector<const Texture*> handedOverTargets_;
   DepthSinceClear depth_;  // of the bound target
+  // Where the bound target's depth is known from its held work.
+  DepthCover depthCover_;
 
   std::vector<HeldWork> held_;
   std::vector<Segment> segments_;
@@ -398,6 +411,7 @@ void HeldFrameGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   drawArea_.reset();
   depth_.Forget();
+  depthCover_.Forget();
   BasicGpu::BindTarget(std::move(target));
   OpenSegment();
 }
@@ -414,7 +428,10 @@ void HeldFrameGpu::Clear(const ClearRequest& request) {
   }
   if (request.depth) content.depth = DigestOf(Work::DepthClear).Value();
   if (request.stencil) content.stencil = DigestOf(Work::StencilClear).Value();
-  if (request.depth) depth_.Cleared();
+  if (request.depth) {
+    depth_.Cleared();
+    depthCover_.Forget();
+  }
   Hold(ClearWork{request}, TrackClear(request));
 }
 
@@ -444,6 +461,12 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
 bool HeldFrameGpu::MissesTarget(const DrawCall& call) const {
   if (WritesStencil(call.state)) return false;
   return IsEmpty(ReachOf(call));
+}
+
+// A draw that lies behind the depth of held work on every pixel it can reach changes nothing
+// either, so that a sprite that moves behind an opaque one leaves the frame as it was.
+bool HeldFrameGpu::HiddenBehindDepth(const DrawCall& call) const {
+  return depthCover_.Hides(call, ReachOf(call));
 }
 
 PixelRect HeldFrameGpu::ReachOf(const DrawCall& call) const {
@@ -531,7 +554,7 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
 }
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
-  if (MissesTarget(call)) return;
+  if (MissesTarget(call) || HiddenBehindDepth(call)) return;
   // Before the draw's own depth counts.
   Tracked tracked = TrackDraw(call);
   ContentDigest& content = HeldContent();
@@ -570,6 +593,7 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
   Hold(std::move(work), std::move(tracked));
+  depthCover_.Note(call, *texture, drawArea_, TargetWidth(), TargetHeight());
 }
 
 void HeldFrameGpu::SetDrawArea(const std::optional<PixelRect>& area) {
@@ -670,6 +694,7 @@ void HeldFrameGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quad
 
 void HeldFrameGpu::Blur() {
   if (!BoundTarget()) return;  // the screen is not blurred
+  depthCover_.Forget();
   ContentDigest& content = HeldContent();
   content.color = Digest(content.color).Add(DigestOf(Work::Blur).Value()).Value();
   blurred_.push_back(BoundTarget().get());
@@ -789,6 +814,13 @@ bool HeldFrameGpu::FrameChangesNothing() {
   return keepsTextures && screen_.color == shown_;
 }
 
+// Whether held work samples the texture, draws into it or copies into it.
+bool HeldFrameGpu::HoldsWorkWith(const Texture& texture) const {
+  const auto usesIt = [&](const HeldWork& held) { return TextureUsedBy(held.work) == &texture; };
+  const auto drawsIntoIt = [&](const Segment& segment) { return segment.target.get() == &texture; };
+  return std::ranges::any_of(held_, usesIt) || std::ranges::any_of(segments_, drawsIntoIt);
+}
+
 // In the middle of a frame: what is held is drawn, and the rest of the frame is held anew. The
 // target bound now has more work to come, so it is drawn whole, for the rest of the frame and the
 // next; the others are drawn as at the frame's end.
@@ -853,7 +885,9 @@ void HeldFrameGpu::SyncState() {
   gpu_->SetGuiGroup(guiGroup_);
 }
 
+// What was handed over may have been drawn only in part, so the depth it left is not known.
 void HeldFrameGpu::Drop() {
+  depthCover_.Forget();
   held_.clear();
   segments_.clear();
   touched_.clear();
@@ -1200,12 +1234,12 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
 }  // namespace
 
 std::unique_ptr<Gpu> HoldFrames(
-    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu,
+    const std::function<std::unique_ptr<BasicGpu>(BeforeUpload beforeUpload)>& makeGpu,
     FrameRedraw redraw) {
   // The hook is set once the holding GPU exists, which is after the GPU below.
-  auto beforeUpload = std::make_shared<std::function<void()>>();
-  std::unique_ptr<BasicGpu> gpu = makeGpu([beforeUpload] {
-    if (*beforeUpload) (*beforeUpload)();
+  auto beforeUpload = std::make_shared<BeforeUpload>();
+  std::unique_ptr<BasicGpu> gpu = makeGpu([beforeUpload](const Texture& texture) {
+    if (*beforeUpload) (*beforeUpload)(texture);
   });
   return std::make_unique<HeldFrameGpu>(std::move(gpu), *beforeUpload, redraw);
 }

@@ -14,8 +14,9 @@ namespace platform {
 // changes, only the pixels that the work which differs from its last frame's can reach are drawn
 // again. Reading pixels, resizing and counting fills hand over all that is held at once, and the
 // rest of that frame too. `makeGpu` gets the step to run before a texture takes new pixels.
+using BeforeUpload = std::function<void(const Texture& texture)>;
 std::unique_ptr<Gpu> HoldFrames(
-    const std::function<std::unique_ptr<BasicGpu>(std::function<void()> beforeUpload)>& makeGpu,
+    const std::function<std::unique_ptr<BasicGpu>(BeforeUpload beforeUpload)>& makeGpu,
     FrameRedraw redraw = FrameRedraw::Changed);
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -17,41 +17,50 @@ constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
 constexpr int kCurrentLink = -1;
 constexpr size_t kDecodedPieceBytes = 4096;
 
-// The file as vorbisfile reads it: a position in its bytes.
-struct MemorySource {
-  FileBytesPtr file;
-  size_t position = 0;
+// The file as vorbisfile reads it: a position in it. The file is read a piece at a time, as the
+// samples are wanted, so a clip that plays keeps none of its file in memory.
+struct FileSource {
+  FileReaderPtr file;
+  int64_t position = 0;
 };
 
+// vorbisfile is C, so a failed read cannot throw through it: it sees an error, and the stream
+// ends there.
 size_t ReadSource(void* into, size_t size, size_t count, void* source) {
-  MemorySource& memory = *static_cast<MemorySource*>(source);
+  FileSource& reading = *static_cast<FileSource*>(source);
   if (size == 0) return 0;
-  const size_t left = memory.file->Bytes().size() - memory.position;
+  const auto left =
+      static_cast<size_t>(std::max<int64_t>(reading.file->Size() - reading.position, 0));
   const size_t whole = std::min(count, left / size);
-  if (whole == 0) return 0;
-  std::memcpy(into, memory.file->Bytes().data() + memory.position, whole * size);
-  memory.position += whole * size;
-  return whole;
+  try {
+    const size_t bytes = reading.file->ReadAt(reading.position,
+                                              std::span(static_cast<uint8_t*>(into), whole * size));
+    reading.position += static_cast<int64_t>(bytes);
+    return bytes / size;
+  } catch (const FileError&) {
+    errno = EIO;
+    return 0;
+  }
 }
 
 int SeekSource(void* source, ogg_int64_t offset, int whence) {
-  MemorySource& memory = *static_cast<MemorySource*>(source);
-  const auto size = static_cast<ogg_int64_t>(memory.file->Bytes().size());
+  FileSource& reading = *static_cast<FileSource*>(source);
+  const ogg_int64_t size = reading.file->Size();
   ogg_int64_t from = 0;
-  if (whence == SEEK_CUR) from = static_cast<ogg_int64_t>(memory.position);
+  if (whence == SEEK_CUR) from = reading.position;
   if (whence == SEEK_END) from = size;
   const ogg_int64_t target = from + offset;
   if (target < 0 || target > size) return -1;
-  memory.position = static_cast<size_t>(target);
+  reading.position = target;
   return 0;
 }
 
 long TellSource(void* source) {
-  return static_cast<long>(static_cast<MemorySource*>(source)->position);
+  return static_cast<long>(static_cast<FileSource*>(source)->position);
 }
 
-constexpr ov_callbacks kMemoryCallbacks = {ReadSource, SeekSource, /*close_func=*/nullptr,
-                                           TellSource};
+constexpr ov_callbacks kFileCallbacks = {ReadSource, SeekSource, /*close_func=*/nullptr,
+                                         TellSource};
 
 }  // namespace
 
@@ -80,7 +89,7 @@ struct OggStream::Decoder {
     return true;
   }
 
-  MemorySource source;
+  FileSource source;
   OggVorbis_File vorbis{};
   bool vorbisOpen = false;
   SDL_AudioStream* converter = nullptr;
@@ -91,11 +100,11 @@ OggStream::OggStream(std::unique_ptr<Decoder> decoder) : decoder_(std::move(deco
 
 OggStream::~OggStream() = default;
 
-std::unique_ptr<OggStream> OggStream::Open(FileBytesPtr file, int rate, int channels) {
+std::unique_ptr<OggStream> OggStream::Open(FileReaderPtr file, int rate, int channels) {
   if (!file) return nullptr;
   auto decoder = std::make_unique<Decoder>();
   decoder->source.file = std::move(file);
-  if (ov_open_callbacks(&decoder->source, &decoder->vorbis, nullptr, 0, kMemoryCallbacks) != 0)
+  if (ov_open_callbacks(&decoder->source, &decoder->vorbis, nullptr, 0, kFileCallbacks) != 0)
     return nullptr;
   decoder->vorbisOpen = true;
   const vorbis_info* info = ov_info(&decoder->vorbis, kCurrentLink);

@@ -1,6 +1,6 @@
 // Decodes an Ogg Vorbis file a piece at a time, into interleaved signed 16-bit
 // samples in the machine's byte order at the rate and channel count asked for. A clip that plays
-// then costs its compressed file and the decoder's state, not all of its samples at once.
+// then costs the decoder's state and a piece of its file at a time, not all of its samples.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +14,8 @@ namespace platform {
 
 class OggStream {
  public:
-  // Null when the bytes are not an Ogg Vorbis file that can be decoded.
-  static std::unique_ptr<OggStream> Open(FileBytesPtr file, int rate, int channels);
+  // Null when the file is not an Ogg Vorbis file that can be decoded.
+  static std::unique_ptr<OggStream> Open(FileReaderPtr file, int rate, int channels);
   ~OggStream();
   OggStream(const OggStream&) = delete;
   OggStream& operator=(const OggStream&) = delete;

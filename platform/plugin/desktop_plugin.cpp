@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <utility>
 
+#include "platform/engine/basic_gpu.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/screen_copy.h"
 #include "platform/plugin/list_panel.h"
@@ -15,8 +17,7 @@ namespace platform {
 namespace {
 
 constexpr int kModalFrameMillis = 33;
-// The game behind a blocking panel is a soft picture under its veil, kept small: it is copied on
-// every frame, in case a panel opens during the next.
+// The game behind a blocking panel is a soft picture under its veil, kept small.
 constexpr int kBackdropReduction = 4;
 constexpr int kShortToastMillis = 2500;
 constexpr int kLongToastMillis = 6000;
@@ -213,8 +214,36 @@ void DesktopPlugin::HandleInput(const Event& event) {
 }
 
 void DesktopPlugin::Draw() {
+  Panel* panel = OpenPanel();
+  KeepBackdrop(panel != nullptr || !toasts_.IsEmpty());
+  DrawAbove(panel);
+}
+
+// A panel may open during the next frame, with the game's last frame behind it. Where the screen
+// keeps what it showed and nothing is drawn over the game, the screen itself holds that frame
+// until then, so it is copied only if a panel opens; otherwise it is copied now, before the
+// panels and toasts.
+void DesktopPlugin::KeepBackdrop(bool drawsOverGame) {
+  const bool screenKeepsFrame = dynamic_cast<BasicGpu&>(GetGpu()).KeepsScreen();
+  if (screenKeepsFrame && !drawsOverGame) {
+    gameFrameOnScreen_ = PixelRect{0, 0, window_.Width(), window_.Height()};
+    return;
+  }
+  gameFrameOnScreen_.reset();
   CopyScreen(lastGameFrame_, kBackdropReduction);
-  DrawAbove(OpenPanel());
+}
+
+// Before the game draws its next frame into the screen, which a panel opened by its update, its
+// touches or its language does not wait for. A screen of another size since then has lost it.
+void DesktopPlugin::TakeBackdropFromScreen() {
+  const std::optional<PixelRect> shown = std::exchange(gameFrameOnScreen_, std::nullopt);
+  if (!shown) return;
+  if (*shown != PixelRect{0, 0, window_.Width(), window_.Height()}) {
+    lastGameFrame_.reset();
+    return;
+  }
+  const ScopedTarget onScreen(nullptr);
+  CopyScreen(lastGameFrame_, kBackdropReduction);
 }
 
 // Blurs the small copy once, so that its pixels do not show as blocks when it is stretched.
@@ -236,6 +265,7 @@ void DesktopPlugin::DrawAbove(Panel* panel) {
 
 // A loop of its own, since it may be called in the middle of a frame, or before the first.
 void DesktopPlugin::RunModal(Panel& panel) {
+  TakeBackdropFromScreen();
   SoftenBackdrop();
   const ScopedTarget onScreen(nullptr);
   std::vector<Event> forFrameLoop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/engine/window.h"
 #include "platform/plugin/panel_painter.h"
@@ -53,6 +54,8 @@ class DesktopPlugin : public Plugin, public Overlay {
  private:
   Panel* OpenPanel() const;
   void DrawAbove(Panel* panel);
+  void KeepBackdrop(bool drawsOverGame);
+  void TakeBackdropFromScreen();
   void SoftenBackdrop();
   void RunModal(Panel& panel);
   void AskForPackLocation();
@@ -62,6 +65,10 @@ class DesktopPlugin : public Plugin, public Overlay {
   Window& window_;
   bool japanese_ = false;
   TexturePtr lastGameFrame_;  // the backdrop of a blocking panel, under which no frame runs
+  // The screen's area when the last frame showed the game alone on a screen that keeps it: the
+  // backdrop is then copied from the screen only once a blocking panel opens. None when
+  // `lastGameFrame_` holds it already.
+  std::optional<PixelRect> gameFrameOnScreen_;
   Toasts toasts_;
   std::vector<ShownText> shownTexts_;
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "framework/codec/property.h"
+#include "framework/graphics/layer_fill_tally.h"
 #include "framework/media/image_registry.h"
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
@@ -320,6 +321,22 @@ void ReportFill(benchmark::State& state, const std::string& name, const FrameFil
   state.counters[name] = fill.windows;
 }
 
+// The depth layers and pictures that filled most of a frame, in windows' worth: the largest
+// shares, as long as each is at least a hundredth of a window.
+void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares) {
+  constexpr size_t kMostShares = 12;
+  constexpr double kSmallestShare = 0.01;
+  const platform::Gpu& gpu = platform::GetGpu();
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight();
+  for (size_t nth = 0; nth < std::min(shares.size(), kMostShares); ++nth) {
+    const fw::LayerFillTally::Share& share = shares[nth];
+    if (share.pixels / window < kSmallestShare) break;
+    std::cout << fmt::format("    {:.2f} {} layer {} {}\n", share.pixels / window,
+                             share.onScreen ? "screen" : "target", share.layer,
+                             share.picture.Utf8());
+  }
+}
+
 // Prints where the pixels went in a frame drawn whole, even where it would show what was shown
 // already (which a still screen never is), and in the running frames after it: the mean of a
 // second of play, each frame drawn as a player's window draws it, which keeps the colours of the
@@ -330,8 +347,10 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   settle();
   gpu.TakeFilledPixels();
   gpu.ForgetShownFrame();
+  fw::LayerFillTally::Start();
   game.Run();
   const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);
+  const std::vector<fw::LayerFillTally::Share> shares = fw::LayerFillTally::Stop();
   std::vector<platform::TargetFill> runningFills;
   for (int frame = 0; frame < kRunningFrames; ++frame) {
     game.Run();
@@ -340,6 +359,7 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   const FrameFill running = DescribeFill(runningFills, kRunningFrames);
   const std::string name = fmt::format("{}_{}x{}", scene, gpu.ScreenWidth(), gpu.ScreenHeight());
   ReportFill(state, name, whole);
+  ReportLargestShares(shares);
   ReportFill(state, name + "_running", running);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/codec/jar_inflater.h"
 #include "framework/codec/md5.h"
 #include "framework/codec/property.h"
+#include "framework/io/asset_reader.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/damage.h"
 #include "tests/support/temp_folder.h"
@@ -131,8 +132,25 @@ const char* const kArchive =
     "00000000 00000005  00000001 00000009  00 00"
     "00000001 6A  00000002 656E";
 
-TEST(JarInflater, FindsEntriesWithoutCaseAndByLanguage) {
-  const JarInflater jar(FromHex(kArchive));
+// An archive is read from its bytes in memory, or from its file as each entry is asked for.
+class JarInflaterTest : public testing::TestWithParam<bool> {
+ protected:
+  JarInflater Open(const Bytes& archive) {
+    if (!GetParam()) return JarInflater(archive);
+    const std::string name = "archive" + std::to_string(files_++) + ".dat";
+    assets_.Add(name, std::string(archive.begin(), archive.end()));
+    return JarInflater(AssetReader::OpenFile(String(name)));
+  }
+
+ private:
+  test::TempAssets assets_;
+  int files_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(InMemoryOrFromTheFile, JarInflaterTest, testing::Bool());
+
+TEST_P(JarInflaterTest, FindsEntriesWithoutCaseAndByLanguage) {
+  const JarInflater jar = Open(FromHex(kArchive));
   EXPECT_EQ(jar.GetData(" a.TXT"), Utf8Bytes("j"));
   EXPECT_FALSE(jar.GetData("b.txt"));
 
@@ -153,10 +171,10 @@ TEST(JarInflater, AFoldersLooseFilesComeBeforeItsArchive) {
   EXPECT_FALSE(jar.Exist("a.txt"));
 }
 
-TEST(JarInflater, SurvivesDamagedArchives) {
+TEST_P(JarInflaterTest, SurvivesDamagedArchives) {
   const Bytes archive = FromHex(kArchive);
-  const auto readAll = [](const Bytes& damaged) {
-    const JarInflater jar(damaged);
+  const auto readAll = [&](const Bytes& damaged) {
+    const JarInflater jar = Open(damaged);
     for (const String& name : jar.GetFiles()) jar.GetData(name);
   };
   EXPECT_GE(test::CountRefusedCopies(archive, readAll), archive.Length() - 1);

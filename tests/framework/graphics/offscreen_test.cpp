@@ -1,5 +1,6 @@
 #include "framework/graphics/offscreen.h"
 
+#include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/mesh_record.h"
 #include "tests/support/screen_fixture.h"
 
@@ -154,6 +155,111 @@ TEST_F(OffscreenTest, AShrunkLayoutDrawsFewerPixelsToTheUnitAndRedrawsTheStatics
   layout_.shrink = 1;
   EXPECT_EQ(TopRow(16), Rows{"BBBBRRRRRRRR...."});
   EXPECT_FALSE(offscreen_->IsShrunk());
+}
+
+// The pixels that the last frame's draws filled in the offscreen target, besides its clears.
+int64_t DrawnIntoTarget(const std::vector<platform::TargetFill>& fills) {
+  int64_t drawn = 0;
+  for (const platform::TargetFill& fill : fills) {
+    if (!fill.isScreen) drawn += fill.pixels - fill.cleared - fill.copied;
+  }
+  return drawn;
+}
+
+// A red static cover of 8 x 4 in depth layer 2, over a blue square of 2 x 2 in the dynamic layer
+// and a green strip of 4 x 1 that reaches beyond the cover. The square is left out only where
+// the cover is sure to hide it.
+TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
+  struct Case {
+    const char* name;
+    Painter cover;
+    int squareLayer;
+    Rows shown;
+    int64_t drawn;
+  };
+  const Painter opaque = [](Graphics& g) { g.FillRect(0, 0, 8, 4, G::RED); };
+  constexpr int kHalf = 128;
+  const auto withRenderMode = [](int op, int source, int destination) -> Painter {
+    return [=](Graphics& g) {
+      g.PushRenderMode(op, source, destination);
+      g.FillRect(0, 0, 8, 4, G::RED);
+      g.PopRenderMode();
+    };
+  };
+  const Painter dimmed = withRenderMode(G::OP_REPL, kHalf, 0);
+  const Painter translucent = withRenderMode(G::OP_ADD, kHalf, RenderMode::FULL - kHalf);
+  const ImagePtr holed = ImageOfLetters({"RRRRRRRR", "RRR RRRR", "RRRRRRRR", "RRRRRRRR"});
+  const Painter picture = [&](Graphics& g) { g.DrawImage(holed, 0, 0); };
+  const Case cases[] = {
+      {"opaque", opaque, 1, {"RRRRRRRRGG..", "RRRRRRRR...."}, 32 + 4},
+      {"above the cover", opaque, 3, {"RRRRRRRRGG..", "RRBBRRRR...."}, 32 + 4 + 4},
+      {"dimmed", dimmed, 1, {"????????GG..", "????????...."}, 32 + 4},
+      {"see-through", translucent, 1, {"????????GG..", "????????...."}, 32 + 4 + 4},
+      {"a clear texel over it", picture, 1, {"RRRRRRRRGG..", "RRRBRRRR...."}, 32 + 4 + 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    statics_ = [&](Graphics& g) {
+      g.GetMeshManager().SetDepthLayer(2);
+      c.cover(g);
+    };
+    dynamics_ = [&](Graphics& g) {
+      offscreen_->Clear(0);
+      g.GetMeshManager().SetDepthLayer(c.squareLayer);
+      g.FillRect(2, 1, 2, 2, G::BLUE);
+      g.GetMeshManager().SetDepthLayer(1);
+      g.FillRect(6, 0, 4, 1, G::LIME);
+    };
+    Create();
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_EQ(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), c.drawn);
+    EXPECT_EQ(shown.Letters(0, 0, 12, 2), c.shown);
+    offscreen_->Dispose();
+  }
+}
+
+// At half a pixel to the unit, two covers side by side meet in the middle of a column of pixels,
+// which the rasteriser gives to one of them: a square across it is still hidden.
+TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
+  statics_ = [](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(0, 0, 3, 8, G::RED);
+    g.FillRect(3, 0, 5, 8, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(1, 2, 4, 2, G::BLUE);
+  };
+  layout_.shrink = 0.5f;
+  Create();
+  platform::GetGpu().TakeFilledPixels();
+  const Snapshot shown = Show();
+  EXPECT_EQ(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), 6 + 10);
+  EXPECT_EQ(shown.Letters(0, 0, 5, 4), (Rows(4, "RRRR.")));
+}
+
+TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {
+  statics_ = [](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(0, 0, 8, 4, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(3);
+    g.FillRect(6, 0, 4, 1, G::LIME);
+  };
+  Create();
+  LayerFillTally::Start();
+  Show();
+  const std::vector<LayerFillTally::Share> shares = LayerFillTally::Stop();
+  ASSERT_EQ(shares.size(), 2u);
+  EXPECT_EQ(shares[0].layer, 2);
+  EXPECT_EQ(shares[0].pixels, 32);
+  EXPECT_EQ(shares[1].layer, 3);
+  EXPECT_EQ(shares[1].pixels, 4);
+  EXPECT_FALSE(shares[0].onScreen);
 }
 
 TEST_F(OffscreenTest, BlurSpreadsAnEdgeAndThenStandsStill) {

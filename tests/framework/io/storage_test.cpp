@@ -147,6 +147,32 @@ TEST_F(Files, OnlyTopLevelArchivesAreUnscrambled) {
   EXPECT_FALSE(AssetReader::GetData("dir.dat"));
 }
 
+// Read in pieces, an archive comes out as when it is read whole: unscrambled from wherever a piece
+// starts in the key, and refused where the file ends.
+TEST_F(Files, APackagedFileReadInPiecesMatchesItReadWhole) {
+  AssetReader::SetSecurity(true);
+  for (const char* name : {"x.dat", "dir/x.dat"}) assets_.Add(name, "qBsqBsq");
+  RecordStore::SetResourceFiles({"x"});
+  for (const char* name : {"x.dat", "dir/x.dat"}) {
+    SCOPED_TRACE(name);
+    const Bytes whole = *AssetReader::GetData(name);
+    const PackagedFilePtr file = AssetReader::OpenFile(name);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Size(), whole.Length());
+    for (const auto& [offset, count] : {std::pair{0, 7}, {1, 3}, {2, 5}, {6, 1}, {7, 0}}) {
+      const auto piece = Slice(whole, offset, count);
+      EXPECT_EQ(file->Read(offset, count), Bytes(piece.begin(), piece.end())) << offset;
+    }
+    EXPECT_THROW(file->Read(5, 3), EOFException);
+  }
+  EXPECT_FALSE(AssetReader::OpenFile("missing.dat"));
+
+  const PackagedFilePtr record = RecordStore::OpenPackagedRecord(RecordStore::kResourceStore, 0);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->Read(0, 7), RecordStore::ReadRecord(RecordStore::kResourceStore, 0));
+  EXPECT_FALSE(RecordStore::OpenPackagedRecord(0, 0)) << "a save is no packaged file";
+}
+
 TEST_F(Files, PreferencesPersistUnderTheModulesPrefix) {
   Config::ROOT_FOLDER = "game/two/";
   PlayerPrefs::SetString("lang", "a \"b\"\n\\");

@@ -68,4 +68,22 @@ TEST(FileBytesTest, AMappedFileHoldsWhatWasWritten) {
 }
 
 }  // namespace
+TEST(FileReaderTest, ReadsAnyPieceOfWhatWasWritten) {
+  const test::TempFolder folder;
+  const std::string path = folder.Path() + "/file";
+  const std::vector<uint8_t> written = {'b', 'y', 't', 'e', 's'};
+  WriteFile(path, written);
+  const FileReaderPtr reader = FileReader::Open(path);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->Size(), 5);
+  EXPECT_EQ(reader->ReadPiece(0, 5), written);
+  EXPECT_EQ(reader->ReadPiece(1, 3), std::vector<uint8_t>({'y', 't', 'e'}));
+  EXPECT_EQ(reader->ReadPiece(3, 10), std::vector<uint8_t>({'e', 's'})) << "cut at the end";
+  EXPECT_TRUE(reader->ReadPiece(5, 1).empty());
+  EXPECT_TRUE(reader->ReadPiece(9, 1).empty());
+
+  EXPECT_FALSE(FileReader::Open(folder.Path() + "/missing"));
+  EXPECT_FALSE(FileReader::Open(folder.Path()));
+}
+
 }  // namespace platform

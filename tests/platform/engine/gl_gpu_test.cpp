@@ -475,6 +475,58 @@ TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
   EXPECT_EQ(At(12, 12), kRed);
 }
 
+// Draws stream their geometry into buffers that start at a quarter megabyte, grow for a draw larger
+// than that, and are renewed once full. Draws before, between and after two large meshes, which
+// take each path, land where they were put.
+TEST_F(GlGpuTest, DrawsLandWhereTheyArePutWhenTheirGeometryOutgrowsItsBuffers) {
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  constexpr float kHalf = kSize / 2;
+  // Four megabytes of vertices and 700 kilobytes of indices, each time the same quad.
+  constexpr int kLayers = 30'000;
+  constexpr int kSmallDraws = 8;
+  const auto drawSmall = [&](float left, float bottom, const Color& color) {
+    for (int draw = 0; draw < kSmallDraws; ++draw) {
+      Square(left, bottom, kHalf, 0, color, kPlain);
+      gpu_->Flush();
+    }
+  };
+  const auto drawLarge = [&](float left, float bottom, const Color& color) {
+    std::vector<Vertex> corners;
+    std::vector<uint32_t> indices;
+    for (int layer = 0; layer < kLayers; ++layer) {
+      const auto first = static_cast<uint32_t>(corners.size());
+      for (const auto& [x, y] : {std::pair{0.f, 0.f}, {kHalf, 0.f}, {kHalf, kHalf}, {0.f, kHalf}}) {
+        corners.push_back({left + x, bottom + y, 0, 0, 0, color});
+      }
+      for (const uint32_t index : kQuad) indices.push_back(first + index);
+    }
+    gpu_->Draw({.vertices = corners, .indices = indices, .state = kPlain});
+    gpu_->Flush();
+  };
+  drawSmall(0, 0, kRed);
+  drawLarge(kHalf, 0, kGreen);
+  drawSmall(0, kHalf, kGreen);
+  drawLarge(kHalf, kHalf, kRed);
+  drawSmall(0, 0, kGreen);
+  EXPECT_EQ(At(2, 2), kGreen);
+  EXPECT_EQ(At(12, 2), kGreen);
+  EXPECT_EQ(At(2, 12), kGreen);
+  EXPECT_EQ(At(12, 12), kRed);
+}
+
+// The fixture's clear and all before the first call go uncounted; from then on every fill counts.
+TEST_F(GlGpuTest, CountsNothingUntilTheFigureIsFirstTaken) {
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  Square(0, 0, kSize, 0, kRed, kPlain);
+  gpu_->Flush();
+  EXPECT_TRUE(gpu_->TakeFilledPixels().empty());
+  Square(0, 0, kSize, 0, kGreen, kPlain);
+  gpu_->Flush();
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].pixels, kSize * kSize);
+}
+
 TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
   gpu_->TakeFilledPixels();
   gpu_->Clear({.color = kBlack});

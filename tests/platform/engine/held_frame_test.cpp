@@ -151,6 +151,50 @@ TEST_F(HeldFrameTest, ATargetChangedInPartIsDrawnAgainOnlyThere) {
   EXPECT_EQ(At(kTargetSize - 1, kTargetSize - 1), kBlue);
 }
 
+// A picture made and filled in the middle of a frame leaves the work held before it held, so the
+// target is still drawn again only in part; a picture that held work samples gives that work its
+// old pixels.
+TEST_F(HeldFrameTest, AnUploadHandsOverOnlyTheWorkThatUsesItsTexture) {
+  constexpr float kSquare = 2;
+  const std::vector<uint8_t> yellow = {255, 255, 0, 255};
+  const std::vector<uint8_t> green = {0, 255, 0, 255};
+  const auto drawFrame = [&](float left) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(0, kTargetSize, kBlue, nullptr);
+    Square(left, kSquare, kRed, nullptr);
+    const TexturePtr made = gpu_->CreateTexture(1, 1);
+    made->Upload(yellow);
+    Square(kTargetSize - 1, 1, {}, made.get());
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    Square(0, kTargetSize, {}, target_.get());
+  };
+  drawFrame(0);
+  gpu_->FinishFrame();
+  gpu_->TakeFilledPixels();
+  drawFrame(4);
+  gpu_->FinishFrame();
+  int64_t targetPixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+    if (!fill.isScreen) targetPixels += fill.pixels;
+  }
+  EXPECT_GT(targetPixels, 0);
+  EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
+  EXPECT_EQ(At(4, 0), kRed);
+  EXPECT_EQ(At(kTargetSize - 1, 0), (Color{1, 1, 0, 1}));
+
+  const TexturePtr picture = gpu_->CreateTexture(1, 1);
+  picture->Upload(yellow);
+  gpu_->Clear({.color = kBlack});
+  Square(0, 1, {}, picture.get());
+  picture->Upload(green);
+  Square(1, 1, {}, picture.get());
+  EXPECT_EQ(At(0, 0), (Color{1, 1, 0, 1}));
+  EXPECT_EQ(At(1, 0), (Color{0, 1, 0, 1}));
+  EXPECT_TRUE(gpu_->FinishFrame());
+}
+
 TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
   Draw({});
   gpu_->ForgetShownFrame();

@@ -83,7 +83,7 @@ class RecordingGpu final : public BasicGpu {
 class RedrawTest : public testing::Test {
  protected:
   RedrawTest()
-      : gpu_(HoldFrames([this](std::function<void()>) {
+      : gpu_(HoldFrames([this](const BeforeUpload&) {
           return std::make_unique<RecordingGpu>(calls_, /*keepsScreen=*/false);
         })),
         target_(gpu_->CreateRenderTarget(kTargetSize, kTargetSize)) {}
@@ -273,7 +273,7 @@ constexpr PixelRect kWholeScreen = {0, 0, kScreenSize, kScreenSize};
 // redrew of the screen is what the window needs to show of it.
 TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
   std::vector<std::string> calls;
-  const std::unique_ptr<Gpu> gpu = HoldFrames([&](std::function<void()>) {
+  const std::unique_ptr<Gpu> gpu = HoldFrames([&](const BeforeUpload&) {
     return std::make_unique<RecordingGpu>(calls, /*keepsScreen=*/true);
   });
   const TexturePtr copy = gpu->CreateRenderTarget(kTargetSize, kTargetSize);
@@ -315,7 +315,7 @@ TEST(ScreenRedrawTest, AScreenDrawnWholeIsRedrawnWhole) {
     SCOPED_TRACE(keepsScreen ? "kept, handed over" : "not kept");
     std::vector<std::string> calls;
     const std::unique_ptr<Gpu> gpu = HoldFrames(
-        [&](std::function<void()>) { return std::make_unique<RecordingGpu>(calls, keepsScreen); });
+        [&](const BeforeUpload&) { return std::make_unique<RecordingGpu>(calls, keepsScreen); });
     for (const float left : {2.0f, 4.0f}) {
       const std::array<Vertex, 4> corners = {
           {{left, 2, 0}, {left + 4, 2, 0}, {left + 4, 6, 0}, {left, 6, 0}}};

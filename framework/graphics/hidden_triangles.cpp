@@ -1,0 +1,344 @@
+#include "framework/graphics/hidden_triangles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <ranges>
+#include <tuple>
+
+#include "framework/graphics/cover_map.h"
+#include "framework/graphics/material.h"
+#include "framework/graphics/texel_alphas.h"
+#include "framework/media/image.h"
+#include "framework/media/texture.h"
+#include "platform/engine/gl_written_area.h"
+
+namespace fw {
+namespace {
+
+using platform::PixelRect;
+using platform::RenderState;
+using platform::Transform;
+using platform::Vertex;
+
+constexpr size_t kTriangleCorners = 3;
+constexpr std::array<uint32_t, 6> kQuadOrder = {0, 1, 2, 0, 2, 3};
+bool OpaqueVertices(std::span<const Vertex> corners) {
+  return std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 1; });
+}
+
+bool IsTextured(const RenderState& state) {
+  return state.colorSource != platform::ColorSource::Vertex;
+}
+
+// Whether, wherever a draw of these corners writes, the colour owes nothing to the destination.
+bool WritesIndependently(const Material& material, std::span<const Vertex> corners) {
+  const RenderState& state = material.State();
+  if (state.blending == platform::Blending::Off) return true;
+  if (state.blending != platform::Blending::Alpha || !OpaqueVertices(corners)) return false;
+  if (!IsTextured(state)) return true;
+  const std::optional<TexelAlphas::Summary> alphas = TexelAlphas::Under(material, corners);
+  if (!alphas) return false;
+  switch (state.alphaTest) {
+    case platform::AlphaTest::Visible:
+    case platform::AlphaTest::Solid:
+      return !alphas->anyPartial;
+    case platform::AlphaTest::Off:
+    case platform::AlphaTest::Translucent:  // which lets nothing through only over opaque texels
+      return alphas->allOpaque;
+  }
+  return false;
+}
+
+// An upright quad as placed, and the texture coordinates along its sides.
+struct PlacedQuad {
+  float left = 0;
+  float right = 0;
+  float bottom = 0;
+  float top = 0;
+  float uLeft = 0;
+  float uRight = 0;
+  float vBottom = 0;
+  float vTop = 0;
+};
+
+// Takes the first value for a side, and tells whether each later one is the same.
+bool Agrees(std::optional<float>& side, float value) {
+  if (!side) side = value;
+  return *side == value;
+}
+
+// None unless each corner lies on the box's corners, with u changing only across and v only up,
+// as an upright picture's do.
+std::optional<PlacedQuad> PlaceQuad(std::span<const Vertex> corners, const Transform& transform) {
+  std::array<float, 4> xs;
+  std::array<float, 4> ys;
+  for (size_t nth = 0; nth < corners.size(); ++nth) {
+    xs[nth] = platform::PlacedX(corners[nth], transform);
+    ys[nth] = platform::PlacedY(corners[nth], transform);
+  }
+  const auto [left, right] = std::ranges::minmax(xs);
+  const auto [bottom, top] = std::ranges::minmax(ys);
+  if (!(left < right && bottom < top)) return std::nullopt;
+  std::optional<float> uLeft, uRight, vBottom, vTop;
+  for (size_t nth = 0; nth < corners.size(); ++nth) {
+    const bool onSides =
+        (xs[nth] == left || xs[nth] == right) && (ys[nth] == bottom || ys[nth] == top);
+    const bool agrees = Agrees(xs[nth] == left ? uLeft : uRight, corners[nth].u) &&
+                        Agrees(ys[nth] == bottom ? vBottom : vTop, corners[nth].v);
+    if (!onSides || !agrees) return std::nullopt;
+  }
+  if (!uLeft || !uRight || !vBottom || !vTop) return std::nullopt;
+  return PlacedQuad{left, right, bottom, top, *uLeft, *uRight, *vBottom, *vTop};
+}
+
+// A box, as placed, that a quad is sure to write; whether its sides are those of the quad itself.
+struct CoverBox {
+  float left = 0;
+  float right = 0;
+  float bottom = 0;
+  float top = 0;
+  bool leftIsQuads = false;
+  bool rightIsQuads = false;
+};
+
+// The pixels whose centres lie inside the box by a margin: a rasteriser writes a pixel where its
+// centre is inside the triangle, and the margin spares the rounding of its fixed-point corners.
+std::optional<PixelRect> PixelsCentredWithin(float left, float right, float bottom, float top) {
+  constexpr float kMargin = 1.0f / 64;
+  constexpr float kCentre = 0.5f;
+  // Clamped first, so that a far edge cannot overflow an int.
+  constexpr float kFarthest = 1 << 24;
+  const auto first = [&](float edge) {
+    return static_cast<int>(std::ceil(std::clamp(edge + kMargin - kCentre, -kFarthest, kFarthest)));
+  };
+  const auto last = [&](float edge) {
+    return static_cast<int>(
+        std::floor(std::clamp(edge - kMargin - kCentre, -kFarthest, kFarthest)));
+  };
+  const int x0 = first(left);
+  const int x1 = last(right);
+  const int y0 = first(bottom);
+  const int y1 = last(top);
+  if (x1 < x0 || y1 < y0) return std::nullopt;
+  return PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Where along a side the coordinate `at` falls, between the side's ends `from` and `to`, whose
+// coordinates are `atFrom` and `atTo`.
+float Along(float at, float atFrom, float atTo, float from, float to) {
+  return from + (at - atFrom) / (atTo - atFrom) * (to - from);
+}
+
+// The part of the quad whose point-filtered texels all lie in `texels` (rows from the bottom) of a
+// texture of this size.
+std::optional<CoverBox> BoxOverTexels(const PlacedQuad& quad, const PixelRect& texels,
+                                      int textureWidth, int textureHeight) {
+  if (quad.uLeft == quad.uRight || quad.vBottom == quad.vTop) return std::nullopt;
+  const float u0 = static_cast<float>(texels.x) / textureWidth;
+  const float u1 = static_cast<float>(texels.x + texels.width) / textureWidth;
+  const float v0 = static_cast<float>(texels.y) / textureHeight;
+  const float v1 = static_cast<float>(texels.y + texels.height) / textureHeight;
+  const float xa = Along(u0, quad.uLeft, quad.uRight, quad.left, quad.right);
+  const float xb = Along(u1, quad.uLeft, quad.uRight, quad.left, quad.right);
+  const float ya = Along(v0, quad.vBottom, quad.vTop, quad.bottom, quad.top);
+  const float yb = Along(v1, quad.vBottom, quad.vTop, quad.bottom, quad.top);
+  const float x0 = std::max(std::min(xa, xb), quad.left);
+  const float x1 = std::min(std::max(xa, xb), quad.right);
+  const float y0 = std::max(std::min(ya, yb), quad.bottom);
+  const float y1 = std::min(std::max(ya, yb), quad.top);
+  if (!(x0 < x1 && y0 < y1)) return std::nullopt;
+  return CoverBox{x0, x1, y0, y1, x0 == quad.left, x1 == quad.right};
+}
+
+// The part of an upright quad that it is sure to write with a colour that owes nothing to the
+// destination: all of it for a quad of opaque vertex colours, and for a picture the part over its
+// largest rectangle of opaque texels.
+std::optional<CoverBox> CoveredBy(const Material& material, std::span<const Vertex> corners,
+                                  const Transform& transform) {
+  const RenderState& state = material.State();
+  const bool replaces =
+      state.blending == platform::Blending::Off || state.blending == platform::Blending::Alpha;
+  const bool passes = state.alphaTest != platform::AlphaTest::Translucent;
+  if (!replaces || !passes || !OpaqueVertices(corners)) return std::nullopt;
+  const std::optional<PlacedQuad> quad = PlaceQuad(corners, transform);
+  if (!quad) return std::nullopt;
+  if (!IsTextured(state)) {
+    return CoverBox{quad->left, quad->right, quad->bottom, quad->top, true, true};
+  }
+  const std::optional<TexelAlphas::Summary> alphas = TexelAlphas::Under(material, corners);
+  if (!alphas || platform::IsEmpty(alphas->solidCore)) return std::nullopt;
+  const Texture& texture = *TexelAlphas::SampledTexture(material);
+  return BoxOverTexels(*quad, alphas->solidCore, texture.Width(), texture.Height());
+}
+
+// The corners of the nth quad of a piece whose triangles are (0 1 2) and (0 2 3) of each four.
+std::optional<std::array<Vertex, 4>> QuadCorners(const HiddenTriangles::Piece& piece, size_t nth) {
+  const std::span<const uint32_t> quad = piece.indices.subspan(nth * kQuadOrder.size(), 6);
+  const bool inside =
+      std::ranges::all_of(quad, [&](uint32_t index) { return index < piece.vertices.size(); });
+  if (!inside || quad[3] != quad[0] || quad[4] != quad[2]) return std::nullopt;
+  return std::array<Vertex, 4>{piece.vertices[quad[0]], piece.vertices[quad[1]],
+                               piece.vertices[quad[2]], piece.vertices[quad[5]]};
+}
+
+// None where an index lies beyond the vertices.
+std::optional<std::array<Vertex, kTriangleCorners>> TriangleCorners(
+    const HiddenTriangles::Piece& piece, size_t first) {
+  std::array<Vertex, kTriangleCorners> corners;
+  for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+    const uint32_t index = piece.indices[first + corner];
+    if (index >= piece.vertices.size()) return std::nullopt;
+    corners[corner] = piece.vertices[index];
+  }
+  return corners;
+}
+
+const Transform& TransformOf(const HiddenTriangles::Piece& piece) {
+  return piece.transform ? *piece.transform : platform::kIdentityTransform;
+}
+
+// Whether the placed corners lie within the depth range, where nothing cuts them.
+bool WithinDepthRange(std::span<const Vertex> corners, const Transform& transform) {
+  return std::ranges::all_of(corners, [&](const Vertex& corner) {
+    return std::abs(platform::PlacedZ(corner, transform)) <= platform::kDepthRange;
+  });
+}
+
+bool WritesStencil(const Material& material) {
+  const platform::Stencil stencil = material.State().stencil;
+  return stencil == platform::Stencil::WriteOne || stencil == platform::Stencil::WriteZero;
+}
+
+class Finder {
+ public:
+  Finder(std::span<const HiddenTriangles::Piece> pieces, int width, int height)
+      : pieces_(pieces),
+        covers_(width, height),
+        width_(width),
+        height_(height),
+        kept_(pieces.size()) {}
+
+  std::vector<std::optional<std::vector<uint32_t>>> Find() {
+    for (size_t end = pieces_.size(); end > 0;) {
+      size_t first = end - 1;
+      while (first > 0 && pieces_[first - 1].run == pieces_[end - 1].run) --first;
+      LeaveOutHidden(first, end);
+      AddCovers(first, end);
+      end = first;
+    }
+    return std::move(kept_);
+  }
+
+ private:
+  void LeaveOutHidden(size_t first, size_t end) {
+    for (size_t nth = first; nth < end; ++nth) {
+      const HiddenTriangles::Piece& piece = pieces_[nth];
+      if (WritesStencil(*piece.material)) continue;
+      std::vector<uint32_t> kept;
+      bool anyHidden = false;
+      for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
+           corner += kTriangleCorners) {
+        const std::span<const uint32_t> triangle = piece.indices.subspan(corner, kTriangleCorners);
+        const auto corners = TriangleCorners(piece, corner);
+        const bool hidden = corners && covers_.Hides(platform::ReachOf(*corners, TransformOf(piece),
+                                                                       width_, height_));
+        if (hidden) {
+          anyHidden = true;
+          continue;
+        }
+        kept.insert(kept.end(), triangle.begin(), triangle.end());
+      }
+      if (anyHidden) kept_[nth] = std::move(kept);
+    }
+  }
+
+  // A fragment of the run that writes depth in front of a cover, and is drawn before it, leaves
+  // the cover out there; where that fragment may be see-through, what lies under still shows.
+  void AddCovers(size_t first, size_t end) {
+    const auto mayCover = [&](size_t nth) { return pieces_[nth].mayCover; };
+    if (std::ranges::none_of(std::views::iota(first, end), mayCover)) return;
+    std::vector<PixelRect> barred;
+    for (size_t nth = first; nth < end; ++nth) ForEachSeeThroughDepthWriter(nth, barred);
+    for (const PixelRect& reach : barred) covers_.Bar(reach);
+    std::vector<CoverBox> boxes;
+    for (size_t nth = first; nth < end; ++nth) {
+      if (pieces_[nth].mayCover) AddCoversOf(pieces_[nth], boxes);
+    }
+    AddBridges(boxes);
+    for (const CoverBox& box : boxes) {
+      const auto pixels = PixelsCentredWithin(box.left, box.right, box.bottom, box.top);
+      if (pixels) covers_.Cover(*pixels);
+    }
+    covers_.UnbarAll();
+  }
+
+  void ForEachSeeThroughDepthWriter(size_t nth, std::vector<PixelRect>& barred) const {
+    const HiddenTriangles::Piece& piece = pieces_[nth];
+    const RenderState& state = piece.material->State();
+    if (!state.depthWrite) return;
+    const Transform& transform = TransformOf(piece);
+    for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
+         corner += kTriangleCorners) {
+      const auto triangle = TriangleCorners(piece, corner);
+      if (!triangle) continue;
+      const bool colourOnly = !WritesStencil(*piece.material);
+      if (colourOnly && WritesIndependently(*piece.material, *triangle)) continue;
+      barred.push_back(platform::ReachOf(*triangle, transform, width_, height_));
+    }
+  }
+
+  static void AddCoversOf(const HiddenTriangles::Piece& piece, std::vector<CoverBox>& boxes) {
+    const RenderState& state = piece.material->State();
+    if (state.stencil != platform::Stencil::Off) return;
+    const Transform& transform = TransformOf(piece);
+    const size_t quads = piece.indices.size() / kQuadOrder.size();
+    for (size_t nth = 0; nth < quads; ++nth) {
+      const std::optional<std::array<Vertex, 4>> corners = QuadCorners(piece, nth);
+      if (!corners || !WithinDepthRange(*corners, transform)) continue;
+      if (const auto covered = CoveredBy(*piece.material, *corners, transform)) {
+        boxes.push_back(*covered);
+      }
+    }
+  }
+
+  // Two quads side by side share the pixels whose centres lie on their common edge: a rasteriser
+  // gives each such pixel to exactly one of them. Where the opaque parts of both reach that edge,
+  // a narrow box across it covers those pixels too.
+  static void AddBridges(std::vector<CoverBox>& boxes) {
+    std::multimap<float, size_t> byRightEdge;
+    for (size_t nth = 0; nth < boxes.size(); ++nth) {
+      if (boxes[nth].rightIsQuads) byRightEdge.emplace(boxes[nth].right, nth);
+    }
+    const size_t count = boxes.size();
+    for (size_t nth = 0; nth < count; ++nth) {
+      if (!boxes[nth].leftIsQuads) continue;
+      const auto [first, end] = byRightEdge.equal_range(boxes[nth].left);
+      for (auto left = first; left != end; ++left) {
+        const CoverBox& a = boxes[left->second];
+        const CoverBox& b = boxes[nth];
+        const CoverBox bridge = {.left = std::max(a.left, a.right - 1),
+                                 .right = std::min(b.right, b.left + 1),
+                                 .bottom = std::max(a.bottom, b.bottom),
+                                 .top = std::min(a.top, b.top)};
+        if (bridge.bottom < bridge.top) boxes.push_back(bridge);
+      }
+    }
+  }
+
+  std::span<const HiddenTriangles::Piece> pieces_;
+  CoverMap covers_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::optional<std::vector<uint32_t>>> kept_;
+};
+
+}  // namespace
+
+std::vector<std::optional<std::vector<uint32_t>>> HiddenTriangles::Find(
+    std::span<const Piece> pieces, int width, int height) {
+  return Finder(pieces, width, height).Find();
+}
+
+}  // namespace fw

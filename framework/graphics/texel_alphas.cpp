@@ -1,0 +1,141 @@
+#include "framework/graphics/texel_alphas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "framework/graphics/material.h"
+#include "framework/media/image.h"
+#include "framework/media/texture.h"
+#include "platform/engine/gl_written_area.h"
+
+namespace fw::TexelAlphas {
+namespace {
+
+using platform::PixelRect;
+using platform::Vertex;
+
+// Alphas (of 255) that the test of visible fragments drops, and the one that is wholly opaque.
+constexpr int kLastDroppedAlpha = 2;
+constexpr int kFullAlpha = 255;
+constexpr size_t kBytesPerTexel = 4;
+constexpr size_t kAlphaByte = 3;
+// Summaries of texel areas kept before the lot is forgotten.
+constexpr size_t kMostSummaries = 1 << 16;
+
+struct SummaryKey {
+  const platform::Texture* texture = nullptr;
+  uint64_t content = 0;
+  PixelRect texels;
+
+  auto Tie() const {
+    return std::tie(texture, content, texels.x, texels.y, texels.width, texels.height);
+  }
+  bool operator<(const SummaryKey& other) const { return Tie() < other.Tie(); }
+};
+
+std::map<SummaryKey, Summary>& Summaries() {
+  static auto& summaries = *new std::map<SummaryKey, Summary>;
+  return summaries;
+}
+
+// The largest rectangle of set cells in a grid of rows, by the tallest column of set cells that
+// ends in each row: for each row, the widest span that every column of it reaches.
+PixelRect LargestRectangle(const std::vector<std::vector<bool>>& rows) {
+  PixelRect best;
+  if (rows.empty()) return best;
+  const int width = static_cast<int>(rows.front().size());
+  std::vector<int> heights(width, 0);
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    for (int column = 0; column < width; ++column) {
+      heights[column] = rows[row][column] ? heights[column] + 1 : 0;
+    }
+    std::vector<int> rising;  // columns of ascending heights
+    for (int column = 0; column <= width; ++column) {
+      const int height = column < width ? heights[column] : 0;
+      while (!rising.empty() && heights[rising.back()] >= height) {
+        const int tallest = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const int area = tallest * (column - left);
+        if (area > best.width * best.height)
+          best = {left, row - tallest + 1, column - left, tallest};
+      }
+      rising.push_back(column);
+    }
+  }
+  return best;
+}
+
+Summary ScanAlphas(const Texture& texture, const PixelRect& texels) {
+  Summary summary;
+  std::vector<std::vector<bool>> opaque(texels.height, std::vector<bool>(texels.width, false));
+  texture.ReadPixelBytes([&](std::span<const uint8_t> bytes, bool rowsFromTop) {
+    for (int y = 0; y < texels.height; ++y) {
+      const int fromBottom = texels.y + y;
+      const int row = rowsFromTop ? texture.Height() - 1 - fromBottom : fromBottom;
+      for (int x = 0; x < texels.width; ++x) {
+        const size_t at =
+            (static_cast<size_t>(row) * texture.Width() + texels.x + x) * kBytesPerTexel;
+        const int alpha = bytes[at + kAlphaByte];
+        opaque[y][x] = alpha == kFullAlpha;
+        if (alpha > kLastDroppedAlpha && alpha < kFullAlpha) summary.anyPartial = true;
+      }
+    }
+  });
+  const PixelRect core = LargestRectangle(opaque);
+  summary.allOpaque = core.width == texels.width && core.height == texels.height;
+  if (!platform::IsEmpty(core)) {
+    summary.solidCore = {texels.x + core.x, texels.y + core.y, core.width, core.height};
+  }
+  return summary;
+}
+
+// The texels (rows from the bottom) that a point-filtered draw can sample between these corners;
+// none where they reach beyond the texture, where wrapping could bring in any.
+std::optional<PixelRect> SampledTexels(std::span<const Vertex> corners, const Texture& texture) {
+  float left = corners[0].u;
+  float right = left;
+  float bottom = corners[0].v;
+  float top = bottom;
+  for (const Vertex& corner : corners) {
+    left = std::min(left, corner.u);
+    right = std::max(right, corner.u);
+    bottom = std::min(bottom, corner.v);
+    top = std::max(top, corner.v);
+  }
+  const bool inside = left >= 0 && bottom >= 0 && right <= 1 && top <= 1;
+  if (!inside) return std::nullopt;
+  const int x0 = static_cast<int>(std::floor(left * texture.Width()));
+  const int x1 = static_cast<int>(std::ceil(right * texture.Width()));
+  const int y0 = static_cast<int>(std::floor(bottom * texture.Height()));
+  const int y1 = static_cast<int>(std::ceil(top * texture.Height()));
+  const PixelRect texels = {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+  const bool within =
+      texels.x + texels.width <= texture.Width() && texels.y + texels.height <= texture.Height();
+  if (!within) return std::nullopt;
+  return texels;
+}
+
+}  // namespace
+
+const Texture* SampledTexture(const Material& material) {
+  const ImagePtr& image = material.GetImage();
+  const Texture* texture = image ? image->GetImage().get() : nullptr;
+  return texture && !texture->IsRenderTarget() ? texture : nullptr;
+}
+
+std::optional<Summary> Under(const Material& material, std::span<const Vertex> corners) {
+  const Texture* texture = SampledTexture(material);
+  if (!texture) return std::nullopt;
+  const std::optional<PixelRect> texels = SampledTexels(corners, *texture);
+  if (!texels) return std::nullopt;
+  const SummaryKey key = {texture->Gpu().get(), texture->Gpu()->Content().color, *texels};
+  std::map<SummaryKey, Summary>& summaries = Summaries();
+  if (const auto known = summaries.find(key); known != summaries.end()) return known->second;
+  if (summaries.size() >= kMostSummaries) summaries.clear();
+  return summaries[key] = ScanAlphas(*texture, *texels);
+}
+
+}  // namespace fw::TexelAlphas

@@ -1,0 +1,153 @@
+#include "platform/engine/depth_cover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/gl_written_area.h"
+
+namespace platform {
+namespace {
+
+// Beyond these, noting and testing would cost more than the frames they save.
+constexpr size_t kMostCovers = 256;
+constexpr int64_t kMostTestedPixels = 64 * 64;
+// The depth buffer keeps 24 bits over twice the depth range, a step of about 0.18; a draw must lie
+// this much farther than a cover to be hidden by it, whatever the rounding on the way.
+constexpr float kDepthMargin = 16;
+// How near a sampling point may come to a texel's edge, in texels, before both texels count.
+constexpr float kTexelEdge = 1.0f / 64;
+constexpr float kPixelCentre = 0.5f;
+
+float Clamped(float depth) { return std::clamp(depth, -kDepthRange, kDepthRange); }
+
+bool AllOpaque(std::span<const Vertex> vertices) {
+  return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+}
+
+// A fragment's alpha is the texel's alpha times the vertex's, or the vertex's alone.
+bool SamplesTexture(ColorSource source) { return source != ColorSource::Vertex; }
+
+// Where the fragments of a call's quads write their depth for certain.
+enum class DepthWritten {
+  Uncertain,
+  Everywhere,
+  OnOpaqueTexels,
+};
+
+DepthWritten DepthWrittenBy(const DrawCall& call) {
+  const RenderState& state = call.state;
+  const bool writes = call.primitive == Primitive::Triangles && state.depthTest &&
+                      state.depthWrite && state.stencil == Stencil::Off;
+  if (!writes || state.alphaTest == AlphaTest::Translucent) return DepthWritten::Uncertain;
+  if (state.alphaTest == AlphaTest::Off) return DepthWritten::Everywhere;
+  if (!AllOpaque(call.vertices)) return DepthWritten::Uncertain;
+  if (!SamplesTexture(state.colorSource)) return DepthWritten::Everywhere;
+  const Texture* texture = call.texture;
+  const bool mappable = texture && !texture->IsRenderTarget() && texture->Width() > 0 &&
+                        texture->Height() > 0 && texture->Filter() == TextureFilter::Nearest &&
+                        texture->Wrap() == TextureWrap::Clamp;
+  return mappable ? DepthWritten::OnOpaqueTexels : DepthWritten::Uncertain;
+}
+
+// The texels that a sampling point at `coordinate` (0 to 1 across `size` texels) can fall in.
+std::pair<int, int> TexelsAt(float coordinate, int size) {
+  const float texel = coordinate * static_cast<float>(size);
+  const auto first = static_cast<int>(std::floor(texel - kTexelEdge));
+  const auto last = static_cast<int>(std::floor(texel + kTexelEdge));
+  return {std::clamp(first, 0, size - 1), std::clamp(last, 0, size - 1)};
+}
+
+float Interpolated(float at, float from, float to, float valueFrom, float valueTo) {
+  return valueFrom + (at - from) / (to - from) * (valueTo - valueFrom);
+}
+
+}  // namespace
+
+void DepthCover::Note(const DrawCall& call, const TexturePtr& texture,
+                      const std::optional<PixelRect>& drawArea, int width, int height) {
+  const DepthWritten written = DepthWrittenBy(call);
+  if (written == DepthWritten::Uncertain) return;
+  const bool mapsTexels = written == DepthWritten::OnOpaqueTexels;
+  if (mapsTexels && !texture) return;
+  const TexturePtr mapped = mapsTexels ? texture : nullptr;
+  const PixelRect whole = {0, 0, width, height};
+  const PixelRect allowed = drawArea ? Intersection(*drawArea, whole) : whole;
+  if (call.indices.size() % kQuadTriangles.size() != 0) return;
+  const size_t quads = call.indices.size() / kQuadTriangles.size();
+  for (size_t nth = 0; nth < quads && covers_.size() < kMostCovers; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (corners) NoteQuad(*corners, call, mapped, allowed);
+  }
+}
+
+void DepthCover::NoteQuad(const std::array<Vertex, 4>& corners, const DrawCall& call,
+                          const TexturePtr& mapped, const PixelRect& allowed) {
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  const std::optional<PixelRect> inside = InnerPixelsOf(corners, kQuadTriangles, transform);
+  if (!inside) return;
+  Cover cover = {.pixels = Intersection(*inside, allowed), .texture = mapped};
+  if (IsEmpty(cover.pixels)) return;
+  if (mapped) {
+    cover.map = TexelMapOf(corners, kQuadTriangles, transform);
+    if (!cover.map) return;
+  }
+  const DepthBounds depth = DepthBoundsOf(corners, transform);
+  if (std::isnan(depth.farthest) || std::isinf(depth.farthest)) return;
+  cover.farthest = Clamped(depth.farthest);
+  covers_.push_back(std::move(cover));
+}
+
+bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
+  const RenderState& state = call.state;
+  const bool writesStencil =
+      state.stencil == Stencil::WriteOne || state.stencil == Stencil::WriteZero;
+  if (!state.depthTest || writesStencil || IsEmpty(reach)) return false;
+  if (int64_t{reach.width} * reach.height > kMostTestedPixels) return false;
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  const DepthBounds depth = DepthBoundsOf(call.vertices, transform);
+  if (std::isnan(depth.nearest)) return false;
+  const float nearest = Clamped(depth.nearest);
+  std::vector<const Cover*> nearer;
+  std::optional<PixelRect> around;
+  for (const Cover& cover : covers_) {
+    const bool before = cover.farthest + kDepthMargin < nearest;
+    if (!before || IsEmpty(Intersection(cover.pixels, reach))) continue;
+    nearer.push_back(&cover);
+    around = GlWrittenArea::Union(around, cover.pixels);
+  }
+  // Most draws that are not hidden reach beyond all that lies nearer, and need no pixel tested.
+  if (!around || Intersection(*around, reach) != reach) return false;
+  for (int y = reach.y; y < reach.y + reach.height; ++y) {
+    for (int x = reach.x; x < reach.x + reach.width; ++x) {
+      const auto covers = [&](const Cover* cover) { return Covers(*cover, x, y); };
+      if (std::ranges::none_of(nearer, covers)) return false;
+    }
+  }
+  return true;
+}
+
+// Whether the cover wrote its depth on the pixel: inside it, and where it samples opaque texels,
+// on each texel that the pixel's centre can sample.
+bool DepthCover::Covers(const Cover& cover, int x, int y) {
+  const PixelRect& pixels = cover.pixels;
+  const bool inside =
+      x >= pixels.x && x < pixels.x + pixels.width && y >= pixels.y && y < pixels.y + pixels.height;
+  if (!inside || !cover.map) return inside;
+  const TexelMap& map = *cover.map;
+  const float centreX = static_cast<float>(x) + kPixelCentre;
+  const float centreY = static_cast<float>(y) + kPixelCentre;
+  const float u = Interpolated(centreX, map.left, map.right, map.uLeft, map.uRight);
+  const float v = Interpolated(centreY, map.bottom, map.top, map.vBottom, map.vTop);
+  const auto [firstColumn, lastColumn] = TexelsAt(u, cover.texture->Width());
+  const auto [firstRow, lastRow] = TexelsAt(v, cover.texture->Height());
+  const OpaqueTexels& opaque = cover.texture->Opaque();
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (!opaque.IsOpaque(column, row)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

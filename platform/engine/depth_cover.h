@@ -1,0 +1,43 @@
+// What the depth buffer of the bound target is known to hold, from the earlier draws of its
+// frame: the pixels that upright quads have brought at least as near as their own depth, wherever
+// they wrote it for certain. A later draw that lies farther than that on every pixel it can reach
+// fails the depth test everywhere, and so changes nothing: it can be left out of the frame, and
+// a particle that drifts behind a wall leaves the frame's work as it was.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/gpu.h"
+#include "platform/engine/redraw_damage.h"
+
+namespace platform {
+
+class DepthCover {
+ public:
+  // The depth was cleared, or what it holds is no longer known.
+  void Forget() { covers_.clear(); }
+  // After `call` has been drawn into a target of this size, cut to `drawArea`. `texture` is the
+  // call's, kept for as long as it is noted.
+  void Note(const DrawCall& call, const TexturePtr& texture,
+            const std::optional<PixelRect>& drawArea, int width, int height);
+  // Whether the call fails the depth test on every pixel of `reach`, which holds all it can touch.
+  bool Hides(const DrawCall& call, const PixelRect& reach) const;
+
+ private:
+  // One quad whose depth is known on its pixels.
+  struct Cover {
+    PixelRect pixels;             // within the quad, the target and the draw area
+    std::optional<TexelMap> map;  // none: every pixel wrote its depth
+    TexturePtr texture;           // whose opaque texels wrote it, where mapped
+    float farthest = 0;           // of the quad's corners, as the vertex program clamps them
+  };
+
+  void NoteQuad(const std::array<Vertex, 4>& corners, const DrawCall& call,
+                const TexturePtr& mapped, const PixelRect& allowed);
+  static bool Covers(const Cover& cover, int x, int y);
+
+  std::vector<Cover> covers_;
+};
+
+}  // namespace platform

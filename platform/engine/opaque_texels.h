@@ -1,0 +1,29 @@
+// Which texels of a texture are wholly opaque, as its uploads left them, so that a draw that
+// samples only such texels is known to pass any alpha test that keeps opaque pixels.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+struct PixelRect;
+
+class OpaqueTexels {
+ public:
+  // Notes the texels of an upload into a texture of this size: bytes R, G, B, A, lowest row first,
+  // with `area`'s y counted from the bottom row.
+  void Note(const PixelRect& area, std::span<const uint8_t> rgba, int width, int height);
+  // False for a texel outside the texture, or one that no upload has made opaque.
+  bool IsOpaque(int x, int y) const;
+
+ private:
+  void Set(int x, int y, bool opaque);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint64_t> bits_;  // a bit per texel, row by row from the bottom; empty until noted
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+// A sprite that moves behind a wall which wrote its depth over opaque texels leaves the frame as it
+// was; one that can show anywhere, through a see-through texel, past a wall that did not write its
+// depth for certain, or after the depth was cleared, is drawn and shown.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/gpu.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSize = 16;
+constexpr int kWallHeight = 8;
+constexpr int kSprite = 2;
+constexpr float kSpriteBottom = 2;
+// The see-through texels of the wall: one column, only in the sprite's rows.
+constexpr int kHoleColumn = 12;
+constexpr int kHoleBottomRow = 2;
+constexpr int kHoleRows = 2;
+constexpr float kWallDepth = 0;
+constexpr float kBehind = 1000;
+constexpr float kInFront = -1000;
+constexpr Color kBlack = {0, 0, 0, 1};
+constexpr Color kRed = {1, 0, 0, 1};
+constexpr Color kGreen = {0, 1, 0, 1};
+constexpr std::array<uint32_t, 12> kTwoQuads = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
+constexpr RenderState kWall = {.colorSource = ColorSource::Texture,
+                               .alphaTest = AlphaTest::Visible,
+                               .blending = Blending::Off,
+                               .depthTest = true,
+                               .depthWrite = true};
+constexpr RenderState kSpriteState = {.blending = Blending::Off, .depthTest = true};
+
+// A green wall texel for each pixel of the wall, but for the hole.
+std::vector<uint8_t> WallTexels() {
+  std::vector<uint8_t> rgba;
+  for (int row = 0; row < kWallHeight; ++row) {
+    for (int column = 0; column < kSize; ++column) {
+      const bool hole =
+          column == kHoleColumn && row >= kHoleBottomRow && row < kHoleBottomRow + kHoleRows;
+      const uint8_t alpha = hole ? 0 : 255;
+      rgba.insert(rgba.end(), {0, 255, 0, alpha});
+    }
+  }
+  return rgba;
+}
+
+struct Scene {
+  RenderState wall = kWall;
+  float spriteDepth = kBehind;
+  bool clearDepthBeforeSprite = false;
+};
+
+class DepthCoverTest : public testing::Test {
+ protected:
+  DepthCoverTest()
+      : gpu_(MakeHeadlessGlGpu(kSize, kSize)), wall_(gpu_->CreateTexture(kSize, kWallHeight)) {
+    wall_->Upload(WallTexels());
+  }
+
+  // Draws the scene with the sprite's left edge at `spriteLeft`; true when the frame was shown.
+  bool Draw(const Scene& scene, float spriteLeft) {
+    DrawOnly(scene, spriteLeft);
+    return gpu_->FinishFrame();
+  }
+
+  void DrawOnly(const Scene& scene, float spriteLeft) {
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    DrawWall(scene.wall);
+    if (scene.clearDepthBeforeSprite) gpu_->Clear({.depth = true});
+    const float right = spriteLeft + kSprite;
+    const float top = kSpriteBottom + kSprite;
+    const float z = scene.spriteDepth;
+    const std::array<Vertex, 4> corners = {{{spriteLeft, kSpriteBottom, z, 0, 0, kRed},
+                                            {right, kSpriteBottom, z, 0, 0, kRed},
+                                            {right, top, z, 0, 0, kRed},
+                                            {spriteLeft, top, z, 0, 0, kRed}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = kSpriteState});
+  }
+
+  // Two quads in one draw, each over half the wall's texels, one pixel to the texel.
+  void DrawWall(const RenderState& state) {
+    constexpr float kHalf = kSize / 2;
+    constexpr float kTop = kWallHeight;
+    constexpr float z = kWallDepth;
+    const std::array<Vertex, 8> corners = {{{0, 0, z, 0, 0},
+                                            {kHalf, 0, z, 0.5f, 0},
+                                            {kHalf, kTop, z, 0.5f, 1},
+                                            {0, kTop, z, 0, 1},
+                                            {kHalf, 0, z, 0.5f, 0},
+                                            {kSize, 0, z, 1, 0},
+                                            {kSize, kTop, z, 1, 1},
+                                            {kHalf, kTop, z, 0.5f, 1}}};
+    gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .texture = wall_.get(), .state = state});
+  }
+
+  Color At(int x, int y) {
+    const std::vector<uint8_t> rgba = gpu_->ReadPixels({x, y, 1, 1});
+    const auto channel = [&](int i) { return rgba[i] / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+  }
+
+  std::unique_ptr<Gpu> gpu_;
+  TexturePtr wall_;
+};
+
+TEST_F(DepthCoverTest, ASpriteMovingBehindOpaqueTexelsLeavesTheFrameAsItWas) {
+  const Scene scene;
+  EXPECT_TRUE(Draw(scene, 4));
+  // Across the two quads of the wall, and up to a pixel short of the hole.
+  EXPECT_FALSE(Draw(scene, 7));
+  DrawOnly(scene, 8);
+  EXPECT_EQ(At(9, kHoleBottomRow), kGreen);
+  EXPECT_EQ(At(kHoleColumn, kHoleBottomRow), kBlack);
+  EXPECT_FALSE(gpu_->FinishFrame());
+}
+
+struct Visible {
+  std::string name;
+  Scene scene;
+  float spriteLeft = 0;
+  int seenAtX = 0;  // a pixel in the sprite's lowest row where it shows
+};
+
+TEST_F(DepthCoverTest, ASpriteThatCanShowIsDrawnAndShown) {
+  RenderState translucentPass = kWall;
+  translucentPass.alphaTest = AlphaTest::Translucent;
+  RenderState noDepthWritten = kWall;
+  noDepthWritten.depthWrite = false;
+  const std::vector<Visible> cases = {
+      {"through the see-through texel", {}, kHoleColumn - 1, kHoleColumn},
+      {"in front of the wall", {.spriteDepth = kInFront}, 9, 9},
+      {"past a pass that keeps no opaque texel", {.wall = translucentPass}, 9, 9},
+      {"past a wall that writes no depth", {.wall = noDepthWritten}, 9, 9},
+      {"after the depth is cleared", {.clearDepthBeforeSprite = true}, 9, 9},
+  };
+  for (const Visible& visible : cases) {
+    SCOPED_TRACE(visible.name);
+    Draw(visible.scene, 4);
+    DrawOnly(visible.scene, visible.spriteLeft);
+    EXPECT_EQ(At(visible.seenAtX, kHoleBottomRow), kRed);
+    EXPECT_TRUE(gpu_->FinishFrame());
+  }
+}
+
+TEST(OpaqueTexelsTest, AnUploadInPartChangesOnlyItsOwnTexels) {
+  constexpr int kWidth = 3;
+  constexpr int kHeight = 2;
+  OpaqueTexels opaque;
+  EXPECT_FALSE(opaque.IsOpaque(0, 0));
+  const std::vector<uint8_t> allOpaque(size_t{4} * kWidth * kHeight, 255);
+  opaque.Note({0, 0, kWidth, kHeight}, allOpaque, kWidth, kHeight);
+  const std::vector<uint8_t> seeThrough = {9, 9, 9, 254};
+  opaque.Note({2, 1, 1, 1}, seeThrough, kWidth, kHeight);
+  EXPECT_TRUE(opaque.IsOpaque(0, 0));
+  EXPECT_TRUE(opaque.IsOpaque(2, 0));
+  EXPECT_FALSE(opaque.IsOpaque(2, 1));
+  EXPECT_FALSE(opaque.IsOpaque(kWidth, 0));
+  EXPECT_FALSE(opaque.IsOpaque(0, -1));
+}
+
+}  // namespace
+}  // namespace platform
