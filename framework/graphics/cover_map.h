@@ -70,6 +70,7 @@ class CoverMap {
   CoverMap(int width, int height)
       : width_(width), height_(height), covered_(height), barred_(height) {}
 
+  bool AnyCovered() const { return anyCovered_; }
   // Every pixel of `reach` within the target is covered.
   bool Hides(const platform::PixelRect& reach) const {
     const platform::PixelRect cut = Within(reach);

@@ -211,6 +211,25 @@ bool WritesStencil(const Material& material) {
   return stencil == platform::Stencil::WriteOne || stencil == platform::Stencil::WriteZero;
 }
 
+// Rectangles of the same rows that overlap or touch become one, so that the cover map takes
+// a row of neighbours as one span.
+std::vector<PixelRect> MergedAlongRows(std::vector<PixelRect> rects) {
+  std::ranges::sort(rects, {}, [](const PixelRect& r) { return std::tie(r.y, r.height, r.x); });
+  std::vector<PixelRect> merged;
+  for (const PixelRect& rect : rects) {
+    const bool joins = !merged.empty() && merged.back().y == rect.y &&
+                       merged.back().height == rect.height &&
+                       rect.x <= merged.back().x + merged.back().width;
+    if (!joins) {
+      merged.push_back(rect);
+      continue;
+    }
+    PixelRect& last = merged.back();
+    last.width = std::max(last.x + last.width, rect.x + rect.width) - last.x;
+  }
+  return merged;
+}
+
 class Finder {
  public:
   Finder(std::span<const HiddenTriangles::Piece> pieces, int width, int height)
@@ -233,6 +252,7 @@ class Finder {
 
  private:
   void LeaveOutHidden(size_t first, size_t end) {
+    if (!covers_.AnyCovered()) return;
     for (size_t nth = first; nth < end; ++nth) {
       const HiddenTriangles::Piece& piece = pieces_[nth];
       if (WritesStencil(*piece.material)) continue;
@@ -261,16 +281,18 @@ class Finder {
     if (std::ranges::none_of(std::views::iota(first, end), mayCover)) return;
     std::vector<PixelRect> barred;
     for (size_t nth = first; nth < end; ++nth) ForEachSeeThroughDepthWriter(nth, barred);
-    for (const PixelRect& reach : barred) covers_.Bar(reach);
+    for (const PixelRect& reach : MergedAlongRows(std::move(barred))) covers_.Bar(reach);
     std::vector<CoverBox> boxes;
     for (size_t nth = first; nth < end; ++nth) {
       if (pieces_[nth].mayCover) AddCoversOf(pieces_[nth], boxes);
     }
     AddBridges(boxes);
+    std::vector<PixelRect> covered;
     for (const CoverBox& box : boxes) {
       const auto pixels = PixelsCentredWithin(box.left, box.right, box.bottom, box.top);
-      if (pixels) covers_.Cover(*pixels);
+      if (pixels) covered.push_back(*pixels);
     }
+    for (const PixelRect& pixels : MergedAlongRows(std::move(covered))) covers_.Cover(pixels);
     covers_.UnbarAll();
   }
 
