@@ -157,8 +157,9 @@ size_t GlBatch::StreamGeometry() {
 
 void GlBatch::ApplySettings() {
   const RenderState& state = settings_.state;
+  const bool alphaTested = state.alphaTest != AlphaTest::Off;
   const GlPrograms::Program& program =
-      programs_.Get({state.colorSource, state.alphaTest, settings_.tapOffset.has_value()});
+      programs_.Get({state.colorSource, alphaTested, settings_.tapOffset.has_value()});
   const Color& blend = state.blendColor;
   glUseProgram(program.name);
   glUniformMatrix4fv(program.transform, 1, GL_FALSE, settings_.transform.data());
@@ -166,6 +167,10 @@ void GlBatch::ApplySettings() {
               1 / kDepthRange);
   glUniform4f(program.blendColor, blend.r, blend.g, blend.b, blend.a);
   if (settings_.tapOffset) glUniform2fv(program.tapOffset, 1, settings_.tapOffset->data());
+  if (alphaTested) {
+    const GlPrograms::AlphaRange kept = GlPrograms::RangeOf(state.alphaTest);
+    glUniform2f(program.alphaRange, kept.lowest, kept.highest);
+  }
 
   glBindTexture(GL_TEXTURE_2D, settings_.texture);
   glBindSampler(0, SamplerFor(settings_.filter, settings_.wrap));

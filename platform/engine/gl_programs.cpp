@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +33,7 @@ precision highp float;
 uniform sampler2D picture;
 uniform vec4 blendColor;
 uniform vec2 tapOffset;
+uniform vec2 alphaRange;
 in vec2 uv;
 in vec4 tint;
 out vec4 result;
@@ -62,19 +65,15 @@ const char* ColorExpression(ColorSource source) {
   return "vec4(mix(texel.rgb, blendColor.rgb, blendColor.a), texel.a) * tint";
 }
 
-const char* TestStatement(AlphaTest test) {
-  switch (test) {
-    case AlphaTest::Visible:
-      return "if (color.a < 0.01) discard;";
-    case AlphaTest::Solid:
-      return "if (color.a <= 0.99) discard;";
-    case AlphaTest::Translucent:
-      return "if (color.a > 0.99) discard;";
-    case AlphaTest::Off:
-      break;
-  }
-  return "";
+const char* TestStatement(bool alphaTested) {
+  if (!alphaTested) return "";
+  return "if (color.a < alphaRange.x || color.a > alphaRange.y) discard;";
 }
+
+// Alpha at or below this is seen through; above it, a fragment hides what lies behind.
+constexpr float kMostTranslucentAlpha = 0.99f;
+constexpr float kLeastVisibleAlpha = 0.01f;
+constexpr float kBeyondAnyAlpha = std::numeric_limits<float>::infinity();
 
 GLuint AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -115,12 +114,29 @@ const GlPrograms::Program& GlPrograms::Get(const Variant& variant) {
   const GLuint name = Link(fmt::format(fmt::runtime(kFragmentTemplate),
                                        fmt::arg("texel", TexelExpression(variant.fourTaps)),
                                        fmt::arg("color", ColorExpression(variant.colorSource)),
-                                       fmt::arg("test", TestStatement(variant.alphaTest))));
+                                       fmt::arg("test", TestStatement(variant.alphaTested))));
   return programs_[variant] = {.name = name,
                                .transform = glGetUniformLocation(name, "transform"),
                                .toDevice = glGetUniformLocation(name, "toDevice"),
                                .blendColor = glGetUniformLocation(name, "blendColor"),
-                               .tapOffset = glGetUniformLocation(name, "tapOffset")};
+                               .tapOffset = glGetUniformLocation(name, "tapOffset"),
+                               .alphaRange = glGetUniformLocation(name, "alphaRange")};
+}
+
+// Each range keeps exactly the alpha values that its test names: "above 0.99" starts at the next
+// float after it.
+GlPrograms::AlphaRange GlPrograms::RangeOf(AlphaTest test) {
+  switch (test) {
+    case AlphaTest::Visible:
+      return {kLeastVisibleAlpha, kBeyondAnyAlpha};
+    case AlphaTest::Solid:
+      return {std::nextafter(kMostTranslucentAlpha, kBeyondAnyAlpha), kBeyondAnyAlpha};
+    case AlphaTest::Translucent:
+      return {-kBeyondAnyAlpha, kMostTranslucentAlpha};
+    case AlphaTest::Off:
+      break;
+  }
+  return {-kBeyondAnyAlpha, kBeyondAnyAlpha};
 }
 
 void GlPrograms::DeleteAll() {

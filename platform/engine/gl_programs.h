@@ -12,9 +12,12 @@ class GlPrograms {
  public:
   enum Attribute : unsigned { kPosition, kTexCoord, kColor };
 
+  // The alpha tests share one variant, which keeps the fragments whose alpha lies in a range given
+  // as a uniform: each linked program costs the renderer about a megabyte, and a comparison more a
+  // pixel costs next to nothing.
   struct Variant {
     ColorSource colorSource = ColorSource::Vertex;
-    AlphaTest alphaTest = AlphaTest::Off;
+    bool alphaTested = false;
     bool fourTaps = false;  // average four samples around each point
 
     auto operator<=>(const Variant&) const = default;
@@ -26,7 +29,15 @@ class GlPrograms {
     int toDevice = -1;
     int blendColor = -1;
     int tapOffset = -1;
+    int alphaRange = -1;
   };
+
+  // The alpha that a test keeps, both ends included.
+  struct AlphaRange {
+    float lowest = 0;
+    float highest = 0;
+  };
+  static AlphaRange RangeOf(AlphaTest test);
 
   // Throws with the driver's log when it does not compile.
   const Program& Get(const Variant& variant);

@@ -1,6 +1,7 @@
 #include "platform/engine/held_frame_gpu.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -106,7 +107,7 @@ struct Tracked {
   // How it lays that target over its pixels; none: anywhere in its reach.
   std::vector<TexelMap> maps;
   // The pixels whose colour it sets, whatever they held.
-  std::optional<PixelRect> covers;
+  std::vector<PixelRect> covers;
 };
 
 struct HeldWork {
@@ -137,6 +138,7 @@ struct TargetRedraw {
   bool whole = true;
   std::vector<PixelRect> areas;
   std::vector<PixelRect> changed;
+  std::optional<Damage> damage;  // of a target drawn in part, which knows where its areas lie
 };
 
 // GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
@@ -225,6 +227,42 @@ void AddState(Digest& digest, const RenderState& state) {
   AddColor(digest, state.blendColor);
 }
 
+// The whole pixels inside a draw of one quad, or of quads that do not overlap; none for others.
+std::vector<PixelRect> QuadsInside(std::span<const Vertex> vertices,
+                                   std::span<const uint32_t> indices, const Transform& transform) {
+  if (const std::optional<PixelRect> one = InnerPixelsOf(vertices, indices, transform)) {
+    return {*one};
+  }
+  return InnerPixelsOfQuads(vertices, indices, transform).value_or(std::vector<PixelRect>());
+}
+
+// What the bound target's depth may hold beside what its last clear left, as the GPU below knows
+// it, so that a draw can be known to pass the depth test: where no draw has written a depth since,
+// or in front of every depth written.
+class DepthSinceClear {
+ public:
+  void Forget() { *this = {}; }
+  void Cleared() {
+    known_ = true;
+    written_.Clear();
+    nearest_ = std::numeric_limits<float>::infinity();
+  }
+  void Written(std::span<const DrawnWork> pieces, float nearest) {
+    for (const DrawnWork& piece : pieces) written_.Add(piece.reach);
+    nearest_ = std::min(nearest_, nearest);
+  }
+  // For a draw within the depth range, no farther than `farthest`.
+  bool Passes(const PixelRect& area, float farthest) const {
+    constexpr float kDepthRounding = 1;
+    return known_ && (!written_.Meets(area) || farthest + kDepthRounding <= nearest_);
+  }
+
+ private:
+  bool known_ = false;
+  PixelAreas written_;
+  float nearest_ = -std::numeric_limits<float>::infinity();
+};
+
 class HeldFrameGpu final : public BasicGpu {
  public:
   HeldFrameGpu(std::unique_ptr<BasicGpu> gpu, BeforeUpload& beforeUpload, FrameRedraw redraw)
@@ -281,7 +319,7 @@ class HeldFrameGpu final : public BasicGpu {
                    const Color& tint);
   Tracked TrackClear(const ClearRequest& request) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::optional<PixelRect> CoverOf(const DrawCall& call) const;
+  std::vector<PixelRect> CoverOf(const DrawCall& call) const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
   void OpenSegment();
@@ -315,9 +353,13 @@ class HeldFrameGpu final : public BasicGpu {
   PixelRect WholeOf(const Texture* target) const;
 
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
+  void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
+  std::vector<std::optional<TrianglesByArea>> SortDrawsByArea(const Segment& segment,
+                                                              const Damage& damage) const;
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
   bool RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const;
-  void ExecuteWithin(const HeldWork& held, const Segment& segment, const PixelRect& area);
+  void ExecuteWithin(const HeldWork& held, size_t area,
+                     const std::optional<TrianglesByArea>& sorted);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
@@ -338,9 +380,7 @@ class HeldFrameGpu final : public BasicGpu {
   // The targets that this frame has drawn into beside the held work, which it draws whole and
   // keeps no record of.
   std::vector<const Texture*> handedOverTargets_;
-  // Whether the bound target's depth is as its last clear left it, so that a draw within the
-  // range passes the depth test everywhere.
-  bool depthClear_ = false;
+  DepthSinceClear depth_;  // of the bound target
   // Where the bound target's depth is known from its held work.
   DepthCover depthCover_;
 
@@ -370,7 +410,7 @@ void HeldFrameGpu::SetScreenSize(int width, int height) {
 void HeldFrameGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   drawArea_.reset();
-  depthClear_ = false;
+  depth_.Forget();
   depthCover_.Forget();
   BasicGpu::BindTarget(std::move(target));
   OpenSegment();
@@ -389,7 +429,7 @@ void HeldFrameGpu::Clear(const ClearRequest& request) {
   if (request.depth) content.depth = DigestOf(Work::DepthClear).Value();
   if (request.stencil) content.stencil = DigestOf(Work::StencilClear).Value();
   if (request.depth) {
-    depthClear_ = true;
+    depth_.Cleared();
     depthCover_.Forget();
   }
   Hold(ClearWork{request}, TrackClear(request));
@@ -412,7 +452,7 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
   return {.pieces = {{digest.Value(), reach}},
           .reach = reach,
           .writesColor = request.color.has_value(),
-          .covers = request.color ? std::optional(colored) : std::nullopt};
+          .covers = request.color ? std::vector{colored} : std::vector<PixelRect>()};
 }
 
 // A draw wholly beside the target or its draw area leaves every buffer as it was, as an animation
@@ -465,27 +505,32 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
   return found == touched_.end() ? nullptr : &found->second;
 }
 
-// The pixels that the draw paints over whatever they held: like the GPU below, a quad that no
-// test can stop and that replaces the colour.
-std::optional<PixelRect> HeldFrameGpu::CoverOf(const DrawCall& call) const {
+// The pixels that the draw paints over whatever they held: like the GPU below, the quads that
+// replace the colour where no test can stop them.
+std::vector<PixelRect> HeldFrameGpu::CoverOf(const DrawCall& call) const {
   const RenderState& state = call.state;
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
-    return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
-  });
-  const bool passes = !state.depthTest || (depthClear_ && withinDepth);
   const bool everyFragmentWrites = call.primitive == Primitive::Triangles &&
                                    state.stencil == Stencil::Off &&
-                                   state.alphaTest == AlphaTest::Off && passes;
+                                   state.alphaTest == AlphaTest::Off;
   const bool opaqueColors =
       state.colorSource == ColorSource::Vertex &&
       std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
   const bool replaces =
       state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
-  if (!everyFragmentWrites || !replaces) return std::nullopt;
-  const std::optional<PixelRect> inside = InnerPixelsOf(call.vertices, call.indices, transform);
-  if (!inside) return std::nullopt;
-  return Intersection(*inside, ReachOf(call));
+  if (!everyFragmentWrites || !replaces) return {};
+  const std::vector<PixelRect> inside = QuadsInside(call.vertices, call.indices, transform);
+  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
+    return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
+  });
+  const float farthest = DepthBoundsOf(call.vertices, transform).farthest;
+  std::vector<PixelRect> covers;
+  for (const PixelRect& quad : inside) {
+    const PixelRect cut = Intersection(quad, ReachOf(call));
+    const bool passes = !state.depthTest || (withinDepth && depth_.Passes(cut, farthest));
+    if (passes && !IsEmpty(cut)) covers.push_back(cut);
+  }
+  return covers;
 }
 
 Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
@@ -524,7 +569,8 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   }
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
-    depthClear_ = false;
+    const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest);
   }
 
   // A texture that no shared pointer owns may be gone by the frame's end.
@@ -961,6 +1007,7 @@ void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earl
   redraw.whole = damage.IsWhole();
   redraw.areas.assign(damage.Areas().begin(), damage.Areas().end());
   redraw.changed = redraw.areas;
+  redraw.damage = std::move(damage);
 }
 
 // The pixels that the work which differs from the last frame's can reach, in either frame, and
@@ -1018,20 +1065,32 @@ void HeldFrameGpu::AddCarried(Damage& damage, const Tracked& tracked,
 
 // Where the frame does not clear the colour first, a pixel that the last frame changed may
 // change again under the same work, unless a piece of it paints the pixel over. Only pixels that
-// some work colours can change.
+// some work colours can change. Each area that the last frame changed is uncovered apart, so that
+// many small ones stay as exact as a few large ones.
 void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
                                  const Segment& segment) const {
-  constexpr size_t kMostPieces = 64;
-  std::vector<PixelRect> left = record.changed;
+  constexpr size_t kMostPieces = 64;  // of one changed area
+  std::vector<std::vector<PixelRect>> left;
+  for (const PixelRect& area : record.changed) left.push_back({area});
   std::optional<PixelRect> coloured;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const std::optional<Tracked>& tracked = held_[at].tracked;
     if (!tracked || !tracked->writesColor) continue;
     coloured = GlWrittenArea::Union(coloured, tracked->reach);
-    if (tracked->covers && left.size() <= kMostPieces) left = Uncovered(left, *tracked->covers);
+    for (const PixelRect& cover : tracked->covers) {
+      for (std::vector<PixelRect>& pieces : left) {
+        const auto meetsCover = [&](const PixelRect& piece) {
+          return !IsEmpty(Intersection(piece, cover));
+        };
+        if (pieces.size() > kMostPieces || std::ranges::none_of(pieces, meetsCover)) continue;
+        pieces = Uncovered(pieces, cover);
+      }
+    }
   }
   if (!coloured) return;
-  for (const PixelRect& area : left) damage.Add(Intersection(area, *coloured));
+  for (const std::vector<PixelRect>& pieces : left) {
+    for (const PixelRect& piece : pieces) damage.Add(Intersection(piece, *coloured));
+  }
 }
 
 void HeldFrameGpu::Remember(const TargetRedraw& redraw) {
@@ -1055,14 +1114,50 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
     }
     return;
   }
-  for (const PixelRect& area : redraw->areas) {
-    const bool lastPass = &area == &redraw->areas.back();
-    BeginSegment(segment, area);
+  if (!redraw->areas.empty()) ExecuteInAreas(segment, *redraw);
+  gpu_->SetRedrawArea(std::nullopt);
+}
+
+// Each area is redrawn with the work that meets it, a draw's triangles sorted by area first.
+void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw) {
+  const std::vector<std::optional<TrianglesByArea>> sorted =
+      SortDrawsByArea(segment, *redraw.damage);
+  for (size_t area = 0; area < redraw.areas.size(); ++area) {
+    const bool lastPass = area + 1 == redraw.areas.size();
+    BeginSegment(segment, redraw.areas[area]);
     for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
-      if (RunsWithin(held_[at], area, lastPass)) ExecuteWithin(held_[at], segment, area);
+      if (!RunsWithin(held_[at], redraw.areas[area], lastPass)) continue;
+      ExecuteWithin(held_[at], area, sorted[at - segment.firstWork]);
     }
   }
-  gpu_->SetRedrawArea(std::nullopt);
+}
+
+// A draw of triangles is cut to each area, unless it writes the stencil, which the GPU below may
+// keep as a clip of its whole.
+bool CutsToAreas(const HeldWork& held) {
+  const auto* draw = std::get_if<DrawWork>(&held.work);
+  return draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
+}
+
+// Of the segment's work, by its place from the segment's first: each draw that is cut to the
+// areas and meets one, sorted by the areas that its triangles meet.
+std::vector<std::optional<TrianglesByArea>> HeldFrameGpu::SortDrawsByArea(
+    const Segment& segment, const Damage& damage) const {
+  const PixelRect whole = WholeOf(segment.target.get());
+  std::vector<std::optional<TrianglesByArea>> sorted(segment.endWork - segment.firstWork);
+  std::vector<uint32_t> met;
+  for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+    const HeldWork& held = held_[at];
+    if (!CutsToAreas(held)) continue;
+    damage.AreasMeeting(held.tracked->reach, met);
+    if (met.empty()) continue;
+    const DrawWork& draw = std::get<DrawWork>(held.work);
+    sorted[at - segment.firstWork] = SortTrianglesByArea(
+        std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
+        std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
+        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage);
+  }
+  return sorted;
 }
 
 void HeldFrameGpu::BeginSegment(const Segment& segment,
@@ -1089,36 +1184,23 @@ bool HeldFrameGpu::Skips(const HeldWork& held) const {
   return !setsState && segments_[held.segment].ChangesNothing();
 }
 
-// A draw's triangles, and the GUI's quads, that cannot reach the area are left out, so that each
-// area costs the GPU below only the geometry that lies in it.
-void HeldFrameGpu::ExecuteWithin(const HeldWork& held, const Segment& segment,
-                                 const PixelRect& area) {
-  const auto* draw = std::get_if<DrawWork>(&held.work);
-  const bool cuts = draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
-  if (!cuts) {
+// A draw's triangles that cannot reach the area are left out, so that each area costs the GPU
+// below only the geometry that lies in it.
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
+                                 const std::optional<TrianglesByArea>& sorted) {
+  if (!CutsToAreas(held) || !sorted || sorted->AllIn(area)) {
     Execute(held.work);
     return;
   }
-  const PixelRect whole = WholeOf(segment.target.get());
-  const std::span<const Vertex> vertices =
-      std::span(vertices_).subspan(draw->firstVertex, draw->vertexCount);
-  const std::span<const uint32_t> indices =
-      std::span(indices_).subspan(draw->firstIndex, draw->indexCount);
-  const std::optional<std::vector<uint32_t>> kept =
-      TrianglesMeeting(vertices, indices, draw->transform.value_or(kIdentityTransform), whole.width,
-                       whole.height, area);
-  if (!kept) {
-    Execute(held.work);
-    return;
-  }
-  if (kept->empty()) return;
-  const ScopedSampling sampling(draw->texture.get(), draw->sampling);
-  gpu_->Draw({.vertices = vertices,
-              .indices = *kept,
-              .texture = draw->texture.get(),
-              .state = draw->state,
-              .transform = draw->transform ? &*draw->transform : nullptr,
-              .primitive = draw->primitive});
+  if (sorted->IndicesIn(area).empty()) return;
+  const DrawWork& draw = std::get<DrawWork>(held.work);
+  const ScopedSampling sampling(draw.texture.get(), draw.sampling);
+  gpu_->Draw({.vertices = sorted->VerticesIn(area),
+              .indices = sorted->IndicesIn(area),
+              .texture = draw.texture.get(),
+              .state = draw.state,
+              .transform = draw.transform ? &*draw.transform : nullptr,
+              .primitive = draw.primitive});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {

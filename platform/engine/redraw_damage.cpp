@@ -18,9 +18,17 @@ constexpr int64_t kNearlyAllDenominator = 5;
 
 int64_t AreaOf(const PixelRect& area) { return int64_t(area.width) * area.height; }
 
-bool Overlap(const PixelRect& a, const PixelRect& b) { return !IsEmpty(Intersection(a, b)); }
+// Whether redrawing the box around both costs less than redrawing each apart.
+bool JoinsCheaply(const PixelRect& a, const PixelRect& b) {
+  const int64_t joined = AreaOf(*GlWrittenArea::Union(a, b));
+  return joined <= AreaOf(a) + AreaOf(b) + Damage::kAreaCost;
+}
 
-PixelRect UnionOf(const PixelRect& a, const PixelRect& b) { return *GlWrittenArea::Union(a, b); }
+// Makes `box` hold `added` too; an empty box holds nothing.
+void Grow(PixelRect& box, const PixelRect& added) {
+  if (IsEmpty(added)) return;
+  box = IsEmpty(box) ? added : *GlWrittenArea::Union(box, added);
+}
 
 // The furthest point reached on each diagonal k = x - y after some number of edits, the
 // diagonals kept from -(edits + 1) to edits + 1.
@@ -79,8 +87,8 @@ class ShortestEdit {
   }
 
   // Marks the pieces that the script keeps, walking it back from the end of both lists, which
-  // start at `offset` in those of the match.
-  void MarkKept(WorkMatch& match, size_t offset) const {
+  // start at these places in those of the match.
+  void MarkKept(WorkMatch& match, size_t beforeOffset, size_t nowOffset) const {
     int x = static_cast<int>(before_.size());
     int y = static_cast<int>(now_.size());
     for (int edits = static_cast<int>(trace_.size()) - 1; edits >= 0; --edits) {
@@ -92,8 +100,8 @@ class ShortestEdit {
       while (x > previousX && y > previousY) {
         --x;
         --y;
-        match.beforeMatched[offset + x] = true;
-        match.nowMatched[offset + y] = true;
+        match.beforeMatched[beforeOffset + x] = true;
+        match.nowMatched[nowOffset + y] = true;
       }
       x = previousX;
       y = previousY;
@@ -107,63 +115,194 @@ class ShortestEdit {
   std::vector<Furthest> trace_;
 };
 
+// Two stretches of the lists being matched, and where they start in the lists of the match.
+struct Stretch {
+  std::span<const DrawnWork> before;
+  std::span<const DrawnWork> now;
+  size_t beforeOffset = 0;
+  size_t nowOffset = 0;
+
+  Stretch Sub(size_t beforeFrom, size_t beforeTo, size_t nowFrom, size_t nowTo) const {
+    return {before.subspan(beforeFrom, beforeTo - beforeFrom),
+            now.subspan(nowFrom, nowTo - nowFrom), beforeOffset + beforeFrom, nowOffset + nowFrom};
+  }
+};
+
+void Pair(WorkMatch& match, const Stretch& stretch, size_t beforeAt, size_t nowAt) {
+  match.beforeMatched[stretch.beforeOffset + beforeAt] = true;
+  match.nowMatched[stretch.nowOffset + nowAt] = true;
+}
+
 // Where the lists differ too much for the shortest script, each piece of the old list is paired
 // with the next piece of the new one that has its digest, unless that lies far ahead: a common
 // subsequence, if not the longest.
-void MatchNearby(std::span<const DrawnWork> before, std::span<const DrawnWork> now,
-                 WorkMatch& match, size_t offset) {
+void MatchNearby(const Stretch& stretch, WorkMatch& match) {
   constexpr size_t kFarthestAhead = 64;
   std::unordered_map<uint64_t, std::vector<size_t>> places;
-  for (size_t at = 0; at < now.size(); ++at) places[now[at].digest].push_back(at);
+  for (size_t at = 0; at < stretch.now.size(); ++at) places[stretch.now[at].digest].push_back(at);
   std::unordered_map<uint64_t, size_t> passed;  // of each digest's places, those left behind
   size_t next = 0;
-  for (size_t at = 0; at < before.size() && next < now.size(); ++at) {
-    const auto found = places.find(before[at].digest);
+  for (size_t at = 0; at < stretch.before.size() && next < stretch.now.size(); ++at) {
+    const uint64_t digest = stretch.before[at].digest;
+    const auto found = places.find(digest);
     if (found == places.end()) continue;
     const std::vector<size_t>& place = found->second;
-    size_t& skipped = passed[before[at].digest];
+    size_t& skipped = passed[digest];
     while (skipped < place.size() && place[skipped] < next) ++skipped;
     if (skipped == place.size() || place[skipped] - next > kFarthestAhead) continue;
-    match.beforeMatched[offset + at] = true;
-    match.nowMatched[offset + place[skipped]] = true;
+    Pair(match, stretch, at, place[skipped]);
     next = place[skipped] + 1;
   }
+}
+
+void MatchByEdits(const Stretch& stretch, WorkMatch& match) {
+  ShortestEdit edit(stretch.before, stretch.now);
+  if (edit.Find()) {
+    edit.MarkKept(match, stretch.beforeOffset, stretch.nowOffset);
+  } else {
+    MatchNearby(stretch, match);
+  }
+}
+
+// Places of the same digest, one in each list.
+struct Anchor {
+  size_t beforeAt = 0;
+  size_t nowAt = 0;
+};
+
+// The longest run of anchors whose places in the new list rise too, by patience sorting: `tails`
+// holds, for each length, the anchor that ends the run of that length with the lowest place.
+std::vector<Anchor> LongestRisingRun(const std::vector<Anchor>& anchors) {
+  constexpr size_t kNone = std::numeric_limits<size_t>::max();
+  std::vector<size_t> tails;
+  std::vector<size_t> previous(anchors.size(), kNone);
+  for (size_t nth = 0; nth < anchors.size(); ++nth) {
+    const auto longer = std::ranges::lower_bound(tails, anchors[nth].nowAt, {},
+                                                 [&](size_t tail) { return anchors[tail].nowAt; });
+    if (longer != tails.begin()) previous[nth] = *(longer - 1);
+    if (longer == tails.end()) {
+      tails.push_back(nth);
+    } else {
+      *longer = nth;
+    }
+  }
+  std::vector<Anchor> run;
+  for (size_t at = tails.empty() ? kNone : tails.back(); at != kNone; at = previous[at]) {
+    run.push_back(anchors[at]);
+  }
+  std::ranges::reverse(run);
+  return run;
+}
+
+// Of the digests that occur once in each list, the most that keep their order in both: a frame
+// that moves many sprites still repeats most of its other pieces once each, and these split the
+// lists into short stretches between them.
+std::vector<Anchor> UniqueAnchors(const Stretch& stretch) {
+  struct Seen {
+    int beforeCount = 0;
+    int nowCount = 0;
+    size_t nowAt = 0;
+  };
+  std::unordered_map<uint64_t, Seen> seen;
+  seen.reserve(stretch.before.size() + stretch.now.size());
+  for (const DrawnWork& piece : stretch.before) ++seen[piece.digest].beforeCount;
+  for (size_t at = 0; at < stretch.now.size(); ++at) {
+    Seen& entry = seen[stretch.now[at].digest];
+    ++entry.nowCount;
+    entry.nowAt = at;
+  }
+  std::vector<Anchor> unique;  // in the order of the old list
+  for (size_t at = 0; at < stretch.before.size(); ++at) {
+    const Seen& entry = seen[stretch.before[at].digest];
+    if (entry.beforeCount == 1 && entry.nowCount == 1) unique.push_back({at, entry.nowAt});
+  }
+  return LongestRisingRun(unique);
+}
+
+// Stretches this short are matched by the shortest edit script at once.
+constexpr size_t kShortStretch = 256;
+// Anchors split stretches no deeper than this.
+constexpr int kMostSplits = 8;
+
+// Pairs the common start and end of the stretch, and gives back what lies between them.
+Stretch PairCommonEnds(const Stretch& stretch, WorkMatch& match) {
+  const std::span<const DrawnWork> before = stretch.before;
+  const std::span<const DrawnWork> now = stretch.now;
+  size_t start = 0;
+  while (start < before.size() && start < now.size() && before[start].digest == now[start].digest) {
+    Pair(match, stretch, start, start);
+    ++start;
+  }
+  size_t end = 0;
+  while (start + end < before.size() && start + end < now.size() &&
+         before[before.size() - 1 - end].digest == now[now.size() - 1 - end].digest) {
+    Pair(match, stretch, before.size() - 1 - end, now.size() - 1 - end);
+    ++end;
+  }
+  return stretch.Sub(start, before.size() - end, start, now.size() - end);
+}
+
+// The shortest edit script takes time and memory as the square of the edits, so a long stretch is
+// first split at its anchors, and each stretch between two of them matched on its own.
+void MatchStretch(const Stretch& stretch, WorkMatch& match, int splits) {
+  const Stretch middle = PairCommonEnds(stretch, match);
+  if (middle.before.empty() || middle.now.empty()) return;
+  const bool isShort = middle.before.size() + middle.now.size() <= kShortStretch;
+  const std::vector<Anchor> anchors =
+      isShort || splits == kMostSplits ? std::vector<Anchor>() : UniqueAnchors(middle);
+  if (anchors.empty()) {
+    MatchByEdits(middle, match);
+    return;
+  }
+  Anchor last = {0, 0};
+  for (const Anchor& anchor : anchors) {
+    Pair(match, middle, anchor.beforeAt, anchor.nowAt);
+    MatchStretch(middle.Sub(last.beforeAt, anchor.beforeAt, last.nowAt, anchor.nowAt), match,
+                 splits + 1);
+    last = {anchor.beforeAt + 1, anchor.nowAt + 1};
+  }
+  MatchStretch(middle.Sub(last.beforeAt, middle.before.size(), last.nowAt, middle.now.size()),
+               match, splits + 1);
 }
 
 }  // namespace
 
 WorkMatch MatchWork(std::span<const DrawnWork> before, std::span<const DrawnWork> now) {
   WorkMatch match = {std::vector<bool>(before.size()), std::vector<bool>(now.size())};
-  const auto same = [&](size_t beforeAt, size_t nowAt) {
-    return before[beforeAt].digest == now[nowAt].digest;
-  };
-  size_t start = 0;
-  while (start < before.size() && start < now.size() && same(start, start)) {
-    match.beforeMatched[start] = match.nowMatched[start] = true;
-    ++start;
-  }
-  size_t end = 0;
-  while (start + end < before.size() && start + end < now.size() &&
-         same(before.size() - 1 - end, now.size() - 1 - end)) {
-    match.beforeMatched[before.size() - 1 - end] = match.nowMatched[now.size() - 1 - end] = true;
-    ++end;
-  }
-  const std::span<const DrawnWork> beforeMiddle =
-      before.subspan(start, before.size() - start - end);
-  const std::span<const DrawnWork> nowMiddle = now.subspan(start, now.size() - start - end);
-  if (beforeMiddle.empty() || nowMiddle.empty()) return match;
-
-  ShortestEdit edit(beforeMiddle, nowMiddle);
-  if (!edit.Find()) {
-    MatchNearby(beforeMiddle, nowMiddle, match, start);
-    return match;
-  }
-  edit.MarkKept(match, start);
+  MatchStretch({before, now}, match, 0);
   return match;
 }
 
+Damage::Damage(int width, int height)
+    : width_(width),
+      height_(height),
+      columns_((width + kTileSize - 1) / kTileSize),
+      rows_((height + kTileSize - 1) / kTileSize),
+      tiles_(size_t(columns_) * rows_) {}
+
+Damage::TileSpan Damage::TilesOf(const PixelRect& area) const {
+  return {.firstColumn = area.x / tileSize_,
+          .endColumn = (area.x + area.width + tileSize_ - 1) / tileSize_,
+          .firstRow = area.y / tileSize_,
+          .endRow = (area.y + area.height + tileSize_ - 1) / tileSize_};
+}
+
 void Damage::Add(const PixelRect& area) {
-  adding_.Add(Intersection(area, {0, 0, width_, height_}));
+  if (whole_) return;
+  const PixelRect whole = {0, 0, width_, height_};
+  const PixelRect cut = Intersection(area, whole);
+  if (IsEmpty(cut)) return;
+  if (cut == whole) {
+    whole_ = true;
+    return;
+  }
+  const TileSpan span = TilesOf(cut);
+  for (int row = span.firstRow; row < span.endRow; ++row) {
+    for (int column = span.firstColumn; column < span.endColumn; ++column) {
+      const PixelRect tile = {column * tileSize_, row * tileSize_, tileSize_, tileSize_};
+      Grow(TileAt(column, row), Intersection(cut, tile));
+    }
+  }
 }
 
 bool Damage::IsWhole() const {
@@ -171,51 +310,99 @@ bool Damage::IsWhole() const {
 }
 
 void Damage::Settle() {
-  for (const PixelRect& area : adding_.TakeAll()) areas_.push_back(area);
-  MergeOverlapping();
-  while (areas_.size() > kMostSettled) {
-    MergeCheapestPair();
-    MergeOverlapping();
+  if (whole_) {
+    areas_ = {{0, 0, width_, height_}};
+    areaOfTile_.assign(tiles_.size(), 0);
+    return;
   }
+  for (Join(); areas_.size() > kMostAreas && (columns_ > 1 || rows_ > 1); Join()) Coarsen();
+  CoverAllWhenNearlyAll();
+}
+
+void Damage::Join() {
+  areas_.clear();
+  areaOfTile_.assign(tiles_.size(), kNoArea);
+  std::vector<OpenRun> before;
+  for (int row = 0; row < rows_; ++row) JoinRow(row, before);
+}
+
+// Each tile of the coarser grid holds the boxes of the four it is made of.
+void Damage::Coarsen() {
+  const int columns = (columns_ + 1) / 2;
+  const int rows = (rows_ + 1) / 2;
+  std::vector<PixelRect> tiles(size_t(columns) * rows);
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      Grow(tiles[size_t(row / 2) * columns + column / 2], TileAt(column, row));
+    }
+  }
+  tileSize_ *= 2;
+  columns_ = columns;
+  rows_ = rows;
+  tiles_ = std::move(tiles);
+}
+
+std::vector<Damage::Run> Damage::RunsOfRow(int row) const {
+  std::vector<Run> runs;
+  for (int column = 0; column < columns_; ++column) {
+    const PixelRect& tile = tiles_[TileIndex(column, row)];
+    if (IsEmpty(tile)) continue;
+    if (!runs.empty() && JoinsCheaply(runs.back().box, tile)) {
+      runs.back().end = column + 1;
+      Grow(runs.back().box, tile);
+    } else {
+      runs.push_back({.first = column, .end = column + 1, .box = tile});
+    }
+  }
+  return runs;
+}
+
+void Damage::JoinRow(int row, std::vector<OpenRun>& before) {
+  std::vector<OpenRun> open;
+  for (const Run& run : RunsOfRow(row)) {
+    const auto same = std::ranges::find_if(before, [&](const OpenRun& above) {
+      return above.run.first == run.first && above.run.end == run.end &&
+             JoinsCheaply(areas_[above.area], run.box);
+    });
+    uint32_t area = kNoArea;
+    if (same == before.end()) {
+      area = static_cast<uint32_t>(areas_.size());
+      areas_.push_back(run.box);
+    } else {
+      area = same->area;
+      Grow(areas_[area], run.box);
+    }
+    for (int column = run.first; column < run.end; ++column) {
+      areaOfTile_[TileIndex(column, row)] = area;
+    }
+    open.push_back({run, area});
+  }
+  before = std::move(open);
+}
+
+void Damage::CoverAllWhenNearlyAll() {
   int64_t covered = 0;
   for (const PixelRect& area : areas_) covered += AreaOf(area);
   const int64_t whole = int64_t(width_) * height_;
-  if (covered * kNearlyAllDenominator >= whole * kNearlyAllNumerator) {
-    areas_ = {{0, 0, width_, height_}};
-  }
+  if (covered * kNearlyAllDenominator < whole * kNearlyAllNumerator) return;
+  areas_ = {{0, 0, width_, height_}};
+  std::ranges::fill(areaOfTile_, 0);
 }
 
-// Until no two overlap: a union may come to overlap a third.
-void Damage::MergeOverlapping() {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < areas_.size() && !merged; ++i) {
-      for (size_t j = i + 1; j < areas_.size() && !merged; ++j) {
-        if (!Overlap(areas_[i], areas_[j])) continue;
-        areas_[i] = UnionOf(areas_[i], areas_[j]);
-        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
-      }
+void Damage::AreasMeeting(const PixelRect& reach, std::vector<uint32_t>& met) const {
+  met.clear();
+  const PixelRect cut = Intersection(reach, {0, 0, width_, height_});
+  if (IsEmpty(cut)) return;
+  const TileSpan span = TilesOf(cut);
+  for (int row = span.firstRow; row < span.endRow; ++row) {
+    for (int column = span.firstColumn; column < span.endColumn; ++column) {
+      const uint32_t area = areaOfTile_[TileIndex(column, row)];
+      if (area != kNoArea && !IsEmpty(Intersection(areas_[area], cut))) met.push_back(area);
     }
   }
-}
-
-void Damage::MergeCheapestPair() {
-  int64_t cheapest = std::numeric_limits<int64_t>::max();
-  size_t first = 0;
-  size_t second = 1;
-  for (size_t i = 0; i < areas_.size(); ++i) {
-    for (size_t j = i + 1; j < areas_.size(); ++j) {
-      const int64_t added =
-          AreaOf(UnionOf(areas_[i], areas_[j])) - AreaOf(areas_[i]) - AreaOf(areas_[j]);
-      if (added >= cheapest) continue;
-      cheapest = added;
-      first = i;
-      second = j;
-    }
-  }
-  areas_[first] = UnionOf(areas_[first], areas_[second]);
-  areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(second));
+  std::ranges::sort(met);
+  const auto repeated = std::ranges::unique(met);
+  met.erase(repeated.begin(), repeated.end());
 }
 
 }  // namespace platform
@@ -324,29 +511,52 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
   return pieces;
 }
 
-std::optional<std::vector<uint32_t>> TrianglesMeeting(std::span<const Vertex> vertices,
-                                                      std::span<const uint32_t> indices,
-                                                      const Transform& transform, int width,
-                                                      int height, const PixelRect& area) {
+std::optional<TrianglesByArea> SortTrianglesByArea(std::span<const Vertex> vertices,
+                                                   std::span<const uint32_t> indices,
+                                                   const Transform& transform, int width,
+                                                   int height, const Damage& damage) {
   constexpr size_t kTriangleCorners = 3;
-  const size_t cornerCount = indices.empty() ? vertices.size() : indices.size();
-  std::vector<uint32_t> kept;
+  using Triangle = std::array<uint32_t, kTriangleCorners>;
+  const size_t areaCount = damage.Areas().size();
+  TrianglesByArea sorted = {.cornerCount = indices.empty() ? vertices.size() : indices.size()};
+  std::vector<std::vector<Triangle>> ofArea(areaCount);
+  std::vector<uint32_t> met;
   std::array<Vertex, kTriangleCorners> corners;
-  for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
-    std::array<uint32_t, kTriangleCorners> triangle;
+  for (size_t first = 0; first + kTriangleCorners <= sorted.cornerCount;
+       first += kTriangleCorners) {
+    Triangle triangle;
     for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
       const size_t nth = first + corner;
       triangle[corner] = indices.empty() ? static_cast<uint32_t>(nth) : indices[nth];
-      // With an index beyond the vertices, the draw is taken whole.
       if (triangle[corner] >= vertices.size()) return std::nullopt;
       corners[corner] = vertices[triangle[corner]];
     }
-    const PixelRect reach = ReachOf(corners, transform, width, height);
-    if (!IsEmpty(Intersection(reach, area)))
-      kept.insert(kept.end(), triangle.begin(), triangle.end());
+    damage.AreasMeeting(ReachOf(corners, transform, width, height), met);
+    for (const uint32_t area : met) ofArea[area].push_back(triangle);
   }
-  if (kept.size() == cornerCount) return std::nullopt;
-  return kept;
+  // Each area's corners are numbered afresh, in the order its triangles first use them.
+  constexpr uint32_t kUnused = ~uint32_t{0};
+  std::vector<uint32_t> renumbered(vertices.size(), kUnused);
+  for (const std::vector<Triangle>& triangles : ofArea) {
+    sorted.firstVertex.push_back(sorted.vertices.size());
+    sorted.firstIndex.push_back(sorted.indices.size());
+    const size_t areaStart = sorted.vertices.size();
+    for (const Triangle& triangle : triangles) {
+      for (const uint32_t corner : triangle) {
+        if (renumbered[corner] == kUnused) {
+          renumbered[corner] = static_cast<uint32_t>(sorted.vertices.size() - areaStart);
+          sorted.vertices.push_back(vertices[corner]);
+        }
+        sorted.indices.push_back(renumbered[corner]);
+      }
+    }
+    for (const Triangle& triangle : triangles) {
+      for (const uint32_t corner : triangle) renumbered[corner] = kUnused;
+    }
+  }
+  sorted.firstVertex.push_back(sorted.vertices.size());
+  sorted.firstIndex.push_back(sorted.indices.size());
+  return sorted;
 }
 
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,

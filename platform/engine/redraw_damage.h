@@ -34,32 +34,80 @@ inline constexpr int kMostEdits = 1024;
 
 WorkMatch MatchWork(std::span<const DrawnWork> before, std::span<const DrawnWork> now);
 
-// The pixels of a target that must be redrawn, as a few rectangles that do not overlap, so that
-// each can be redrawn on its own without drawing any pixel twice.
+// The pixels of a target that must be redrawn, as rectangles that do not overlap, so that each
+// can be redrawn on its own without drawing any pixel twice. The target is cut into square tiles,
+// and each tile keeps the box around the damage within it: a sprite that moves far from another
+// is redrawn apart from it, however many sprites move.
 class Damage {
  public:
-  // Each is redrawn with all the work that meets it, so a few large ones cost less than many.
-  static constexpr size_t kMostSettled = 6;
+  // Pixels to a side of a tile, as changes are added.
+  static constexpr int kTileSize = 16;
+  // What redrawing one more area costs beside its pixels, in pixels: each area draws again all the
+  // work that meets it. Two areas are joined when their union adds fewer pixels than this.
+  static constexpr int64_t kAreaCost = 256;
+  // Beyond this many areas, the tiles are joined two by two on each side, and the areas found
+  // again.
+  static constexpr size_t kMostAreas = 64;
 
-  Damage(int width, int height) : width_(width), height_(height) {}
+  Damage(int width, int height);
 
-  // Cut to the target.
+  // Cut to the target; before it settles.
   void Add(const PixelRect& area);
   void AddWhole() { Add({0, 0, width_, height_}); }
   bool IsWhole() const;
-  // Merges the rectangles that overlap, then those whose union adds least, until there are few;
+  // Joins the damaged tiles into rectangles, where that costs less than redrawing them apart:
+  // runs of tiles along each row, and a run with the run of the same tiles in the row before;
   // into one of the whole target when they nearly cover it.
   void Settle();
+  // Once settled.
   std::span<const PixelRect> Areas() const { return areas_; }
+  // The places in `Areas()` of those that `reach` meets, in order, once settled.
+  void AreasMeeting(const PixelRect& reach, std::vector<uint32_t>& met) const;
 
  private:
-  void MergeOverlapping();
-  void MergeCheapestPair();
+  static constexpr uint32_t kNoArea = ~uint32_t{0};
+
+  // Tiles from `first` to before `end` of one row, some of them perhaps clean, and the box around
+  // their damage.
+  struct Run {
+    int first = 0;
+    int end = 0;
+    PixelRect box;
+  };
+  // A run that may be joined with one of the same tiles in the next row.
+  struct OpenRun {
+    Run run;
+    uint32_t area = kNoArea;
+  };
+  // Of the tiles that an area within the target meets, the first of each side and the one after
+  // the last.
+  struct TileSpan {
+    int firstColumn = 0;
+    int endColumn = 0;
+    int firstRow = 0;
+    int endRow = 0;
+  };
+
+  TileSpan TilesOf(const PixelRect& area) const;
+  PixelRect& TileAt(int column, int row) { return tiles_[TileIndex(column, row)]; }
+  size_t TileIndex(int column, int row) const { return size_t(row) * columns_ + column; }
+  void Join();
+  std::vector<Run> RunsOfRow(int row) const;
+  // Each run of the row becomes an area, or joins that of a run of the same tiles in `before`,
+  // the runs of the row before.
+  void JoinRow(int row, std::vector<OpenRun>& before);
+  void Coarsen();
+  void CoverAllWhenNearlyAll();
 
   int width_ = 0;
   int height_ = 0;
-  PixelAreas adding_;
-  std::vector<PixelRect> areas_;  // once settled
+  int tileSize_ = kTileSize;
+  int columns_ = 0;
+  int rows_ = 0;
+  bool whole_ = false;
+  std::vector<PixelRect> tiles_;      // the box around each tile's damage; empty where it has none
+  std::vector<uint32_t> areaOfTile_;  // once settled
+  std::vector<PixelRect> areas_;
 };
 
 }  // namespace platform
@@ -76,12 +124,32 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
                                 Primitive primitive, int width, int height,
                                 const std::optional<PixelRect>& drawArea);
 
-// The indices of those triangles of a draw that can reach `area` of a target of this size, so that
-// a redraw of the area need not place the others; none when all of them can.
-std::optional<std::vector<uint32_t>> TrianglesMeeting(std::span<const Vertex> vertices,
-                                                      std::span<const uint32_t> indices,
-                                                      const Transform& transform, int width,
-                                                      int height, const PixelRect& area);
+// The triangles of a draw that can reach each area of a settled damage, in the draw's order, found
+// in one pass over the draw, so that each area is redrawn with only the triangles that lie in it,
+// and hands the GPU below only their own corners.
+struct TrianglesByArea {
+  std::vector<Vertex> vertices;     // those of each area, one area after another
+  std::vector<uint32_t> indices;    // likewise, each into its own area's vertices
+  std::vector<size_t> firstVertex;  // of each area, and where the last ends
+  std::vector<size_t> firstIndex;   // of each area, and where the last ends
+  size_t cornerCount = 0;           // of the whole draw
+
+  std::span<const Vertex> VerticesIn(size_t area) const {
+    return std::span(vertices).subspan(firstVertex[area],
+                                       firstVertex[area + 1] - firstVertex[area]);
+  }
+  std::span<const uint32_t> IndicesIn(size_t area) const {
+    return std::span(indices).subspan(firstIndex[area], firstIndex[area + 1] - firstIndex[area]);
+  }
+  bool AllIn(size_t area) const { return IndicesIn(area).size() == cornerCount; }
+};
+
+// Of a draw into a target of this size; none when the draw must be taken whole, as one with an
+// index beyond its vertices.
+std::optional<TrianglesByArea> SortTrianglesByArea(std::span<const Vertex> vertices,
+                                                   std::span<const uint32_t> indices,
+                                                   const Transform& transform, int width,
+                                                   int height, const Damage& damage);
 
 // How a quad lays a texture over pixels: x runs from `left` to `right` as u runs from `uLeft` to
 // `uRight`, and y (from the bottom) from `bottom` to `top` as v runs from `vBottom` to `vTop`.

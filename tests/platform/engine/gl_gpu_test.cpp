@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,44 @@ class GlGpuTest : public testing::Test {
 };
 
 constexpr RenderState kWritesDepth = {.blending = Blending::Off, .depthWrite = true};
+
+// Each test of alpha keeps exactly the fragments its name promises, on both sides of its edge:
+// the tests share one program, which is told the range to keep.
+TEST_F(GlGpuTest, EachAlphaTestKeepsTheFragmentsOfItsRange) {
+  constexpr float kVisible = 0.01f;
+  constexpr float kTranslucent = 0.99f;
+  const float alphas[] = {0,
+                          std::nextafter(kVisible, 0.0f),
+                          kVisible,
+                          0.5f,
+                          kTranslucent,
+                          std::nextafter(kTranslucent, 1.0f),
+                          1};
+  const struct {
+    AlphaTest test;
+    std::function<bool(float)> keeps;
+  } cases[] = {{AlphaTest::Off, [](float) { return true; }},
+               {AlphaTest::Visible, [&](float alpha) { return alpha >= kVisible; }},
+               {AlphaTest::Solid, [&](float alpha) { return alpha > kTranslucent; }},
+               {AlphaTest::Translucent, [&](float alpha) { return alpha <= kTranslucent; }}};
+  // One pixel for each test and alpha, drawn one after another so that each test uses the program
+  // that the one before left.
+  for (int row = 0; row < std::ssize(cases); ++row) {
+    const RenderState state = {
+        .alphaTest = cases[row].test, .blending = Blending::Off, .depthTest = false};
+    for (int column = 0; column < std::ssize(alphas); ++column) {
+      Square(column, row, 1, 0, {0, 1, 0, alphas[column]}, state);
+    }
+  }
+  gpu_->Flush();
+  for (int row = 0; row < std::ssize(cases); ++row) {
+    for (int column = 0; column < std::ssize(alphas); ++column) {
+      const float alpha = alphas[column];
+      EXPECT_EQ(At(column, row).g == 1, cases[row].keeps(alpha))
+          << "test " << static_cast<int>(cases[row].test) << ", alpha " << alpha;
+    }
+  }
+}
 
 TEST_F(GlGpuTest, AClearOfDepthReachesWhereATransformMovedADraw) {
   Transform moved = kIdentityTransform;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,14 +24,7 @@ constexpr RenderState kOpaque = {.blending = Blending::Off, .depthTest = false};
 constexpr RenderState kTextured = {
     .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
 
-class FakeTexture final : public Texture {
- public:
-  FakeTexture(int width, int height, bool isRenderTarget)
-      : Texture(width, height, isRenderTarget) {}
-  void Upload(const PixelRect&, std::span<const uint8_t>) override {}
-};
-
-// Notes what reaches it: each draw by the left edge of its first vertex, and each redraw area. Of
+// Notes what reaches it: each draw by the left edges of its triangles, and each redraw area. Of
 // a screen that is drawn whole every frame, nothing is noted.
 class RecordingGpu final : public BasicGpu {
  public:
@@ -37,15 +32,26 @@ class RecordingGpu final : public BasicGpu {
       : BasicGpu(kScreenSize, kScreenSize), calls_(calls), keepsScreen_(keepsScreen) {}
 
   TexturePtr CreateTexture(int width, int height) override {
-    return std::make_shared<FakeTexture>(width, height, false);
+    return textures_->CreateTexture(width, height);
   }
   TexturePtr CreateRenderTarget(int width, int height) override {
-    return std::make_shared<FakeTexture>(width, height, true);
+    return textures_->CreateRenderTarget(width, height);
   }
   int MaxTextureSize() const override { return kScreenSize; }
   void Clear(const ClearRequest&) override { Note("clear"); }
+  // Each triangle by the left edge of its first corner, once for the triangles in a row that share
+  // it, as the two of a quad do.
   void Draw(const DrawCall& call) override {
-    Note("draw " + std::to_string(static_cast<int>(call.vertices.front().x)));
+    std::string note = "draw";
+    std::optional<int> last;
+    const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+    for (size_t first = 0; first < cornerCount; first += 3) {
+      const size_t corner = call.indices.empty() ? first : call.indices[first];
+      const int left = static_cast<int>(call.vertices[corner].x);
+      if (left != last) note += " " + std::to_string(left);
+      last = left;
+    }
+    Note(note);
   }
   void SetRedrawArea(const std::optional<PixelRect>& area) override {
     if (area) {
@@ -69,6 +75,8 @@ class RecordingGpu final : public BasicGpu {
 
   std::vector<std::string>& calls_;
   bool keepsScreen_ = false;
+  // Makes the textures, which hold nothing.
+  std::unique_ptr<Gpu> textures_ = MakeNullGpu(kScreenSize, kScreenSize);
 };
 
 // Frames of one render target, drawn as the game draws one: cleared whole, then squares.
@@ -128,10 +136,99 @@ TEST_F(RedrawTest, OnlyWhereChangedWorkReachesIsDrawnAgain) {
   EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {21, 20}}), (Calls{"area 19 19 7 6", "clear", "draw 21"}));
 }
 
+// One draw of many sprites: each area takes only the sprites that meet it.
+TEST_F(RedrawTest, EachAreaDrawsOnlyTheTrianglesThatMeetIt) {
+  const auto drawSprites = [&](const std::vector<Square>& squares) {
+    calls_.clear();
+    std::vector<Vertex> corners;
+    std::vector<uint32_t> indices;
+    for (const Square& square : squares) {
+      const auto first = static_cast<uint32_t>(corners.size());
+      const float right = square.left + square.size;
+      const float top = square.bottom + square.size;
+      corners.insert(corners.end(), {{square.left, square.bottom, 0},
+                                     {right, square.bottom, 0},
+                                     {right, top, 0},
+                                     {square.left, top, 0}});
+      for (const uint32_t corner : kQuad) indices.push_back(first + corner);
+    }
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    gpu_->Draw({.vertices = corners, .indices = indices, .state = kOpaque});
+    gpu_->BindTarget(nullptr);
+    gpu_->FinishFrame();
+    return calls_;
+  };
+  EXPECT_EQ(drawSprites({{2, 2}, {12, 2}, {24, 24}}), (Calls{"clear", "draw 2 12 24"}));
+  // The first and last move; the middle one lies in neither area.
+  EXPECT_EQ(drawSprites({{3, 2}, {12, 2}, {25, 24}}),
+            (Calls{"area 1 1 7 6", "clear", "draw 3", "area 23 23 7 6", "clear", "draw 25"}));
+}
+
 TEST_F(RedrawTest, ATargetThatDoesNotStartCleared) {
   DrawFrame({{2, 2}, {20, 20}}, /*clears=*/false);
   // What it held before shows through, so nothing says which pixels stayed.
   EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}, /*clears=*/false), (Calls{"draw 4", "draw 20"}));
+}
+
+// A target whose colour is not cleared keeps the pixels that the last frame changed, and a
+// translucent sprite drawn again over them would blend anew: they are redrawn, with all that the
+// sprites colour, unless an opaque backdrop paints them over first, as one of two quads, or in
+// front of a depth drawn before it.
+TEST_F(RedrawTest, ABackdropStopsTheLastChangeFromCarryingOver) {
+  constexpr RenderState kBackdrop = {.blending = Blending::Off, .depthWrite = true};
+  constexpr RenderState kTranslucent = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Alpha, .depthTest = false};
+  const TexturePtr sprite = gpu_->CreateTexture(4, 4);
+  const auto quadOver = [](float left, float right, float depth) {
+    return std::array<Vertex, 4>{{{left, 0, depth},
+                                  {right, 0, depth},
+                                  {right, kTargetSize, depth},
+                                  {left, kTargetSize, depth}}};
+  };
+  const auto backdropInTwoQuads = [&] {
+    const std::array<Vertex, 4> left = quadOver(0, kTargetSize / 2, 0);
+    const std::array<Vertex, 4> right = quadOver(kTargetSize / 2, kTargetSize, 0);
+    std::vector<Vertex> corners(left.begin(), left.end());
+    corners.insert(corners.end(), right.begin(), right.end());
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    gpu_->Draw({.vertices = corners, .indices = indices, .state = kBackdrop});
+  };
+  const auto backdropInFront = [&] {
+    constexpr float kFarther = 100;
+    const std::array<Vertex, 4> behind = {
+        {{28, 28, kFarther}, {30, 28, kFarther}, {30, 30, kFarther}, {28, 30, kFarther}}};
+    gpu_->Draw({.vertices = behind, .indices = kQuad, .state = kBackdrop});
+    const std::array<Vertex, 4> whole = quadOver(0, kTargetSize, 0);
+    gpu_->Draw({.vertices = whole, .indices = kQuad, .state = kBackdrop});
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> backdrop;
+    Calls lastFrame;
+  };
+  const Case cases[] = {
+      {"none", [] {}, {"area 3 1 23 24", "clear", "draw 4", "draw 21"}},
+      {"in two quads", backdropInTwoQuads, {"area 19 19 7 6", "clear", "draw 16", "draw 21"}},
+      {"in front", backdropInFront, {"area 19 19 7 6", "clear", "draw 0", "draw 21"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const TexturePtr target = gpu_->CreateRenderTarget(kTargetSize, kTargetSize);
+    const auto drawFrame = [&](const std::vector<Square>& squares) {
+      calls_.clear();
+      gpu_->BindTarget(target);
+      gpu_->Clear({.depth = true, .stencil = true});
+      test.backdrop();
+      for (const Square& square : squares) Draw(square, kTranslucent, sprite.get());
+      gpu_->BindTarget(nullptr);
+      gpu_->FinishFrame();
+      return calls_;
+    };
+    drawFrame({{2, 2}, {20, 20}});
+    drawFrame({{4, 2}, {20, 20}});
+    EXPECT_EQ(drawFrame({{4, 2}, {21, 20}}), test.lastFrame);
+  }
 }
 
 TEST_F(RedrawTest, AFrameHandedOverInItsMiddleMakesTheNextWhole) {
@@ -277,25 +374,117 @@ TEST(MatchWorkTest, ListsThatDifferEverywhereStillPairWhatTheyShare) {
   }
 }
 
-TEST(DamageTest, SettlesIntoAFewRectanglesThatDoNotOverlap) {
-  Damage damage(100, 100);
-  for (int nth = 0; nth < 10; ++nth) damage.Add({nth * 9, nth * 9, 4, 4});
-  damage.Add({0, 0, 6, 6});
-  damage.Settle();
-  ASSERT_LE(damage.Areas().size(), Damage::kMostSettled);
-  for (size_t i = 0; i < damage.Areas().size(); ++i) {
-    for (size_t j = i + 1; j < damage.Areas().size(); ++j) {
-      EXPECT_TRUE(IsEmpty(Intersection(damage.Areas()[i], damage.Areas()[j])));
+// Each pixel of the target, by whether some area of the settled damage holds it, and no pixel in
+// two areas.
+std::vector<int> CoverOf(const Damage& damage, int width, int height) {
+  std::vector<int> cover(size_t(width) * height);
+  for (const PixelRect& area : damage.Areas()) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) ++cover[size_t(y) * width + x];
     }
   }
-  int64_t area = 0;
-  for (const PixelRect& kept : damage.Areas()) area += int64_t(kept.width) * kept.height;
-  EXPECT_LT(area, 100 * 100 / 2) << "scattered changes stay apart";
+  return cover;
+}
 
-  Damage nearlyAll(100, 100);
-  nearlyAll.Add({0, 0, 100, 90});
-  nearlyAll.Settle();
-  EXPECT_TRUE(nearlyAll.IsWhole());
+TEST(DamageTest, KeepsChangesApartAndCloseToWhatChanged) {
+  constexpr int kTile = Damage::kTileSize;
+  struct Case {
+    const char* what;
+    std::vector<PixelRect> added;
+    std::vector<PixelRect> areas;
+  };
+  const Case cases[] = {
+      {"apart", {{5, 5, 4, 4}, {300, 200, 4, 4}}, {{5, 5, 4, 4}, {300, 200, 4, 4}}},
+      {"in one tile", {{2, 2, 4, 4}, {kTile - 6, kTile - 6, 4, 4}}, {{2, 2, kTile - 4, kTile - 4}}},
+      {"across a tile's side", {{kTile - 2, 5, 4, 4}}, {{kTile - 2, 5, 4, 4}}},
+      {"down a column of tiles",
+       {{5, kTile - 2, 4, 4}, {7, 3 * kTile, 4, 4}},
+       {{5, kTile - 2, 4, 4}, {7, 3 * kTile, 4, 4}}},
+      {"a run and the same run next",
+       {{5, 5, 2 * kTile, 2 * kTile}},
+       {{5, 5, 2 * kTile, 2 * kTile}}},
+      {"cut to the target",
+       {{-10, -10, 20, 20}, {390, 290, 20, 20}},
+       {{0, 0, 10, 10}, {390, 290, 10, 10}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Damage damage(400, 300);
+    for (const PixelRect& area : test.added) damage.Add(area);
+    damage.Settle();
+    EXPECT_EQ(std::vector(damage.Areas().begin(), damage.Areas().end()), test.areas);
+  }
+}
+
+// Sprites scattered over many tiles, some overlapping and some across tiles' sides: every pixel
+// added is redrawn once. A few stay near what was added; a crowd is joined into few enough areas.
+TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
+  constexpr int kWidth = 720;
+  constexpr int kHeight = 960;
+  struct Case {
+    int sprites = 0;
+    double mostRedrawnPerChanged = 0;
+  };
+  for (const Case& test : {Case{40, 2}, Case{400, 10}}) {
+    SCOPED_TRACE(test.sprites);
+    Damage damage(kWidth, kHeight);
+    std::vector<bool> changed(size_t(kWidth) * kHeight);
+    for (int nth = 0; nth < test.sprites; ++nth) {
+      const PixelRect sprite = {(nth * 97) % (kWidth - 20), (nth * 53) % (kHeight - 30), 16, 26};
+      damage.Add(sprite);
+      for (int y = sprite.y; y < sprite.y + sprite.height; ++y) {
+        for (int x = sprite.x; x < sprite.x + sprite.width; ++x)
+          changed[size_t(y) * kWidth + x] = true;
+      }
+    }
+    damage.Settle();
+    EXPECT_LE(damage.Areas().size(), Damage::kMostAreas);
+    const std::vector<int> cover = CoverOf(damage, kWidth, kHeight);
+    EXPECT_LE(*std::ranges::max_element(cover), 1) << "areas overlap";
+    for (size_t pixel = 0; pixel < cover.size(); ++pixel) {
+      if (!changed[pixel]) continue;
+      ASSERT_EQ(cover[pixel], 1) << pixel % kWidth << " " << pixel / kWidth;
+    }
+    const auto redrawn = static_cast<double>(std::ranges::count(cover, 1));
+    EXPECT_LT(redrawn, test.mostRedrawnPerChanged * double(std::ranges::count(changed, true)));
+  }
+}
+
+TEST(DamageTest, NearlyAllIsWhole) {
+  Damage damage(100, 100);
+  damage.Add({0, 0, 100, 90});
+  damage.Settle();
+  EXPECT_TRUE(damage.IsWhole());
+  std::vector<uint32_t> met;
+  damage.AreasMeeting({50, 50, 1, 1}, met);
+  EXPECT_EQ(met, std::vector<uint32_t>{0});
+}
+
+TEST(DamageTest, FindsTheAreasThatAReachMeets) {
+  constexpr int kTile = Damage::kTileSize;
+  constexpr int kSide = 16 * kTile;
+  Damage damage(kSide, kSide);
+  damage.Add({4, 4, 4, 4});
+  damage.Add({12 * kTile, 8, 4, 4});
+  damage.Add({4, 12 * kTile, 4, 4});
+  damage.Settle();
+  ASSERT_EQ(damage.Areas().size(), 3u);
+  struct Case {
+    PixelRect reach;
+    std::vector<uint32_t> met;
+  };
+  const Case cases[] = {
+      {{0, 0, kSide, kSide}, {0, 1, 2}},
+      {{0, 0, kSide, 10}, {0, 1}},
+      {{0, 0, kSide, 6}, {0}},
+      {{10, 10, 4, 4}, {}},  // in the tile of an area, beside its box
+      {{-20, -20, 10, 10}, {}},
+  };
+  std::vector<uint32_t> met;
+  for (const Case& test : cases) {
+    damage.AreasMeeting(test.reach, met);
+    EXPECT_EQ(met, test.met) << test.reach.x << " " << test.reach.y << " " << test.reach.height;
+  }
 }
 
 }  // namespace
