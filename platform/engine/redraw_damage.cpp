@@ -394,12 +394,17 @@ void Damage::AreasMeeting(const PixelRect& reach, std::vector<uint32_t>& met) co
   const PixelRect cut = Intersection(reach, {0, 0, width_, height_});
   if (IsEmpty(cut)) return;
   const TileSpan span = TilesOf(cut);
+  // Neighbouring tiles mostly belong to one area, which is then tested once.
+  uint32_t lastTested = kNoArea;
   for (int row = span.firstRow; row < span.endRow; ++row) {
     for (int column = span.firstColumn; column < span.endColumn; ++column) {
       const uint32_t area = areaOfTile_[TileIndex(column, row)];
-      if (area != kNoArea && !IsEmpty(Intersection(areas_[area], cut))) met.push_back(area);
+      if (area == kNoArea || area == lastTested) continue;
+      lastTested = area;
+      if (!IsEmpty(Intersection(areas_[area], cut))) met.push_back(area);
     }
   }
+  if (met.size() <= 1) return;
   std::ranges::sort(met);
   const auto repeated = std::ranges::unique(met);
   met.erase(repeated.begin(), repeated.end());
