@@ -51,6 +51,11 @@ class RowSpans {
     for (const int row : touched_) rows_[row].clear();
     touched_.clear();
   }
+  // Empty, for a target of this many rows; the rows keep their storage.
+  void Reset(int rows) {
+    Clear();
+    if (std::ssize(rows_) < rows) rows_.resize(rows);
+  }
 
  private:
   struct Span {
@@ -69,6 +74,15 @@ class CoverMap {
  public:
   CoverMap(int width, int height)
       : width_(width), height_(height), covered_(height), barred_(height) {}
+
+  // Nothing covered, in a target of this size; what was kept for the rows stays for reuse.
+  void Reset(int width, int height) {
+    width_ = width;
+    height_ = height;
+    covered_.Reset(height);
+    barred_.Reset(height);
+    anyCovered_ = false;
+  }
 
   bool AnyCovered() const { return anyCovered_; }
   // Every pixel of `reach` within the target is covered.

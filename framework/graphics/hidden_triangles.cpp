@@ -183,6 +183,15 @@ std::optional<std::array<Vertex, 4>> QuadCorners(const HiddenTriangles::Piece& p
                                piece.vertices[quad[2]], piece.vertices[quad[5]]};
 }
 
+// The quad whose six indices start at `first`, where they are those of a quad.
+std::optional<std::array<Vertex, 4>> QuadStartingAt(const HiddenTriangles::Piece& piece,
+                                                    size_t first) {
+  const bool startsAQuad =
+      first % kQuadOrder.size() == 0 && first + kQuadOrder.size() <= piece.indices.size();
+  if (!startsAQuad) return std::nullopt;
+  return QuadCorners(piece, first / kQuadOrder.size());
+}
+
 // None where an index lies beyond the vertices.
 std::optional<std::array<Vertex, kTriangleCorners>> TriangleCorners(
     const HiddenTriangles::Piece& piece, size_t first) {
@@ -232,12 +241,8 @@ std::vector<PixelRect> MergedAlongRows(std::vector<PixelRect> rects) {
 
 class Finder {
  public:
-  Finder(std::span<const HiddenTriangles::Piece> pieces, int width, int height)
-      : pieces_(pieces),
-        covers_(width, height),
-        width_(width),
-        height_(height),
-        kept_(pieces.size()) {}
+  Finder(std::span<const HiddenTriangles::Piece> pieces, CoverMap& covers, int width, int height)
+      : pieces_(pieces), covers_(covers), width_(width), height_(height), kept_(pieces.size()) {}
 
   std::vector<std::optional<std::vector<uint32_t>>> Find() {
     for (size_t end = pieces_.size(); end > 0;) {
@@ -296,18 +301,23 @@ class Finder {
     covers_.UnbarAll();
   }
 
+  // Quad by quad where the piece is made of quads, as a picture is, or else triangle by triangle.
   void ForEachSeeThroughDepthWriter(size_t nth, std::vector<PixelRect>& barred) const {
     const HiddenTriangles::Piece& piece = pieces_[nth];
-    const RenderState& state = piece.material->State();
-    if (!state.depthWrite) return;
-    const Transform& transform = TransformOf(piece);
-    for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
-         corner += kTriangleCorners) {
-      const auto triangle = TriangleCorners(piece, corner);
-      if (!triangle) continue;
-      const bool colourOnly = !WritesStencil(*piece.material);
-      if (colourOnly && WritesIndependently(*piece.material, *triangle)) continue;
-      barred.push_back(platform::ReachOf(*triangle, transform, width_, height_));
+    if (!piece.material->State().depthWrite) return;
+    const bool colourOnly = !WritesStencil(*piece.material);
+    const auto bar = [&](std::span<const Vertex> corners) {
+      if (colourOnly && WritesIndependently(*piece.material, corners)) return;
+      barred.push_back(platform::ReachOf(corners, TransformOf(piece), width_, height_));
+    };
+    for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();) {
+      if (const auto quad = QuadStartingAt(piece, corner)) {
+        bar(*quad);
+        corner += kQuadOrder.size();
+        continue;
+      }
+      if (const auto triangle = TriangleCorners(piece, corner)) bar(*triangle);
+      corner += kTriangleCorners;
     }
   }
 
@@ -350,7 +360,7 @@ class Finder {
   }
 
   std::span<const HiddenTriangles::Piece> pieces_;
-  CoverMap covers_;
+  CoverMap& covers_;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::optional<std::vector<uint32_t>>> kept_;
@@ -358,9 +368,14 @@ class Finder {
 
 }  // namespace
 
+HiddenTriangles::HiddenTriangles() : covers_(std::make_unique<CoverMap>(0, 0)) {}
+
+HiddenTriangles::~HiddenTriangles() = default;
+
 std::vector<std::optional<std::vector<uint32_t>>> HiddenTriangles::Find(
     std::span<const Piece> pieces, int width, int height) {
-  return Finder(pieces, width, height).Find();
+  covers_->Reset(width, height);
+  return Finder(pieces, *covers_, width, height).Find();
 }
 
 }  // namespace fw

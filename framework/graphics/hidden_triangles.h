@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace fw {
 
+class CoverMap;
 class Material;
 
 // Finds the triangles that opaque quads drawn after them hide wholly, so that they need not be
@@ -28,10 +30,19 @@ class HiddenTriangles {
     bool mayCover = false;                           // its opaque quads may hide earlier runs
   };
 
+  HiddenTriangles();
+  ~HiddenTriangles();
+  HiddenTriangles(const HiddenTriangles&) = delete;
+  HiddenTriangles& operator=(const HiddenTriangles&) = delete;
+
   // Of each piece, the indices left to draw, in their order; none where every triangle stays.
   // `width` and `height` are the bound target's, in pixels.
-  static std::vector<std::optional<std::vector<uint32_t>>> Find(std::span<const Piece> pieces,
-                                                                int width, int height);
+  std::vector<std::optional<std::vector<uint32_t>>> Find(std::span<const Piece> pieces, int width,
+                                                         int height);
+
+ private:
+  // Kept from frame to frame, so that its rows need not grow again each time.
+  std::unique_ptr<CoverMap> covers_;
 };
 
 }  // namespace fw

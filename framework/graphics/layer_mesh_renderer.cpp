@@ -63,7 +63,7 @@ size_t LayerMeshRenderer::GroupCount(std::span<const Entry> run) {
 // Each layer's entries make a run, which covers the runs before it; only the entries that may
 // cover stand in for what lies under them. Nothing is looked for when none may.
 LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Entry> drawn) {
-  if (std::ranges::none_of(drawn, &Entry::mayCover)) return {};
+  if (!hidden_ || std::ranges::none_of(drawn, &Entry::mayCover)) return {};
   std::vector<HiddenTriangles::Piece> pieces;
   int run = 0;
   for (size_t nth = 0; nth < drawn.size(); ++nth) {
@@ -82,7 +82,7 @@ LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Ent
   const platform::TexturePtr& target = gpu.BoundTarget();
   const int width = target ? target->Width() : gpu.ScreenWidth();
   const int height = target ? target->Height() : gpu.ScreenHeight();
-  return HiddenTriangles::Find(pieces, width, height);
+  return hidden_->Find(pieces, width, height);
 }
 
 void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/graphics/hidden_triangles.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/mesh_manager.h"
 
@@ -29,6 +30,10 @@ class LayerMeshRenderer {
   // Moves come in whole steps of this.
   static constexpr float kMoveStep = 4096;
 
+  LayerMeshRenderer() = default;
+  // With what finds the triangles that entries which may cover hide; without it, all are drawn.
+  explicit LayerMeshRenderer(HiddenTriangles& hidden) : hidden_(&hidden) {}
+
   void DrawAll(std::span<const Entry> entries);
 
  private:
@@ -45,7 +50,7 @@ class LayerMeshRenderer {
   // Entries of one depth layer, all with something to draw.
   void DrawLayer(std::span<const Entry> run,
                  std::span<const std::optional<std::vector<uint32_t>>> kept);
-  static KeptIndices FindHidden(std::span<const Entry> drawn);
+  KeptIndices FindHidden(std::span<const Entry> drawn);
   static DepthSpan SpanOf(std::span<const Entry> run);
   // How far the run must move nearer; none when it must be drawn over cleared depth instead.
   std::optional<float> MoveFor(const DepthSpan& run) const;
@@ -53,6 +58,7 @@ class LayerMeshRenderer {
                std::span<const std::optional<std::vector<uint32_t>>> kept);
   static size_t GroupCount(std::span<const Entry> run);
 
+  HiddenTriangles* hidden_ = nullptr;
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;
 };

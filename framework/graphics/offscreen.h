@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/hidden_triangles.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/media/image.h"
@@ -168,6 +169,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   std::vector<Cursor> cursors_;
   RecordedTasks lastTasks_;
   std::vector<MaterialPtr> lastRenderMaterials_;
+  HiddenTriangles hiddenTriangles_;
 
   bool blur_ = false;
   bool blurEffect_ = false;

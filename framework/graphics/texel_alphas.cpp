@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "framework/graphics/material.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
+#include "platform/engine/content_digest.h"
 #include "platform/engine/gl_written_area.h"
 
 namespace fw::TexelAlphas {
@@ -29,14 +29,22 @@ struct SummaryKey {
   uint64_t content = 0;
   PixelRect texels;
 
-  auto Tie() const {
-    return std::tie(texture, content, texels.x, texels.y, texels.width, texels.height);
-  }
-  bool operator<(const SummaryKey& other) const { return Tie() < other.Tie(); }
+  bool operator==(const SummaryKey&) const = default;
 };
 
-std::map<SummaryKey, Summary>& Summaries() {
-  static auto& summaries = *new std::map<SummaryKey, Summary>;
+struct SummaryKeyHash {
+  size_t operator()(const SummaryKey& key) const {
+    platform::Digest digest(reinterpret_cast<uintptr_t>(key.texture));
+    digest.Add(key.content).Add(key.texels.x).Add(key.texels.y);
+    digest.Add(key.texels.width).Add(key.texels.height);
+    return static_cast<size_t>(digest.Value());
+  }
+};
+
+using SummaryMap = std::unordered_map<SummaryKey, Summary, SummaryKeyHash>;
+
+SummaryMap& Summaries() {
+  static auto& summaries = *new SummaryMap;
   return summaries;
 }
 
@@ -132,7 +140,7 @@ std::optional<Summary> Under(const Material& material, std::span<const Vertex> c
   const std::optional<PixelRect> texels = SampledTexels(corners, *texture);
   if (!texels) return std::nullopt;
   const SummaryKey key = {texture->Gpu().get(), texture->Gpu()->Content().color, *texels};
-  std::map<SummaryKey, Summary>& summaries = Summaries();
+  SummaryMap& summaries = Summaries();
   if (const auto known = summaries.find(key); known != summaries.end()) return known->second;
   if (summaries.size() >= kMostSummaries) summaries.clear();
   return summaries[key] = ScanAlphas(*texture, *texels);

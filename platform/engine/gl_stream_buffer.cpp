@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
-// Enough for the geometry of several frames of a busy store, so that storage is renewed seldom.
-constexpr size_t kFirstCapacity = size_t{256} << 10;
+// A frame or two of a busy store's geometry. It stays below the C library's threshold for mapping a
+// block on its own, so that renewed storage comes from heap already in use and is not faulted in.
+constexpr size_t kFirstCapacity = size_t{64} << 10;
 
 }  // namespace
 

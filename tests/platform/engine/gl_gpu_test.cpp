@@ -514,8 +514,8 @@ TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
   EXPECT_EQ(At(12, 12), kRed);
 }
 
-// Draws stream their geometry into buffers that start at a quarter megabyte, grow for a draw larger
-// than that, and are renewed once full. Draws before, between and after two large meshes, which
+// Draws stream their geometry into buffers that start at 64 kilobytes, grow for a draw larger than
+// that, and are renewed once full. Draws before, between and after two large meshes, which
 // take each path, land where they were put.
 TEST_F(GlGpuTest, DrawsLandWhereTheyArePutWhenTheirGeometryOutgrowsItsBuffers) {
   constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
