@@ -88,12 +88,14 @@ LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Ent
 void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
                                   std::span<const std::optional<std::vector<uint32_t>>> kept) {
   const DepthSpan span = SpanOf(run);
-  std::optional<float> move = MoveFor(span);
+  const int layer = LayerOf(run.front());
+  std::optional<float> move = MoveFor(span, layer);
   if (!move) {
     platform::GetGpu().Clear({.depth = true});
     nearestDrawn_.reset();
     move = 0;
   }
+  if (keptMoves_) keptMoves_->Note(layer, *move);
   DrawRun(run, *move, kept);
   if (span.empty) return;
   const float nearest = span.nearest + *move;
@@ -117,10 +119,35 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
   return span;
 }
 
+std::optional<float> LayerMeshRenderer::KeptMoves::Last(int layer) const {
+  const auto found = moves_.find(layer);
+  if (found == moves_.end()) return std::nullopt;
+  return found->second;
+}
+
+// Last frame's move where it still fits; else the least.
+std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run, int layer) const {
+  const std::optional<float> least = LeastMoveFor(run);
+  if (!least || !nearestDrawn_ || run.empty || !keptMoves_) return least;
+  const std::optional<float> last = keptMoves_->Last(layer);
+  if (!last || !StillFits(run, *last)) return least;
+  return last;
+}
+
+// As for the least move: the moved run lies at least a gap nearer than all drawn before it, and
+// within the depth range.
+bool LayerMeshRenderer::StillFits(const DepthSpan& run, float move) const {
+  const float room = *nearestDrawn_ - kLayerGap - run.farthest;
+  const bool nearEnough = move <= room && room - move < kMostKeptSlack;
+  const bool withinRange =
+      run.farthest <= platform::kDepthRange && run.nearest + move >= -platform::kDepthRange;
+  return nearEnough && withinRange;
+}
+
 // Every depth of the moved run lies at least a gap nearer than all drawn before it, so it passes
 // the test against them as against a clear. A run that reaches beyond the far end of the range
 // would show there once moved, and one that would pass the near end would be cut.
-std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run) const {
+std::optional<float> LayerMeshRenderer::LeastMoveFor(const DepthSpan& run) const {
   if (!nearestDrawn_ || run.empty) return 0;
   // A whole number keeps whole depths exact, so that equal depths stay equal. Whole steps keep
   // the move, and so every draw of the layers that follow, as it was while a sprite moves a little:

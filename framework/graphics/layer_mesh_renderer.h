@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,14 +26,33 @@ class LayerMeshRenderer {
     bool mayCover = false;
   };
 
+  // The move that each depth layer of a target took in the last frame drawn into it. A layer's
+  // least move depends on the depths of all the layers before it, so that one sprite that moves a
+  // little in an early layer would move every later layer a step, and the GPU would redraw every
+  // draw of them. A layer keeps last frame's move instead, for as long as that still sets it
+  // nearer than everything drawn before it.
+  class KeptMoves {
+   public:
+    std::optional<float> Last(int layer) const;
+    void Note(int layer, float move) { moves_[layer] = move; }
+
+   private:
+    std::map<int, float> moves_;  // by depth layer
+  };
+
   // Between depth layers, what a move leaves free for the GPU's rounding of depths.
   static constexpr float kLayerGap = 256;
   // Moves come in whole steps of this.
   static constexpr float kMoveStep = 4096;
+  // How much nearer than it needs a layer may stay by keeping its move, so that kept moves use
+  // up little more of the depth range than the least ones.
+  static constexpr float kMostKeptSlack = 4 * kMoveStep;
 
   LayerMeshRenderer() = default;
-  // With what finds the triangles that entries which may cover hide; without it, all are drawn.
-  explicit LayerMeshRenderer(HiddenTriangles& hidden) : hidden_(&hidden) {}
+  // With what finds the triangles that entries which may cover hide, and the moves of the last
+  // frame; without them, all are drawn, each layer at its least move.
+  LayerMeshRenderer(HiddenTriangles& hidden, KeptMoves& moves)
+      : hidden_(&hidden), keptMoves_(&moves) {}
 
   void DrawAll(std::span<const Entry> entries);
 
@@ -52,13 +72,17 @@ class LayerMeshRenderer {
                  std::span<const std::optional<std::vector<uint32_t>>> kept);
   KeptIndices FindHidden(std::span<const Entry> drawn);
   static DepthSpan SpanOf(std::span<const Entry> run);
-  // How far the run must move nearer; none when it must be drawn over cleared depth instead.
-  std::optional<float> MoveFor(const DepthSpan& run) const;
+  // How far the run of this depth layer moves nearer; none when it must be drawn over cleared
+  // depth instead.
+  std::optional<float> MoveFor(const DepthSpan& run, int layer) const;
+  std::optional<float> LeastMoveFor(const DepthSpan& run) const;
+  bool StillFits(const DepthSpan& run, float move) const;
   void DrawRun(std::span<const Entry> run, float move,
                std::span<const std::optional<std::vector<uint32_t>>> kept);
   static size_t GroupCount(std::span<const Entry> run);
 
   HiddenTriangles* hidden_ = nullptr;
+  KeptMoves* keptMoves_ = nullptr;
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;
 };

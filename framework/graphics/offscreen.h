@@ -8,6 +8,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/hidden_triangles.h"
+#include "framework/graphics/layer_mesh_renderer.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/media/image.h"
@@ -170,6 +171,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   RecordedTasks lastTasks_;
   std::vector<MaterialPtr> lastRenderMaterials_;
   HiddenTriangles hiddenTriangles_;
+  LayerMeshRenderer::KeptMoves keptMoves_;
 
   bool blur_ = false;
   bool blurEffect_ = false;

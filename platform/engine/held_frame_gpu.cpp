@@ -236,6 +236,28 @@ std::vector<PixelRect> QuadsInside(std::span<const Vertex> vertices,
   return InnerPixelsOfQuads(vertices, indices, transform).value_or(std::vector<PixelRect>());
 }
 
+// Where draws have written into one of the bound target's buffers since its last clear; all of it
+// until the first clear.
+class WrittenSinceClear {
+ public:
+  void Forget() { *this = {}; }
+  void Cleared() {
+    known_ = true;
+    written_.Clear();
+  }
+  void Add(const PixelRect& area) { written_.Add(area); }
+  bool Meets(const PixelRect& area) const { return !known_ || written_.Meets(area); }
+  // None while anything may have been written anywhere.
+  std::optional<std::vector<PixelRect>> Within(int width, int height) const {
+    if (!known_) return std::nullopt;
+    return written_.Within(width, height);
+  }
+
+ private:
+  bool known_ = false;
+  PixelAreas written_;
+};
+
 // What the bound target's depth may hold beside what its last clear left, as the GPU below knows
 // it, so that a draw can be known to pass the depth test: where no draw has written a depth since,
 // or in front of every depth written.
@@ -243,8 +265,7 @@ class DepthSinceClear {
  public:
   void Forget() { *this = {}; }
   void Cleared() {
-    known_ = true;
-    written_.Clear();
+    written_.Cleared();
     nearest_ = std::numeric_limits<float>::infinity();
   }
   void Written(std::span<const DrawnWork> pieces, float nearest) {
@@ -254,12 +275,12 @@ class DepthSinceClear {
   // For a draw within the depth range, no farther than `farthest`.
   bool Passes(const PixelRect& area, float farthest) const {
     constexpr float kDepthRounding = 1;
-    return known_ && (!written_.Meets(area) || farthest + kDepthRounding <= nearest_);
+    return !written_.Meets(area) || farthest + kDepthRounding <= nearest_;
   }
+  const WrittenSinceClear& Written() const { return written_; }
 
  private:
-  bool known_ = false;
-  PixelAreas written_;
+  WrittenSinceClear written_;
   float nearest_ = -std::numeric_limits<float>::infinity();
 };
 
@@ -318,6 +339,9 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                    const Color& tint);
   Tracked TrackClear(const ClearRequest& request) const;
+  std::optional<std::vector<PixelRect>> ClearedAreas(const ClearRequest& request) const;
+  Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
+                         const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
   std::vector<PixelRect> CoverOf(const DrawCall& call) const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
@@ -380,7 +404,8 @@ class HeldFrameGpu final : public BasicGpu {
   // The targets that this frame has drawn into beside the held work, which it draws whole and
   // keeps no record of.
   std::vector<const Texture*> handedOverTargets_;
-  DepthSinceClear depth_;  // of the bound target
+  DepthSinceClear depth_;      // of the bound target
+  WrittenSinceClear stencil_;  // of the bound target
   // Where the bound target's depth is known from its held work.
   DepthCover depthCover_;
 
@@ -411,6 +436,7 @@ void HeldFrameGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   drawArea_.reset();
   depth_.Forget();
+  stencil_.Forget();
   depthCover_.Forget();
   BasicGpu::BindTarget(std::move(target));
   OpenSegment();
@@ -428,11 +454,14 @@ void HeldFrameGpu::Clear(const ClearRequest& request) {
   }
   if (request.depth) content.depth = DigestOf(Work::DepthClear).Value();
   if (request.stencil) content.stencil = DigestOf(Work::StencilClear).Value();
+  // Before it counts as cleared.
+  Tracked tracked = TrackClear(request);
   if (request.depth) {
     depth_.Cleared();
     depthCover_.Forget();
   }
-  Hold(ClearWork{request}, TrackClear(request));
+  if (request.stencil) stencil_.Cleared();
+  Hold(ClearWork{request}, std::move(tracked));
 }
 
 Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
@@ -445,6 +474,11 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
     AddColor(digest, *request.color);
   }
   const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  if (!request.color) {
+    if (const std::optional<std::vector<PixelRect>> areas = ClearedAreas(request)) {
+      return TrackClearOnly(request, digest.Value(), *areas);
+    }
+  }
   // A draw area cuts the colour alone.
   const PixelRect colored = drawArea_ ? Intersection(*drawArea_, whole) : whole;
   const bool colorOnly = !request.depth && !request.stencil;
@@ -453,6 +487,37 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
           .reach = reach,
           .writesColor = request.color.has_value(),
           .covers = request.color ? std::vector{colored} : std::vector<PixelRect>()};
+}
+
+// A clear of the depth or stencil alone changes only the pixels that draws have written into them
+// since their last clear, so a layer that comes or goes reaches only as far as the layer before
+// it drew; none while that is not known.
+std::optional<std::vector<PixelRect>> HeldFrameGpu::ClearedAreas(
+    const ClearRequest& request) const {
+  std::vector<PixelRect> areas;
+  for (const auto* written :
+       {request.depth ? &depth_.Written() : nullptr, request.stencil ? &stencil_ : nullptr}) {
+    if (!written) continue;
+    const std::optional<std::vector<PixelRect>> within =
+        written->Within(TargetWidth(), TargetHeight());
+    if (!within) return std::nullopt;
+    areas.insert(areas.end(), within->begin(), within->end());
+  }
+  return areas;
+}
+
+// Each area is a piece of its own. A clear of the stencil runs in every area all the same, as
+// stencil writes do, since the GPU below may keep a clip that it ends.
+Tracked HeldFrameGpu::TrackClearOnly(const ClearRequest& request, uint64_t digest,
+                                     const std::vector<PixelRect>& areas) const {
+  Tracked tracked = {.alwaysRuns = request.stencil, .writesColor = false};
+  for (const PixelRect& area : areas) {
+    Digest pieceDigest(digest);
+    AddArea(pieceDigest, area);
+    tracked.pieces.push_back({pieceDigest.Value(), area});
+    tracked.reach = GlWrittenArea::Union(tracked.reach, area).value_or(PixelRect{});
+  }
+  return tracked;
 }
 
 // A draw wholly beside the target or its draw area leaves every buffer as it was, as an animation
@@ -572,6 +637,7 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
     depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest);
   }
+  if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
   // A texture that no shared pointer owns may be gone by the frame's end.
   const std::optional<TexturePtr> texture = Share(call.texture);

@@ -240,6 +240,35 @@ TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
   EXPECT_EQ(shown.Letters(0, 0, 5, 4), (Rows(4, "RRRR.")));
 }
 
+// A sprite of an early depth layer that drifts farther a little each frame, under a large rectangle
+// of a later layer. The later layer keeps its move in depth, and so its draw, which is then not
+// drawn again: only the sprite is.
+TEST_F(OffscreenTest, ALaterLayerKeepsItsDepthWhileAnEarlierOneDrifts) {
+  constexpr int kDriftPerFrame = 1000;
+  constexpr int kFrames = 8;
+  constexpr int kFramesToSettle = 2;  // the first draws the target whole, and clears it first
+  int depth = 0;
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    g.GetMeshManager().SetDepth(depth);
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+    g.GetMeshManager().SetDepthLayer(2);
+    g.GetMeshManager().SetDepth(0);
+    g.FillRect(0, 10, 60, 40, G::RED);
+  };
+  Create();
+  for (int frame = 0; frame < kFramesToSettle; ++frame) Show();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    depth -= kDriftPerFrame;
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_EQ(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), 2 * 2) << frame;
+    EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{"BB."});
+    EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
+  }
+}
+
 TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {
   statics_ = [](Graphics& g) {
     g.GetMeshManager().SetDepthLayer(2);

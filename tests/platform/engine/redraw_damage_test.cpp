@@ -231,6 +231,30 @@ TEST_F(RedrawTest, ABackdropStopsTheLastChangeFromCarryingOver) {
   }
 }
 
+// A layer that comes between two others clears the depth first, which changes only what the
+// layer before it wrote there: the frame is redrawn there and around the new layer's square.
+TEST_F(RedrawTest, ALayerThatComesReachesOnlyAsFarAsTheDepthBeforeIt) {
+  constexpr RenderState kDepthWriting = {.blending = Blending::Off, .depthWrite = true};
+  const auto drawLayers = [&](bool withNewLayer) {
+    calls_.clear();
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Draw({2, 2}, kDepthWriting, nullptr);
+    if (withNewLayer) {
+      gpu_->Clear({.depth = true});
+      Draw({20, 20}, kOpaque, nullptr);
+    }
+    Draw({12, 2}, kOpaque, nullptr);
+    gpu_->BindTarget(nullptr);
+    gpu_->FinishFrame();
+    return calls_;
+  };
+  drawLayers(false);
+  // The new clear runs where the first square wrote its depth, and is left out beside it.
+  EXPECT_EQ(drawLayers(true), (Calls{"area 1 1 6 6", "clear", "draw 2", "clear", "area 19 19 6 6",
+                                     "clear", "draw 20"}));
+}
+
 TEST_F(RedrawTest, AFrameHandedOverInItsMiddleMakesTheNextWhole) {
   DrawFrame({{2, 2}, {20, 20}});
   gpu_->BindTarget(target_);
