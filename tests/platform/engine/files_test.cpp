@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -51,11 +52,17 @@ TEST(FolderLockTest, OneHolderAtATime) {
   EXPECT_TRUE(FolderLock::Take(data));
 }
 
+// Writes a file of a few known bytes, and returns them.
+std::vector<uint8_t> WriteSomeBytes(const std::string& path) {
+  const std::vector<uint8_t> written = {'b', 'y', 't', 'e', 's'};
+  WriteFile(path, written);
+  return written;
+}
+
 TEST(FileBytesTest, AMappedFileHoldsWhatWasWritten) {
   const test::TempFolder folder;
   const std::string path = folder.Path() + "/file";
-  const std::vector<uint8_t> written = {'b', 'y', 't', 'e', 's'};
-  WriteFile(path, written);
+  const std::vector<uint8_t> written = WriteSomeBytes(path);
   const FileBytesPtr mapped = FileBytes::Map(path);
   ASSERT_TRUE(mapped);
   EXPECT_TRUE(std::ranges::equal(mapped->Bytes(), written));
@@ -71,8 +78,7 @@ TEST(FileBytesTest, AMappedFileHoldsWhatWasWritten) {
 TEST(FileReaderTest, ReadsAnyPieceOfWhatWasWritten) {
   const test::TempFolder folder;
   const std::string path = folder.Path() + "/file";
-  const std::vector<uint8_t> written = {'b', 'y', 't', 'e', 's'};
-  WriteFile(path, written);
+  const std::vector<uint8_t> written = WriteSomeBytes(path);
   const FileReaderPtr reader = FileReader::Open(path);
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->Size(), 5);
