@@ -103,7 +103,6 @@ class GlGpu final : public BasicGpu {
   void EndPasses();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
   PixelRect CutToRedrawArea(const PixelRect& area) const;
-  void ApplyRedrawScissor();
   void WriteClear(const Color& color, const PixelRect& area);
   void WriteStaleStencil();
   std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
@@ -366,16 +365,6 @@ PixelRect GlGpu::CutToRedrawArea(const PixelRect& area) const {
   return redrawArea_ ? Intersection(area, *redrawArea_) : area;
 }
 
-// For the clears that the GL writes itself, which know no scissor of the batch.
-void GlGpu::ApplyRedrawScissor() {
-  if (!redrawArea_) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(redrawArea_->x, redrawArea_->y, redrawArea_->width, redrawArea_->height);
-}
-
 // The pixels of the bound target that take the draw's colour, whatever they held before. Against
 // a clear depth buffer, a draw within the depth range passes the test everywhere.
 std::optional<PixelRect> GlGpu::PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
@@ -420,10 +409,11 @@ void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
 
 // A clear of the whole target is cheap, but a software renderer turns a clear of a part into a
 // draw of its own and stores the state of the draws around it again: the parts are drawn over
-// instead, all as one draw.
+// instead, all as one draw. They are cut to the redraw area rather than by a scissor, so that the
+// clears of areas redrawn side by side go out as one draw too.
 void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil) {
   const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  if (areas.size() == 1 && areas.front() == whole) {
+  if (!redrawArea_ && areas.size() == 1 && areas.front() == whole) {
     ClearWholeDepthAndStencil(depth, stencil);
     return;
   }
@@ -432,19 +422,21 @@ void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, S
   settings.state.depthTest = false;
   settings.depthOverwrites = depth;
   settings.writesColor = false;
-  settings.scissor = redrawArea_;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  for (const PixelRect& area : areas) {
+  for (const PixelRect& uncut : areas) {
+    const PixelRect area = CutToRedrawArea(uncut);
+    if (IsEmpty(area)) continue;
     AppendQuadOver(area, vertices, indices);
     CountFill(area, GlFillCount::AreaKind::Clear);
   }
-  batch_.Add(settings, vertices, indices);
+  if (!indices.empty()) batch_.Add(settings, vertices, indices);
 }
 
+// Outside a redraw area, which the clear would otherwise have to keep to.
 void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
   batch_.Submit();
-  ApplyRedrawScissor();
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
   const bool clearsStencil = stencil != Stencil::Off;
