@@ -131,7 +131,7 @@ std::optional<PixelRect> SampledTexels(std::span<const Vertex> corners, const Te
 const Texture* SampledTexture(const Material& material) {
   const ImagePtr& image = material.GetImage();
   const Texture* texture = image ? image->GetImage().get() : nullptr;
-  return texture && !texture->IsRenderTarget() ? texture : nullptr;
+  return texture && texture->PixelsReadable() ? texture : nullptr;
 }
 
 std::optional<Summary> Under(const Material& material, std::span<const Vertex> corners) {
