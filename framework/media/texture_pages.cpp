@@ -89,6 +89,23 @@ const ImagePtr& TexturePages::SheetOf(const platform::PageArea& area, int alphaT
   return sheet;
 }
 
+std::optional<TexturePages::Held> TexturePages::PictureHolding(
+    const platform::Texture& page, const platform::PixelRect& texels) const {
+  const Page* on = PageOf(page);
+  if (!on) return std::nullopt;
+  for (const Picture& picture : on->pictures) {
+    const std::shared_ptr<const platform::Texture> area = picture.area.lock();
+    const std::shared_ptr<const Image> owner = picture.owner.lock();
+    if (!area || !owner || !owner->GetImage() || owner->GetImage()->Gpu() != area) continue;
+    const platform::PixelRect& place = static_cast<const platform::PageArea&>(*area).Area();
+    const bool holds = texels.x >= place.x && texels.y >= place.y &&
+                       texels.x + texels.width <= place.x + place.width &&
+                       texels.y + texels.height <= place.y + place.height;
+    if (holds) return Held{owner->GetImage().get(), place};
+  }
+  return std::nullopt;
+}
+
 void TexturePages::NoteDrawn(const Image& sheet) {
   for (const auto& page : pages_) {
     if (std::ranges::none_of(page->sheets,

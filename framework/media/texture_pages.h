@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/media/media_fwd.h"
@@ -33,6 +34,14 @@ class TexturePages {
   // When `sheet` is a page's, each picture on it counts as drawn in this frame: a mesh that is
   // kept from frame to frame names only the page.
   void NoteDrawn(const Image& sheet);
+  // The texture of the picture whose rectangle of `page` holds all of `texels` (rows from the
+  // bottom), with that rectangle; none where no picture that is drawn holds them all.
+  struct Held {
+    const Texture* picture = nullptr;
+    platform::PixelRect area;
+  };
+  std::optional<Held> PictureHolding(const platform::Texture& page,
+                                     const platform::PixelRect& texels) const;
   // Lets go of the pages that no picture holds any more.
   void DropEmptyPages();
   int PageCount() const { return static_cast<int>(pages_.size()); }
