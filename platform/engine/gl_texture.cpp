@@ -82,6 +82,17 @@ void GlTexture::Upload(const PixelRect& area, std::span<const uint8_t> rgba) {
   if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
   if (!pool_->PrepareUpload(*this)) return;
   Content().color = UniqueDigest();
+  Send(area, rgba);
+}
+
+// The held draws sample none of these texels, so they keep their pixels and the colour's digest.
+void GlTexture::UploadUnsampled(const PixelRect& area, std::span<const uint8_t> rgba) {
+  if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
+  if (!pool_->IsOpen()) return;
+  Send(area, rgba);
+}
+
+void GlTexture::Send(const PixelRect& area, std::span<const uint8_t> rgba) {
   NoteUpload(area, rgba);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
