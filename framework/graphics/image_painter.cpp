@@ -12,7 +12,9 @@
 #include "framework/graphics/recorded_tasks.h"
 #include "framework/media/image.h"
 #include "framework/media/image_atlas.h"
+#include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
+#include "platform/engine/page_area.h"
 
 namespace fw {
 namespace {
@@ -88,14 +90,20 @@ void FitToPiece(Extent window, Extent destination, int offset, int pieceSize) {
   destination.size -= scale * (before + after);
 }
 
-// The destination does not shrink with it: what is left of the source is stretched.
-bool ClampToSheet(Extent source, int sheetSize) {
-  if (source.start < 0) {
-    source.size += source.start;
-    source.start = 0;
+// Keeps the source on the picture's own texels of its sheet, from `first` up to `end`. The
+// destination does not shrink with it: what is left of the source is stretched.
+bool ClampToPicture(Extent source, int first, int end) {
+  if (source.start < first) {
+    source.size -= first - source.start;
+    source.start = first;
   }
-  if (source.start + source.size > sheetSize) source.size = sheetSize - source.start;
+  if (source.start + source.size > end) source.size = end - source.start;
   return source.size > 0;
+}
+
+platform::PageArea* PageAreaOf(const Image& image) {
+  const TexturePtr& texture = image.GetImage();
+  return texture ? dynamic_cast<platform::PageArea*>(texture->Gpu().get()) : nullptr;
 }
 
 // Samples stay inside the texels that a quad shows.
@@ -192,6 +200,11 @@ std::optional<TexturedQuad> TexturedQuad::For(OpaTransOrder order, float tintAlp
 }
 
 SheetPlace SheetPlace::Of(const ImagePtr& image) {
+  if (platform::PageArea* area = PageAreaOf(*image)) {
+    area->NoteSampled();
+    TexturePages& pages = ImageRegistry::GetInstance().texturePages;
+    return {&pages.SheetOf(*area, image->GetAlphaType()), {area->Left(), area->Top()}};
+  }
   const AtlasRegion* region = image->atlasRegion_;
   if (!region || !region->Valid) return {&image};
   const ImagePtr& atlas = region->Atlas->GetImage();
@@ -293,8 +306,11 @@ void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF sour
     Rescale(Down(source), image->Height(), image->standardHeight_);
   }
   BoxF texels = {source.x + place.offset.x, source.y + place.offset.y, source.width, source.height};
-  if (!ClampToSheet(Across(texels), texture->Width())) return;
-  if (!ClampToSheet(Down(texels), texture->Height())) return;
+  const bool ownSheet = sheet == &image;
+  const int width = ownSheet ? texture->Width() : image->Width();
+  const int height = ownSheet ? texture->Height() : image->Height();
+  if (!ClampToPicture(Across(texels), place.offset.x, place.offset.x + width)) return;
+  if (!ClampToPicture(Down(texels), place.offset.y, place.offset.y + height)) return;
   if (g_.GetBlendMode() == Graphics::BLEND_GRAYSCALE && !texture->IsRenderTarget()) {
     sheet = &GrayscaleCopy(image, place, texels);
     texture = &Deref((*sheet)->GetImage());
@@ -311,21 +327,21 @@ void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF sour
   Diagnostics::CountImage(*image, ToInt(texels.width * texels.height));
 }
 
+// The copy is read from the picture itself, which knows its pixels where its sheet may not.
 const ImagePtr& ImagePainter::GrayscaleCopy(const ImagePtr& image, const SheetPlace& place,
                                             const BoxF& texels) {
   const auto whole = [](float value) { return ToInt(value + kTexelSlack); };
-  const Image& sheet = **place.sheet;
-  const int x = std::min(whole(texels.x), sheet.Width() - 1);
-  const int y = std::min(whole(texels.y), sheet.Height() - 1);
-  const int width = std::clamp(whole(texels.width), 1, sheet.Width() - x);
-  const int height = std::clamp(whole(texels.height), 1, sheet.Height() - y);
-  const BoxI area = {x - place.offset.x, y - place.offset.y, width, height};
+  const int x = std::min(whole(texels.x) - place.offset.x, image->Width() - 1);
+  const int y = std::min(whole(texels.y) - place.offset.y, image->Height() - 1);
+  const int width = std::clamp(whole(texels.width), 1, image->Width() - x);
+  const int height = std::clamp(whole(texels.height), 1, image->Height() - y);
+  const BoxI area = {x, y, width, height};
 
   std::erase_if(grayscaleImages_, [](const auto& entry) { return entry.image->IsDisposed(); });
   for (const GrayscaleImage& entry : grayscaleImages_) {
     if (entry.source == image && entry.area == area) return entry.image;
   }
-  grayscaleImages_.push_back({image, area, MakeGrayscale(sheet, {x, y, width, height})});
+  grayscaleImages_.push_back({image, area, MakeGrayscale(*image, area)});
   return grayscaleImages_.back().image;
 }
 

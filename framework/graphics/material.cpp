@@ -2,6 +2,7 @@
 
 #include "framework/base/config.h"
 #include "framework/media/image.h"
+#include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
 
 namespace fw {
@@ -47,7 +48,9 @@ void Material::Draw(platform::DrawCall call) {
 
 void Material::MarkUsed() {
   NotAccessFrame = 0;
-  if (image_) image_->checkCount_ = Config::checkCount_;
+  if (!image_) return;
+  image_->checkCount_ = Config::checkCount_;
+  ImageRegistry::GetInstance().texturePages.NoteDrawn(*image_);
 }
 
 bool Material::IsBroken() const { return isDisposed_ || (image_ && image_->IsDisposed()); }

@@ -6,6 +6,7 @@
 
 #include "framework/graphics/material.h"
 #include "framework/media/image.h"
+#include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
 #include "platform/engine/content_digest.h"
 #include "platform/engine/gl_written_area.h"
@@ -126,6 +127,21 @@ std::optional<PixelRect> SampledTexels(std::span<const Vertex> corners, const Te
   return texels;
 }
 
+// A page keeps no pixels of its own: they are read from the picture that lies there.
+Summary ScanOnPage(const Texture& page, const PixelRect& texels) {
+  const std::optional<TexturePages::Held> held =
+      ImageRegistry::GetInstance().texturePages.PictureHolding(*page.Gpu(), texels);
+  if (!held || !held->picture->PixelsReadable()) return {};
+  const PixelRect own = {texels.x - held->area.x, texels.y - held->area.y, texels.width,
+                         texels.height};
+  Summary summary = ScanAlphas(*held->picture, own);
+  if (!platform::IsEmpty(summary.solidCore)) {
+    summary.solidCore.x += held->area.x;
+    summary.solidCore.y += held->area.y;
+  }
+  return summary;
+}
+
 }  // namespace
 
 const Texture* SampledTexture(const Material& material) {
@@ -143,7 +159,8 @@ std::optional<Summary> Under(const Material& material, std::span<const Vertex> c
   SummaryMap& summaries = Summaries();
   if (const auto known = summaries.find(key); known != summaries.end()) return known->second;
   if (summaries.size() >= kMostSummaries) summaries.clear();
-  return summaries[key] = ScanAlphas(*texture, *texels);
+  const bool onPage = !texture->PixelsReadable();
+  return summaries[key] = onPage ? ScanOnPage(*texture, *texels) : ScanAlphas(*texture, *texels);
 }
 
 }  // namespace fw::TexelAlphas

@@ -24,6 +24,9 @@ constexpr int kTextInset = 4;    // below the top of the frame
 constexpr int kTailHeight = 2;   // below the frame
 constexpr Vec2i kTailTip = {5, 6};
 constexpr float kUnclippedMargin = 200;
+// Between what a part of the balloon draws and the edge of a clip that would not cut it: the
+// clip's edges are rounded to whole pixels.
+constexpr float kPixelToSpare = 1;
 
 String Translated(const String& text) { return Hooks::Get().LT(text, nullptr); }
 
@@ -84,6 +87,32 @@ struct Visibility {
   RectangleF box;
   RectangleF limits;
 };
+
+RectangleF Upright(const RectangleF& area) {
+  return {std::min(area.left, area.right), std::min(area.top, area.bottom),
+          std::max(area.left, area.right), std::max(area.top, area.bottom)};
+}
+
+RectangleF Union(const RectangleF& a, const RectangleF& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// Whether `inner` lands inside `outer` on the target with a pixel to spare on every side, so that
+// a clip to `outer` would cut nothing that is drawn within `inner`. Never under a matrix that
+// turns, where the clip is not the box that `outer` lands on.
+bool LandsWithin(const Graphics& g, const RectangleF& inner, const RectangleF& outer) {
+  const Vec2 topLeft = g.GetTransPoint(inner.left, inner.top);
+  const Vec2 topRight = g.GetTransPoint(inner.right, inner.top);
+  const Vec2 bottomLeft = g.GetTransPoint(inner.left, inner.bottom);
+  if (topLeft.y != topRight.y || topLeft.x != bottomLeft.x) return false;
+  const RectangleF drawn = Upright(g.GetTransRect(inner));
+  const RectangleF clip = Upright(g.GetTransRect(outer));
+  return clip.left + kPixelToSpare <= drawn.left && clip.top + kPixelToSpare <= drawn.top &&
+         drawn.right + kPixelToSpare <= clip.right && drawn.bottom + kPixelToSpare <= clip.bottom;
+}
+
+bool IsEmpty(const Rectangle& region) { return region.Width() <= 0 || region.Height() <= 0; }
 
 }  // namespace
 
@@ -182,13 +211,16 @@ void Balloon::DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) cons
   Vec2 tip = {x, y};
   const LocalCoordinateScope local(g, tip.x, tip.y);
 
-  const Box box = Measure(tip.x, tip.y, g.GetFont().StringWidth(text), g.GetFont().GetHeight());
+  const int textWidth = g.GetFont().StringWidth(text);
+  const Box box = Measure(tip.x, tip.y, textWidth, g.GetFont().GetHeight());
   const std::optional<RectangleF> visible = VisibleArea(box, x, y, m);
   if (!visible) return;
-  g.ClipRect(visible->left * Scale, visible->top * Scale, visible->Width() * Scale,
-             visible->Height() * Scale, /*push=*/true);
+  const BoxF limits = {visible->left * Scale, visible->top * Scale, visible->Width() * Scale,
+                       visible->Height() * Scale};
+  g.ClipRect(limits.x, limits.y, limits.width, limits.height, /*push=*/true);
   const ScopeExit popClip([&] { g.PopClip(); });
-  if (Seb) DrawFrame(g, box);
+  if (!ShowsWithinClip(g, box, text, textWidth)) return;
+  if (Seb) DrawFrameWithin(g, box, limits);
   DrawText(g, box, ShownPart(text), fontSize);
   DrawSides(g, box, g.GetFont().GetHeight());
 }
@@ -249,26 +281,117 @@ std::optional<RectangleF> Balloon::VisibleArea(const Box& box, float x, float y,
   return visibility.limits;
 }
 
-void Balloon::DrawFrame(Graphics& g, const Box& box) const {
+// Where the whole balloon can put pixels, in the units of the box; none where a caller draws
+// beside the text, or the text holds pictures. A glyph may reach a line's height beyond its
+// advance, and a small text, whose advances are rounded to whole pixels, may come to twice its
+// measured width.
+std::optional<RectangleF> Balloon::Reach(const Box& box, const String& text, int textWidth,
+                                         int fontHeight) const {
+  if (render_ || text.Contains(u'<')) return std::nullopt;
+  const float textLeft = box.ContentLeft() + left_.space;
+  RectangleF reach = {textLeft - fontHeight, box.lineTop - fontHeight,
+                      textLeft + 2 * textWidth + fontHeight, box.lineTop + 2 * fontHeight};
+  if (const std::optional<RectangleF> frame = FrameReach(box)) {
+    reach = Union(reach, *frame);
+  } else if (Seb) {
+    return std::nullopt;
+  }
+  const auto [leftPicture, rightPicture] = SidePictureLefts(box);
+  if (left_.seb) reach = Union(reach, SideReach(left_, leftPicture, box.lineTop, fontHeight));
+  if (right_.seb) reach = Union(reach, SideReach(right_, rightPicture, box.lineTop, fontHeight));
+  return reach;
+}
+
+std::pair<float, float> Balloon::SidePictureLefts(const Box& box) const {
+  return {box.ContentLeft(), box.ContentRight() - right_.space + 1};
+}
+
+// Where a side's picture lands: its bounds stand centred on the text line from `x`.
+RectangleF Balloon::SideReach(const Side& side, float x, float lineTop, int fontHeight) {
+  const Rect bounds = side.seb->GetBoundingRect(side.frame);
+  return RectangleF::FromSize(x, lineTop + (fontHeight - bounds.Height) / 2, bounds.Width,
+                              bounds.Height);
+}
+
+// Whether anything of the balloon can land inside the clip, which is then the balloon's own.
+bool Balloon::ShowsWithinClip(Graphics& g, const Box& box, const String& text,
+                              int textWidth) const {
+  const std::optional<RectangleF> reach = Reach(box, text, textWidth, g.GetFont().GetHeight());
+  if (!reach) return true;
+  g.ClipRect(reach->left, reach->top, reach->Width(), reach->Height(), /*push=*/true);
+  const bool shows = !IsEmpty(g.GetClipRegion());
+  g.PopClip();
+  return shows;
+}
+
+// The stencil that the balloon's clip is kept in is written as large as the limits, in every
+// frame that the balloon moves; a frame that lies wholly inside them is cut alike by the clip
+// outside the balloon's.
+void Balloon::DrawFrameWithin(Graphics& g, const Box& box, const BoxF& limits) const {
+  const std::optional<RectangleF> reach = FrameReach(box);
+  const RectangleF clip = RectangleF::FromSize(limits.x, limits.y, limits.width, limits.height);
+  if (!reach || !LandsWithin(g, *reach, clip)) {
+    DrawFrame(g, box);
+    return;
+  }
+  g.PopClip();
+  DrawFrame(g, box);
+  g.ClipRect(limits.x, limits.y, limits.width, limits.height, /*push=*/true);
+}
+
+std::vector<Balloon::PlacedPiece> Balloon::FramePieces(const Box& box) const {
   constexpr int kOwn = Seb::kOwnSize;
   const RectangleF& outer = box.outer;
   const RectangleF& inner = box.inner;
   const int width = RoundHalfEven(inner.Width());
   const int height = RoundHalfEven(inner.Height());
-  const auto whole = [&](int piece, float x, float y) {
-    Seb->DrawFrame(g, x, y, Seb->img(), piece);
+  std::vector<PlacedPiece> pieces = {
+      {kTopLeft, {outer.left, outer.top}},
+      {kTop, {inner.left, outer.top}, Vec2i{width, kOwn}},
+      {kTopRight, {inner.right, outer.top}},
+      {kLeft, {outer.left, inner.top}, Vec2i{kOwn, height}},
+      {kCentre, {inner.left, inner.top}, Vec2i{width, height}},
+      {kRight, {inner.right, inner.top}, Vec2i{kOwn, height}},
+      {kBottomLeft, {outer.left, inner.bottom}},
+      {kBottom, {inner.left, inner.bottom}, Vec2i{width, kOwn}},
+      {kBottomRight, {inner.right, inner.bottom}},
   };
+  if (isTail_) pieces.push_back({kTail, {box.tip.x - kTailTip.x, box.tip.y - kTailTip.y}});
+  return pieces;
+}
 
-  whole(kTopLeft, outer.left, outer.top);
-  DrawRepeat(g, inner.left, outer.top, width, kOwn, *Seb, kTop);
-  whole(kTopRight, inner.right, outer.top);
-  DrawRepeat(g, outer.left, inner.top, kOwn, height, *Seb, kLeft);
-  DrawRepeat(g, inner.left, inner.top, width, height, *Seb, kCentre);
-  DrawRepeat(g, inner.right, inner.top, kOwn, height, *Seb, kRight);
-  whole(kBottomLeft, outer.left, inner.bottom);
-  DrawRepeat(g, inner.left, inner.bottom, width, kOwn, *Seb, kBottom);
-  whole(kBottomRight, inner.right, inner.bottom);
-  if (isTail_) whole(kTail, box.tip.x - kTailTip.x, box.tip.y - kTailTip.y);
+void Balloon::DrawFrame(Graphics& g, const Box& box) const {
+  for (const PlacedPiece& placed : FramePieces(box)) {
+    if (placed.tiled) {
+      DrawRepeat(g, placed.at.x, placed.at.y, placed.tiled->x, placed.tiled->y, *Seb, placed.piece);
+    } else {
+      Seb->DrawFrame(g, placed.at.x, placed.at.y, Seb->img(), placed.piece);
+    }
+  }
+}
+
+// An anchor's offset of the sprite set lasts only for its own draw, so a piece lands at its place
+// plus its layers' own offsets.
+RectangleF Balloon::ReachOf(const PlacedPiece& placed) const {
+  if (!placed.tiled) {
+    const Rect bounds = Seb->GetBoundingRect(placed.piece);
+    return RectangleF::FromSize(placed.at.x + bounds.X, placed.at.y + bounds.Y, bounds.Width,
+                                bounds.Height);
+  }
+  const Sprite sprite = Seb->GetSprite(placed.piece, 0);
+  const int width = placed.tiled->x == Seb::kOwnSize ? sprite.W() : placed.tiled->x;
+  const int height = placed.tiled->y == Seb::kOwnSize ? sprite.H() : placed.tiled->y;
+  return RectangleF::FromSize(placed.at.x, placed.at.y, width, height);
+}
+
+std::optional<RectangleF> Balloon::FrameReach(const Box& box) const {
+  if (!Seb) return std::nullopt;
+  std::optional<RectangleF> reach;
+  for (const PlacedPiece& placed : FramePieces(box)) {
+    const RectangleF piece = ReachOf(placed);
+    reach = reach ? Union(*reach, piece) : piece;
+  }
+  return reach;
 }
 
 void Balloon::DrawText(Graphics& g, const Box& box, const String& text, int fontSize) const {
@@ -301,16 +424,17 @@ void Balloon::DrawSides(Graphics& g, const Box& box, int fontHeight) const {
     side.seb->DrawFrame(g, x - bounds.X, box.lineTop - bounds.Y + (fontHeight - bounds.Height) / 2,
                         side.seb->img(), side.frame);
   };
-  const float leftX = box.ContentLeft();
-  const float rightX = box.ContentRight() - right_.space;
-  drawPicture(left_, leftX);
-  drawPicture(right_, rightX + 1);
+  const auto [leftPicture, rightPicture] = SidePictureLefts(box);
+  drawPicture(left_, leftPicture);
+  drawPicture(right_, rightPicture);
   if (!render_) return;
 
   constexpr int kReachAbove = 4;
   constexpr int kReachBelow = 5;
   const float top = box.inner.top - kReachAbove;
   const float bottom = box.inner.bottom + kReachBelow;
+  const float leftX = box.ContentLeft();
+  const float rightX = box.ContentRight() - right_.space;
   render_(g, box.lineTop, {leftX, top, leftX + left_.space, bottom},
           {rightX, top, rightX + right_.space, bottom}, Frame);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/base/types.h"
@@ -103,6 +104,9 @@ class Balloon {
   // What a balloon of another shape replaces.
   virtual Box Measure(float tipX, float tipY, int textWidth, int fontHeight) const;
   virtual void DrawFrame(Graphics& g, const Box& box) const;
+  // Where `DrawFrame` can put pixels, in the units of the box; none where that is not known. A
+  // balloon that draws another frame answers for its own.
+  virtual std::optional<RectangleF> FrameReach(const Box& box) const;
   virtual String ShownPart(const String& text) const { return text; }
   bool HasTail() const { return isTail_; }
   int LeftSpace() const { return left_.space; }
@@ -114,11 +118,26 @@ class Balloon {
     SebPtr seb;
     int frame = 0;
   };
+  // A piece of the frame in place: drawn whole at `at`, or its first layer tiled from `at` over
+  // `tiled` (where -1 is the sprite's own size).
+  struct PlacedPiece {
+    int piece = 0;
+    Vec2 at;
+    std::optional<Vec2i> tiled;
+  };
 
   void Record(Graphics& g, float x, float y) const;
   void DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) const;
   int FittingFontSize(Graphics& g, const String& text) const;
   std::optional<RectangleF> VisibleArea(const Box& box, float x, float y, const Matrix4& m) const;
+  std::optional<RectangleF> Reach(const Box& box, const String& text, int textWidth,
+                                  int fontHeight) const;
+  std::pair<float, float> SidePictureLefts(const Box& box) const;
+  static RectangleF SideReach(const Side& side, float x, float lineTop, int fontHeight);
+  bool ShowsWithinClip(Graphics& g, const Box& box, const String& text, int textWidth) const;
+  std::vector<PlacedPiece> FramePieces(const Box& box) const;
+  RectangleF ReachOf(const PlacedPiece& placed) const;
+  void DrawFrameWithin(Graphics& g, const Box& box, const BoxF& limits) const;
   void DrawText(Graphics& g, const Box& box, const String& text, int fontSize) const;
   void DrawSides(Graphics& g, const Box& box, int fontHeight) const;
 

@@ -281,9 +281,7 @@ bool Image::MakeTexture() {
   if (recent) {
     ReadOptionsOnce();
     if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = recent->alphaType;
-    SetTexture(WithRetries([&] {
-      return TextureOf(recent->picture, source_.format, source_.filter, PictureAgain());
-    }));
+    SetTexture(WithRetries([&] { return TextureOfPicture(recent->picture); }));
     return true;
   }
   const std::optional<Bytes> picture = source_.ReadPicture();
@@ -319,8 +317,17 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
   const RecentPictures::PicturePtr picture = DecodeWithRetries(file);
   if (!picture) return DecodeWithRetries(file, source_.format, source_.filter);
   Recent().Keep(Origin(), {picture, GetAlphaType(file)});
-  return WithRetries(
-      [&] { return TextureOf(picture, source_.format, source_.filter, PictureAgain()); });
+  return WithRetries([&] { return TextureOfPicture(picture); });
+}
+
+// Only point-filtered pictures share a page, as neighbours would bleed into smooth samples. A
+// picture of an atlas is placed there instead.
+TexturePtr Image::TextureOfPicture(const RecentPictures::PicturePtr& picture) {
+  const bool mayShare =
+      ResolvedFilter(source_.filter) == Filter::Point && imageAtlasId_ == kNoAtlas;
+  platform::TexturePtr storage =
+      mayShare ? Registry().texturePages.Place(*this, picture->width, picture->height) : nullptr;
+  return TextureOf(picture, source_.format, source_.filter, PictureAgain(), std::move(storage));
 }
 
 // For a texture that has let its picture go: the recent one, or the file read and decoded again.

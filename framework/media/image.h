@@ -234,7 +234,8 @@ class Image : public std::enable_shared_from_this<Image> {
   static Format ResolvedFormat(Format format);
   static Filter ResolvedFilter(Filter filter);
   static TexturePtr TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
-                              Filter filter, PictureSource pictureAgain = nullptr);
+                              Filter filter, PictureSource pictureAgain = nullptr,
+                              std::shared_ptr<platform::Texture> storage = nullptr);
   static std::optional<PaletteInfo> GetPaletteInfo(const Bytes& gif);
   // Writes RGB triplets over the colour table of a GIF.
   static void OverwritePaletteData(Bytes& image, const Bytes& palette);
@@ -295,6 +296,8 @@ class Image : public std::enable_shared_from_this<Image> {
   RecentPictures::Origin Origin() const;
   TexturePtr DecodeSource(const Bytes& file);
   PictureSource PictureAgain() const;
+  // A texture made from the picture, on a page that other pictures share where it may be.
+  TexturePtr TextureOfPicture(const RecentPictures::PicturePtr& picture);
   void Expire();
   void TakeOver(Image& other);
   void LeaveAtlas();

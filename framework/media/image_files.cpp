@@ -107,9 +107,11 @@ Image::Filter Image::ResolvedFilter(Filter filter) {
 }
 
 TexturePtr Image::TextureOf(std::shared_ptr<const platform::Picture> picture, Format format,
-                            Filter filter, PictureSource pictureAgain) {
+                            Filter filter, PictureSource pictureAgain,
+                            std::shared_ptr<platform::Texture> storage) {
   return std::make_shared<Texture>(std::move(picture), ResolvedFormat(format),
-                                   ResolvedFilter(filter), std::move(pictureAgain));
+                                   ResolvedFilter(filter), std::move(pictureAgain),
+                                   std::move(storage));
 }
 
 std::optional<Image::PaletteInfo> Image::GetPaletteInfo(const Bytes& gif) {

@@ -85,6 +85,7 @@ void ImageRegistry::ExpireUnused() {
     const int limit = ownLimit == -1 ? validateFrames : ownLimit;
     if (limit > 0 && !image->lockExpiration_ && FramesUnused(*image) > limit) image->Expire();
   }
+  texturePages.DropEmptyPages();
 }
 
 bool ImageRegistry::OverLimits() const {

@@ -7,6 +7,7 @@
 #include "framework/media/media_fwd.h"
 #include "framework/media/recent_pictures.h"
 #include "framework/media/recent_textures.h"
+#include "framework/media/texture_pages.h"
 
 namespace fw {
 
@@ -49,6 +50,8 @@ class ImageRegistry {
   RecentPictures recentPictures{kRecentPictureBytes};
   // Textures given back, so that an image that comes back into view sends no pixels again.
   RecentTextures recentTextures{kRecentTextureBytes};
+  // Where most pictures keep their pixels on the GPU.
+  TexturePages texturePages;
 
  private:
   struct Resident {

@@ -6,6 +6,7 @@
 #include "framework/base/errors.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
+#include "platform/engine/page_area.h"
 
 namespace fw {
 namespace {
@@ -48,8 +49,8 @@ Texture::Texture(int width, int height, Image::Format format, Image::Filter filt
 }
 
 Texture::Texture(PicturePtr picture, Image::Format format, Image::Filter filter,
-                 PictureSource source)
-    : gpu_(CreateGpuTexture(picture->width, picture->height)),
+                 PictureSource source, platform::TexturePtr storage)
+    : gpu_(storage ? std::move(storage) : CreateGpuTexture(picture->width, picture->height)),
       format_(format),
       source_(std::move(source)),
       shared_(std::move(picture)) {
@@ -60,6 +61,18 @@ Texture::Texture(PicturePtr picture, Image::Format format, Image::Filter filter,
 
 Texture::Texture(platform::TexturePtr renderTarget, Image::Format format)
     : gpu_(std::move(renderTarget)), format_(format) {}
+
+TexturePtr Texture::OfPage(platform::TexturePtr page) {
+  auto wrapper = std::make_shared<Texture>(std::move(page));
+  wrapper->isPage_ = true;
+  return wrapper;
+}
+
+void Texture::LeavePage() {
+  if (!dynamic_cast<const platform::PageArea*>(gpu_.get())) return;
+  gpu_ = CreateGpuTexture(Width(), Height());
+  Apply();
+}
 
 void Texture::MakeOpaque() {
   std::vector<uint8_t>& rgba = OwnPixels();
@@ -107,10 +120,12 @@ Image::Filter Texture::GetFilter() const {
 
 void Texture::SetFilter(Image::Filter filter) {
   const bool smooth = filter == Image::Filter::Bilinear || filter == Image::Filter::Trilinear;
+  if (smooth) LeavePage();
   gpu_->SetFilter(smooth ? platform::TextureFilter::Linear : platform::TextureFilter::Nearest);
 }
 
 void Texture::SetRepeat(bool repeat) {
+  if (repeat) LeavePage();
   gpu_->SetWrap(repeat ? platform::TextureWrap::Repeat : platform::TextureWrap::Clamp);
 }
 

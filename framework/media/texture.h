@@ -25,16 +25,22 @@ class Texture {
 
   // Transparent black, or black in a format without alpha.
   Texture(int width, int height, Image::Format format, Image::Filter filter);
+  // `storage` is where the GPU keeps the pixels, such as a rectangle of a page; null makes a
+  // texture of the picture's size.
   Texture(PicturePtr picture, Image::Format format, Image::Filter filter,
-          PictureSource source = nullptr);
+          PictureSource source = nullptr, platform::TexturePtr storage = nullptr);
   // Wraps a render target, which has no copy of its pixels.
   explicit Texture(platform::TexturePtr renderTarget, Image::Format format = Image::Format::ARGB32);
+  // Wraps a page that pictures share, whose pixels only the pictures themselves can give.
+  static TexturePtr OfPage(platform::TexturePtr page);
 
   // What to draw with.
   const platform::TexturePtr& Gpu() const { return gpu_; }
   int Width() const { return gpu_->Width(); }
   int Height() const { return gpu_->Height(); }
   bool IsRenderTarget() const { return gpu_->IsRenderTarget(); }
+  // Whether its pixels can be read here: not those of a render target or of a page.
+  bool PixelsReadable() const { return !IsRenderTarget() && !isPage_; }
   Image::Format GetFormat() const { return format_; }
   Image::Filter GetFilter() const;
   void SetFilter(Image::Filter filter);
@@ -70,6 +76,9 @@ class Texture {
 
  private:
   void MakeOpaque();
+  // A picture on a page that is to be sampled otherwise than its page is takes a texture of its
+  // own.
+  void LeavePage();
   void CheckArea(const platform::PixelRect& area) const;
   size_t OffsetOf(int x, int y) const;
   const uint8_t* PixelAt(int x, int y) const;
@@ -87,7 +96,8 @@ class Texture {
   // Rows from the top; null once the texture has its own copy, or while it is let go.
   mutable PicturePtr shared_;
   mutable bool letGo_ = false;  // uploaded and let go: only the GPU has the pixels
-  std::vector<uint8_t> rgba_;   // the texture's own copy, rows from the bottom
+  bool isPage_ = false;
+  std::vector<uint8_t> rgba_;  // the texture's own copy, rows from the bottom
 };
 
 }  // namespace fw

@@ -82,19 +82,17 @@ void GlTexture::Upload(const PixelRect& area, std::span<const uint8_t> rgba) {
   if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
   if (!pool_->PrepareUpload(*this)) return;
   Content().color = UniqueDigest();
-  Write(area, rgba);
+  Send(area, rgba);
 }
 
-// GL orders the upload after the draws already sent, and the draws still batched or held sample
-// none of these texels, so nothing needs sending first, and the colour's digest stays.
-void GlTexture::UploadUnseen(const PixelRect& area, std::span<const uint8_t> rgba) {
+// The held draws sample none of these texels, so they keep their pixels and the colour's digest.
+void GlTexture::UploadUnsampled(const PixelRect& area, std::span<const uint8_t> rgba) {
   if (rgba.size() < ByteCount(area)) throw std::invalid_argument("too few pixels for an upload");
-  if (IsRenderTarget()) throw std::logic_error("a render target's texels are drawn, not unseen");
   if (!pool_->IsOpen()) return;
-  Write(area, rgba);
+  Send(area, rgba);
 }
 
-void GlTexture::Write(const PixelRect& area, std::span<const uint8_t> rgba) {
+void GlTexture::Send(const PixelRect& area, std::span<const uint8_t> rgba) {
   NoteUpload(area, rgba);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,

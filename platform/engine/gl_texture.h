@@ -28,6 +28,7 @@ class GlTexturePool {
   void DeleteDropped();
   // Submits the draws that still expect the texture's old pixels. False once the GPU is gone.
   bool PrepareUpload(const Texture& texture) const;
+  // False once the GPU is gone.
   bool IsOpen() const { return flushDraws_ != nullptr; }
   void Close() { flushDraws_ = nullptr; }
 
@@ -45,7 +46,7 @@ class GlTexture final : public Texture {
 
   using Texture::Upload;
   void Upload(const PixelRect& area, std::span<const uint8_t> rgba) override;
-  void UploadUnseen(const PixelRect& area, std::span<const uint8_t> rgba) override;
+  void UploadUnsampled(const PixelRect& area, std::span<const uint8_t> rgba) override;
   const GlTextureNames& Names() const { return names_; }
   bool BelongsTo(const GlTexturePool& pool) const { return pool_.get() == &pool; }
   // Of a render target's depth and stencil buffers.
@@ -53,7 +54,7 @@ class GlTexture final : public Texture {
 
  private:
   void AttachBuffers();
-  void Write(const PixelRect& area, std::span<const uint8_t> rgba);
+  void Send(const PixelRect& area, std::span<const uint8_t> rgba);
 
   std::shared_ptr<GlTexturePool> pool_;
   GlTextureNames names_;

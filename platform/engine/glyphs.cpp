@@ -28,6 +28,13 @@ constexpr std::u32string_view kExtentProbes = U"漢あl(|gjy";
 // In line heights.
 constexpr float kBoldWidening = 1.0f / 24;
 constexpr float kMissingGlyphAdvance = 0.5f;
+// Below this many pixels to a line, a space is less than two pixels wide, while each glyph's
+// bitmap is rounded out to whole pixels: with the fractions of the advances kept, a rounding can
+// take the space from between two words. There the pen moves in whole pixels, as a hinted
+// renderer's does, and a space is at least wide enough to stand out from the gaps that rounding
+// leaves between letters.
+constexpr int kLeastFractionalPixelSize = 8;
+constexpr long kLeastSpacePixels = 2;
 
 constexpr FT_Fixed kFixedOne = 0x10000;
 constexpr FT_Matrix kItalicSlant = {kFixedOne, kFixedOne / 5, 0, kFixedOne};
@@ -204,8 +211,17 @@ Typeface* TypefaceFor(const TextStyle& style, char32_t character) {
   return SystemTypefaces().front().get();
 }
 
+// How far the pen moves past a character, in pixels.
+float PenStep(char32_t character, float advance, int pixelSize) {
+  const float step = advance * pixelSize;
+  if (pixelSize >= kLeastFractionalPixelSize) return step;
+  const long whole = std::lround(step);
+  return static_cast<float>(character == U' ' ? std::max(whole, kLeastSpacePixels) : whole);
+}
+
 // Walks the pen over the text and answers the width of the widest line. Advances are not rounded to
-// pixels, so that a text takes the same share of the screen at every window size.
+// pixels, so that a text takes the same share of the screen at every window size, except in the
+// smallest sizes.
 template <typename Visit>
 float Typeset(const TextStyle& style, std::u16string_view text, Visit visit) {
   float x = 0;
@@ -224,7 +240,7 @@ float Typeset(const TextStyle& style, std::u16string_view text, Visit visit) {
       advance = metrics.advance;
     }
     if (style.style == FontStyle::kBold && advance > 0) advance += kBoldWidening;
-    x += advance * style.pixelSize;
+    x += PenStep(character, advance, style.pixelSize);
     widest = std::max(widest, x);
   });
   return widest;

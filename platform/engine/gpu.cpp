@@ -20,7 +20,6 @@ class NullTexture final : public Texture {
   NullTexture(int width, int height, bool isRenderTarget)
       : Texture(width, height, isRenderTarget) {}
   void Upload(const PixelRect&, std::span<const uint8_t>) override {}
-  void UploadUnseen(const PixelRect&, std::span<const uint8_t>) override {}
 };
 
 class NullGpu final : public BasicGpu {

@@ -58,10 +58,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Replaces `area` (y counted from the bottom row) with bytes R, G, B, A, lowest row first.
   virtual void Upload(const PixelRect& area, std::span<const uint8_t> rgba) = 0;
   void Upload(std::span<const uint8_t> rgba) { Upload({0, 0, width_, height_}, rgba); }
-  // As `Upload`, into texels that no draw has sampled since the texture was made, of a texture
-  // that is no render target. Every draw so far reads only texels that keep their pixels, so none
-  // needs drawing first, and a GPU that compares frames finds each of them as it was.
-  virtual void UploadUnseen(const PixelRect& area, std::span<const uint8_t> rgba) = 0;
+  // The same, into texels that no draw has sampled since the texture was made: what was drawn
+  // from the texture before stays as it was, so the GPU need neither draw it again nor hand over
+  // the draws that it holds back.
+  virtual void UploadUnsampled(const PixelRect& area, std::span<const uint8_t> rgba) {
+    Upload(area, rgba);
+  }
 
   // What a GPU that compares frames knows of the pixels. An upload makes the colour new.
   ContentDigest& Content() const { return content_; }

@@ -51,7 +51,7 @@ std::optional<PixelRect> GlyphAtlas::Find(const Glyph& glyph) {
   if (reused_) {
     texture_->Upload(*place, rgba);
   } else {
-    texture_->UploadUnseen(*place, rgba);
+    texture_->UploadUnsampled(*place, rgba);
   }
   return places_[glyph.id] = *place;
 }

@@ -25,6 +25,9 @@ class MyBalloon : public Balloon {
  private:
   Box Measure(float tipX, float tipY, int textWidth, int fontHeight) const override;
   void DrawFrame(Graphics& g, const Box& box) const override;
+  // The nine-slice's corners overhang a box narrower than two of them, so the frame keeps the
+  // balloon's clip.
+  std::optional<RectangleF> FrameReach(const Box&) const override { return std::nullopt; }
   String ShownPart(const String& text) const override;
   Vec2i CornerFromTip(const Box& upright) const;
   void DrawTail(Graphics& g, const Vec2& tip) const;

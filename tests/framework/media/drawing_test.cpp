@@ -1,4 +1,5 @@
 // Sprites, text and balloons, drawn through OpenGL ES and read back.
+#include "framework/base/log.h"
 #include "framework/media/balloon.h"
 #include "framework/media/render_contents.h"
 #include "framework/media/resource_manager.h"
@@ -283,6 +284,33 @@ TEST_F(BalloonTest, AMaskCutsOffASideOrHidesIt) {
   hidden.AddMask(30, 28, 2, 2);
   EXPECT_EQ(Drawn(hidden).BoundsOfAllBut(kBackground), BoxI{});
   EXPECT_EQ(hidden.Frame, 1);
+}
+
+// Its own clip costs a stencil write as large as its limits, so it is written only where the
+// limits cut the frame; a balloon that shows nothing draws nothing.
+TEST_F(BalloonTest, WritesItsClipOnlyWhereTheLimitsCutTheFrame) {
+  // With a fill under the clip outside after it, which needs that clip written again.
+  const auto drawCalls = [&](Balloon* balloon, const BoxI& outerClip) {
+    Log::StartLogDrawCall();
+    Frame([&](Graphics& g) {
+      g.ClipRect(outerClip.x, outerClip.y, outerClip.width, outerClip.height);
+      if (balloon) balloon->Draw(g, 32, 40);
+      g.FillRect(0, 0, 1, 1);
+    });
+    return Log::EndLogDrawCall();
+  };
+  const auto clipWrites = [](const std::map<String, int>& log) {
+    const auto found = log.find("* UpdateGLClip");
+    return found == log.end() ? 0 : found->second;
+  };
+  constexpr BoxI kScreen = {0, 0, 64, 64};
+  constexpr BoxI kCornerAway = {0, 0, 8, 8};
+  Balloon whole = Speech();
+  Balloon cut = Speech();
+  cut.AddMask(0, 0, 64, 28);
+  EXPECT_EQ(clipWrites(drawCalls(&whole, kScreen)), 1);
+  EXPECT_EQ(clipWrites(drawCalls(&cut, kScreen)), 2);
+  EXPECT_EQ(drawCalls(&whole, kCornerAway), drawCalls(nullptr, kCornerAway));
 }
 
 TEST_F(BalloonTest, DrawnIntoAnImageItAppearsWhereTheImageLands) {

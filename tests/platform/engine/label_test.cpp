@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/gpu.h"
@@ -74,6 +75,36 @@ TEST_F(LabelTest, ATextThatNeedsTheLargestAtlasIsDrawnWhole) {
   const std::vector<uint8_t> alone = Drawn(large, last);
   ASSERT_TRUE(HasInk(alone));
   EXPECT_EQ(Drawn(large, text, -allButLast), alone);
+}
+
+// At the smallest sizes a space is less than two pixels wide, and glyphs are rounded out to whole
+// pixels, so the gaps between words must still be wider than any gap between letters.
+TEST(GlyphsTest, ASpaceStaysWiderThanTheGapsBetweenLettersAtSmallSizes) {
+  const std::u16string text = u"It was in the paper!";
+  const auto startsWord = [&] {
+    std::vector<bool> starts;
+    bool afterSpace = false;
+    for (const char16_t character : text) {
+      if (character == u' ') {
+        afterSpace = true;
+        continue;
+      }
+      starts.push_back(std::exchange(afterSpace, false));
+    }
+    return starts;
+  }();
+  for (int pixelSize = 3; pixelSize <= 9; ++pixelSize) {
+    const std::vector<PlacedGlyph> placed = PlaceGlyphs({.pixelSize = pixelSize}, text);
+    ASSERT_EQ(placed.size(), startsWord.size());
+    int narrowestWordGap = pixelSize;
+    int widestLetterGap = -pixelSize;
+    for (size_t i = 1; i < placed.size(); ++i) {
+      const int gap = placed[i].x - (placed[i - 1].x + placed[i - 1].glyph->width);
+      int& kept = startsWord[i] ? narrowestWordGap : widestLetterGap;
+      kept = startsWord[i] ? std::min(kept, gap) : std::max(kept, gap);
+    }
+    EXPECT_GT(narrowestWordGap, widestLetterGap) << pixelSize << " pixels";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "framework/media/texture_pages.h"
+
+#include <algorithm>
+
+#include "framework/base/config.h"
+#include "framework/media/image.h"
+#include "framework/media/texture.h"
+#include "platform/engine/basic_gpu.h"
+
+namespace fw {
+namespace {
+
+size_t SheetIndex(int alphaType) {
+  const bool known = alphaType >= Image::ALPHATYPE_OPAQUE && alphaType <= Image::ALPHATYPE_OPATRANS;
+  return known ? static_cast<size_t>(alphaType) + 1 : 0;
+}
+
+}  // namespace
+
+platform::TexturePtr TexturePages::Place(const Image& owner, int width, int height) {
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return nullptr;
+  DropEmptyPages();
+  const int generation = platform::GpuGeneration();
+  std::optional<Skyline::Corner> corner;
+  Page* chosen = nullptr;
+  for (const auto& page : pages_) {
+    if (page->gpuGeneration != generation) continue;
+    corner = page->free.Take(width, height);
+    if (corner) {
+      chosen = page.get();
+      break;
+    }
+  }
+  if (!chosen) {
+    chosen = &NewPage();
+    corner = chosen->free.Take(width, height);
+  }
+  const platform::PixelRect area = {corner->left, kPageSize - corner->top - height, width, height};
+  auto placed = std::make_shared<platform::PageArea>(chosen->texture, area);
+  chosen->pictures.push_back({placed, owner.weak_from_this()});
+  return placed;
+}
+
+TexturePages::Page& TexturePages::NewPage() {
+  auto page = std::make_unique<Page>();
+  page->texture = platform::GetGpu().CreateTexture(kPageSize, kPageSize);
+  page->gpuGeneration = platform::GpuGeneration();
+  page->wrapper = Texture::OfPage(page->texture);
+  return *pages_.emplace_back(std::move(page));
+}
+
+TexturePages::Page* TexturePages::PageOf(const platform::Texture& texture) const {
+  for (const auto& page : pages_) {
+    if (page->texture.get() == &texture) return page.get();
+  }
+  return nullptr;
+}
+
+const ImagePtr& TexturePages::SheetOf(const platform::PageArea& area, int alphaType) {
+  Page& page = Deref(PageOf(*area.Page()));
+  ImagePtr& sheet = page.sheets[SheetIndex(alphaType)];
+  if (!sheet) {
+    sheet = std::make_shared<Image>(page.wrapper);
+    sheet->SetName("TexturePage");
+    sheet->SetAlphaType(alphaType);
+  }
+  return sheet;
+}
+
+std::optional<TexturePages::Held> TexturePages::PictureHolding(
+    const platform::Texture& page, const platform::PixelRect& texels) const {
+  const Page* on = PageOf(page);
+  if (!on) return std::nullopt;
+  for (const Picture& picture : on->pictures) {
+    const std::shared_ptr<const platform::Texture> area = picture.area.lock();
+    const std::shared_ptr<const Image> owner = picture.owner.lock();
+    if (!area || !owner || !owner->GetImage() || owner->GetImage()->Gpu() != area) continue;
+    const platform::PixelRect& place = static_cast<const platform::PageArea&>(*area).Area();
+    const bool holds = texels.x >= place.x && texels.y >= place.y &&
+                       texels.x + texels.width <= place.x + place.width &&
+                       texels.y + texels.height <= place.y + place.height;
+    if (holds) return Held{owner->GetImage().get(), place};
+  }
+  return std::nullopt;
+}
+
+void TexturePages::NoteDrawn(const Image& sheet) {
+  for (const auto& page : pages_) {
+    if (std::ranges::none_of(page->sheets,
+                             [&](const ImagePtr& own) { return own.get() == &sheet; }))
+      continue;
+    for (const Picture& picture : page->pictures) {
+      if (const auto owner = std::const_pointer_cast<Image>(picture.owner.lock())) {
+        owner->checkCount_ = Config::checkCount_;
+      }
+    }
+    return;
+  }
+}
+
+// The draws that kept a page's sheets find them disposed, and are made again.
+void TexturePages::DropEmptyPages() {
+  std::erase_if(pages_, [](const std::unique_ptr<Page>& page) {
+    std::erase_if(page->pictures, [](const Picture& picture) { return picture.area.expired(); });
+    if (!page->pictures.empty()) return false;
+    for (const ImagePtr& sheet : page->sheets) {
+      if (sheet) sheet->Dispose();
+    }
+    return true;
+  });
+}
+
+}  // namespace fw

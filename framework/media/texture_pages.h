@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/media/media_fwd.h"
+#include "framework/media/skyline.h"
+#include "platform/engine/page_area.h"
+
+namespace fw {
+
+// The pages that pictures share, so that the pictures drawn together sample one texture and a
+// layer of sprites goes out in few draws. A picture takes a rectangle of a page when its texture
+// is made, and keeps it for as long as that texture lives, in an image or among the recent
+// textures; a page goes once none of its rectangles is left. No rectangle is handed out twice, so
+// what a draw sampled stays there for as long as the page does. UI thread only.
+class TexturePages {
+ public:
+  static constexpr int kPageSize = 1024;
+  // Larger pictures keep textures of their own: they would leave little room for the rest.
+  static constexpr int kLargestSide = 640;
+  // Clear texels between neighbours.
+  static constexpr int kGap = 1;
+
+  TexturePages() = default;
+  TexturePages(const TexturePages&) = delete;
+  TexturePages& operator=(const TexturePages&) = delete;
+
+  // A rectangle of a page for a picture of this size, which `owner` draws; null for one too large.
+  platform::TexturePtr Place(const Image& owner, int width, int height);
+  // The image that a draw from `area` samples: its page, with the drawn picture's alpha type.
+  const ImagePtr& SheetOf(const platform::PageArea& area, int alphaType);
+  // When `sheet` is a page's, each picture on it counts as drawn in this frame: a mesh that is
+  // kept from frame to frame names only the page.
+  void NoteDrawn(const Image& sheet);
+  // The texture of the picture whose rectangle of `page` holds all of `texels` (rows from the
+  // bottom), with that rectangle; none where no picture that is drawn holds them all.
+  struct Held {
+    const Texture* picture = nullptr;
+    platform::PixelRect area;
+  };
+  std::optional<Held> PictureHolding(const platform::Texture& page,
+                                     const platform::PixelRect& texels) const;
+  // Lets go of the pages that no picture holds any more.
+  void DropEmptyPages();
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  struct Picture {
+    std::weak_ptr<const platform::Texture> area;
+    std::weak_ptr<const Image> owner;
+  };
+  // One for each alpha type, and one for a type not known.
+  static constexpr size_t kAlphaTypes = 5;
+  struct Page {
+    platform::TexturePtr texture;
+    int gpuGeneration = 0;
+    TexturePtr wrapper;
+    std::array<ImagePtr, kAlphaTypes> sheets;
+    Skyline free{kPageSize, kPageSize, kGap};
+    std::vector<Picture> pictures;
+  };
+
+  Page& NewPage();
+  Page* PageOf(const platform::Texture& texture) const;
+
+  std::vector<std::unique_ptr<Page>> pages_;
+};
+
+}  // namespace fw

@@ -1,0 +1,83 @@
+#include "framework/media/texture_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/base/config.h"
+#include "framework/media/image.h"
+#include "framework/media/texture.h"
+#include "platform/engine/gl_written_area.h"
+
+namespace fw {
+namespace {
+
+using platform::PageArea;
+using platform::PixelRect;
+
+const PageArea& AreaOf(const platform::TexturePtr& placed) {
+  return dynamic_cast<const PageArea&>(*placed);
+}
+
+PixelRect WithGap(const PixelRect& area) {
+  return {area.x, area.y, area.width + TexturePages::kGap, area.height + TexturePages::kGap};
+}
+
+class TexturePagesTest : public testing::Test {
+ protected:
+  platform::TexturePtr Place(int width, int height) { return pages_.Place(*owner_, width, height); }
+
+  TexturePages pages_;
+  ImagePtr owner_ = std::make_shared<Image>();
+};
+
+TEST_F(TexturePagesTest, PicturesLieApartOnTheirPagesAndANewPageTakesWhatDoesNotFit) {
+  struct Size {
+    int width;
+    int height;
+  };
+  const std::vector<Size> sizes = {{60, 128},  {120, 128}, {520, 80}, {16, 16},  {640, 640},
+                                   {180, 130}, {24, 24},   {520, 80}, {60, 128}, {240, 384}};
+  std::vector<platform::TexturePtr> placed;
+  for (int round = 0; round < 3; ++round) {
+    for (const Size& size : sizes) placed.push_back(Place(size.width, size.height));
+  }
+  EXPECT_GT(pages_.PageCount(), 1);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const PageArea& area = AreaOf(placed[i]);
+    EXPECT_EQ(area.Area().width, sizes[i % sizes.size()].width);
+    for (size_t j = 0; j < i; ++j) {
+      const PageArea& other = AreaOf(placed[j]);
+      if (other.Page() != area.Page()) continue;
+      EXPECT_TRUE(platform::IsEmpty(platform::Intersection(WithGap(area.Area()), other.Area())))
+          << "pictures " << i << " and " << j;
+    }
+  }
+}
+
+TEST_F(TexturePagesTest, LargePicturesKeepTexturesOfTheirOwn) {
+  EXPECT_FALSE(Place(TexturePages::kLargestSide + 1, 8));
+  EXPECT_FALSE(Place(8, TexturePages::kLargestSide + 1));
+  EXPECT_EQ(pages_.PageCount(), 0);
+}
+
+TEST_F(TexturePagesTest, DrawingAPageCountsForItsPicturesAndAnEmptyPageGoesWithItsSheets) {
+  platform::TexturePtr placed = Place(8, 8);
+  const ImagePtr sheet = pages_.SheetOf(AreaOf(placed), Image::ALPHATYPE_ALPHATEST);
+  EXPECT_EQ(sheet->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
+  EXPECT_EQ(sheet->GetImage()->Width(), TexturePages::kPageSize);
+
+  owner_->checkCount_ = Config::checkCount_ - 1;
+  pages_.NoteDrawn(*sheet);
+  EXPECT_EQ(owner_->checkCount_, Config::checkCount_);
+
+  pages_.DropEmptyPages();
+  EXPECT_EQ(pages_.PageCount(), 1);
+  placed.reset();
+  pages_.DropEmptyPages();
+  EXPECT_EQ(pages_.PageCount(), 0);
+  EXPECT_TRUE(sheet->IsDisposed());
+}
+
+}  // namespace
+}  // namespace fw
