@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <ranges>
 #include <tuple>
 
@@ -260,22 +259,23 @@ class Finder {
     if (!covers_.AnyCovered()) return;
     for (size_t nth = first; nth < end; ++nth) {
       const HiddenTriangles::Piece& piece = pieces_[nth];
-      if (WritesStencil(*piece.material)) continue;
-      std::vector<uint32_t> kept;
-      bool anyHidden = false;
-      for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
-           corner += kTriangleCorners) {
-        const std::span<const uint32_t> triangle = piece.indices.subspan(corner, kTriangleCorners);
-        const auto corners = TriangleCorners(piece, corner);
-        const bool hidden = corners && covers_.Hides(platform::ReachOf(*corners, TransformOf(piece),
-                                                                       width_, height_));
-        if (hidden) {
-          anyHidden = true;
-          continue;
-        }
-        kept.insert(kept.end(), triangle.begin(), triangle.end());
-      }
-      if (anyHidden) kept_[nth] = std::move(kept);
+      if (!WritesStencil(*piece.material)) LeaveOutHiddenOf(nth);
+    }
+  }
+
+  // Most pieces keep every triangle, so the kept indices are copied only from the first that is
+  // left out.
+  void LeaveOutHiddenOf(size_t nth) {
+    const HiddenTriangles::Piece& piece = pieces_[nth];
+    std::optional<std::vector<uint32_t>>& kept = kept_[nth];
+    for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
+         corner += kTriangleCorners) {
+      const std::span<const uint32_t> triangle = piece.indices.subspan(corner, kTriangleCorners);
+      const auto corners = TriangleCorners(piece, corner);
+      const bool hidden = corners && covers_.Hides(platform::ReachOf(*corners, TransformOf(piece),
+                                                                     width_, height_));
+      if (hidden && !kept) kept.emplace(piece.indices.begin(), piece.indices.begin() + corner);
+      if (!hidden && kept) kept->insert(kept->end(), triangle.begin(), triangle.end());
     }
   }
 
@@ -339,16 +339,19 @@ class Finder {
   // gives each such pixel to exactly one of them. Where the opaque parts of both reach that edge,
   // a narrow box across it covers those pixels too.
   static void AddBridges(std::vector<CoverBox>& boxes) {
-    std::multimap<float, size_t> byRightEdge;
+    // The boxes whose right side is a quad's, by that side and then in their order.
+    std::vector<std::pair<float, size_t>> byRightEdge;
     for (size_t nth = 0; nth < boxes.size(); ++nth) {
-      if (boxes[nth].rightIsQuads) byRightEdge.emplace(boxes[nth].right, nth);
+      if (boxes[nth].rightIsQuads) byRightEdge.emplace_back(boxes[nth].right, nth);
     }
+    std::ranges::sort(byRightEdge);
     const size_t count = boxes.size();
     for (size_t nth = 0; nth < count; ++nth) {
       if (!boxes[nth].leftIsQuads) continue;
-      const auto [first, end] = byRightEdge.equal_range(boxes[nth].left);
-      for (auto left = first; left != end; ++left) {
-        const CoverBox& a = boxes[left->second];
+      const auto onLeft = std::ranges::equal_range(byRightEdge, boxes[nth].left, {},
+                                                   &std::pair<float, size_t>::first);
+      for (const auto& [edge, left] : onLeft) {
+        const CoverBox& a = boxes[left];
         const CoverBox& b = boxes[nth];
         const CoverBox bridge = {.left = std::max(a.left, a.right - 1),
                                  .right = std::min(b.right, b.left + 1),
