@@ -225,6 +225,32 @@ TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
   }
 }
 
+// What the search knows of a piece from earlier frames serves only while the piece stays as it
+// was: a cover drawn again elsewhere no longer hides the square that it hid.
+TEST_F(OffscreenTest, ACoverThatMovesNoLongerHidesWhatItHid) {
+  int coverLeft = 0;
+  bool moveTheCover = false;
+  statics_ = [&](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(coverLeft, 0, 8, 4, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    if (std::exchange(moveTheCover, false)) offscreen_->RenderStatics();
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(2, 1, 2, 2, G::BLUE);
+  };
+  Create();
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Show().Letters(0, 1, 12, 1), Rows{"RRRRRRRR...."}) << frame;
+  }
+  coverLeft = 4;
+  moveTheCover = true;
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Show().Letters(0, 1, 12, 1), Rows{"..BBRRRRRRRR"}) << frame;
+  }
+}
+
 // At half a pixel to the unit, two covers side by side meet in the middle of a column of pixels,
 // which the rasteriser gives to one of them: a square across it is still hidden.
 TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
