@@ -195,6 +195,73 @@ TEST_F(HeldFrameTest, AnUploadHandsOverOnlyTheWorkThatUsesItsTexture) {
   EXPECT_TRUE(gpu_->FinishFrame());
 }
 
+// Two sprites far apart move, so the target is drawn again in two areas, each piece of work in
+// both before the next. Each area keeps its own depth clear that waits for a draw that tests it,
+// and its own clip rectangle, so the pixels come out as a frame drawn whole leaves them.
+TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
+  constexpr int kWide = 32;
+  constexpr int kSprite = 4;
+  constexpr float kNear = -1000;
+  constexpr float kFar = 1000;
+  constexpr Color kGreen = {0, 1, 0, 1};
+  constexpr RenderState kDepthWriting = {.blending = Blending::Off, .depthWrite = true};
+  constexpr RenderState kClip = {
+      .blending = Blending::Off, .stencil = Stencil::WriteOne, .depthTest = false};
+  constexpr RenderState kClipped = {
+      .blending = Blending::Off, .stencil = Stencil::TestNonZero, .depthTest = false};
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const auto quad = [&](const PixelRect& area, float z, const Color& color,
+                        const RenderState& state) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, z, 0, 0, color},
+                                            {right, bottom, z, 0, 0, color},
+                                            {right, top, z, 0, 0, color},
+                                            {left, top, z, 0, 0, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state});
+  };
+  const auto drawFrame = [&](int shift) {
+    gpu_->BindTarget(target);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    // A near backdrop, whose depth the next layer's clear takes away again: the far sprites pass
+    // only where that clear reached the buffer.
+    quad({0, 0, kWide, kWide}, kNear, kRed, kDepthWriting);
+    gpu_->Clear({.depth = true});
+    quad({2 + shift, 2, kSprite, kSprite}, kFar, kGreen, kDepthWriting);
+    quad({24 + shift, 24, kSprite, kSprite}, kFar, kGreen, kDepthWriting);
+    // A band across the middle, which takes in half of each sprite.
+    quad({0, 4, kWide, 22}, 0, kBlack, kClip);
+    quad({0, 0, kWide, kWide}, 0, kBlue, kClipped);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+  };
+  drawFrame(0);
+  gpu_->TakeFilledPixels();
+  drawFrame(1);
+  int64_t targetPixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+    if (!fill.isScreen) targetPixels += fill.pixels;
+  }
+  EXPECT_LT(targetPixels, kWide * kWide) << "drawn in part";
+
+  gpu_->BindTarget(target);
+  struct Case {
+    int x = 0;
+    int y = 0;
+    Color color;
+  };
+  const Case cases[] = {
+      {4, 2, kGreen}, {4, 5, kBlue},  {26, 27, kGreen}, {26, 24, kBlue},
+      {2, 2, kRed},   {24, 27, kRed}, {12, 1, kRed},    {12, 12, kBlue},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(At(test.x, test.y), test.color) << test.x << ", " << test.y;
+  }
+}
+
 TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
   Draw({});
   gpu_->ForgetShownFrame();
