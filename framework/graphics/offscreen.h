@@ -60,7 +60,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
 
   // The target, which a resize replaces; null after Dispose.
   const ImagePtr& GetImage() const { return image_; }
-  int GetWidth() const;  // of the target, a power of two
+  int GetWidth() const;  // of the target, a whole number of blocks of 16 pixels
   int GetHeight() const;
   // While true, the target holds no picture worth keeping.
   bool IsEmpty() const { return isEmpty_; }

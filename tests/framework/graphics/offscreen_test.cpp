@@ -82,8 +82,25 @@ TEST_F(OffscreenTest, StaticLayersAreDrawnOnceAndMergedByDepthLayer) {
   offscreen_->SetMultiStaticsTransform(2, 7, -5);
   layout_ = {100, 100};
   EXPECT_EQ(TopRow(8), Rows{".RBBGG.W"});
-  EXPECT_EQ(offscreen_->GetHeight(), 128);
+  EXPECT_EQ(offscreen_->GetHeight(), 112);
   EXPECT_EQ(staticRenders_, 1);
+}
+
+// A target takes the layout's pixels up to whole blocks of 16, so that it holds little more than
+// it shows, and no side is under 32.
+TEST_F(OffscreenTest, ATargetIsItsLayoutInWholeBlocks) {
+  struct Case {
+    int units;
+    int pixels;
+  };
+  constexpr Case kCases[] = {{1, 32}, {32, 32}, {33, 48}, {100, 112}, {545, 560}};
+  Create();
+  for (const auto& [units, pixels] : kCases) {
+    layout_ = {units, units};
+    Show();
+    EXPECT_EQ(offscreen_->GetWidth(), pixels) << units << " units";
+    EXPECT_EQ(offscreen_->GetHeight(), pixels) << units << " units";
+  }
 }
 
 TEST_F(OffscreenTest, StaticsCanBeRedrawnFromTheDynamicRenderAndAreWhenAnImageGoes) {
