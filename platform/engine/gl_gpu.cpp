@@ -92,14 +92,19 @@ class GlGpu final : public BasicGpu {
   void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
   void ClearWholeDepthAndStencil(bool depth, Stencil stencil);
   void ClearDepthAt(const std::vector<PixelRect>& areas);
-  void MarkDepthWritten(const DrawCall& call, const Transform& transform);
+  std::vector<PixelRect> TriangleReaches(const DrawCall& call, const Transform& transform) const;
+  void MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
+                        const Transform& transform);
   void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
-                       const PixelRect& reach);
+                       std::span<const PixelRect> reaches);
   bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
+  void WritePendingClears();
+  std::optional<size_t> PassOf(const PixelRect& area) const;
+  void EnterPass(size_t nth);
+  void EndPasses();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
   PixelRect CutToRedrawArea(const PixelRect& area) const;
-  void ApplyRedrawScissor();
   void WriteClear(const Color& color, const PixelRect& area);
   void WriteStaleStencil();
   std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
@@ -129,6 +134,18 @@ class GlGpu final : public BasicGpu {
   std::optional<Color> pendingClear_;
   std::optional<PixelRect> drawArea_;
   std::optional<PixelRect> redrawArea_;
+  // While the bound target is redrawn in areas, what each area knows of its own pixels: its depth
+  // and stencil, its colour clear still waiting and its draw area. The areas do not overlap, so
+  // work may go from one to another and back, and each draw be issued in all its areas before the
+  // next. The fields above hold those of the area entered.
+  struct AreaPass {
+    PixelRect area;
+    GlWrittenArea written;
+    std::optional<Color> pendingClear;
+    std::optional<PixelRect> drawArea;
+  };
+  std::vector<AreaPass> passes_;
+  size_t pass_ = 0;  // the area entered, while `redrawArea_` is set
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -139,7 +156,7 @@ GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContex
       pool_(std::make_shared<GlTexturePool>(
           [this, beforeUpload = std::move(beforeUpload)](const Texture& texture) {
             if (beforeUpload) beforeUpload(texture);
-            WritePendingClear();
+            WritePendingClears();
             batch_.Submit();
           })) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
@@ -174,6 +191,7 @@ const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
 
 void GlGpu::SetScreenSize(int width, int height) {
   if (width == ScreenWidth() && height == ScreenHeight()) return;
+  EndPasses();
   BasicGpu::SetScreenSize(width, height);
   WritePendingClear();
   if (ownContext_) ownContext_->Resize(width, height);
@@ -182,10 +200,9 @@ void GlGpu::SetScreenSize(int width, int height) {
 
 void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
+  EndPasses();
   WritePendingClear();
   SubmitDraws();
-  if (redrawArea_) Written().ForgetAll();
-  redrawArea_.reset();
   drawArea_.reset();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
@@ -196,6 +213,7 @@ void GlGpu::BindFramebuffer() {
 }
 
 GlWrittenArea& GlGpu::Written() {
+  if (redrawArea_) return passes_[pass_].written;
   auto* own = dynamic_cast<GlTexture*>(BoundTarget().get());
   if (own && own->BelongsTo(*pool_)) return own->Written();
   // A target of another GPU draws into the screen, and leaves nothing known of it.
@@ -265,14 +283,76 @@ void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   drawArea_ = area;
 }
 
-// The lazy clears and the kept clip of the depth and stencil buffers were reckoned for pixels
-// that the area may have kept from being written, so nothing of them is trusted on either side.
+// An area entered for the first time knows nothing of its depth and stencil: what the target
+// knew was reckoned for pixels that earlier areas may have kept from being written. An area that
+// meets one entered before, which the caller does not do, ends the redraw of those first.
 void GlGpu::SetRedrawArea(const std::optional<PixelRect>& area) {
   if (area == redrawArea_) return;
-  WritePendingClear();
-  batch_.Submit();
+  if (!area) {
+    EndPasses();
+    return;
+  }
+  if (const std::optional<size_t> known = PassOf(*area)) {
+    EnterPass(*known);
+    return;
+  }
+  const auto meets = [&](const AreaPass& pass) { return !IsEmpty(Intersection(pass.area, *area)); };
+  if (std::ranges::any_of(passes_, meets)) EndPasses();
+  // A clear of the whole target goes in before any area cuts it.
+  if (!redrawArea_) WritePendingClear();
+  passes_.push_back({.area = *area, .drawArea = drawArea_});
+  EnterPass(passes_.size() - 1);
+}
+
+// Work mostly goes through the areas in the order in which they were entered.
+std::optional<size_t> GlGpu::PassOf(const PixelRect& area) const {
+  const size_t next = pass_ + 1 < passes_.size() ? pass_ + 1 : 0;
+  if (next < passes_.size() && passes_[next].area == area) return next;
+  const auto found =
+      std::ranges::find_if(passes_, [&](const AreaPass& pass) { return pass.area == area; });
+  if (found == passes_.end()) return std::nullopt;
+  return static_cast<size_t>(found - passes_.begin());
+}
+
+void GlGpu::EnterPass(size_t nth) {
+  if (redrawArea_) {
+    AreaPass& left = passes_[pass_];
+    left.pendingClear = std::exchange(pendingClear_, std::nullopt);
+    left.drawArea = drawArea_;
+  }
+  AreaPass& entered = passes_[nth];
+  pass_ = nth;
+  redrawArea_ = entered.area;
+  pendingClear_ = entered.pendingClear;
+  drawArea_ = entered.drawArea;
+}
+
+// Each area's waiting clear is written, and of the target's depth and stencil nothing is known
+// afterwards. The draw area stays as the areas had it, which is the same in each.
+void GlGpu::EndPasses() {
+  if (!redrawArea_) return;
+  for (size_t nth = 0; nth < passes_.size(); ++nth) {
+    EnterPass(nth);
+    WritePendingClear();
+  }
+  passes_.clear();
+  pass_ = 0;
+  redrawArea_.reset();
   Written().ForgetAll();
-  redrawArea_ = area;
+}
+
+// In every area of a redraw, before work that sees the whole target.
+void GlGpu::WritePendingClears() {
+  if (!redrawArea_) {
+    WritePendingClear();
+    return;
+  }
+  const size_t entered = pass_;
+  for (size_t nth = 0; nth < passes_.size(); ++nth) {
+    EnterPass(nth);
+    WritePendingClear();
+  }
+  EnterPass(entered);
 }
 
 std::optional<PixelRect> GlGpu::CutToAreas(const std::optional<PixelRect>& scissor) const {
@@ -285,16 +365,6 @@ std::optional<PixelRect> GlGpu::CutToAreas(const std::optional<PixelRect>& sciss
 
 PixelRect GlGpu::CutToRedrawArea(const PixelRect& area) const {
   return redrawArea_ ? Intersection(area, *redrawArea_) : area;
-}
-
-// For the clears that the GL writes itself, which know no scissor of the batch.
-void GlGpu::ApplyRedrawScissor() {
-  if (!redrawArea_) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(redrawArea_->x, redrawArea_->y, redrawArea_->width, redrawArea_->height);
 }
 
 // The pixels of the bound target that take the draw's colour, whatever they held before. Against
@@ -341,10 +411,11 @@ void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
 
 // A clear of the whole target is cheap, but a software renderer turns a clear of a part into a
 // draw of its own and stores the state of the draws around it again: the parts are drawn over
-// instead, all as one draw.
+// instead, all as one draw. They are cut to the redraw area rather than by a scissor, so that the
+// clears of areas redrawn side by side go out as one draw too.
 void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil) {
   const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  if (areas.size() == 1 && areas.front() == whole) {
+  if (!redrawArea_ && areas.size() == 1 && areas.front() == whole) {
     ClearWholeDepthAndStencil(depth, stencil);
     return;
   }
@@ -353,19 +424,21 @@ void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, S
   settings.state.depthTest = false;
   settings.depthOverwrites = depth;
   settings.writesColor = false;
-  settings.scissor = redrawArea_;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  for (const PixelRect& area : areas) {
+  for (const PixelRect& uncut : areas) {
+    const PixelRect area = CutToRedrawArea(uncut);
+    if (IsEmpty(area)) continue;
     AppendQuadOver(area, vertices, indices);
     CountFill(area, GlFillCount::AreaKind::Clear);
   }
-  batch_.Add(settings, vertices, indices);
+  if (!indices.empty()) batch_.Add(settings, vertices, indices);
 }
 
+// Outside a redraw area, which the clear would otherwise have to keep to.
 void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
   batch_.Submit();
-  ApplyRedrawScissor();
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
   const bool clearsStencil = stencil != Stencil::Off;
@@ -397,12 +470,16 @@ void GlGpu::Draw(const DrawCall& call) {
   };
   // Where nothing has been written, or all that has been lies behind the draw, the test passes
   // everywhere, and a software renderer is faster without it. A draw that writes depth keeps it
-  // for the triangles that overlap within it.
-  const PixelRect reached = reach();
-  const bool testCanFail =
-      written.MeetsDepth(reached) && !LiesBeforeAllWritten(call.vertices, settings.transform);
+  // for the triangles that overlap within it. Triangles count one by one, as the sprites of one
+  // call may lie scattered over the target.
+  const bool usesDepth = call.state.depthTest || call.state.depthWrite;
+  const std::vector<PixelRect> reaches =
+      usesDepth ? TriangleReaches(call, settings.transform) : std::vector<PixelRect>();
+  const bool meetsDepth = std::ranges::any_of(
+      reaches, [&](const PixelRect& reached) { return written.MeetsDepth(reached); });
+  const bool testCanFail = meetsDepth && !LiesBeforeAllWritten(call.vertices, settings.transform);
   if (call.state.depthWrite) {
-    MarkDepthWritten(call, settings.transform);
+    MarkDepthWritten(call, reaches, settings.transform);
   } else if (!testCanFail) {
     settings.state.depthTest = false;
   }
@@ -433,7 +510,7 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   settings.scissor = CutToAreas(settings.scissor);
   if (settings.state.depthTest || settings.state.depthWrite) {
-    WriteStaleDepth(call, settings, testCanFail, reached);
+    WriteStaleDepth(call, settings, testCanFail, reaches);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
@@ -444,7 +521,7 @@ void GlGpu::Draw(const DrawCall& call) {
 // depth on every pixel that lies wholly inside them need none there where their test cannot fail,
 // so they pass whatever the buffer holds.
 void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
-                            const PixelRect& reach) {
+                            std::span<const PixelRect> reaches) {
   GlWrittenArea& written = Written();
   const RenderState& state = settings.state;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
@@ -464,7 +541,7 @@ void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, b
     }
     settings.depthOverwrites = true;
   }
-  ClearDepthAt(written.TakeStaleDepth(reach));
+  for (const PixelRect& reach : reaches) ClearDepthAt(written.TakeStaleDepth(reach));
 }
 
 void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
@@ -487,34 +564,36 @@ bool GlGpu::LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transfo
   return farthest <= kDepthRange && farthest + kDepthRounding <= Written().NearestDepthWritten();
 }
 
-// Triangle by triangle, since those of one call may lie far apart.
-void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
-  GlWrittenArea& written = Written();
-  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
+// The pixels that each triangle of the call can reach, cut to the draw area. For lines, or a call
+// whose indices run beyond its vertices, the box around all its vertices stands for the call.
+std::vector<PixelRect> GlGpu::TriangleReaches(const DrawCall& call,
+                                              const Transform& transform) const {
   const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
-  const auto mark = [&](std::span<const Vertex> corners) {
-    const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
-    written.DepthWritten(Intersection(reach, allowed));
+  const auto reachOf = [&](std::span<const Vertex> corners) {
+    return Intersection(ReachOf(corners, transform, TargetWidth(), TargetHeight()), allowed);
   };
-  if (call.primitive != Primitive::Triangles) {
-    mark(call.vertices);
-    return;
-  }
+  if (call.primitive != Primitive::Triangles) return {reachOf(call.vertices)};
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  std::vector<PixelRect> reaches;
   std::array<Vertex, kTriangleCorners> triangle;
   for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
     for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
       const size_t nth = first + corner;
       const size_t index = call.indices.empty() ? nth : call.indices[nth];
-      // With an index beyond the vertices, the box around them all stands for the call.
-      if (index >= call.vertices.size()) {
-        mark(call.vertices);
-        return;
-      }
+      if (index >= call.vertices.size()) return {reachOf(call.vertices)};
       triangle[corner] = call.vertices[index];
     }
-    mark(triangle);
+    const PixelRect reach = reachOf(triangle);
+    if (!IsEmpty(reach)) reaches.push_back(reach);
   }
+  return reaches;
+}
+
+void GlGpu::MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
+                             const Transform& transform) {
+  GlWrittenArea& written = Written();
+  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
+  for (const PixelRect& reach : reaches) written.DepthWritten(reach);
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
@@ -615,7 +694,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
-  WritePendingClear();
+  WritePendingClears();
   batch_.Submit();
   std::vector<uint8_t> rgba(ByteCount(area));
   glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -623,7 +702,7 @@ std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
 }
 
 void GlGpu::CopyScreenTo(const Texture& target) {
-  WritePendingClear();
+  WritePendingClears();
   batch_.Submit();
   const int width = target.Width();
   const int height = target.Height();
@@ -643,6 +722,7 @@ void GlGpu::SubmitDraws() {
 }
 
 void GlGpu::Flush() {
+  EndPasses();
   WritePendingClear();
   SubmitDraws();
   // The screen's next frame may come in other buffers, so nothing of its depth and stencil, a kept
