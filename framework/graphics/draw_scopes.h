@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/mesh_manager.h"
 
 namespace fw {
 
@@ -43,6 +44,27 @@ class RenderQueueScope : DrawScope {
   ~RenderQueueScope() {
     if (active_) g_.PopRenderQueue();
   }
+};
+
+// Every primitive lies a step nearer than the one before, so a drawing that took fewer steps than
+// the last time would move all that follows it in depth, and a GPU that compares frames would
+// find each of those draws changed. What this scope encloses takes at least the most depth that
+// it has ever taken, which `most` keeps from draw to draw.
+class KeptDepthScope : DrawScope {
+ public:
+  KeptDepthScope(Graphics& g, float& most, bool active)
+      : DrawScope(g, active),
+        most_(most),
+        manager_(&g.GetMeshManager()),
+        start_(manager_->CurrentDepth) {}
+  ~KeptDepthScope() {
+    if (active_ && &g_.GetMeshManager() == manager_) manager_->TakeDepthOfMost(start_, most_);
+  }
+
+ private:
+  float& most_;
+  MeshManager* manager_ = nullptr;
+  float start_ = 0;
 };
 
 class ColorScope : DrawScope {

@@ -44,6 +44,13 @@ void MeshManager::SetDepth(int depth, bool back) {
 
 void MeshManager::SetDepthFront() { CurrentDepth = std::min(CurrentDepth, frontDepth_); }
 
+void MeshManager::TakeDepthOfMost(float start, float& most) {
+  const float taken = start - CurrentDepth;
+  if (taken < 0) return;
+  most = std::max(most, taken);
+  CurrentDepth = start - most;
+}
+
 int MeshManager::GetDepthBack() const {
   return isLowDepth_ ? ToInt(-kMiddleDepth / Offscreen::GetLowDepthScaling()) : -kMiddleDepth;
 }

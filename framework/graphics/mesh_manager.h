@@ -42,6 +42,9 @@ class MeshManager {
   void SetDepth(int depth, bool back = false);
   // Returns to the nearest depth that this repaint has reached.
   void SetDepthFront();
+  // Moves on so that the depth taken since `start` is at least `most`, which grows to what was
+  // taken. Where the drawing since went farther, as a depth that is set may, nothing moves.
+  void TakeDepthOfMost(float start, float& most);
   int GetDepthBack() const;
   int GetDepthMin() const { return 1 - DEPTH_MAX / 2; }
   int GetDepthMax() const { return DEPTH_MAX / 2; }

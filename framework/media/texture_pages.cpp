@@ -10,9 +10,6 @@
 namespace fw {
 namespace {
 
-// A shelf takes pictures up to this share taller than it wastes nothing on.
-constexpr int kShelfSlackShare = 4;
-
 size_t SheetIndex(int alphaType) {
   const bool known = alphaType >= Image::ALPHATYPE_OPAQUE && alphaType <= Image::ALPHATYPE_OPATRANS;
   return known ? static_cast<size_t>(alphaType) + 1 : 0;
@@ -24,11 +21,11 @@ platform::TexturePtr TexturePages::Place(const Image& owner, int width, int heig
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return nullptr;
   DropEmptyPages();
   const int generation = platform::GpuGeneration();
-  std::optional<std::array<int, 2>> corner;
+  std::optional<Skyline::Corner> corner;
   Page* chosen = nullptr;
   for (const auto& page : pages_) {
     if (page->gpuGeneration != generation) continue;
-    corner = TakeRoom(*page, width, height);
+    corner = page->free.Take(width, height);
     if (corner) {
       chosen = page.get();
       break;
@@ -36,10 +33,9 @@ platform::TexturePtr TexturePages::Place(const Image& owner, int width, int heig
   }
   if (!chosen) {
     chosen = &NewPage();
-    corner = TakeRoom(*chosen, width, height);
+    corner = chosen->free.Take(width, height);
   }
-  const auto [left, top] = *corner;
-  const platform::PixelRect area = {left, kPageSize - top - height, width, height};
+  const platform::PixelRect area = {corner->left, kPageSize - corner->top - height, width, height};
   auto placed = std::make_shared<platform::PageArea>(chosen->texture, area);
   chosen->pictures.push_back({placed, owner.weak_from_this()});
   return placed;
@@ -51,24 +47,6 @@ TexturePages::Page& TexturePages::NewPage() {
   page->gpuGeneration = platform::GpuGeneration();
   page->wrapper = Texture::OfPage(page->texture);
   return *pages_.emplace_back(std::move(page));
-}
-
-// The shelf that wastes the fewest rows, or else a new one below the others.
-std::optional<std::array<int, 2>> TexturePages::TakeRoom(Page& page, int width, int height) {
-  Shelf* best = nullptr;
-  for (Shelf& shelf : page.shelves) {
-    const bool fits = shelf.height >= height && shelf.nextLeft + width <= kPageSize;
-    const bool snug = shelf.height <= height + height / kShelfSlackShare;
-    if (fits && snug && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  if (!best) {
-    if (page.nextShelfTop + height > kPageSize) return std::nullopt;
-    best = &page.shelves.emplace_back(Shelf{.top = page.nextShelfTop, .height = height});
-    page.nextShelfTop += height + kGap;
-  }
-  const std::array<int, 2> corner = {best->nextLeft, best->top};
-  best->nextLeft += width + kGap;
-  return corner;
 }
 
 TexturePages::Page* TexturePages::PageOf(const platform::Texture& texture) const {

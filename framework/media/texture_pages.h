@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/media/media_fwd.h"
+#include "framework/media/skyline.h"
 #include "platform/engine/page_area.h"
 
 namespace fw {
@@ -47,12 +48,6 @@ class TexturePages {
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
  private:
-  // A row of pictures of about one height, filled from the left.
-  struct Shelf {
-    int top = 0;
-    int height = 0;
-    int nextLeft = 0;
-  };
   struct Picture {
     std::weak_ptr<const platform::Texture> area;
     std::weak_ptr<const Image> owner;
@@ -64,15 +59,12 @@ class TexturePages {
     int gpuGeneration = 0;
     TexturePtr wrapper;
     std::array<ImagePtr, kAlphaTypes> sheets;
-    std::vector<Shelf> shelves;
-    int nextShelfTop = 0;
+    Skyline free{kPageSize, kPageSize, kGap};
     std::vector<Picture> pictures;
   };
 
   Page& NewPage();
   Page* PageOf(const platform::Texture& texture) const;
-  // The top-left corner of a free rectangle, taken; none when the page has no room for it.
-  static std::optional<std::array<int, 2>> TakeRoom(Page& page, int width, int height);
 
   std::vector<std::unique_ptr<Page>> pages_;
 };

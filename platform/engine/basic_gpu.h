@@ -23,9 +23,10 @@ class BasicGpu : public Gpu {
   virtual bool KeepsScreen() const { return false; }
   // Limits every pixel that the following work writes into the bound target, in all its buffers,
   // to `area` (y from the bottom), until it is set again or another target is bound; null limits
-  // nothing. Of the target's depth and stencil, only what the work within the area leaves there
-  // is known afterwards, so its next work must clear them before it tests them. Nothing for a GPU
-  // that draws nothing.
+  // nothing. Areas that do not overlap may be set in turn and again, work going from one to
+  // another and back: each carries on from where its own work stopped. Of the target's depth and
+  // stencil, only what the work within the areas leaves there is known once null is set, so its
+  // next work must clear them before it tests them. Nothing for a GPU that draws nothing.
   virtual void SetRedrawArea(const std::optional<PixelRect>& /*area*/) {}
 
  protected:

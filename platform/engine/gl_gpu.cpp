@@ -97,9 +97,12 @@ class GlGpu final : public BasicGpu {
                        const PixelRect& reach);
   bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
+  void WritePendingClears();
+  std::optional<size_t> PassOf(const PixelRect& area) const;
+  void EnterPass(size_t nth);
+  void EndPasses();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
   PixelRect CutToRedrawArea(const PixelRect& area) const;
-  void ApplyRedrawScissor();
   void WriteClear(const Color& color, const PixelRect& area);
   void WriteStaleStencil();
   std::optional<PixelRect> PaintedOver(const DrawCall& call, const GlBatch::Settings& settings,
@@ -129,6 +132,18 @@ class GlGpu final : public BasicGpu {
   std::optional<Color> pendingClear_;
   std::optional<PixelRect> drawArea_;
   std::optional<PixelRect> redrawArea_;
+  // While the bound target is redrawn in areas, what each area knows of its own pixels: its depth
+  // and stencil, its colour clear still waiting and its draw area. The areas do not overlap, so
+  // work may go from one to another and back, and each draw be issued in all its areas before the
+  // next. The fields above hold those of the area entered.
+  struct AreaPass {
+    PixelRect area;
+    GlWrittenArea written;
+    std::optional<Color> pendingClear;
+    std::optional<PixelRect> drawArea;
+  };
+  std::vector<AreaPass> passes_;
+  size_t pass_ = 0;  // the area entered, while `redrawArea_` is set
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -139,7 +154,7 @@ GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContex
       pool_(std::make_shared<GlTexturePool>(
           [this, beforeUpload = std::move(beforeUpload)](const Texture& texture) {
             if (beforeUpload) beforeUpload(texture);
-            WritePendingClear();
+            WritePendingClears();
             batch_.Submit();
           })) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
@@ -174,6 +189,7 @@ const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
 
 void GlGpu::SetScreenSize(int width, int height) {
   if (width == ScreenWidth() && height == ScreenHeight()) return;
+  EndPasses();
   BasicGpu::SetScreenSize(width, height);
   WritePendingClear();
   if (ownContext_) ownContext_->Resize(width, height);
@@ -182,10 +198,9 @@ void GlGpu::SetScreenSize(int width, int height) {
 
 void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
+  EndPasses();
   WritePendingClear();
   SubmitDraws();
-  if (redrawArea_) Written().ForgetAll();
-  redrawArea_.reset();
   drawArea_.reset();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
@@ -196,6 +211,7 @@ void GlGpu::BindFramebuffer() {
 }
 
 GlWrittenArea& GlGpu::Written() {
+  if (redrawArea_) return passes_[pass_].written;
   auto* own = dynamic_cast<GlTexture*>(BoundTarget().get());
   if (own && own->BelongsTo(*pool_)) return own->Written();
   // A target of another GPU draws into the screen, and leaves nothing known of it.
@@ -265,14 +281,76 @@ void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   drawArea_ = area;
 }
 
-// The lazy clears and the kept clip of the depth and stencil buffers were reckoned for pixels
-// that the area may have kept from being written, so nothing of them is trusted on either side.
+// An area entered for the first time knows nothing of its depth and stencil: what the target
+// knew was reckoned for pixels that earlier areas may have kept from being written. An area that
+// meets one entered before, which the caller does not do, ends the redraw of those first.
 void GlGpu::SetRedrawArea(const std::optional<PixelRect>& area) {
   if (area == redrawArea_) return;
-  WritePendingClear();
-  batch_.Submit();
+  if (!area) {
+    EndPasses();
+    return;
+  }
+  if (const std::optional<size_t> known = PassOf(*area)) {
+    EnterPass(*known);
+    return;
+  }
+  const auto meets = [&](const AreaPass& pass) { return !IsEmpty(Intersection(pass.area, *area)); };
+  if (std::ranges::any_of(passes_, meets)) EndPasses();
+  // A clear of the whole target goes in before any area cuts it.
+  if (!redrawArea_) WritePendingClear();
+  passes_.push_back({.area = *area, .drawArea = drawArea_});
+  EnterPass(passes_.size() - 1);
+}
+
+// Work mostly goes through the areas in the order in which they were entered.
+std::optional<size_t> GlGpu::PassOf(const PixelRect& area) const {
+  const size_t next = pass_ + 1 < passes_.size() ? pass_ + 1 : 0;
+  if (next < passes_.size() && passes_[next].area == area) return next;
+  const auto found =
+      std::ranges::find_if(passes_, [&](const AreaPass& pass) { return pass.area == area; });
+  if (found == passes_.end()) return std::nullopt;
+  return static_cast<size_t>(found - passes_.begin());
+}
+
+void GlGpu::EnterPass(size_t nth) {
+  if (redrawArea_) {
+    AreaPass& left = passes_[pass_];
+    left.pendingClear = std::exchange(pendingClear_, std::nullopt);
+    left.drawArea = drawArea_;
+  }
+  AreaPass& entered = passes_[nth];
+  pass_ = nth;
+  redrawArea_ = entered.area;
+  pendingClear_ = entered.pendingClear;
+  drawArea_ = entered.drawArea;
+}
+
+// Each area's waiting clear is written, and of the target's depth and stencil nothing is known
+// afterwards. The draw area stays as the areas had it, which is the same in each.
+void GlGpu::EndPasses() {
+  if (!redrawArea_) return;
+  for (size_t nth = 0; nth < passes_.size(); ++nth) {
+    EnterPass(nth);
+    WritePendingClear();
+  }
+  passes_.clear();
+  pass_ = 0;
+  redrawArea_.reset();
   Written().ForgetAll();
-  redrawArea_ = area;
+}
+
+// In every area of a redraw, before work that sees the whole target.
+void GlGpu::WritePendingClears() {
+  if (!redrawArea_) {
+    WritePendingClear();
+    return;
+  }
+  const size_t entered = pass_;
+  for (size_t nth = 0; nth < passes_.size(); ++nth) {
+    EnterPass(nth);
+    WritePendingClear();
+  }
+  EnterPass(entered);
 }
 
 std::optional<PixelRect> GlGpu::CutToAreas(const std::optional<PixelRect>& scissor) const {
@@ -285,16 +363,6 @@ std::optional<PixelRect> GlGpu::CutToAreas(const std::optional<PixelRect>& sciss
 
 PixelRect GlGpu::CutToRedrawArea(const PixelRect& area) const {
   return redrawArea_ ? Intersection(area, *redrawArea_) : area;
-}
-
-// For the clears that the GL writes itself, which know no scissor of the batch.
-void GlGpu::ApplyRedrawScissor() {
-  if (!redrawArea_) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(redrawArea_->x, redrawArea_->y, redrawArea_->width, redrawArea_->height);
 }
 
 // The pixels of the bound target that take the draw's colour, whatever they held before. Against
@@ -341,10 +409,11 @@ void GlGpu::WriteClearAround(const std::optional<PixelRect>& paintedOver) {
 
 // A clear of the whole target is cheap, but a software renderer turns a clear of a part into a
 // draw of its own and stores the state of the draws around it again: the parts are drawn over
-// instead, all as one draw.
+// instead, all as one draw. They are cut to the redraw area rather than by a scissor, so that the
+// clears of areas redrawn side by side go out as one draw too.
 void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil) {
   const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
-  if (areas.size() == 1 && areas.front() == whole) {
+  if (!redrawArea_ && areas.size() == 1 && areas.front() == whole) {
     ClearWholeDepthAndStencil(depth, stencil);
     return;
   }
@@ -353,19 +422,21 @@ void GlGpu::ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, S
   settings.state.depthTest = false;
   settings.depthOverwrites = depth;
   settings.writesColor = false;
-  settings.scissor = redrawArea_;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  for (const PixelRect& area : areas) {
+  for (const PixelRect& uncut : areas) {
+    const PixelRect area = CutToRedrawArea(uncut);
+    if (IsEmpty(area)) continue;
     AppendQuadOver(area, vertices, indices);
     CountFill(area, GlFillCount::AreaKind::Clear);
   }
-  batch_.Add(settings, vertices, indices);
+  if (!indices.empty()) batch_.Add(settings, vertices, indices);
 }
 
+// Outside a redraw area, which the clear would otherwise have to keep to.
 void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
   batch_.Submit();
-  ApplyRedrawScissor();
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
   const bool clearsStencil = stencil != Stencil::Off;
@@ -615,7 +686,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
-  WritePendingClear();
+  WritePendingClears();
   batch_.Submit();
   std::vector<uint8_t> rgba(ByteCount(area));
   glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -623,7 +694,7 @@ std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
 }
 
 void GlGpu::CopyScreenTo(const Texture& target) {
-  WritePendingClear();
+  WritePendingClears();
   batch_.Submit();
   const int width = target.Width();
   const int height = target.Height();
@@ -643,6 +714,7 @@ void GlGpu::SubmitDraws() {
 }
 
 void GlGpu::Flush() {
+  EndPasses();
   WritePendingClear();
   SubmitDraws();
   // The screen's next frame may come in other buffers, so nothing of its depth and stencil, a kept

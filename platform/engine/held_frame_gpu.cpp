@@ -381,7 +381,8 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<std::optional<TrianglesByArea>> SortDrawsByArea(const Segment& segment,
                                                               const Damage& damage) const;
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
-  bool RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const;
+  bool RunsWithin(const HeldWork& held, const PixelRect& area,
+                  const std::optional<TrianglesByArea>& sorted, size_t nth) const;
   void ExecuteWithin(const HeldWork& held, size_t area,
                      const std::optional<TrianglesByArea>& sorted);
   void Execute(const AnyWork& work);
@@ -1184,16 +1185,25 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
   gpu_->SetRedrawArea(std::nullopt);
 }
 
-// Each area is redrawn with the work that meets it, a draw's triangles sorted by area first.
+// Each area is redrawn with the work that meets it, a draw's triangles sorted by area first. Each
+// piece of work goes into all the areas it meets before the next, so that the GPU below takes a
+// texture and a state once for them all, and only its cut changes from area to area.
 void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw) {
   const std::vector<std::optional<TrianglesByArea>> sorted =
       SortDrawsByArea(segment, *redraw.damage);
-  for (size_t area = 0; area < redraw.areas.size(); ++area) {
-    const bool lastPass = area + 1 == redraw.areas.size();
-    BeginSegment(segment, redraw.areas[area]);
-    for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
-      if (!RunsWithin(held_[at], redraw.areas[area], lastPass)) continue;
-      ExecuteWithin(held_[at], area, sorted[at - segment.firstWork]);
+  for (const PixelRect& area : redraw.areas) BeginSegment(segment, area);
+  for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
+    const HeldWork& held = held_[at];
+    // A copy of the screen takes the picture that all the areas have completed by then.
+    if (const auto* copy = std::get_if<ScreenCopyWork>(&held.work)) {
+      if (copy->changes) Execute(held.work);
+      continue;
+    }
+    const std::optional<TrianglesByArea>& triangles = sorted[at - segment.firstWork];
+    for (size_t area = 0; area < redraw.areas.size(); ++area) {
+      if (!RunsWithin(held, redraw.areas[area], triangles, area)) continue;
+      gpu_->SetRedrawArea(redraw.areas[area]);
+      ExecuteWithin(held, area, triangles);
     }
   }
 }
@@ -1234,12 +1244,13 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
   gpu_->SetGuiGroup(segment.guiGroup);
 }
 
-// Work that sets state always runs, because what follows depends on it. A copy of the screen waits
-// for the last pass, which completes the picture that it copies.
-bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area, bool lastPass) const {
-  if (const auto* copy = std::get_if<ScreenCopyWork>(&held.work)) return copy->changes && lastPass;
-  if (!held.tracked) return true;
-  return held.tracked->alwaysRuns || !IsEmpty(Intersection(held.tracked->reach, area));
+// Work that sets state always runs, because what follows depends on it. A draw sorted by area runs
+// where some of its triangles lie, and other work where its reach meets the area.
+bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
+                              const std::optional<TrianglesByArea>& sorted, size_t nth) const {
+  if (!held.tracked || held.tracked->alwaysRuns) return true;
+  if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
+  return !IsEmpty(Intersection(held.tracked->reach, area));
 }
 
 bool HeldFrameGpu::Skips(const HeldWork& held) const {
@@ -1258,6 +1269,7 @@ void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
     Execute(held.work);
     return;
   }
+  // Empty indices would take all the vertices.
   if (sorted->IndicesIn(area).empty()) return;
   const DrawWork& draw = std::get<DrawWork>(held.work);
   const ScopedSampling sampling(draw.texture.get(), draw.sampling);

@@ -20,6 +20,13 @@ int ViewWidth() { return GameView::GetInstance().GetGameWidth(); }
 
 int ViewHeight() { return GameView::GetInstance().GetGameHeight(); }
 
+float UnitsBeyondView() {
+  constexpr float kPercent = 100;
+  const GameView& view = GameView::GetInstance();
+  const float windowUnits = view.GetWidth() * kPercent / view.GetScaleRatio();
+  return std::max(windowUnits - ViewWidth(), 0.0f);
+}
+
 Padding SafeArea() { return GameView::GetInstance().GetBezellessSafeArea(); }
 
 int StatusFrameHeight() { return HeightOf(RESCOM_IMG::STATUS_FRAME); }

@@ -40,6 +40,9 @@ String KindName(int kind);
 // The game view, in game pixels.
 int ViewWidth();
 int ViewHeight();
+// A window that is not a whole number of game pixels across has this part of one beyond the
+// view's width.
+float UnitsBeyondView();
 Padding SafeArea();
 int StatusFrameHeight();
 // The status bar's second row, the hearts and the points, and where it ends: below it the frame

@@ -98,7 +98,7 @@ void Scenery::DrawSky(Graphics& g, int imageId, int layer) const {
   Image& sky = Deref(Res::FindImage(RSRES::SELECT, imageId));
   const int horizon = screen_.ofsY + ViewHeight() - kHorizonRise;
   const bool shifted = FormManager::GetInstance().IsPause() && screen_.scale_ > 100;
-  const int width = screen_.GetGameWidth();
+  const int width = screen_.GetDrawnWidth();
 
   SetLayer(g, layer);
   Panel(g).Fill({0, 0, width, horizon - sky.GetHeight()}, sky.GetRGBPixel(0, 0));
@@ -131,7 +131,7 @@ void Scenery::DrawMountains(Graphics& g) const {
   SetLayer(g, kDistanceLayer);
   g.SetRenderMode(Graphics::OP_REPL, kOpaque - std::min(screen_.skyAlpha, ALPHA_NIGHT), 0);
   const int start = (Camera::limit_left_camera + screen_.ofsX) / kParallax;
-  for (int x = start; x < screen_.GetGameWidth(); x += width) {
+  for (int x = start; x < screen_.GetDrawnWidth(); x += width) {
     if (!screen_.CheckViewAreaX(x, width)) continue;
     range.FrameFrom(RESSELECT_SEB::BG, kMountains[Calendar().GetSeasonId()], kMountainFrame, x);
   }
@@ -152,7 +152,7 @@ void Scenery::DrawGround(Graphics& g) const {
 
   Image& soil = Deref(Res::GetImage(Img::UNDERGROUND));
   const int top = GroundY() + soil.GetHeight() - 5;
-  Panel(g).Fill({0, top, screen_.GetGameWidth(), screen_.GetGameHeight() - top},
+  Panel(g).Fill({0, top, screen_.GetDrawnWidth(), screen_.GetGameHeight() - top},
                 soil.GetRGBPixel(0, soil.GetHeight() - 1));
 }
 

@@ -3,6 +3,7 @@
 #include "game/screens/main/select_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/app/application.h"
 #include "framework/base/config.h"
@@ -363,6 +364,11 @@ int SelectForm::ToGamePixels(int displayUnits) const { return displayUnits * sca
 int SelectForm::GetGameWidth() const { return ToDisplayUnits(ViewWidth()); }
 
 int SelectForm::GetGameHeight() const { return ToDisplayUnits(ViewHeight()); }
+
+int SelectForm::GetDrawnWidth() const {
+  const float columnsBeyond = Painting::UnitsBeyondView() * kPercent / scale_;
+  return GetGameWidth() + static_cast<int>(std::ceil(columnsBeyond));
+}
 
 bool SelectForm::CheckViewArea(int x, int y, int corrX, int corrY) const {
   return CheckViewAreaX(x, corrX) && CheckViewAreaY(y, corrY);

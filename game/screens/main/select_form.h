@@ -100,6 +100,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   int ToGamePixels(int displayUnits) const;
   int GetGameWidth() const;
   int GetGameHeight() const;
+  // What the view draws across: its own width, and the columns that fill the part of a game
+  // pixel beyond it at the window's edge.
+  int GetDrawnWidth() const;
   bool CheckViewArea(int x, int y, int corrX, int corrY) const override;
   bool CheckViewAreaX(int x, int corrX) const override;
   bool CheckViewAreaY(int y, int corrY) const;

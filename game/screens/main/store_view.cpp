@@ -42,37 +42,27 @@ std::pair<int, int> ViewPixels() {
   return {RoundHalfEven(ViewWidth() * ratio), RoundHalfEven(ViewHeight() * ratio)};
 }
 
-// A window that is not a whole number of units across has part of a unit beyond the view's width.
-float UnitsBeyondView() {
-  const GameView& view = GameView::GetInstance();
-  const float windowUnits = view.GetWidth() * kPercent / view.GetScaleRatio();
-  return std::max(windowUnits - ViewWidth(), 0.0f);
-}
-
-// The target's columns, at the zoom `scale`, that fill the part of a unit beyond the view.
-int ColumnsBeyondView(int scale) {
-  return static_cast<int>(std::ceil(UnitsBeyondView() * kPercent / scale));
-}
-
-// Where a unit is at least a pixel, the store is drawn a pixel to the unit into a target that is
-// large enough for the widest zoom. Zoomed out further, the view shows more units than the window
-// has pixels, so the target is shrunk to the window's own resolution at the zoom now.
-Offscreen::Layout LayoutFor(const SelectForm& screen) {
-  const float pixelsPerUnit = PixelsPerUnit(screen.scale_);
-  const int scale = pixelsPerUnit < 1 ? screen.scale_ : screen.GetScaleMin();
-  return {.width = Div(ViewWidth() * 100, scale) + 1 + ColumnsBeyondView(scale),
-          .height = Div(ViewHeight() * 100, scale) + 1,
-          .format = Image::Format::ARGB32,
-          .filterMode = Image::Filter::Point,
-          .shrink = std::min(pixelsPerUnit, 1.0f)};
-}
-
 // How far beyond the shown part a blur of the view reads, in units: the blur of a still view is
 // run again for a few frames, and each run reaches further.
 constexpr int kBlurReach = 64;
 // Without a blur, the stretch of the shown part onto the window reads no further than its edge;
 // a unit more spares the rounding there.
 constexpr int kEdgeReach = 1;
+
+// Where a unit is at least a pixel, the store is drawn a pixel to the unit into a target that
+// holds the units shown at the zoom now, and as far beyond them as a blur reads; a zoom that
+// outgrows it makes a new one. Zoomed out further, the view shows more units than the window
+// has pixels, so the target is shrunk to the window's own resolution.
+Offscreen::Layout LayoutFor(const SelectForm& screen) {
+  const float pixelsPerUnit = PixelsPerUnit(screen.scale_);
+  const bool shrunk = pixelsPerUnit < 1;
+  const int reach = shrunk ? kEdgeReach : kEdgeReach + kBlurReach;
+  return {.width = screen.GetDrawnWidth() + reach,
+          .height = screen.GetGameHeight() + reach,
+          .format = Image::Format::ARGB32,
+          .filterMode = Image::Filter::Point,
+          .shrink = std::min(pixelsPerUnit, 1.0f)};
+}
 
 bool IsBeingBlurred() {
   const FormPtr top = FormManager::GetInstance().GetTopForm();
@@ -134,8 +124,7 @@ bool StoreView::IsLive(const Offscreen& offscreen) const {
 
 bool StoreView::DynamicRender(Graphics& g, Offscreen& offscreen) {
   const int reach = offscreen.Blur() || IsBeingBlurred() ? kBlurReach : kEdgeReach;
-  const int width = screen_.GetGameWidth() + ColumnsBeyondView(screen_.scale_);
-  offscreen.ShowOnly(width + reach, screen_.GetGameHeight() + reach);
+  offscreen.ShowOnly(screen_.GetDrawnWidth() + reach, screen_.GetGameHeight() + reach);
   if (!IsLive(offscreen)) {
     if (!IsBeingBlurred()) return false;
     DrawMovingParts(g);

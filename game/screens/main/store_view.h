@@ -13,8 +13,8 @@ namespace game {
 
 class SelectForm;
 
-// The side view of the store. It is drawn unzoomed into an offscreen target that is large enough
-// for the widest zoom; the building lies in a layer that is kept until something changes it.
+// The side view of the store. It is drawn unzoomed into an offscreen target that holds what the
+// zoom shows; the building lies in a layer that is kept until something changes it.
 class StoreView {
  public:
   explicit StoreView(SelectForm& screen) : screen_(screen) {}
@@ -28,6 +28,8 @@ class StoreView {
   // by its alpha.
   void DrawOffscreen(Graphics& g, int tint) const;
   ZSortList& objects() { return objects_; }
+  // What the view is composed in; null while it is closed.
+  const Offscreen* Target() const { return offscreen_.get(); }
 
  private:
   bool IsLive(const Offscreen& offscreen) const;

@@ -178,9 +178,10 @@ TEST_F(ImageTest, AnExpiredImageTakesItsUntouchedTextureBack) {
   const ImagePtr untouched = open();
   const ImagePtr painted = open();
   const ImagePtr twin = open();
+  // A smooth filter takes a picture off the page that it shares, onto a texture of its own.
+  Deref(untouched->GetImage()).SetFilter(Image::Filter::Bilinear);
   const platform::TexturePtr untouchedGpu = gpuOf(*untouched);
   const platform::TexturePtr paintedGpu = gpuOf(*painted);
-  Deref(untouched->GetImage()).SetFilter(Image::Filter::Bilinear);
   painted->SetRGBPixels(0, 0, 1, 1, {7});
 
   expireAndDraw({untouched, painted, twin});

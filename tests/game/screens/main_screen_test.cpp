@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "framework/codec/streams.h"
+#include "framework/graphics/offscreen.h"
 #include "framework/surface/touch_component.h"
 #include "game/building/camera.h"
 #include "game/core/data/talk_data.h"
@@ -14,6 +15,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/store_touch.h"
+#include "game/screens/main/store_view.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/model_in_hand.h"
@@ -285,6 +287,23 @@ TEST_F(MainScreenTest, DawnLiftsTheNightInWholeStepsPastZero) {
   game_.Run(kSettle);
   ASSERT_EQ(Calendar().GetWeek(), 0);
   EXPECT_EQ(Store().sky_frame_cnt, kDarkness - kDawnSteps * 30);
+}
+
+// The view's target holds what the zoom shows and as far beyond it as a blur of the still view
+// reads, in a power of two less than twice that, so it shrinks as the view zooms in.
+TEST_F(MainScreenTest, TheViewsTargetHoldsWhatTheZoomShowsAndTheBlursReach) {
+  constexpr int kBlurReach = 64;
+  for (const int scale : {SelectForm::GetScaleMax(), 100, 50}) {
+    Screen().SetScale(scale);
+    game_.Run(1);
+    const Offscreen& target = Deref(Screen().storeView().Target());
+    const int width = Screen().GetDrawnWidth() + kBlurReach;
+    const int height = Screen().GetGameHeight() + kBlurReach;
+    EXPECT_GE(target.GetWidth(), width) << "at " << scale << " %";
+    EXPECT_LT(target.GetWidth(), 2 * width) << "at " << scale << " %";
+    EXPECT_GE(target.GetHeight(), height) << "at " << scale << " %";
+    EXPECT_LT(target.GetHeight(), 2 * height) << "at " << scale << " %";
+  }
 }
 
 // While the wheel's zoom still lingers, a click on a button is a click of its own, the first time.

@@ -16,6 +16,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
 #include "game/screens/runtime/surface_manager.h"
+#include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
 #include "platform/engine/screen_copy.h"
 #include "res/com.h"
@@ -978,6 +979,51 @@ TEST(PixelSceneTest, ClosedScreenComposesNoMore) {
   screen->onWidgetDrawn_ = [&](const auto&) { ++drawnAfterClosing; };
   game.Run(10);
   EXPECT_EQ(drawnAfterClosing, 0);
+}
+
+// Sparks are born and die on different frames, so that their number changes every other frame.
+// A veil drawn over them all keeps its depth meanwhile, or each such frame would redraw the whole
+// scene and the window over it.
+class VeiledSparksScreen : public SubFormEx {
+ public:
+  static constexpr int kEvery = 4;
+  static constexpr int kLife = 102;  // not a multiple of kEvery
+
+ private:
+  ui::Layout Describe() override {
+    using namespace ui;
+    constexpr int kVeilAlpha = 96;
+    const auto rising = [](int age, const Area& box) { return Pos{0, box.h - age}; };
+    Widget sparks = Particles(Bottom(0, 0, 200, 4),
+                              {.every = kEvery, .life = kLife, .most = 100, .path = rising});
+    return {
+        .widgets = {PixelScene(kWhole).With({
+            Box(kWhole, {PixelSceneScreen::kGround}),
+            sparks.With({Box(TopLeft(0, 0, 3, 3), {PixelSceneScreen::kSpark})}),
+            Box(kWhole, {PixelSceneScreen::kSquare}).Alpha(kVeilAlpha),
+        })},
+    };
+  }
+  bool OnTouch(Key::ID) override { return false; }
+};
+
+TEST(PixelSceneTest, AVeilKeepsItsDepthWhileTheParticlesUnderItComeAndGo) {
+  constexpr int kMeasuredFrames = 40;
+  constexpr double kMostWindowsAFrame = 0.25;
+  play::GameDriver game({.render = true});
+  game.WaitForTopScreen("TitleForm");
+  FormManager::GetInstance().Push(std::make_shared<VeiledSparksScreen>());
+  game.Run(VeiledSparksScreen::kLife + VeiledSparksScreen::kEvery);
+
+  platform::Gpu& gpu = platform::GetGpu();
+  gpu.TakeFilledPixels();
+  int64_t filled = 0;
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    game.Run(1);
+    for (const platform::TargetFill& fill : gpu.TakeFilledPixels()) filled += fill.pixels;
+  }
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight();
+  EXPECT_LT(filled / window / kMeasuredFrames, kMostWindowsAFrame);
 }
 
 }  // namespace

@@ -195,6 +195,118 @@ TEST_F(HeldFrameTest, AnUploadHandsOverOnlyTheWorkThatUsesItsTexture) {
   EXPECT_TRUE(gpu_->FinishFrame());
 }
 
+// Two sprites far apart move, so the target is drawn again in two areas, each piece of work in
+// both before the next. Each area keeps its own depth clear that waits for a draw that tests it,
+// and its own clip rectangle, so the pixels come out as a frame drawn whole leaves them.
+TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
+  constexpr int kWide = 32;
+  constexpr int kSprite = 4;
+  constexpr float kNear = -1000;
+  constexpr float kFar = 1000;
+  constexpr Color kGreen = {0, 1, 0, 1};
+  constexpr RenderState kDepthWriting = {.blending = Blending::Off, .depthWrite = true};
+  constexpr RenderState kClip = {
+      .blending = Blending::Off, .stencil = Stencil::WriteOne, .depthTest = false};
+  constexpr RenderState kClipped = {
+      .blending = Blending::Off, .stencil = Stencil::TestNonZero, .depthTest = false};
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const auto quad = [&](const PixelRect& area, float z, const Color& color,
+                        const RenderState& state) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, z, 0, 0, color},
+                                            {right, bottom, z, 0, 0, color},
+                                            {right, top, z, 0, 0, color},
+                                            {left, top, z, 0, 0, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state});
+  };
+  const auto drawFrame = [&](int shift) {
+    gpu_->BindTarget(target);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    // A near backdrop, whose depth the next layer's clear takes away again: the far sprites pass
+    // only where that clear reached the buffer.
+    quad({0, 0, kWide, kWide}, kNear, kRed, kDepthWriting);
+    gpu_->Clear({.depth = true});
+    quad({2 + shift, 2, kSprite, kSprite}, kFar, kGreen, kDepthWriting);
+    quad({24 + shift, 24, kSprite, kSprite}, kFar, kGreen, kDepthWriting);
+    // A band across the middle, which takes in half of each sprite.
+    quad({0, 4, kWide, 22}, 0, kBlack, kClip);
+    quad({0, 0, kWide, kWide}, 0, kBlue, kClipped);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+  };
+  drawFrame(0);
+  gpu_->TakeFilledPixels();
+  drawFrame(1);
+  int64_t targetPixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+    if (!fill.isScreen) targetPixels += fill.pixels;
+  }
+  EXPECT_LT(targetPixels, kWide * kWide) << "drawn in part";
+
+  gpu_->BindTarget(target);
+  struct Case {
+    int x = 0;
+    int y = 0;
+    Color color;
+  };
+  const Case cases[] = {
+      {4, 2, kGreen}, {4, 5, kBlue},  {26, 27, kGreen}, {26, 24, kBlue},
+      {2, 2, kRed},   {24, 27, kRed}, {12, 1, kRed},    {12, 12, kBlue},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(At(test.x, test.y), test.color) << test.x << ", " << test.y;
+  }
+}
+
+// Texels filled for the first time in the middle of a frame, as a glyph atlas fills them, leave
+// the held work held: the target is drawn again only where the frame changed it, and each square
+// shows its own texel.
+TEST_F(HeldFrameTest, AnUploadIntoUnsampledTexelsHandsNothingOver) {
+  constexpr int kTexels = 4;
+  const std::vector<uint8_t> yellow = {255, 255, 0, 255};
+  const std::vector<uint8_t> green = {0, 255, 0, 255};
+  const TexturePtr atlas = gpu_->CreateTexture(kTexels, 1);
+  atlas->UploadUnsampled({0, 0, 1, 1}, yellow);
+  const auto texelSquare = [&](float left, int texel) {
+    const float u0 = static_cast<float>(texel) / kTexels;
+    const float u1 = static_cast<float>(texel + 1) / kTexels;
+    const std::array<Vertex, 4> corners = {{{left, 0, 0, u0, 0, {}},
+                                            {left + 1, 0, 0, u1, 0, {}},
+                                            {left + 1, 1, 0, u1, 1, {}},
+                                            {left, 1, 0, u0, 1, {}}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = atlas.get(), .state = kTextured});
+  };
+  const auto drawFrame = [&](float left, int newTexel) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(0, kTargetSize, kBlue, nullptr);
+    Square(left, 2, kRed, nullptr);
+    texelSquare(kTargetSize - 1, 0);
+    atlas->UploadUnsampled({newTexel, 0, 1, 1}, green);
+    texelSquare(kTargetSize - 2, newTexel);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    Square(0, kTargetSize, {}, target_.get());
+    gpu_->FinishFrame();
+  };
+  drawFrame(0, 1);
+  gpu_->TakeFilledPixels();
+  drawFrame(4, 2);
+  int64_t targetPixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+    if (!fill.isScreen) targetPixels += fill.pixels;
+  }
+  EXPECT_GT(targetPixels, 0);
+  EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
+  EXPECT_EQ(At(4, 0), kRed);
+  EXPECT_EQ(At(kTargetSize - 1, 0), (Color{1, 1, 0, 1}));
+  EXPECT_EQ(At(kTargetSize - 2, 0), (Color{0, 1, 0, 1}));
+}
+
 TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
   Draw({});
   gpu_->ForgetShownFrame();

@@ -38,6 +38,10 @@ class RecordingGpu final : public BasicGpu {
     return textures_->CreateRenderTarget(width, height);
   }
   int MaxTextureSize() const override { return kScreenSize; }
+  void BindTarget(TexturePtr target) override {
+    BasicGpu::BindTarget(std::move(target));
+    redrawArea_.reset();
+  }
   void Clear(const ClearRequest&) override { Note("clear"); }
   // Each triangle by the left edge of its first corner, once for the triangles in a row that share
   // it, as the two of a quad do.
@@ -53,7 +57,10 @@ class RecordingGpu final : public BasicGpu {
     }
     Note(note);
   }
+  // Once for each change, as a GPU that holds the area sees it.
   void SetRedrawArea(const std::optional<PixelRect>& area) override {
+    if (area == redrawArea_) return;
+    redrawArea_ = area;
     if (area) {
       Note("area " + std::to_string(area->x) + " " + std::to_string(area->y) + " " +
            std::to_string(area->width) + " " + std::to_string(area->height));
@@ -75,6 +82,7 @@ class RecordingGpu final : public BasicGpu {
 
   std::vector<std::string>& calls_;
   bool keepsScreen_ = false;
+  std::optional<PixelRect> redrawArea_;
   // Makes the textures, which hold nothing.
   std::unique_ptr<Gpu> textures_ = MakeNullGpu(kScreenSize, kScreenSize);
 };
@@ -160,9 +168,11 @@ TEST_F(RedrawTest, EachAreaDrawsOnlyTheTrianglesThatMeetIt) {
     return calls_;
   };
   EXPECT_EQ(drawSprites({{2, 2}, {12, 2}, {24, 24}}), (Calls{"clear", "draw 2 12 24"}));
-  // The first and last move; the middle one lies in neither area.
+  // The first and last move; the middle one lies in neither area. Both areas are entered first,
+  // and then each piece of work goes into each area it meets.
   EXPECT_EQ(drawSprites({{3, 2}, {12, 2}, {25, 24}}),
-            (Calls{"area 1 1 7 6", "clear", "draw 3", "area 23 23 7 6", "clear", "draw 25"}));
+            (Calls{"area 1 1 7 6", "area 23 23 7 6", "area 1 1 7 6", "clear", "area 23 23 7 6",
+                   "clear", "area 1 1 7 6", "draw 3", "area 23 23 7 6", "draw 25"}));
 }
 
 TEST_F(RedrawTest, ATargetThatDoesNotStartCleared) {
@@ -251,8 +261,9 @@ TEST_F(RedrawTest, ALayerThatComesReachesOnlyAsFarAsTheDepthBeforeIt) {
   };
   drawLayers(false);
   // The new clear runs where the first square wrote its depth, and is left out beside it.
-  EXPECT_EQ(drawLayers(true), (Calls{"area 1 1 6 6", "clear", "draw 2", "clear", "area 19 19 6 6",
-                                     "clear", "draw 20"}));
+  EXPECT_EQ(drawLayers(true),
+            (Calls{"area 1 1 6 6", "area 19 19 6 6", "area 1 1 6 6", "clear", "area 19 19 6 6",
+                   "clear", "area 1 1 6 6", "draw 2", "clear", "area 19 19 6 6", "draw 20"}));
 }
 
 TEST_F(RedrawTest, AFrameHandedOverInItsMiddleMakesTheNextWhole) {

@@ -164,12 +164,19 @@ void LayoutView::DrawAhead(Graphics& g, std::vector<Widget>& widgets, const Pare
   const int drawn = drawCount_;
   CountFrame(drawCount_);
   const bool wasHalted = std::exchange(isHalted_, false);
+  const bool wasAhead = std::exchange(isDrawingAhead_, true);
   DrawAll(g, widgets, parent);
+  isDrawingAhead_ = wasAhead;
   isHalted_ = wasHalted;
   drawCount_ = drawn;
 }
 
 void LayoutView::DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent) {
+  const KeptDepthScope keptDepth(g, node.mostDepthTaken, isDrawingAhead_);
+  DrawPlaced(g, node, parent);
+}
+
+void LayoutView::DrawPlaced(Graphics& g, WidgetNode& node, const Parent& parent) {
   Drawing d{g,
             *this,
             node,

@@ -76,6 +76,8 @@ class LayoutView {
   // Where a widget stands in its parent by its own fixed place, before key frames or bound
   // offsets move it.
   static Area PlaceOf(const WidgetNode& node, const Area& parent, int row);
+  // Drawn ahead, a widget takes the most depth that it has ever taken, so that a part of it that
+  // comes and goes, as a particle does, moves nothing drawn after it.
   void DrawWidget(Graphics& g, WidgetNode& node, const Parent& parent);
   // While a window is not open, nothing after it is drawn.
   void SetWindowOpen(bool open);
@@ -88,6 +90,7 @@ class LayoutView {
  private:
   void Attach(std::vector<Widget>& widgets);
   void AddTapAnywhere(Graphics& g);
+  void DrawPlaced(Graphics& g, WidgetNode& node, const Parent& parent);
   void Arrange(Drawing& d) const;
   void DrawLook(const Drawing& d) const;
   void RegisterButton(const Drawing& d);
@@ -100,6 +103,7 @@ class LayoutView {
   std::map<Key::ID, PressEffect> flashes_;
   int drawCount_ = 0;
   bool isHalted_ = false;  // in this draw
+  bool isDrawingAhead_ = false;
   bool hasShownContents_ = false;
 };
 

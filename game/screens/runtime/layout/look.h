@@ -56,6 +56,8 @@ struct WidgetTraits {
 
 struct WidgetNode : WidgetTraits {
   std::unique_ptr<Look> look;
+  // Drawn ahead into a target: the most depth that it and its children have taken in one draw.
+  float mostDepthTaken = 0;
 };
 
 // What a widget hands down to its children.
