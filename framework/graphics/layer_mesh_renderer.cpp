@@ -153,7 +153,8 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
                                   std::span<const std::optional<std::vector<uint32_t>>> kept) {
   // The static layers' depths stay from frame to frame as they are.
   const bool changes = !std::ranges::all_of(run, &Entry::mayCover);
-  const std::optional<DepthRanks> ranks = changes ? DepthRanks::Of(run) : std::nullopt;
+  const std::optional<DepthRanks> ranks =
+      ranksDepths_ && changes ? DepthRanks::Of(run) : std::nullopt;
   const DepthSpan span = ranks ? ranks->Span() : SpanOf(run);
   const int layer = LayerOf(run.front());
   std::optional<float> move = MoveFor(span, layer);

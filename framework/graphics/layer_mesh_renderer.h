@@ -21,7 +21,7 @@ namespace fw {
 // A primitive's depth counts every primitive drawn before it, of any layer, so that one sprite
 // more in an early layer would move every later primitive, and the GPU would redraw them all.
 // Within a layer only the order of the depths matters, so a layer's depths are drawn at their
-// ranks instead, where that keeps every depth test as it was.
+// ranks instead, where that keeps every depth test as it was and the picture allows it.
 class LayerMeshRenderer {
  public:
   struct Entry {
@@ -59,9 +59,11 @@ class LayerMeshRenderer {
 
   LayerMeshRenderer() = default;
   // With what finds the triangles that entries which may cover hide, and the moves of the last
-  // frame; without them, all are drawn, each layer at its least move.
-  LayerMeshRenderer(HiddenTriangles& hidden, KeptMoves& moves)
-      : hidden_(&hidden), keptMoves_(&moves) {}
+  // frame; without them, all are drawn, each layer at its least move. Depths are ranked only for
+  // a picture whose drawing keeps no depth in reserve for what follows, as a scene's widget that
+  // comes and goes does: ranks would close the gap that it keeps.
+  LayerMeshRenderer(HiddenTriangles& hidden, KeptMoves& moves, bool ranksDepths)
+      : hidden_(&hidden), keptMoves_(&moves), ranksDepths_(ranksDepths) {}
 
   void DrawAll(std::span<const Entry> entries);
 
@@ -113,6 +115,7 @@ class LayerMeshRenderer {
 
   HiddenTriangles* hidden_ = nullptr;
   KeptMoves* keptMoves_ = nullptr;
+  bool ranksDepths_ = false;
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;
   std::vector<platform::Vertex> ranked_;  // of the group being drawn

@@ -259,6 +259,7 @@ class LaterLayerTest : public OffscreenTest {
       g.FillRect(0, 10, 60, 40, G::RED);
     };
     Create();
+    offscreen_->SetDepthsRanked(true);
     for (int settling = 0; settling < kFramesToSettle; ++settling) Show();
     std::vector<int64_t> drawn;
     for (frame = 1; frame <= kFrames; ++frame) {
