@@ -92,9 +92,11 @@ class GlGpu final : public BasicGpu {
   void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
   void ClearWholeDepthAndStencil(bool depth, Stencil stencil);
   void ClearDepthAt(const std::vector<PixelRect>& areas);
-  void MarkDepthWritten(const DrawCall& call, const Transform& transform);
+  std::vector<PixelRect> TriangleReaches(const DrawCall& call, const Transform& transform) const;
+  void MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
+                        const Transform& transform);
   void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
-                       const PixelRect& reach);
+                       std::span<const PixelRect> reaches);
   bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
   void WritePendingClears();
@@ -487,12 +489,16 @@ void GlGpu::Draw(const DrawCall& call) {
   };
   // Where nothing has been written, or all that has been lies behind the draw, the test passes
   // everywhere, and a software renderer is faster without it. A draw that writes depth keeps it
-  // for the triangles that overlap within it.
-  const PixelRect reached = reach();
-  const bool testCanFail =
-      written.MeetsDepth(reached) && !LiesBeforeAllWritten(call.vertices, settings.transform);
+  // for the triangles that overlap within it. Triangles count one by one, as the sprites of one
+  // call may lie scattered over the target.
+  const bool usesDepth = call.state.depthTest || call.state.depthWrite;
+  const std::vector<PixelRect> reaches =
+      usesDepth ? TriangleReaches(call, settings.transform) : std::vector<PixelRect>();
+  const bool meetsDepth = std::ranges::any_of(
+      reaches, [&](const PixelRect& reached) { return written.MeetsDepth(reached); });
+  const bool testCanFail = meetsDepth && !LiesBeforeAllWritten(call.vertices, settings.transform);
   if (call.state.depthWrite) {
-    MarkDepthWritten(call, settings.transform);
+    MarkDepthWritten(call, reaches, settings.transform);
   } else if (!testCanFail) {
     settings.state.depthTest = false;
   }
@@ -523,7 +529,7 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   settings.scissor = CutToAreas(settings.scissor);
   if (settings.state.depthTest || settings.state.depthWrite) {
-    WriteStaleDepth(call, settings, testCanFail, reached);
+    WriteStaleDepth(call, settings, testCanFail, reaches);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
@@ -556,7 +562,7 @@ void GlGpu::BeforeWorkInArea() {
 // depth on every pixel that lies wholly inside them need none there where their test cannot fail,
 // so they pass whatever the buffer holds.
 void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
-                            const PixelRect& reach) {
+                            std::span<const PixelRect> reaches) {
   GlWrittenArea& written = Written();
   const RenderState& state = settings.state;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
@@ -576,7 +582,7 @@ void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, b
     }
     settings.depthOverwrites = true;
   }
-  ClearDepthAt(written.TakeStaleDepth(reach));
+  for (const PixelRect& reach : reaches) ClearDepthAt(written.TakeStaleDepth(reach));
 }
 
 void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
@@ -599,34 +605,36 @@ bool GlGpu::LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transfo
   return farthest <= kDepthRange && farthest + kDepthRounding <= Written().NearestDepthWritten();
 }
 
-// Triangle by triangle, since those of one call may lie far apart.
-void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
-  GlWrittenArea& written = Written();
-  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
+// The pixels that each triangle of the call can reach, cut to the draw area. For lines, or a call
+// whose indices run beyond its vertices, the box around all its vertices stands for the call.
+std::vector<PixelRect> GlGpu::TriangleReaches(const DrawCall& call,
+                                              const Transform& transform) const {
   const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
-  const auto mark = [&](std::span<const Vertex> corners) {
-    const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
-    written.DepthWritten(Intersection(reach, allowed));
+  const auto reachOf = [&](std::span<const Vertex> corners) {
+    return Intersection(ReachOf(corners, transform, TargetWidth(), TargetHeight()), allowed);
   };
-  if (call.primitive != Primitive::Triangles) {
-    mark(call.vertices);
-    return;
-  }
+  if (call.primitive != Primitive::Triangles) return {reachOf(call.vertices)};
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  std::vector<PixelRect> reaches;
   std::array<Vertex, kTriangleCorners> triangle;
   for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
     for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
       const size_t nth = first + corner;
       const size_t index = call.indices.empty() ? nth : call.indices[nth];
-      // With an index beyond the vertices, the box around them all stands for the call.
-      if (index >= call.vertices.size()) {
-        mark(call.vertices);
-        return;
-      }
+      if (index >= call.vertices.size()) return {reachOf(call.vertices)};
       triangle[corner] = call.vertices[index];
     }
-    mark(triangle);
+    const PixelRect reach = reachOf(triangle);
+    if (!IsEmpty(reach)) reaches.push_back(reach);
   }
+  return reaches;
+}
+
+void GlGpu::MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
+                             const Transform& transform) {
+  GlWrittenArea& written = Written();
+  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
+  for (const PixelRect& reach : reaches) written.DepthWritten(reach);
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,

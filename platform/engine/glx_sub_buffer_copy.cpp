@@ -1,5 +1,9 @@
 #include "platform/engine/glx_sub_buffer_copy.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -8,6 +12,25 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kSubBufferExtension = "GLX_MESA_copy_sub_buffer";
+// Under Mesa and Xvfb, a copy of its own costs the game's thread about 14 microseconds and the
+// X server about as much again, while the server copies a pixel in about half a nanosecond. A
+// join that adds fewer pixels than this saves both.
+constexpr int64_t kPixelsWorthACopy = 32768;
+
+int64_t PixelsOf(const PixelRect& area) { return int64_t{area.width} * area.height; }
+
+PixelRect BoundingBox(const PixelRect& a, const PixelRect& b) {
+  const int left = std::min(a.x, b.x);
+  const int bottom = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width);
+  const int top = std::max(a.y + a.height, b.y + b.height);
+  return {left, bottom, right - left, top - bottom};
+}
+
+// The redrawn areas do not overlap, so what the box holds beyond them is what the join adds.
+bool JoinsCheaply(const PixelRect& a, const PixelRect& b) {
+  return PixelsOf(BoundingBox(a, b)) - PixelsOf(a) - PixelsOf(b) < kPixelsWorthACopy;
+}
 
 // The few GLX calls needed, looked up through SDL, which has loaded the GL library.
 using QueryExtensionsString = const char* (*)(Display*, int);
@@ -19,6 +42,23 @@ Function LookUp(const char* name) {
 }
 
 }  // namespace
+
+// One pass from the bottom row up: each area joins the first rectangle that takes it cheaply.
+std::vector<PixelRect> JoinedForCopy(std::span<const PixelRect> areas) {
+  std::vector<PixelRect> ordered(areas.begin(), areas.end());
+  std::ranges::sort(ordered, {}, [](const PixelRect& area) { return std::pair{area.y, area.x}; });
+  std::vector<PixelRect> joined;
+  for (const PixelRect& area : ordered) {
+    const auto takes = [&](const PixelRect& box) { return JoinsCheaply(box, area); };
+    const auto box = std::ranges::find_if(joined, takes);
+    if (box == joined.end()) {
+      joined.push_back(area);
+    } else {
+      *box = BoundingBox(*box, area);
+    }
+  }
+  return joined;
+}
 
 bool HasExtension(std::string_view extensions, std::string_view name) {
   constexpr char kSeparator = ' ';
@@ -51,8 +91,10 @@ std::optional<GlxSubBufferCopy> GlxSubBufferCopy::ForCurrentContext(SDL_Window* 
   return GlxSubBufferCopy(display, info.info.x11.window, copy);
 }
 
+// Outside the redrawn areas, the back buffer holds what the window shows already, since it is
+// never swapped, so a joined box shows the same.
 void GlxSubBufferCopy::Copy(std::span<const PixelRect> areas) const {
-  for (const PixelRect& area : areas) {
+  for (const PixelRect& area : JoinedForCopy(areas)) {
     copy_(display_, drawable_, area.x, area.y, area.width, area.height);
   }
   // The requests wait in Xlib's queue otherwise, and the frame would appear with a later one.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/gpu.h"
 
@@ -36,6 +37,11 @@ class GlxSubBufferCopy {
   unsigned long drawable_ = 0;  // the X window's id
   CopySubBuffer copy_ = nullptr;
 };
+
+// The rectangles to copy for `areas`: those that lie close are joined into their bounding box,
+// where the pixels that the box adds cost less than a copy of its own. Each copy waits for a
+// round trip to the X server, which copies a few pixels far sooner.
+std::vector<PixelRect> JoinedForCopy(std::span<const PixelRect> areas);
 
 // Whether `name` is one of the names in a list of extensions separated by spaces.
 bool HasExtension(std::string_view extensions, std::string_view name);

@@ -34,6 +34,9 @@ class GlyphAtlas {
   TexturePtr texture_ = GetGpu().CreateTexture(kFirstAtlasSize, kFirstAtlasSize);
   std::unordered_map<uint64_t, PixelRect> places_;
   PixelRect row_;  // the part of the last row that is taken
+  // Whether the texture held glyphs that were forgotten: their places are given out again, and
+  // draws of this frame may still sample the old glyphs there.
+  bool reused_ = false;
 };
 
 std::optional<PixelRect> GlyphAtlas::Find(const Glyph& glyph) {
@@ -43,7 +46,13 @@ std::optional<PixelRect> GlyphAtlas::Find(const Glyph& glyph) {
 
   std::vector<uint8_t> rgba(ByteCount(*place), UINT8_MAX);
   for (size_t i = 0; i < glyph.coverage.size(); ++i) rgba[4 * i + 3] = glyph.coverage[i];
-  texture_->Upload(*place, rgba);
+  // A glyph in a place never used before leaves the texts already drawn as they were, so that a
+  // new glyph costs neither a pass over the frame's held draws nor a redraw of every text.
+  if (reused_) {
+    texture_->Upload(*place, rgba);
+  } else {
+    texture_->UploadUnsampled(*place, rgba);
+  }
   return places_[glyph.id] = *place;
 }
 
@@ -58,7 +67,11 @@ std::optional<PixelRect> GlyphAtlas::Allocate(int width, int height) {
 
 // The texture that draws of this frame still use lives on until they have run.
 void GlyphAtlas::StartAgain() {
-  if (CanGrow()) texture_ = GetGpu().CreateTexture(2 * Size(), 2 * Size());
+  if (CanGrow()) {
+    texture_ = GetGpu().CreateTexture(2 * Size(), 2 * Size());
+  } else {
+    reused_ = true;
+  }
   places_.clear();
   row_ = {};
 }

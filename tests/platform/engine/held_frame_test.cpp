@@ -268,6 +268,51 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
   }
 }
 
+// Texels filled for the first time in the middle of a frame, as a glyph atlas fills them, leave
+// the held work held: the target is drawn again only where the frame changed it, and each square
+// shows its own texel.
+TEST_F(HeldFrameTest, AnUploadIntoUnsampledTexelsHandsNothingOver) {
+  constexpr int kTexels = 4;
+  const std::vector<uint8_t> yellow = {255, 255, 0, 255};
+  const std::vector<uint8_t> green = {0, 255, 0, 255};
+  const TexturePtr atlas = gpu_->CreateTexture(kTexels, 1);
+  atlas->UploadUnsampled({0, 0, 1, 1}, yellow);
+  const auto texelSquare = [&](float left, int texel) {
+    const float u0 = static_cast<float>(texel) / kTexels;
+    const float u1 = static_cast<float>(texel + 1) / kTexels;
+    const std::array<Vertex, 4> corners = {{{left, 0, 0, u0, 0, {}},
+                                            {left + 1, 0, 0, u1, 0, {}},
+                                            {left + 1, 1, 0, u1, 1, {}},
+                                            {left, 1, 0, u0, 1, {}}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = atlas.get(), .state = kTextured});
+  };
+  const auto drawFrame = [&](float left, int newTexel) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(0, kTargetSize, kBlue, nullptr);
+    Square(left, 2, kRed, nullptr);
+    texelSquare(kTargetSize - 1, 0);
+    atlas->UploadUnsampled({newTexel, 0, 1, 1}, green);
+    texelSquare(kTargetSize - 2, newTexel);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    Square(0, kTargetSize, {}, target_.get());
+    gpu_->FinishFrame();
+  };
+  drawFrame(0, 1);
+  gpu_->TakeFilledPixels();
+  drawFrame(4, 2);
+  int64_t targetPixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+    if (!fill.isScreen) targetPixels += fill.pixels;
+  }
+  EXPECT_GT(targetPixels, 0);
+  EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
+  EXPECT_EQ(At(4, 0), kRed);
+  EXPECT_EQ(At(kTargetSize - 1, 0), (Color{1, 1, 0, 1}));
+  EXPECT_EQ(At(kTargetSize - 2, 0), (Color{0, 1, 0, 1}));
+}
+
 TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
   Draw({});
   gpu_->ForgetShownFrame();

@@ -210,6 +210,31 @@ TEST_F(WindowCopyTest, AfterAResizeTheWholeNewSizeIsDrawnAndShown) {
   EXPECT_EQ(Rgb({drawn[0], drawn[1], drawn[2]}), kGreenPixel);
 }
 
+// Near areas travel as one box; far ones, whose box would add more than it saves, apart. The
+// copies cover every area whatever their order.
+TEST(JoinedForCopyTest, JoinsOnlyWhereTheBoxAddsFewPixels) {
+  struct Case {
+    const char* name;
+    std::vector<PixelRect> areas;
+    std::vector<PixelRect> copied;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}, {}},
+      {"one", {{5, 6, 7, 8}}, {{5, 6, 7, 8}}},
+      {"tiles of a row", {{32, 0, 16, 16}, {0, 0, 16, 16}}, {{0, 0, 48, 16}}},
+      {"a column of balloons", {{0, 0, 64, 16}, {0, 40, 64, 16}}, {{0, 0, 64, 56}}},
+      {"opposite corners",
+       {{700, 900, 20, 20}, {0, 0, 20, 20}},
+       {{0, 0, 20, 20}, {700, 900, 20, 20}}},
+      {"a wide band and a far spot",
+       {{0, 0, 720, 40}, {10, 600, 8, 8}, {0, 50, 720, 30}},
+       {{0, 0, 720, 80}, {10, 600, 8, 8}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::JoinedForCopy(c.areas), c.copied) << c.name;
+  }
+}
+
 TEST(GlxExtensionTest, FindsOnlyTheWholeName) {
   struct Case {
     const char* extensions;
