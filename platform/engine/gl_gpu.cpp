@@ -92,15 +92,21 @@ class GlGpu final : public BasicGpu {
   void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
   void ClearWholeDepthAndStencil(bool depth, Stencil stencil);
   void ClearDepthAt(const std::vector<PixelRect>& areas);
-  void MarkDepthWritten(const DrawCall& call, const Transform& transform);
+  std::vector<PixelRect> TriangleReaches(const DrawCall& call, const Transform& transform) const;
+  void MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
+                        const Transform& transform);
   void WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
-                       const PixelRect& reach);
+                       std::span<const PixelRect> reaches);
   bool LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transform& transform);
   void WritePendingClear();
   void WritePendingClears();
   std::optional<size_t> PassOf(const PixelRect& area) const;
   void EnterPass(size_t nth);
   void EndPasses();
+  void AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
+               std::span<const uint32_t> indices);
+  void WriteWaitingDraws();
+  void BeforeWorkInArea();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
   PixelRect CutToRedrawArea(const PixelRect& area) const;
   void WriteClear(const Color& color, const PixelRect& area);
@@ -141,9 +147,19 @@ class GlGpu final : public BasicGpu {
     GlWrittenArea written;
     std::optional<Color> pendingClear;
     std::optional<PixelRect> drawArea;
+    bool drawWaits = false;
   };
   std::vector<AreaPass> passes_;
   size_t pass_ = 0;  // the area entered, while `redrawArea_` is set
+  // A draw into a redraw area waits until more work goes into its area, or work into the whole
+  // target comes. Work into other areas touches none of its pixels, so it may go first: the clears
+  // that one draw needs before it in each of its areas then go out as one draw.
+  struct WaitingDraw {
+    GlBatch::Settings settings;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+  std::vector<WaitingDraw> waiting_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -220,6 +236,7 @@ GlWrittenArea& GlGpu::Written() {
 }
 
 void GlGpu::Clear(const ClearRequest& request) {
+  BeforeWorkInArea();
   GlWrittenArea& written = Written();
   if (request.depth) ClearDepthAt(written.DepthCleared());
   if (request.stencil) written.StencilCleared();
@@ -268,6 +285,7 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& uncut) {
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   if (area == drawArea_) return;
+  BeforeWorkInArea();
   // A clear made before belongs to the whole target. When an area first cuts the draws, the part
   // outside it is written now, and the part inside waits for a draw that may paint over it.
   if (pendingClear_ && !drawArea_ && area) {
@@ -329,6 +347,7 @@ void GlGpu::EnterPass(size_t nth) {
 // afterwards. The draw area stays as the areas had it, which is the same in each.
 void GlGpu::EndPasses() {
   if (!redrawArea_) return;
+  WriteWaitingDraws();
   for (size_t nth = 0; nth < passes_.size(); ++nth) {
     EnterPass(nth);
     WritePendingClear();
@@ -341,6 +360,7 @@ void GlGpu::EndPasses() {
 
 // In every area of a redraw, before work that sees the whole target.
 void GlGpu::WritePendingClears() {
+  WriteWaitingDraws();
   if (!redrawArea_) {
     WritePendingClear();
     return;
@@ -455,6 +475,7 @@ GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& 
 }
 
 void GlGpu::Draw(const DrawCall& call) {
+  BeforeWorkInArea();
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
@@ -468,12 +489,16 @@ void GlGpu::Draw(const DrawCall& call) {
   };
   // Where nothing has been written, or all that has been lies behind the draw, the test passes
   // everywhere, and a software renderer is faster without it. A draw that writes depth keeps it
-  // for the triangles that overlap within it.
-  const PixelRect reached = reach();
-  const bool testCanFail =
-      written.MeetsDepth(reached) && !LiesBeforeAllWritten(call.vertices, settings.transform);
+  // for the triangles that overlap within it. Triangles count one by one, as the sprites of one
+  // call may lie scattered over the target.
+  const bool usesDepth = call.state.depthTest || call.state.depthWrite;
+  const std::vector<PixelRect> reaches =
+      usesDepth ? TriangleReaches(call, settings.transform) : std::vector<PixelRect>();
+  const bool meetsDepth = std::ranges::any_of(
+      reaches, [&](const PixelRect& reached) { return written.MeetsDepth(reached); });
+  const bool testCanFail = meetsDepth && !LiesBeforeAllWritten(call.vertices, settings.transform);
   if (call.state.depthWrite) {
-    MarkDepthWritten(call, settings.transform);
+    MarkDepthWritten(call, reaches, settings.transform);
   } else if (!testCanFail) {
     settings.state.depthTest = false;
   }
@@ -504,18 +529,40 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   settings.scissor = CutToAreas(settings.scissor);
   if (settings.state.depthTest || settings.state.depthWrite) {
-    WriteStaleDepth(call, settings, testCanFail, reached);
+    WriteStaleDepth(call, settings, testCanFail, reaches);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
-  batch_.Add(settings, call.vertices, call.indices);
+  AddDraw(settings, call.vertices, call.indices);
+}
+
+void GlGpu::AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
+                    std::span<const uint32_t> indices) {
+  if (!redrawArea_) {
+    batch_.Add(settings, vertices, indices);
+    return;
+  }
+  waiting_.push_back({.settings = settings,
+                      .vertices = {vertices.begin(), vertices.end()},
+                      .indices = {indices.begin(), indices.end()}});
+  passes_[pass_].drawWaits = true;
+}
+
+void GlGpu::WriteWaitingDraws() {
+  for (const WaitingDraw& draw : waiting_) batch_.Add(draw.settings, draw.vertices, draw.indices);
+  waiting_.clear();
+  for (AreaPass& pass : passes_) pass.drawWaits = false;
+}
+
+void GlGpu::BeforeWorkInArea() {
+  if (redrawArea_ && passes_[pass_].drawWaits) WriteWaitingDraws();
 }
 
 // Before a draw that tests or writes depth, the clears that it could see. Quads that write their
 // depth on every pixel that lies wholly inside them need none there where their test cannot fail,
 // so they pass whatever the buffer holds.
 void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, bool testCanFail,
-                            const PixelRect& reach) {
+                            std::span<const PixelRect> reaches) {
   GlWrittenArea& written = Written();
   const RenderState& state = settings.state;
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
@@ -535,7 +582,7 @@ void GlGpu::WriteStaleDepth(const DrawCall& call, GlBatch::Settings& settings, b
     }
     settings.depthOverwrites = true;
   }
-  ClearDepthAt(written.TakeStaleDepth(reach));
+  for (const PixelRect& reach : reaches) ClearDepthAt(written.TakeStaleDepth(reach));
 }
 
 void GlGpu::ClearDepthAt(const std::vector<PixelRect>& areas) {
@@ -558,34 +605,36 @@ bool GlGpu::LiesBeforeAllWritten(std::span<const Vertex> vertices, const Transfo
   return farthest <= kDepthRange && farthest + kDepthRounding <= Written().NearestDepthWritten();
 }
 
-// Triangle by triangle, since those of one call may lie far apart.
-void GlGpu::MarkDepthWritten(const DrawCall& call, const Transform& transform) {
-  GlWrittenArea& written = Written();
-  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
+// The pixels that each triangle of the call can reach, cut to the draw area. For lines, or a call
+// whose indices run beyond its vertices, the box around all its vertices stands for the call.
+std::vector<PixelRect> GlGpu::TriangleReaches(const DrawCall& call,
+                                              const Transform& transform) const {
   const PixelRect allowed = drawArea_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
-  const auto mark = [&](std::span<const Vertex> corners) {
-    const PixelRect reach = ReachOf(corners, transform, TargetWidth(), TargetHeight());
-    written.DepthWritten(Intersection(reach, allowed));
+  const auto reachOf = [&](std::span<const Vertex> corners) {
+    return Intersection(ReachOf(corners, transform, TargetWidth(), TargetHeight()), allowed);
   };
-  if (call.primitive != Primitive::Triangles) {
-    mark(call.vertices);
-    return;
-  }
+  if (call.primitive != Primitive::Triangles) return {reachOf(call.vertices)};
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  std::vector<PixelRect> reaches;
   std::array<Vertex, kTriangleCorners> triangle;
   for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
     for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
       const size_t nth = first + corner;
       const size_t index = call.indices.empty() ? nth : call.indices[nth];
-      // With an index beyond the vertices, the box around them all stands for the call.
-      if (index >= call.vertices.size()) {
-        mark(call.vertices);
-        return;
-      }
+      if (index >= call.vertices.size()) return {reachOf(call.vertices)};
       triangle[corner] = call.vertices[index];
     }
-    mark(triangle);
+    const PixelRect reach = reachOf(triangle);
+    if (!IsEmpty(reach)) reaches.push_back(reach);
   }
+  return reaches;
+}
+
+void GlGpu::MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
+                             const Transform& transform) {
+  GlWrittenArea& written = Written();
+  written.DepthWrittenNoNearerThan(DepthBoundsOf(call.vertices, transform).nearest);
+  for (const PixelRect& reach : reaches) written.DepthWritten(reach);
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
@@ -634,6 +683,7 @@ void GlGpu::WriteKeptClip() {
 
 void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                     const Color& tint) {
+  BeforeWorkInArea();
   const RenderState state = {.colorSource = ColorSource::TextureTimesVertex,
                              .blending = alphaBlend ? Blending::Alpha : Blending::Off,
                              .depthTest = false};
@@ -657,7 +707,7 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
 void GlGpu::Blur() {
   const TexturePtr target = BoundTarget();
   if (!target) return;
-  WritePendingClear();
+  WritePendingClears();
   const int width = std::max(target->Width() / kBlurReduction, 1);
   const int height = std::max(target->Height() / kBlurReduction, 1);
   for (TexturePtr& buffer : blurBuffers_) {
@@ -709,6 +759,7 @@ void GlGpu::CopyScreenTo(const Texture& target) {
 }
 
 void GlGpu::SubmitDraws() {
+  WriteWaitingDraws();
   batch_.Submit();
   pool_->DeleteDropped();
 }

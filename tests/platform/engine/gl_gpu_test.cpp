@@ -30,12 +30,17 @@ class GlGpuTest : public testing::Test {
 
   // A square from (left, bottom), y upward, at the depth `z`.
   void Square(float left, float bottom, float size, float z, const Color& color,
-              const RenderState& state, const Transform* transform = nullptr) {
+              const RenderState& state, const Transform* transform = nullptr,
+              const Texture* texture = nullptr) {
     const std::array<Vertex, 4> corners = {{{left, bottom, z, 0, 0, color},
                                             {left + size, bottom, z, 0, 0, color},
                                             {left + size, bottom + size, z, 0, 0, color},
                                             {left, bottom + size, z, 0, 0, color}}};
-    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state, .transform = transform});
+    gpu_->Draw({.vertices = corners,
+                .indices = kQuad,
+                .texture = texture,
+                .state = state,
+                .transform = transform});
   }
 
   Color At(int x, int y) {
@@ -88,6 +93,36 @@ TEST_F(GlGpuTest, EachAlphaTestKeepsTheFragmentsOfItsRange) {
   }
 }
 
+// A texture alone is drawn by the program that tints it, told a white tint, so the tint that its
+// vertices carry changes nothing, with a test of alpha or without; the draws that follow take
+// their vertices' tint again.
+TEST_F(GlGpuTest, ATextureAloneShowsItsTexelsWhateverItsVerticesCarry) {
+  const std::vector<uint8_t> texel = {128, 64, 255, 255};
+  const TexturePtr picture = gpu_->CreateTexture(1, 1);
+  picture->Upload(texel);
+  constexpr RenderState kAlone = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kAloneTested = {.colorSource = ColorSource::Texture,
+                                        .alphaTest = AlphaTest::Visible,
+                                        .blending = Blending::Off,
+                                        .depthTest = false};
+  constexpr RenderState kTinted = {.colorSource = ColorSource::TextureTimesVertex,
+                                   .blending = Blending::Off,
+                                   .depthTest = false};
+  Square(0, 0, 1, 0, kRed, kAlone, nullptr, picture.get());
+  Square(1, 0, 1, 0, kGreen, kTinted, nullptr, picture.get());
+  Square(2, 0, 1, 0, kRed, kAloneTested, nullptr, picture.get());
+  Square(3, 0, 1, 0, kGreen, kTinted, nullptr, picture.get());
+  gpu_->Flush();
+
+  const Color asUploaded = {texel[0] / 255.0f, texel[1] / 255.0f, 1, 1};
+  const Color greenOnly = {0, asUploaded.g, 0, 1};
+  EXPECT_EQ(At(0, 0), asUploaded);
+  EXPECT_EQ(At(1, 0), greenOnly);
+  EXPECT_EQ(At(2, 0), asUploaded);
+  EXPECT_EQ(At(3, 0), greenOnly);
+}
+
 TEST_F(GlGpuTest, AClearOfDepthReachesWhereATransformMovedADraw) {
   Transform moved = kIdentityTransform;
   moved[12] = 8;  // x
@@ -120,6 +155,8 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
   constexpr RenderState kMayWriteDepth = {
       .alphaTest = AlphaTest::Visible, .blending = Blending::Off, .depthWrite = true};
   constexpr RenderState kIgnoresDepth = {.blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kWritesStencil = {
+      .blending = Blending::Off, .stencil = Stencil::WriteZero, .depthTest = false};
   std::vector<Vertex> corners;
   std::vector<uint32_t> indices;
   for (const int at : {kLow, kHigh}) {
@@ -146,6 +183,10 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A write of the stencil everywhere takes a clear of both at once, so that no clear of depth
+    // waits from before.
+    gpu_->Clear({.depth = true, .stencil = true});
+    Square(0, 0, kSize, kFar, kBlue, kWritesStencil);
     gpu_->Draw({.vertices = corners, .indices = indices, .state = kWritesDepth});
     gpu_->Flush();
     gpu_->TakeFilledPixels();
@@ -160,8 +201,44 @@ TEST_F(GlGpuTest, AClearOfDepthCoversEachTriangleThatWroteItWhenADrawMeetsIt) {
     // However it was drawn, the depth is that of a clear or farther.
     Square(0, 0, kSize, kFar, kBlue, kTestsDepth);
     EXPECT_EQ(At(kLow, kLow), kBlue);
-    gpu_->Clear({.depth = true});
   }
+}
+
+// A clear of depth waits over a square in the middle. One call of two squares in opposite
+// corners meets no depth that it left, so the clear still waits: the box around the two would
+// take it in.
+TEST_F(GlGpuTest, ACallOfScatteredSquaresWritesOnlyTheClearsOfDepthThatItsTrianglesMeet) {
+  constexpr float kSide = 2;
+  constexpr int kSquarePixels = kSide * kSide;
+  constexpr RenderState kMayWriteDepth = {
+      .alphaTest = AlphaTest::Visible, .blending = Blending::Off, .depthWrite = true};
+  std::vector<Vertex> corners;
+  std::vector<uint32_t> indices;
+  for (const float at : {0.f, kSize - kSide}) {
+    const auto first = static_cast<uint32_t>(corners.size());
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {kSide, 0.f}, {kSide, kSide}, {0.f, kSide}}) {
+      corners.push_back({at + x, at + y, kFar, 0, 0, kGreen});
+    }
+    for (const uint32_t index : kQuad) indices.push_back(first + index);
+  }
+  // A write of the stencil everywhere takes the first clear at once, so that only the middle's
+  // waits.
+  constexpr RenderState kWritesStencil = {
+      .blending = Blending::Off, .stencil = Stencil::WriteZero, .depthTest = false};
+  gpu_->Clear({.depth = true, .stencil = true});
+  Square(0, 0, kSize, kFar, kBlack, kWritesStencil);
+  Square(kSize / 2 - kSide / 2, kSize / 2 - kSide / 2, kSide, kNear, kRed, kWritesDepth);
+  gpu_->Clear({.depth = true});
+  gpu_->Flush();
+  gpu_->TakeFilledPixels();
+
+  gpu_->Draw({.vertices = corners, .indices = indices, .state = kMayWriteDepth});
+  gpu_->Flush();
+  int64_t pixels = 0;
+  for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
+  EXPECT_EQ(pixels, 2 * kSquarePixels);
+  EXPECT_EQ(At(0, 0), kGreen);
+  EXPECT_EQ(At(kSize - 1, kSize - 1), kGreen);
 }
 
 // After a clear of depth, a red corner square, and then a square over it all. Where that lies in
