@@ -160,6 +160,7 @@ class Store {
   explicit Store(bool render) : game_(StoreOptions(render, CopyOfStore())) {
     game_.WaitForTopScreen("TitleForm");
     Load();
+    savedScale_ = game::MainScreen::Fields().scale_;
     game_.Wheel(Centre(), kZoomOutNotches);
     game_.Run(kSettleFrames);
     WaitUntilBusy();
@@ -207,6 +208,8 @@ class Store {
   }
 
   play::Driver& Game() { return game_; }
+  // The zoom that the save left the view at, before the store was zoomed out.
+  int SavedScale() const { return savedScale_; }
 
   // Those inside the store.
   static int Customers() {
@@ -224,6 +227,7 @@ class Store {
 
   test::TempFolder data_;
   play::GameDriver game_;
+  int savedScale_ = 0;
   play::WindowClerk windows_{game_};
 };
 
@@ -363,8 +367,8 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   ReportFill(state, name + "_running", running);
 }
 
-// The pixels that one frame fills, in all targets, with clears and copies: in the store zoomed
-// out and close up, and at the title, each in both window shapes.
+// The pixels that one frame fills, in all targets, with clears and copies: in the store at the
+// zoom its save left, zoomed out and close up, and at the title, each in both window shapes.
 void PixelsFilled(benchmark::State& state) {
   Store store(/*render=*/true);
   DescribeStore(state);
@@ -379,6 +383,8 @@ void PixelsFilled(benchmark::State& state) {
       CountFilledPixels(state, game, scene, settle);
     };
     store.BackToStore();
+    game::MainScreen::SetScale(store.SavedScale());
+    inBothShapes("store", inStore);
     game::MainScreen::SetScale(kFarthestScale);
     inBothShapes("store_out", inStore);
     game::MainScreen::SetScale(kCloseScale);
