@@ -34,7 +34,71 @@ Matrix4 MovedInDepth(const Matrix4* matrix, float move) {
   return moved;
 }
 
+constexpr float kFarthestRank = platform::kDepthRange - LayerMeshRenderer::kRankStep;
+
+float DepthMoveOf(const Matrix4* matrix) { return matrix ? matrix->At(2, 3) : 0; }
+
+// A matrix that only moves depths, by a whole number, so that a rank less the move, moved again on
+// the GPU, comes to the rank exactly.
+bool MovesDepthsWholly(const Matrix4* matrix) {
+  if (!matrix) return true;
+  const float move = DepthMoveOf(matrix);
+  return matrix->At(2, 0) == 0 && matrix->At(2, 1) == 0 && matrix->At(2, 2) == 1 &&
+         std::floor(move) == move;
+}
+
+// Every corner of each triangle at one depth, so that no depth is interpolated between two ranks.
+bool IsFlatInDepth(const MeshBuilder::Group& group) {
+  const std::vector<platform::Vertex>& corners = group.verticies;
+  const std::vector<uint32_t>& indices = group.indicies;
+  constexpr size_t kCorners = 3;
+  for (size_t first = 0; first + kCorners <= indices.size(); first += kCorners) {
+    const float depth = corners.at(indices[first]).z;
+    if (corners.at(indices[first + 1]).z != depth || corners.at(indices[first + 2]).z != depth) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run) -> std::optional<DepthRanks> {
+  std::vector<float> depths;
+  for (const Entry& entry : run) {
+    if (!MovesDepthsWholly(entry.matrix)) return std::nullopt;
+    for (const auto& group : entry.mesh->layer->groups) {
+      if (!IsFlatInDepth(*group)) return std::nullopt;
+      for (const platform::Vertex& vertex : group->verticies) {
+        const float depth = PlacedDepth(vertex, entry.matrix);
+        // The corners of a primitive come together, at one depth.
+        const bool repeats = !depths.empty() && depths.back() == depth;
+        if (std::isfinite(depth) && !repeats) depths.push_back(depth);
+      }
+    }
+  }
+  std::ranges::sort(depths);
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  const auto closer = [](float nearer, float farther) { return farther - nearer < kRankStep; };
+  if (std::ranges::adjacent_find(depths, closer) != depths.end()) return std::nullopt;
+  const float nearestRank = kFarthestRank - static_cast<float>(depths.size()) * kRankStep;
+  if (nearestRank < -platform::kDepthRange) return std::nullopt;
+  return DepthRanks(std::move(depths));
+}
+
+// Counted from the farthest, so that a primitive drawn later in the layer, and so nearer, leaves
+// the ranks of those before it as they were.
+float LayerMeshRenderer::DepthRanks::Ranked(float placed) const {
+  if (!std::isfinite(placed)) return placed;
+  const auto at = std::ranges::lower_bound(depths_, placed);
+  const auto fromFarthest = static_cast<float>(depths_.end() - at - 1);
+  return kFarthestRank - fromFarthest * kRankStep;
+}
+
+auto LayerMeshRenderer::DepthRanks::Span() const -> DepthSpan {
+  if (depths_.empty()) return {};
+  return {.nearest = Ranked(depths_.front()), .farthest = kFarthestRank, .empty = false};
+}
 
 void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
   std::vector<Entry> drawn;
@@ -87,7 +151,11 @@ LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Ent
 
 void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
                                   std::span<const std::optional<std::vector<uint32_t>>> kept) {
-  const DepthSpan span = SpanOf(run);
+  // The static layers' depths stay from frame to frame as they are.
+  const bool changes = !std::ranges::all_of(run, &Entry::mayCover);
+  const std::optional<DepthRanks> ranks =
+      ranksDepths_ && changes ? DepthRanks::Of(run) : std::nullopt;
+  const DepthSpan span = ranks ? ranks->Span() : SpanOf(run);
   const int layer = LayerOf(run.front());
   std::optional<float> move = MoveFor(span, layer);
   if (!move) {
@@ -96,7 +164,7 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
     move = 0;
   }
   if (keptMoves_) keptMoves_->Note(layer, *move);
-  DrawRun(run, *move, kept);
+  DrawRun(run, *move, kept, ranks);
   if (span.empty) return;
   const float nearest = span.nearest + *move;
   nearestDrawn_ = std::min(nearestDrawn_.value_or(nearest), nearest);
@@ -163,7 +231,8 @@ std::optional<float> LayerMeshRenderer::LeastMoveFor(const DepthSpan& run) const
 
 // A group that has every triangle left out is not drawn at all.
 void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
-                                std::span<const std::optional<std::vector<uint32_t>>> kept) {
+                                std::span<const std::optional<std::vector<uint32_t>>> kept,
+                                const std::optional<DepthRanks>& ranks) {
   size_t nthGroup = 0;
   for (const Entry& entry : run) {
     const MeshManager::LayerMesh& mesh = *entry.mesh;
@@ -177,7 +246,10 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
                                                     ? std::span<const uint32_t>(**keptHere)
                                                     : std::span<const uint32_t>(group->indicies);
       if (indices.empty()) continue;
-      mesh.material->Draw({.vertices = group->verticies,
+      const std::span<const platform::Vertex> vertices =
+          ranks ? RankedVertices(group->verticies, entry.matrix, *ranks)
+                : std::span<const platform::Vertex>(group->verticies);
+      mesh.material->Draw({.vertices = vertices,
                            .indices = indices,
                            .transform = matrix ? &matrix->values : nullptr});
       Diagnostics::LogMesh(*mesh.material, group->verticies);
@@ -186,6 +258,20 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
     }
     mesh.material->MarkUsed();
   }
+}
+
+// A primitive's corners share a depth, which is looked up once.
+std::span<const platform::Vertex> LayerMeshRenderer::RankedVertices(
+    std::span<const platform::Vertex> vertices, const Matrix4* matrix, const DepthRanks& ranks) {
+  ranked_.assign(vertices.begin(), vertices.end());
+  const float ownMove = DepthMoveOf(matrix);
+  std::optional<std::pair<float, float>> last;  // a placed depth and its rank
+  for (platform::Vertex& vertex : ranked_) {
+    const float placed = PlacedDepth(vertex, matrix);
+    if (!last || last->first != placed) last = {placed, ranks.Ranked(placed)};
+    vertex.z = last->second - ownMove;
+  }
+  return ranked_;
 }
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/hidden_triangles.h"
@@ -16,6 +17,11 @@ namespace fw {
 // the lower layers wrote; instead a layer is moved nearer than everything drawn before it, so
 // each of its fragments passes the depth test wherever it would have passed after a clear. Depth
 // is cleared only where that move would leave the depth range.
+//
+// A primitive's depth counts every primitive drawn before it, of any layer, so that one sprite
+// more in an early layer would move every later primitive, and the GPU would redraw them all.
+// Within a layer only the order of the depths matters, so a layer's depths are drawn at their
+// ranks instead, where that keeps every depth test as it was and the picture allows it.
 class LayerMeshRenderer {
  public:
   struct Entry {
@@ -42,6 +48,9 @@ class LayerMeshRenderer {
 
   // Between depth layers, what a move leaves free for the GPU's rounding of depths.
   static constexpr float kLayerGap = 256;
+  // Between neighbouring depths of a run drawn at their ranks; the depths of a run that lie closer
+  // together are drawn as they are.
+  static constexpr float kRankStep = 96;
   // Moves come in whole steps of this.
   static constexpr float kMoveStep = 4096;
   // How much nearer than it needs a layer may stay by keeping its move, so that kept moves use
@@ -50,9 +59,11 @@ class LayerMeshRenderer {
 
   LayerMeshRenderer() = default;
   // With what finds the triangles that entries which may cover hide, and the moves of the last
-  // frame; without them, all are drawn, each layer at its least move.
-  LayerMeshRenderer(HiddenTriangles& hidden, KeptMoves& moves)
-      : hidden_(&hidden), keptMoves_(&moves) {}
+  // frame; without them, all are drawn, each layer at its least move. Depths are ranked only for
+  // a picture whose drawing keeps no depth in reserve for what follows, as a scene's widget that
+  // comes and goes does: ranks would close the gap that it keeps.
+  LayerMeshRenderer(HiddenTriangles& hidden, KeptMoves& moves, bool ranksDepths)
+      : hidden_(&hidden), keptMoves_(&moves), ranksDepths_(ranksDepths) {}
 
   void DrawAll(std::span<const Entry> entries);
 
@@ -67,6 +78,23 @@ class LayerMeshRenderer {
     bool empty = true;
   };
 
+  // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
+  // the farthest, the farthest just nearer than a clear.
+  class DepthRanks {
+   public:
+    // None where two depths of the run lie closer than a step, a primitive is not flat in depth,
+    // or a matrix does more to depths than move them.
+    static std::optional<DepthRanks> Of(std::span<const Entry> run);
+    // Of a depth as the entry's matrix places it.
+    float Ranked(float placed) const;
+    DepthSpan Span() const;
+
+   private:
+    explicit DepthRanks(std::vector<float> depths) : depths_(std::move(depths)) {}
+
+    std::vector<float> depths_;  // ascending, each once
+  };
+
   // Entries of one depth layer, all with something to draw.
   void DrawLayer(std::span<const Entry> run,
                  std::span<const std::optional<std::vector<uint32_t>>> kept);
@@ -78,13 +106,19 @@ class LayerMeshRenderer {
   std::optional<float> LeastMoveFor(const DepthSpan& run) const;
   bool StillFits(const DepthSpan& run, float move) const;
   void DrawRun(std::span<const Entry> run, float move,
-               std::span<const std::optional<std::vector<uint32_t>>> kept);
+               std::span<const std::optional<std::vector<uint32_t>>> kept,
+               const std::optional<DepthRanks>& ranks);
+  // The group's vertices with their depths at their ranks, placed by the entry's matrix.
+  std::span<const platform::Vertex> RankedVertices(std::span<const platform::Vertex> vertices,
+                                                   const Matrix4* matrix, const DepthRanks& ranks);
   static size_t GroupCount(std::span<const Entry> run);
 
   HiddenTriangles* hidden_ = nullptr;
   KeptMoves* keptMoves_ = nullptr;
+  bool ranksDepths_ = false;
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;
+  std::vector<platform::Vertex> ranked_;  // of the group being drawn
 };
 
 }  // namespace fw

@@ -17,6 +17,9 @@ namespace fw {
 namespace {
 
 constexpr int kSmallestTarget = 32;
+// A target's sides are a whole number of blocks: the blur reduces by four in each direction, and
+// redrawn areas are gathered in tiles of sixteen pixels.
+constexpr int kTargetBlock = 16;
 constexpr float kPercent = 100;
 
 // In the order of composition. Never destroyed, as its images must not outlive their registry.
@@ -34,7 +37,10 @@ void ForEachOffscreen(Action action) {
   }
 }
 
-int TargetSizeFor(int size) { return std::max(Image::GetPowerOf2Value(size), kSmallestTarget); }
+int TargetSizeFor(int size) {
+  const int blocks = (size + kTargetBlock - 1) / kTargetBlock;
+  return std::max(blocks * kTargetBlock, kSmallestTarget);
+}
 
 void WarnOfLoweredDensity(int wanted, int used) {
   static bool warned = false;

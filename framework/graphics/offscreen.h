@@ -60,7 +60,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
 
   // The target, which a resize replaces; null after Dispose.
   const ImagePtr& GetImage() const { return image_; }
-  int GetWidth() const;  // of the target, a power of two
+  int GetWidth() const;  // of the target, a whole number of blocks of 16 pixels
   int GetHeight() const;
   // While true, the target holds no picture worth keeping.
   bool IsEmpty() const { return isEmpty_; }
@@ -85,6 +85,10 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   // composition is cut to them; pixels beyond keep an older picture. The view that shows a part
   // of a large target sets it before each redraw.
   void ShowOnly(int width, int height) { shownPart_ = {width, height}; }
+
+  // For a picture whose drawing keeps no depth in reserve for what follows it: its layers are then
+  // drawn at the ranks of their depths, so that a sprite more or less moves nothing else.
+  void SetDepthsRanked(bool ranked) { depthsRanked_ = ranked; }
 
   void SetStaticsTransform(float x, float y, float depth = 0, float scaleX = 1, float scaleY = 1);
   void SetStaticsTransform(const Matrix4& matrix);
@@ -172,6 +176,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   std::vector<MaterialPtr> lastRenderMaterials_;
   HiddenTriangles hiddenTriangles_;
   LayerMeshRenderer::KeptMoves keptMoves_;
+  bool depthsRanked_ = false;
 
   bool blur_ = false;
   bool blurEffect_ = false;

@@ -63,6 +63,16 @@ void ApplyScissor(const std::optional<PixelRect>& area) {
   if (area) glScissor(area->x, area->y, std::max(area->width, 0), std::max(area->height, 0));
 }
 
+// The tint comes from the vertices, or is the same white for all of them.
+void TakeTintFromVertices(bool fromVertices) {
+  if (fromVertices) {
+    glEnableVertexAttribArray(GlPrograms::kColor);
+    return;
+  }
+  glDisableVertexAttribArray(GlPrograms::kColor);
+  glVertexAttrib4f(GlPrograms::kColor, 1, 1, 1, 1);
+}
+
 void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -162,6 +172,7 @@ void GlBatch::ApplySettings() {
       programs_.Get({state.colorSource, alphaTested, settings_.tapOffset.has_value()});
   const Color& blend = state.blendColor;
   glUseProgram(program.name);
+  TakeTintFromVertices(!GlPrograms::TintsWhite(state.colorSource));
   glUniformMatrix4fv(program.transform, 1, GL_FALSE, settings_.transform.data());
   glUniform3f(program.toDevice, 2.0f / settings_.targetWidth, 2.0f / settings_.targetHeight,
               1 / kDepthRange);

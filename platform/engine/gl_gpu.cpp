@@ -103,6 +103,10 @@ class GlGpu final : public BasicGpu {
   std::optional<size_t> PassOf(const PixelRect& area) const;
   void EnterPass(size_t nth);
   void EndPasses();
+  void AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
+               std::span<const uint32_t> indices);
+  void WriteWaitingDraws();
+  void BeforeWorkInArea();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
   PixelRect CutToRedrawArea(const PixelRect& area) const;
   void WriteClear(const Color& color, const PixelRect& area);
@@ -143,9 +147,19 @@ class GlGpu final : public BasicGpu {
     GlWrittenArea written;
     std::optional<Color> pendingClear;
     std::optional<PixelRect> drawArea;
+    bool drawWaits = false;
   };
   std::vector<AreaPass> passes_;
   size_t pass_ = 0;  // the area entered, while `redrawArea_` is set
+  // A draw into a redraw area waits until more work goes into its area, or work into the whole
+  // target comes. Work into other areas touches none of its pixels, so it may go first: the clears
+  // that one draw needs before it in each of its areas then go out as one draw.
+  struct WaitingDraw {
+    GlBatch::Settings settings;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+  std::vector<WaitingDraw> waiting_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -222,6 +236,7 @@ GlWrittenArea& GlGpu::Written() {
 }
 
 void GlGpu::Clear(const ClearRequest& request) {
+  BeforeWorkInArea();
   GlWrittenArea& written = Written();
   if (request.depth) ClearDepthAt(written.DepthCleared());
   if (request.stencil) written.StencilCleared();
@@ -270,6 +285,7 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& uncut) {
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
   if (area == drawArea_) return;
+  BeforeWorkInArea();
   // A clear made before belongs to the whole target. When an area first cuts the draws, the part
   // outside it is written now, and the part inside waits for a draw that may paint over it.
   if (pendingClear_ && !drawArea_ && area) {
@@ -331,6 +347,7 @@ void GlGpu::EnterPass(size_t nth) {
 // afterwards. The draw area stays as the areas had it, which is the same in each.
 void GlGpu::EndPasses() {
   if (!redrawArea_) return;
+  WriteWaitingDraws();
   for (size_t nth = 0; nth < passes_.size(); ++nth) {
     EnterPass(nth);
     WritePendingClear();
@@ -343,6 +360,7 @@ void GlGpu::EndPasses() {
 
 // In every area of a redraw, before work that sees the whole target.
 void GlGpu::WritePendingClears() {
+  WriteWaitingDraws();
   if (!redrawArea_) {
     WritePendingClear();
     return;
@@ -457,6 +475,7 @@ GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& 
 }
 
 void GlGpu::Draw(const DrawCall& call) {
+  BeforeWorkInArea();
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
@@ -514,7 +533,29 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   CountFill(settings, call.vertices, call.indices);
-  batch_.Add(settings, call.vertices, call.indices);
+  AddDraw(settings, call.vertices, call.indices);
+}
+
+void GlGpu::AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
+                    std::span<const uint32_t> indices) {
+  if (!redrawArea_) {
+    batch_.Add(settings, vertices, indices);
+    return;
+  }
+  waiting_.push_back({.settings = settings,
+                      .vertices = {vertices.begin(), vertices.end()},
+                      .indices = {indices.begin(), indices.end()}});
+  passes_[pass_].drawWaits = true;
+}
+
+void GlGpu::WriteWaitingDraws() {
+  for (const WaitingDraw& draw : waiting_) batch_.Add(draw.settings, draw.vertices, draw.indices);
+  waiting_.clear();
+  for (AreaPass& pass : passes_) pass.drawWaits = false;
+}
+
+void GlGpu::BeforeWorkInArea() {
+  if (redrawArea_ && passes_[pass_].drawWaits) WriteWaitingDraws();
 }
 
 // Before a draw that tests or writes depth, the clears that it could see. Quads that write their
@@ -642,6 +683,7 @@ void GlGpu::WriteKeptClip() {
 
 void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                     const Color& tint) {
+  BeforeWorkInArea();
   const RenderState state = {.colorSource = ColorSource::TextureTimesVertex,
                              .blending = alphaBlend ? Blending::Alpha : Blending::Off,
                              .depthTest = false};
@@ -665,7 +707,7 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
 void GlGpu::Blur() {
   const TexturePtr target = BoundTarget();
   if (!target) return;
-  WritePendingClear();
+  WritePendingClears();
   const int width = std::max(target->Width() / kBlurReduction, 1);
   const int height = std::max(target->Height() / kBlurReduction, 1);
   for (TexturePtr& buffer : blurBuffers_) {
@@ -717,6 +759,7 @@ void GlGpu::CopyScreenTo(const Texture& target) {
 }
 
 void GlGpu::SubmitDraws() {
+  WriteWaitingDraws();
   batch_.Submit();
   pool_->DeleteDropped();
 }

@@ -55,8 +55,7 @@ const char* ColorExpression(ColorSource source) {
   switch (source) {
     case ColorSource::Vertex:
       return "tint";
-    case ColorSource::Texture:
-      return "texel";
+    case ColorSource::Texture:  // drawn with a white tint
     case ColorSource::TextureTimesVertex:
       return "texel * tint";
     case ColorSource::BlendedTextureTimesVertex:
@@ -108,7 +107,9 @@ GLuint Link(const std::string& fragmentSource) {
 
 }  // namespace
 
-const GlPrograms::Program& GlPrograms::Get(const Variant& variant) {
+const GlPrograms::Program& GlPrograms::Get(const Variant& wanted) {
+  Variant variant = wanted;
+  if (TintsWhite(variant.colorSource)) variant.colorSource = ColorSource::TextureTimesVertex;
   if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
 
   const GLuint name = Link(fmt::format(fmt::runtime(kFragmentTemplate),

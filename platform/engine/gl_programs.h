@@ -39,6 +39,11 @@ class GlPrograms {
   };
   static AlphaRange RangeOf(AlphaTest test);
 
+  // A texture alone is drawn by the program that multiplies it by the tint, which costs a
+  // multiplication a pixel and saves a linked program for each test and sampling: whoever draws
+  // with ColorSource::Texture gives every vertex a white tint.
+  static bool TintsWhite(ColorSource source) { return source == ColorSource::Texture; }
+
   // Throws with the driver's log when it does not compile.
   const Program& Get(const Variant& variant);
   void DeleteAll();

@@ -40,17 +40,6 @@ float PlacedZ(const Vertex& vertex, const Transform& m) {
   return m[2] * vertex.x + m[6] * vertex.y + m[10] * vertex.z + m[14];
 }
 
-bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
-
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-  const int left = std::max(a.x, b.x);
-  const int bottom = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.width, b.x + b.width);
-  const int top = std::min(a.y + a.height, b.y + b.height);
-  if (right <= left || top <= bottom) return {};
-  return {left, bottom, right - left, top - bottom};
-}
-
 std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
                                               const PixelRect& b) {
   if (IsEmpty(b)) return a;

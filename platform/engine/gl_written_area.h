@@ -121,11 +121,20 @@ float PlacedX(const Vertex& vertex, const Transform& transform);
 float PlacedY(const Vertex& vertex, const Transform& transform);
 float PlacedZ(const Vertex& vertex, const Transform& transform);
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b);
+// Inline, as the redraw of damaged areas asks these of every piece of work and triangle.
+inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int bottom = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int top = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || top <= bottom) return {};
+  return {left, bottom, right - left, top - bottom};
+}
+
 // The strips of `whole` below, above, left and right of `hole`, which lies inside it; some may be
 // empty.
 std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole);
-bool IsEmpty(const PixelRect& area);
+inline bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
 
 // The nearest and farthest depths at which the vertex program puts these points. A point whose
 // depth is not a number could lie at any.

@@ -77,6 +77,8 @@ void StoreView::Open() {
       offscreen_ = Offscreen::CreateOffscreen(std::bind_front(&StoreView::DynamicRender, this),
                                               std::bind_front(&StoreView::StaticRender, this),
                                               [this] { return LayoutFor(screen_); });
+      // People come and go everywhere, and nothing in the store keeps depth for them.
+      offscreen_->SetDepthsRanked(true);
     });
   }
   BlurControl::SetOffscreen(offscreen_);

@@ -82,8 +82,25 @@ TEST_F(OffscreenTest, StaticLayersAreDrawnOnceAndMergedByDepthLayer) {
   offscreen_->SetMultiStaticsTransform(2, 7, -5);
   layout_ = {100, 100};
   EXPECT_EQ(TopRow(8), Rows{".RBBGG.W"});
-  EXPECT_EQ(offscreen_->GetHeight(), 128);
+  EXPECT_EQ(offscreen_->GetHeight(), 112);
   EXPECT_EQ(staticRenders_, 1);
+}
+
+// A target takes the layout's pixels up to whole blocks of 16, so that it holds little more than
+// it shows, and no side is under 32.
+TEST_F(OffscreenTest, ATargetIsItsLayoutInWholeBlocks) {
+  struct Case {
+    int units;
+    int pixels;
+  };
+  constexpr Case kCases[] = {{1, 32}, {32, 32}, {33, 48}, {100, 112}, {545, 560}};
+  Create();
+  for (const auto& [units, pixels] : kCases) {
+    layout_ = {units, units};
+    Show();
+    EXPECT_EQ(offscreen_->GetWidth(), pixels) << units << " units";
+    EXPECT_EQ(offscreen_->GetHeight(), pixels) << units << " units";
+  }
 }
 
 TEST_F(OffscreenTest, StaticsCanBeRedrawnFromTheDynamicRenderAndAreWhenAnImageGoes) {
@@ -240,33 +257,75 @@ TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
   EXPECT_EQ(shown.Letters(0, 0, 5, 4), (Rows(4, "RRRR.")));
 }
 
-// A sprite of an early depth layer that drifts farther a little each frame, under a large rectangle
-// of a later layer. The later layer keeps its move in depth, and so its draw, which is then not
-// drawn again: only the sprite is.
-TEST_F(OffscreenTest, ALaterLayerKeepsItsDepthWhileAnEarlierOneDrifts) {
-  constexpr int kDriftPerFrame = 1000;
-  constexpr int kFrames = 8;
-  constexpr int kFramesToSettle = 2;  // the first draws the target whole, and clears it first
-  int depth = 0;
-  dynamics_ = [&](Graphics& g) {
-    offscreen_->Clear(0);
-    g.GetMeshManager().SetDepthLayer(1);
-    g.GetMeshManager().SetDepth(depth);
-    g.FillRect(0, 0, 2, 2, G::BLUE);
-    g.GetMeshManager().SetDepthLayer(2);
-    g.GetMeshManager().SetDepth(0);
-    g.FillRect(0, 10, 60, 40, G::RED);
-  };
-  Create();
-  for (int frame = 0; frame < kFramesToSettle; ++frame) Show();
-  for (int frame = 0; frame < kFrames; ++frame) {
-    depth -= kDriftPerFrame;
-    platform::GetGpu().TakeFilledPixels();
-    const Snapshot shown = Show();
-    EXPECT_EQ(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), 2 * 2) << frame;
-    EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{"BB."});
-    EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
+// An early depth layer changes each frame under a large rectangle of a later layer, which keeps
+// its place in depth and so its draw, and is not drawn again.
+class LaterLayerTest : public OffscreenTest {
+ protected:
+  static constexpr int kFrames = 8;
+  static constexpr int kFramesToSettle = 2;  // the first draws the target whole, and clears it
+
+  // What each frame draws into the target once the early layer has changed, with `early`
+  // drawing that layer in the frame given.
+  std::vector<int64_t> DrawnEachFrame(const std::function<void(Graphics&, int)>& early) {
+    int frame = 0;
+    dynamics_ = [&](Graphics& g) {
+      offscreen_->Clear(0);
+      g.GetMeshManager().SetDepthLayer(1);
+      early(g, frame);
+      g.GetMeshManager().SetDepthLayer(2);
+      g.FillRect(0, 10, 60, 40, G::RED);
+    };
+    Create();
+    offscreen_->SetDepthsRanked(true);
+    for (int settling = 0; settling < kFramesToSettle; ++settling) Show();
+    std::vector<int64_t> drawn;
+    for (frame = 1; frame <= kFrames; ++frame) {
+      platform::GetGpu().TakeFilledPixels();
+      const Snapshot shown = Show();
+      drawn.push_back(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()));
+      EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{"BB."});
+      EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
+    }
+    return drawn;
   }
+};
+
+// A sprite alone in its layer that drifts in depth keeps its rank there: nothing is drawn again.
+TEST_F(LaterLayerTest, ASpriteThatDriftsAloneInItsLayerIsNotDrawnAgain) {
+  constexpr int kDriftPerFrame = 1000;
+  const auto drifting = [](Graphics& g, int frame) {
+    g.GetMeshManager().SetDepth(-kDriftPerFrame * frame);
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+  };
+  EXPECT_EQ(DrawnEachFrame(drifting), std::vector<int64_t>(kFrames, 0));
+}
+
+// Two sprites closer in depth than a rank step are drawn at their own depths, which drift: they
+// are drawn again, and the later layer keeps its move in depth while that still sets it nearer.
+TEST_F(LaterLayerTest, ALayerThatDriftsAtItsOwnDepthsIsAllThatIsDrawn) {
+  constexpr int kDriftPerFrame = 1000;
+  constexpr int kCloserThanAStep = 50;
+  constexpr int64_t kBothSprites = 2 * 2 + 1;
+  const auto drifting = [](Graphics& g, int frame) {
+    g.GetMeshManager().SetDepth(-kDriftPerFrame * frame);
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+    g.GetMeshManager().SetDepth(-kDriftPerFrame * frame + kCloserThanAStep);
+    g.FillRect(10, 0, 1, 1, G::LIME);
+  };
+  EXPECT_EQ(DrawnEachFrame(drifting), std::vector<int64_t>(kFrames, kBothSprites));
+}
+
+// A sprite more in the early layer moves every later primitive a step nearer, but within a layer
+// only the order of the depths counts: only the new sprite is drawn, and the pixel of the one
+// before, which the target, not cleared in the same pass, may have kept changed.
+TEST_F(LaterLayerTest, ASpriteMoreInAnEarlierLayerIsAllThatIsDrawn) {
+  constexpr int64_t kNewAndLastSprite = 2;
+  const auto growing = [](Graphics& g, int frame) {
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+    for (int sprite = 0; sprite < frame; ++sprite) g.FillRect(4 + sprite, 0, 1, 1, G::LIME);
+  };
+  const std::vector<int64_t> drawn = DrawnEachFrame(growing);
+  EXPECT_LE(std::ranges::max(drawn), kNewAndLastSprite);
 }
 
 TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {

@@ -290,7 +290,7 @@ TEST_F(MainScreenTest, DawnLiftsTheNightInWholeStepsPastZero) {
 }
 
 // The view's target holds what the zoom shows and as far beyond it as a blur of the still view
-// reads, in a power of two less than twice that, so it shrinks as the view zooms in.
+// reads, and not much more, so it shrinks as the view zooms in.
 TEST_F(MainScreenTest, TheViewsTargetHoldsWhatTheZoomShowsAndTheBlursReach) {
   constexpr int kBlurReach = 64;
   for (const int scale : {SelectForm::GetScaleMax(), 100, 50}) {

@@ -981,9 +981,9 @@ TEST(PixelSceneTest, ClosedScreenComposesNoMore) {
   EXPECT_EQ(drawnAfterClosing, 0);
 }
 
-// Sparks are born and die on different frames, so that their number changes every other frame.
-// A veil drawn over them all keeps its depth meanwhile, or each such frame would redraw the whole
-// scene and the window over it.
+// Sparks are born, and later die, on frames of their own, so that their number changes every other
+// frame, and grows at first. A veil drawn over them all keeps its depth meanwhile, or each such
+// frame would redraw the whole scene and the window over it.
 class VeiledSparksScreen : public SubFormEx {
  public:
   static constexpr int kEvery = 4;
@@ -1008,12 +1008,13 @@ class VeiledSparksScreen : public SubFormEx {
 };
 
 TEST(PixelSceneTest, AVeilKeepsItsDepthWhileTheParticlesUnderItComeAndGo) {
-  constexpr int kMeasuredFrames = 40;
+  constexpr int kFirstSparks = 3 * VeiledSparksScreen::kEvery;
+  constexpr int kMeasuredFrames = 2 * VeiledSparksScreen::kLife;
   constexpr double kMostWindowsAFrame = 0.25;
   play::GameDriver game({.render = true});
   game.WaitForTopScreen("TitleForm");
   FormManager::GetInstance().Push(std::make_shared<VeiledSparksScreen>());
-  game.Run(VeiledSparksScreen::kLife + VeiledSparksScreen::kEvery);
+  game.Run(kFirstSparks);
 
   platform::Gpu& gpu = platform::GetGpu();
   gpu.TakeFilledPixels();

@@ -30,12 +30,17 @@ class GlGpuTest : public testing::Test {
 
   // A square from (left, bottom), y upward, at the depth `z`.
   void Square(float left, float bottom, float size, float z, const Color& color,
-              const RenderState& state, const Transform* transform = nullptr) {
+              const RenderState& state, const Transform* transform = nullptr,
+              const Texture* texture = nullptr) {
     const std::array<Vertex, 4> corners = {{{left, bottom, z, 0, 0, color},
                                             {left + size, bottom, z, 0, 0, color},
                                             {left + size, bottom + size, z, 0, 0, color},
                                             {left, bottom + size, z, 0, 0, color}}};
-    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state, .transform = transform});
+    gpu_->Draw({.vertices = corners,
+                .indices = kQuad,
+                .texture = texture,
+                .state = state,
+                .transform = transform});
   }
 
   Color At(int x, int y) {
@@ -86,6 +91,36 @@ TEST_F(GlGpuTest, EachAlphaTestKeepsTheFragmentsOfItsRange) {
           << "test " << static_cast<int>(cases[row].test) << ", alpha " << alpha;
     }
   }
+}
+
+// A texture alone is drawn by the program that tints it, told a white tint, so the tint that its
+// vertices carry changes nothing, with a test of alpha or without; the draws that follow take
+// their vertices' tint again.
+TEST_F(GlGpuTest, ATextureAloneShowsItsTexelsWhateverItsVerticesCarry) {
+  const std::vector<uint8_t> texel = {128, 64, 255, 255};
+  const TexturePtr picture = gpu_->CreateTexture(1, 1);
+  picture->Upload(texel);
+  constexpr RenderState kAlone = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kAloneTested = {.colorSource = ColorSource::Texture,
+                                        .alphaTest = AlphaTest::Visible,
+                                        .blending = Blending::Off,
+                                        .depthTest = false};
+  constexpr RenderState kTinted = {.colorSource = ColorSource::TextureTimesVertex,
+                                   .blending = Blending::Off,
+                                   .depthTest = false};
+  Square(0, 0, 1, 0, kRed, kAlone, nullptr, picture.get());
+  Square(1, 0, 1, 0, kGreen, kTinted, nullptr, picture.get());
+  Square(2, 0, 1, 0, kRed, kAloneTested, nullptr, picture.get());
+  Square(3, 0, 1, 0, kGreen, kTinted, nullptr, picture.get());
+  gpu_->Flush();
+
+  const Color asUploaded = {texel[0] / 255.0f, texel[1] / 255.0f, 1, 1};
+  const Color greenOnly = {0, asUploaded.g, 0, 1};
+  EXPECT_EQ(At(0, 0), asUploaded);
+  EXPECT_EQ(At(1, 0), greenOnly);
+  EXPECT_EQ(At(2, 0), asUploaded);
+  EXPECT_EQ(At(3, 0), greenOnly);
 }
 
 TEST_F(GlGpuTest, AClearOfDepthReachesWhereATransformMovedADraw) {

@@ -197,7 +197,8 @@ TEST_F(HeldFrameTest, AnUploadHandsOverOnlyTheWorkThatUsesItsTexture) {
 
 // Two sprites far apart move, so the target is drawn again in two areas, each piece of work in
 // both before the next. Each area keeps its own depth clear that waits for a draw that tests it,
-// and its own clip rectangle, so the pixels come out as a frame drawn whole leaves them.
+// and its own clip rectangle, and a label drawn last lies over what was drawn before it in its
+// area, so the pixels come out as a frame drawn whole leaves them.
 TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
   constexpr int kWide = 32;
   constexpr int kSprite = 4;
@@ -210,6 +211,10 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
   constexpr RenderState kClipped = {
       .blending = Blending::Off, .stencil = Stencil::TestNonZero, .depthTest = false};
   const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const TexturePtr label = gpu_->CreateTexture(1, 1);
+  label->Upload(std::vector<uint8_t>{255, 255, 0, 255});
+  // Measured from the target's top: over the upper right of the first sprite.
+  const GuiQuad overFirstSprite = {.left = 5, .top = kWide - 6, .right = 7, .bottom = kWide - 4};
   const auto quad = [&](const PixelRect& area, float z, const Color& color,
                         const RenderState& state) {
     const auto left = static_cast<float>(area.x);
@@ -234,6 +239,7 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
     // A band across the middle, which takes in half of each sprite.
     quad({0, 4, kWide, 22}, 0, kBlack, kClip);
     quad({0, 0, kWide, kWide}, 0, kBlue, kClipped);
+    gpu_->DrawGui(*label, {&overFirstSprite, 1}, /*alphaBlend=*/false, {1, 1, 1, 1});
     gpu_->BindTarget(nullptr);
     gpu_->Clear({.color = kBlack});
     gpu_->FinishFrame();
@@ -254,8 +260,8 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
     Color color;
   };
   const Case cases[] = {
-      {4, 2, kGreen}, {4, 5, kBlue},  {26, 27, kGreen}, {26, 24, kBlue},
-      {2, 2, kRed},   {24, 27, kRed}, {12, 1, kRed},    {12, 12, kBlue},
+      {4, 2, kGreen}, {4, 5, kBlue}, {26, 27, kGreen}, {26, 24, kBlue},      {2, 2, kRed},
+      {24, 27, kRed}, {12, 1, kRed}, {12, 12, kBlue},  {6, 5, {1, 1, 0, 1}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(At(test.x, test.y), test.color) << test.x << ", " << test.y;

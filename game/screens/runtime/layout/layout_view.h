@@ -73,6 +73,7 @@ class LayoutView {
   void DrawAll(Graphics& g, std::vector<Widget>& widgets, const Parent& parent);
   // Draws widgets into another target before the screen's next draw, as part of that draw.
   void DrawAhead(Graphics& g, std::vector<Widget>& widgets, const Parent& parent);
+  bool IsDrawingAhead() const { return isDrawingAhead_; }
   // Where a widget stands in its parent by its own fixed place, before key frames or bound
   // offsets move it.
   static Area PlaceOf(const WidgetNode& node, const Area& parent, int row);

@@ -1,5 +1,6 @@
 // Emitters, and the confetti that most of them are.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,7 +40,9 @@ class EmitterLook : public LookOf<EmitterLook> {
     const bool isPortrait = SubFormEx::IsScreenTate();
     if (std::exchange(wasPortrait_, isPortrait) != isPortrait) particles_.clear();
     drawnAt_ = d.view.DrawCount();
+    const KeptDepthScope room(d.g, roomForAll_, d.view.IsDrawingAhead());
     for (Particle& particle : particles_) DrawParticle(d, particle);
+    roomForAll_ = std::max(roomForAll_, style_.most * MostDepthOfOne(d.node));
   }
 
   void DrawChildren(const Drawing& /*d*/) override {}
@@ -48,6 +51,13 @@ class EmitterLook : public LookOf<EmitterLook> {
   bool IsDue(int update) const {
     return looks_ > 0 && update >= 0 && Mod(update, style_.every) == 0 &&
            std::ssize(particles_) < style_.most;
+  }
+
+  // Drawn ahead, the most depth that a particle of any of its looks has taken.
+  static float MostDepthOfOne(WidgetNode& node) {
+    float most = 0;
+    for (Widget& look : node.children) most = std::max(most, look.Node().mostDepthTaken);
+    return most;
   }
 
   // Placed where it is first drawn; it neither turns nor grows.
@@ -76,6 +86,9 @@ class EmitterLook : public LookOf<EmitterLook> {
   EmitterStyle style_;
   int looks_ = 0;
   std::vector<Particle> particles_;
+  // Drawn ahead, the depth of as many particles as it may hold, so that one that is born or
+  // gone moves nothing drawn after it.
+  float roomForAll_ = 0;
   int drawnAt_ = -1;
   bool wasPortrait_ = false;
 };
