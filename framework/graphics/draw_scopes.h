@@ -55,10 +55,10 @@ class KeptDepthScope : DrawScope {
   KeptDepthScope(Graphics& g, float& most, bool active)
       : DrawScope(g, active),
         most_(most),
-        manager_(&g.GetMeshManager()),
-        start_(manager_->CurrentDepth) {}
+        manager_(active ? g.FindMeshManager() : nullptr),
+        start_(manager_ ? manager_->CurrentDepth : 0) {}
   ~KeptDepthScope() {
-    if (active_ && &g_.GetMeshManager() == manager_) manager_->TakeDepthOfMost(start_, most_);
+    if (manager_ && g_.FindMeshManager() == manager_) manager_->TakeDepthOfMost(start_, most_);
   }
 
  private:

@@ -220,6 +220,7 @@ class Graphics {
   // --- Order of batched drawing ---
 
   MeshManager& GetMeshManager() const { return Deref(GetMeshManager(meshId_)); }
+  MeshManager* FindMeshManager() const { return GetMeshManager(meshId_); }  // null after Dispose
   MeshManager* GetMeshManager(int id) const;  // null when there is none
   int GetMeshManagerCount() const { return static_cast<int>(meshManList_.size()); }
   void SetCurrentMeshManager(int id);

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <ranges>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "framework/graphics/cover_map.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/texel_alphas.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
+#include "platform/engine/content_digest.h"
 #include "platform/engine/gl_written_area.h"
 
 namespace fw {
@@ -239,10 +241,44 @@ std::vector<PixelRect> MergedAlongRows(std::vector<PixelRect> rects) {
   return merged;
 }
 
+// What the search reads of one piece alone, whatever lies over it: each part found when first
+// asked for, and kept for as long as the piece comes again unchanged.
+struct PieceFacts {
+  // Of each triangle, the pixels it can reach; none where an index lies beyond the vertices.
+  std::optional<std::vector<std::optional<PixelRect>>> triangleReaches;
+  // Where its see-through writers of depth leave its run's covers out.
+  std::optional<std::vector<PixelRect>> barred;
+  // What its opaque quads are sure to write.
+  std::optional<std::vector<CoverBox>> covers;
+};
+
+// All that the facts of a piece depend on: its vertices and indices as placed, and its material's
+// state and sampled texels.
+uint64_t DigestOf(const HiddenTriangles::Piece& piece) {
+  const RenderState& state = piece.material->State();
+  const Texture* texture = TexelAlphas::SampledTexture(*piece.material);
+  const platform::Texture* sampled = texture ? texture->Gpu().get() : nullptr;
+  platform::Digest digest(reinterpret_cast<uintptr_t>(piece.material));
+  digest.Add(static_cast<int>(state.colorSource)).Add(static_cast<int>(state.alphaTest));
+  digest.Add(static_cast<int>(state.blending)).Add(static_cast<int>(state.stencil));
+  digest.Add(state.depthTest).Add(state.depthWrite).Add(piece.mayCover);
+  digest.Add(uint64_t{reinterpret_cast<uintptr_t>(sampled)});
+  digest.Add(sampled ? sampled->Content().color : 0);
+  digest.AddAll(piece.vertices).AddAll(piece.indices);
+  digest.AddAll(std::span<const float>(TransformOf(piece)));
+  return digest.Value();
+}
+
 class Finder {
  public:
-  Finder(std::span<const HiddenTriangles::Piece> pieces, CoverMap& covers, int width, int height)
-      : pieces_(pieces), covers_(covers), width_(width), height_(height), kept_(pieces.size()) {}
+  Finder(std::span<const HiddenTriangles::Piece> pieces, std::vector<PieceFacts*> facts,
+         CoverMap& covers, int width, int height)
+      : pieces_(pieces),
+        facts_(std::move(facts)),
+        covers_(covers),
+        width_(width),
+        height_(height),
+        kept_(pieces.size()) {}
 
   std::vector<std::optional<std::vector<uint32_t>>> Find() {
     for (size_t end = pieces_.size(); end > 0;) {
@@ -260,23 +296,38 @@ class Finder {
     if (!covers_.AnyCovered()) return;
     for (size_t nth = first; nth < end; ++nth) {
       const HiddenTriangles::Piece& piece = pieces_[nth];
-      if (WritesStencil(*piece.material)) continue;
-      std::vector<uint32_t> kept;
-      bool anyHidden = false;
-      for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
-           corner += kTriangleCorners) {
-        const std::span<const uint32_t> triangle = piece.indices.subspan(corner, kTriangleCorners);
-        const auto corners = TriangleCorners(piece, corner);
-        const bool hidden = corners && covers_.Hides(platform::ReachOf(*corners, TransformOf(piece),
-                                                                       width_, height_));
-        if (hidden) {
-          anyHidden = true;
-          continue;
-        }
-        kept.insert(kept.end(), triangle.begin(), triangle.end());
-      }
-      if (anyHidden) kept_[nth] = std::move(kept);
+      if (!WritesStencil(*piece.material)) LeaveOutHiddenOf(nth);
     }
+  }
+
+  // Most pieces keep every triangle, so the kept indices are copied only from the first that is
+  // left out.
+  void LeaveOutHiddenOf(size_t nth) {
+    const HiddenTriangles::Piece& piece = pieces_[nth];
+    const std::vector<std::optional<PixelRect>>& reaches = TriangleReachesOf(nth);
+    std::optional<std::vector<uint32_t>>& kept = kept_[nth];
+    for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
+      const size_t corner = triangle * kTriangleCorners;
+      const std::span<const uint32_t> indices = piece.indices.subspan(corner, kTriangleCorners);
+      const bool hidden = reaches[triangle] && covers_.Hides(*reaches[triangle]);
+      if (hidden && !kept) kept.emplace(piece.indices.begin(), piece.indices.begin() + corner);
+      if (!hidden && kept) kept->insert(kept->end(), indices.begin(), indices.end());
+    }
+  }
+
+  const std::vector<std::optional<PixelRect>>& TriangleReachesOf(size_t nth) {
+    std::optional<std::vector<std::optional<PixelRect>>>& known = facts_[nth]->triangleReaches;
+    if (known) return *known;
+    const HiddenTriangles::Piece& piece = pieces_[nth];
+    std::vector<std::optional<PixelRect>>& reaches = known.emplace();
+    for (size_t corner = 0; corner + kTriangleCorners <= piece.indices.size();
+         corner += kTriangleCorners) {
+      const auto corners = TriangleCorners(piece, corner);
+      reaches.push_back(
+          corners ? std::optional(platform::ReachOf(*corners, TransformOf(piece), width_, height_))
+                  : std::nullopt);
+    }
+    return reaches;
   }
 
   // A fragment of the run that writes depth in front of a cover, and is drawn before it, leaves
@@ -285,11 +336,16 @@ class Finder {
     const auto mayCover = [&](size_t nth) { return pieces_[nth].mayCover; };
     if (std::ranges::none_of(std::views::iota(first, end), mayCover)) return;
     std::vector<PixelRect> barred;
-    for (size_t nth = first; nth < end; ++nth) ForEachSeeThroughDepthWriter(nth, barred);
+    for (size_t nth = first; nth < end; ++nth) {
+      const std::vector<PixelRect>& own = BarredBy(nth);
+      barred.insert(barred.end(), own.begin(), own.end());
+    }
     for (const PixelRect& reach : MergedAlongRows(std::move(barred))) covers_.Bar(reach);
     std::vector<CoverBox> boxes;
     for (size_t nth = first; nth < end; ++nth) {
-      if (pieces_[nth].mayCover) AddCoversOf(pieces_[nth], boxes);
+      if (!pieces_[nth].mayCover) continue;
+      const std::vector<CoverBox>& own = CoversOf(nth);
+      boxes.insert(boxes.end(), own.begin(), own.end());
     }
     AddBridges(boxes);
     std::vector<PixelRect> covered;
@@ -299,6 +355,18 @@ class Finder {
     }
     for (const PixelRect& pixels : MergedAlongRows(std::move(covered))) covers_.Cover(pixels);
     covers_.UnbarAll();
+  }
+
+  const std::vector<PixelRect>& BarredBy(size_t nth) {
+    std::optional<std::vector<PixelRect>>& known = facts_[nth]->barred;
+    if (!known) ForEachSeeThroughDepthWriter(nth, known.emplace());
+    return *known;
+  }
+
+  const std::vector<CoverBox>& CoversOf(size_t nth) {
+    std::optional<std::vector<CoverBox>>& known = facts_[nth]->covers;
+    if (!known) AddCoversOf(pieces_[nth], known.emplace());
+    return *known;
   }
 
   // Quad by quad where the piece is made of quads, as a picture is, or else triangle by triangle.
@@ -339,16 +407,19 @@ class Finder {
   // gives each such pixel to exactly one of them. Where the opaque parts of both reach that edge,
   // a narrow box across it covers those pixels too.
   static void AddBridges(std::vector<CoverBox>& boxes) {
-    std::multimap<float, size_t> byRightEdge;
+    // The boxes whose right side is a quad's, by that side and then in their order.
+    std::vector<std::pair<float, size_t>> byRightEdge;
     for (size_t nth = 0; nth < boxes.size(); ++nth) {
-      if (boxes[nth].rightIsQuads) byRightEdge.emplace(boxes[nth].right, nth);
+      if (boxes[nth].rightIsQuads) byRightEdge.emplace_back(boxes[nth].right, nth);
     }
+    std::ranges::sort(byRightEdge);
     const size_t count = boxes.size();
     for (size_t nth = 0; nth < count; ++nth) {
       if (!boxes[nth].leftIsQuads) continue;
-      const auto [first, end] = byRightEdge.equal_range(boxes[nth].left);
-      for (auto left = first; left != end; ++left) {
-        const CoverBox& a = boxes[left->second];
+      const auto onLeft = std::ranges::equal_range(byRightEdge, boxes[nth].left, {},
+                                                   &std::pair<float, size_t>::first);
+      for (const auto& [edge, left] : onLeft) {
+        const CoverBox& a = boxes[left];
         const CoverBox& b = boxes[nth];
         const CoverBox bridge = {.left = std::max(a.left, a.right - 1),
                                  .right = std::min(b.right, b.left + 1),
@@ -360,6 +431,7 @@ class Finder {
   }
 
   std::span<const HiddenTriangles::Piece> pieces_;
+  std::vector<PieceFacts*> facts_;  // of each piece
   CoverMap& covers_;
   int width_ = 0;
   int height_ = 0;
@@ -368,14 +440,53 @@ class Finder {
 
 }  // namespace
 
-HiddenTriangles::HiddenTriangles() : covers_(std::make_unique<CoverMap>(0, 0)) {}
+// The facts of the pieces of the last frame and of this one, by digest. Most pieces of a scene
+// come again unchanged, and the facts of those that did not come are forgotten.
+class HiddenTriangles::KnownPieces {
+ public:
+  PieceFacts& Of(uint64_t digest) {
+    if (const auto found = thisFrame_.find(digest); found != thisFrame_.end()) return found->second;
+    auto kept = lastFrame_.extract(digest);
+    if (kept.empty()) return thisFrame_[digest];
+    return thisFrame_.insert(std::move(kept)).position->second;
+  }
+
+  void EndFrame() {
+    std::swap(lastFrame_, thisFrame_);
+    thisFrame_.clear();
+  }
+
+  // Reaches are of a target's size.
+  void ForgetUnlessSized(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    lastFrame_.clear();
+    thisFrame_.clear();
+  }
+
+ private:
+  std::unordered_map<uint64_t, PieceFacts> lastFrame_;
+  std::unordered_map<uint64_t, PieceFacts> thisFrame_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+HiddenTriangles::HiddenTriangles()
+    : covers_(std::make_unique<CoverMap>(0, 0)), known_(std::make_unique<KnownPieces>()) {}
 
 HiddenTriangles::~HiddenTriangles() = default;
 
 std::vector<std::optional<std::vector<uint32_t>>> HiddenTriangles::Find(
     std::span<const Piece> pieces, int width, int height) {
   covers_->Reset(width, height);
-  return Finder(pieces, *covers_, width, height).Find();
+  known_->ForgetUnlessSized(width, height);
+  std::vector<PieceFacts*> facts;
+  facts.reserve(pieces.size());
+  for (const Piece& piece : pieces) facts.push_back(&known_->Of(DigestOf(piece)));
+  auto kept = Finder(pieces, std::move(facts), *covers_, width, height).Find();
+  known_->EndFrame();
+  return kept;
 }
 
 }  // namespace fw

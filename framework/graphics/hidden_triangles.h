@@ -41,8 +41,11 @@ class HiddenTriangles {
                                                          int height);
 
  private:
+  class KnownPieces;
+
   // Kept from frame to frame, so that its rows need not grow again each time.
   std::unique_ptr<CoverMap> covers_;
+  std::unique_ptr<KnownPieces> known_;
 };
 
 }  // namespace fw

@@ -185,7 +185,7 @@ int64_t DrawnIntoTarget(const std::vector<platform::TargetFill>& fills) {
 
 // A red static cover of 8 x 4 in depth layer 2, over a blue square of 2 x 2 in the dynamic layer
 // and a green strip of 4 x 1 that reaches beyond the cover. The square is left out only where
-// the cover is sure to hide it.
+// the cover is sure to hide it, whether it comes before or after the strip that stays.
 TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
   struct Case {
     const char* name;
@@ -193,6 +193,7 @@ TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
     int squareLayer;
     Rows shown;
     int64_t drawn;
+    bool stripFirst = false;
   };
   const Painter opaque = [](Graphics& g) { g.FillRect(0, 0, 8, 4, G::RED); };
   constexpr int kHalf = 128;
@@ -209,6 +210,7 @@ TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
   const Painter picture = [&](Graphics& g) { g.DrawImage(holed, 0, 0); };
   const Case cases[] = {
       {"opaque", opaque, 1, {"RRRRRRRRGG..", "RRRRRRRR...."}, 32 + 4},
+      {"after the strip", opaque, 1, {"RRRRRRRRGG..", "RRRRRRRR...."}, 32 + 4, true},
       {"above the cover", opaque, 3, {"RRRRRRRRGG..", "RRBBRRRR...."}, 32 + 4 + 4},
       {"dimmed", dimmed, 1, {"????????GG..", "????????...."}, 32 + 4},
       {"see-through", translucent, 1, {"????????GG..", "????????...."}, 32 + 4 + 4},
@@ -220,12 +222,16 @@ TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
       g.GetMeshManager().SetDepthLayer(2);
       c.cover(g);
     };
-    dynamics_ = [&](Graphics& g) {
-      offscreen_->Clear(0);
-      g.GetMeshManager().SetDepthLayer(c.squareLayer);
-      g.FillRect(2, 1, 2, 2, G::BLUE);
+    const auto strip = [](Graphics& g) {
       g.GetMeshManager().SetDepthLayer(1);
       g.FillRect(6, 0, 4, 1, G::LIME);
+    };
+    dynamics_ = [&](Graphics& g) {
+      offscreen_->Clear(0);
+      if (c.stripFirst) strip(g);
+      g.GetMeshManager().SetDepthLayer(c.squareLayer);
+      g.FillRect(2, 1, 2, 2, G::BLUE);
+      if (!c.stripFirst) strip(g);
     };
     Create();
     platform::GetGpu().TakeFilledPixels();
@@ -233,6 +239,32 @@ TEST_F(OffscreenTest, WhatAnOpaqueStaticPieceHidesWhollyIsNotDrawn) {
     EXPECT_EQ(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), c.drawn);
     EXPECT_EQ(shown.Letters(0, 0, 12, 2), c.shown);
     offscreen_->Dispose();
+  }
+}
+
+// What the search knows of a piece from earlier frames serves only while the piece stays as it
+// was: a cover drawn again elsewhere no longer hides the square that it hid.
+TEST_F(OffscreenTest, ACoverThatMovesNoLongerHidesWhatItHid) {
+  int coverLeft = 0;
+  bool moveTheCover = false;
+  statics_ = [&](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(coverLeft, 0, 8, 4, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    if (std::exchange(moveTheCover, false)) offscreen_->RenderStatics();
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(2, 1, 2, 2, G::BLUE);
+  };
+  Create();
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Show().Letters(0, 1, 12, 1), Rows{"RRRRRRRR...."}) << frame;
+  }
+  coverLeft = 4;
+  moveTheCover = true;
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(Show().Letters(0, 1, 12, 1), Rows{"..BBRRRRRRRR"}) << frame;
   }
 }
 
