@@ -347,6 +347,13 @@ class Graphics {
   void DrawImage(const ImagePtr& image, float dx, float dy, int sx, int sy, int width, int height);
   void DrawScaledImage(const ImagePtr& image, float dx, float dy, float width, float height, int sx,
                        int sy, int swidth, int sheight);
+  // A rectangle of an image, in its pixels, and where it is drawn.
+  struct ImageTile {
+    BoxF destination;
+    BoxF source;
+  };
+  // Draws each tile as DrawScaledImage would, in as few draws as the state allows.
+  void DrawImageTiles(const ImagePtr& image, std::span<const ImageTile> tiles);
   void DrawImageRepeat(const ImagePtr& image, float x, float y, int sx, int sy, int width,
                        int height);
   void DrawImageArc(const ImagePtr& image, float x, float y, float startAngle, float arcAngle);

@@ -74,6 +74,11 @@ void Graphics::DrawScaledImage(const ImagePtr& image, float dx, float dy, float 
   painters_->images.Draw(image, {dx, dy, width, height}, ToFloats(sx, sy, swidth, sheight));
 }
 
+void Graphics::DrawImageTiles(const ImagePtr& image, std::span<const ImageTile> tiles) {
+  if (!IsPresent(image)) return;
+  painters_->images.DrawTiles(image, tiles);
+}
+
 void Graphics::DrawImageRepeat(const ImagePtr& image, float x, float y, int sx, int sy, int width,
                                int height) {
   if (!IsPresent(image)) return;

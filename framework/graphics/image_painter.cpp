@@ -5,6 +5,7 @@
 
 #include "framework/base/config.h"
 #include "framework/base/profiler.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/diagnostics.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/graphics_hooks.h"
@@ -224,6 +225,17 @@ void ImagePainter::Draw(const ImagePtr& image, BoxF destination, BoxF source) {
   }
 }
 
+void ImagePainter::DrawTiles(const ImagePtr& image, std::span<const Graphics::ImageTile> tiles) {
+  holdsRun_ = true;
+  // Quads of a draw that failed half way are dropped, not drawn out of their order later.
+  const ScopeExit release([this] {
+    holdsRun_ = false;
+    run_.Drop();
+  });
+  for (const Graphics::ImageTile& tile : tiles) Draw(image, tile.destination, tile.source);
+  run_.Flush();
+}
+
 bool ImagePainter::ApplyImageClip(const Image& image, BoxF& destination, BoxF& source) const {
   BoxF clip = g_.imageClip_;
   if (!IsOn(Across(clip)) && !IsOn(Down(clip))) return true;
@@ -323,7 +335,11 @@ void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF sour
   const RenderQueueScope queue(g_, image->renderQueue_);
   const RenderMatrixScope placed(g_, destination.x, destination.y);
   EmitQuad(*sheet, {Expanded(destination), Inset(texels)}, bounds);
-  if (g_.IsGUI()) ReplayRecordedTasks(g_, *image, destination, source);
+  if (g_.IsGUI()) {
+    // What the image recorded draws over the quad, so the quad must be drawn first.
+    if (DrawsRecordedTasks(*image)) run_.Flush();
+    ReplayRecordedTasks(g_, *image, destination, source);
+  }
   Diagnostics::CountImage(*image, ToInt(texels.width * texels.height));
 }
 
@@ -362,9 +378,8 @@ void ImagePainter::EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole,
     const BoxF uv = TextureCoordinates(whole.texels, texture);
     const platform::GuiQuad textured = {at.left, at.top,           at.right,        at.bottom,
                                         uv.x,    uv.y + uv.height, uv.x + uv.width, uv.y};
-    platform::GetGpu().DrawGui(*texture.Gpu(), {&textured, 1},
-                               sheet->GetAlphaType() != Image::ALPHATYPE_OPAQUE);
-    Diagnostics::LogDrawCall(sheet.get());
+    run_.AddGui(*sheet, *texture.Gpu(), sheet->GetAlphaType() != Image::ALPHATYPE_OPAQUE, textured);
+    if (!holdsRun_) run_.Flush();
     return;
   }
   g_.UpdateGLClip();
@@ -401,8 +416,8 @@ void ImagePainter::EmitImmediate(const ImagePtr& sheet, const TexturedQuad& whol
                                  vertex(corners[1], uv.x + uv.width, uv.y + uv.height),
                                  vertex(corners[2], uv.x + uv.width, uv.y),
                                  vertex(corners[3], uv.x, uv.y)};
-    pass.FindMaterial(sheet, color.a)->Draw({.vertices = vertices, .indices = kQuadIndices});
-    Diagnostics::LogDrawCall(sheet.get());
+    run_.AddDrawn(*sheet, pass.FindMaterial(sheet, color.a), vertices);
+    if (!holdsRun_) run_.Flush();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/quad_run.h"
 #include "framework/graphics/render_pass.h"
 #include "framework/media/composed_image.h"
 
@@ -45,6 +46,9 @@ class ImagePainter {
 
   // Applies the image clip and the flip mode, and takes a composed image apart.
   void Draw(const ImagePtr& image, BoxF destination, BoxF source);
+  // Draws each tile as `Draw` would, and hands the GPU the quads of consecutive tiles that share
+  // their settings as one draw.
+  void DrawTiles(const ImagePtr& image, std::span<const Graphics::ImageTile> tiles);
   void ResetRenderCache() { renderCache_.sheet = nullptr; }
 
  private:
@@ -83,6 +87,9 @@ class ImagePainter {
 
   Graphics& g_;
   RenderCache renderCache_;
+  // Quads drawn at once wait here while tiles are drawn, and otherwise go out as they come.
+  QuadRun run_;
+  bool holdsRun_ = false;
   std::vector<GrayscaleImage> grayscaleImages_;
 };
 

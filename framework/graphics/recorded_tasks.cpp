@@ -49,12 +49,16 @@ void ReplayBalloon(Graphics& g, const Image::BalloonRenderTask& task,
 
 }  // namespace
 
+bool DrawsRecordedTasks(const Image& image) {
+  return !image.textRenderTasks_.empty() || !image.balloonRenderTasks_.empty();
+}
+
 void ReplayRecordedTasks(Graphics& g, const Image& image, const BoxF& destination,
                          const BoxF& source) {
   for (const auto& task : image.touchTasks_) {
     task->Register(destination.x - source.x, destination.y - source.y);
   }
-  if (image.textRenderTasks_.empty() && image.balloonRenderTasks_.empty()) return;
+  if (!DrawsRecordedTasks(image)) return;
 
   g.ClipRect(destination.x, destination.y, destination.width, destination.height, true);
   // The texts were sized for their language when they were recorded.

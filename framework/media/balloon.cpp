@@ -445,13 +445,16 @@ void Balloon::DrawRepeat(Graphics& g, float x, float y, int width, int height, c
   if (!sprite.IsImage() || sprite.W() < 1 || sprite.H() < 1) return;
   if (width == Seb::kOwnSize) width = sprite.W();
   if (height == Seb::kOwnSize) height = sprite.H();
-  const ImagePtr image = seb.GetImage(sprite.TexId());
+  std::vector<Graphics::ImageTile> tiles;
   for (int row = 0; row < height; row += sprite.H()) {
     for (int column = 0; column < width; column += sprite.W()) {
-      g.DrawImage(image, x + column, y + row, sprite.U(), sprite.V(),
-                  std::min(sprite.W(), width - column), std::min(sprite.H(), height - row));
+      const float tileWidth = std::min(sprite.W(), width - column);
+      const float tileHeight = std::min(sprite.H(), height - row);
+      tiles.push_back({.destination = {x + column, y + row, tileWidth, tileHeight},
+                       .source = {float(sprite.U()), float(sprite.V()), tileWidth, tileHeight}});
     }
   }
+  g.DrawImageTiles(seb.GetImage(sprite.TexId()), tiles);
 }
 
 }  // namespace fw

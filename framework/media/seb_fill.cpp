@@ -53,20 +53,24 @@ bool CanFill(const Sprite& sprite) {
 void Fill(Graphics& g, const Seb& seb, const Sprite& sprite, const RectF& area,
           WrapModes horizontal, WrapModes vertical) {
   if (!CanFill(sprite)) return;
-  const ImagePtr image = sprite.IsImage() ? seb.GetImage(sprite.TexId()) : nullptr;
   if (!sprite.IsImage()) g.SetColor(sprite.Color() | Graphics::BLACK);
+  std::vector<Graphics::ImageTile> tiles;
   ForEachSpan(vertical, area.Height, sprite.H(), [&](const Span& row) {
     ForEachSpan(horizontal, area.Width, sprite.W(), [&](const Span& column) {
-      const float x = area.X + column.start;
-      const float y = area.Y + row.start;
-      if (sprite.IsImage()) {
-        g.DrawScaledImage(image, x, y, column.length, row.length, sprite.U() + column.sourceStart,
-                          sprite.V() + row.sourceStart, column.sourceLength, row.sourceLength);
-      } else {
-        g.FillRect(x, y, column.length, row.length);
+      const BoxF destination = {area.X + column.start, area.Y + row.start, column.length,
+                                row.length};
+      if (!sprite.IsImage()) {
+        g.FillRect(destination.x, destination.y, destination.width, destination.height);
+        return;
       }
+      const BoxF source = {float(sprite.U() + column.sourceStart),
+                           float(sprite.V() + row.sourceStart), float(column.sourceLength),
+                           float(row.sourceLength)};
+      tiles.push_back({destination, source});
     });
   });
+  // The tiles of a picture go out together, as few draws as its settings allow.
+  if (sprite.IsImage()) g.DrawImageTiles(seb.GetImage(sprite.TexId()), tiles);
 }
 
 float AreaLength(float asked, int natural, WrapModes mode) {

@@ -18,7 +18,7 @@ size_t SheetIndex(int alphaType) {
 }  // namespace
 
 platform::TexturePtr TexturePages::Place(const Image& owner, int width, int height) {
-  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return nullptr;
+  if (width < 1 || height < 1 || width > kWidestPicture || height > kTallestPicture) return nullptr;
   DropEmptyPages();
   const int generation = platform::GpuGeneration();
   std::optional<Skyline::Corner> corner;
@@ -35,7 +35,7 @@ platform::TexturePtr TexturePages::Place(const Image& owner, int width, int heig
     chosen = &NewPage();
     corner = chosen->free.Take(width, height);
   }
-  const platform::PixelRect area = {corner->left, kPageSize - corner->top - height, width, height};
+  const platform::PixelRect area = {corner->left, kPageHeight - corner->top - height, width, height};
   auto placed = std::make_shared<platform::PageArea>(chosen->texture, area);
   chosen->pictures.push_back({placed, owner.weak_from_this()});
   return placed;
@@ -43,7 +43,7 @@ platform::TexturePtr TexturePages::Place(const Image& owner, int width, int heig
 
 TexturePages::Page& TexturePages::NewPage() {
   auto page = std::make_unique<Page>();
-  page->texture = platform::GetGpu().CreateTexture(kPageSize, kPageSize);
+  page->texture = platform::GetGpu().CreateTexture(kPageWidth, kPageHeight);
   page->gpuGeneration = platform::GpuGeneration();
   page->wrapper = Texture::OfPage(page->texture);
   return *pages_.emplace_back(std::move(page));

@@ -18,9 +18,13 @@ namespace fw {
 // what a draw sampled stays there for as long as the page does. UI thread only.
 class TexturePages {
  public:
-  static constexpr int kPageSize = 1024;
+  // Wide enough for the widest sheets of sprites, and low, so that a page that is filled only in
+  // part wastes little.
+  static constexpr int kPageWidth = 1024;
+  static constexpr int kPageHeight = 512;
   // Larger pictures keep textures of their own: they would leave little room for the rest.
-  static constexpr int kLargestSide = 640;
+  static constexpr int kWidestPicture = 640;
+  static constexpr int kTallestPicture = kPageHeight;
   // Clear texels between neighbours.
   static constexpr int kGap = 1;
 
@@ -59,7 +63,7 @@ class TexturePages {
     int gpuGeneration = 0;
     TexturePtr wrapper;
     std::array<ImagePtr, kAlphaTypes> sheets;
-    Skyline free{kPageSize, kPageSize, kGap};
+    Skyline free{kPageWidth, kPageHeight, kGap};
     std::vector<Picture> pictures;
   };
 

@@ -17,6 +17,7 @@ class DepthCover {
  public:
   // The depth was cleared, or what it holds is no longer known.
   void Forget() { covers_.clear(); }
+  bool KnowsNothing() const { return covers_.empty(); }
   // After `call` has been drawn into a target of this size, cut to `drawArea`. `texture` is the
   // call's, kept for as long as it is noted.
   void Note(const DrawCall& call, const TexturePtr& texture,

@@ -329,6 +329,14 @@ class HeldFrameGpu final : public BasicGpu {
   void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
   bool HiddenBehindDepth(const DrawCall& call) const;
+  // The quads of a call that are not hidden, as a call of their own.
+  struct QuadsInView {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
+  // Holds back a draw that is not hidden.
+  void HoldDraw(const DrawCall& call);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
@@ -621,6 +629,48 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
   if (MissesTarget(call) || HiddenBehindDepth(call)) return;
+  if (std::optional<QuadsInView> inView = QuadsNotHidden(call)) {
+    if (inView->indices.empty()) return;
+    DrawCall rest = call;
+    rest.vertices = inView->vertices;
+    rest.indices = inView->indices;
+    HoldDraw(rest);
+    return;
+  }
+  HoldDraw(call);
+}
+
+// A call of sprites that share a texture may hold a particle behind a wall beside others in
+// view: its quads are left out one by one. None when the call is not of quads, or when none of
+// them is hidden.
+std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
+  const size_t quadIndices = kQuadTriangles.size();
+  const size_t quads = call.indices.size() / quadIndices;
+  const bool ofQuads =
+      quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
+  if (!ofQuads || !call.state.depthTest || depthCover_.KnowsNothing()) return std::nullopt;
+  QuadsInView inView;
+  bool anyHidden = false;
+  for (size_t nth = 0; nth < quads; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners) return std::nullopt;
+    DrawCall quad = call;
+    quad.vertices = *corners;
+    quad.indices = kQuadTriangles;
+    if (depthCover_.Hides(quad, ReachOf(quad))) {
+      anyHidden = true;
+      continue;
+    }
+    const auto first = static_cast<uint32_t>(inView.vertices.size());
+    inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
+    for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
+  }
+  if (!anyHidden) return std::nullopt;
+  return inView;
+}
+
+void HeldFrameGpu::HoldDraw(const DrawCall& call) {
   // Before the draw's own depth counts.
   Tracked tracked = TrackDraw(call);
   ContentDigest& content = HeldContent();

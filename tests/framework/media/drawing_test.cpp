@@ -75,6 +75,30 @@ TEST_F(DrawingTest, CustomImagesAlsoFillAreas) {
   ExpectPicture({"BBB."}, [&](Graphics& g) { seb.DrawRepeat(g, 0, 0, 3, 1, 0); });
 }
 
+// A repeat lays many tiles of one picture: they go out as one draw, whether as quads of the GUI
+// pass or, under a local matrix, as drawn quads, and show what each tile drawn alone would.
+TEST_F(DrawingTest, TheTilesOfARepeatAreOneDraw) {
+  constexpr const char* kName = "letters";
+  set_.img[0]->SetName(kName);
+  const Seb& seb = AddSeb(1, {{{.w = 2, .h = 1}}});
+  const struct {
+    const char* name;
+    float scale;
+    Rows rows;
+  } cases[] = {{"unscaled", 1, {"RGRGR", "RGRGR"}}, {"scaled", 2, {"RRGGRRGGRR", "RRGGRRGGRR"}}};
+  for (const auto& [name, scale, rows] : cases) {
+    SCOPED_TRACE(name);
+    const auto paint = [&](Graphics& g) {
+      g.PushMatrix(Matrix::Scale(scale, 1));
+      seb.DrawRepeat(g, 0, 0, 5, 2, 0);
+    };
+    ExpectPicture(rows, paint);
+    Log::StartLogDrawCall();
+    Frame(paint);
+    EXPECT_EQ(Log::EndLogDrawCall().at(kName), 1);
+  }
+}
+
 TEST_F(DrawingTest, RenderContentsBlendTheirSpriteAndTheirOwnDrawing) {
   AddSeb(1, {{Dot(0, 1)}});
   const auto besideIt = [](Graphics& g, const RectF& area) {

@@ -36,7 +36,7 @@ TEST_F(TexturePagesTest, PicturesLieApartOnTheirPagesAndANewPageTakesWhatDoesNot
     int width;
     int height;
   };
-  const std::vector<Size> sizes = {{60, 128},  {120, 128}, {520, 80}, {16, 16},  {640, 640},
+  const std::vector<Size> sizes = {{60, 128},  {120, 128}, {520, 80}, {16, 16},  {640, 512},
                                    {180, 130}, {24, 24},   {520, 80}, {60, 128}, {240, 384}};
   std::vector<platform::TexturePtr> placed;
   for (int round = 0; round < 3; ++round) {
@@ -56,8 +56,8 @@ TEST_F(TexturePagesTest, PicturesLieApartOnTheirPagesAndANewPageTakesWhatDoesNot
 }
 
 TEST_F(TexturePagesTest, LargePicturesKeepTexturesOfTheirOwn) {
-  EXPECT_FALSE(Place(TexturePages::kLargestSide + 1, 8));
-  EXPECT_FALSE(Place(8, TexturePages::kLargestSide + 1));
+  EXPECT_FALSE(Place(TexturePages::kWidestPicture + 1, 8));
+  EXPECT_FALSE(Place(8, TexturePages::kTallestPicture + 1));
   EXPECT_EQ(pages_.PageCount(), 0);
 }
 
@@ -65,7 +65,7 @@ TEST_F(TexturePagesTest, DrawingAPageCountsForItsPicturesAndAnEmptyPageGoesWithI
   platform::TexturePtr placed = Place(8, 8);
   const ImagePtr sheet = pages_.SheetOf(AreaOf(placed), Image::ALPHATYPE_ALPHATEST);
   EXPECT_EQ(sheet->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
-  EXPECT_EQ(sheet->GetImage()->Width(), TexturePages::kPageSize);
+  EXPECT_EQ(sheet->GetImage()->Width(), TexturePages::kPageWidth);
 
   owner_->checkCount_ = Config::checkCount_ - 1;
   pages_.NoteDrawn(*sheet);

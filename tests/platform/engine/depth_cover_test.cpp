@@ -120,6 +120,29 @@ TEST_F(DepthCoverTest, ASpriteMovingBehindOpaqueTexelsLeavesTheFrameAsItWas) {
   EXPECT_FALSE(gpu_->FinishFrame());
 }
 
+// One call holds the sprite behind the wall and another above it, in view: the hidden one is
+// left out alone, and its moves leave the frame as it was.
+TEST_F(DepthCoverTest, AHiddenSpriteOfACallThatShowsOthersIsLeftOutAlone) {
+  constexpr float kAbove = kWallHeight + 2;
+  const auto drawPair = [&](float hiddenLeft) {
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    DrawWall(kWall);
+    std::vector<Vertex> corners;
+    for (const auto& [left, bottom] : {std::pair{hiddenLeft, kSpriteBottom}, {2.f, kAbove}}) {
+      for (const auto& [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
+        corners.push_back({left + x * kSprite, bottom + y * kSprite, kBehind, 0, 0, kRed});
+      }
+    }
+    gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .state = kSpriteState});
+  };
+  drawPair(4);
+  EXPECT_TRUE(gpu_->FinishFrame());
+  drawPair(7);
+  EXPECT_EQ(At(2, kAbove), kRed);
+  EXPECT_EQ(At(7, kSpriteBottom), kGreen);
+  EXPECT_FALSE(gpu_->FinishFrame());
+}
+
 struct Visible {
   std::string name;
   Scene scene;
