@@ -320,11 +320,17 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
   return WithRetries([&] { return TextureOfPicture(picture); });
 }
 
+// Pictures keep textures of their own for now. On shared pages a layer's sprites go out in a
+// few draws, but a page that is drawn keeps every picture on it, and the space of a picture that
+// goes is never used again: twenty loads of the store grew by about 10 MB, and the title after
+// the store was shown in more frames. Set this again once pages give such space back.
+constexpr bool kPicturesSharePages = false;
+
 // Only point-filtered pictures share a page, as neighbours would bleed into smooth samples. A
 // picture of an atlas is placed there instead.
 TexturePtr Image::TextureOfPicture(const RecentPictures::PicturePtr& picture) {
-  const bool mayShare =
-      ResolvedFilter(source_.filter) == Filter::Point && imageAtlasId_ == kNoAtlas;
+  const bool mayShare = kPicturesSharePages && ResolvedFilter(source_.filter) == Filter::Point &&
+                        imageAtlasId_ == kNoAtlas;
   platform::TexturePtr storage =
       mayShare ? Registry().texturePages.Place(*this, picture->width, picture->height) : nullptr;
   return TextureOf(picture, source_.format, source_.filter, PictureAgain(), std::move(storage));
