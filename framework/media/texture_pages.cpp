@@ -35,7 +35,8 @@ platform::TexturePtr TexturePages::Place(const Image& owner, int width, int heig
     chosen = &NewPage();
     corner = chosen->free.Take(width, height);
   }
-  const platform::PixelRect area = {corner->left, kPageHeight - corner->top - height, width, height};
+  const platform::PixelRect area = {corner->left, kPageHeight - corner->top - height, width,
+                                    height};
   auto placed = std::make_shared<platform::PageArea>(chosen->texture, area);
   chosen->pictures.push_back({placed, owner.weak_from_this()});
   return placed;
