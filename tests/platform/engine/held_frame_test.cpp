@@ -67,6 +67,15 @@ class HeldFrameTest : public testing::Test {
     return pixels;
   }
 
+  // What the frames since the last call filled in targets other than the screen.
+  int64_t TargetPixelsFilled() {
+    int64_t pixels = 0;
+    for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
+      if (!fill.isScreen) pixels += fill.pixels;
+    }
+    return pixels;
+  }
+
   Color At(int x, int y) {
     const std::vector<uint8_t> rgba = gpu_->ReadPixels({x, y, 1, 1});
     const auto channel = [&](int i) { return rgba[i] / 255.0f; };
@@ -140,10 +149,7 @@ TEST_F(HeldFrameTest, ATargetChangedInPartIsDrawnAgainOnlyThere) {
   drawFrame(0);
   gpu_->TakeFilledPixels();
   drawFrame(4);
-  int64_t targetPixels = 0;
-  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
-    if (!fill.isScreen) targetPixels += fill.pixels;
-  }
+  const int64_t targetPixels = TargetPixelsFilled();
   EXPECT_GT(targetPixels, 0);
   EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
   EXPECT_EQ(At(4, 0), kRed);
@@ -175,10 +181,7 @@ TEST_F(HeldFrameTest, AnUploadHandsOverOnlyTheWorkThatUsesItsTexture) {
   gpu_->TakeFilledPixels();
   drawFrame(4);
   gpu_->FinishFrame();
-  int64_t targetPixels = 0;
-  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
-    if (!fill.isScreen) targetPixels += fill.pixels;
-  }
+  const int64_t targetPixels = TargetPixelsFilled();
   EXPECT_GT(targetPixels, 0);
   EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
   EXPECT_EQ(At(4, 0), kRed);
@@ -247,10 +250,7 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
   drawFrame(0);
   gpu_->TakeFilledPixels();
   drawFrame(1);
-  int64_t targetPixels = 0;
-  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
-    if (!fill.isScreen) targetPixels += fill.pixels;
-  }
+  const int64_t targetPixels = TargetPixelsFilled();
   EXPECT_LT(targetPixels, kWide * kWide) << "drawn in part";
 
   gpu_->BindTarget(target);
@@ -302,10 +302,7 @@ TEST_F(HeldFrameTest, AnUploadIntoUnsampledTexelsHandsNothingOver) {
   drawFrame(0, 1);
   gpu_->TakeFilledPixels();
   drawFrame(4, 2);
-  int64_t targetPixels = 0;
-  for (const TargetFill& fill : gpu_->TakeFilledPixels()) {
-    if (!fill.isScreen) targetPixels += fill.pixels;
-  }
+  const int64_t targetPixels = TargetPixelsFilled();
   EXPECT_GT(targetPixels, 0);
   EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
   EXPECT_EQ(At(4, 0), kRed);
