@@ -1,5 +1,8 @@
 #include "framework/graphics/mesh_builder.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "framework/base/errors.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/mesh_manager.h"
@@ -129,7 +132,17 @@ void MeshBuilder::Reset() {
     }
   }
   currentGroup_ = nullptr;
+  sampledAreas_.clear();
   isUsed_ = false;
+}
+
+// The quads of one picture come in runs, so a repeat is most often the last one kept.
+void MeshBuilder::KeepSampled(const platform::Texture& area) {
+  const auto isThis = [&](const std::shared_ptr<const platform::Texture>& kept) {
+    return kept.get() == &area;
+  };
+  if (std::ranges::any_of(std::views::reverse(sampledAreas_), isThis)) return;
+  sampledAreas_.push_back(area.shared_from_this());
 }
 
 int MeshBuilder::CountEmptyFrames() {

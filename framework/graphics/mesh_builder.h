@@ -65,6 +65,9 @@ class MeshBuilder {
                const ColorF& color = {});
   void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th,
                const ColorF& color = {});
+  // Keeps a rectangle of a shared page that its triangles sample until the next reset, so that no
+  // other picture takes the rectangle while a kept mesh may still draw from it.
+  void KeepSampled(const platform::Texture& area);
 
   // The group that a layer is filling; null when the layer was never used.
   const Group* GetMesh(int layer) const;
@@ -90,6 +93,7 @@ class MeshBuilder {
   std::vector<std::unique_ptr<Layer>> layers_;  // in order of first use
   Layer* currentLayer_ = nullptr;
   Group* currentGroup_ = nullptr;
+  std::vector<std::shared_ptr<const platform::Texture>> sampledAreas_;
   uint32_t head_ = 0;    // the first vertex of the open primitive
   bool isUsed_ = false;  // since the last reset
   int emptyFrames_ = 0;

@@ -46,6 +46,7 @@ class PolygonPainter {
 
   Graphics& g_;
   std::vector<platform::Vertex> vertices_;
+  const platform::Texture* sampledArea_ = nullptr;  // of a page, while its polygons go out
   std::vector<uint32_t> indices_;
   std::vector<ColorF> passColors_;
   platform::Primitive primitive_ = platform::Primitive::Triangles;

@@ -55,6 +55,27 @@ TEST_F(TexturePagesTest, PicturesLieApartOnTheirPagesAndANewPageTakesWhatDoesNot
   }
 }
 
+// Two of these fill a page.
+constexpr int kHalfPageWide = TexturePages::kPageWidth / 2 - TexturePages::kGap;
+
+TEST_F(TexturePagesTest, APictureTakesTheRectangleOfOneThatWentBeforeANewPage) {
+  platform::TexturePtr first = Place(kHalfPageWide, TexturePages::kPageHeight);
+  const platform::TexturePtr second = Place(kHalfPageWide, TexturePages::kPageHeight);
+  const PixelRect firstArea = AreaOf(first).Area();
+  EXPECT_EQ(AreaOf(second).Page(), AreaOf(first).Page());
+
+  first.reset();
+  const platform::TexturePtr third = Place(kHalfPageWide, TexturePages::kPageHeight);
+  EXPECT_EQ(pages_.PageCount(), 1);
+  EXPECT_EQ(AreaOf(third).Area(), firstArea);
+
+  // A rectangle that something else holds, as a kept mesh that samples it does, is not free.
+  const platform::TexturePtr heldElsewhere = third;
+  const platform::TexturePtr fourth = Place(kHalfPageWide, TexturePages::kPageHeight);
+  EXPECT_EQ(pages_.PageCount(), 2);
+  EXPECT_NE(AreaOf(fourth).Page(), AreaOf(third).Page());
+}
+
 TEST_F(TexturePagesTest, LargePicturesKeepTexturesOfTheirOwn) {
   EXPECT_FALSE(Place(TexturePages::kWidestPicture + 1, 8));
   EXPECT_FALSE(Place(8, TexturePages::kTallestPicture + 1));
