@@ -418,15 +418,21 @@ TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {
     g.FillRect(6, 0, 4, 1, G::LIME);
   };
   Create();
+  platform::GetGpu().TakeFilledPixels();
   LayerFillTally::Start();
   Show();
+  // The GPU's count, by the labels that the tally gave the draws, names the same layers.
+  const std::vector<LayerFillTally::Share> filled =
+      LayerFillTally::SharesOf(platform::GetGpu().TakeFilledPixels());
   const std::vector<LayerFillTally::Share> shares = LayerFillTally::Stop();
-  ASSERT_EQ(shares.size(), 2u);
-  EXPECT_EQ(shares[0].layer, 2);
-  EXPECT_EQ(shares[0].pixels, 32);
-  EXPECT_EQ(shares[1].layer, 3);
-  EXPECT_EQ(shares[1].pixels, 4);
-  EXPECT_FALSE(shares[0].onScreen);
+  for (const std::vector<LayerFillTally::Share>& counted : {shares, filled}) {
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[0].layer, 2);
+    EXPECT_EQ(counted[0].pixels, 32);
+    EXPECT_EQ(counted[1].layer, 3);
+    EXPECT_EQ(counted[1].pixels, 4);
+    EXPECT_FALSE(counted[0].onScreen);
+  }
 }
 
 TEST_F(OffscreenTest, BlurSpreadsAnEdgeAndThenStandsStill) {
