@@ -46,6 +46,7 @@ struct DrawWork {
   RenderState state;
   std::optional<Transform> transform;
   Primitive primitive = Primitive::Triangles;
+  FillLabel fillLabel = kNoFillLabel;
 };
 struct DrawAreaWork {
   std::optional<PixelRect> area;
@@ -745,7 +746,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
                    .texture = *texture,
                    .sampling = SamplingOf(call.texture),
                    .state = call.state,
-                   .primitive = call.primitive};
+                   .primitive = call.primitive,
+                   .fillLabel = call.fillLabel};
   if (call.transform) work.transform = *call.transform;
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
@@ -1369,7 +1371,8 @@ void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
               .texture = draw.texture.get(),
               .state = draw.state,
               .transform = draw.transform ? &*draw.transform : nullptr,
-              .primitive = draw.primitive});
+              .primitive = draw.primitive,
+              .fillLabel = draw.fillLabel});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {
@@ -1385,7 +1388,8 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
                 .texture = draw.texture.get(),
                 .state = draw.state,
                 .transform = draw.transform ? &*draw.transform : nullptr,
-                .primitive = draw.primitive});
+                .primitive = draw.primitive,
+                .fillLabel = draw.fillLabel});
     }
     void operator()(const DrawAreaWork& area) const { gpu.SetDrawArea(area.area); }
     void operator()(const GuiGroupWork& group) const { gpu.SetGuiGroup(group.group); }
