@@ -175,7 +175,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   RecordedTasks lastTasks_;
   std::vector<MaterialPtr> lastRenderMaterials_;
   HiddenTriangles hiddenTriangles_;
-  LayerMeshRenderer::KeptMoves keptMoves_;
+  LayerMeshRenderer::KeptDepths keptDepths_;
   bool depthsRanked_ = false;
 
   bool blur_ = false;

@@ -158,7 +158,7 @@ void Offscreen::DrawLayers() {
     next->meshes = next->meshes.subspan(1);
   }
   const auto sample = Profiler::BeginSample("DrawMesh");
-  LayerMeshRenderer(hiddenTriangles_, keptMoves_, depthsRanked_).DrawAll(merged);
+  LayerMeshRenderer(hiddenTriangles_, keptDepths_, depthsRanked_).DrawAll(merged);
   lastRenderMaterials_.clear();
   for (const LayerMeshRenderer::Entry& entry : merged) {
     lastRenderMaterials_.push_back(entry.mesh->material->shared_from_this());
