@@ -397,7 +397,7 @@ void ImagePainter::EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole,
     const Graphics::Quad corners = g_.GetTransRectGL(part->quad);
     const BoxF uv = TextureCoordinates(part->texels, texture);
     pass.builder->AddQuad(corners, uv.x, uv.y, uv.width, uv.height, pass.color);
-    if (bounds.area) pass.builder->KeepSampled(*bounds.area);
+    if (bounds.area) pass.builder->KeepSampled(*bounds.image, *bounds.area);
   }
 }
 

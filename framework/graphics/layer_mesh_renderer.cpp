@@ -339,6 +339,7 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
                           matrix ? &matrix->values : nullptr);
     }
     mesh.material->MarkUsed();
+    if (mesh.builder) MarkPicturesUsed(mesh.builder->SampledPictures());
   }
 }
 

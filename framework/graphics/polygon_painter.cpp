@@ -79,7 +79,7 @@ void PolygonPainter::Submit(const MaterialPtr& material) {
   builder.ReadyAddition();
   for (const auto& [x, y, z, u, v, color] : vertices_) builder.AddVertex({x, y, z}, u, v, color);
   builder.AddIndicies(indices_);
-  if (sampledArea_) builder.KeepSampled(*sampledArea_);
+  if (sampledArea_) builder.KeepSampled(*sampledPicture_, *sampledArea_);
 }
 
 void PolygonPainter::DrawPolygons(const ImagePtr& image, std::span<const float> positions,
@@ -101,8 +101,12 @@ void PolygonPainter::DrawPolygons(const ImagePtr& image, std::span<const float> 
   AddPositions(positions, {moved.x - given.x, moved.y - given.y});
   AddCheckedIndices(indices);
   if (sheet && !texCoords.empty()) SetTexCoords(texCoords, *sheet, place.offset);
+  sampledPicture_ = image.get();
   sampledArea_ = place.area;
-  const ScopeExit forgetArea([this] { sampledArea_ = nullptr; });
+  const ScopeExit forgetArea([this] {
+    sampledPicture_ = nullptr;
+    sampledArea_ = nullptr;
+  });
   EmitPolygons(sheet, colors);
 
   if (image) {

@@ -59,6 +59,7 @@ int FreedRectangles::Footprint(int start, int extent, int pageExtent) const {
 }
 
 bool FreedRectangles::Holds(const Rectangle& area, int width, int height) const {
+  if (width > area.width || height > area.height) return false;
   return Footprint(area.left, width, pageWidth_) <= area.width &&
          Footprint(area.top, height, pageHeight_) <= area.height;
 }

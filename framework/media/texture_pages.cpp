@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/base/config.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
 #include "platform/engine/basic_gpu.h"
@@ -109,20 +108,6 @@ std::optional<TexturePages::Held> TexturePages::PictureHolding(
     if (holds) return Held{owner->GetImage().get(), place};
   }
   return std::nullopt;
-}
-
-void TexturePages::NoteDrawn(const Image& sheet) {
-  for (const auto& page : pages_) {
-    if (std::ranges::none_of(page->sheets,
-                             [&](const ImagePtr& own) { return own.get() == &sheet; }))
-      continue;
-    for (const Picture& picture : page->pictures) {
-      if (const auto owner = std::const_pointer_cast<Image>(picture.owner.lock())) {
-        owner->checkCount_ = Config::checkCount_;
-      }
-    }
-    return;
-  }
 }
 
 void TexturePages::GiveBackGone(Page& page) {

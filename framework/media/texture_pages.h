@@ -39,9 +39,6 @@ class TexturePages {
   platform::TexturePtr Place(const Image& owner, int width, int height);
   // The image that a draw from `area` samples: its page, with the drawn picture's alpha type.
   const ImagePtr& SheetOf(const platform::PageArea& area, int alphaType);
-  // When `sheet` is a page's, each picture on it counts as drawn in this frame: a mesh that is
-  // kept from frame to frame names only the page.
-  void NoteDrawn(const Image& sheet);
   // The texture of the picture whose rectangle of `page` holds all of `texels` (rows from the
   // bottom), with that rectangle; none where no picture that is drawn holds them all.
   struct Held {

@@ -69,6 +69,8 @@ TEST_F(FreedRectanglesTest, ARectangleIsSplitAndNeighboursAreJoined) {
       {"one above the other", {{0, 0, 9, 9}, {0, 9, 9, 9}}, {{8, 17}}, true},
       {"not sharing a whole edge", {{0, 0, 9, 9}, {9, 1, 9, 9}}, {{17, 8}}, false},
       {"no gap at the page's edge", {{kPageWidth - 8, kPageHeight - 8, 8, 8}}, {{8, 8}}, true},
+      {"wider than the rest of the page", {{kPageWidth - 8, 0, 8, 8}}, {{9, 4}}, false},
+      {"taller than the rest of the page", {{0, kPageHeight - 8, 8, 8}}, {{4, 9}}, false},
   };
   for (const Case& test : cases) {
     FreedRectangles freed(kPageWidth, kPageHeight, kGap);

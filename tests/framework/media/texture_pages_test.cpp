@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "framework/base/config.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
 #include "platform/engine/gl_written_area.h"
@@ -82,15 +81,11 @@ TEST_F(TexturePagesTest, LargePicturesKeepTexturesOfTheirOwn) {
   EXPECT_EQ(pages_.PageCount(), 0);
 }
 
-TEST_F(TexturePagesTest, DrawingAPageCountsForItsPicturesAndAnEmptyPageGoesWithItsSheets) {
+TEST_F(TexturePagesTest, AnEmptyPageGoesWithItsSheets) {
   platform::TexturePtr placed = Place(8, 8);
   const ImagePtr sheet = pages_.SheetOf(AreaOf(placed), Image::ALPHATYPE_ALPHATEST);
   EXPECT_EQ(sheet->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
   EXPECT_EQ(sheet->GetImage()->Width(), TexturePages::kPageWidth);
-
-  owner_->checkCount_ = Config::checkCount_ - 1;
-  pages_.NoteDrawn(*sheet);
-  EXPECT_EQ(owner_->checkCount_, Config::checkCount_);
 
   pages_.DropEmptyPages();
   EXPECT_EQ(pages_.PageCount(), 1);
