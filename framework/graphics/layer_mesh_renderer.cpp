@@ -251,12 +251,14 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
                 : std::span<const platform::Vertex>(group->verticies);
       mesh.material->Draw({.vertices = vertices,
                            .indices = indices,
-                           .transform = matrix ? &matrix->values : nullptr});
+                           .transform = matrix ? &matrix->values : nullptr,
+                           .fillLabel = LayerFillTally::LabelOf(LayerOf(entry), *mesh.material)});
       Diagnostics::LogMesh(*mesh.material, group->verticies);
       LayerFillTally::Add(LayerOf(entry), *mesh.material, group->verticies, indices,
                           matrix ? &matrix->values : nullptr);
     }
     mesh.material->MarkUsed();
+    if (mesh.builder) MarkPicturesUsed(mesh.builder->SampledPictures());
   }
 }
 

@@ -33,6 +33,10 @@ constexpr int kAsyncBudgetMillis = 10;  // of each frame
 constexpr int kAsyncPollMillis = 10;
 
 bool copeOutOfMemoryEnable = true;
+// Pictures keep textures of their own for now. On shared pages a layer's sprites go out in a few
+// draws, but the title after the store was shown in more frames with them, and at 1920 x 1080 some
+// pixels took the other texel of a tie.
+bool picturesSharePages = false;
 platform::Monitor asyncImageLock;
 // Images are made on the loader thread too.
 std::atomic<uint64_t> lastBytesNumber = 0;
@@ -330,16 +334,10 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
   return WithRetries([&] { return TextureOfPicture(picture); });
 }
 
-// Pictures keep textures of their own for now. On shared pages a layer's sprites go out in a
-// few draws, but a page that is drawn keeps every picture on it, and the space of a picture that
-// goes is never used again: twenty loads of the store grew by about 10 MB, and the title after
-// the store was shown in more frames. Set this again once pages give such space back.
-constexpr bool kPicturesSharePages = false;
-
 // Only point-filtered pictures share a page, as neighbours would bleed into smooth samples. A
 // picture of an atlas is placed there instead.
 TexturePtr Image::TextureOfPicture(const RecentPictures::PicturePtr& picture) {
-  const bool mayShare = kPicturesSharePages && ResolvedFilter(source_.filter) == Filter::Point &&
+  const bool mayShare = picturesSharePages && ResolvedFilter(source_.filter) == Filter::Point &&
                         imageAtlasId_ == kNoAtlas;
   platform::TexturePtr storage =
       mayShare ? Registry().texturePages.Place(*this, picture->width, picture->height) : nullptr;
@@ -432,6 +430,8 @@ void Image::SetSourceImageMaxPixels(int max) { Registry().maxPixels = max; }
 void Image::SetSourceImageValidateFrames(int frames) { Registry().validateFrames = frames; }
 
 void Image::SetCopeOutOfMemoryEnable(bool enable) { copeOutOfMemoryEnable = enable; }
+
+void Image::SetPicturesSharePages(bool share) { picturesSharePages = share; }
 
 bool Image::CopeOutOfMemory(int tryCount) {
   Recent().Clear();

@@ -45,6 +45,7 @@ struct DrawWork {
   RenderState state;
   std::optional<Transform> transform;
   Primitive primitive = Primitive::Triangles;
+  FillLabel fillLabel = kNoFillLabel;
 };
 struct DrawAreaWork {
   std::optional<PixelRect> area;
@@ -705,7 +706,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
                    .texture = *texture,
                    .sampling = SamplingOf(call.texture),
                    .state = call.state,
-                   .primitive = call.primitive};
+                   .primitive = call.primitive,
+                   .fillLabel = call.fillLabel};
   if (call.transform) work.transform = *call.transform;
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
@@ -1328,7 +1330,8 @@ void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
               .texture = draw.texture.get(),
               .state = draw.state,
               .transform = draw.transform ? &*draw.transform : nullptr,
-              .primitive = draw.primitive});
+              .primitive = draw.primitive,
+              .fillLabel = draw.fillLabel});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {
@@ -1344,7 +1347,8 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
                 .texture = draw.texture.get(),
                 .state = draw.state,
                 .transform = draw.transform ? &*draw.transform : nullptr,
-                .primitive = draw.primitive});
+                .primitive = draw.primitive,
+                .fillLabel = draw.fillLabel});
     }
     void operator()(const DrawAreaWork& area) const { gpu.SetDrawArea(area.area); }
     void operator()(const GuiGroupWork& group) const { gpu.SetGuiGroup(group.group); }

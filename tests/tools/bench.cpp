@@ -301,6 +301,18 @@ FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frame
   return described;
 }
 
+void AddLabelled(std::vector<platform::LabelledFill>& sum,
+                 const std::vector<platform::LabelledFill>& labelled) {
+  for (const platform::LabelledFill& fill : labelled) {
+    const auto same = std::ranges::find(sum, fill.label, &platform::LabelledFill::label);
+    if (same == sum.end()) {
+      sum.push_back(fill);
+    } else {
+      same->pixels += fill.pixels;
+    }
+  }
+}
+
 // Adds a frame's fills to those of the frames before, where the same target has a place already.
 // Targets of one size count as one.
 void AddFills(std::vector<platform::TargetFill>& sum,
@@ -317,6 +329,7 @@ void AddFills(std::vector<platform::TargetFill>& sum,
     same->pixels += fill.pixels;
     same->cleared += fill.cleared;
     same->copied += fill.copied;
+    AddLabelled(same->labelled, fill.labelled);
   }
 }
 
@@ -325,13 +338,13 @@ void ReportFill(benchmark::State& state, const std::string& name, const FrameFil
   state.counters[name] = fill.windows;
 }
 
-// The depth layers and pictures that filled most of a frame, in windows' worth: the largest
-// shares, as long as each is at least a hundredth of a window.
-void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares) {
+// The depth layers and pictures that filled most of `frames` frames, in windows' worth a frame: the
+// largest shares, as long as each is at least a hundredth of a window.
+void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares, int frames = 1) {
   constexpr size_t kMostShares = 12;
   constexpr double kSmallestShare = 0.01;
   const platform::Gpu& gpu = platform::GetGpu();
-  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight();
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
   for (size_t nth = 0; nth < std::min(shares.size(), kMostShares); ++nth) {
     const fw::LayerFillTally::Share& share = shares[nth];
     if (share.pixels / window < kSmallestShare) break;
@@ -344,7 +357,8 @@ void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares) {
 // Prints where the pixels went in a frame drawn whole, even where it would show what was shown
 // already (which a still screen never is), and in the running frames after it: the mean of a
 // second of play, each frame drawn as a player's window draws it, which keeps the colours of the
-// frame before.
+// frame before. The whole frame's layers are reckoned from their geometry; the running frames'
+// are what the GPU filled of them in the areas that it redrew.
 void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene,
                        const std::function<void()>& settle) {
   platform::Gpu& gpu = platform::GetGpu();
@@ -356,15 +370,20 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);
   const std::vector<fw::LayerFillTally::Share> shares = fw::LayerFillTally::Stop();
   std::vector<platform::TargetFill> runningFills;
+  fw::LayerFillTally::Start();
   for (int frame = 0; frame < kRunningFrames; ++frame) {
     game.Run();
     AddFills(runningFills, gpu.TakeFilledPixels());
   }
+  const std::vector<fw::LayerFillTally::Share> runningShares =
+      fw::LayerFillTally::SharesOf(runningFills);
+  fw::LayerFillTally::Stop();
   const FrameFill running = DescribeFill(runningFills, kRunningFrames);
   const std::string name = fmt::format("{}_{}x{}", scene, gpu.ScreenWidth(), gpu.ScreenHeight());
   ReportFill(state, name, whole);
   ReportLargestShares(shares);
   ReportFill(state, name + "_running", running);
+  ReportLargestShares(runningShares, kRunningFrames);
 }
 
 // The pixels that one frame fills, in all targets, with clears and copies: in the store at the
