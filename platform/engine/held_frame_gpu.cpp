@@ -330,7 +330,7 @@ class HeldFrameGpu final : public BasicGpu {
   void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
   bool HiddenBehindDepth(const DrawCall& call) const;
-  // The quads of a call that are not hidden, as a call of their own.
+  // The quads of a call that can show, as a call of their own.
   struct QuadsInView {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -641,17 +641,18 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   HoldDraw(call);
 }
 
-// A call of sprites that share a texture may hold a particle behind a wall beside others in
-// view: its quads are left out one by one. None when the call is not of quads, or when none of
-// them is hidden.
+// A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
+// the target's edge, beside others in view: as a call of its own would be, its quads are left out
+// one by one. None when the call is not of quads, or when none of them is left out.
 std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
   const size_t quadIndices = kQuadTriangles.size();
   const size_t quads = call.indices.size() / quadIndices;
   const bool ofQuads =
       quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
-  if (!ofQuads || !call.state.depthTest || depthCover_.KnowsNothing()) return std::nullopt;
+  if (!ofQuads) return std::nullopt;
+  const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
   QuadsInView inView;
-  bool anyHidden = false;
+  bool anyLeftOut = false;
   for (size_t nth = 0; nth < quads; ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
@@ -659,15 +660,15 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
     DrawCall quad = call;
     quad.vertices = *corners;
     quad.indices = kQuadTriangles;
-    if (depthCover_.Hides(quad, ReachOf(quad))) {
-      anyHidden = true;
+    if (MissesTarget(quad) || (mayHide && depthCover_.Hides(quad, ReachOf(quad)))) {
+      anyLeftOut = true;
       continue;
     }
     const auto first = static_cast<uint32_t>(inView.vertices.size());
     inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
-  if (!anyHidden) return std::nullopt;
+  if (!anyLeftOut) return std::nullopt;
   return inView;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/gpu.h"
@@ -120,27 +121,47 @@ TEST_F(DepthCoverTest, ASpriteMovingBehindOpaqueTexelsLeavesTheFrameAsItWas) {
   EXPECT_FALSE(gpu_->FinishFrame());
 }
 
-// One call holds the sprite behind the wall and another above it, in view: the hidden one is
-// left out alone, and its moves leave the frame as it was.
-TEST_F(DepthCoverTest, AHiddenSpriteOfACallThatShowsOthersIsLeftOutAlone) {
-  constexpr float kAbove = kWallHeight + 2;
-  const auto drawPair = [&](float hiddenLeft) {
-    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
-    DrawWall(kWall);
-    std::vector<Vertex> corners;
-    for (const auto& [left, bottom] : {std::pair{hiddenLeft, kSpriteBottom}, {2.f, kAbove}}) {
-      for (const auto& [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
-        corners.push_back({left + x * kSprite, bottom + y * kSprite, kBehind, 0, 0, kRed});
-      }
-    }
-    gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .state = kSpriteState});
+// One call holds a sprite that cannot show and another above the wall, in view: the first is left
+// out alone, and its moves leave the frame as it was. It lies behind the wall, or beyond the
+// target's edge, where no depth test is needed to know it.
+TEST_F(DepthCoverTest, ASpriteOfACallThatShowsOthersIsLeftOutAloneWhereItCannotShow) {
+  struct Case {
+    const char* name;
+    float left;
+    float movedLeft;
+    float z;
+    RenderState state;
   };
-  drawPair(4);
-  EXPECT_TRUE(gpu_->FinishFrame());
-  drawPair(7);
-  EXPECT_EQ(At(2, kAbove), kRed);
-  EXPECT_EQ(At(7, kSpriteBottom), kGreen);
-  EXPECT_FALSE(gpu_->FinishFrame());
+  constexpr RenderState kUntested = {.blending = Blending::Off};
+  const Case cases[] = {
+      {"behind the wall", 4, 7, kBehind, kSpriteState},
+      {"beyond the left edge", -3 * kSprite, -4 * kSprite, kInFront, kUntested},
+      {"beyond the right edge", kSize + kSprite, kSize + 2 * kSprite, kInFront, kUntested},
+  };
+  constexpr float kAbove = kWallHeight + 2;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    gpu_->Clear({.color = kBlack});  // so that the case's first frame differs from the last case's
+    gpu_->FinishFrame();
+    const auto drawPair = [&](float firstLeft) {
+      gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+      DrawWall(kWall);
+      std::vector<Vertex> corners;
+      for (const auto& [left, bottom, z] :
+           {std::tuple{firstLeft, kSpriteBottom, test.z}, {2.f, kAbove, kBehind}}) {
+        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
+          corners.push_back({left + x * kSprite, bottom + y * kSprite, z, 0, 0, kRed});
+        }
+      }
+      gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .state = test.state});
+    };
+    drawPair(test.left);
+    EXPECT_TRUE(gpu_->FinishFrame());
+    drawPair(test.movedLeft);
+    EXPECT_EQ(At(2, kAbove), kRed);
+    EXPECT_EQ(At(7, kSpriteBottom), kGreen);
+    EXPECT_FALSE(gpu_->FinishFrame());
+  }
 }
 
 struct Visible {
