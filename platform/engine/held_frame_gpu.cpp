@@ -1338,12 +1338,22 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
   gpu_->SetGuiGroup(segment.guiGroup);
 }
 
+// The quads of a GUI draw may lie far apart, as the texts of a run do, so that the box around them
+// meets areas that none of them reaches.
+bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
+  return std::ranges::any_of(tracked.pieces, [&](const DrawnWork& piece) {
+    return !IsEmpty(Intersection(piece.reach, area));
+  });
+}
+
 // Work that sets state always runs, because what follows depends on it. A draw sorted by area runs
-// where some of its triangles lie, and other work where its reach meets the area.
+// where some of its triangles lie, GUI quads where one of them lies, and other work where its
+// reach meets the area.
 bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
                               const std::optional<TrianglesByArea>& sorted, size_t nth) const {
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
+  if (std::holds_alternative<GuiWork>(held.work)) return AnyPieceMeets(*held.tracked, area);
   return !IsEmpty(Intersection(held.tracked->reach, area));
 }
 

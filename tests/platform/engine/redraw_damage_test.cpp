@@ -76,7 +76,10 @@ class RecordingGpu final : public BasicGpu {
     }
   }
   void SetGuiGroup(const std::optional<PixelRect>&) override {}
-  void DrawGui(const Texture&, std::span<const GuiQuad>, bool, const Color&) override {}
+  // With the number of its quads.
+  void DrawGui(const Texture&, std::span<const GuiQuad> quads, bool, const Color&) override {
+    Note("gui " + std::to_string(quads.size()));
+  }
   void Blur() override {}
   std::vector<uint8_t> ReadPixels(const PixelRect& area) override {
     return std::vector<uint8_t>(ByteCount(area));
@@ -182,6 +185,30 @@ TEST_F(RedrawTest, EachAreaDrawsOnlyTheTrianglesThatMeetIt) {
   EXPECT_EQ(drawSprites({{3, 2}, {12, 2}, {25, 24}}),
             (Calls{"area 1 1 7 6", "area 23 23 7 6", "area 1 1 7 6", "clear", "area 23 23 7 6",
                    "clear", "area 1 1 7 6", "draw 3", "area 23 23 7 6", "draw 25"}));
+}
+
+// Quads of one GUI draw may lie far apart, as the texts of a run do: the draw goes only into the
+// areas that one of its quads meets, not into all that the box around them meets.
+TEST_F(RedrawTest, AGuiDrawGoesOnlyIntoTheAreasThatItsQuadsMeet) {
+  const TexturePtr glyphs = gpu_->CreateTexture(4, 4);
+  // Measured from the top left corner: one quad near the top left, one near the bottom right.
+  constexpr std::array<GuiQuad, 2> kApart = {{{.left = 2, .top = 2, .right = 6, .bottom = 6},
+                                              {.left = 24, .top = 24, .right = 28, .bottom = 28}}};
+  const auto drawFrame = [&](const Square& square) {
+    calls_.clear();
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Draw(square, kOpaque, nullptr);
+    gpu_->DrawGui(*glyphs, kApart, /*alphaBlend=*/true);
+    gpu_->BindTarget(nullptr);
+    gpu_->FinishFrame();
+    return calls_;
+  };
+  EXPECT_EQ(drawFrame({12, 12}), (Calls{"clear", "draw 12", "gui 2"}));
+  // The square between the quads moves.
+  EXPECT_EQ(drawFrame({13, 12}), (Calls{"area 11 11 7 6", "clear", "draw 13"}));
+  // The square moves from there to under the second quad, and both places are redrawn as one area.
+  EXPECT_EQ(drawFrame({24, 2}), (Calls{"area 12 1 17 16", "clear", "draw 24", "gui 2"}));
 }
 
 TEST_F(RedrawTest, ATargetThatDoesNotStartCleared) {
