@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/color_cover.h"
 #include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/redraw_damage.h"
@@ -107,8 +108,8 @@ struct Tracked {
   const Texture* carriedFrom = nullptr;  // a target drawn earlier in this frame that it samples
   // How it lays that target over its pixels; none: anywhere in its reach.
   std::vector<TexelMap> maps;
-  // The pixels whose colour it sets, whatever they held.
-  std::vector<PixelRect> covers;
+  // Where it sets the colour, whatever the pixels held.
+  std::vector<ColorCover> covers;
 };
 
 struct HeldWork {
@@ -221,6 +222,16 @@ std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const Pixe
   return left;
 }
 
+// The box around the parts of `areas` within `bounds`; none where they lie beside it.
+std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const PixelRect& bounds) {
+  std::optional<PixelRect> box;
+  for (const PixelRect& area : areas) {
+    const PixelRect part = Intersection(area, bounds);
+    if (!IsEmpty(part)) box = GlWrittenArea::Union(box, part);
+  }
+  return box;
+}
+
 void AddState(Digest& digest, const RenderState& state) {
   digest.Add(static_cast<int>(state.colorSource)).Add(static_cast<int>(state.alphaTest));
   digest.Add(static_cast<int>(state.blending)).Add(static_cast<int>(state.stencil));
@@ -228,14 +239,8 @@ void AddState(Digest& digest, const RenderState& state) {
   AddColor(digest, state.blendColor);
 }
 
-// The whole pixels inside a draw of one quad, or of quads that do not overlap; none for others.
-std::vector<PixelRect> QuadsInside(std::span<const Vertex> vertices,
-                                   std::span<const uint32_t> indices, const Transform& transform) {
-  if (const std::optional<PixelRect> one = InnerPixelsOf(vertices, indices, transform)) {
-    return {*one};
-  }
-  return InnerPixelsOfQuads(vertices, indices, transform).value_or(std::vector<PixelRect>());
-}
+// A draw of more quads than this is a crowd of sprites, which hide little of what lies behind.
+constexpr size_t kMostCoveringQuads = 64;
 
 // Where draws have written into one of the bound target's buffers since its last clear; all of it
 // until the first clear.
@@ -248,6 +253,15 @@ class WrittenSinceClear {
   }
   void Add(const PixelRect& area) { written_.Add(area); }
   bool Meets(const PixelRect& area) const { return !known_ || written_.Meets(area); }
+  // The parts of `area` that no draw has written into; none while anything may have been.
+  std::vector<PixelRect> Beside(const PixelRect& area) const {
+    if (!known_) return {};
+    std::vector<PixelRect> left = {area};
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    for (const PixelRect& written : written_.Within(right, top)) left = Uncovered(left, written);
+    return left;
+  }
   // None while anything may have been written anywhere.
   std::optional<std::vector<PixelRect>> Within(int width, int height) const {
     if (!known_) return std::nullopt;
@@ -261,16 +275,21 @@ class WrittenSinceClear {
 
 // What the bound target's depth may hold beside what its last clear left, as the GPU below knows
 // it, so that a draw can be known to pass the depth test: where no draw has written a depth since,
-// or in front of every depth written.
+// or in front of every depth written. Where every depth written came with a colour that took
+// nothing of what the pixel held, a draw that fails the test there finds such a colour.
 class DepthSinceClear {
  public:
   void Forget() { *this = {}; }
   void Cleared() {
     written_.Cleared();
+    notWhole_.Cleared();
     nearest_ = std::numeric_limits<float>::infinity();
   }
-  void Written(std::span<const DrawnWork> pieces, float nearest) {
-    for (const DrawnWork& piece : pieces) written_.Add(piece.reach);
+  void Written(std::span<const DrawnWork> pieces, float nearest, bool withWholeColor) {
+    for (const DrawnWork& piece : pieces) {
+      written_.Add(piece.reach);
+      if (!withWholeColor) notWhole_.Add(piece.reach);
+    }
     nearest_ = std::min(nearest_, nearest);
   }
   // For a draw within the depth range, no farther than `farthest`.
@@ -278,10 +297,19 @@ class DepthSinceClear {
     constexpr float kDepthRounding = 1;
     return !written_.Meets(area) || farthest + kDepthRounding <= nearest_;
   }
+  // The parts of `area` where a fragment of such a draw that sets its pixel's colour, whatever
+  // the pixel held, leaves a colour that owes nothing to what the target held before its clear:
+  // where it passes the test, or fails it behind a depth that came with such a colour.
+  std::vector<PixelRect> SetWholly(const PixelRect& area, float farthest) const {
+    if (Passes(area, farthest)) return {area};
+    return notWhole_.Beside(area);
+  }
   const WrittenSinceClear& Written() const { return written_; }
 
  private:
   WrittenSinceClear written_;
+  // Where a depth may have come with a colour that kept some of what the pixel held.
+  WrittenSinceClear notWhole_;
   float nearest_ = -std::numeric_limits<float>::infinity();
 };
 
@@ -352,7 +380,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<PixelRect> CoverOf(const DrawCall& call) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call) const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
   void OpenSegment();
@@ -496,7 +524,8 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
   return {.pieces = {{digest.Value(), reach}},
           .reach = reach,
           .writesColor = request.color.has_value(),
-          .covers = request.color ? std::vector{colored} : std::vector<PixelRect>()};
+          .covers = request.color ? std::vector{ColorCover{.pixels = colored}}
+                                  : std::vector<ColorCover>()};
 }
 
 // A clear of the depth or stencil alone changes only the pixels that draws have written into them
@@ -580,30 +609,40 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
   return found == touched_.end() ? nullptr : &found->second;
 }
 
-// The pixels that the draw paints over whatever they held: like the GPU below, the quads that
-// replace the colour where no test can stop them.
-std::vector<PixelRect> HeldFrameGpu::CoverOf(const DrawCall& call) const {
-  const RenderState& state = call.state;
+// The pixels that the draw paints over whatever they held: those of its quads that no test can
+// stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
+  const Painting painting = PaintingOf(call);
+  if (painting == Painting::Nowhere) return {};
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  const bool everyFragmentWrites = call.primitive == Primitive::Triangles &&
-                                   state.stencil == Stencil::Off &&
-                                   state.alphaTest == AlphaTest::Off;
-  const bool opaqueColors =
-      state.colorSource == ColorSource::Vertex &&
-      std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
-  const bool replaces =
-      state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
-  if (!everyFragmentWrites || !replaces) return {};
-  const std::vector<PixelRect> inside = QuadsInside(call.vertices, call.indices, transform);
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
     return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
   });
   const float farthest = DepthBoundsOf(call.vertices, transform).farthest;
-  std::vector<PixelRect> covers;
-  for (const PixelRect& quad : inside) {
-    const PixelRect cut = Intersection(quad, ReachOf(call));
-    const bool passes = !state.depthTest || (withinDepth && depth_.Passes(cut, farthest));
-    if (passes && !IsEmpty(cut)) covers.push_back(cut);
+  const PixelRect reach = ReachOf(call);
+  const size_t quads = call.indices.size() / kQuadTriangles.size();
+  if (quads > kMostCoveringQuads) return {};
+  std::vector<ColorCover> covers;
+  for (size_t nth = 0; nth < quads; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners) continue;
+    const std::optional<PixelRect> inside = InnerPixelsOf(*corners, kQuadTriangles, transform);
+    if (!inside) continue;
+    const PixelRect cut = Intersection(*inside, reach);
+    if (IsEmpty(cut) || (call.state.depthTest && !withinDepth)) continue;
+    ColorCover cover;
+    if (painting == Painting::OpaqueTexels) {
+      cover.map = TexelMapOf(*corners, kQuadTriangles, transform);
+      if (!cover.map) continue;
+      cover.texture = call.texture;
+    }
+    const std::vector<PixelRect> parts =
+        call.state.depthTest ? depth_.SetWholly(cut, farthest) : std::vector{cut};
+    for (const PixelRect& part : parts) {
+      cover.pixels = part;
+      covers.push_back(cover);
+    }
   }
   return covers;
 }
@@ -688,7 +727,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest);
+    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest,
+                   WritesDepthWithWholeColor(call));
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
@@ -1197,13 +1237,14 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
     const std::optional<Tracked>& tracked = held_[at].tracked;
     if (!tracked || !tracked->writesColor) continue;
     coloured = GlWrittenArea::Union(coloured, tracked->reach);
-    for (const PixelRect& cover : tracked->covers) {
+    for (const ColorCover& cover : tracked->covers) {
       for (std::vector<PixelRect>& pieces : left) {
-        const auto meetsCover = [&](const PixelRect& piece) {
-          return !IsEmpty(Intersection(piece, cover));
-        };
-        if (pieces.size() > kMostPieces || std::ranges::none_of(pieces, meetsCover)) continue;
-        pieces = Uncovered(pieces, cover);
+        if (pieces.size() > kMostPieces) continue;
+        const std::optional<PixelRect> met = PartsWithin(pieces, cover.pixels);
+        if (!met) continue;
+        for (const PixelRect& painted : PaintedPixels(cover, *met)) {
+          pieces = Uncovered(pieces, painted);
+        }
       }
     }
   }
@@ -1297,12 +1338,22 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
   gpu_->SetGuiGroup(segment.guiGroup);
 }
 
+// The quads of a GUI draw may lie far apart, as the texts of a run do, so that the box around them
+// meets areas that none of them reaches.
+bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
+  return std::ranges::any_of(tracked.pieces, [&](const DrawnWork& piece) {
+    return !IsEmpty(Intersection(piece.reach, area));
+  });
+}
+
 // Work that sets state always runs, because what follows depends on it. A draw sorted by area runs
-// where some of its triangles lie, and other work where its reach meets the area.
+// where some of its triangles lie, GUI quads where one of them lies, and other work where its
+// reach meets the area.
 bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
                               const std::optional<TrianglesByArea>& sorted, size_t nth) const {
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
+  if (std::holds_alternative<GuiWork>(held.work)) return AnyPieceMeets(*held.tracked, area);
   return !IsEmpty(Intersection(held.tracked->reach, area));
 }
 

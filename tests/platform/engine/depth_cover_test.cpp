@@ -206,6 +206,31 @@ TEST(OpaqueTexelsTest, AnUploadInPartChangesOnlyItsOwnTexels) {
   EXPECT_FALSE(opaque.IsOpaque(2, 1));
   EXPECT_FALSE(opaque.IsOpaque(kWidth, 0));
   EXPECT_FALSE(opaque.IsOpaque(0, -1));
+  EXPECT_FALSE(opaque.MayBeTranslucent({0, 0, 2, kHeight}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({1, 1, 2, 1}));
+  EXPECT_FALSE(opaque.MayBeTranslucent({2, 0, 1, 1}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({0, 0, kWidth + 1, 1})) << "beyond the texture";
+}
+
+// Texels are translucent until an upload says otherwise; clear ones are not. Rows run on across
+// the words that hold a bit for each texel.
+TEST(OpaqueTexelsTest, TranslucentTexelsAreThoseOfNeitherWholeAlpha) {
+  constexpr int kWidth = 100;
+  constexpr int kHeight = 3;
+  constexpr int kTranslucentColumn = 70;
+  OpaqueTexels opaque;
+  EXPECT_TRUE(opaque.MayBeTranslucent({0, 0, 1, 1}));
+  std::vector<uint8_t> rgba(size_t{4} * kWidth * kHeight, 0);
+  for (int column = kTranslucentColumn; column < kWidth; ++column) {
+    rgba[(size_t{kWidth} + column) * 4 + 3] = 255;
+  }
+  rgba[(size_t{kWidth} + kTranslucentColumn) * 4 + 3] = 128;
+  opaque.Note({0, 0, kWidth, 2}, rgba, kWidth, kHeight);
+  EXPECT_FALSE(opaque.MayBeTranslucent({0, 0, kWidth, 1})) << "clear";
+  EXPECT_FALSE(opaque.MayBeTranslucent({0, 1, kTranslucentColumn, 1}));
+  EXPECT_FALSE(opaque.MayBeTranslucent({kTranslucentColumn + 1, 0, 29, 2}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({60, 0, 11, 2}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({0, 2, 1, 1})) << "never uploaded";
 }
 
 }  // namespace
