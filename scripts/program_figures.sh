@@ -46,6 +46,30 @@ click_at() {
   xdotool click --window "$1" 1
 }
 
+# resident_by_mapping PID: what the process holds resident now, by what is mapped there, in MB.
+# The renderer's code is libLLVM, its driver the *_dri.so, and the window's pixels that go to the
+# X server are the shared memory; the heap and the anonymous mappings hold the textures, targets
+# and each frame's work of the renderer as well as the program's own data.
+resident_by_mapping() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / {
+         path = $6
+         if (path ~ /libLLVM/) kind = "renderer_code"
+         else if (path ~ /_dri\.so/) kind = "driver"
+         else if (path ~ /SYSV|^\/dev\/shm/) kind = "shared"
+         else if (path == "[heap]") kind = "heap"
+         else if (path == "") kind = "anonymous"
+         else kind = "other_files"
+         next }
+       /^Rss:/ { kilobytes[kind] += $2 }
+       END { printf "%22s resident now, MB:", ""
+             n = split("heap anonymous renderer_code driver other_files shared", kinds, " ")
+             for (i = 1; i <= n; i++) {
+               name = kinds[i]
+               gsub(/_/, " ", name)
+               printf " %s %.0f", name, kilobytes[kinds[i]] / 1024 }
+             printf "\n" }' "/proc/$1/smaps"
+}
+
 # measure_program SCENE WIDTH HEIGHT SAVES: SCENE is title, store (as its save left the view),
 # store_200 (zoomed in as far as the view goes), store_out (zoomed out as far as it goes), or menu
 # (the store standing still behind its menu of information). Prints the scene's CPU over all
@@ -110,6 +134,7 @@ measure_program() {
                  printf "%-22s %5.0f %% of a core (game thread %3.0f)   peak %4d MB   load %s\n",
                         name, cpu * share, own * share, $2 / 1024, load }' \
     "/proc/$game/status"
+  resident_by_mapping "$game"
   kill "$game"
   wait "$game" 2>/dev/null || true
   kill "$xserver"

@@ -38,6 +38,8 @@ bool copeOutOfMemoryEnable = true;
 // pixels took the other texel of a tie.
 bool picturesSharePages = false;
 platform::Monitor asyncImageLock;
+// Images are made on the loader thread too.
+std::atomic<uint64_t> lastBytesNumber = 0;
 
 ImageRegistry& Registry() { return ImageRegistry::GetInstance(); }
 
@@ -110,7 +112,10 @@ Image::Image(const Array<int>& rgb, int width, int height, Format format, Filter
 
 Image::Image(Bytes src, Format format, Filter filter) : Image() {
   size_ = GetAreaSize(src);
-  source_ = {.bytes = std::move(src), .format = format, .filter = filter};
+  source_ = {.bytes = std::move(src),
+             .bytesNumber = ++lastBytesNumber,
+             .format = format,
+             .filter = filter};
 }
 
 Image::Image(const String& file, Format format, Filter filter)
@@ -263,10 +268,10 @@ void Image::MakeResident() {
 }
 
 // The texture that this image gave back a moment ago, set as a new one would be. It costs no
-// upload, so it interrupts no frame that is being drawn.
+// upload, so it interrupts no frame that is being drawn, and an image made from bytes does not
+// decode them again.
 bool Image::TakeTextureBack() {
-  const std::optional<RecentTextures::Kept> kept =
-      source_.bytes ? std::nullopt : RecentTextureList().Take(OriginOfTexture());
+  const std::optional<RecentTextures::Kept> kept = RecentTextureList().Take(OriginOfTexture());
   if (!kept) return false;
   ReadOptionsOnce();
   if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = kept->alphaType;
@@ -305,7 +310,12 @@ TextureOrigin Image::OriginOfTexture() const { return {Origin(), source_.format,
 RecentPictures::Origin Image::Origin() const {
   String languages = "";
   for (const String& folder : AssetReader::LanguageFolders()) languages += folder + ",";
-  return {source_.rsId, source_.rcId, source_.file, source_.paletteFile, languages};
+  return {.rsId = source_.rsId,
+          .rcId = source_.rcId,
+          .file = source_.file,
+          .paletteFile = source_.paletteFile,
+          .languages = languages,
+          .bytesNumber = source_.bytesNumber};
 }
 
 void Image::ReadOptionsOnce() {
@@ -357,8 +367,7 @@ void Image::CheckUse() {
 void Image::Unuse() {
   CallOnUiThread([this] {
     if (!image_ || !(isCreateImage_ || source_.Exists())) return;
-    if (!source_.bytes && !isCreateImage_)
-      RecentTextureList().Keep(OriginOfTexture(), image_, alphaType_);
+    if (!isCreateImage_) RecentTextureList().Keep(OriginOfTexture(), image_, alphaType_);
     SetTexture(nullptr);
     Registry().RemoveResident(*this);
     LeaveAtlas();

@@ -278,6 +278,7 @@ class Image : public std::enable_shared_from_this<Image> {
     String paletteFile;
     int rsId = -1;  // the record whose archive holds `file`; -1 for a packaged file
     int rcId = -1;
+    uint64_t bytesNumber = 0;  // given to each image made from bytes, which names no file
     Format format = Format::Default;
     Filter filter = Filter::Point;
 

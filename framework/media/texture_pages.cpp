@@ -70,6 +70,9 @@ std::optional<TexturePages::Spot> TexturePages::StaleSpot(int width, int height)
 TexturePages::Page& TexturePages::NewPage() {
   auto page = std::make_unique<Page>();
   page->texture = platform::GetGpu().CreateTexture(kPageWidth, kPageHeight);
+  // Its pictures' uploads leave the digest as it was, and a page made where one was dropped must
+  // not pass for it: neither for a frame's records of draws nor for what is known of its texels.
+  page->texture->Content().color = platform::UniqueDigest();
   page->gpuGeneration = platform::GpuGeneration();
   page->wrapper = Texture::OfPage(page->texture);
   return *pages_.emplace_back(std::move(page));

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,9 @@
 
 #include "framework/codec/property.h"
 #include "framework/graphics/layer_fill_tally.h"
+#include "framework/media/image.h"
 #include "framework/media/image_registry.h"
+#include "framework/media/texture.h"
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/customers/character_manager.h"
@@ -104,6 +107,50 @@ int64_t ResidentBytes() {
   int64_t resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * sysconf(_SC_PAGESIZE);
+}
+
+// What the heap holds in use now, over all its arenas: unlike the resident pages, it leaves out
+// the pages that the C library keeps for later after the program has freed them.
+int64_t HeapInUseBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+// The heap in use after each load. It wavers by a few megabytes with the work of the frame in
+// hand, so its growth compares the middle values of the first and the last few loads.
+class HeapAfterLoads {
+ public:
+  void Add() { bytes_.push_back(HeapInUseBytes()); }
+
+  int64_t Growth() const {
+    const size_t few = std::min(kFewLoads, bytes_.size());
+    return MiddleOf({bytes_.end() - few, bytes_.end()}) -
+           MiddleOf({bytes_.begin(), bytes_.begin() + few});
+  }
+
+ private:
+  static constexpr size_t kFewLoads = 5;
+
+  static int64_t MiddleOf(std::vector<int64_t> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+  }
+
+  std::vector<int64_t> bytes_;
+};
+
+// The GPU's copies of the pictures of the live images, not counting render targets.
+int64_t PictureTextureBytes() {
+  constexpr int64_t kBytesPerTexel = 4;
+  int64_t bytes = 0;
+  for (const fw::ImagePtr& image : fw::Image::All()) {
+    const fw::TexturePtr& texture = image->GetImage();
+    if (texture && !texture->IsRenderTarget())
+      bytes += kBytesPerTexel * texture->Width() * texture->Height();
+  }
+  return bytes;
 }
 
 // Times of one thing done again and again. Google Benchmark gets each as an iteration's time, and
@@ -500,6 +547,7 @@ void LoadAgainAndAgain(benchmark::State& state, bool render) {
   store.Game().Run(kFrames);
   const int64_t storeBytes = ResidentBytes();
   std::optional<int64_t> firstLoadBytes;
+  HeapAfterLoads heap;
   Samples loads;
   double seen = 0;
   for (auto _ : state) {
@@ -508,14 +556,19 @@ void LoadAgainAndAgain(benchmark::State& state, bool render) {
     loads.AddIteration(state, frames.Total());
     seen = std::max(seen, frames.AsSeen());
     if (!firstLoadBytes) firstLoadBytes = ResidentBytes();
+    heap.Add();
   }
   loads.ReportWorst(state);
   state.counters["as_seen_s"] = seen;
   state.counters["store_MB"] = Megabytes(storeBytes);
   state.counters["peak_MB"] = Megabytes(PeakBytes());
   state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstLoadBytes.value_or(0));
-  state.counters["pictures_MB"] =
-      Megabytes(fw::ImageRegistry::GetInstance().recentPictures.Bytes());
+  state.counters["heap_MB"] = Megabytes(HeapInUseBytes());
+  state.counters["heap_growth_MB"] = Megabytes(heap.Growth());
+  const fw::ImageRegistry& images = fw::ImageRegistry::GetInstance();
+  state.counters["pictures_MB"] = Megabytes(images.recentPictures.Bytes());
+  state.counters["textures_MB"] = Megabytes(PictureTextureBytes());
+  state.counters["recent_textures_MB"] = Megabytes(images.recentTextures.Bytes());
 }
 
 void LoadSave(benchmark::State& state) { LoadAgainAndAgain(state, /*render=*/false); }

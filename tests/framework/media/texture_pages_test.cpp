@@ -75,6 +75,15 @@ TEST_F(TexturePagesTest, APictureTakesTheRectangleOfOneThatWentBeforeANewPage) {
   EXPECT_NE(AreaOf(fourth).Page(), AreaOf(third).Page());
 }
 
+TEST_F(TexturePagesTest, EachPageIsKnownByAColourOfItsOwn) {
+  platform::TexturePtr placed = Place(8, 8);
+  const uint64_t first = AreaOf(placed).Page()->Content().color;
+  placed.reset();
+  pages_.DropEmptyPages();
+  placed = Place(8, 8);
+  EXPECT_NE(AreaOf(placed).Page()->Content().color, first);
+}
+
 TEST_F(TexturePagesTest, LargePicturesKeepTexturesOfTheirOwn) {
   EXPECT_FALSE(Place(TexturePages::kWidestPicture + 1, 8));
   EXPECT_FALSE(Place(8, TexturePages::kTallestPicture + 1));
