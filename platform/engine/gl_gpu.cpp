@@ -129,7 +129,7 @@ class GlGpu final : public BasicGpu {
   void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
-                 std::span<const uint32_t> indices);
+                 std::span<const uint32_t> indices, FillLabel label = kNoFillLabel);
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
@@ -548,12 +548,12 @@ void GlGpu::Draw(const DrawCall& call) {
         CutToScissor(call.vertices, call.indices, SampledBy(call.texture, call.state), settings);
     if (cut) {
       if (cut->indices.empty()) return;  // nothing of it lies in the area
-      CountFill(settings, cut->vertices, cut->indices);
+      CountFill(settings, cut->vertices, cut->indices, call.fillLabel);
       AddDraw(settings, cut->vertices, cut->indices);
       return;
     }
   }
-  CountFill(settings, call.vertices, call.indices);
+  CountFill(settings, call.vertices, call.indices, call.fillLabel);
   AddDraw(settings, call.vertices, call.indices);
 }
 
@@ -672,14 +672,15 @@ void GlGpu::MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> re
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
-                      std::span<const uint32_t> indices) {
+                      std::span<const uint32_t> indices, FillLabel label) {
   const Texture* target = BoundTarget().get();
   if (settings.primitive == Primitive::Lines) {
-    filled_.AddLines(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform);
+    filled_.AddLines(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform,
+                     label);
     return;
   }
   filled_.AddTriangles(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform,
-                       settings.scissor);
+                       settings.scissor, label);
 }
 
 void GlGpu::CountFill(const PixelRect& area, GlFillCount::AreaKind kind) {
