@@ -386,13 +386,11 @@ class HeldFrameGpu final : public BasicGpu {
 
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
-  std::vector<std::optional<TrianglesByArea>> SortDrawsByArea(const Segment& segment,
-                                                              const Damage& damage) const;
+  std::vector<const TrianglesByArea*> SortDrawsByArea(const Segment& segment, const Damage& damage);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
-  bool RunsWithin(const HeldWork& held, const PixelRect& area,
-                  const std::optional<TrianglesByArea>& sorted, size_t nth) const;
-  void ExecuteWithin(const HeldWork& held, size_t area,
-                     const std::optional<TrianglesByArea>& sorted);
+  bool RunsWithin(const HeldWork& held, const PixelRect& area, const TrianglesByArea* sorted,
+                  size_t nth) const;
+  void ExecuteWithin(const HeldWork& held, size_t area, const TrianglesByArea* sorted);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
@@ -430,6 +428,9 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<GuiQuad> quads_;
+  // Kept from frame to frame with their buffers: the draws' triangles sorted by area.
+  TriangleSorter sorter_;
+  std::vector<TrianglesByArea> sortedDraws_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -1239,8 +1240,7 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
 // piece of work goes into all the areas it meets before the next, so that the GPU below takes a
 // texture and a state once for them all, and only its cut changes from area to area.
 void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw) {
-  const std::vector<std::optional<TrianglesByArea>> sorted =
-      SortDrawsByArea(segment, *redraw.damage);
+  const std::vector<const TrianglesByArea*> sorted = SortDrawsByArea(segment, *redraw.damage);
   for (const PixelRect& area : redraw.areas) BeginSegment(segment, area);
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
@@ -1249,7 +1249,7 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
       if (copy->changes) Execute(held.work);
       continue;
     }
-    const std::optional<TrianglesByArea>& triangles = sorted[at - segment.firstWork];
+    const TrianglesByArea* triangles = sorted[at - segment.firstWork];
     for (size_t area = 0; area < redraw.areas.size(); ++area) {
       if (!RunsWithin(held, redraw.areas[area], triangles, area)) continue;
       gpu_->SetRedrawArea(redraw.areas[area]);
@@ -1266,22 +1266,30 @@ bool CutsToAreas(const HeldWork& held) {
 }
 
 // Of the segment's work, by its place from the segment's first: each draw that is cut to the
-// areas and meets one, sorted by the areas that its triangles meet.
-std::vector<std::optional<TrianglesByArea>> HeldFrameGpu::SortDrawsByArea(
-    const Segment& segment, const Damage& damage) const {
+// areas and meets one, sorted by the areas that its triangles meet; null for the rest.
+std::vector<const TrianglesByArea*> HeldFrameGpu::SortDrawsByArea(const Segment& segment,
+                                                                  const Damage& damage) {
   const PixelRect whole = WholeOf(segment.target.get());
-  std::vector<std::optional<TrianglesByArea>> sorted(segment.endWork - segment.firstWork);
+  std::vector<const TrianglesByArea*> sorted(segment.endWork - segment.firstWork);
+  std::vector<size_t> drawsToSort;
   std::vector<uint32_t> met;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
     if (!CutsToAreas(held)) continue;
     damage.AreasMeeting(held.tracked->reach, met);
-    if (met.empty()) continue;
-    const DrawWork& draw = std::get<DrawWork>(held.work);
-    sorted[at - segment.firstWork] = SortTrianglesByArea(
+    if (!met.empty()) drawsToSort.push_back(at);
+  }
+  // Sized before any is filled, so that none moves.
+  if (sortedDraws_.size() < drawsToSort.size()) sortedDraws_.resize(drawsToSort.size());
+  for (size_t nth = 0; nth < drawsToSort.size(); ++nth) {
+    const size_t at = drawsToSort[nth];
+    const DrawWork& draw = std::get<DrawWork>(held_[at].work);
+    TrianglesByArea& triangles = sortedDraws_[nth];
+    const bool sortable = sorter_.Sort(
         std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
         std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
-        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage);
+        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage, triangles);
+    if (sortable) sorted[at - segment.firstWork] = &triangles;
   }
   return sorted;
 }
@@ -1297,7 +1305,7 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
 // Work that sets state always runs, because what follows depends on it. A draw sorted by area runs
 // where some of its triangles lie, and other work where its reach meets the area.
 bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
-                              const std::optional<TrianglesByArea>& sorted, size_t nth) const {
+                              const TrianglesByArea* sorted, size_t nth) const {
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
   return !IsEmpty(Intersection(held.tracked->reach, area));
@@ -1313,8 +1321,7 @@ bool HeldFrameGpu::Skips(const HeldWork& held) const {
 
 // A draw's triangles that cannot reach the area are left out, so that each area costs the GPU
 // below only the geometry that lies in it.
-void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
-                                 const std::optional<TrianglesByArea>& sorted) {
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area, const TrianglesByArea* sorted) {
   if (!CutsToAreas(held) || !sorted || sorted->AllIn(area)) {
     Execute(held.work);
     return;
