@@ -204,7 +204,7 @@ SheetPlace SheetPlace::Of(const ImagePtr& image) {
   if (platform::PageArea* area = PageAreaOf(*image)) {
     area->NoteSampled();
     TexturePages& pages = ImageRegistry::GetInstance().texturePages;
-    return {&pages.SheetOf(*area, image->GetAlphaType()), {area->Left(), area->Top()}};
+    return {&pages.SheetOf(*area, image->GetAlphaType()), {area->Left(), area->Top()}, area};
   }
   const AtlasRegion* region = image->atlasRegion_;
   if (!region || !region->Valid) return {&image};
@@ -330,8 +330,9 @@ void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF sour
   }
 
   // A grayscale copy is a picture of its own, with its own texels.
-  const TexelBounds bounds =
-      sheet == place.sheet ? TexelBounds{image.get(), place.offset} : TexelBounds{sheet->get(), {}};
+  const TexelBounds bounds = sheet == place.sheet
+                                 ? TexelBounds{image.get(), place.offset, place.area}
+                                 : TexelBounds{sheet->get(), {}};
   const RenderQueueScope queue(g_, image->renderQueue_);
   const RenderMatrixScope placed(g_, destination.x, destination.y);
   EmitQuad(*sheet, {Expanded(destination), Inset(texels)}, bounds);
@@ -396,6 +397,7 @@ void ImagePainter::EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole,
     const Graphics::Quad corners = g_.GetTransRectGL(part->quad);
     const BoxF uv = TextureCoordinates(part->texels, texture);
     pass.builder->AddQuad(corners, uv.x, uv.y, uv.width, uv.height, pass.color);
+    if (bounds.area) pass.builder->KeepSampled(*bounds.image, *bounds.area);
   }
 }
 

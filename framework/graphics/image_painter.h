@@ -20,12 +20,15 @@ struct SheetPlace {
 
   const ImagePtr* sheet = nullptr;
   Vec2i offset;
+  // The rectangle of a shared page that stands for the image; null for a sheet of its own.
+  const platform::Texture* area = nullptr;
 };
 
 // The image whose texels a sheet shows, and where they lie on the sheet.
 struct TexelBounds {
   const Image* image = nullptr;
   Vec2i offset;
+  const platform::Texture* area = nullptr;  // of a page, as in `SheetPlace`
 };
 
 // A quad, and the texels of its sheet that it shows, edge for edge.

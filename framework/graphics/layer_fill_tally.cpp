@@ -25,6 +25,29 @@ std::optional<std::map<Key, double>>& Tally() {
   return tally;
 }
 
+// The layer and picture of each label handed out since the tally started, by label.
+std::vector<Key>& Labels() {
+  static auto& labels = *new std::vector<Key>;
+  return labels;
+}
+
+std::string PictureOf(const Material& material) {
+  const ImagePtr& image = material.GetImage();
+  return image ? image->GetName().Utf8() : std::string();
+}
+
+bool DrawsOnScreen() { return platform::GetGpu().BoundTarget() == nullptr; }
+
+std::vector<Share> SortedShares(const std::map<Key, double>& pixelsByKey) {
+  std::vector<Share> shares;
+  for (const auto& [key, pixels] : pixelsByKey) {
+    shares.push_back(
+        {.onScreen = key.onScreen, .layer = key.layer, .picture = key.picture, .pixels = pixels});
+  }
+  std::ranges::sort(shares, std::greater{}, &Share::pixels);
+  return shares;
+}
+
 // The pixels that the triangles cover within the bound target.
 double CoveredPixels(std::span<const platform::Vertex> vertices, std::span<const uint32_t> indices,
                      const platform::Transform& transform) {
@@ -44,25 +67,42 @@ double CoveredPixels(std::span<const platform::Vertex> vertices, std::span<const
 void Start() { Tally().emplace(); }
 
 std::vector<Share> Stop() {
-  std::vector<Share> shares;
-  if (!Tally()) return shares;
-  for (const auto& [key, pixels] : *Tally()) {
-    shares.push_back(
-        {.onScreen = key.onScreen, .layer = key.layer, .picture = key.picture, .pixels = pixels});
-  }
+  if (!Tally()) return {};
+  std::vector<Share> shares = SortedShares(*Tally());
   Tally().reset();
-  std::ranges::sort(shares, std::greater{}, &Share::pixels);
+  Labels().clear();
   return shares;
 }
 
 void Add(int layer, const Material& material, std::span<const platform::Vertex> vertices,
          std::span<const uint32_t> indices, const platform::Transform* transform) {
   if (!Tally()) return;
-  const ImagePtr& image = material.GetImage();
-  const std::string picture = image ? image->GetName().Utf8() : std::string();
   const platform::Transform& placed = transform ? *transform : platform::kIdentityTransform;
-  const bool onScreen = platform::GetGpu().BoundTarget() == nullptr;
-  (*Tally())[{onScreen, layer, picture}] += CoveredPixels(vertices, indices, placed);
+  (*Tally())[{DrawsOnScreen(), layer, PictureOf(material)}] +=
+      CoveredPixels(vertices, indices, placed);
+}
+
+platform::FillLabel LabelOf(int layer, const Material& material) {
+  if (!Tally()) return platform::kNoFillLabel;
+  const Key key = {DrawsOnScreen(), layer, PictureOf(material)};
+  std::vector<Key>& labels = Labels();
+  const auto known = std::ranges::find(labels, key);
+  if (known != labels.end()) return static_cast<platform::FillLabel>(known - labels.begin());
+  labels.push_back(key);
+  return static_cast<platform::FillLabel>(labels.size() - 1);
+}
+
+std::vector<Share> SharesOf(std::span<const platform::TargetFill> fills) {
+  std::map<Key, double> pixelsByKey;
+  const std::vector<Key>& labels = Labels();
+  for (const platform::TargetFill& fill : fills) {
+    for (const platform::LabelledFill& labelled : fill.labelled) {
+      const auto nth = static_cast<size_t>(labelled.label);
+      if (labelled.label < 0 || nth >= labels.size()) continue;
+      pixelsByKey[labels[nth]] += static_cast<double>(labelled.pixels);
+    }
+  }
+  return SortedShares(pixelsByKey);
 }
 
 }  // namespace fw::LayerFillTally

@@ -2,7 +2,6 @@
 
 #include "framework/base/config.h"
 #include "framework/media/image.h"
-#include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
 
 namespace fw {
@@ -50,7 +49,6 @@ void Material::MarkUsed() {
   NotAccessFrame = 0;
   if (!image_) return;
   image_->checkCount_ = Config::checkCount_;
-  ImageRegistry::GetInstance().texturePages.NoteDrawn(*image_);
 }
 
 bool Material::IsBroken() const { return isDisposed_ || (image_ && image_->IsDisposed()); }

@@ -1,9 +1,14 @@
 #include "framework/graphics/mesh_builder.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "framework/base/config.h"
 #include "framework/base/errors.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/mesh_record.h"
+#include "framework/media/image.h"
 
 namespace fw {
 namespace {
@@ -129,7 +134,29 @@ void MeshBuilder::Reset() {
     }
   }
   currentGroup_ = nullptr;
+  sampledPictures_.clear();
   isUsed_ = false;
+}
+
+// The quads of one picture come in runs, so a repeat is most often the last one kept.
+void MeshBuilder::KeepSampled(const Image& picture, const platform::Texture& area) {
+  const auto isThis = [&](const SampledPicture& kept) { return kept.area.get() == &area; };
+  if (std::ranges::any_of(std::views::reverse(sampledPictures_), isThis)) return;
+  sampledPictures_.push_back({picture.weak_from_this().lock(), area.shared_from_this()});
+}
+
+bool MeshBuilder::SamplesADisposedPicture() const {
+  return std::ranges::any_of(sampledPictures_, [](const SampledPicture& sampled) {
+    return sampled.picture && sampled.picture->IsDisposed();
+  });
+}
+
+void MarkPicturesUsed(std::span<const MeshBuilder::SampledPicture> pictures) {
+  for (const MeshBuilder::SampledPicture& sampled : pictures) {
+    if (sampled.picture) {
+      std::const_pointer_cast<Image>(sampled.picture)->checkCount_ = Config::checkCount_;
+    }
+  }
 }
 
 int MeshBuilder::CountEmptyFrames() {

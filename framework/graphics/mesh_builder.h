@@ -13,6 +13,7 @@
 
 namespace fw {
 
+class Image;
 class Material;
 class MeshManager;
 class MeshRecord;
@@ -65,6 +66,20 @@ class MeshBuilder {
                const ColorF& color = {});
   void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th,
                const ColorF& color = {});
+  // A picture that its triangles sample from a shared page, and the rectangle it had there. Both
+  // live as long as the mesh, as the image of a material does; the picture is null where no
+  // shared pointer owns it.
+  struct SampledPicture {
+    std::shared_ptr<const Image> picture;
+    std::shared_ptr<const platform::Texture> area;
+  };
+
+  // Keeps the rectangle of a shared page that its triangles sample for `picture` until the next
+  // reset, so that no other picture takes the rectangle while a kept mesh may still draw from it.
+  void KeepSampled(const Image& picture, const platform::Texture& area);
+  std::span<const SampledPicture> SampledPictures() const { return sampledPictures_; }
+  // As a material of a disposed image is, a mesh of a disposed picture is broken.
+  bool SamplesADisposedPicture() const;
 
   // The group that a layer is filling; null when the layer was never used.
   const Group* GetMesh(int layer) const;
@@ -90,9 +105,13 @@ class MeshBuilder {
   std::vector<std::unique_ptr<Layer>> layers_;  // in order of first use
   Layer* currentLayer_ = nullptr;
   Group* currentGroup_ = nullptr;
+  std::vector<SampledPicture> sampledPictures_;
   uint32_t head_ = 0;    // the first vertex of the open primitive
   bool isUsed_ = false;  // since the last reset
   int emptyFrames_ = 0;
 };
+
+// Counts each picture as drawn in this frame: a kept mesh draws them with no painter to say so.
+void MarkPicturesUsed(std::span<const MeshBuilder::SampledPicture> pictures);
 
 }  // namespace fw

@@ -127,7 +127,7 @@ void MeshManager::UpdateLayerMeshes() {
     for (const auto& layer : builder->GetLayers()) {
       if (layer->GetIndexCount() == 0) continue;
       const int queue = material.RenderQueue() + layer->layer * kQueuesPerLayer;
-      layerMeshes_.push_back({&material, layer.get(), queue, layerMeshes_.size()});
+      layerMeshes_.push_back({&material, layer.get(), queue, layerMeshes_.size(), builder.get()});
     }
   }
   std::ranges::sort(layerMeshes_, {},
@@ -144,8 +144,9 @@ void MeshManager::RenderMesh(const Matrix4& matrix) {
 }
 
 bool MeshManager::CheckBrokenMesh() const {
-  return std::ranges::any_of(sortedMeshList_,
-                             [](const auto& builder) { return builder->GetMaterial().IsBroken(); });
+  return std::ranges::any_of(sortedMeshList_, [](const auto& builder) {
+    return builder->GetMaterial().IsBroken() || builder->SamplesADisposedPicture();
+  });
 }
 
 void MeshManager::Clear() {

@@ -26,6 +26,7 @@ class MeshManager {
     const MeshBuilder::Layer* layer = nullptr;
     int queue = 0;
     size_t sequence = 0;  // orders entries of equal queue
+    const MeshBuilder* builder = nullptr;
   };
 
   MeshManager(Graphics& g, bool forOffscreen, bool dynamic);

@@ -128,6 +128,7 @@ void Offscreen::Release() {
   graDynamics_.reset();
   graStatics_.reset();
   lastRenderMaterials_.clear();
+  lastRenderPictures_.clear();
   lastTasks_.Clear();
   DynamicRender = nullptr;
   StaticRedner = nullptr;

@@ -174,8 +174,10 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   std::vector<Cursor> cursors_;
   RecordedTasks lastTasks_;
   std::vector<MaterialPtr> lastRenderMaterials_;
+  // What those drew from shared pages, which the kept picture still shows.
+  std::vector<MeshBuilder::SampledPicture> lastRenderPictures_;
   HiddenTriangles hiddenTriangles_;
-  LayerMeshRenderer::KeptMoves keptMoves_;
+  LayerMeshRenderer::KeptDepths keptDepths_;
   bool depthsRanked_ = false;
 
   bool blur_ = false;

@@ -97,6 +97,7 @@ bool Offscreen::PaintDynamics() {
 void Offscreen::KeepLastPicture() {
   lastTasks_.SwapWith(*image_);
   for (const MaterialPtr& material : lastRenderMaterials_) material->MarkUsed();
+  MarkPicturesUsed(lastRenderPictures_);
   if (!blur_ || !blurEffect_) return;
   blurEffect_ = ++blurFrame_ < kBlurFramesWithoutRedraw;
   if (blurEffect_) platform::GetGpu().Blur();
@@ -158,10 +159,15 @@ void Offscreen::DrawLayers() {
     next->meshes = next->meshes.subspan(1);
   }
   const auto sample = Profiler::BeginSample("DrawMesh");
-  LayerMeshRenderer(hiddenTriangles_, keptMoves_, depthsRanked_).DrawAll(merged);
+  LayerMeshRenderer(hiddenTriangles_, keptDepths_, depthsRanked_).DrawAll(merged);
   lastRenderMaterials_.clear();
+  lastRenderPictures_.clear();
   for (const LayerMeshRenderer::Entry& entry : merged) {
     lastRenderMaterials_.push_back(entry.mesh->material->shared_from_this());
+    if (!entry.mesh->builder) continue;
+    const std::span<const MeshBuilder::SampledPicture> pictures =
+        entry.mesh->builder->SampledPictures();
+    lastRenderPictures_.insert(lastRenderPictures_.end(), pictures.begin(), pictures.end());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/base/config.h"
 #include "framework/base/pelmo_math.h"
 #include "framework/base/profiler.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/diagnostics.h"
 #include "framework/graphics/image_painter.h"
 #include "framework/graphics/mesh_manager.h"
@@ -78,6 +79,7 @@ void PolygonPainter::Submit(const MaterialPtr& material) {
   builder.ReadyAddition();
   for (const auto& [x, y, z, u, v, color] : vertices_) builder.AddVertex({x, y, z}, u, v, color);
   builder.AddIndicies(indices_);
+  if (sampledArea_) builder.KeepSampled(*sampledPicture_, *sampledArea_);
 }
 
 void PolygonPainter::DrawPolygons(const ImagePtr& image, std::span<const float> positions,
@@ -99,6 +101,12 @@ void PolygonPainter::DrawPolygons(const ImagePtr& image, std::span<const float> 
   AddPositions(positions, {moved.x - given.x, moved.y - given.y});
   AddCheckedIndices(indices);
   if (sheet && !texCoords.empty()) SetTexCoords(texCoords, *sheet, place.offset);
+  sampledPicture_ = image.get();
+  sampledArea_ = place.area;
+  const ScopeExit forgetArea([this] {
+    sampledPicture_ = nullptr;
+    sampledArea_ = nullptr;
+  });
   EmitPolygons(sheet, colors);
 
   if (image) {

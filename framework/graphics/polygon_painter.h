@@ -46,6 +46,9 @@ class PolygonPainter {
 
   Graphics& g_;
   std::vector<platform::Vertex> vertices_;
+  // The picture and its rectangle of a page, while its polygons go out.
+  const Image* sampledPicture_ = nullptr;
+  const platform::Texture* sampledArea_ = nullptr;
   std::vector<uint32_t> indices_;
   std::vector<ColorF> passColors_;
   platform::Primitive primitive_ = platform::Primitive::Triangles;

@@ -12,7 +12,6 @@
 #include "framework/graphics/text_observer.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
-#include "platform/engine/label.h"
 
 namespace fw {
 namespace {
@@ -304,13 +303,23 @@ void TextPainter::DrawLabel(const String& text, const Vec2& corner, int pixelSiz
   if (!g_.IsGLRender()) DrawQueuedLabels();
 }
 
+// Labels that follow one another in one group and colour go to the GPU as one draw. The run is
+// sent before the group changes, which reaches the GPU. If a label throws, the run's texts are
+// dropped, so that they cannot be drawn later and out of order.
 void TextPainter::DrawQueuedLabels() {
+  const ScopeExit dropHeld([this] { labelRun_.Drop(); });
+  std::optional<Rectangle> group;
   for (const GLText& label : std::span(glTextList_).first(std::exchange(glTextCount_, 0))) {
-    Graphics::OpenGUIGroup(label.clip);
-    platform::DrawLabel(label.style, label.text, label.position.x, label.position.y, label.color);
+    if (label.clip != group) {
+      labelRun_.Send();
+      Graphics::OpenGUIGroup(label.clip);
+      group = label.clip;
+    }
+    labelRun_.Draw(label.style, label.text, label.position.x, label.position.y, label.color);
     Diagnostics::LogDrawCall("* DrawString");
     if (textObserver) ReportText(label.text, label.style, label.position, label.clip);
   }
+  labelRun_.Send();
 }
 
 void TextPainter::DrawFontTexture(const Line& line, const Vec2& corner, int pixelSize) {

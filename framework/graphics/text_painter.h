@@ -7,6 +7,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/font.h"
 #include "platform/engine/glyphs.h"
+#include "platform/engine/label.h"
 
 namespace fw {
 
@@ -87,6 +88,7 @@ class TextPainter {
   std::vector<bool> useFontTextureStack_;
   std::vector<GLText> glTextList_;  // entries past the count keep their storage for reuse
   size_t glTextCount_ = 0;
+  platform::LabelRun labelRun_;  // holds texts only while the queue is drawn
 };
 
 }  // namespace fw

@@ -33,7 +33,13 @@ constexpr int kAsyncBudgetMillis = 10;  // of each frame
 constexpr int kAsyncPollMillis = 10;
 
 bool copeOutOfMemoryEnable = true;
+// Pictures keep textures of their own for now. On shared pages a layer's sprites go out in a few
+// draws, but the title after the store was shown in more frames with them, and at 1920 x 1080 some
+// pixels took the other texel of a tie.
+bool picturesSharePages = false;
 platform::Monitor asyncImageLock;
+// Images are made on the loader thread too.
+std::atomic<uint64_t> lastBytesNumber = 0;
 
 ImageRegistry& Registry() { return ImageRegistry::GetInstance(); }
 
@@ -106,7 +112,10 @@ Image::Image(const Array<int>& rgb, int width, int height, Format format, Filter
 
 Image::Image(Bytes src, Format format, Filter filter) : Image() {
   size_ = GetAreaSize(src);
-  source_ = {.bytes = std::move(src), .format = format, .filter = filter};
+  source_ = {.bytes = std::move(src),
+             .bytesNumber = ++lastBytesNumber,
+             .format = format,
+             .filter = filter};
 }
 
 Image::Image(const String& file, Format format, Filter filter)
@@ -259,10 +268,10 @@ void Image::MakeResident() {
 }
 
 // The texture that this image gave back a moment ago, set as a new one would be. It costs no
-// upload, so it interrupts no frame that is being drawn.
+// upload, so it interrupts no frame that is being drawn, and an image made from bytes does not
+// decode them again.
 bool Image::TakeTextureBack() {
-  const std::optional<RecentTextures::Kept> kept =
-      source_.bytes ? std::nullopt : RecentTextureList().Take(OriginOfTexture());
+  const std::optional<RecentTextures::Kept> kept = RecentTextureList().Take(OriginOfTexture());
   if (!kept) return false;
   ReadOptionsOnce();
   if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = kept->alphaType;
@@ -301,7 +310,12 @@ TextureOrigin Image::OriginOfTexture() const { return {Origin(), source_.format,
 RecentPictures::Origin Image::Origin() const {
   String languages = "";
   for (const String& folder : AssetReader::LanguageFolders()) languages += folder + ",";
-  return {source_.rsId, source_.rcId, source_.file, source_.paletteFile, languages};
+  return {.rsId = source_.rsId,
+          .rcId = source_.rcId,
+          .file = source_.file,
+          .paletteFile = source_.paletteFile,
+          .languages = languages,
+          .bytesNumber = source_.bytesNumber};
 }
 
 void Image::ReadOptionsOnce() {
@@ -320,16 +334,10 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
   return WithRetries([&] { return TextureOfPicture(picture); });
 }
 
-// Pictures keep textures of their own for now. On shared pages a layer's sprites go out in a
-// few draws, but a page that is drawn keeps every picture on it, and the space of a picture that
-// goes is never used again: twenty loads of the store grew by about 10 MB, and the title after
-// the store was shown in more frames. Set this again once pages give such space back.
-constexpr bool kPicturesSharePages = false;
-
 // Only point-filtered pictures share a page, as neighbours would bleed into smooth samples. A
 // picture of an atlas is placed there instead.
 TexturePtr Image::TextureOfPicture(const RecentPictures::PicturePtr& picture) {
-  const bool mayShare = kPicturesSharePages && ResolvedFilter(source_.filter) == Filter::Point &&
+  const bool mayShare = picturesSharePages && ResolvedFilter(source_.filter) == Filter::Point &&
                         imageAtlasId_ == kNoAtlas;
   platform::TexturePtr storage =
       mayShare ? Registry().texturePages.Place(*this, picture->width, picture->height) : nullptr;
@@ -359,8 +367,7 @@ void Image::CheckUse() {
 void Image::Unuse() {
   CallOnUiThread([this] {
     if (!image_ || !(isCreateImage_ || source_.Exists())) return;
-    if (!source_.bytes && !isCreateImage_)
-      RecentTextureList().Keep(OriginOfTexture(), image_, alphaType_);
+    if (!isCreateImage_) RecentTextureList().Keep(OriginOfTexture(), image_, alphaType_);
     SetTexture(nullptr);
     Registry().RemoveResident(*this);
     LeaveAtlas();
@@ -423,6 +430,8 @@ void Image::SetSourceImageMaxPixels(int max) { Registry().maxPixels = max; }
 void Image::SetSourceImageValidateFrames(int frames) { Registry().validateFrames = frames; }
 
 void Image::SetCopeOutOfMemoryEnable(bool enable) { copeOutOfMemoryEnable = enable; }
+
+void Image::SetPicturesSharePages(bool share) { picturesSharePages = share; }
 
 bool Image::CopeOutOfMemory(int tryCount) {
   Recent().Clear();

@@ -150,6 +150,8 @@ class Image : public std::enable_shared_from_this<Image> {
   static void SetSourceImageMaxPixels(int max);
   static void SetSourceImageValidateFrames(int frames);
   static void SetCopeOutOfMemoryEnable(bool enable);
+  // Whether the pictures made from then on may take rectangles of the shared pages.
+  static void SetPicturesSharePages(bool share);
   // Frees what memory it can after a failed decode. False when it is time to give up.
   static bool CopeOutOfMemory(int tryCount);
   // Keeps the file's bytes in memory, or lets them go again.
@@ -276,6 +278,7 @@ class Image : public std::enable_shared_from_this<Image> {
     String paletteFile;
     int rsId = -1;  // the record whose archive holds `file`; -1 for a packaged file
     int rcId = -1;
+    uint64_t bytesNumber = 0;  // given to each image made from bytes, which names no file
     Format format = Format::Default;
     Filter filter = Filter::Point;
 

@@ -15,13 +15,15 @@ namespace fw {
 class RecentPictures {
  public:
   // Where a picture was read from: the archive's record (-1 for a packaged file), the file, the
-  // palette laid over it, and the language folders in which the file was looked up.
+  // palette laid over it, and the language folders in which the file was looked up. A picture
+  // given as bytes has no file, and is told apart by the number of those bytes instead.
   struct Origin {
     int rsId = -1;
     int rcId = -1;
     String file;
     String paletteFile;
     String languages;
+    uint64_t bytesNumber = 0;
 
     bool operator==(const Origin&) const = default;
   };

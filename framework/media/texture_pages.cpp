@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/base/config.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
 #include "platform/engine/basic_gpu.h"
@@ -15,36 +14,65 @@ size_t SheetIndex(int alphaType) {
   return known ? static_cast<size_t>(alphaType) + 1 : 0;
 }
 
+// What a picture held, from the top left of the page, with its gap, as the skyline took it.
+FreedRectangles::Rectangle FootprintOf(const platform::PixelRect& place) {
+  const int top = TexturePages::kPageHeight - place.y - place.height;
+  const int width = std::min(place.width + TexturePages::kGap, TexturePages::kPageWidth - place.x);
+  const int height = std::min(place.height + TexturePages::kGap, TexturePages::kPageHeight - top);
+  return {place.x, top, width, height};
+}
+
 }  // namespace
 
 platform::TexturePtr TexturePages::Place(const Image& owner, int width, int height) {
   if (width < 1 || height < 1 || width > kWidestPicture || height > kTallestPicture) return nullptr;
   DropEmptyPages();
+  std::optional<Spot> spot = FreshSpot(width, height);
+  if (!spot) spot = StaleSpot(width, height);
+  if (!spot) {
+    Page& page = NewPage();
+    const std::optional<Skyline::Corner> corner = page.free.Take(width, height);
+    spot = Spot{&page, corner->left, corner->top};
+  }
+  const platform::PixelRect area = {spot->left, kPageHeight - spot->top - height, width, height};
+  auto placed = std::make_shared<platform::PageArea>(spot->page->texture, area, spot->stale);
+  spot->page->pictures.push_back({placed, owner.weak_from_this(), area});
+  return placed;
+}
+
+std::optional<TexturePages::Spot> TexturePages::FreshSpot(int width, int height) {
   const int generation = platform::GpuGeneration();
-  std::optional<Skyline::Corner> corner;
-  Page* chosen = nullptr;
   for (const auto& page : pages_) {
     if (page->gpuGeneration != generation) continue;
-    corner = page->free.Take(width, height);
-    if (corner) {
-      chosen = page.get();
-      break;
+    const uint64_t digest = page->texture->Content().color;
+    if (const auto taken = page->freed.Take(width, height, digest, false)) {
+      return Spot{page.get(), taken->left, taken->top};
+    }
+    if (const std::optional<Skyline::Corner> corner = page->free.Take(width, height)) {
+      return Spot{page.get(), corner->left, corner->top};
     }
   }
-  if (!chosen) {
-    chosen = &NewPage();
-    corner = chosen->free.Take(width, height);
+  return std::nullopt;
+}
+
+std::optional<TexturePages::Spot> TexturePages::StaleSpot(int width, int height) {
+  const int generation = platform::GpuGeneration();
+  for (const auto& page : pages_) {
+    if (page->gpuGeneration != generation) continue;
+    const uint64_t digest = page->texture->Content().color;
+    if (const auto taken = page->freed.Take(width, height, digest, true)) {
+      return Spot{page.get(), taken->left, taken->top, taken->stale};
+    }
   }
-  const platform::PixelRect area = {corner->left, kPageHeight - corner->top - height, width,
-                                    height};
-  auto placed = std::make_shared<platform::PageArea>(chosen->texture, area);
-  chosen->pictures.push_back({placed, owner.weak_from_this()});
-  return placed;
+  return std::nullopt;
 }
 
 TexturePages::Page& TexturePages::NewPage() {
   auto page = std::make_unique<Page>();
   page->texture = platform::GetGpu().CreateTexture(kPageWidth, kPageHeight);
+  // Its pictures' uploads leave the digest as it was, and a page made where one was dropped must
+  // not pass for it: neither for a frame's records of draws nor for what is known of its texels.
+  page->texture->Content().color = platform::UniqueDigest();
   page->gpuGeneration = platform::GpuGeneration();
   page->wrapper = Texture::OfPage(page->texture);
   return *pages_.emplace_back(std::move(page));
@@ -85,24 +113,19 @@ std::optional<TexturePages::Held> TexturePages::PictureHolding(
   return std::nullopt;
 }
 
-void TexturePages::NoteDrawn(const Image& sheet) {
-  for (const auto& page : pages_) {
-    if (std::ranges::none_of(page->sheets,
-                             [&](const ImagePtr& own) { return own.get() == &sheet; }))
-      continue;
-    for (const Picture& picture : page->pictures) {
-      if (const auto owner = std::const_pointer_cast<Image>(picture.owner.lock())) {
-        owner->checkCount_ = Config::checkCount_;
-      }
-    }
-    return;
-  }
+void TexturePages::GiveBackGone(Page& page) {
+  const uint64_t digest = page.texture->Content().color;
+  std::erase_if(page.pictures, [&](const Picture& picture) {
+    if (!picture.area.expired()) return false;
+    page.freed.GiveBack(FootprintOf(picture.place), digest);
+    return true;
+  });
 }
 
 // The draws that kept a page's sheets find them disposed, and are made again.
 void TexturePages::DropEmptyPages() {
-  std::erase_if(pages_, [](const std::unique_ptr<Page>& page) {
-    std::erase_if(page->pictures, [](const Picture& picture) { return picture.area.expired(); });
+  std::erase_if(pages_, [this](const std::unique_ptr<Page>& page) {
+    GiveBackGone(*page);
     if (!page->pictures.empty()) return false;
     for (const ImagePtr& sheet : page->sheets) {
       if (sheet) sheet->Dispose();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/media/freed_rectangles.h"
 #include "framework/media/media_fwd.h"
 #include "framework/media/skyline.h"
 #include "platform/engine/page_area.h"
@@ -13,9 +14,11 @@ namespace fw {
 
 // The pages that pictures share, so that the pictures drawn together sample one texture and a
 // layer of sprites goes out in few draws. A picture takes a rectangle of a page when its texture
-// is made, and keeps it for as long as that texture lives, in an image or among the recent
-// textures; a page goes once none of its rectangles is left. No rectangle is handed out twice, so
-// what a draw sampled stays there for as long as the page does. UI thread only.
+// is made, and keeps it for as long as that texture lives, in an image, among the recent textures
+// or in a kept mesh that samples it; a page goes once none of its rectangles is left. A rectangle
+// given back goes to another picture, first where no draw has sampled it under the page's colour
+// digest, then where the new picture's upload renews the digest (every draw from the page then
+// counts as changed), and only then on a new page. UI thread only.
 class TexturePages {
  public:
   // Wide enough for the widest sheets of sprites, and low, so that a page that is filled only in
@@ -36,9 +39,6 @@ class TexturePages {
   platform::TexturePtr Place(const Image& owner, int width, int height);
   // The image that a draw from `area` samples: its page, with the drawn picture's alpha type.
   const ImagePtr& SheetOf(const platform::PageArea& area, int alphaType);
-  // When `sheet` is a page's, each picture on it counts as drawn in this frame: a mesh that is
-  // kept from frame to frame names only the page.
-  void NoteDrawn(const Image& sheet);
   // The texture of the picture whose rectangle of `page` holds all of `texels` (rows from the
   // bottom), with that rectangle; none where no picture that is drawn holds them all.
   struct Held {
@@ -55,6 +55,7 @@ class TexturePages {
   struct Picture {
     std::weak_ptr<const platform::Texture> area;
     std::weak_ptr<const Image> owner;
+    platform::PixelRect place;  // of the page, rows from the bottom
   };
   // One for each alpha type, and one for a type not known.
   static constexpr size_t kAlphaTypes = 5;
@@ -64,9 +65,21 @@ class TexturePages {
     TexturePtr wrapper;
     std::array<ImagePtr, kAlphaTypes> sheets;
     Skyline free{kPageWidth, kPageHeight, kGap};
+    FreedRectangles freed{kPageWidth, kPageHeight, kGap};
     std::vector<Picture> pictures;
   };
+  // A corner from the top left of a page.
+  struct Spot {
+    Page* page = nullptr;
+    int left = 0;
+    int top = 0;
+    bool stale = false;  // sampled under the page's digest: the upload must renew it
+  };
 
+  // Where the space never used or given back fresh holds the picture, on a page of this GPU.
+  std::optional<Spot> FreshSpot(int width, int height);
+  std::optional<Spot> StaleSpot(int width, int height);
+  void GiveBackGone(Page& page);
   Page& NewPage();
   Page* PageOf(const platform::Texture& texture) const;
 

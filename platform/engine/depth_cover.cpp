@@ -14,9 +14,6 @@ constexpr int64_t kMostTestedPixels = 64 * 64;
 // The depth buffer keeps 24 bits over twice the depth range, a step of about 0.18; a draw must lie
 // this much farther than a cover to be hidden by it, whatever the rounding on the way.
 constexpr float kDepthMargin = 16;
-// How near a sampling point may come to a texel's edge, in texels, before both texels count.
-constexpr float kTexelEdge = 1.0f / 64;
-constexpr float kPixelCentre = 0.5f;
 
 float Clamped(float depth) { return std::clamp(depth, -kDepthRange, kDepthRange); }
 
@@ -47,18 +44,6 @@ DepthWritten DepthWrittenBy(const DrawCall& call) {
                         texture->Height() > 0 && texture->Filter() == TextureFilter::Nearest &&
                         texture->Wrap() == TextureWrap::Clamp;
   return mappable ? DepthWritten::OnOpaqueTexels : DepthWritten::Uncertain;
-}
-
-// The texels that a sampling point at `coordinate` (0 to 1 across `size` texels) can fall in.
-std::pair<int, int> TexelsAt(float coordinate, int size) {
-  const float texel = coordinate * static_cast<float>(size);
-  const auto first = static_cast<int>(std::floor(texel - kTexelEdge));
-  const auto last = static_cast<int>(std::floor(texel + kTexelEdge));
-  return {std::clamp(first, 0, size - 1), std::clamp(last, 0, size - 1)};
-}
-
-float Interpolated(float at, float from, float to, float valueFrom, float valueTo) {
-  return valueFrom + (at - from) / (to - from) * (valueTo - valueFrom);
 }
 
 }  // namespace
@@ -134,20 +119,9 @@ bool DepthCover::Covers(const Cover& cover, int x, int y) {
   const bool inside =
       x >= pixels.x && x < pixels.x + pixels.width && y >= pixels.y && y < pixels.y + pixels.height;
   if (!inside || !cover.map) return inside;
-  const TexelMap& map = *cover.map;
-  const float centreX = static_cast<float>(x) + kPixelCentre;
-  const float centreY = static_cast<float>(y) + kPixelCentre;
-  const float u = Interpolated(centreX, map.left, map.right, map.uLeft, map.uRight);
-  const float v = Interpolated(centreY, map.bottom, map.top, map.vBottom, map.vTop);
-  const auto [firstColumn, lastColumn] = TexelsAt(u, cover.texture->Width());
-  const auto [firstRow, lastRow] = TexelsAt(v, cover.texture->Height());
-  const OpaqueTexels& opaque = cover.texture->Opaque();
-  for (int row = firstRow; row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-      if (!opaque.IsOpaque(column, row)) return false;
-    }
-  }
-  return true;
+  const Texture& texture = *cover.texture;
+  return OpaqueThroughout(texture.Opaque(), ColumnsSampledAt(*cover.map, x, texture.Width()),
+                          RowsSampledAt(*cover.map, y, texture.Height()));
 }
 
 }  // namespace platform

@@ -96,8 +96,8 @@ bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 void GlFillCount::AddTriangles(const Texture* target, int width, int height,
                                std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                               const Transform& transform,
-                               const std::optional<PixelRect>& scissor) {
+                               const Transform& transform, const std::optional<PixelRect>& scissor,
+                               FillLabel label) {
   if (!counting_) return;
   PixelRect bounds = {0, 0, width, height};
   if (scissor) bounds = Intersection(bounds, *scissor);
@@ -115,12 +115,12 @@ void GlFillCount::AddTriangles(const Texture* target, int width, int height,
         std::all_of(triangle.corners.begin(), triangle.corners.begin() + triangle.count, IsFinite);
     if (placed) area += CoveredArea(triangle, bounds);
   }
-  TallyOf(target, width, height).pixels += area;
+  AddDrawn(target, width, height, area, label);
 }
 
 void GlFillCount::AddLines(const Texture* target, int width, int height,
                            std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                           const Transform& transform) {
+                           const Transform& transform, FillLabel label) {
   if (!counting_) return;
   const size_t ends = indices.empty() ? vertices.size() : indices.size();
   double length = 0;
@@ -134,7 +134,14 @@ void GlFillCount::AddLines(const Texture* target, int width, int height,
     // A line lights one pixel for each step along its longer axis.
     length += std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
   }
-  TallyOf(target, width, height).pixels += length;
+  AddDrawn(target, width, height, length, label);
+}
+
+void GlFillCount::AddDrawn(const Texture* target, int width, int height, double pixels,
+                           FillLabel label) {
+  Tally& tally = TallyOf(target, width, height);
+  tally.pixels += pixels;
+  if (label != kNoFillLabel) tally.labelled[label] += pixels;
 }
 
 void GlFillCount::AddArea(const Texture* target, int width, int height, const PixelRect& area,
@@ -161,6 +168,9 @@ std::vector<TargetFill> GlFillCount::Take() {
     tally.fill.pixels = std::llround(tally.pixels);
     tally.fill.cleared = std::llround(tally.cleared);
     tally.fill.copied = std::llround(tally.copied);
+    for (const auto& [label, pixels] : tally.labelled) {
+      tally.fill.labelled.push_back({label, std::llround(pixels)});
+    }
     taken.push_back(tally.fill);
   }
   tallies_.clear();

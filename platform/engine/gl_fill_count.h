@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,9 +19,10 @@ class GlFillCount {
   // `target` names what is bound: null for the screen. `scissor` has y from the bottom.
   void AddTriangles(const Texture* target, int width, int height, std::span<const Vertex> vertices,
                     std::span<const uint32_t> indices, const Transform& transform,
-                    const std::optional<PixelRect>& scissor);
+                    const std::optional<PixelRect>& scissor, FillLabel label = kNoFillLabel);
   void AddLines(const Texture* target, int width, int height, std::span<const Vertex> vertices,
-                std::span<const uint32_t> indices, const Transform& transform);
+                std::span<const uint32_t> indices, const Transform& transform,
+                FillLabel label = kNoFillLabel);
   enum class AreaKind : uint8_t { Clear, Copy };
   void AddArea(const Texture* target, int width, int height, const PixelRect& area, AreaKind kind);
 
@@ -35,9 +37,11 @@ class GlFillCount {
     double pixels = 0;
     double cleared = 0;
     double copied = 0;
+    std::map<FillLabel, double> labelled;
   };
 
   Tally& TallyOf(const Texture* target, int width, int height);
+  void AddDrawn(const Texture* target, int width, int height, double pixels, FillLabel label);
 
   bool counting_ = false;
   // In the order in which the targets were first filled.

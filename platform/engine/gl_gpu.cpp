@@ -118,7 +118,7 @@ class GlGpu final : public BasicGpu {
   void WriteKeptClip();
   void Resample(const Texture& source, TexturePtr destination, std::optional<float> tapOffset);
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
-                 std::span<const uint32_t> indices);
+                 std::span<const uint32_t> indices, FillLabel label = kNoFillLabel);
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
@@ -532,7 +532,7 @@ void GlGpu::Draw(const DrawCall& call) {
     WriteStaleDepth(call, settings, testCanFail, reaches);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
-  CountFill(settings, call.vertices, call.indices);
+  CountFill(settings, call.vertices, call.indices, call.fillLabel);
   AddDraw(settings, call.vertices, call.indices);
 }
 
@@ -638,14 +638,15 @@ void GlGpu::MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> re
 }
 
 void GlGpu::CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
-                      std::span<const uint32_t> indices) {
+                      std::span<const uint32_t> indices, FillLabel label) {
   const Texture* target = BoundTarget().get();
   if (settings.primitive == Primitive::Lines) {
-    filled_.AddLines(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform);
+    filled_.AddLines(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform,
+                     label);
     return;
   }
   filled_.AddTriangles(target, TargetWidth(), TargetHeight(), vertices, indices, settings.transform,
-                       settings.scissor);
+                       settings.scissor, label);
 }
 
 void GlGpu::CountFill(const PixelRect& area, GlFillCount::AreaKind kind) {

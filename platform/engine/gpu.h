@@ -152,6 +152,11 @@ struct RenderState {
 
 enum class Primitive : uint8_t { Triangles, Lines };
 
+// Sets a draw's pixels apart in the count of filled pixels, so that whoever asks for the count can
+// tell what filled them: the meaning is the caller's own.
+using FillLabel = int32_t;
+inline constexpr FillLabel kNoFillLabel = -1;
+
 struct DrawCall {
   std::span<const Vertex> vertices;
   std::span<const uint32_t> indices;  // empty: the vertices in order
@@ -159,6 +164,7 @@ struct DrawCall {
   RenderState state;
   const Transform* transform = nullptr;  // none is the identity
   Primitive primitive = Primitive::Triangles;
+  FillLabel fillLabel = kNoFillLabel;
 };
 
 // A textured rectangle of the GUI pass, measured from the top-left corner of the GUI group.
@@ -180,8 +186,17 @@ struct ClearRequest {
   bool stencil = false;
 };
 
+// The pixels of the draws of one label.
+struct LabelledFill {
+  FillLabel label = kNoFillLabel;
+  int64_t pixels = 0;
+
+  bool operator==(const LabelledFill&) const = default;
+};
+
 // The pixels that one target had filled: draws, clears and copies, each counted where it covers
-// the target. `pixels` is all of them, and the clears and copies are also given on their own.
+// the target. `pixels` is all of them, and the clears and copies are also given on their own, as
+// are the draws that carried a label, by label in ascending order.
 struct TargetFill {
   bool isScreen = false;
   int width = 0;
@@ -189,6 +204,7 @@ struct TargetFill {
   int64_t pixels = 0;
   int64_t cleared = 0;
   int64_t copied = 0;
+  std::vector<LabelledFill> labelled;
 };
 
 class Gpu {

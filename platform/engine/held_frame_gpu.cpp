@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/color_cover.h"
 #include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/redraw_damage.h"
@@ -30,6 +31,8 @@ Digest DigestOf(Work work) { return Digest(static_cast<uint64_t>(work)); }
 struct Sampling {
   TextureFilter filter = TextureFilter::Nearest;
   TextureWrap wrap = TextureWrap::Clamp;
+
+  bool operator==(const Sampling&) const = default;
 };
 
 struct ClearWork {
@@ -45,6 +48,7 @@ struct DrawWork {
   RenderState state;
   std::optional<Transform> transform;
   Primitive primitive = Primitive::Triangles;
+  FillLabel fillLabel = kNoFillLabel;
 };
 struct DrawAreaWork {
   std::optional<PixelRect> area;
@@ -106,8 +110,8 @@ struct Tracked {
   const Texture* carriedFrom = nullptr;  // a target drawn earlier in this frame that it samples
   // How it lays that target over its pixels; none: anywhere in its reach.
   std::vector<TexelMap> maps;
-  // The pixels whose colour it sets, whatever they held.
-  std::vector<PixelRect> covers;
+  // Where it sets the colour, whatever the pixels held.
+  std::vector<ColorCover> covers;
 };
 
 struct HeldWork {
@@ -220,6 +224,16 @@ std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const Pixe
   return left;
 }
 
+// The box around the parts of `areas` within `bounds`; none where they lie beside it.
+std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const PixelRect& bounds) {
+  std::optional<PixelRect> box;
+  for (const PixelRect& area : areas) {
+    const PixelRect part = Intersection(area, bounds);
+    if (!IsEmpty(part)) box = GlWrittenArea::Union(box, part);
+  }
+  return box;
+}
+
 void AddState(Digest& digest, const RenderState& state) {
   digest.Add(static_cast<int>(state.colorSource)).Add(static_cast<int>(state.alphaTest));
   digest.Add(static_cast<int>(state.blending)).Add(static_cast<int>(state.stencil));
@@ -227,14 +241,8 @@ void AddState(Digest& digest, const RenderState& state) {
   AddColor(digest, state.blendColor);
 }
 
-// The whole pixels inside a draw of one quad, or of quads that do not overlap; none for others.
-std::vector<PixelRect> QuadsInside(std::span<const Vertex> vertices,
-                                   std::span<const uint32_t> indices, const Transform& transform) {
-  if (const std::optional<PixelRect> one = InnerPixelsOf(vertices, indices, transform)) {
-    return {*one};
-  }
-  return InnerPixelsOfQuads(vertices, indices, transform).value_or(std::vector<PixelRect>());
-}
+// A draw of more quads than this is a crowd of sprites, which hide little of what lies behind.
+constexpr size_t kMostCoveringQuads = 64;
 
 // Where draws have written into one of the bound target's buffers since its last clear; all of it
 // until the first clear.
@@ -247,6 +255,15 @@ class WrittenSinceClear {
   }
   void Add(const PixelRect& area) { written_.Add(area); }
   bool Meets(const PixelRect& area) const { return !known_ || written_.Meets(area); }
+  // The parts of `area` that no draw has written into; none while anything may have been.
+  std::vector<PixelRect> Beside(const PixelRect& area) const {
+    if (!known_) return {};
+    std::vector<PixelRect> left = {area};
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    for (const PixelRect& written : written_.Within(right, top)) left = Uncovered(left, written);
+    return left;
+  }
   // None while anything may have been written anywhere.
   std::optional<std::vector<PixelRect>> Within(int width, int height) const {
     if (!known_) return std::nullopt;
@@ -260,16 +277,21 @@ class WrittenSinceClear {
 
 // What the bound target's depth may hold beside what its last clear left, as the GPU below knows
 // it, so that a draw can be known to pass the depth test: where no draw has written a depth since,
-// or in front of every depth written.
+// or in front of every depth written. Where every depth written came with a colour that took
+// nothing of what the pixel held, a draw that fails the test there finds such a colour.
 class DepthSinceClear {
  public:
   void Forget() { *this = {}; }
   void Cleared() {
     written_.Cleared();
+    notWhole_.Cleared();
     nearest_ = std::numeric_limits<float>::infinity();
   }
-  void Written(std::span<const DrawnWork> pieces, float nearest) {
-    for (const DrawnWork& piece : pieces) written_.Add(piece.reach);
+  void Written(std::span<const DrawnWork> pieces, float nearest, bool withWholeColor) {
+    for (const DrawnWork& piece : pieces) {
+      written_.Add(piece.reach);
+      if (!withWholeColor) notWhole_.Add(piece.reach);
+    }
     nearest_ = std::min(nearest_, nearest);
   }
   // For a draw within the depth range, no farther than `farthest`.
@@ -277,10 +299,19 @@ class DepthSinceClear {
     constexpr float kDepthRounding = 1;
     return !written_.Meets(area) || farthest + kDepthRounding <= nearest_;
   }
+  // The parts of `area` where a fragment of such a draw that sets its pixel's colour, whatever
+  // the pixel held, leaves a colour that owes nothing to what the target held before its clear:
+  // where it passes the test, or fails it behind a depth that came with such a colour.
+  std::vector<PixelRect> SetWholly(const PixelRect& area, float farthest) const {
+    if (Passes(area, farthest)) return {area};
+    return notWhole_.Beside(area);
+  }
   const WrittenSinceClear& Written() const { return written_; }
 
  private:
   WrittenSinceClear written_;
+  // Where a depth may have come with a colour that kept some of what the pixel held.
+  WrittenSinceClear notWhole_;
   float nearest_ = -std::numeric_limits<float>::infinity();
 };
 
@@ -329,7 +360,7 @@ class HeldFrameGpu final : public BasicGpu {
   void ForgetScreenBuffers();
   bool MissesTarget(const DrawCall& call) const;
   bool HiddenBehindDepth(const DrawCall& call) const;
-  // The quads of a call that are not hidden, as a call of their own.
+  // The quads of a call that can show, as a call of their own.
   struct QuadsInView {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -337,6 +368,8 @@ class HeldFrameGpu final : public BasicGpu {
   std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
   // Holds back a draw that is not hidden.
   void HoldDraw(const DrawCall& call);
+  bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
+  bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
@@ -351,7 +384,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<PixelRect> CoverOf(const DrawCall& call) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call) const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
   void OpenSegment();
@@ -496,7 +529,8 @@ Tracked HeldFrameGpu::TrackClear(const ClearRequest& request) const {
   return {.pieces = {{digest.Value(), reach}},
           .reach = reach,
           .writesColor = request.color.has_value(),
-          .covers = request.color ? std::vector{colored} : std::vector<PixelRect>()};
+          .covers = request.color ? std::vector{ColorCover{.pixels = colored}}
+                                  : std::vector<ColorCover>()};
 }
 
 // A clear of the depth or stencil alone changes only the pixels that draws have written into them
@@ -580,30 +614,40 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
   return found == touched_.end() ? nullptr : &found->second;
 }
 
-// The pixels that the draw paints over whatever they held: like the GPU below, the quads that
-// replace the colour where no test can stop them.
-std::vector<PixelRect> HeldFrameGpu::CoverOf(const DrawCall& call) const {
-  const RenderState& state = call.state;
+// The pixels that the draw paints over whatever they held: those of its quads that no test can
+// stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
+  const Painting painting = PaintingOf(call);
+  if (painting == Painting::Nowhere) return {};
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  const bool everyFragmentWrites = call.primitive == Primitive::Triangles &&
-                                   state.stencil == Stencil::Off &&
-                                   state.alphaTest == AlphaTest::Off;
-  const bool opaqueColors =
-      state.colorSource == ColorSource::Vertex &&
-      std::ranges::all_of(call.vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
-  const bool replaces =
-      state.blending == Blending::Off || (state.blending == Blending::Alpha && opaqueColors);
-  if (!everyFragmentWrites || !replaces) return {};
-  const std::vector<PixelRect> inside = QuadsInside(call.vertices, call.indices, transform);
   const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
     return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
   });
   const float farthest = DepthBoundsOf(call.vertices, transform).farthest;
-  std::vector<PixelRect> covers;
-  for (const PixelRect& quad : inside) {
-    const PixelRect cut = Intersection(quad, ReachOf(call));
-    const bool passes = !state.depthTest || (withinDepth && depth_.Passes(cut, farthest));
-    if (passes && !IsEmpty(cut)) covers.push_back(cut);
+  const PixelRect reach = ReachOf(call);
+  const size_t quads = call.indices.size() / kQuadTriangles.size();
+  if (quads > kMostCoveringQuads) return {};
+  std::vector<ColorCover> covers;
+  for (size_t nth = 0; nth < quads; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners) continue;
+    const std::optional<PixelRect> inside = InnerPixelsOf(*corners, kQuadTriangles, transform);
+    if (!inside) continue;
+    const PixelRect cut = Intersection(*inside, reach);
+    if (IsEmpty(cut) || (call.state.depthTest && !withinDepth)) continue;
+    ColorCover cover;
+    if (painting == Painting::OpaqueTexels) {
+      cover.map = TexelMapOf(*corners, kQuadTriangles, transform);
+      if (!cover.map) continue;
+      cover.texture = call.texture;
+    }
+    const std::vector<PixelRect> parts =
+        call.state.depthTest ? depth_.SetWholly(cut, farthest) : std::vector{cut};
+    for (const PixelRect& part : parts) {
+      cover.pixels = part;
+      covers.push_back(cover);
+    }
   }
   return covers;
 }
@@ -641,17 +685,18 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   HoldDraw(call);
 }
 
-// A call of sprites that share a texture may hold a particle behind a wall beside others in
-// view: its quads are left out one by one. None when the call is not of quads, or when none of
-// them is hidden.
+// A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
+// the target's edge, beside others in view: as a call of its own would be, its quads are left out
+// one by one. None when the call is not of quads, or when none of them is left out.
 std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
   const size_t quadIndices = kQuadTriangles.size();
   const size_t quads = call.indices.size() / quadIndices;
   const bool ofQuads =
       quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
-  if (!ofQuads || !call.state.depthTest || depthCover_.KnowsNothing()) return std::nullopt;
+  if (!ofQuads) return std::nullopt;
+  const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
   QuadsInView inView;
-  bool anyHidden = false;
+  bool anyLeftOut = false;
   for (size_t nth = 0; nth < quads; ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
@@ -659,15 +704,15 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
     DrawCall quad = call;
     quad.vertices = *corners;
     quad.indices = kQuadTriangles;
-    if (depthCover_.Hides(quad, ReachOf(quad))) {
-      anyHidden = true;
+    if (MissesTarget(quad) || (mayHide && depthCover_.Hides(quad, ReachOf(quad)))) {
+      anyLeftOut = true;
       continue;
     }
     const auto first = static_cast<uint32_t>(inView.vertices.size());
     inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
-  if (!anyHidden) return std::nullopt;
+  if (!anyLeftOut) return std::nullopt;
   return inView;
 }
 
@@ -687,7 +732,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest);
+    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest,
+                   WritesDepthWithWholeColor(call));
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
@@ -706,7 +752,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
                    .texture = *texture,
                    .sampling = SamplingOf(call.texture),
                    .state = call.state,
-                   .primitive = call.primitive};
+                   .primitive = call.primitive,
+                   .fillLabel = call.fillLabel};
   if (call.transform) work.transform = *call.transform;
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
@@ -890,7 +937,71 @@ std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {
 
 void HeldFrameGpu::Hold(AnyWork work, std::optional<Tracked> tracked) {
   if (segments_.empty()) OpenSegment();
+  if (tracked && JoinsLastWork(work, *tracked)) return;
   held_.push_back({std::move(work), segments_.size() - 1, std::move(tracked)});
+}
+
+// Work whose tracking is of the whole of it keeps to itself: a stencil write, which the GPU below
+// may keep as a clip, and work that samples a target drawn earlier in the frame.
+bool MayJoin(const Tracked& tracked) {
+  return !tracked.alwaysRuns && tracked.writesColor && !tracked.carriedFrom;
+}
+
+void AddTracked(Tracked& joined, Tracked&& next) {
+  joined.pieces.insert(joined.pieces.end(), next.pieces.begin(), next.pieces.end());
+  joined.reach = GlWrittenArea::Union(joined.reach, next.reach).value_or(PixelRect{});
+  joined.covers.insert(joined.covers.end(), next.covers.begin(), next.covers.end());
+}
+
+// GUI quads that follow the last held ones with the same texture and settings.
+bool JoinsLastGuiQuads(AnyWork& last, const AnyWork& work) {
+  auto* joined = std::get_if<GuiWork>(&last);
+  const auto* gui = std::get_if<GuiWork>(&work);
+  if (!joined || !gui) return false;
+  const bool sameSettings = joined->texture == gui->texture && joined->sampling == gui->sampling &&
+                            joined->alphaBlend == gui->alphaBlend && joined->tint == gui->tint;
+  if (!sameSettings || gui->firstQuad != joined->firstQuad + joined->quadCount) return false;
+  joined->quadCount += gui->quadCount;
+  return true;
+}
+
+// Work that follows the last held work into the same target, with the same settings, joins it, so
+// that the pieces of a picture drawn one by one, as a balloon's corners, edges and tail, reach the
+// GPU below as one draw. Nothing else can lie between the two: every other call is held as work
+// of its own or opens a segment. Each piece of the joined work is matched and redrawn as before.
+bool HeldFrameGpu::JoinsLastWork(const AnyWork& work, Tracked& tracked) {
+  if (held_.empty()) return false;
+  HeldWork& last = held_.back();
+  const bool inThisSegment = last.segment == segments_.size() - 1;
+  if (!inThisSegment || !last.tracked || !MayJoin(*last.tracked) || !MayJoin(tracked)) return false;
+  if (!JoinsLastDraw(last.work, work) && !JoinsLastGuiQuads(last.work, work)) return false;
+  AddTracked(*last.tracked, std::move(tracked));
+  return true;
+}
+
+// Triangles that follow the last held ones with the same texture and settings. The draw's indices
+// then count from the first of the joined vertices.
+bool HeldFrameGpu::JoinsLastDraw(AnyWork& last, const AnyWork& work) {
+  auto* joined = std::get_if<DrawWork>(&last);
+  const auto* draw = std::get_if<DrawWork>(&work);
+  if (!joined || !draw) return false;
+  const bool sameSettings =
+      joined->texture == draw->texture && joined->sampling == draw->sampling &&
+      joined->state == draw->state && joined->transform == draw->transform &&
+      joined->primitive == Primitive::Triangles && draw->primitive == Primitive::Triangles &&
+      joined->fillLabel == draw->fillLabel;
+  // Empty indices would take the vertices in order.
+  const bool indexed = joined->indexCount > 0 && draw->indexCount > 0;
+  const bool follows = draw->firstVertex == joined->firstVertex + joined->vertexCount &&
+                       draw->firstIndex == joined->firstIndex + joined->indexCount;
+  if (!sameSettings || !indexed || !follows) return false;
+  const auto shift = static_cast<uint32_t>(joined->vertexCount);
+  for (uint32_t& index : std::span(indices_).subspan(draw->firstIndex, draw->indexCount)) {
+    index += shift;
+  }
+  joined->vertexCount += draw->vertexCount;
+  joined->indexCount += draw->indexCount;
+  return true;
 }
 
 // Each segment starts by setting again what the game had set when it began, since the GPU below
@@ -1195,13 +1306,14 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
     const std::optional<Tracked>& tracked = held_[at].tracked;
     if (!tracked || !tracked->writesColor) continue;
     coloured = GlWrittenArea::Union(coloured, tracked->reach);
-    for (const PixelRect& cover : tracked->covers) {
+    for (const ColorCover& cover : tracked->covers) {
       for (std::vector<PixelRect>& pieces : left) {
-        const auto meetsCover = [&](const PixelRect& piece) {
-          return !IsEmpty(Intersection(piece, cover));
-        };
-        if (pieces.size() > kMostPieces || std::ranges::none_of(pieces, meetsCover)) continue;
-        pieces = Uncovered(pieces, cover);
+        if (pieces.size() > kMostPieces) continue;
+        const std::optional<PixelRect> met = PartsWithin(pieces, cover.pixels);
+        if (!met) continue;
+        for (const PixelRect& painted : PaintedPixels(cover, *met)) {
+          pieces = Uncovered(pieces, painted);
+        }
       }
     }
   }
@@ -1302,12 +1414,22 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
   gpu_->SetGuiGroup(segment.guiGroup);
 }
 
+// The quads of a GUI draw may lie far apart, as the texts of a run do, so that the box around them
+// meets areas that none of them reaches.
+bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
+  return std::ranges::any_of(tracked.pieces, [&](const DrawnWork& piece) {
+    return !IsEmpty(Intersection(piece.reach, area));
+  });
+}
+
 // Work that sets state always runs, because what follows depends on it. A draw sorted by area runs
-// where some of its triangles lie, and other work where its reach meets the area.
+// where some of its triangles lie, GUI quads where one of them lies, and other work where its
+// reach meets the area.
 bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
                               const TrianglesByArea* sorted, size_t nth) const {
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
+  if (std::holds_alternative<GuiWork>(held.work)) return AnyPieceMeets(*held.tracked, area);
   return !IsEmpty(Intersection(held.tracked->reach, area));
 }
 
@@ -1335,7 +1457,8 @@ void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area, const Triang
               .texture = draw.texture.get(),
               .state = draw.state,
               .transform = draw.transform ? &*draw.transform : nullptr,
-              .primitive = draw.primitive});
+              .primitive = draw.primitive,
+              .fillLabel = draw.fillLabel});
 }
 
 void HeldFrameGpu::Execute(const AnyWork& work) {
@@ -1351,7 +1474,8 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
                 .texture = draw.texture.get(),
                 .state = draw.state,
                 .transform = draw.transform ? &*draw.transform : nullptr,
-                .primitive = draw.primitive});
+                .primitive = draw.primitive,
+                .fillLabel = draw.fillLabel});
     }
     void operator()(const DrawAreaWork& area) const { gpu.SetDrawArea(area.area); }
     void operator()(const GuiGroupWork& group) const { gpu.SetGuiGroup(group.group); }

@@ -91,7 +91,11 @@ GuiQuad QuadOf(const PlacedGlyph& placed, const PixelRect& place, int atlasSize)
 
 class LabelCache {
  public:
-  void Draw(const TextStyle& style, std::u16string_view text, float x, float y, const Color& color);
+  // The quads of the text with its corner at (0, 0), on `AtlasTexture()`. `run` is sent first when
+  // the atlas has to start again, since what it holds points into the atlas as it was.
+  const std::vector<GuiQuad>& QuadsOf(const TextStyle& style, std::u16string_view text,
+                                      LabelRun& run);
+  const Texture& AtlasTexture() const { return atlas_.GetTexture(); }
   bool IsStale() const { return gpuGeneration_ != GpuGeneration(); }
 
  private:
@@ -109,32 +113,17 @@ class LabelCache {
     }
   };
 
-  const std::vector<GuiQuad>& QuadsOf(const TextStyle& style, std::u16string_view text);
   std::vector<GuiQuad> Arrange(std::span<const PlacedGlyph> glyphs);
   std::vector<GuiQuad> ArrangeInAFreshAtlas(std::span<const PlacedGlyph> glyphs);
 
   int gpuGeneration_ = GpuGeneration();
   GlyphAtlas atlas_;
   std::unordered_map<Key, std::vector<GuiQuad>, KeyHash> labels_;
-  Key probe_;  // this and the next are reused, so that a draw allocates nothing
-  std::vector<GuiQuad> moved_;
+  Key probe_;  // reused, so that a draw allocates nothing
 };
 
-void LabelCache::Draw(const TextStyle& style, std::u16string_view text, float x, float y,
-                      const Color& color) {
-  moved_ = QuadsOf(style, text);
-  const float left = std::floor(x + 0.5f);
-  const float top = std::floor(y + 0.5f);
-  for (GuiQuad& quad : moved_) {
-    quad.left += left;
-    quad.right += left;
-    quad.top += top;
-    quad.bottom += top;
-  }
-  GetGpu().DrawGui(atlas_.GetTexture(), moved_, true, color);
-}
-
-const std::vector<GuiQuad>& LabelCache::QuadsOf(const TextStyle& style, std::u16string_view text) {
+const std::vector<GuiQuad>& LabelCache::QuadsOf(const TextStyle& style, std::u16string_view text,
+                                                LabelRun& run) {
   probe_.typeface = style.typeface;
   probe_.pixelSize = style.pixelSize;
   probe_.style = style.style;
@@ -145,7 +134,10 @@ const std::vector<GuiQuad>& LabelCache::QuadsOf(const TextStyle& style, std::u16
   const std::vector<PlacedGlyph> glyphs = PlaceGlyphs(style, text);
   std::vector<GuiQuad> quads = Arrange(glyphs);
   const bool atlasIsFull = quads.size() < glyphs.size();
-  if (atlasIsFull) quads = ArrangeInAFreshAtlas(glyphs);
+  if (atlasIsFull) {
+    run.Send();
+    quads = ArrangeInAFreshAtlas(glyphs);
+  }
   return labels_[probe_] = std::move(quads);
 }
 
@@ -170,15 +162,55 @@ std::vector<GuiQuad> LabelCache::Arrange(std::span<const PlacedGlyph> glyphs) {
   return quads;
 }
 
+// Never destroyed: its typefaces must not outlive the font library at exit. A new GPU makes the
+// atlas stale, and what a run holds was meant for the GPU that is gone.
+LabelCache& CurrentCache(LabelRun& run) {
+  static auto& cache = *new std::optional<LabelCache>;
+  if (!cache || cache->IsStale()) {
+    run.Drop();
+    cache.emplace();
+  }
+  return *cache;
+}
+
 }  // namespace
+
+void LabelRun::Draw(const TextStyle& style, std::u16string_view text, float x, float y,
+                    const Color& color) {
+  if (style.pixelSize <= 0 || text.empty()) return;
+  LabelCache& cache = CurrentCache(*this);
+  const std::vector<GuiQuad>& placed = cache.QuadsOf(style, text, *this);
+  const Texture& texture = cache.AtlasTexture();
+  const bool continues = &texture == texture_ && color == color_;
+  if (!continues) Send();
+  texture_ = &texture;
+  color_ = color;
+  const float left = std::floor(x + 0.5f);
+  const float top = std::floor(y + 0.5f);
+  for (GuiQuad quad : placed) {
+    quad.left += left;
+    quad.right += left;
+    quad.top += top;
+    quad.bottom += top;
+    quads_.push_back(quad);
+  }
+}
+
+// A run that holds nothing draws nothing, as a draw without quads would change no pixel.
+void LabelRun::Send() {
+  if (!quads_.empty()) GetGpu().DrawGui(*texture_, quads_, true, color_);
+  Drop();
+}
+
+void LabelRun::Drop() {
+  quads_.clear();
+  texture_ = nullptr;
+}
 
 void DrawLabel(const TextStyle& style, std::u16string_view text, float x, float y,
                const Color& color) {
-  if (style.pixelSize <= 0 || text.empty()) return;
-  // Never destroyed: its typefaces must not outlive the font library at exit.
-  static auto& cache = *new std::optional<LabelCache>;
-  if (!cache || cache->IsStale()) cache.emplace();
-  cache->Draw(style, text, x, y, color);
+  LabelRun run;
+  run.Draw(style, text, x, y, color);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/engine/opaque_texels.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/gl_written_area.h"
 
@@ -11,6 +12,8 @@ constexpr int kBitsPerWord = 64;
 constexpr int kBytesPerTexel = 4;
 constexpr int kAlphaByte = 3;
 constexpr uint8_t kOpaqueAlpha = 255;
+constexpr uint8_t kClearAlpha = 0;
+constexpr uint64_t kAllBits = ~uint64_t{0};
 
 size_t WordsFor(int width, int height) {
   const size_t texels = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
@@ -25,13 +28,16 @@ void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, in
     width_ = width;
     height_ = height;
     bits_.assign(WordsFor(width, height), 0);
+    translucent_.assign(WordsFor(width, height), kAllBits);
   }
   const PixelRect inside = Intersection(area, {0, 0, width, height});
   for (int y = inside.y; y < inside.y + inside.height; ++y) {
     const size_t row = size_t(y - area.y) * size_t(area.width);
     for (int x = inside.x; x < inside.x + inside.width; ++x) {
-      const size_t alpha = (row + size_t(x - area.x)) * kBytesPerTexel + kAlphaByte;
-      Set(x, y, alpha < rgba.size() && rgba[alpha] == kOpaqueAlpha);
+      const size_t at = (row + size_t(x - area.x)) * kBytesPerTexel + kAlphaByte;
+      const std::optional<uint8_t> alpha =
+          at < rgba.size() ? std::optional<uint8_t>(rgba[at]) : std::nullopt;
+      Set(x, y, alpha == kOpaqueAlpha, alpha != kOpaqueAlpha && alpha != kClearAlpha);
     }
   }
 }
@@ -42,11 +48,32 @@ bool OpaqueTexels::IsOpaque(int x, int y) const {
   return (bits_[texel / kBitsPerWord] >> (texel % kBitsPerWord)) & 1;
 }
 
-void OpaqueTexels::Set(int x, int y, bool opaque) {
+// Row by row, a word of bits at a time.
+bool OpaqueTexels::MayBeTranslucent(const PixelRect& area) const {
+  const PixelRect inside = Intersection(area, {0, 0, width_, height_});
+  if (translucent_.empty() || inside != area) return true;
+  constexpr auto kWordBits = size_t{kBitsPerWord};
+  for (int y = inside.y; y < inside.y + inside.height; ++y) {
+    size_t texel = size_t(y) * size_t(width_) + size_t(inside.x);
+    const size_t end = texel + size_t(inside.width);
+    while (texel < end) {
+      const size_t offset = texel % kWordBits;
+      const size_t count = std::min(end - texel, kWordBits - offset);
+      const uint64_t mask = count == kWordBits ? kAllBits : (uint64_t{1} << count) - 1;
+      if ((translucent_[texel / kWordBits] >> offset) & mask) return true;
+      texel += count;
+    }
+  }
+  return false;
+}
+
+void OpaqueTexels::Set(int x, int y, bool opaque, bool translucent) {
   const size_t texel = size_t(y) * size_t(width_) + size_t(x);
   const uint64_t bit = uint64_t{1} << (texel % kBitsPerWord);
   uint64_t& word = bits_[texel / kBitsPerWord];
   word = opaque ? word | bit : word & ~bit;
+  uint64_t& translucentWord = translucent_[texel / kBitsPerWord];
+  translucentWord = translucent ? translucentWord | bit : translucentWord & ~bit;
 }
 
 }  // namespace platform

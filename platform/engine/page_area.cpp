@@ -4,8 +4,11 @@
 
 namespace platform {
 
-PageArea::PageArea(TexturePtr page, const PixelRect& area)
-    : Texture(area.width, area.height, false), page_(std::move(page)), area_(area) {
+PageArea::PageArea(TexturePtr page, const PixelRect& area, bool sampledBefore)
+    : Texture(area.width, area.height, false),
+      page_(std::move(page)),
+      area_(area),
+      sampled_(sampledBefore) {
   const bool inside = area.x >= 0 && area.y >= 0 && area.x + area.width <= page_->Width() &&
                       area.y + area.height <= page_->Height();
   if (!inside) throw std::invalid_argument("a page's area lies outside it");

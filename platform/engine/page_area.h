@@ -11,8 +11,9 @@ namespace platform {
 // uploads leave what was drawn from the page before as it was.
 class PageArea final : public Texture {
  public:
-  // `area` has y from the bottom, and lies within the page.
-  PageArea(TexturePtr page, const PixelRect& area);
+  // `area` has y from the bottom, and lies within the page. Where draws sampled it for a picture
+  // that had it before, `sampledBefore` makes the first upload renew the page's digest too.
+  PageArea(TexturePtr page, const PixelRect& area, bool sampledBefore = false);
 
   const TexturePtr& Page() const { return page_; }
   const PixelRect& Area() const { return area_; }

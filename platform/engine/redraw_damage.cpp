@@ -441,6 +441,23 @@ bool IsUsable(const TexelMap& map) {
          WithinTexture(map.vBottom) && WithinTexture(map.vTop);
 }
 
+// How near a sampling point may come to a texel's edge, in texels, before both texels count.
+constexpr float kTexelEdge = 1.0f / 64;
+constexpr float kPixelCentre = 0.5f;
+
+// The texels that a sampling point at `coordinate` (0 to 1 across `size` texels) can fall in.
+TexelSpan TexelsAt(float coordinate, int size) {
+  const float texel = coordinate * static_cast<float>(size);
+  const auto first = static_cast<int>(std::floor(texel - kTexelEdge));
+  const auto last = static_cast<int>(std::floor(texel + kTexelEdge));
+  return {std::clamp(first, 0, size - 1), std::clamp(last, 0, size - 1)};
+}
+
+// The coordinate of the texture at a point along one side of the quad.
+float Interpolated(float at, float from, float to, float valueFrom, float valueTo) {
+  return valueFrom + (at - from) / (to - from) * (valueTo - valueFrom);
+}
+
 // Where a coordinate of the texture lands along one side of the quad.
 float Along(float coordinate, float from, float to, float coordinateFrom, float coordinateTo) {
   return from + (coordinate - coordinateFrom) * (to - from) / (coordinateTo - coordinateFrom);
@@ -630,6 +647,37 @@ PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textu
   const int pixelRight = outward(right, true) + kRoundingMargin;
   const int pixelTop = outward(top, true) + kRoundingMargin;
   return {pixelLeft, pixelBottom, pixelRight - pixelLeft, pixelTop - pixelBottom};
+}
+
+TexelSpan ColumnsSampledAt(const TexelMap& map, int x, int textureWidth) {
+  const float centre = static_cast<float>(x) + kPixelCentre;
+  return TexelsAt(Interpolated(centre, map.left, map.right, map.uLeft, map.uRight), textureWidth);
+}
+
+TexelSpan RowsSampledAt(const TexelMap& map, int y, int textureHeight) {
+  const float centre = static_cast<float>(y) + kPixelCentre;
+  return TexelsAt(Interpolated(centre, map.bottom, map.top, map.vBottom, map.vTop), textureHeight);
+}
+
+PixelRect TexelsSampledBy(const TexelMap& map, int textureWidth, int textureHeight) {
+  const TexelSpan fromLeft = TexelsAt(map.uLeft, textureWidth);
+  const TexelSpan fromRight = TexelsAt(map.uRight, textureWidth);
+  const TexelSpan fromBottom = TexelsAt(map.vBottom, textureHeight);
+  const TexelSpan fromTop = TexelsAt(map.vTop, textureHeight);
+  const int left = std::min(fromLeft.first, fromRight.first);
+  const int right = std::max(fromLeft.last, fromRight.last);
+  const int bottom = std::min(fromBottom.first, fromTop.first);
+  const int top = std::max(fromBottom.last, fromTop.last);
+  return {left, bottom, right - left + 1, top - bottom + 1};
+}
+
+bool OpaqueThroughout(const OpaqueTexels& opaque, const TexelSpan& columns, const TexelSpan& rows) {
+  for (int row = rows.first; row <= rows.last; ++row) {
+    for (int column = columns.first; column <= columns.last; ++column) {
+      if (!opaque.IsOpaque(column, row)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -204,4 +204,18 @@ std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top);
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,
                          int textureHeight);
 
+// The texels along one side of a texture that a pixel's centre can sample through a map, filtered
+// to the nearest texel and clamped to the texture: two where the centre falls so near the edge
+// between them that the GPU's rounding may take either.
+struct TexelSpan {
+  int first = 0;
+  int last = 0;
+};
+TexelSpan ColumnsSampledAt(const TexelMap& map, int x, int textureWidth);
+TexelSpan RowsSampledAt(const TexelMap& map, int y, int textureHeight);
+// The texels that a quad can sample through its map.
+PixelRect TexelsSampledBy(const TexelMap& map, int textureWidth, int textureHeight);
+// Whether every texel in both spans is opaque.
+bool OpaqueThroughout(const OpaqueTexels& opaque, const TexelSpan& columns, const TexelSpan& rows);
+
 }  // namespace platform

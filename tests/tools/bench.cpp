@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,9 @@
 
 #include "framework/codec/property.h"
 #include "framework/graphics/layer_fill_tally.h"
+#include "framework/media/image.h"
 #include "framework/media/image_registry.h"
+#include "framework/media/texture.h"
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/customers/character_manager.h"
@@ -104,6 +107,50 @@ int64_t ResidentBytes() {
   int64_t resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * sysconf(_SC_PAGESIZE);
+}
+
+// What the heap holds in use now, over all its arenas: unlike the resident pages, it leaves out
+// the pages that the C library keeps for later after the program has freed them.
+int64_t HeapInUseBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+// The heap in use after each load. It wavers by a few megabytes with the work of the frame in
+// hand, so its growth compares the middle values of the first and the last few loads.
+class HeapAfterLoads {
+ public:
+  void Add() { bytes_.push_back(HeapInUseBytes()); }
+
+  int64_t Growth() const {
+    const size_t few = std::min(kFewLoads, bytes_.size());
+    return MiddleOf({bytes_.end() - few, bytes_.end()}) -
+           MiddleOf({bytes_.begin(), bytes_.begin() + few});
+  }
+
+ private:
+  static constexpr size_t kFewLoads = 5;
+
+  static int64_t MiddleOf(std::vector<int64_t> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+  }
+
+  std::vector<int64_t> bytes_;
+};
+
+// The GPU's copies of the pictures of the live images, not counting render targets.
+int64_t PictureTextureBytes() {
+  constexpr int64_t kBytesPerTexel = 4;
+  int64_t bytes = 0;
+  for (const fw::ImagePtr& image : fw::Image::All()) {
+    const fw::TexturePtr& texture = image->GetImage();
+    if (texture && !texture->IsRenderTarget())
+      bytes += kBytesPerTexel * texture->Width() * texture->Height();
+  }
+  return bytes;
 }
 
 // Times of one thing done again and again. Google Benchmark gets each as an iteration's time, and
@@ -301,6 +348,18 @@ FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frame
   return described;
 }
 
+void AddLabelled(std::vector<platform::LabelledFill>& sum,
+                 const std::vector<platform::LabelledFill>& labelled) {
+  for (const platform::LabelledFill& fill : labelled) {
+    const auto same = std::ranges::find(sum, fill.label, &platform::LabelledFill::label);
+    if (same == sum.end()) {
+      sum.push_back(fill);
+    } else {
+      same->pixels += fill.pixels;
+    }
+  }
+}
+
 // Adds a frame's fills to those of the frames before, where the same target has a place already.
 // Targets of one size count as one.
 void AddFills(std::vector<platform::TargetFill>& sum,
@@ -317,6 +376,7 @@ void AddFills(std::vector<platform::TargetFill>& sum,
     same->pixels += fill.pixels;
     same->cleared += fill.cleared;
     same->copied += fill.copied;
+    AddLabelled(same->labelled, fill.labelled);
   }
 }
 
@@ -325,13 +385,13 @@ void ReportFill(benchmark::State& state, const std::string& name, const FrameFil
   state.counters[name] = fill.windows;
 }
 
-// The depth layers and pictures that filled most of a frame, in windows' worth: the largest
-// shares, as long as each is at least a hundredth of a window.
-void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares) {
+// The depth layers and pictures that filled most of `frames` frames, in windows' worth a frame: the
+// largest shares, as long as each is at least a hundredth of a window.
+void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares, int frames = 1) {
   constexpr size_t kMostShares = 12;
   constexpr double kSmallestShare = 0.01;
   const platform::Gpu& gpu = platform::GetGpu();
-  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight();
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
   for (size_t nth = 0; nth < std::min(shares.size(), kMostShares); ++nth) {
     const fw::LayerFillTally::Share& share = shares[nth];
     if (share.pixels / window < kSmallestShare) break;
@@ -344,7 +404,8 @@ void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares) {
 // Prints where the pixels went in a frame drawn whole, even where it would show what was shown
 // already (which a still screen never is), and in the running frames after it: the mean of a
 // second of play, each frame drawn as a player's window draws it, which keeps the colours of the
-// frame before.
+// frame before. The whole frame's layers are reckoned from their geometry; the running frames'
+// are what the GPU filled of them in the areas that it redrew.
 void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::string& scene,
                        const std::function<void()>& settle) {
   platform::Gpu& gpu = platform::GetGpu();
@@ -356,15 +417,20 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);
   const std::vector<fw::LayerFillTally::Share> shares = fw::LayerFillTally::Stop();
   std::vector<platform::TargetFill> runningFills;
+  fw::LayerFillTally::Start();
   for (int frame = 0; frame < kRunningFrames; ++frame) {
     game.Run();
     AddFills(runningFills, gpu.TakeFilledPixels());
   }
+  const std::vector<fw::LayerFillTally::Share> runningShares =
+      fw::LayerFillTally::SharesOf(runningFills);
+  fw::LayerFillTally::Stop();
   const FrameFill running = DescribeFill(runningFills, kRunningFrames);
   const std::string name = fmt::format("{}_{}x{}", scene, gpu.ScreenWidth(), gpu.ScreenHeight());
   ReportFill(state, name, whole);
   ReportLargestShares(shares);
   ReportFill(state, name + "_running", running);
+  ReportLargestShares(runningShares, kRunningFrames);
 }
 
 // The pixels that one frame fills, in all targets, with clears and copies: in the store at the
@@ -481,6 +547,7 @@ void LoadAgainAndAgain(benchmark::State& state, bool render) {
   store.Game().Run(kFrames);
   const int64_t storeBytes = ResidentBytes();
   std::optional<int64_t> firstLoadBytes;
+  HeapAfterLoads heap;
   Samples loads;
   double seen = 0;
   for (auto _ : state) {
@@ -489,14 +556,19 @@ void LoadAgainAndAgain(benchmark::State& state, bool render) {
     loads.AddIteration(state, frames.Total());
     seen = std::max(seen, frames.AsSeen());
     if (!firstLoadBytes) firstLoadBytes = ResidentBytes();
+    heap.Add();
   }
   loads.ReportWorst(state);
   state.counters["as_seen_s"] = seen;
   state.counters["store_MB"] = Megabytes(storeBytes);
   state.counters["peak_MB"] = Megabytes(PeakBytes());
   state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstLoadBytes.value_or(0));
-  state.counters["pictures_MB"] =
-      Megabytes(fw::ImageRegistry::GetInstance().recentPictures.Bytes());
+  state.counters["heap_MB"] = Megabytes(HeapInUseBytes());
+  state.counters["heap_growth_MB"] = Megabytes(heap.Growth());
+  const fw::ImageRegistry& images = fw::ImageRegistry::GetInstance();
+  state.counters["pictures_MB"] = Megabytes(images.recentPictures.Bytes());
+  state.counters["textures_MB"] = Megabytes(PictureTextureBytes());
+  state.counters["recent_textures_MB"] = Megabytes(images.recentTextures.Bytes());
 }
 
 void LoadSave(benchmark::State& state) { LoadAgainAndAgain(state, /*render=*/false); }

@@ -1,8 +1,14 @@
 #include "framework/graphics/offscreen.h"
 
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/mesh_record.h"
+#include "framework/media/image_registry.h"
+#include "framework/media/texture.h"
+#include "platform/engine/page_area.h"
+#include "tests/support/media_files.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace fw::test {
 namespace {
@@ -118,6 +124,47 @@ TEST_F(OffscreenTest, StaticsCanBeRedrawnFromTheDynamicRenderAndAreWhenAnImageGo
     g.FillRect(1, 0, 1, 1, G::WHITE);
   };
   EXPECT_EQ(TopRow(2), Rows{"BW"});
+}
+
+// The kept static layer names only the page that its pictures share, so it keeps in use the
+// pictures that it draws, and not the others of the page; one of them disposed redraws it, as a
+// picture with a texture of its own does.
+TEST_F(OffscreenTest, AStaticLayerKeepsThePicturesItDrawsFromASharedPageInUse) {
+  constexpr int kIdleFrames = 2;
+  const ::test::TempAssets assets;
+  const auto ship = [&](const std::string& name, uint32_t color) {
+    const Bytes file = ::test::PngFile(1, {color});
+    assets.Add(name, std::string(file.begin(), file.end()));
+    return std::make_shared<Image>(String(name.c_str()), Image::Format::Default,
+                                   Image::Filter::Point);
+  };
+  Image::SetPicturesSharePages(true);
+  Image::SetSourceImageValidateFrames(kIdleFrames);
+  const ScopeExit restore([] {
+    Image::SetPicturesSharePages(false);
+    Image::SetSourceImageValidateFrames(0);
+    ImageRegistry::GetInstance().recentTextures.Clear();
+  });
+  ImagePtr drawn = ship("drawn.png", 0xFFFF0000);
+  const ImagePtr idle = ship("idle.png", 0xFF00FF00);
+  idle->Use();
+  statics_ = [&](Graphics& g) { g.DrawImage(drawn, 0, 0); };
+  Create();
+  EXPECT_EQ(TopRow(2), Rows{"R."});
+  const auto* area = dynamic_cast<const platform::PageArea*>(drawn->GetImage()->Gpu().get());
+  ASSERT_TRUE(area);
+  EXPECT_EQ(dynamic_cast<const platform::PageArea&>(*idle->GetImage()->Gpu()).Page(), area->Page());
+
+  for (int frame = 0; frame <= kIdleFrames + 1; ++frame) {
+    ++Config::checkCount_;
+    EXPECT_EQ(TopRow(2), Rows{"R."});
+    Image::UnuseExpirationImages();
+  }
+  EXPECT_TRUE(drawn->GetImage());
+  EXPECT_FALSE(idle->GetImage());
+
+  std::exchange(drawn, ship("other.png", 0xFF0000FF))->Dispose();
+  EXPECT_EQ(TopRow(2), Rows{"B."});
 }
 
 TEST_F(OffscreenTest, DeletedRecordsLeaveTheKeptMesh) {
@@ -289,6 +336,36 @@ TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
   EXPECT_EQ(shown.Letters(0, 0, 5, 4), (Rows(4, "RRRR.")));
 }
 
+// Sprites drawn anew each frame come and go in a layer that a static rectangle shares, farther
+// than it: the rectangle keeps its rank in the layer, so only the sprites are drawn again.
+TEST_F(OffscreenTest, SpritesThatComeAndGoBehindAStaticPieceOfTheirLayerLeaveItAsItWas) {
+  constexpr int kFrames = 6;
+  constexpr int kFramesToSettle = 2;   // both counts of sprites, the first drawn whole
+  constexpr int64_t kMostRedrawn = 2;  // the sprite that comes or goes, and the one beside it
+  int frame = 0;
+  statics_ = [](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(0, 10, 60, 40, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    g.GetMeshManager().SetDepth(0, /*back=*/true);
+    const int sprites = 1 + frame % 2;
+    for (int sprite = 0; sprite < sprites; ++sprite) g.FillRect(2 * sprite, 0, 1, 1, G::LIME);
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < kFramesToSettle; ++frame) Show();
+  for (; frame < kFramesToSettle + kFrames; ++frame) {
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
+    EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{frame % 2 ? "G.G" : "G.."});
+    EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
+  }
+}
+
 // An early depth layer changes each frame under a large rectangle of a later layer, which keeps
 // its place in depth and so its draw, and is not drawn again.
 class LaterLayerTest : public OffscreenTest {
@@ -371,15 +448,21 @@ TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {
     g.FillRect(6, 0, 4, 1, G::LIME);
   };
   Create();
+  platform::GetGpu().TakeFilledPixels();
   LayerFillTally::Start();
   Show();
+  // The GPU's count, by the labels that the tally gave the draws, names the same layers.
+  const std::vector<LayerFillTally::Share> filled =
+      LayerFillTally::SharesOf(platform::GetGpu().TakeFilledPixels());
   const std::vector<LayerFillTally::Share> shares = LayerFillTally::Stop();
-  ASSERT_EQ(shares.size(), 2u);
-  EXPECT_EQ(shares[0].layer, 2);
-  EXPECT_EQ(shares[0].pixels, 32);
-  EXPECT_EQ(shares[1].layer, 3);
-  EXPECT_EQ(shares[1].pixels, 4);
-  EXPECT_FALSE(shares[0].onScreen);
+  for (const std::vector<LayerFillTally::Share>& counted : {shares, filled}) {
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[0].layer, 2);
+    EXPECT_EQ(counted[0].pixels, 32);
+    EXPECT_EQ(counted[1].layer, 3);
+    EXPECT_EQ(counted[1].pixels, 4);
+    EXPECT_FALSE(counted[0].onScreen);
+  }
 }
 
 TEST_F(OffscreenTest, BlurSpreadsAnEdgeAndThenStandsStill) {

@@ -195,6 +195,26 @@ TEST_F(ImageTest, AnExpiredImageTakesItsUntouchedTextureBack) {
   EXPECT_EQ(ImageRegistry::GetInstance().recentTextures.Bytes(), 0);
 }
 
+// Images made from bytes have no file to name them, so each takes back only its own texture.
+TEST_F(ImageTest, AnExpiredImageOfBytesTakesItsOwnTextureBack) {
+  Image::SetSourceImageValidateFrames(10);
+  const ImagePtr red = LazyImage(1, 1, kRed);
+  const ImagePtr green = LazyImage(1, 1, kGreen);
+  red->Use();
+  green->Use();
+  const platform::TexturePtr redGpu = Deref(red->GetImage()).Gpu();
+  const platform::TexturePtr greenGpu = Deref(green->GetImage()).Gpu();
+
+  Config::checkCount_ += 11;
+  Image::UnuseExpirationImages();
+  ASSERT_FALSE(red->GetImage());
+  green->CheckUse();
+  red->CheckUse();
+  EXPECT_EQ(Deref(red->GetImage()).Gpu(), redGpu);
+  EXPECT_EQ(Deref(green->GetImage()).Gpu(), greenGpu);
+  EXPECT_EQ(PixelsOf(*red), (std::vector<uint32_t>{kRed}));
+}
+
 // Only single pixels take the picture back for good; an upload lets it go again, and a change
 // makes a copy of the texture's own.
 TEST_F(ImageTest, ATextureKeepsNoPixelsOfAPictureUntilTheyAreAskedFor) {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "framework/base/config.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
 #include "platform/engine/gl_written_area.h"
@@ -55,21 +54,47 @@ TEST_F(TexturePagesTest, PicturesLieApartOnTheirPagesAndANewPageTakesWhatDoesNot
   }
 }
 
+// Two of these fill a page.
+constexpr int kHalfPageWide = TexturePages::kPageWidth / 2 - TexturePages::kGap;
+
+TEST_F(TexturePagesTest, APictureTakesTheRectangleOfOneThatWentBeforeANewPage) {
+  platform::TexturePtr first = Place(kHalfPageWide, TexturePages::kPageHeight);
+  const platform::TexturePtr second = Place(kHalfPageWide, TexturePages::kPageHeight);
+  const PixelRect firstArea = AreaOf(first).Area();
+  EXPECT_EQ(AreaOf(second).Page(), AreaOf(first).Page());
+
+  first.reset();
+  const platform::TexturePtr third = Place(kHalfPageWide, TexturePages::kPageHeight);
+  EXPECT_EQ(pages_.PageCount(), 1);
+  EXPECT_EQ(AreaOf(third).Area(), firstArea);
+
+  // A rectangle that something else holds, as a kept mesh that samples it does, is not free.
+  const platform::TexturePtr heldElsewhere = third;
+  const platform::TexturePtr fourth = Place(kHalfPageWide, TexturePages::kPageHeight);
+  EXPECT_EQ(pages_.PageCount(), 2);
+  EXPECT_NE(AreaOf(fourth).Page(), AreaOf(third).Page());
+}
+
+TEST_F(TexturePagesTest, EachPageIsKnownByAColourOfItsOwn) {
+  platform::TexturePtr placed = Place(8, 8);
+  const uint64_t first = AreaOf(placed).Page()->Content().color;
+  placed.reset();
+  pages_.DropEmptyPages();
+  placed = Place(8, 8);
+  EXPECT_NE(AreaOf(placed).Page()->Content().color, first);
+}
+
 TEST_F(TexturePagesTest, LargePicturesKeepTexturesOfTheirOwn) {
   EXPECT_FALSE(Place(TexturePages::kWidestPicture + 1, 8));
   EXPECT_FALSE(Place(8, TexturePages::kTallestPicture + 1));
   EXPECT_EQ(pages_.PageCount(), 0);
 }
 
-TEST_F(TexturePagesTest, DrawingAPageCountsForItsPicturesAndAnEmptyPageGoesWithItsSheets) {
+TEST_F(TexturePagesTest, AnEmptyPageGoesWithItsSheets) {
   platform::TexturePtr placed = Place(8, 8);
   const ImagePtr sheet = pages_.SheetOf(AreaOf(placed), Image::ALPHATYPE_ALPHATEST);
   EXPECT_EQ(sheet->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
   EXPECT_EQ(sheet->GetImage()->Width(), TexturePages::kPageWidth);
-
-  owner_->checkCount_ = Config::checkCount_ - 1;
-  pages_.NoteDrawn(*sheet);
-  EXPECT_EQ(owner_->checkCount_, Config::checkCount_);
 
   pages_.DropEmptyPages();
   EXPECT_EQ(pages_.PageCount(), 1);

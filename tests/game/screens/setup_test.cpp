@@ -16,6 +16,8 @@
 #include "game/screens/runtime/scroll_list.h"
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
+#include "platform/engine/gl_written_area.h"
+#include "platform/engine/window.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/loopback_server.h"
 
@@ -500,6 +502,43 @@ TEST(BootTest, TheFirstBootIsOnTheTitleWithinASecondAndAHalf) {
   play::GameDriver game;
   game.WaitForTopScreen("TitleForm");
   EXPECT_LE(game.Frame(), kFramesOfASecondAndAHalf);
+}
+
+// The start button's shine crosses a sign that stays as it was, so a frame redraws only the part of
+// the button that the shine crosses, not all of it. Walkers passing behind the button redraw a
+// little of it too.
+TEST(TitleTest, TheStartButtonsShineRedrawsOnlyWhatItCrosses) {
+  constexpr int kSettleFrames = 300;
+  constexpr int kShineCycle = 60;  // frames from one pass of the shine to the next
+  constexpr play::Driver::Point kButtonUnits = {154, 32};
+  constexpr float kLabelBelowCentre = 2;
+  play::GameDriver game({.render = true});
+  game.WaitForTopScreen("TitleForm");
+  game.Run(kSettleFrames);
+  const play::Driver::Point label = Deref(game.FindText("Start"));
+
+  const platform::Gpu& gpu = platform::GetGpu();
+  const float pixelsPerUnit = gpu.ScreenWidth() / game.Size().x;
+  const platform::PixelRect button = {
+      ToInt((label.x - kButtonUnits.x / 2) * pixelsPerUnit),
+      ToInt(gpu.ScreenHeight() -
+            (label.y - kLabelBelowCentre + kButtonUnits.y / 2) * pixelsPerUnit),
+      ToInt(kButtonUnits.x * pixelsPerUnit), ToInt(kButtonUnits.y * pixelsPerUnit)};
+  const platform::Window& window = platform::Window::Current();
+  int64_t mostRedrawn = 0;
+  for (int frame = 0; frame < kShineCycle; ++frame) {
+    const int64_t shownBefore = window.ShownFrames();
+    game.Run(1);
+    if (window.ShownFrames() == shownBefore) continue;
+    int64_t redrawn = 0;
+    for (const platform::PixelRect& area : gpu.RedrawnScreenAreas()) {
+      const platform::PixelRect within = platform::Intersection(area, button);
+      redrawn += int64_t{within.width} * within.height;
+    }
+    mostRedrawn = std::max(mostRedrawn, redrawn);
+  }
+  EXPECT_GT(mostRedrawn, 0);
+  EXPECT_LT(mostRedrawn, int64_t{button.width} * button.height / 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/gpu.h"
@@ -120,27 +121,47 @@ TEST_F(DepthCoverTest, ASpriteMovingBehindOpaqueTexelsLeavesTheFrameAsItWas) {
   EXPECT_FALSE(gpu_->FinishFrame());
 }
 
-// One call holds the sprite behind the wall and another above it, in view: the hidden one is
-// left out alone, and its moves leave the frame as it was.
-TEST_F(DepthCoverTest, AHiddenSpriteOfACallThatShowsOthersIsLeftOutAlone) {
-  constexpr float kAbove = kWallHeight + 2;
-  const auto drawPair = [&](float hiddenLeft) {
-    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
-    DrawWall(kWall);
-    std::vector<Vertex> corners;
-    for (const auto& [left, bottom] : {std::pair{hiddenLeft, kSpriteBottom}, {2.f, kAbove}}) {
-      for (const auto& [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
-        corners.push_back({left + x * kSprite, bottom + y * kSprite, kBehind, 0, 0, kRed});
-      }
-    }
-    gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .state = kSpriteState});
+// One call holds a sprite that cannot show and another above the wall, in view: the first is left
+// out alone, and its moves leave the frame as it was. It lies behind the wall, or beyond the
+// target's edge, where no depth test is needed to know it.
+TEST_F(DepthCoverTest, ASpriteOfACallThatShowsOthersIsLeftOutAloneWhereItCannotShow) {
+  struct Case {
+    const char* name;
+    float left;
+    float movedLeft;
+    float z;
+    RenderState state;
   };
-  drawPair(4);
-  EXPECT_TRUE(gpu_->FinishFrame());
-  drawPair(7);
-  EXPECT_EQ(At(2, kAbove), kRed);
-  EXPECT_EQ(At(7, kSpriteBottom), kGreen);
-  EXPECT_FALSE(gpu_->FinishFrame());
+  constexpr RenderState kUntested = {.blending = Blending::Off};
+  const Case cases[] = {
+      {"behind the wall", 4, 7, kBehind, kSpriteState},
+      {"beyond the left edge", -3 * kSprite, -4 * kSprite, kInFront, kUntested},
+      {"beyond the right edge", kSize + kSprite, kSize + 2 * kSprite, kInFront, kUntested},
+  };
+  constexpr float kAbove = kWallHeight + 2;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    gpu_->Clear({.color = kBlack});  // so that the case's first frame differs from the last case's
+    gpu_->FinishFrame();
+    const auto drawPair = [&](float firstLeft) {
+      gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+      DrawWall(kWall);
+      std::vector<Vertex> corners;
+      for (const auto& [left, bottom, z] :
+           {std::tuple{firstLeft, kSpriteBottom, test.z}, {2.f, kAbove, kBehind}}) {
+        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
+          corners.push_back({left + x * kSprite, bottom + y * kSprite, z, 0, 0, kRed});
+        }
+      }
+      gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .state = test.state});
+    };
+    drawPair(test.left);
+    EXPECT_TRUE(gpu_->FinishFrame());
+    drawPair(test.movedLeft);
+    EXPECT_EQ(At(2, kAbove), kRed);
+    EXPECT_EQ(At(7, kSpriteBottom), kGreen);
+    EXPECT_FALSE(gpu_->FinishFrame());
+  }
 }
 
 struct Visible {
@@ -185,6 +206,31 @@ TEST(OpaqueTexelsTest, AnUploadInPartChangesOnlyItsOwnTexels) {
   EXPECT_FALSE(opaque.IsOpaque(2, 1));
   EXPECT_FALSE(opaque.IsOpaque(kWidth, 0));
   EXPECT_FALSE(opaque.IsOpaque(0, -1));
+  EXPECT_FALSE(opaque.MayBeTranslucent({0, 0, 2, kHeight}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({1, 1, 2, 1}));
+  EXPECT_FALSE(opaque.MayBeTranslucent({2, 0, 1, 1}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({0, 0, kWidth + 1, 1})) << "beyond the texture";
+}
+
+// Texels are translucent until an upload says otherwise; clear ones are not. Rows run on across
+// the words that hold a bit for each texel.
+TEST(OpaqueTexelsTest, TranslucentTexelsAreThoseOfNeitherWholeAlpha) {
+  constexpr int kWidth = 100;
+  constexpr int kHeight = 3;
+  constexpr int kTranslucentColumn = 70;
+  OpaqueTexels opaque;
+  EXPECT_TRUE(opaque.MayBeTranslucent({0, 0, 1, 1}));
+  std::vector<uint8_t> rgba(size_t{4} * kWidth * kHeight, 0);
+  for (int column = kTranslucentColumn; column < kWidth; ++column) {
+    rgba[(size_t{kWidth} + column) * 4 + 3] = 255;
+  }
+  rgba[(size_t{kWidth} + kTranslucentColumn) * 4 + 3] = 128;
+  opaque.Note({0, 0, kWidth, 2}, rgba, kWidth, kHeight);
+  EXPECT_FALSE(opaque.MayBeTranslucent({0, 0, kWidth, 1})) << "clear";
+  EXPECT_FALSE(opaque.MayBeTranslucent({0, 1, kTranslucentColumn, 1}));
+  EXPECT_FALSE(opaque.MayBeTranslucent({kTranslucentColumn + 1, 0, 29, 2}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({60, 0, 11, 2}));
+  EXPECT_TRUE(opaque.MayBeTranslucent({0, 2, 1, 1})) << "never uploaded";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,8 @@ class HeldFrameTest : public testing::Test {
   }
 
   // A square from (left, 0), y upward; textured squares show the whole texture.
-  void Square(float left, float size, const Color& color, const Texture* texture) {
+  void Square(float left, float size, const Color& color, const Texture* texture,
+              FillLabel label = kNoFillLabel) {
     const std::array<Vertex, 4> corners = {{{left, 0, 0, 0, 0, color},
                                             {left + size, 0, 0, 1, 0, color},
                                             {left + size, size, 0, 1, 1, color},
@@ -58,7 +60,8 @@ class HeldFrameTest : public testing::Test {
     gpu_->Draw({.vertices = corners,
                 .indices = kQuad,
                 .texture = texture,
-                .state = texture ? kTextured : kOpaque});
+                .state = texture ? kTextured : kOpaque,
+                .fillLabel = label});
   }
 
   int64_t PixelsFilled() {
@@ -133,14 +136,17 @@ TEST_F(HeldFrameTest, ATargetDrawnAsItWasIsLeftOutOfADrawnFrame) {
 }
 
 // A square moves over the target's background: only the pixels around both its places are drawn
-// again, and the target shows the square where it now is.
+// again, and the target shows the square where it now is. Each draw's label counts what was drawn
+// of it again.
 TEST_F(HeldFrameTest, ATargetChangedInPartIsDrawnAgainOnlyThere) {
   constexpr float kSquare = 2;
+  constexpr FillLabel kBackground = 7;
+  constexpr FillLabel kMoving = 3;
   const auto drawFrame = [&](float left) {
     gpu_->BindTarget(target_);
     gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
-    Square(0, kTargetSize, kBlue, nullptr);
-    Square(left, kSquare, kRed, nullptr);
+    Square(0, kTargetSize, kBlue, nullptr, kBackground);
+    Square(left, kSquare, kRed, nullptr, kMoving);
     gpu_->BindTarget(nullptr);
     gpu_->Clear({.color = kBlack});
     Square(0, kTargetSize, {}, target_.get());
@@ -149,9 +155,20 @@ TEST_F(HeldFrameTest, ATargetChangedInPartIsDrawnAgainOnlyThere) {
   drawFrame(0);
   gpu_->TakeFilledPixels();
   drawFrame(4);
-  const int64_t targetPixels = TargetPixelsFilled();
-  EXPECT_GT(targetPixels, 0);
-  EXPECT_LT(targetPixels, kTargetSize * kTargetSize);
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  const auto target = std::ranges::find(fills, false, &TargetFill::isScreen);
+  ASSERT_NE(target, fills.end());
+  EXPECT_GT(target->pixels, 0);
+  EXPECT_LT(target->pixels, kTargetSize * kTargetSize);
+  // The square is drawn whole, and of the background only what lies around both its places.
+  ASSERT_EQ(target->labelled.size(), 2);
+  const LabelledFill& moving = target->labelled[0];
+  const LabelledFill& background = target->labelled[1];
+  EXPECT_EQ(moving.label, kMoving);
+  EXPECT_EQ(moving.pixels, kSquare * kSquare);
+  EXPECT_EQ(background.label, kBackground);
+  EXPECT_EQ(background.pixels, target->pixels - target->cleared - moving.pixels);
+  EXPECT_LT(background.pixels, kTargetSize * kTargetSize / 2);
   EXPECT_EQ(At(4, 0), kRed);
   EXPECT_EQ(At(1, 1), kBlue);
   EXPECT_EQ(At(kTargetSize - 1, kTargetSize - 1), kBlue);

@@ -55,6 +55,18 @@ TEST_F(PageAreaTest, AnUploadIntoAnAreaNotYetSampledLeavesWhatWasDrawnAsItWas) {
   EXPECT_EQ(ScreenAt(kScreen - 1), kRedTexel);
 }
 
+// Draws sampled the texel for a picture that had it before, so the frame must not pass for the
+// last one.
+TEST_F(PageAreaTest, AnAreaSampledBeforeChangesWhatThePageShowsWithItsFirstUpload) {
+  left_.Upload(kRedTexel);
+  left_.NoteSampled();
+  EXPECT_TRUE(DrawPage());
+  PageArea again(page_, {0, 0, 1, 1}, true);
+  again.Upload(kGreenTexel);
+  EXPECT_TRUE(DrawPage());
+  EXPECT_EQ(ScreenAt(0), kGreenTexel);
+}
+
 TEST_F(PageAreaTest, TakesItsPixelsAtItsPlaceOnThePage) {
   left_.Upload(kGreenTexel);
   right_.Upload(kRedTexel);

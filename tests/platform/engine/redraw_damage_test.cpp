@@ -25,6 +25,15 @@ constexpr RenderState kOpaque = {.blending = Blending::Off, .depthTest = false};
 constexpr RenderState kTextured = {
     .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
 
+// Holds nothing, but knows which of its texels are opaque, as a GPU's textures do.
+class NotingTexture final : public Texture {
+ public:
+  NotingTexture(int width, int height) : Texture(width, height, /*isRenderTarget=*/false) {}
+  void Upload(const PixelRect& area, std::span<const uint8_t> rgba) override {
+    NoteUpload(area, rgba);
+  }
+};
+
 // Notes what reaches it: each draw by the left edges of its triangles, and each redraw area. Of
 // a screen that is drawn whole every frame, nothing is noted.
 class RecordingGpu final : public BasicGpu {
@@ -33,7 +42,7 @@ class RecordingGpu final : public BasicGpu {
       : BasicGpu(kScreenSize, kScreenSize), calls_(calls), keepsScreen_(keepsScreen) {}
 
   TexturePtr CreateTexture(int width, int height) override {
-    return textures_->CreateTexture(width, height);
+    return std::make_shared<NotingTexture>(width, height);
   }
   TexturePtr CreateRenderTarget(int width, int height) override {
     return textures_->CreateRenderTarget(width, height);
@@ -68,7 +77,10 @@ class RecordingGpu final : public BasicGpu {
     }
   }
   void SetGuiGroup(const std::optional<PixelRect>&) override {}
-  void DrawGui(const Texture&, std::span<const GuiQuad>, bool, const Color&) override {}
+  // With the number of its quads.
+  void DrawGui(const Texture&, std::span<const GuiQuad> quads, bool, const Color&) override {
+    Note("gui " + std::to_string(quads.size()));
+  }
   void Blur() override {}
   std::vector<uint8_t> ReadPixels(const PixelRect& area) override {
     return std::vector<uint8_t>(ByteCount(area));
@@ -132,15 +144,15 @@ class RedrawTest : public testing::Test {
 
 using Calls = std::vector<std::string>;
 
+// Squares drawn one after another with the same settings reach the GPU below as one draw.
 TEST_F(RedrawTest, OnlyWhereChangedWorkReachesIsDrawnAgain) {
-  const Calls whole = {"clear", "draw 2", "draw 20"};
+  const Calls whole = {"clear", "draw 2 20"};
   EXPECT_EQ(DrawFrame({{2, 2}, {20, 20}}), whole);
   EXPECT_EQ(DrawFrame({{2, 2}, {20, 20}}), Calls{}) << "no change";
   // The square moved from 2..6 to 4..8: both places, with a pixel's margin for rounding.
   EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}), (Calls{"area 1 1 8 6", "clear", "draw 4"}));
   // An inserted square redraws its own place, with the squares that meet it.
-  EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {20, 20}}),
-            (Calls{"area 5 3 6 6", "clear", "draw 4", "draw 6"}));
+  EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {20, 20}}), (Calls{"area 5 3 6 6", "clear", "draw 4 6"}));
   // Each of two changes apart is redrawn on its own.
   EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {21, 20}}), (Calls{"area 19 19 7 6", "clear", "draw 21"}));
 }
@@ -176,21 +188,82 @@ TEST_F(RedrawTest, EachAreaDrawsOnlyTheTrianglesThatMeetIt) {
                    "clear", "area 1 1 7 6", "draw 3", "area 23 23 7 6", "draw 25"}));
 }
 
+// Quads of one GUI draw may lie far apart, as the texts of a run do: the draw goes only into the
+// areas that one of its quads meets, not into all that the box around them meets.
+TEST_F(RedrawTest, AGuiDrawGoesOnlyIntoTheAreasThatItsQuadsMeet) {
+  const TexturePtr glyphs = gpu_->CreateTexture(4, 4);
+  // Measured from the top left corner: one quad near the top left, one near the bottom right.
+  constexpr std::array<GuiQuad, 2> kApart = {{{.left = 2, .top = 2, .right = 6, .bottom = 6},
+                                              {.left = 24, .top = 24, .right = 28, .bottom = 28}}};
+  const auto drawFrame = [&](const Square& square) {
+    calls_.clear();
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Draw(square, kOpaque, nullptr);
+    gpu_->DrawGui(*glyphs, kApart, /*alphaBlend=*/true);
+    gpu_->BindTarget(nullptr);
+    gpu_->FinishFrame();
+    return calls_;
+  };
+  EXPECT_EQ(drawFrame({12, 12}), (Calls{"clear", "draw 12", "gui 2"}));
+  // The square between the quads moves.
+  EXPECT_EQ(drawFrame({13, 12}), (Calls{"area 11 11 7 6", "clear", "draw 13"}));
+  // The square moves from there to under the second quad, and both places are redrawn as one area.
+  EXPECT_EQ(drawFrame({24, 2}), (Calls{"area 12 1 17 16", "clear", "draw 24", "gui 2"}));
+}
+
 TEST_F(RedrawTest, ATargetThatDoesNotStartCleared) {
   DrawFrame({{2, 2}, {20, 20}}, /*clears=*/false);
   // What it held before shows through, so nothing says which pixels stayed.
-  EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}, /*clears=*/false), (Calls{"draw 4", "draw 20"}));
+  EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}, /*clears=*/false), (Calls{"draw 4 20"}));
 }
 
 // A target whose colour is not cleared keeps the pixels that the last frame changed, and a
 // translucent sprite drawn again over them would blend anew: they are redrawn, with all that the
 // sprites colour, unless an opaque backdrop paints them over first, as one of two quads, or in
-// front of a depth drawn before it.
+// front of a depth drawn before it. A textured backdrop, blended and alpha tested as the store's
+// is, paints over where it samples opaque texels, and where it lies behind a nearer depth that
+// came with an opaque colour, but not through a clear hole or behind a translucent sprite's depth.
 TEST_F(RedrawTest, ABackdropStopsTheLastChangeFromCarryingOver) {
   constexpr RenderState kBackdrop = {.blending = Blending::Off, .depthWrite = true};
   constexpr RenderState kTranslucent = {
       .colorSource = ColorSource::Texture, .blending = Blending::Alpha, .depthTest = false};
+  constexpr RenderState kTexturedBackdrop = {
+      .colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Visible, .depthWrite = true};
+  constexpr float kNearer = -100;
+  constexpr float kFarther = 100;
+  constexpr uint8_t kClear = 0;
+  constexpr uint8_t kHalf = 128;
+  constexpr uint8_t kWhole = 255;
   const TexturePtr sprite = gpu_->CreateTexture(4, 4);
+  // 4 x 4 texels of one alpha, but for the bottom left texel's.
+  const auto picture = [&](uint8_t alpha, uint8_t cornerAlpha) {
+    const TexturePtr texture = gpu_->CreateTexture(4, 4);
+    std::vector<uint8_t> rgba(4 * 4 * 4, kWhole);
+    for (size_t texel = 0; texel < 4 * 4; ++texel) rgba[texel * 4 + 3] = alpha;
+    rgba[3] = cornerAlpha;
+    texture->Upload(rgba);
+    return texture;
+  };
+  const TexturePtr opaque = picture(kWhole, kWhole);
+  const TexturePtr holed = picture(kWhole, kClear);
+  const TexturePtr halfClear = picture(kHalf, kHalf);
+  const auto textured = [&](const PixelRect& area, float depth, const TexturePtr& texture) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, depth, 0, 0},
+                                            {right, bottom, depth, 1, 0},
+                                            {right, top, depth, 1, 1},
+                                            {left, top, depth, 0, 1}}};
+    gpu_->Draw({.vertices = corners,
+                .indices = kQuad,
+                .texture = texture.get(),
+                .state = kTexturedBackdrop});
+  };
+  const PixelRect wholeTarget = {0, 0, kTargetSize, kTargetSize};
+  const PixelRect nearTheFirstSquare = {0, 0, 12, 12};
   const auto quadOver = [](float left, float right, float depth) {
     return std::array<Vertex, 4>{{{left, 0, depth},
                                   {right, 0, depth},
@@ -206,7 +279,6 @@ TEST_F(RedrawTest, ABackdropStopsTheLastChangeFromCarryingOver) {
     gpu_->Draw({.vertices = corners, .indices = indices, .state = kBackdrop});
   };
   const auto backdropInFront = [&] {
-    constexpr float kFarther = 100;
     const std::array<Vertex, 4> behind = {
         {{28, 28, kFarther}, {30, 28, kFarther}, {30, 30, kFarther}, {28, 30, kFarther}}};
     gpu_->Draw({.vertices = behind, .indices = kQuad, .state = kBackdrop});
@@ -218,10 +290,34 @@ TEST_F(RedrawTest, ABackdropStopsTheLastChangeFromCarryingOver) {
     std::function<void()> backdrop;
     Calls lastFrame;
   };
+  const auto squareInFront = [&](const TexturePtr& texture) {
+    return [&, texture] {
+      textured(nearTheFirstSquare, kNearer, texture);
+      textured(wholeTarget, kFarther, opaque);
+    };
+  };
   const Case cases[] = {
-      {"none", [] {}, {"area 3 1 23 24", "clear", "draw 4", "draw 21"}},
+      {"none", [] {}, {"area 3 1 23 24", "clear", "draw 4 21"}},
       {"in two quads", backdropInTwoQuads, {"area 19 19 7 6", "clear", "draw 16", "draw 21"}},
       {"in front", backdropInFront, {"area 19 19 7 6", "clear", "draw 0", "draw 21"}},
+      {"textured",
+       [&] { textured(wholeTarget, 0, opaque); },
+       {"area 19 19 7 6", "clear", "draw 0", "draw 21"}},
+      // The hole, the bottom left texel's 8 x 8 pixels, is drawn again in every frame.
+      {"textured, with a hole",
+       [&] { textured(wholeTarget, 0, holed); },
+       {"area 0 0 8 8", "area 19 19 7 6", "area 0 0 8 8", "clear", "area 19 19 7 6", "clear",
+        "area 0 0 8 8", "draw 0", "area 19 19 7 6", "draw 0", "area 0 0 8 8", "draw 4",
+        "area 19 19 7 6", "draw 21"}},
+      {"textured, behind an opaque square",
+       squareInFront(opaque),
+       {"area 19 19 7 6", "clear", "draw 0", "draw 21"}},
+      // Where the square may have written its depth, with a pixel's margin.
+      {"textured, behind a translucent square",
+       squareInFront(halfClear),
+       {"area 0 0 13 13", "area 19 19 7 6", "area 0 0 13 13", "clear", "area 19 19 7 6", "clear",
+        "area 0 0 13 13", "draw 0", "draw 0", "area 19 19 7 6", "draw 0", "area 0 0 13 13",
+        "draw 4", "area 19 19 7 6", "draw 21"}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -276,7 +372,7 @@ TEST_F(RedrawTest, AFrameHandedOverInItsMiddleMakesTheNextWhole) {
   Draw({20, 20}, kOpaque, nullptr);
   gpu_->BindTarget(nullptr);
   gpu_->FinishFrame();
-  EXPECT_EQ(DrawFrame({{6, 2}, {20, 20}}), (Calls{"clear", "draw 6", "draw 20"}));
+  EXPECT_EQ(DrawFrame({{6, 2}, {20, 20}}), (Calls{"clear", "draw 6 20"}));
   EXPECT_EQ(DrawFrame({{6, 2}, {20, 20}}), Calls{});
 }
 
@@ -331,7 +427,8 @@ TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
     gpu->FinishFrame();
     return calls;
   };
-  const Calls whole = {"clear", "draw 4", "draw 40"};
+  // The two squares are one draw, unless the copy comes between them.
+  const Calls whole = {"clear", "draw 4 40"};
   drawFrame({});
   EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 4}), (Calls{"area 1 1 8 6", "clear", "draw 4"}));
@@ -339,7 +436,7 @@ TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
   gpu->ForgetShownFrame();
   EXPECT_EQ(drawFrame({.left = 4}), whole) << "the picture shown was lost";
   EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
-  EXPECT_EQ(drawFrame({.left = 4, .copiesFirst = true}), whole);
+  EXPECT_EQ(drawFrame({.left = 4, .copiesFirst = true}), (Calls{"clear", "draw 4", "draw 40"}));
   EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 2}), (Calls{"area 1 1 8 6", "clear", "draw 2"}));
   EXPECT_EQ(gpu->RedrawnScreenAreas(), (Areas{{1, 1, 8, 6}}));

@@ -1,0 +1,166 @@
+#include "platform/engine/color_cover.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Beyond this many rectangles of one cover, the rest of it is taken as not painted over: finding
+// them would cost more than redrawing the few pixels that they hold.
+constexpr size_t kMostRectangles = 32;
+
+// Pixels from `first` to before `end` along a row.
+struct Run {
+  int first = 0;
+  int end = 0;
+
+  bool operator==(const Run&) const = default;
+};
+
+// Rows from `firstRow` on that have all had the same run of painted pixels.
+struct OpenRectangle {
+  Run run;
+  int firstRow = 0;
+
+  PixelRect EndingBefore(int row) const {
+    return {run.first, firstRow, run.end - run.first, row - firstRow};
+  }
+};
+
+// The texels that each column and row of an area's pixels sample through a cover's map.
+class SampledTexels {
+ public:
+  SampledTexels(const ColorCover& cover, const PixelRect& area)
+      : opaque_(cover.texture->Opaque()), area_(area) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      columns_.push_back(ColumnsSampledAt(*cover.map, x, cover.texture->Width()));
+    }
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      rows_.push_back(RowsSampledAt(*cover.map, y, cover.texture->Height()));
+    }
+  }
+
+  // The runs of pixels in row `y` that sample only opaque texels.
+  std::vector<Run> PaintedRuns(int y) const {
+    const TexelSpan& rows = rows_[y - area_.y];
+    std::vector<Run> runs;
+    std::optional<int> start;
+    for (int x = area_.x; x < area_.x + area_.width; ++x) {
+      const bool painted = OpaqueThroughout(opaque_, columns_[x - area_.x], rows);
+      if (painted && !start) start = x;
+      if (!painted && start) runs.push_back({*std::exchange(start, std::nullopt), x});
+    }
+    if (start) runs.push_back({*start, area_.x + area_.width});
+    return runs;
+  }
+
+ private:
+  const OpaqueTexels& opaque_;
+  PixelRect area_;
+  std::vector<TexelSpan> columns_;
+  std::vector<TexelSpan> rows_;
+};
+
+// Row by row, each run of painted pixels continues the rectangle of the same run in the row
+// before, or starts one.
+std::vector<PixelRect> OpaqueRectangles(const ColorCover& cover, const PixelRect& area) {
+  const SampledTexels sampled(cover, area);
+  std::vector<PixelRect> found;
+  std::vector<OpenRectangle> open;
+  int row = area.y;
+  for (; row < area.y + area.height; ++row) {
+    if (found.size() + open.size() >= kMostRectangles) break;
+    const std::vector<Run> runs = sampled.PaintedRuns(row);
+    std::vector<OpenRectangle> continued;
+    for (const Run& run : runs) {
+      const auto same = std::ranges::find(open, run, &OpenRectangle::run);
+      continued.push_back(same == open.end() ? OpenRectangle{run, row} : *same);
+    }
+    for (const OpenRectangle& rectangle : open) {
+      if (std::ranges::find(runs, rectangle.run) == runs.end()) {
+        found.push_back(rectangle.EndingBefore(row));
+      }
+    }
+    open = std::move(continued);
+  }
+  for (const OpenRectangle& rectangle : open) found.push_back(rectangle.EndingBefore(row));
+  return found;
+}
+
+bool HasOpaqueTint(const DrawCall& call) {
+  return std::ranges::all_of(call.vertices,
+                             [](const Vertex& vertex) { return vertex.color.a == 1; });
+}
+
+// A texture whose texels a quad's map can tell apart.
+bool IsMappable(const Texture& texture) {
+  return !texture.IsRenderTarget() && texture.Filter() == TextureFilter::Nearest &&
+         texture.Wrap() == TextureWrap::Clamp;
+}
+
+// Whether a quad of the draw, or a triangle that is not of a quad, may sample a translucent texel.
+bool MaySampleTranslucent(const DrawCall& call) {
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  const size_t quadIndices = kQuadTriangles.size();
+  if (call.indices.empty() || call.indices.size() % quadIndices != 0) return true;
+  const Texture& texture = *call.texture;
+  for (size_t nth = 0; nth < call.indices.size() / quadIndices; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners) return true;
+    const std::optional<TexelMap> map = TexelMapOf(*corners, kQuadTriangles, transform);
+    if (!map) return true;
+    const PixelRect texels = TexelsSampledBy(*map, texture.Width(), texture.Height());
+    if (texture.Opaque().MayBeTranslucent(texels)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A fragment whose alpha is whole keeps nothing of what lay under it, blended or not, and passes
+// every alpha test but the one that keeps only translucent fragments. Its alpha is the tint's,
+// times the texel's where it samples a texture.
+Painting PaintingOf(const DrawCall& call) {
+  const RenderState& state = call.state;
+  if (call.primitive != Primitive::Triangles || state.stencil != Stencil::Off) {
+    return Painting::Nowhere;
+  }
+  if (state.blending == Blending::Off && state.alphaTest == AlphaTest::Off) {
+    return Painting::WholeQuads;
+  }
+  const bool wholeAlphaReplaces =
+      (state.blending == Blending::Off || state.blending == Blending::Alpha) &&
+      state.alphaTest != AlphaTest::Translucent;
+  if (!wholeAlphaReplaces || !HasOpaqueTint(call)) return Painting::Nowhere;
+  if (state.colorSource == ColorSource::Vertex || !call.texture) return Painting::WholeQuads;
+  return IsMappable(*call.texture) ? Painting::OpaqueTexels : Painting::Nowhere;
+}
+
+// A fragment that is not blended sets its colour whatever its alpha. Under the alpha blend, a
+// texel of alpha 0 writes its depth and keeps the colour, unless an alpha test leaves it out, and
+// a translucent texel keeps some of it.
+bool WritesDepthWithWholeColor(const DrawCall& call) {
+  const RenderState& state = call.state;
+  const bool writesStencil =
+      state.stencil == Stencil::WriteOne || state.stencil == Stencil::WriteZero;
+  if (writesStencil) return false;  // it leaves the colour alone
+  if (state.blending == Blending::Off) return true;
+  if (state.blending != Blending::Alpha || !HasOpaqueTint(call)) return false;
+  if (state.colorSource == ColorSource::Vertex || !call.texture) return true;
+  const bool leavesClearOut =
+      state.alphaTest == AlphaTest::Visible || state.alphaTest == AlphaTest::Solid;
+  if (!leavesClearOut || !IsMappable(*call.texture)) return false;
+  return !MaySampleTranslucent(call);
+}
+
+std::vector<PixelRect> PaintedPixels(const ColorCover& cover, const PixelRect& area) {
+  const PixelRect inside = Intersection(cover.pixels, area);
+  if (IsEmpty(inside)) return {};
+  if (!cover.map) return {inside};
+  return OpaqueRectangles(cover, inside);
+}
+
+}  // namespace platform
