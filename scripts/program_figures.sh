@@ -22,15 +22,20 @@ free_display() {
   echo "$display"
 }
 
-# The store at the start of a year that goes on, saved by the drive tool, so that the program shows the
-# store rather than the year's closing report.
-make_store_view_save() {
+# The store played on by the drive tool past the year's closing report, and on at the normal speed to
+# the start of the next month, whose automatic save the program loads. At the normal speed a week
+# is 20 seconds, so the load and the measurement end in the month's third week, more than a week
+# before its report opens over the store: the program shows the store as it plays.
+make_live_store_save() {
   local from=$1 to=$2
   [[ -d $to ]] && return
   cp -r "$from" "$to.part"
   "$root/build/release/vendoria-drive" -e "gpu null; data $to.part" \
     -e 'wait-top TitleForm; run 90; click 120 246; run 40; click 120 130; wait-top SelectForm 3000' \
-    -e 'play 1500' >/dev/null
+    -e 'play 1500' \
+    -e 'click 220 155; run 30; click Settings; run 30; click Normal; run 10' \
+    -e 'click Back; run 30; click Back; run 30' \
+    -e 'until W2 play 30; until W1 play 30; play 60' >/dev/null
   rm -f "$to.part/lock"
   mv "$to.part" "$to"
 }
@@ -149,8 +154,8 @@ program_figures() {
   build release vendoria-drive
   results=$root/build/release/bench-program
   mkdir -p "$results"
-  local saves=$store/store-view
-  make_store_view_save "$1" "$saves"
+  local saves=$store/store-live
+  make_live_store_save "$1" "$saves"
   echo "Program: the whole process over $program_seconds s, under Xvfb and Mesa's software renderer"
   local size
   for size in "720 960" "1920 1080"; do

@@ -61,14 +61,24 @@ bool IsFlatInDepth(const MeshBuilder::Group& group) {
   return true;
 }
 
-}  // namespace
-
-auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run) -> std::optional<DepthRanks> {
-  std::vector<float> depths;
-  for (const Entry& entry : run) {
-    if (!MovesDepthsWholly(entry.matrix)) return std::nullopt;
+// Whether each primitive of the run lies at one depth, which its matrix only moves.
+bool MayBeRanked(std::span<const LayerMeshRenderer::Entry> run) {
+  for (const LayerMeshRenderer::Entry& entry : run) {
+    if (!MovesDepthsWholly(entry.matrix)) return false;
     for (const auto& group : entry.mesh->layer->groups) {
-      if (!IsFlatInDepth(*group)) return std::nullopt;
+      if (!IsFlatInDepth(*group)) return false;
+    }
+  }
+  return true;
+}
+
+// The distinct depths, as placed, of the run's static entries or of its others, the farthest
+// first.
+std::vector<float> PlacedDepthsOf(std::span<const LayerMeshRenderer::Entry> run, bool statics) {
+  std::vector<float> depths;
+  for (const LayerMeshRenderer::Entry& entry : run) {
+    if (entry.mayCover != statics) continue;
+    for (const auto& group : entry.mesh->layer->groups) {
       for (const platform::Vertex& vertex : group->verticies) {
         const float depth = PlacedDepth(vertex, entry.matrix);
         // The corners of a primitive come together, at one depth.
@@ -77,13 +87,80 @@ auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run) -> std::optio
       }
     }
   }
-  std::ranges::sort(depths);
+  std::ranges::sort(depths, std::greater{});
   depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  return depths;
+}
+
+// Of the gaps that the static depths leave, the one where a depth that is none of them lies:
+// the count of static depths farther than it.
+size_t GapOf(std::span<const float> staticDepths, float depth) {
+  return static_cast<size_t>(std::ranges::lower_bound(staticDepths, depth, std::greater{}) -
+                             staticDepths.begin());
+}
+
+// Each gap's room holds at least the dynamic depths that lie in it now; a room kept for other
+// static depths starts again.
+void GrowRoom(LayerMeshRenderer::RankRoom& room, std::vector<float> staticDepths,
+              std::span<const float> dynamicDepths) {
+  const bool kept =
+      room.gaps.size() == staticDepths.size() + 1 && room.staticDepths == staticDepths;
+  if (!kept) {
+    room.gaps.assign(staticDepths.size() + 1, 0);
+    room.staticDepths = std::move(staticDepths);
+  }
+  std::vector<size_t> held(room.gaps.size());
+  for (const float depth : dynamicDepths) ++held[GapOf(room.staticDepths, depth)];
+  for (size_t gap = 0; gap < held.size(); ++gap) {
+    room.gaps[gap] = std::max(room.gaps[gap], held[gap]);
+  }
+}
+
+// The rank of each of the ascending depths, counted from the farthest: a static depth takes the
+// rank after the room of the gap before it, and the dynamic depths of a gap take the first ranks
+// of its room. `rankCount` becomes the ranks that the room spans.
+std::vector<size_t> RanksWithRoom(std::span<const float> depths,
+                                  const LayerMeshRenderer::RankRoom& room, size_t& rankCount) {
+  std::vector<size_t> ranks(depths.size());
+  size_t gap = 0;
+  size_t gapStart = 0;
+  size_t inGap = 0;
+  for (size_t nth = depths.size(); nth-- > 0;) {
+    const bool isStatic = gap < room.staticDepths.size() && depths[nth] == room.staticDepths[gap];
+    if (!isStatic) {
+      ranks[nth] = gapStart + inGap++;
+      continue;
+    }
+    ranks[nth] = gapStart + room.gaps[gap];
+    gapStart = ranks[nth] + 1;
+    ++gap;
+    inGap = 0;
+  }
+  rankCount = gapStart + room.gaps.back();
+  return ranks;
+}
+
+}  // namespace
+
+auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run, RankRoom& room)
+    -> std::optional<DepthRanks> {
+  if (!MayBeRanked(run)) return std::nullopt;
+  std::vector<float> statics = PlacedDepthsOf(run, /*statics=*/true);
+  std::vector<float> dynamics = PlacedDepthsOf(run, /*statics=*/false);
+  std::erase_if(dynamics, [&](float depth) {
+    return std::ranges::binary_search(statics, depth, std::greater{});
+  });
+  std::vector<float> depths = statics;
+  depths.insert(depths.end(), dynamics.begin(), dynamics.end());
+  std::ranges::sort(depths);
   const auto closer = [](float nearer, float farther) { return farther - nearer < kRankStep; };
   if (std::ranges::adjacent_find(depths, closer) != depths.end()) return std::nullopt;
-  const float nearestRank = kFarthestRank - static_cast<float>(depths.size()) * kRankStep;
+  GrowRoom(room, std::move(statics), dynamics);
+  size_t rankCount = 0;
+  std::vector<size_t> ranks = RanksWithRoom(depths, room, rankCount);
+  const float nearestRank = kFarthestRank - static_cast<float>(rankCount) * kRankStep;
   if (nearestRank < -platform::kDepthRange) return std::nullopt;
-  return DepthRanks(std::move(depths));
+  return DepthRanks(std::move(depths), std::move(ranks), rankCount);
 }
 
 // Counted from the farthest, so that a primitive drawn later in the layer, and so nearer, leaves
@@ -91,13 +168,15 @@ auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run) -> std::optio
 float LayerMeshRenderer::DepthRanks::Ranked(float placed) const {
   if (!std::isfinite(placed)) return placed;
   const auto at = std::ranges::lower_bound(depths_, placed);
-  const auto fromFarthest = static_cast<float>(depths_.end() - at - 1);
+  const auto fromFarthest = static_cast<float>(ranks_[at - depths_.begin()]);
   return kFarthestRank - fromFarthest * kRankStep;
 }
 
 auto LayerMeshRenderer::DepthRanks::Span() const -> DepthSpan {
   if (depths_.empty()) return {};
-  return {.nearest = Ranked(depths_.front()), .farthest = kFarthestRank, .empty = false};
+  const auto nearest = static_cast<float>(rankCount_ - 1);
+  return {
+      .nearest = kFarthestRank - nearest * kRankStep, .farthest = kFarthestRank, .empty = false};
 }
 
 void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
@@ -153,17 +232,19 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
                                   std::span<const std::optional<std::vector<uint32_t>>> kept) {
   // The static layers' depths stay from frame to frame as they are.
   const bool changes = !std::ranges::all_of(run, &Entry::mayCover);
-  const std::optional<DepthRanks> ranks =
-      ranksDepths_ && changes ? DepthRanks::Of(run) : std::nullopt;
-  const DepthSpan span = ranks ? ranks->Span() : SpanOf(run);
   const int layer = LayerOf(run.front());
+  RankRoom freshRoom;
+  RankRoom& room = kept_ ? kept_->RoomOf(layer) : freshRoom;
+  const std::optional<DepthRanks> ranks =
+      ranksDepths_ && changes ? DepthRanks::Of(run, room) : std::nullopt;
+  const DepthSpan span = ranks ? ranks->Span() : SpanOf(run);
   std::optional<float> move = MoveFor(span, layer);
   if (!move) {
     platform::GetGpu().Clear({.depth = true});
     nearestDrawn_.reset();
     move = 0;
   }
-  if (keptMoves_) keptMoves_->Note(layer, *move);
+  if (kept_) kept_->Note(layer, *move);
   DrawRun(run, *move, kept, ranks);
   if (span.empty) return;
   const float nearest = span.nearest + *move;
@@ -187,7 +268,7 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
   return span;
 }
 
-std::optional<float> LayerMeshRenderer::KeptMoves::Last(int layer) const {
+std::optional<float> LayerMeshRenderer::KeptDepths::Last(int layer) const {
   const auto found = moves_.find(layer);
   if (found == moves_.end()) return std::nullopt;
   return found->second;
@@ -196,8 +277,8 @@ std::optional<float> LayerMeshRenderer::KeptMoves::Last(int layer) const {
 // Last frame's move where it still fits; else the least.
 std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run, int layer) const {
   const std::optional<float> least = LeastMoveFor(run);
-  if (!least || !nearestDrawn_ || run.empty || !keptMoves_) return least;
-  const std::optional<float> last = keptMoves_->Last(layer);
+  if (!least || !nearestDrawn_ || run.empty || !kept_) return least;
+  const std::optional<float> last = kept_->Last(layer);
   if (!last || !StillFits(run, *last)) return least;
   return last;
 }

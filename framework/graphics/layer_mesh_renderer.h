@@ -32,18 +32,35 @@ class LayerMeshRenderer {
     bool mayCover = false;
   };
 
-  // The move that each depth layer of a target took in the last frame drawn into it. A layer's
-  // least move depends on the depths of all the layers before it, so that one sprite that moves a
-  // little in an early layer would move every later layer a step, and the GPU would redraw every
-  // draw of them. A layer keeps last frame's move instead, for as long as that still sets it
-  // nearer than everything drawn before it.
-  class KeptMoves {
+  // Where a layer's static entries leave room among their depths for the depths of the entries
+  // drawn anew each frame: in each gap between two neighbouring static depths, and beyond the
+  // farthest and the nearest, the most depths that the gap has held since the static depths
+  // became what they are.
+  struct RankRoom {
+    std::vector<float> staticDepths;  // descending, each once
+    std::vector<size_t> gaps;         // one more than the depths, the farthest first
+  };
+
+  // What each depth layer of a target kept from the frames drawn into it before.
+  //
+  // Its move in the last frame: a layer's least move depends on the depths of all the layers
+  // before it, so that one sprite that moves a little in an early layer would move every later
+  // layer a step, and the GPU would redraw every draw of them. A layer keeps last frame's move
+  // instead, for as long as that still sets it nearer than everything drawn before it.
+  //
+  // Its rank room: the ranks of a layer's depths count the depths farther than each, so that a
+  // sprite more among the layer's dynamic entries would move a rank every static depth nearer
+  // than it, and the GPU would redraw those static draws. The static depths keep their ranks
+  // instead, for as long as no gap holds more dynamic depths than it has before.
+  class KeptDepths {
    public:
     std::optional<float> Last(int layer) const;
     void Note(int layer, float move) { moves_[layer] = move; }
+    RankRoom& RoomOf(int layer) { return rooms_[layer]; }
 
    private:
     std::map<int, float> moves_;  // by depth layer
+    std::map<int, RankRoom> rooms_;
   };
 
   // Between depth layers, what a move leaves free for the GPU's rounding of depths.
@@ -58,12 +75,13 @@ class LayerMeshRenderer {
   static constexpr float kMostKeptSlack = 4 * kMoveStep;
 
   LayerMeshRenderer() = default;
-  // With what finds the triangles that entries which may cover hide, and the moves of the last
-  // frame; without them, all are drawn, each layer at its least move. Depths are ranked only for
+  // With what finds the triangles that entries which may cover hide, and what the layers kept
+  // from the frames before; without them, all are drawn, each layer at its least move and its
+  // ranks without room. Depths are ranked only for
   // a picture whose drawing keeps no depth in reserve for what follows, as a scene's widget that
   // comes and goes does: ranks would close the gap that it keeps.
-  LayerMeshRenderer(HiddenTriangles& hidden, KeptMoves& moves, bool ranksDepths)
-      : hidden_(&hidden), keptMoves_(&moves), ranksDepths_(ranksDepths) {}
+  LayerMeshRenderer(HiddenTriangles& hidden, KeptDepths& kept, bool ranksDepths)
+      : hidden_(&hidden), kept_(&kept), ranksDepths_(ranksDepths) {}
 
   void DrawAll(std::span<const Entry> entries);
 
@@ -79,20 +97,26 @@ class LayerMeshRenderer {
   };
 
   // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
-  // the farthest, the farthest just nearer than a clear.
+  // the farthest, the farthest just nearer than a clear, with the room that the static depths
+  // keep for the dynamic ones among them.
   class DepthRanks {
    public:
     // None where two depths of the run lie closer than a step, a primitive is not flat in depth,
-    // or a matrix does more to depths than move them.
-    static std::optional<DepthRanks> Of(std::span<const Entry> run);
+    // or a matrix does more to depths than move them. The room grows to hold the run's dynamic
+    // depths.
+    static std::optional<DepthRanks> Of(std::span<const Entry> run, RankRoom& room);
     // Of a depth as the entry's matrix places it.
     float Ranked(float placed) const;
+    // To the nearest rank of the room, used or not.
     DepthSpan Span() const;
 
    private:
-    explicit DepthRanks(std::vector<float> depths) : depths_(std::move(depths)) {}
+    DepthRanks(std::vector<float> depths, std::vector<size_t> ranks, size_t rankCount)
+        : depths_(std::move(depths)), ranks_(std::move(ranks)), rankCount_(rankCount) {}
 
     std::vector<float> depths_;  // ascending, each once
+    std::vector<size_t> ranks_;  // of each depth, counted from the farthest
+    size_t rankCount_ = 0;
   };
 
   // Entries of one depth layer, all with something to draw.
@@ -114,7 +138,7 @@ class LayerMeshRenderer {
   static size_t GroupCount(std::span<const Entry> run);
 
   HiddenTriangles* hidden_ = nullptr;
-  KeptMoves* keptMoves_ = nullptr;
+  KeptDepths* kept_ = nullptr;
   bool ranksDepths_ = false;
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;

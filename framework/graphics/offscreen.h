@@ -177,7 +177,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   // What those drew from shared pages, which the kept picture still shows.
   std::vector<MeshBuilder::SampledPicture> lastRenderPictures_;
   HiddenTriangles hiddenTriangles_;
-  LayerMeshRenderer::KeptMoves keptMoves_;
+  LayerMeshRenderer::KeptDepths keptDepths_;
   bool depthsRanked_ = false;
 
   bool blur_ = false;

@@ -31,6 +31,8 @@ Digest DigestOf(Work work) { return Digest(static_cast<uint64_t>(work)); }
 struct Sampling {
   TextureFilter filter = TextureFilter::Nearest;
   TextureWrap wrap = TextureWrap::Clamp;
+
+  bool operator==(const Sampling&) const = default;
 };
 
 struct ClearWork {
@@ -366,6 +368,8 @@ class HeldFrameGpu final : public BasicGpu {
   std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
   // Holds back a draw that is not hidden.
   void HoldDraw(const DrawCall& call);
+  bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
+  bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
@@ -932,7 +936,71 @@ std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {
 
 void HeldFrameGpu::Hold(AnyWork work, std::optional<Tracked> tracked) {
   if (segments_.empty()) OpenSegment();
+  if (tracked && JoinsLastWork(work, *tracked)) return;
   held_.push_back({std::move(work), segments_.size() - 1, std::move(tracked)});
+}
+
+// Work whose tracking is of the whole of it keeps to itself: a stencil write, which the GPU below
+// may keep as a clip, and work that samples a target drawn earlier in the frame.
+bool MayJoin(const Tracked& tracked) {
+  return !tracked.alwaysRuns && tracked.writesColor && !tracked.carriedFrom;
+}
+
+void AddTracked(Tracked& joined, Tracked&& next) {
+  joined.pieces.insert(joined.pieces.end(), next.pieces.begin(), next.pieces.end());
+  joined.reach = GlWrittenArea::Union(joined.reach, next.reach).value_or(PixelRect{});
+  joined.covers.insert(joined.covers.end(), next.covers.begin(), next.covers.end());
+}
+
+// GUI quads that follow the last held ones with the same texture and settings.
+bool JoinsLastGuiQuads(AnyWork& last, const AnyWork& work) {
+  auto* joined = std::get_if<GuiWork>(&last);
+  const auto* gui = std::get_if<GuiWork>(&work);
+  if (!joined || !gui) return false;
+  const bool sameSettings = joined->texture == gui->texture && joined->sampling == gui->sampling &&
+                            joined->alphaBlend == gui->alphaBlend && joined->tint == gui->tint;
+  if (!sameSettings || gui->firstQuad != joined->firstQuad + joined->quadCount) return false;
+  joined->quadCount += gui->quadCount;
+  return true;
+}
+
+// Work that follows the last held work into the same target, with the same settings, joins it, so
+// that the pieces of a picture drawn one by one, as a balloon's corners, edges and tail, reach the
+// GPU below as one draw. Nothing else can lie between the two: every other call is held as work
+// of its own or opens a segment. Each piece of the joined work is matched and redrawn as before.
+bool HeldFrameGpu::JoinsLastWork(const AnyWork& work, Tracked& tracked) {
+  if (held_.empty()) return false;
+  HeldWork& last = held_.back();
+  const bool inThisSegment = last.segment == segments_.size() - 1;
+  if (!inThisSegment || !last.tracked || !MayJoin(*last.tracked) || !MayJoin(tracked)) return false;
+  if (!JoinsLastDraw(last.work, work) && !JoinsLastGuiQuads(last.work, work)) return false;
+  AddTracked(*last.tracked, std::move(tracked));
+  return true;
+}
+
+// Triangles that follow the last held ones with the same texture and settings. The draw's indices
+// then count from the first of the joined vertices.
+bool HeldFrameGpu::JoinsLastDraw(AnyWork& last, const AnyWork& work) {
+  auto* joined = std::get_if<DrawWork>(&last);
+  const auto* draw = std::get_if<DrawWork>(&work);
+  if (!joined || !draw) return false;
+  const bool sameSettings =
+      joined->texture == draw->texture && joined->sampling == draw->sampling &&
+      joined->state == draw->state && joined->transform == draw->transform &&
+      joined->primitive == Primitive::Triangles && draw->primitive == Primitive::Triangles &&
+      joined->fillLabel == draw->fillLabel;
+  // Empty indices would take the vertices in order.
+  const bool indexed = joined->indexCount > 0 && draw->indexCount > 0;
+  const bool follows = draw->firstVertex == joined->firstVertex + joined->vertexCount &&
+                       draw->firstIndex == joined->firstIndex + joined->indexCount;
+  if (!sameSettings || !indexed || !follows) return false;
+  const auto shift = static_cast<uint32_t>(joined->vertexCount);
+  for (uint32_t& index : std::span(indices_).subspan(draw->firstIndex, draw->indexCount)) {
+    index += shift;
+  }
+  joined->vertexCount += draw->vertexCount;
+  joined->indexCount += draw->indexCount;
+  return true;
 }
 
 // Each segment starts by setting again what the game had set when it began, since the GPU below

@@ -367,6 +367,36 @@ TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
   EXPECT_EQ(shown.Letters(0, 0, 5, 4), (Rows(4, "RRRR.")));
 }
 
+// Sprites drawn anew each frame come and go in a layer that a static rectangle shares, farther
+// than it: the rectangle keeps its rank in the layer, so only the sprites are drawn again.
+TEST_F(OffscreenTest, SpritesThatComeAndGoBehindAStaticPieceOfTheirLayerLeaveItAsItWas) {
+  constexpr int kFrames = 6;
+  constexpr int kFramesToSettle = 2;   // both counts of sprites, the first drawn whole
+  constexpr int64_t kMostRedrawn = 2;  // the sprite that comes or goes, and the one beside it
+  int frame = 0;
+  statics_ = [](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(0, 10, 60, 40, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    g.GetMeshManager().SetDepth(0, /*back=*/true);
+    const int sprites = 1 + frame % 2;
+    for (int sprite = 0; sprite < sprites; ++sprite) g.FillRect(2 * sprite, 0, 1, 1, G::LIME);
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < kFramesToSettle; ++frame) Show();
+  for (; frame < kFramesToSettle + kFrames; ++frame) {
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
+    EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{frame % 2 ? "G.G" : "G.."});
+    EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
+  }
+}
+
 // An early depth layer changes each frame under a large rectangle of a later layer, which keeps
 // its place in depth and so its draw, and is not drawn again.
 class LaterLayerTest : public OffscreenTest {

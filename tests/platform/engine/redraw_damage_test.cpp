@@ -143,15 +143,15 @@ class RedrawTest : public testing::Test {
 
 using Calls = std::vector<std::string>;
 
+// Squares drawn one after another with the same settings reach the GPU below as one draw.
 TEST_F(RedrawTest, OnlyWhereChangedWorkReachesIsDrawnAgain) {
-  const Calls whole = {"clear", "draw 2", "draw 20"};
+  const Calls whole = {"clear", "draw 2 20"};
   EXPECT_EQ(DrawFrame({{2, 2}, {20, 20}}), whole);
   EXPECT_EQ(DrawFrame({{2, 2}, {20, 20}}), Calls{}) << "no change";
   // The square moved from 2..6 to 4..8: both places, with a pixel's margin for rounding.
   EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}), (Calls{"area 1 1 8 6", "clear", "draw 4"}));
   // An inserted square redraws its own place, with the squares that meet it.
-  EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {20, 20}}),
-            (Calls{"area 5 3 6 6", "clear", "draw 4", "draw 6"}));
+  EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {20, 20}}), (Calls{"area 5 3 6 6", "clear", "draw 4 6"}));
   // Each of two changes apart is redrawn on its own.
   EXPECT_EQ(DrawFrame({{4, 2}, {6, 4}, {21, 20}}), (Calls{"area 19 19 7 6", "clear", "draw 21"}));
 }
@@ -214,7 +214,7 @@ TEST_F(RedrawTest, AGuiDrawGoesOnlyIntoTheAreasThatItsQuadsMeet) {
 TEST_F(RedrawTest, ATargetThatDoesNotStartCleared) {
   DrawFrame({{2, 2}, {20, 20}}, /*clears=*/false);
   // What it held before shows through, so nothing says which pixels stayed.
-  EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}, /*clears=*/false), (Calls{"draw 4", "draw 20"}));
+  EXPECT_EQ(DrawFrame({{4, 2}, {20, 20}}, /*clears=*/false), (Calls{"draw 4 20"}));
 }
 
 // A target whose colour is not cleared keeps the pixels that the last frame changed, and a
@@ -296,7 +296,7 @@ TEST_F(RedrawTest, ABackdropStopsTheLastChangeFromCarryingOver) {
     };
   };
   const Case cases[] = {
-      {"none", [] {}, {"area 3 1 23 24", "clear", "draw 4", "draw 21"}},
+      {"none", [] {}, {"area 3 1 23 24", "clear", "draw 4 21"}},
       {"in two quads", backdropInTwoQuads, {"area 19 19 7 6", "clear", "draw 16", "draw 21"}},
       {"in front", backdropInFront, {"area 19 19 7 6", "clear", "draw 0", "draw 21"}},
       {"textured",
@@ -371,7 +371,7 @@ TEST_F(RedrawTest, AFrameHandedOverInItsMiddleMakesTheNextWhole) {
   Draw({20, 20}, kOpaque, nullptr);
   gpu_->BindTarget(nullptr);
   gpu_->FinishFrame();
-  EXPECT_EQ(DrawFrame({{6, 2}, {20, 20}}), (Calls{"clear", "draw 6", "draw 20"}));
+  EXPECT_EQ(DrawFrame({{6, 2}, {20, 20}}), (Calls{"clear", "draw 6 20"}));
   EXPECT_EQ(DrawFrame({{6, 2}, {20, 20}}), Calls{});
 }
 
@@ -426,7 +426,8 @@ TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
     gpu->FinishFrame();
     return calls;
   };
-  const Calls whole = {"clear", "draw 4", "draw 40"};
+  // The two squares are one draw, unless the copy comes between them.
+  const Calls whole = {"clear", "draw 4 40"};
   drawFrame({});
   EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 4}), (Calls{"area 1 1 8 6", "clear", "draw 4"}));
@@ -434,7 +435,7 @@ TEST(ScreenRedrawTest, AScreenThatKeepsItsColoursIsRedrawnOnlyWhereChanged) {
   gpu->ForgetShownFrame();
   EXPECT_EQ(drawFrame({.left = 4}), whole) << "the picture shown was lost";
   EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
-  EXPECT_EQ(drawFrame({.left = 4, .copiesFirst = true}), whole);
+  EXPECT_EQ(drawFrame({.left = 4, .copiesFirst = true}), (Calls{"clear", "draw 4", "draw 40"}));
   EXPECT_EQ(gpu->RedrawnScreenAreas(), Areas{kWholeScreen});
   EXPECT_EQ(drawFrame({.left = 2}), (Calls{"area 1 1 8 6", "clear", "draw 2"}));
   EXPECT_EQ(gpu->RedrawnScreenAreas(), (Areas{{1, 1, 8, 6}}));
