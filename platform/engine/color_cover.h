@@ -12,7 +12,9 @@
 namespace platform {
 
 struct ColorCover {
-  PixelRect pixels;                  // within the quad, the target and the draw area
+  // Within the quad, the target and the draw area, where its fragments pass the depth test or
+  // lie behind a depth that came with a colour of whole alpha.
+  PixelRect pixels;
   std::optional<TexelMap> map;       // none: every pixel is painted over
   const Texture* texture = nullptr;  // with a map; the work that paints keeps it alive
 };
