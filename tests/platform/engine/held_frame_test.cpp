@@ -174,6 +174,36 @@ TEST_F(HeldFrameTest, ATargetChangedInPartIsDrawnAgainOnlyThere) {
   EXPECT_EQ(At(kTargetSize - 1, kTargetSize - 1), kBlue);
 }
 
+// A square moves under an opaque picture that is drawn after it and stays as it was: the frame
+// shows nothing new, and nothing of the target is drawn again. Beside the picture it is.
+TEST_F(HeldFrameTest, WorkThatChangesUnderAnOpaquePictureDrawnAfterItIsNotDrawnAgain) {
+  constexpr float kSquare = 2;
+  constexpr float kCoverWidth = 4;
+  constexpr Color kGreen = {0, 1, 0, 1};
+  const TexturePtr picture = gpu_->CreateTexture(1, 1);
+  picture->Upload(std::vector<uint8_t>{0, 255, 0, 255});
+  const auto drawFrame = [&](float left) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(left, kSquare, kRed, nullptr);
+    const GuiQuad cover = {.right = kCoverWidth, .bottom = kTargetSize};
+    gpu_->DrawGui(*picture, std::span(&cover, 1), /*alphaBlend=*/true);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    Square(kSize - kTargetSize, kTargetSize, {}, target_.get());
+    gpu_->FinishFrame();
+  };
+  drawFrame(0);
+  gpu_->TakeFilledPixels();
+  drawFrame(1);
+  EXPECT_EQ(TargetPixelsFilled(), 0);
+  EXPECT_EQ(At(kSize - kTargetSize + 1, 0), kGreen);
+  drawFrame(kCoverWidth + 1);
+  EXPECT_GT(TargetPixelsFilled(), 0);
+  EXPECT_EQ(At(kSize - kTargetSize + kCoverWidth + 1, 0), kRed);
+  EXPECT_EQ(At(kSize - kTargetSize + 1, 0), kGreen);
+}
+
 // A picture made and filled in the middle of a frame leaves the work held before it held, so the
 // target is still drawn again only in part; a picture that held work samples gives that work its
 // old pixels.
