@@ -385,6 +385,7 @@ class HeldFrameGpu final : public BasicGpu {
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
   std::vector<ColorCover> CoverOf(const DrawCall& call) const;
+  bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
   void OpenSegment();
@@ -651,13 +652,26 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
   return covers;
 }
 
+// Whether the bound target may keep colours of the last frame: its work so far did not begin by
+// clearing the colour of all of it. Only then is it worth knowing what paints over them.
+bool HeldFrameGpu::KeepsColor() const {
+  if (segments_.empty()) return true;
+  const Segment& segment = segments_.back();
+  for (size_t at = segment.firstWork; at < held_.size(); ++at) {
+    if (!held_[at].tracked) continue;
+    const auto* clear = std::get_if<ClearWork>(&held_[at].work);
+    return !clear || !clear->request.color || segment.drawArea;
+  }
+  return true;
+}
+
 Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
   const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
   Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
                      .reach = ReachOf(call),
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
-                     .covers = CoverOf(call)};
+                     .covers = KeepsColor() ? CoverOf(call) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
     for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
       tracked.matchDigests.push_back(piece.digest);
@@ -731,8 +745,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest,
-                   WritesDepthWithWholeColor(call));
+    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call);
+    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest, wholeColor);
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
