@@ -308,6 +308,11 @@ void ImagePainter::DrawPiece(const ImagePtr& image, const ComposedImage::Piece& 
 }
 
 void ImagePainter::DrawBitmap(const ImagePtr& image, BoxF destination, BoxF source) {
+  // The window's context draws at the window's scale, which need not be a whole number of pixels
+  // to a texel. Where a pixel's centre falls between two texels, the sample follows the rounding
+  // of the texture coordinates, and those of a picture on a page, with its offset and the page's
+  // size, round otherwise than its own: a picture drawn there keeps a texture of its own.
+  if (g_.IsGUI()) image->KeepOffPages();
   const SheetPlace place = SheetPlace::Of(image);
   const ImagePtr* sheet = place.sheet;
   const Texture* texture = (*sheet)->GetImage().get();

@@ -2,6 +2,7 @@
 #include "framework/media/image.h"
 
 #include <new>
+#include <utility>
 
 #include "framework/base/config.h"
 #include "framework/base/hooks.h"
@@ -194,6 +195,7 @@ void Image::TakeOver(Image& other) {
   name_ = other.name_;
   source_ = other.source_;
   useBin_ = other.useBin_;
+  keepsOffPages_ = other.keepsOffPages_;
   lockExpiration_ = other.lockExpiration_;
   SetStandardResolution(other.standardWidth_, other.standardHeight_);
   optimize_ = other.optimize_;
@@ -277,6 +279,7 @@ bool Image::TakeTextureBack() {
   if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = kept->alphaType;
   kept->texture->SetFilter(ResolvedFilter(source_.filter));
   kept->texture->SetRepeat(false);
+  if (keepsOffPages_) kept->texture->LeavePage();
   SetTexture(kept->texture);
   return true;
 }
@@ -337,7 +340,8 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
 // Only point-filtered pictures share a page, as neighbours would bleed into smooth samples. A
 // picture of an atlas is placed there instead.
 TexturePtr Image::TextureOfPicture(const RecentPictures::PicturePtr& picture) {
-  const bool mayShare = picturesSharePages && ResolvedFilter(source_.filter) == Filter::Point &&
+  const bool mayShare = picturesSharePages && !keepsOffPages_ &&
+                        ResolvedFilter(source_.filter) == Filter::Point &&
                         imageAtlasId_ == kNoAtlas;
   platform::TexturePtr storage =
       mayShare ? Registry().texturePages.Place(*this, picture->width, picture->height) : nullptr;
@@ -362,6 +366,11 @@ Image::PictureSource Image::PictureAgain() const {
 void Image::CheckUse() {
   if (image_ || (atlasRegion_ && atlasRegion_->Valid)) return;
   Guarded("imageCheckUse", [this] { Use(); });
+}
+
+void Image::KeepOffPages() {
+  if (std::exchange(keepsOffPages_, true)) return;
+  if (image_) image_->LeavePage();
 }
 
 void Image::Unuse() {

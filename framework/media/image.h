@@ -138,6 +138,8 @@ class Image : public std::enable_shared_from_this<Image> {
   void Use();
   // `Use` for drawing: leaves atlas images alone and swallows errors.
   void CheckUse();
+  // From now on its textures are its own, never a rectangle of a shared page.
+  void KeepOffPages();
   void Unuse();
   void Release();
   void Dispose();
@@ -262,6 +264,7 @@ class Image : public std::enable_shared_from_this<Image> {
   AtlasRegion* atlasRegion_ = nullptr;  // owned by the atlas
   bool useBin_ = false;
   bool lockExpiration_ = false;
+  bool keepsOffPages_ = false;
   std::vector<TextRenderTask> textRenderTasks_;
   std::vector<BalloonRenderTask> balloonRenderTasks_;
   std::vector<std::shared_ptr<TouchTask>> touchTasks_;

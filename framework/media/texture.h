@@ -72,13 +72,13 @@ class Texture {
 
   // Sends the changed pixels to the GPU.
   void Apply();
+  // A picture on a page that is to be sampled otherwise than its page is takes a texture of its
+  // own.
+  void LeavePage();
   Bytes EncodeToPNG() const;
 
  private:
   void MakeOpaque();
-  // A picture on a page that is to be sampled otherwise than its page is takes a texture of its
-  // own.
-  void LeavePage();
   void CheckArea(const platform::PixelRect& area) const;
   size_t OffsetOf(int x, int y) const;
   const uint8_t* PixelAt(int x, int y) const;

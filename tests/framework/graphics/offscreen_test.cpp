@@ -126,34 +126,49 @@ TEST_F(OffscreenTest, StaticsCanBeRedrawnFromTheDynamicRenderAndAreWhenAnImageGo
   EXPECT_EQ(TopRow(2), Rows{"BW"});
 }
 
-// The kept static layer names only the page that its pictures share, so it keeps in use the
-// pictures that it draws, and not the others of the page; one of them disposed redraws it, as a
-// picture with a texture of its own does.
-TEST_F(OffscreenTest, AStaticLayerKeepsThePicturesItDrawsFromASharedPageInUse) {
-  constexpr int kIdleFrames = 2;
-  const ::test::TempAssets assets;
-  const auto ship = [&](const std::string& name, uint32_t color) {
-    const Bytes file = ::test::PngFile(1, {color});
-    assets.Add(name, std::string(file.begin(), file.end()));
-    return std::make_shared<Image>(String(name.c_str()), Image::Format::Default,
-                                   Image::Filter::Point);
-  };
-  Image::SetPicturesSharePages(true);
-  Image::SetSourceImageValidateFrames(kIdleFrames);
-  const ScopeExit restore([] {
+// Pictures made from files, which may share pages while the test lasts.
+class PagedPicturesTest : public OffscreenTest {
+ protected:
+  static constexpr int kIdleFrames = 2;
+
+  PagedPicturesTest() {
+    Image::SetPicturesSharePages(true);
+    Image::SetSourceImageValidateFrames(kIdleFrames);
+  }
+  ~PagedPicturesTest() override {
     Image::SetPicturesSharePages(false);
     Image::SetSourceImageValidateFrames(0);
     ImageRegistry::GetInstance().recentTextures.Clear();
-  });
-  ImagePtr drawn = ship("drawn.png", 0xFFFF0000);
-  const ImagePtr idle = ship("idle.png", 0xFF00FF00);
+  }
+
+  // A picture of one texel.
+  ImagePtr Ship(const std::string& name, uint32_t color) {
+    const Bytes file = ::test::PngFile(1, {color});
+    assets_.Add(name, std::string(file.begin(), file.end()));
+    return std::make_shared<Image>(String(name.c_str()), Image::Format::Default,
+                                   Image::Filter::Point);
+  }
+
+  static const platform::PageArea* PageAreaOf(const Image& image) {
+    return dynamic_cast<const platform::PageArea*>(image.GetImage()->Gpu().get());
+  }
+
+  const ::test::TempAssets assets_;
+};
+
+// The kept static layer names only the page that its pictures share, so it keeps in use the
+// pictures that it draws, and not the others of the page; one of them disposed redraws it, as a
+// picture with a texture of its own does.
+TEST_F(PagedPicturesTest, AStaticLayerKeepsThePicturesItDrawsFromASharedPageInUse) {
+  ImagePtr drawn = Ship("drawn.png", 0xFFFF0000);
+  const ImagePtr idle = Ship("idle.png", 0xFF00FF00);
   idle->Use();
   statics_ = [&](Graphics& g) { g.DrawImage(drawn, 0, 0); };
   Create();
   EXPECT_EQ(TopRow(2), Rows{"R."});
-  const auto* area = dynamic_cast<const platform::PageArea*>(drawn->GetImage()->Gpu().get());
+  const platform::PageArea* area = PageAreaOf(*drawn);
   ASSERT_TRUE(area);
-  EXPECT_EQ(dynamic_cast<const platform::PageArea&>(*idle->GetImage()->Gpu()).Page(), area->Page());
+  EXPECT_EQ(PageAreaOf(*idle)->Page(), area->Page());
 
   for (int frame = 0; frame <= kIdleFrames + 1; ++frame) {
     ++Config::checkCount_;
@@ -163,8 +178,24 @@ TEST_F(OffscreenTest, AStaticLayerKeepsThePicturesItDrawsFromASharedPageInUse) {
   EXPECT_TRUE(drawn->GetImage());
   EXPECT_FALSE(idle->GetImage());
 
-  std::exchange(drawn, ship("other.png", 0xFF0000FF))->Dispose();
+  std::exchange(drawn, Ship("other.png", 0xFF0000FF))->Dispose();
   EXPECT_EQ(TopRow(2), Rows{"B."});
+}
+
+// The window's scale need not be whole pixels to a texel, where a page's texture coordinates
+// round otherwise than a picture's own: what the window draws leaves its page, and its next
+// texture is its own too.
+TEST_F(PagedPicturesTest, APictureThatTheWindowDrawsKeepsATextureOfItsOwn) {
+  const ImagePtr sign = Ship("sign.png", 0xFFFF0000);
+  sign->Use();
+  ASSERT_TRUE(PageAreaOf(*sign));
+  EXPECT_EQ(Frame([&](Graphics& g) { g.DrawImage(sign, 0, 0); }).Letters(0, 0, 2, 1), Rows{"R."});
+  EXPECT_FALSE(PageAreaOf(*sign));
+
+  sign->Unuse();
+  ImageRegistry::GetInstance().recentTextures.Clear();
+  sign->Use();
+  EXPECT_FALSE(PageAreaOf(*sign));
 }
 
 TEST_F(OffscreenTest, DeletedRecordsLeaveTheKeptMesh) {
