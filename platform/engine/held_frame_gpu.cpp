@@ -234,6 +234,46 @@ std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const 
   return box;
 }
 
+// A cover of work that is as it was in the last frame, at its place among the frame's work: what
+// earlier work changes under the pixels that it paints over does not show. Places count the
+// pieces matched with the last frame's: a matched piece is at twice their number before it, plus
+// one, and a piece that is not matched, in either frame, at twice the number before it.
+struct LaterCover {
+  size_t place = 0;
+  const ColorCover* cover = nullptr;
+  // Found on the first change that meets the cover; a picture's holes leave pixels out.
+  mutable std::optional<std::vector<PixelRect>> painted;
+
+  const std::vector<PixelRect>& Painted() const {
+    if (!painted) painted = PaintedPixels(*cover, cover->pixels);
+    return *painted;
+  }
+};
+
+// Work that tests depth may lose to what earlier work, in this frame or the last, laid nearer,
+// which then shows through it.
+bool PaintsOverAllBefore(const AnyWork& work) {
+  const auto* draw = std::get_if<DrawWork>(&work);
+  return !draw || !draw->state.depthTest;
+}
+
+size_t PlaceOfMatched(size_t matchedBefore) { return 2 * matchedBefore + 1; }
+size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
+
+// Adds the change at `place` where no later cover paints over it.
+void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
+                          std::span<const LaterCover> covers) {
+  constexpr size_t kMostPieces = 64;
+  std::vector<PixelRect> left = {change};
+  const auto later = std::ranges::upper_bound(covers, place, {}, &LaterCover::place);
+  for (auto cover = later; cover != covers.end() && left.size() <= kMostPieces; ++cover) {
+    if (!PartsWithin(left, cover->cover->pixels)) continue;
+    for (const PixelRect& painted : cover->Painted()) left = Uncovered(left, painted);
+    if (left.empty()) return;
+  }
+  for (const PixelRect& piece : left) damage.Add(piece);
+}
+
 void AddState(Digest& digest, const RenderState& state) {
   digest.Add(static_cast<int>(state.colorSource)).Add(static_cast<int>(state.alphaTest));
   digest.Add(static_cast<int>(state.blending)).Add(static_cast<int>(state.stencil));
@@ -376,6 +416,9 @@ class HeldFrameGpu final : public BasicGpu {
   uint64_t GuiDigest(const Texture& texture, bool alphaBlend, const Color& tint,
                      uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfGui(std::span<const GuiQuad> quads, uint64_t guiDigest) const;
+  PixelRect GuiAllowed() const;
+  std::vector<ColorCover> GuiCoverOf(const Texture& texture, std::span<const GuiQuad> quads,
+                                     bool alphaBlend, const Color& tint) const;
   Tracked TrackDraw(const DrawCall& call);
   Tracked TrackGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                    const Color& tint);
@@ -410,8 +453,10 @@ class HeldFrameGpu final : public BasicGpu {
   // With the held work that each piece belongs to, when `owners` is given.
   std::vector<DrawnWork> WorkOf(const TargetRedraw& redraw, bool forMatching,
                                 std::vector<size_t>* owners = nullptr) const;
-  void AddCarried(Damage& damage, const Tracked& tracked,
-                  std::span<const TargetRedraw> earlier) const;
+  std::vector<PixelRect> CarriedChange(const Tracked& tracked,
+                                       std::span<const TargetRedraw> earlier) const;
+  std::vector<LaterCover> CoversAsTheyWere(std::span<const size_t> owners,
+                                           const WorkMatch& match) const;
   void AddKeptChange(Damage& damage, const TargetRecord& record, const Segment& segment) const;
   void Remember(const TargetRedraw& redraw);
   const TargetRecord* RecordOf(const Texture* target) const;
@@ -419,13 +464,11 @@ class HeldFrameGpu final : public BasicGpu {
 
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
-  std::vector<std::optional<TrianglesByArea>> SortDrawsByArea(const Segment& segment,
-                                                              const Damage& damage) const;
+  std::vector<const TrianglesByArea*> SortDrawsByArea(const Segment& segment, const Damage& damage);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
-  bool RunsWithin(const HeldWork& held, const PixelRect& area,
-                  const std::optional<TrianglesByArea>& sorted, size_t nth) const;
-  void ExecuteWithin(const HeldWork& held, size_t area,
-                     const std::optional<TrianglesByArea>& sorted);
+  bool RunsWithin(const HeldWork& held, const PixelRect& area, const TrianglesByArea* sorted,
+                  size_t nth) const;
+  void ExecuteWithin(const HeldWork& held, size_t area, const TrianglesByArea* sorted);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
@@ -463,6 +506,9 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<GuiQuad> quads_;
+  // Kept from frame to frame with their buffers: the draws' triangles sorted by area.
+  TriangleSorter sorter_;
+  std::vector<TrianglesByArea> sortedDraws_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -783,14 +829,21 @@ uint64_t HeldFrameGpu::GuiDigest(const Texture& texture, bool alphaBlend, const 
   return digest.Value();
 }
 
+// The pixels that the GUI pass may write: the group's, within the draw area.
+PixelRect HeldFrameGpu::GuiAllowed() const {
+  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const PixelRect allowed = {group.x, TargetHeight() - group.y - group.height, group.width,
+                             group.height};
+  return drawArea_ ? Intersection(allowed, *drawArea_) : allowed;
+}
+
 // The GUI pass measures from the top, and the quads from the group's top left corner.
 std::vector<DrawnWork> HeldFrameGpu::PiecesOfGui(std::span<const GuiQuad> quads,
                                                  uint64_t guiDigest) const {
   const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
   const auto left = static_cast<float>(group.x);
   const auto top = static_cast<float>(TargetHeight() - group.y);
-  PixelRect allowed = {group.x, TargetHeight() - group.y - group.height, group.width, group.height};
-  if (drawArea_) allowed = Intersection(allowed, *drawArea_);
+  const PixelRect allowed = GuiAllowed();
   std::vector<DrawnWork> pieces;
   for (const GuiQuad& quad : quads) {
     const std::array<Vertex, 2> corners = {{{.x = left + quad.left, .y = top - quad.top},
@@ -803,10 +856,42 @@ std::vector<DrawnWork> HeldFrameGpu::PiecesOfGui(std::span<const GuiQuad> quads,
   return pieces;
 }
 
+// The pixels that GUI quads paint over whatever they held: all of a quad drawn without blending,
+// and of a blended one with an opaque tint, those that sample only opaque texels.
+std::vector<ColorCover> HeldFrameGpu::GuiCoverOf(const Texture& texture,
+                                                 std::span<const GuiQuad> quads, bool alphaBlend,
+                                                 const Color& tint) const {
+  if (quads.size() > kMostCoveringQuads || (alphaBlend && tint.a != 1)) return {};
+  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  const auto left = static_cast<float>(group.x);
+  const auto top = static_cast<float>(TargetHeight() - group.y);
+  const PixelRect allowed = GuiAllowed();
+  std::vector<ColorCover> covers;
+  for (const GuiQuad& quad : quads) {
+    const std::array<Vertex, 4> corners = {{{.x = left + quad.left, .y = top - quad.top},
+                                            {.x = left + quad.right, .y = top - quad.top},
+                                            {.x = left + quad.right, .y = top - quad.bottom},
+                                            {.x = left + quad.left, .y = top - quad.bottom}}};
+    const std::optional<PixelRect> inside =
+        InnerPixelsOf(corners, kQuadTriangles, kIdentityTransform);
+    if (!inside) continue;
+    ColorCover cover = {.pixels = Intersection(*inside, allowed)};
+    if (IsEmpty(cover.pixels)) continue;
+    if (alphaBlend) {
+      cover.map = TexelMapOf(quad, left, top);
+      if (!cover.map) continue;
+      cover.texture = &texture;
+    }
+    covers.push_back(cover);
+  }
+  return covers;
+}
+
 Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> quads,
                                bool alphaBlend, const Color& tint) {
   const uint64_t digest = GuiDigest(texture, alphaBlend, tint, texture.Content().color);
-  Tracked tracked = {.pieces = PiecesOfGui(quads, digest)};
+  Tracked tracked = {.pieces = PiecesOfGui(quads, digest),
+                     .covers = GuiCoverOf(texture, quads, alphaBlend, tint)};
   for (const DrawnWork& piece : tracked.pieces) {
     tracked.reach = GlWrittenArea::Union(tracked.reach, piece.reach).value_or(PixelRect{});
   }
@@ -1246,20 +1331,32 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   std::vector<size_t> owners;
   const std::vector<DrawnWork> now = WorkOf(redraw, true, &owners);
   const WorkMatch match = MatchWork(record.work, now);
+  const std::vector<LaterCover> covers = CoversAsTheyWere(owners, match);
   const PixelRect whole = WholeOf(redraw.target);
   Damage damage(whole.width, whole.height);
+  size_t matchedBefore = 0;
   for (size_t nth = 0; nth < record.work.size(); ++nth) {
-    if (!match.beforeMatched[nth]) damage.Add(record.work[nth].reach);
+    if (match.beforeMatched[nth]) {
+      ++matchedBefore;
+      continue;
+    }
+    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
   }
+  matchedBefore = 0;
   std::optional<size_t> lastCarried;
   for (size_t nth = 0; nth < now.size(); ++nth) {
     const Tracked& tracked = *held_[owners[nth]].tracked;
     if (!match.nowMatched[nth]) {
-      damage.Add(now[nth].reach);
-    } else if (tracked.carriedFrom && lastCarried != owners[nth]) {
-      AddCarried(damage, tracked, earlier);
+      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+      continue;
+    }
+    if (tracked.carriedFrom && lastCarried != owners[nth]) {
+      for (const PixelRect& change : CarriedChange(tracked, earlier)) {
+        AddUnlessPaintedOver(damage, change, PlaceOfMatched(matchedBefore), covers);
+      }
       lastCarried = owners[nth];
     }
+    ++matchedBefore;
   }
   const bool clearsColor = OpeningClear(segment)->request.color && !segment.drawArea;
   if (!clearsColor) AddKeptChange(damage, record, segment);
@@ -1267,28 +1364,48 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
 }
 
 // A matched draw that samples a target drawn earlier in this frame shows the target's change.
-void HeldFrameGpu::AddCarried(Damage& damage, const Tracked& tracked,
-                              std::span<const TargetRedraw> earlier) const {
+std::vector<PixelRect> HeldFrameGpu::CarriedChange(const Tracked& tracked,
+                                                   std::span<const TargetRedraw> earlier) const {
   const auto ofSource = [&](const TargetRedraw& redraw) {
     return redraw.target == tracked.carriedFrom;
   };
   const auto source = std::ranges::find_if(earlier, ofSource);
-  if (source == earlier.end()) {
-    damage.Add(tracked.reach);
-    return;
-  }
-  if (source->changed.empty()) return;
-  if (tracked.maps.empty()) {
-    damage.Add(tracked.reach);
-    return;
-  }
+  if (source == earlier.end()) return {tracked.reach};
+  if (source->changed.empty()) return {};
+  if (tracked.maps.empty()) return {tracked.reach};
   const Texture& texture = *tracked.carriedFrom;
+  std::vector<PixelRect> change;
   for (const TexelMap& map : tracked.maps) {
     for (const PixelRect& texels : source->changed) {
       const PixelRect pixels = CarriedThrough(map, texels, texture.Width(), texture.Height());
-      damage.Add(Intersection(pixels, tracked.reach));
+      change.push_back(Intersection(pixels, tracked.reach));
     }
   }
+  return change;
+}
+
+// The covers of the work whose every piece is matched with the last frame's, and that no depth
+// test can stop, by their place. Such work paints over earlier work the same way in both frames,
+// so what changed before it under its cover changed nothing that either frame shows.
+std::vector<LaterCover> HeldFrameGpu::CoversAsTheyWere(std::span<const size_t> owners,
+                                                       const WorkMatch& match) const {
+  std::vector<LaterCover> covers;
+  size_t matchedBefore = 0;
+  for (size_t first = 0; first < owners.size();) {
+    size_t end = first;
+    while (end < owners.size() && owners[end] == owners[first]) ++end;
+    const bool asItWas = std::all_of(match.nowMatched.begin() + first,
+                                     match.nowMatched.begin() + end, std::identity{});
+    if (asItWas && PaintsOverAllBefore(held_[owners[first]].work)) {
+      for (const ColorCover& cover : held_[owners[first]].tracked->covers) {
+        covers.push_back({.place = PlaceOfMatched(matchedBefore), .cover = &cover});
+      }
+    }
+    matchedBefore += static_cast<size_t>(
+        std::count(match.nowMatched.begin() + first, match.nowMatched.begin() + end, true));
+    first = end;
+  }
+  return covers;
 }
 
 // Where the frame does not clear the colour first, a pixel that the last frame changed may
@@ -1351,8 +1468,7 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
 // piece of work goes into all the areas it meets before the next, so that the GPU below takes a
 // texture and a state once for them all, and only its cut changes from area to area.
 void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw) {
-  const std::vector<std::optional<TrianglesByArea>> sorted =
-      SortDrawsByArea(segment, *redraw.damage);
+  const std::vector<const TrianglesByArea*> sorted = SortDrawsByArea(segment, *redraw.damage);
   for (const PixelRect& area : redraw.areas) BeginSegment(segment, area);
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
@@ -1361,7 +1477,7 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
       if (copy->changes) Execute(held.work);
       continue;
     }
-    const std::optional<TrianglesByArea>& triangles = sorted[at - segment.firstWork];
+    const TrianglesByArea* triangles = sorted[at - segment.firstWork];
     for (size_t area = 0; area < redraw.areas.size(); ++area) {
       if (!RunsWithin(held, redraw.areas[area], triangles, area)) continue;
       gpu_->SetRedrawArea(redraw.areas[area]);
@@ -1378,22 +1494,30 @@ bool CutsToAreas(const HeldWork& held) {
 }
 
 // Of the segment's work, by its place from the segment's first: each draw that is cut to the
-// areas and meets one, sorted by the areas that its triangles meet.
-std::vector<std::optional<TrianglesByArea>> HeldFrameGpu::SortDrawsByArea(
-    const Segment& segment, const Damage& damage) const {
+// areas and meets one, sorted by the areas that its triangles meet; null for the rest.
+std::vector<const TrianglesByArea*> HeldFrameGpu::SortDrawsByArea(const Segment& segment,
+                                                                  const Damage& damage) {
   const PixelRect whole = WholeOf(segment.target.get());
-  std::vector<std::optional<TrianglesByArea>> sorted(segment.endWork - segment.firstWork);
+  std::vector<const TrianglesByArea*> sorted(segment.endWork - segment.firstWork);
+  std::vector<size_t> drawsToSort;
   std::vector<uint32_t> met;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
     if (!CutsToAreas(held)) continue;
     damage.AreasMeeting(held.tracked->reach, met);
-    if (met.empty()) continue;
-    const DrawWork& draw = std::get<DrawWork>(held.work);
-    sorted[at - segment.firstWork] = SortTrianglesByArea(
+    if (!met.empty()) drawsToSort.push_back(at);
+  }
+  // Sized before any is filled, so that none moves.
+  if (sortedDraws_.size() < drawsToSort.size()) sortedDraws_.resize(drawsToSort.size());
+  for (size_t nth = 0; nth < drawsToSort.size(); ++nth) {
+    const size_t at = drawsToSort[nth];
+    const DrawWork& draw = std::get<DrawWork>(held_[at].work);
+    TrianglesByArea& triangles = sortedDraws_[nth];
+    const bool sortable = sorter_.Sort(
         std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
         std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
-        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage);
+        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage, triangles);
+    if (sortable) sorted[at - segment.firstWork] = &triangles;
   }
   return sorted;
 }
@@ -1418,7 +1542,7 @@ bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
 // where some of its triangles lie, GUI quads where one of them lies, and other work where its
 // reach meets the area.
 bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
-                              const std::optional<TrianglesByArea>& sorted, size_t nth) const {
+                              const TrianglesByArea* sorted, size_t nth) const {
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
   if (std::holds_alternative<GuiWork>(held.work)) return AnyPieceMeets(*held.tracked, area);
@@ -1435,8 +1559,7 @@ bool HeldFrameGpu::Skips(const HeldWork& held) const {
 
 // A draw's triangles that cannot reach the area are left out, so that each area costs the GPU
 // below only the geometry that lies in it.
-void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
-                                 const std::optional<TrianglesByArea>& sorted) {
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area, const TrianglesByArea* sorted) {
   if (!CutsToAreas(held) || !sorted || sorted->AllIn(area)) {
     Execute(held.work);
     return;
