@@ -9,6 +9,7 @@
 #include "platform/engine/basic_gpu.h"
 #include "platform/engine/gl_batch.h"
 #include "platform/engine/gl_fill_count.h"
+#include "platform/engine/gl_quad_cut.h"
 #include "platform/engine/gl_texture.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
@@ -50,6 +51,12 @@ std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top, cons
            {left + quad.right, top - quad.top, 0, quad.uRight, quad.vTop, tint},
            {left + quad.right, top - quad.bottom, 0, quad.uRight, quad.vBottom, tint},
            {left + quad.left, top - quad.bottom, 0, quad.uLeft, quad.vBottom, tint}}};
+}
+
+// What a draw's texture coordinates choose among, where they choose anything.
+std::optional<SampledTexels> SampledBy(const Texture* texture, const RenderState& state) {
+  if (!texture || state.colorSource == ColorSource::Vertex) return std::nullopt;
+  return SampledTexels{texture->Width(), texture->Height(), texture->Filter()};
 }
 
 class GlGpu final : public BasicGpu {
@@ -105,9 +112,14 @@ class GlGpu final : public BasicGpu {
   void EndPasses();
   void AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                std::span<const uint32_t> indices);
+  void WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry);
   void WriteWaitingDraws();
   void BeforeWorkInArea();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
+  std::optional<QuadsCut> CutToScissor(std::span<const Vertex> vertices,
+                                       std::span<const uint32_t> indices,
+                                       const std::optional<SampledTexels>& sampled,
+                                       GlBatch::Settings& settings) const;
   PixelRect CutToRedrawArea(const PixelRect& area) const;
   void WriteClear(const Color& color, const PixelRect& area);
   void WriteStaleStencil();
@@ -532,8 +544,31 @@ void GlGpu::Draw(const DrawCall& call) {
     WriteStaleDepth(call, settings, testCanFail, reaches);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
+  if (call.primitive == Primitive::Triangles) {
+    std::optional<QuadsCut> cut =
+        CutToScissor(call.vertices, call.indices, SampledBy(call.texture, call.state), settings);
+    if (cut) {
+      if (cut->indices.empty()) return;  // nothing of it lies in the area
+      CountFill(settings, cut->vertices, cut->indices, call.fillLabel);
+      WaitInArea(settings, std::move(*cut));  // only a redraw area cuts
+      return;
+    }
+  }
   CountFill(settings, call.vertices, call.indices, call.fillLabel);
   AddDraw(settings, call.vertices, call.indices);
+}
+
+// In a redraw area, quads are cut to the scissor where the cut is exact, and go without one, so
+// that the draws of a piece in all the areas it meets share their settings and go out as one.
+std::optional<QuadsCut> GlGpu::CutToScissor(std::span<const Vertex> vertices,
+                                            std::span<const uint32_t> indices,
+                                            const std::optional<SampledTexels>& sampled,
+                                            GlBatch::Settings& settings) const {
+  if (!redrawArea_ || !settings.scissor) return std::nullopt;
+  std::optional<QuadsCut> cut =
+      CutQuadsTo(*settings.scissor, vertices, indices, settings.transform, sampled);
+  if (cut) settings.scissor.reset();
+  return cut;
 }
 
 void GlGpu::AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
@@ -542,9 +577,15 @@ void GlGpu::AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> v
     batch_.Add(settings, vertices, indices);
     return;
   }
+  WaitInArea(settings, {.vertices = {vertices.begin(), vertices.end()},
+                        .indices = {indices.begin(), indices.end()}});
+}
+
+// A draw into a redraw area waits with geometry of its own.
+void GlGpu::WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry) {
   waiting_.push_back({.settings = settings,
-                      .vertices = {vertices.begin(), vertices.end()},
-                      .indices = {indices.begin(), indices.end()}});
+                      .vertices = std::move(geometry.vertices),
+                      .indices = std::move(geometry.indices)});
   passes_[pass_].drawWaits = true;
 }
 
@@ -698,11 +739,20 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
     WriteClearAround(PaintedOver(call, settings, /*depthWasClear=*/true));
   }
   WritePendingClear();
+  QuadsCut drawn;
   for (const GuiQuad& quad : quads) {
+    const auto first = static_cast<uint32_t>(drawn.vertices.size());
     const std::array<Vertex, 4> corners = CornersOf(quad, group.x, top, tint);
-    CountFill(settings, corners, kQuadIndices);
-    batch_.Add(settings, corners, kQuadIndices);
+    drawn.vertices.insert(drawn.vertices.end(), corners.begin(), corners.end());
+    for (const uint32_t corner : kQuadIndices) drawn.indices.push_back(first + corner);
   }
+  if (std::optional<QuadsCut> cut =
+          CutToScissor(drawn.vertices, drawn.indices, SampledBy(&texture, state), settings)) {
+    drawn = std::move(*cut);
+  }
+  if (drawn.indices.empty()) return;
+  CountFill(settings, drawn.vertices, drawn.indices);
+  batch_.Add(settings, drawn.vertices, drawn.indices);
 }
 
 void GlGpu::Blur() {

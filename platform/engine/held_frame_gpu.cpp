@@ -426,6 +426,7 @@ class HeldFrameGpu final : public BasicGpu {
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
   std::vector<ColorCover> CoverOf(const DrawCall& call) const;
+  bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
   void OpenSegment();
@@ -462,13 +463,11 @@ class HeldFrameGpu final : public BasicGpu {
 
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
-  std::vector<std::optional<TrianglesByArea>> SortDrawsByArea(const Segment& segment,
-                                                              const Damage& damage) const;
+  std::vector<const TrianglesByArea*> SortDrawsByArea(const Segment& segment, const Damage& damage);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
-  bool RunsWithin(const HeldWork& held, const PixelRect& area,
-                  const std::optional<TrianglesByArea>& sorted, size_t nth) const;
-  void ExecuteWithin(const HeldWork& held, size_t area,
-                     const std::optional<TrianglesByArea>& sorted);
+  bool RunsWithin(const HeldWork& held, const PixelRect& area, const TrianglesByArea* sorted,
+                  size_t nth) const;
+  void ExecuteWithin(const HeldWork& held, size_t area, const TrianglesByArea* sorted);
   void Execute(const AnyWork& work);
   bool Skips(const HeldWork& held) const;
 
@@ -506,6 +505,9 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<GuiQuad> quads_;
+  // Kept from frame to frame with their buffers: the draws' triangles sorted by area.
+  TriangleSorter sorter_;
+  std::vector<TrianglesByArea> sortedDraws_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -694,13 +696,26 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
   return covers;
 }
 
+// Whether the bound target may keep colours of the last frame: its work so far did not begin by
+// clearing the colour of all of it. Only then is it worth knowing what paints over them.
+bool HeldFrameGpu::KeepsColor() const {
+  if (segments_.empty()) return true;
+  const Segment& segment = segments_.back();
+  for (size_t at = segment.firstWork; at < held_.size(); ++at) {
+    if (!held_[at].tracked) continue;
+    const auto* clear = std::get_if<ClearWork>(&held_[at].work);
+    return !clear || !clear->request.color || segment.drawArea;
+  }
+  return true;
+}
+
 Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
   const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
   Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
                      .reach = ReachOf(call),
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
-                     .covers = CoverOf(call)};
+                     .covers = KeepsColor() ? CoverOf(call) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
     for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
       tracked.matchDigests.push_back(piece.digest);
@@ -774,8 +789,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest,
-                   WritesDepthWithWholeColor(call));
+    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call);
+    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest, wholeColor);
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
@@ -1465,8 +1480,7 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
 // piece of work goes into all the areas it meets before the next, so that the GPU below takes a
 // texture and a state once for them all, and only its cut changes from area to area.
 void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw) {
-  const std::vector<std::optional<TrianglesByArea>> sorted =
-      SortDrawsByArea(segment, *redraw.damage);
+  const std::vector<const TrianglesByArea*> sorted = SortDrawsByArea(segment, *redraw.damage);
   for (const PixelRect& area : redraw.areas) BeginSegment(segment, area);
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
@@ -1475,7 +1489,7 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
       if (copy->changes) Execute(held.work);
       continue;
     }
-    const std::optional<TrianglesByArea>& triangles = sorted[at - segment.firstWork];
+    const TrianglesByArea* triangles = sorted[at - segment.firstWork];
     for (size_t area = 0; area < redraw.areas.size(); ++area) {
       if (!RunsWithin(held, redraw.areas[area], triangles, area)) continue;
       gpu_->SetRedrawArea(redraw.areas[area]);
@@ -1492,22 +1506,30 @@ bool CutsToAreas(const HeldWork& held) {
 }
 
 // Of the segment's work, by its place from the segment's first: each draw that is cut to the
-// areas and meets one, sorted by the areas that its triangles meet.
-std::vector<std::optional<TrianglesByArea>> HeldFrameGpu::SortDrawsByArea(
-    const Segment& segment, const Damage& damage) const {
+// areas and meets one, sorted by the areas that its triangles meet; null for the rest.
+std::vector<const TrianglesByArea*> HeldFrameGpu::SortDrawsByArea(const Segment& segment,
+                                                                  const Damage& damage) {
   const PixelRect whole = WholeOf(segment.target.get());
-  std::vector<std::optional<TrianglesByArea>> sorted(segment.endWork - segment.firstWork);
+  std::vector<const TrianglesByArea*> sorted(segment.endWork - segment.firstWork);
+  std::vector<size_t> drawsToSort;
   std::vector<uint32_t> met;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
     if (!CutsToAreas(held)) continue;
     damage.AreasMeeting(held.tracked->reach, met);
-    if (met.empty()) continue;
-    const DrawWork& draw = std::get<DrawWork>(held.work);
-    sorted[at - segment.firstWork] = SortTrianglesByArea(
+    if (!met.empty()) drawsToSort.push_back(at);
+  }
+  // Sized before any is filled, so that none moves.
+  if (sortedDraws_.size() < drawsToSort.size()) sortedDraws_.resize(drawsToSort.size());
+  for (size_t nth = 0; nth < drawsToSort.size(); ++nth) {
+    const size_t at = drawsToSort[nth];
+    const DrawWork& draw = std::get<DrawWork>(held_[at].work);
+    TrianglesByArea& triangles = sortedDraws_[nth];
+    const bool sortable = sorter_.Sort(
         std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
         std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
-        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage);
+        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage, triangles);
+    if (sortable) sorted[at - segment.firstWork] = &triangles;
   }
   return sorted;
 }
@@ -1532,7 +1554,7 @@ bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
 // where some of its triangles lie, GUI quads where one of them lies, and other work where its
 // reach meets the area.
 bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
-                              const std::optional<TrianglesByArea>& sorted, size_t nth) const {
+                              const TrianglesByArea* sorted, size_t nth) const {
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
   if (std::holds_alternative<GuiWork>(held.work)) return AnyPieceMeets(*held.tracked, area);
@@ -1549,8 +1571,7 @@ bool HeldFrameGpu::Skips(const HeldWork& held) const {
 
 // A draw's triangles that cannot reach the area are left out, so that each area costs the GPU
 // below only the geometry that lies in it.
-void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area,
-                                 const std::optional<TrianglesByArea>& sorted) {
+void HeldFrameGpu::ExecuteWithin(const HeldWork& held, size_t area, const TrianglesByArea* sorted) {
   if (!CutsToAreas(held) || !sorted || sorted->AllIn(area)) {
     Execute(held.work);
     return;

@@ -394,6 +394,16 @@ void Damage::AreasMeeting(const PixelRect& reach, std::vector<uint32_t>& met) co
   const PixelRect cut = Intersection(reach, {0, 0, width_, height_});
   if (IsEmpty(cut)) return;
   const TileSpan span = TilesOf(cut);
+  // Each area lies within the tiles marked as its own, so a reach meets the areas whose boxes it
+  // meets: over more tiles than there are areas, the areas are tested instead, in order.
+  const int64_t tilesMet =
+      int64_t(span.endColumn - span.firstColumn) * (span.endRow - span.firstRow);
+  if (tilesMet > int64_t(areas_.size())) {
+    for (uint32_t area = 0; area < areas_.size(); ++area) {
+      if (!IsEmpty(Intersection(areas_[area], cut))) met.push_back(area);
+    }
+    return;
+  }
   // Neighbouring tiles mostly belong to one area, which is then tested once.
   uint32_t lastTested = kNoArea;
   for (int row = span.firstRow; row < span.endRow; ++row) {
@@ -533,52 +543,85 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
   return pieces;
 }
 
-std::optional<TrianglesByArea> SortTrianglesByArea(std::span<const Vertex> vertices,
-                                                   std::span<const uint32_t> indices,
-                                                   const Transform& transform, int width,
-                                                   int height, const Damage& damage) {
-  constexpr size_t kTriangleCorners = 3;
-  using Triangle = std::array<uint32_t, kTriangleCorners>;
+bool TriangleSorter::Sort(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                          const Transform& transform, int width, int height, const Damage& damage,
+                          TrianglesByArea& sorted) {
+  const size_t cornerCount = indices.empty() ? vertices.size() : indices.size();
+  if (!FindMeetings(vertices, indices, transform, width, height, damage, cornerCount)) {
+    return false;
+  }
   const size_t areaCount = damage.Areas().size();
-  TrianglesByArea sorted = {.cornerCount = indices.empty() ? vertices.size() : indices.size()};
-  std::vector<std::vector<Triangle>> ofArea(areaCount);
-  std::vector<uint32_t> met;
+  SortMeetingsByArea(areaCount);
+  sorted.cornerCount = cornerCount;
+  Renumber(vertices, areaCount, sorted);
+  return true;
+}
+
+// The triangles that meet some area, and the areas that each meets.
+bool TriangleSorter::FindMeetings(std::span<const Vertex> vertices,
+                                  std::span<const uint32_t> indices, const Transform& transform,
+                                  int width, int height, const Damage& damage, size_t cornerCount) {
+  constexpr size_t kTriangleCorners = std::tuple_size_v<Triangle>;
+  triangles_.clear();
+  meetings_.clear();
   std::array<Vertex, kTriangleCorners> corners;
-  for (size_t first = 0; first + kTriangleCorners <= sorted.cornerCount;
-       first += kTriangleCorners) {
+  for (size_t first = 0; first + kTriangleCorners <= cornerCount; first += kTriangleCorners) {
     Triangle triangle;
     for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
       const size_t nth = first + corner;
       triangle[corner] = indices.empty() ? static_cast<uint32_t>(nth) : indices[nth];
-      if (triangle[corner] >= vertices.size()) return std::nullopt;
+      if (triangle[corner] >= vertices.size()) return false;
       corners[corner] = vertices[triangle[corner]];
     }
-    damage.AreasMeeting(ReachOf(corners, transform, width, height), met);
-    for (const uint32_t area : met) ofArea[area].push_back(triangle);
+    damage.AreasMeeting(ReachOf(corners, transform, width, height), met_);
+    if (met_.empty()) continue;
+    const auto placed = static_cast<uint32_t>(triangles_.size());
+    triangles_.push_back(triangle);
+    for (const uint32_t area : met_) meetings_.push_back({area, placed});
   }
-  // Each area's corners are numbered afresh, in the order its triangles first use them.
+  return true;
+}
+
+// A counting sort, which keeps each area's triangles in the draw's order.
+void TriangleSorter::SortMeetingsByArea(size_t areaCount) {
+  firstOfArea_.assign(areaCount + 1, 0);
+  for (const Meeting& meeting : meetings_) ++firstOfArea_[meeting.area + 1];
+  for (size_t area = 0; area < areaCount; ++area) firstOfArea_[area + 1] += firstOfArea_[area];
+  nextOfArea_.assign(firstOfArea_.begin(), firstOfArea_.end() - 1);
+  byArea_.resize(meetings_.size());
+  for (const Meeting& meeting : meetings_) byArea_[nextOfArea_[meeting.area]++] = meeting.triangle;
+}
+
+// Each area's corners are numbered afresh, in the order its triangles first use them.
+void TriangleSorter::Renumber(std::span<const Vertex> vertices, size_t areaCount,
+                              TrianglesByArea& sorted) {
   constexpr uint32_t kUnused = ~uint32_t{0};
-  std::vector<uint32_t> renumbered(vertices.size(), kUnused);
-  for (const std::vector<Triangle>& triangles : ofArea) {
+  sorted.vertices.clear();
+  sorted.indices.clear();
+  sorted.firstVertex.clear();
+  sorted.firstIndex.clear();
+  renumbered_.assign(vertices.size(), kUnused);
+  for (size_t area = 0; area < areaCount; ++area) {
     sorted.firstVertex.push_back(sorted.vertices.size());
     sorted.firstIndex.push_back(sorted.indices.size());
     const size_t areaStart = sorted.vertices.size();
-    for (const Triangle& triangle : triangles) {
-      for (const uint32_t corner : triangle) {
-        if (renumbered[corner] == kUnused) {
-          renumbered[corner] = static_cast<uint32_t>(sorted.vertices.size() - areaStart);
+    const std::span<const uint32_t> ofArea =
+        std::span(byArea_).subspan(firstOfArea_[area], firstOfArea_[area + 1] - firstOfArea_[area]);
+    for (const uint32_t triangle : ofArea) {
+      for (const uint32_t corner : triangles_[triangle]) {
+        if (renumbered_[corner] == kUnused) {
+          renumbered_[corner] = static_cast<uint32_t>(sorted.vertices.size() - areaStart);
           sorted.vertices.push_back(vertices[corner]);
         }
-        sorted.indices.push_back(renumbered[corner]);
+        sorted.indices.push_back(renumbered_[corner]);
       }
     }
-    for (const Triangle& triangle : triangles) {
-      for (const uint32_t corner : triangle) renumbered[corner] = kUnused;
+    for (const uint32_t triangle : ofArea) {
+      for (const uint32_t corner : triangles_[triangle]) renumbered_[corner] = kUnused;
     }
   }
   sorted.firstVertex.push_back(sorted.vertices.size());
   sorted.firstIndex.push_back(sorted.indices.size());
-  return sorted;
 }
 
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,

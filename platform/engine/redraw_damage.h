@@ -4,6 +4,7 @@
 // of either list can touch.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -144,12 +145,38 @@ struct TrianglesByArea {
   bool AllIn(size_t area) const { return IndicesIn(area).size() == cornerCount; }
 };
 
-// Of a draw into a target of this size; none when the draw must be taken whole, as one with an
-// index beyond its vertices.
-std::optional<TrianglesByArea> SortTrianglesByArea(std::span<const Vertex> vertices,
-                                                   std::span<const uint32_t> indices,
-                                                   const Transform& transform, int width,
-                                                   int height, const Damage& damage);
+// Sorts draws' triangles by area. It keeps its buffers, and those of what it sorts into, from draw
+// to draw and frame to frame, so that a frame sorted like the last allocates nothing.
+class TriangleSorter {
+ public:
+  // The triangles of a draw into a target of this size, into `sorted`; false when the draw must
+  // be taken whole, as one with an index beyond its vertices.
+  bool Sort(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+            const Transform& transform, int width, int height, const Damage& damage,
+            TrianglesByArea& sorted);
+
+ private:
+  using Triangle = std::array<uint32_t, 3>;
+  // A triangle that meets an area.
+  struct Meeting {
+    uint32_t area = 0;
+    uint32_t triangle = 0;
+  };
+
+  bool FindMeetings(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                    const Transform& transform, int width, int height, const Damage& damage,
+                    size_t cornerCount);
+  void SortMeetingsByArea(size_t areaCount);
+  void Renumber(std::span<const Vertex> vertices, size_t areaCount, TrianglesByArea& sorted);
+
+  std::vector<Triangle> triangles_;
+  std::vector<uint32_t> met_;
+  std::vector<Meeting> meetings_;
+  std::vector<size_t> firstOfArea_;  // of each area in `byArea_`, and where the last ends
+  std::vector<size_t> nextOfArea_;   // where each area's next triangle goes, as they are sorted
+  std::vector<uint32_t> byArea_;     // the triangles of each area, one area after another
+  std::vector<uint32_t> renumbered_;
+};
 
 // How a quad lays a texture over pixels: x runs from `left` to `right` as u runs from `uLeft` to
 // `uRight`, and y (from the bottom) from `bottom` to `top` as v runs from `vBottom` to `vTop`.

@@ -315,6 +315,86 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
   }
 }
 
+// A picture at its own size lies across two areas that are drawn again, and is cut to each where
+// it meets it, as is a label of the GUI over it: every pixel shows the texel that a frame drawn
+// whole shows there. The picture is added to the black beneath, so that where it was drawn again
+// beyond an area it would show twice as bright.
+TEST_F(HeldFrameTest, APictureCutToEachRedrawAreaShowsTheTexelsOfAWholeFrame) {
+  constexpr int kWide = 32;
+  constexpr int kTexels = 16;
+  constexpr PixelRect kPicture = {3, 5, kTexels, kTexels};
+  // From the target's top; it shows the picture's upper left quarter at its own size.
+  constexpr GuiQuad kLabel = {
+      .left = 14, .top = 8, .right = 22, .bottom = 16, .vTop = 1, .uRight = 0.5f, .vBottom = 0.5f};
+  constexpr PixelRect kLabelPixels = {14, kWide - 16, 8, 8};
+  // In two tiles of damage, diagonally apart, so that they are drawn again as two areas.
+  constexpr std::array<PixelRect, 2> kSprites = {{{4, 6, 2, 2}, {17, 17, 2, 2}}};
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const TexturePtr picture = gpu_->CreateTexture(kTexels, kTexels);
+  constexpr RenderState kAdded = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Add, .depthTest = false};
+  // Each texel tells its column in red and its row in green.
+  constexpr int kStep = 8;
+  const auto texelColor = [](int column, int row) {
+    return Color{column * kStep / 255.0f, row * kStep / 255.0f, 1, 1};
+  };
+  std::vector<uint8_t> texels;
+  for (int row = 0; row < kTexels; ++row) {
+    for (int column = 0; column < kTexels; ++column) {
+      const std::array<uint8_t, 4> texel = {uint8_t(column * kStep), uint8_t(row * kStep), 255,
+                                            255};
+      texels.insert(texels.end(), texel.begin(), texel.end());
+    }
+  }
+  picture->Upload(texels);
+  const auto rectangle = [&](const PixelRect& area, float u1, const Color& color,
+                             const Texture* texture, const RenderState& state) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, 0, 0, 0, color},
+                                            {right, bottom, 0, u1, 0, color},
+                                            {right, top, 0, u1, 1, color},
+                                            {left, top, 0, 0, 1, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
+  };
+  const auto drawFrame = [&](int shift) {
+    gpu_->BindTarget(target);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    rectangle(kPicture, 1, {}, picture.get(), kAdded);
+    gpu_->DrawGui(*picture, {&kLabel, 1}, /*alphaBlend=*/false, {1, 1, 1, 1});
+    for (const PixelRect& sprite : kSprites) {
+      rectangle({sprite.x + shift, sprite.y, sprite.width, sprite.height}, 0, kRed, nullptr,
+                kOpaque);
+    }
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+  };
+  drawFrame(0);
+  gpu_->TakeFilledPixels();
+  drawFrame(1);
+  EXPECT_LT(TargetPixelsFilled(), kWide * kWide) << "drawn in part";
+
+  gpu_->BindTarget(target);
+  const auto inside = [](const PixelRect& area, int x, int y) {
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+  };
+  for (int x = kPicture.x; x < kPicture.x + kPicture.width; ++x) {
+    for (int y = kPicture.y; y < kPicture.y + kPicture.height; ++y) {
+      Color expected = texelColor(x - kPicture.x, y - kPicture.y);
+      if (inside(kLabelPixels, x, y)) {
+        expected = texelColor(x - kLabelPixels.x, y - kLabelPixels.y + kTexels / 2);
+      }
+      for (const PixelRect& sprite : kSprites) {
+        if (inside({sprite.x + 1, sprite.y, sprite.width, sprite.height}, x, y)) expected = kRed;
+      }
+      EXPECT_EQ(At(x, y), expected) << x << ", " << y;
+    }
+  }
+}
+
 // Texels filled for the first time in the middle of a frame, as a glyph atlas fills them, leave
 // the held work held: the target is drawn again only where the frame changed it, and each square
 // shows its own texel.

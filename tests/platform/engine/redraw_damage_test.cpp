@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -617,6 +618,74 @@ TEST(DamageTest, FindsTheAreasThatAReachMeets) {
     damage.AreasMeeting(test.reach, met);
     EXPECT_EQ(met, test.met) << test.reach.x << " " << test.reach.y << " " << test.reach.height;
   }
+}
+
+// Squares of side 4 at these left edges along y = 4, as one draw of quads.
+struct Quads {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+};
+Quads QuadsAt(const std::vector<float>& lefts) {
+  constexpr float kBottom = 4;
+  constexpr float kSide = 4;
+  Quads quads;
+  for (const float left : lefts) {
+    const auto first = static_cast<uint32_t>(quads.vertices.size());
+    quads.vertices.insert(quads.vertices.end(), {{left, kBottom},
+                                                 {left + kSide, kBottom},
+                                                 {left + kSide, kBottom + kSide},
+                                                 {left, kBottom + kSide}});
+    for (const uint32_t corner : kQuad) quads.indices.push_back(first + corner);
+  }
+  return quads;
+}
+
+// The left edges of an area's quads, one for each quad's first corner.
+std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+  std::vector<float> lefts;
+  const std::span<const Vertex> vertices = sorted.VerticesIn(area);
+  const std::span<const uint32_t> indices = sorted.IndicesIn(area);
+  for (size_t first = 0; first < indices.size(); first += kQuad.size()) {
+    lefts.push_back(vertices[indices[first]].x);
+  }
+  return lefts;
+}
+
+// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh;
+// a sorter and its result used again for a smaller draw keep nothing of the last.
+TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
+  constexpr int kWidth = 400;
+  constexpr int kHeight = 300;
+  constexpr float kFarRight = 12 * Damage::kTileSize;
+  Damage damage(kWidth, kHeight);
+  damage.Add({4, 4, 4, 4});
+  damage.Add({int(kFarRight), 4, 4, 4});
+  damage.Settle();
+  ASSERT_EQ(damage.Areas().size(), 2u);
+  TriangleSorter sorter;
+  TrianglesByArea sorted;
+
+  const Quads many = QuadsAt({2, 100, kFarRight - 2, 5});
+  ASSERT_TRUE(sorter.Sort(many.vertices, many.indices, kIdentityTransform, kWidth, kHeight, damage,
+                          sorted));
+  EXPECT_EQ(LeftsIn(sorted, 0), (std::vector<float>{2, 5}));
+  EXPECT_EQ(LeftsIn(sorted, 1), std::vector<float>{kFarRight - 2});
+  EXPECT_EQ(sorted.VerticesIn(0).size(), 8u);
+  EXPECT_EQ(*std::ranges::max_element(sorted.IndicesIn(1)), 3u);
+  EXPECT_FALSE(sorted.AllIn(0));
+
+  const Quads one = QuadsAt({kFarRight});
+  ASSERT_TRUE(
+      sorter.Sort(one.vertices, one.indices, kIdentityTransform, kWidth, kHeight, damage, sorted));
+  EXPECT_TRUE(sorted.IndicesIn(0).empty());
+  EXPECT_EQ(LeftsIn(sorted, 1), std::vector<float>{kFarRight});
+  EXPECT_TRUE(std::ranges::equal(sorted.IndicesIn(1), kQuad));
+  EXPECT_TRUE(sorted.AllIn(1));
+
+  Quads beyond = QuadsAt({2});
+  beyond.indices.back() = 4;
+  EXPECT_FALSE(sorter.Sort(beyond.vertices, beyond.indices, kIdentityTransform, kWidth, kHeight,
+                           damage, sorted));
 }
 
 }  // namespace
