@@ -34,9 +34,9 @@ constexpr int kAsyncBudgetMillis = 10;  // of each frame
 constexpr int kAsyncPollMillis = 10;
 
 bool copeOutOfMemoryEnable = true;
-// Pictures keep textures of their own for now. On shared pages a layer's sprites go out in a few
-// draws, but the title after the store was shown in more frames with them, and at 1920 x 1080 some
-// pixels took the other texel of a tie.
+// Pictures keep textures of their own for now. On shared pages the store's layers go out in half
+// the draws, with the same pixels, but the program's peak was higher with them, and after twenty
+// loads of the store the renderer's heap could hold some 20 MB more and have grown over the loads.
 bool picturesSharePages = false;
 platform::Monitor asyncImageLock;
 // Images are made on the loader thread too.

@@ -112,6 +112,7 @@ class GlGpu final : public BasicGpu {
   void EndPasses();
   void AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                std::span<const uint32_t> indices);
+  void WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry);
   void WriteWaitingDraws();
   void BeforeWorkInArea();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
@@ -544,12 +545,12 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   if (call.primitive == Primitive::Triangles) {
-    const std::optional<QuadsCut> cut =
+    std::optional<QuadsCut> cut =
         CutToScissor(call.vertices, call.indices, SampledBy(call.texture, call.state), settings);
     if (cut) {
       if (cut->indices.empty()) return;  // nothing of it lies in the area
       CountFill(settings, cut->vertices, cut->indices, call.fillLabel);
-      AddDraw(settings, cut->vertices, cut->indices);
+      WaitInArea(settings, std::move(*cut));  // only a redraw area cuts
       return;
     }
   }
@@ -576,9 +577,15 @@ void GlGpu::AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> v
     batch_.Add(settings, vertices, indices);
     return;
   }
+  WaitInArea(settings, {.vertices = {vertices.begin(), vertices.end()},
+                        .indices = {indices.begin(), indices.end()}});
+}
+
+// A draw into a redraw area waits with geometry of its own.
+void GlGpu::WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry) {
   waiting_.push_back({.settings = settings,
-                      .vertices = {vertices.begin(), vertices.end()},
-                      .indices = {indices.begin(), indices.end()}});
+                      .vertices = std::move(geometry.vertices),
+                      .indices = std::move(geometry.indices)});
   passes_[pass_].drawWaits = true;
 }
 

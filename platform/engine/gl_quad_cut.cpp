@@ -229,8 +229,11 @@ std::optional<QuadsCut> CutQuadsTo(const PixelRect& area, std::span<const Vertex
   const size_t quadIndices = kQuadTriangles.size();
   if (indices.empty() || indices.size() % quadIndices != 0) return std::nullopt;
   const QuadCutter cutter(area, transform, sampled);
+  const size_t quadCount = indices.size() / quadIndices;
   QuadsCut cut;
-  for (size_t nth = 0; nth < indices.size() / quadIndices; ++nth) {
+  cut.vertices.reserve(quadCount * kQuadCorners);
+  cut.indices.reserve(indices.size());
+  for (size_t nth = 0; nth < quadCount; ++nth) {
     const std::optional<std::array<Vertex, kQuadCorners>> corners =
         QuadCorners(vertices, indices, nth);
     if (!corners) return std::nullopt;

@@ -241,13 +241,6 @@ std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const 
 struct LaterCover {
   size_t place = 0;
   const ColorCover* cover = nullptr;
-  // Found on the first change that meets the cover; a picture's holes leave pixels out.
-  mutable std::optional<std::vector<PixelRect>> painted;
-
-  const std::vector<PixelRect>& Painted() const {
-    if (!painted) painted = PaintedPixels(*cover, cover->pixels);
-    return *painted;
-  }
 };
 
 // Work that tests depth may lose to what earlier work, in this frame or the last, laid nearer,
@@ -267,8 +260,13 @@ void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
   std::vector<PixelRect> left = {change};
   const auto later = std::ranges::upper_bound(covers, place, {}, &LaterCover::place);
   for (auto cover = later; cover != covers.end() && left.size() <= kMostPieces; ++cover) {
-    if (!PartsWithin(left, cover->cover->pixels)) continue;
-    for (const PixelRect& painted : cover->Painted()) left = Uncovered(left, painted);
+    const PixelRect& pixels = cover->cover->pixels;
+    if (IsEmpty(Intersection(change, pixels))) continue;
+    const std::optional<PixelRect> met = PartsWithin(left, pixels);
+    if (!met) continue;
+    for (const PixelRect& painted : PaintedPixels(*cover->cover, *met)) {
+      left = Uncovered(left, painted);
+    }
     if (left.empty()) return;
   }
   for (const PixelRect& piece : left) damage.Add(piece);
@@ -428,6 +426,7 @@ class HeldFrameGpu final : public BasicGpu {
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
   std::vector<ColorCover> CoverOf(const DrawCall& call) const;
+  bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
   void OpenSegment();
@@ -697,13 +696,26 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
   return covers;
 }
 
+// Whether the bound target may keep colours of the last frame: its work so far did not begin by
+// clearing the colour of all of it. Only then is it worth knowing what paints over them.
+bool HeldFrameGpu::KeepsColor() const {
+  if (segments_.empty()) return true;
+  const Segment& segment = segments_.back();
+  for (size_t at = segment.firstWork; at < held_.size(); ++at) {
+    if (!held_[at].tracked) continue;
+    const auto* clear = std::get_if<ClearWork>(&held_[at].work);
+    return !clear || !clear->request.color || segment.drawArea;
+  }
+  return true;
+}
+
 Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
   const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
   Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
                      .reach = ReachOf(call),
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
-                     .covers = CoverOf(call)};
+                     .covers = KeepsColor() ? CoverOf(call) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
     for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
       tracked.matchDigests.push_back(piece.digest);
@@ -777,8 +789,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call) {
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest,
-                   WritesDepthWithWholeColor(call));
+    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call);
+    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest, wholeColor);
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
