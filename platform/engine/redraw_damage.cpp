@@ -546,6 +546,7 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
     return std::vector<DrawnWork>{{digest, reachOf(vertices)}};
   };
   std::vector<DrawnWork> pieces;
+  pieces.reserve(cornerCount / perPiece);
   std::array<Vertex, kTriangleCorners> corners;
   const std::span<const Vertex> piece(corners.data(), perPiece);
   for (size_t first = 0; first + perPiece <= cornerCount; first += perPiece) {
