@@ -404,6 +404,8 @@ class HeldFrameGpu final : public BasicGpu {
     std::vector<uint32_t> indices;
   };
   std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
+  bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
+                     bool mayHide) const;
   // Holds back a draw that is not hidden.
   void HoldDraw(const DrawCall& call);
   bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
@@ -744,7 +746,8 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
 
 // A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
 // the target's edge, beside others in view: as a call of its own would be, its quads are left out
-// one by one. None when the call is not of quads, or when none of them is left out.
+// one by one. None when the call is not of quads, or when none of them is left out. Most calls
+// leave none out, so the quads in view are gathered only once one is found that is not.
 std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
   const size_t quadIndices = kQuadTriangles.size();
   const size_t quads = call.indices.size() / quadIndices;
@@ -752,25 +755,36 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
       quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
   if (!ofQuads) return std::nullopt;
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
+  size_t firstLeftOut = 0;
+  for (; firstLeftOut < quads; ++firstLeftOut) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, firstLeftOut);
+    if (!corners) return std::nullopt;
+    if (LeavesQuadOut(call, *corners, mayHide)) break;
+  }
+  if (firstLeftOut == quads) return std::nullopt;
   QuadsInView inView;
-  bool anyLeftOut = false;
   for (size_t nth = 0; nth < quads; ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
     if (!corners) return std::nullopt;
-    DrawCall quad = call;
-    quad.vertices = *corners;
-    quad.indices = kQuadTriangles;
-    if (MissesTarget(quad) || (mayHide && depthCover_.Hides(quad, ReachOf(quad)))) {
-      anyLeftOut = true;
-      continue;
-    }
+    const bool leftOut =
+        nth == firstLeftOut || (nth > firstLeftOut && LeavesQuadOut(call, *corners, mayHide));
+    if (leftOut) continue;
     const auto first = static_cast<uint32_t>(inView.vertices.size());
     inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
-  if (!anyLeftOut) return std::nullopt;
   return inView;
+}
+
+// Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
+bool HeldFrameGpu::LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
+                                 bool mayHide) const {
+  DrawCall quad = call;
+  quad.vertices = corners;
+  quad.indices = kQuadTriangles;
+  return MissesTarget(quad) || (mayHide && depthCover_.Hides(quad, ReachOf(quad)));
 }
 
 void HeldFrameGpu::HoldDraw(const DrawCall& call) {
