@@ -241,13 +241,6 @@ std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const 
 struct LaterCover {
   size_t place = 0;
   const ColorCover* cover = nullptr;
-  // Found on the first change that meets the cover; a picture's holes leave pixels out.
-  mutable std::optional<std::vector<PixelRect>> painted;
-
-  const std::vector<PixelRect>& Painted() const {
-    if (!painted) painted = PaintedPixels(*cover, cover->pixels);
-    return *painted;
-  }
 };
 
 // Work that tests depth may lose to what earlier work, in this frame or the last, laid nearer,
@@ -267,8 +260,13 @@ void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
   std::vector<PixelRect> left = {change};
   const auto later = std::ranges::upper_bound(covers, place, {}, &LaterCover::place);
   for (auto cover = later; cover != covers.end() && left.size() <= kMostPieces; ++cover) {
-    if (!PartsWithin(left, cover->cover->pixels)) continue;
-    for (const PixelRect& painted : cover->Painted()) left = Uncovered(left, painted);
+    const PixelRect& pixels = cover->cover->pixels;
+    if (IsEmpty(Intersection(change, pixels))) continue;
+    const std::optional<PixelRect> met = PartsWithin(left, pixels);
+    if (!met) continue;
+    for (const PixelRect& painted : PaintedPixels(*cover->cover, *met)) {
+      left = Uncovered(left, painted);
+    }
     if (left.empty()) return;
   }
   for (const PixelRect& piece : left) damage.Add(piece);

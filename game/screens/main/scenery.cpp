@@ -76,7 +76,10 @@ void Scenery::UpdateSky() {
 void Scenery::DrawEnviroment(Graphics& g) {
   const PlayerData& store = Store();
   screen_.skyAlpha = Util::RateConvert(store.sky_frame_cnt, 0, kNightSteps, 0, kOpaque, true);
-  DrawSky(g, kSkies[store.flg_fever ? PlayerData::WEATHER_SUN : store.now_weather], kDaySkyLayer);
+  // The night's sky at its full strength replaces every pixel of the day's, which it shares.
+  if (screen_.skyAlpha < kOpaque) {
+    DrawSky(g, kSkies[store.flg_fever ? PlayerData::WEATHER_SUN : store.now_weather], kDaySkyLayer);
+  }
   if (screen_.skyAlpha > 0) {
     const Translucent dusk(g, screen_.skyAlpha);
     DrawSky(g, Img::SKY_NIGHT, kNightSkyLayer);
