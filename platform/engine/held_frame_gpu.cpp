@@ -1444,7 +1444,10 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
                                  const Segment& segment) const {
   constexpr size_t kMostPieces = 64;  // of one changed area
   std::vector<std::vector<PixelRect>> left;
-  for (const PixelRect& area : record.changed) left.push_back({area});
+  // What this frame's changed work redraws anyway needs no cover.
+  for (const PixelRect& area : record.changed) {
+    if (!damage.Holds(area)) left.push_back({area});
+  }
   std::optional<PixelRect> coloured;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const std::optional<Tracked>& tracked = held_[at].tracked;
