@@ -128,31 +128,14 @@ class DepthCover::SampledCover {
     if (!columns) columns = ColumnsSampledAt(*cover_->map, x, texture.Width());
     std::optional<TexelSpan>& rows = rows_[size_t(y - tested_.y)];
     if (!rows) rows = RowsSampledAt(*cover_->map, y, texture.Height());
-    const bool asLastAsked =
-        last_ && SameSpan(last_->columns, *columns) && SameSpan(last_->rows, *rows);
-    if (!asLastAsked) {
-      last_ = Asked{*columns, *rows, OpaqueThroughout(texture.Opaque(), *columns, *rows)};
-    }
-    return last_->opaque;
+    return OpaqueThroughout(texture.Opaque(), *columns, *rows);
   }
 
  private:
-  // Where a texel is larger than a pixel, the pixels beside one another sample the same texels.
-  struct Asked {
-    TexelSpan columns;
-    TexelSpan rows;
-    bool opaque = false;
-  };
-
-  static bool SameSpan(const TexelSpan& a, const TexelSpan& b) {
-    return a.first == b.first && a.last == b.last;
-  }
-
   const Cover* cover_ = nullptr;
   PixelRect tested_;
   std::vector<std::optional<TexelSpan>> columns_;
   std::vector<std::optional<TexelSpan>> rows_;
-  std::optional<Asked> last_;
 };
 
 bool DepthCover::CoversEveryPixel(std::span<const Cover* const> nearer, const PixelRect& reach) {
