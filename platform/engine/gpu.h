@@ -14,6 +14,7 @@
 
 #include "platform/engine/content_digest.h"
 #include "platform/engine/opaque_texels.h"
+#include "platform/engine/pixel_rect.h"
 
 namespace platform {
 
@@ -25,15 +26,6 @@ struct Color {
   float a = 1;
 
   bool operator==(const Color&) const = default;
-};
-
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  bool operator==(const PixelRect&) const = default;
 };
 
 enum class TextureFilter { Nearest, Linear };

@@ -14,10 +14,21 @@ constexpr int kAlphaByte = 3;
 constexpr uint8_t kOpaqueAlpha = 255;
 constexpr uint8_t kClearAlpha = 0;
 constexpr uint64_t kAllBits = ~uint64_t{0};
+// A search of fewer words than this costs less than looking its answer up.
+constexpr size_t kWordsWorthRemembering = 64;
+// Beyond this many answers of one texture, the oldest is forgotten.
+constexpr size_t kMostAnswers = 32;
 
 size_t WordsFor(int width, int height) {
   const size_t texels = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
   return (texels + kBitsPerWord - 1) / kBitsPerWord;
+}
+
+// Whether the words that a search of the area reads, near enough, are many: a row's texels may
+// start within a word and end within another.
+bool WorthRemembering(const PixelRect& area) {
+  const size_t wordsPerRow = size_t(area.width) / kBitsPerWord + 1;
+  return size_t(area.height) * wordsPerRow >= kWordsWorthRemembering;
 }
 
 }  // namespace
@@ -29,8 +40,10 @@ void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, in
     height_ = height;
     bits_.assign(WordsFor(width, height), 0);
     translucent_.assign(WordsFor(width, height), kAllBits);
+    answers_.clear();
   }
   const PixelRect inside = Intersection(area, {0, 0, width, height});
+  ForgetAnswersMeeting(inside);
   for (int y = inside.y; y < inside.y + inside.height; ++y) {
     const size_t row = size_t(y - area.y) * size_t(area.width);
     for (int x = inside.x; x < inside.x + inside.width; ++x) {
@@ -48,14 +61,22 @@ bool OpaqueTexels::IsOpaque(int x, int y) const {
   return (bits_[texel / kBitsPerWord] >> (texel % kBitsPerWord)) & 1;
 }
 
-// Row by row, a word of bits at a time.
 bool OpaqueTexels::MayBeTranslucent(const PixelRect& area) const {
   const PixelRect inside = Intersection(area, {0, 0, width_, height_});
   if (translucent_.empty() || inside != area) return true;
+  if (!WorthRemembering(area)) return SearchForTranslucent(area);
+  if (const Answer* known = AnswerFor(area)) return known->mayBeTranslucent;
+  const bool found = SearchForTranslucent(area);
+  Remember(area, found);
+  return found;
+}
+
+// Row by row, a word of bits at a time, in an area within the texture.
+bool OpaqueTexels::SearchForTranslucent(const PixelRect& area) const {
   constexpr auto kWordBits = size_t{kBitsPerWord};
-  for (int y = inside.y; y < inside.y + inside.height; ++y) {
-    size_t texel = size_t(y) * size_t(width_) + size_t(inside.x);
-    const size_t end = texel + size_t(inside.width);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    size_t texel = size_t(y) * size_t(width_) + size_t(area.x);
+    const size_t end = texel + size_t(area.width);
     while (texel < end) {
       const size_t offset = texel % kWordBits;
       const size_t count = std::min(end - texel, kWordBits - offset);
@@ -65,6 +86,21 @@ bool OpaqueTexels::MayBeTranslucent(const PixelRect& area) const {
     }
   }
   return false;
+}
+
+const OpaqueTexels::Answer* OpaqueTexels::AnswerFor(const PixelRect& area) const {
+  const auto found = std::ranges::find(answers_, area, &Answer::area);
+  return found == answers_.end() ? nullptr : &*found;
+}
+
+void OpaqueTexels::Remember(const PixelRect& area, bool mayBeTranslucent) const {
+  if (answers_.size() >= kMostAnswers) answers_.erase(answers_.begin());
+  answers_.push_back({area, mayBeTranslucent});
+}
+
+void OpaqueTexels::ForgetAnswersMeeting(const PixelRect& area) {
+  std::erase_if(answers_,
+                [&](const Answer& answer) { return !IsEmpty(Intersection(answer.area, area)); });
 }
 
 void OpaqueTexels::Set(int x, int y, bool opaque, bool translucent) {

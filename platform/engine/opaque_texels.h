@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-namespace platform {
+#include "platform/engine/pixel_rect.h"
 
-struct PixelRect;
+namespace platform {
 
 class OpaqueTexels {
  public:
@@ -23,13 +23,27 @@ class OpaqueTexels {
   bool MayBeTranslucent(const PixelRect& area) const;
 
  private:
+  // What a search of a large area found, kept until an upload changes a texel of the area.
+  struct Answer {
+    PixelRect area;
+    bool mayBeTranslucent = true;
+  };
+
   void Set(int x, int y, bool opaque, bool translucent);
+  bool SearchForTranslucent(const PixelRect& area) const;
+  const Answer* AnswerFor(const PixelRect& area) const;
+  void Remember(const PixelRect& area, bool mayBeTranslucent) const;
+  void ForgetAnswersMeeting(const PixelRect& area);
 
   int width_ = 0;
   int height_ = 0;
   // A bit per texel each, row by row from the bottom; empty until noted.
   std::vector<uint64_t> bits_;
   std::vector<uint64_t> translucent_;
+  // The same pictures are drawn from the same texels frame after frame, and a search of a whole
+  // background costs thousands of words, so its answer is kept. The texture belongs to the UI
+  // thread, as everything that asks does.
+  mutable std::vector<Answer> answers_;
 };
 
 }  // namespace platform

@@ -233,5 +233,34 @@ TEST(OpaqueTexelsTest, TranslucentTexelsAreThoseOfNeitherWholeAlpha) {
   EXPECT_TRUE(opaque.MayBeTranslucent({0, 2, 1, 1})) << "never uploaded";
 }
 
+// A large area is searched once and its answer kept: each upload into it must be seen, and one
+// beside it must change nothing.
+TEST(OpaqueTexelsTest, AnUploadIntoALargeAreaChangesWhatItMayHold) {
+  constexpr int kSide = 128;
+  const PixelRect whole = {0, 0, kSide, kSide};
+  const PixelRect lowerHalf = {0, 0, kSide, kSide / 2};
+  const PixelRect texelInUpperHalf = {5, kSide - 3, 1, 1};
+  const std::vector<uint8_t> allOpaque(size_t{4} * kSide * kSide, 255);
+  const std::vector<uint8_t> seeThrough = {9, 9, 9, 128};
+  const std::vector<uint8_t> opaqueTexel = {9, 9, 9, 255};
+  OpaqueTexels opaque;
+  opaque.Note(whole, allOpaque, kSide, kSide);
+  ASSERT_FALSE(opaque.MayBeTranslucent(whole));
+  ASSERT_FALSE(opaque.MayBeTranslucent(lowerHalf));
+
+  opaque.Note(texelInUpperHalf, seeThrough, kSide, kSide);
+  EXPECT_TRUE(opaque.MayBeTranslucent(whole));
+  EXPECT_FALSE(opaque.MayBeTranslucent(lowerHalf));
+
+  opaque.Note(texelInUpperHalf, opaqueTexel, kSide, kSide);
+  EXPECT_FALSE(opaque.MayBeTranslucent(whole));
+
+  const PixelRect upperHalf = {0, kSide / 2, kSide, kSide / 2};
+  ASSERT_FALSE(opaque.MayBeTranslucent(upperHalf));
+  const PixelRect bottomRow = {0, 0, kSide, 1};
+  opaque.Note(bottomRow, allOpaque, kSide, kSide * 2);
+  EXPECT_TRUE(opaque.MayBeTranslucent(upperHalf)) << "never uploaded since the texture grew";
+}
+
 }  // namespace
 }  // namespace platform
