@@ -386,6 +386,7 @@ class HeldFrameGpu final : public BasicGpu {
   bool FinishFrame() override;
   std::vector<PixelRect> RedrawnScreenAreas() const override { return screenRedrawn_; }
   void ForgetShownFrame() override;
+  void ForgetDrawnFrames() override;
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
 
@@ -1040,6 +1041,11 @@ void HeldFrameGpu::ForgetScreenBuffers() {
 void HeldFrameGpu::ForgetShownFrame() {
   shown_ = UniqueDigest();
   ForgetRecordOf(nullptr);
+}
+
+void HeldFrameGpu::ForgetDrawnFrames() {
+  records_.clear();
+  ForgetShownFrame();
 }
 
 std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {
