@@ -316,6 +316,21 @@ void Damage::NoteDamaged(int row, Columns columns) {
   damaged = {std::min(damaged.first, columns.first), std::max(damaged.end, columns.end)};
 }
 
+bool Damage::Holds(const PixelRect& area) const {
+  if (whole_) return true;
+  const PixelRect cut = Intersection(area, {0, 0, width_, height_});
+  if (IsEmpty(cut)) return true;
+  const TileSpan span = TilesOf(cut);
+  for (int row = span.firstRow; row < span.endRow; ++row) {
+    for (int column = span.firstColumn; column < span.endColumn; ++column) {
+      const PixelRect tile = {column * tileSize_, row * tileSize_, tileSize_, tileSize_};
+      const PixelRect part = Intersection(cut, tile);
+      if (Intersection(tiles_[TileIndex(column, row)], part) != part) return false;
+    }
+  }
+  return true;
+}
+
 bool Damage::IsWhole() const {
   return areas_.size() == 1 && areas_.front() == PixelRect{0, 0, width_, height_};
 }

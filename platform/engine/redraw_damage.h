@@ -55,6 +55,9 @@ class Damage {
   // Cut to the target; before it settles.
   void Add(const PixelRect& area);
   void AddWhole() { Add({0, 0, width_, height_}); }
+  // Whether adding `area` would add nothing, as it lies within the damage of each tile it meets
+  // or beside the target; before it settles.
+  bool Holds(const PixelRect& area) const;
   bool IsWhole() const;
   // Joins the damaged tiles into rectangles, where that costs less than redrawing them apart:
   // runs of tiles along each row, and a run with the run of the same tiles in the row before;

@@ -583,6 +583,21 @@ TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
   }
 }
 
+// Within a tile, damage keeps the box around what was added, so what lies inside that box in every
+// tile it meets adds nothing.
+TEST(DamageTest, HoldsWhatLiesWithinTheBoxOfEachTileItMeets) {
+  constexpr int kTile = Damage::kTileSize;
+  Damage damage(400, 300);
+  damage.Add({2, 2, 2, 2});
+  damage.Add({8, 8, 2, 2});
+  damage.Add({kTile - 4, 4, 8, 4});
+  EXPECT_TRUE(damage.Holds({4, 4, 4, 4})) << "between two changes of one tile";
+  EXPECT_FALSE(damage.Holds({4, 4, 4, 10})) << "beyond their box";
+  EXPECT_TRUE(damage.Holds({kTile - 2, 5, 4, 2})) << "across a tile's side";
+  EXPECT_FALSE(damage.Holds({100, 100, 1, 1})) << "in a clean tile";
+  EXPECT_TRUE(damage.Holds({500, 5, 4, 4})) << "beside the target";
+}
+
 TEST(DamageTest, NearlyAllIsWhole) {
   Damage damage(100, 100);
   damage.Add({0, 0, 100, 90});
