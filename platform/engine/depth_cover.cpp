@@ -103,25 +103,52 @@ bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
   }
   // Most draws that are not hidden reach beyond all that lies nearer, and need no pixel tested.
   if (!around || Intersection(*around, reach) != reach) return false;
+  return CoversEveryPixel(nearer, reach);
+}
+
+// A cover, with the texels that each column and row of the tested pixels samples through its map,
+// each found when first asked for: a pixel outside of all covers ends the test, and then most of
+// them are never asked for.
+class DepthCover::SampledCover {
+ public:
+  SampledCover(const Cover& cover, const PixelRect& reach)
+      : cover_(&cover),
+        tested_(Intersection(cover.pixels, reach)),
+        columns_(cover.map ? size_t(tested_.width) : 0),
+        rows_(cover.map ? size_t(tested_.height) : 0) {}
+
+  // Whether the cover wrote its depth on the pixel: inside it, and where it samples opaque texels,
+  // on each texel that the pixel's centre can sample.
+  bool Covers(int x, int y) {
+    const bool inside = x >= tested_.x && x < tested_.x + tested_.width && y >= tested_.y &&
+                        y < tested_.y + tested_.height;
+    if (!inside || !cover_->map) return inside;
+    const Texture& texture = *cover_->texture;
+    std::optional<TexelSpan>& columns = columns_[size_t(x - tested_.x)];
+    if (!columns) columns = ColumnsSampledAt(*cover_->map, x, texture.Width());
+    std::optional<TexelSpan>& rows = rows_[size_t(y - tested_.y)];
+    if (!rows) rows = RowsSampledAt(*cover_->map, y, texture.Height());
+    return OpaqueThroughout(texture.Opaque(), *columns, *rows);
+  }
+
+ private:
+  const Cover* cover_ = nullptr;
+  PixelRect tested_;
+  std::vector<std::optional<TexelSpan>> columns_;
+  std::vector<std::optional<TexelSpan>> rows_;
+};
+
+bool DepthCover::CoversEveryPixel(std::span<const Cover* const> nearer, const PixelRect& reach) {
+  std::vector<SampledCover> sampled;
+  sampled.reserve(nearer.size());
+  for (const Cover* cover : nearer) sampled.emplace_back(*cover, reach);
   for (int y = reach.y; y < reach.y + reach.height; ++y) {
     for (int x = reach.x; x < reach.x + reach.width; ++x) {
-      const auto covers = [&](const Cover* cover) { return Covers(*cover, x, y); };
-      if (std::ranges::none_of(nearer, covers)) return false;
+      const auto covers = [&](SampledCover& cover) { return cover.Covers(x, y); };
+      if (std::ranges::none_of(sampled, covers)) return false;
     }
   }
   return true;
-}
-
-// Whether the cover wrote its depth on the pixel: inside it, and where it samples opaque texels,
-// on each texel that the pixel's centre can sample.
-bool DepthCover::Covers(const Cover& cover, int x, int y) {
-  const PixelRect& pixels = cover.pixels;
-  const bool inside =
-      x >= pixels.x && x < pixels.x + pixels.width && y >= pixels.y && y < pixels.y + pixels.height;
-  if (!inside || !cover.map) return inside;
-  const Texture& texture = *cover.texture;
-  return OpaqueThroughout(texture.Opaque(), ColumnsSampledAt(*cover.map, x, texture.Width()),
-                          RowsSampledAt(*cover.map, y, texture.Height()));
 }
 
 }  // namespace platform

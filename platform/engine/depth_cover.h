@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/gpu.h"
@@ -34,9 +35,11 @@ class DepthCover {
     float farthest = 0;           // of the quad's corners, as the vertex program clamps them
   };
 
+  class SampledCover;
+
   void NoteQuad(const std::array<Vertex, 4>& corners, const DrawCall& call,
                 const TexturePtr& mapped, const PixelRect& allowed);
-  static bool Covers(const Cover& cover, int x, int y);
+  static bool CoversEveryPixel(std::span<const Cover* const> nearer, const PixelRect& reach);
 
   std::vector<Cover> covers_;
 };

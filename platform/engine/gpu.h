@@ -253,6 +253,10 @@ class Gpu {
   }
   // The picture shown is lost, say under another window: the next frame is drawn and shown.
   virtual void ForgetShownFrame() {}
+  // As that, and what every render target was last drawn with is forgotten too, so that the next
+  // frame draws whole each target that it changes, as a first frame does: what a frame drawn
+  // whole costs can then be measured.
+  virtual void ForgetDrawnFrames() { ForgetShownFrame(); }
 
   // The pixels filled since the last call, target by target in the order of their first fill.
   // The first call starts the count and returns nothing, so that a GPU whose figure nobody asks

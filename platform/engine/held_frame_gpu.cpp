@@ -386,6 +386,7 @@ class HeldFrameGpu final : public BasicGpu {
   bool FinishFrame() override;
   std::vector<PixelRect> RedrawnScreenAreas() const override { return screenRedrawn_; }
   void ForgetShownFrame() override;
+  void ForgetDrawnFrames() override;
   bool KeepsScreen() const override { return gpu_->KeepsScreen(); }
   std::vector<TargetFill> TakeFilledPixels() override;
 
@@ -396,16 +397,19 @@ class HeldFrameGpu final : public BasicGpu {
   // Of the bound target, with a segment open that knows what it held before.
   ContentDigest& HeldContent();
   void ForgetScreenBuffers();
-  bool MissesTarget(const DrawCall& call) const;
-  bool HiddenBehindDepth(const DrawCall& call) const;
+  // `reach` is the draw's `ReachOf`, found once for all that a draw asks.
+  bool MissesTarget(const DrawCall& call, const PixelRect& reach) const;
+  bool HiddenBehindDepth(const DrawCall& call, const PixelRect& reach) const;
   // The quads of a call that can show, as a call of their own.
   struct QuadsInView {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
   std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
+  bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
+                     bool mayHide) const;
   // Holds back a draw that is not hidden.
-  void HoldDraw(const DrawCall& call);
+  void HoldDraw(const DrawCall& call, const PixelRect& reach);
   bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
   bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
@@ -417,7 +421,7 @@ class HeldFrameGpu final : public BasicGpu {
   PixelRect GuiAllowed() const;
   std::vector<ColorCover> GuiCoverOf(const Texture& texture, std::span<const GuiQuad> quads,
                                      bool alphaBlend, const Color& tint) const;
-  Tracked TrackDraw(const DrawCall& call);
+  Tracked TrackDraw(const DrawCall& call, const PixelRect& reach);
   Tracked TrackGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                    const Color& tint);
   Tracked TrackClear(const ClearRequest& request) const;
@@ -425,7 +429,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<ColorCover> CoverOf(const DrawCall& call) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call, const PixelRect& reach) const;
   bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
@@ -611,15 +615,15 @@ Tracked HeldFrameGpu::TrackClearOnly(const ClearRequest& request, uint64_t diges
 // A draw wholly beside the target or its draw area leaves every buffer as it was, as an animation
 // that has moved off the screen does. Stencil writes are drawn all the same, because the GPU
 // below may keep a clip that they replace.
-bool HeldFrameGpu::MissesTarget(const DrawCall& call) const {
+bool HeldFrameGpu::MissesTarget(const DrawCall& call, const PixelRect& reach) const {
   if (WritesStencil(call.state)) return false;
-  return IsEmpty(ReachOf(call));
+  return IsEmpty(reach);
 }
 
 // A draw that lies behind the depth of held work on every pixel it can reach changes nothing
 // either, so that a sprite that moves behind an opaque one leaves the frame as it was.
-bool HeldFrameGpu::HiddenBehindDepth(const DrawCall& call) const {
-  return depthCover_.Hides(call, ReachOf(call));
+bool HeldFrameGpu::HiddenBehindDepth(const DrawCall& call, const PixelRect& reach) const {
+  return depthCover_.Hides(call, reach);
 }
 
 PixelRect HeldFrameGpu::ReachOf(const DrawCall& call) const {
@@ -660,7 +664,7 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
 
 // The pixels that the draw paints over whatever they held: those of its quads that no test can
 // stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
-std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, const PixelRect& reach) const {
   const Painting painting = PaintingOf(call);
   if (painting == Painting::Nowhere) return {};
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
@@ -668,7 +672,6 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call) const {
     return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
   });
   const float farthest = DepthBoundsOf(call.vertices, transform).farthest;
-  const PixelRect reach = ReachOf(call);
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   if (quads > kMostCoveringQuads) return {};
   std::vector<ColorCover> covers;
@@ -709,13 +712,13 @@ bool HeldFrameGpu::KeepsColor() const {
   return true;
 }
 
-Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
+Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
   const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
   Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
-                     .reach = ReachOf(call),
+                     .reach = reach,
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
-                     .covers = KeepsColor() ? CoverOf(call) : std::vector<ColorCover>()};
+                     .covers = KeepsColor() ? CoverOf(call, reach) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
     for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
       tracked.matchDigests.push_back(piece.digest);
@@ -730,21 +733,23 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call) {
 }
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
-  if (MissesTarget(call) || HiddenBehindDepth(call)) return;
+  const PixelRect reach = ReachOf(call);
+  if (MissesTarget(call, reach) || HiddenBehindDepth(call, reach)) return;
   if (std::optional<QuadsInView> inView = QuadsNotHidden(call)) {
     if (inView->indices.empty()) return;
     DrawCall rest = call;
     rest.vertices = inView->vertices;
     rest.indices = inView->indices;
-    HoldDraw(rest);
+    HoldDraw(rest, ReachOf(rest));
     return;
   }
-  HoldDraw(call);
+  HoldDraw(call, reach);
 }
 
 // A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
 // the target's edge, beside others in view: as a call of its own would be, its quads are left out
-// one by one. None when the call is not of quads, or when none of them is left out.
+// one by one. None when the call is not of quads, or when none of them is left out. Most calls
+// leave none out, so the quads in view are gathered only once one is found that is not.
 std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
   const size_t quadIndices = kQuadTriangles.size();
   const size_t quads = call.indices.size() / quadIndices;
@@ -752,30 +757,42 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
       quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
   if (!ofQuads) return std::nullopt;
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
+  size_t firstLeftOut = 0;
+  for (; firstLeftOut < quads; ++firstLeftOut) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, firstLeftOut);
+    if (!corners) return std::nullopt;
+    if (LeavesQuadOut(call, *corners, mayHide)) break;
+  }
+  if (firstLeftOut == quads) return std::nullopt;
   QuadsInView inView;
-  bool anyLeftOut = false;
   for (size_t nth = 0; nth < quads; ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
     if (!corners) return std::nullopt;
-    DrawCall quad = call;
-    quad.vertices = *corners;
-    quad.indices = kQuadTriangles;
-    if (MissesTarget(quad) || (mayHide && depthCover_.Hides(quad, ReachOf(quad)))) {
-      anyLeftOut = true;
-      continue;
-    }
+    const bool leftOut =
+        nth == firstLeftOut || (nth > firstLeftOut && LeavesQuadOut(call, *corners, mayHide));
+    if (leftOut) continue;
     const auto first = static_cast<uint32_t>(inView.vertices.size());
     inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
-  if (!anyLeftOut) return std::nullopt;
   return inView;
 }
 
-void HeldFrameGpu::HoldDraw(const DrawCall& call) {
+// Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
+bool HeldFrameGpu::LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
+                                 bool mayHide) const {
+  DrawCall quad = call;
+  quad.vertices = corners;
+  quad.indices = kQuadTriangles;
+  const PixelRect reach = ReachOf(quad);
+  return MissesTarget(quad, reach) || (mayHide && depthCover_.Hides(quad, reach));
+}
+
+void HeldFrameGpu::HoldDraw(const DrawCall& call, const PixelRect& reach) {
   // Before the draw's own depth counts.
-  Tracked tracked = TrackDraw(call);
+  Tracked tracked = TrackDraw(call, reach);
   ContentDigest& content = HeldContent();
   Digest inputs(DrawDigest(call, call.texture ? call.texture->Content().color : 0));
   inputs.AddAll(call.vertices).AddAll(call.indices);
@@ -1024,6 +1041,11 @@ void HeldFrameGpu::ForgetScreenBuffers() {
 void HeldFrameGpu::ForgetShownFrame() {
   shown_ = UniqueDigest();
   ForgetRecordOf(nullptr);
+}
+
+void HeldFrameGpu::ForgetDrawnFrames() {
+  records_.clear();
+  ForgetShownFrame();
 }
 
 std::vector<TargetFill> HeldFrameGpu::TakeFilledPixels() {

@@ -411,7 +411,7 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   platform::Gpu& gpu = platform::GetGpu();
   settle();
   gpu.TakeFilledPixels();
-  gpu.ForgetShownFrame();
+  gpu.ForgetDrawnFrames();
   fw::LayerFillTally::Start();
   game.Run();
   const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);

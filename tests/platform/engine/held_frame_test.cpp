@@ -437,6 +437,29 @@ TEST_F(HeldFrameTest, AnUploadIntoUnsampledTexelsHandsNothingOver) {
   EXPECT_EQ(At(kTargetSize - 2, 0), (Color{0, 1, 0, 1}));
 }
 
+// Once the frames drawn are forgotten, a target that changes in part is drawn whole again.
+TEST_F(HeldFrameTest, ATargetWhoseFramesAreForgottenIsDrawnWhole) {
+  const auto drawFrame = [&](float left) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Square(left, 1, kRed, nullptr);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    Square(0, kTargetSize, {}, target_.get());
+    gpu_->FinishFrame();
+  };
+  constexpr int64_t kWhole = kTargetSize * kTargetSize;
+  drawFrame(0);
+  gpu_->TakeFilledPixels();
+  drawFrame(1);
+  EXPECT_LT(TargetPixelsFilled(), kWhole);
+  gpu_->ForgetDrawnFrames();
+  drawFrame(2);
+  EXPECT_GE(TargetPixelsFilled(), kWhole);
+  drawFrame(3);
+  EXPECT_LT(TargetPixelsFilled(), kWhole);
+}
+
 TEST_F(HeldFrameTest, ALostPictureAndWorkBesideTheScreenAreHandledAsTheyShouldBe) {
   Draw({});
   gpu_->ForgetShownFrame();
