@@ -278,7 +278,8 @@ Damage::Damage(int width, int height)
       height_(height),
       columns_((width + kTileSize - 1) / kTileSize),
       rows_((height + kTileSize - 1) / kTileSize),
-      tiles_(size_t(columns_) * rows_) {}
+      tiles_(size_t(columns_) * rows_),
+      damaged_(rows_) {}
 
 Damage::TileSpan Damage::TilesOf(const PixelRect& area) const {
   return {.firstColumn = area.x / tileSize_,
@@ -302,7 +303,17 @@ void Damage::Add(const PixelRect& area) {
       const PixelRect tile = {column * tileSize_, row * tileSize_, tileSize_, tileSize_};
       Grow(TileAt(column, row), Intersection(cut, tile));
     }
+    NoteDamaged(row, {span.firstColumn, span.endColumn});
   }
+}
+
+void Damage::NoteDamaged(int row, Columns columns) {
+  Columns& damaged = damaged_[row];
+  if (damaged.end <= damaged.first) {
+    damaged = columns;
+    return;
+  }
+  damaged = {std::min(damaged.first, columns.first), std::max(damaged.end, columns.end)};
 }
 
 bool Damage::Holds(const PixelRect& area) const {
@@ -337,8 +348,8 @@ void Damage::Settle() {
 void Damage::Join() {
   areas_.clear();
   areaOfTile_.assign(tiles_.size(), kNoArea);
-  std::vector<OpenRun> before;
-  for (int row = 0; row < rows_; ++row) JoinRow(row, before);
+  above_.clear();
+  for (int row = 0; row < rows_; ++row) JoinRow(row);
 }
 
 // Each tile of the coarser grid holds the boxes of the four it is made of.
@@ -351,36 +362,44 @@ void Damage::Coarsen() {
       Grow(tiles[size_t(row / 2) * columns + column / 2], TileAt(column, row));
     }
   }
+  std::vector<Columns> damaged(rows);
+  damaged.swap(damaged_);
+  for (int row = 0; row < rows_; ++row) {
+    const Columns& columnsOfRow = damaged[row];
+    if (columnsOfRow.end <= columnsOfRow.first) continue;
+    NoteDamaged(row / 2, {columnsOfRow.first / 2, (columnsOfRow.end + 1) / 2});
+  }
   tileSize_ *= 2;
   columns_ = columns;
   rows_ = rows;
   tiles_ = std::move(tiles);
 }
 
-std::vector<Damage::Run> Damage::RunsOfRow(int row) const {
-  std::vector<Run> runs;
-  for (int column = 0; column < columns_; ++column) {
+void Damage::FindRunsOfRow(int row) {
+  runs_.clear();
+  const Columns damaged = damaged_[row];
+  for (int column = damaged.first; column < damaged.end; ++column) {
     const PixelRect& tile = tiles_[TileIndex(column, row)];
     if (IsEmpty(tile)) continue;
-    if (!runs.empty() && JoinsCheaply(runs.back().box, tile)) {
-      runs.back().end = column + 1;
-      Grow(runs.back().box, tile);
+    if (!runs_.empty() && JoinsCheaply(runs_.back().box, tile)) {
+      runs_.back().end = column + 1;
+      Grow(runs_.back().box, tile);
     } else {
-      runs.push_back({.first = column, .end = column + 1, .box = tile});
+      runs_.push_back({.first = column, .end = column + 1, .box = tile});
     }
   }
-  return runs;
 }
 
-void Damage::JoinRow(int row, std::vector<OpenRun>& before) {
-  std::vector<OpenRun> open;
-  for (const Run& run : RunsOfRow(row)) {
-    const auto same = std::ranges::find_if(before, [&](const OpenRun& above) {
+void Damage::JoinRow(int row) {
+  FindRunsOfRow(row);
+  open_.clear();
+  for (const Run& run : runs_) {
+    const auto same = std::ranges::find_if(above_, [&](const OpenRun& above) {
       return above.run.first == run.first && above.run.end == run.end &&
              JoinsCheaply(areas_[above.area], run.box);
     });
     uint32_t area = kNoArea;
-    if (same == before.end()) {
+    if (same == above_.end()) {
       area = static_cast<uint32_t>(areas_.size());
       areas_.push_back(run.box);
     } else {
@@ -390,9 +409,9 @@ void Damage::JoinRow(int row, std::vector<OpenRun>& before) {
     for (int column = run.first; column < run.end; ++column) {
       areaOfTile_[TileIndex(column, row)] = area;
     }
-    open.push_back({run, area});
+    open_.push_back({run, area});
   }
-  before = std::move(open);
+  above_.swap(open_);
 }
 
 void Damage::CoverAllWhenNearlyAll() {
@@ -542,6 +561,7 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
     return std::vector<DrawnWork>{{digest, reachOf(vertices)}};
   };
   std::vector<DrawnWork> pieces;
+  pieces.reserve(cornerCount / perPiece);
   std::array<Vertex, kTriangleCorners> corners;
   const std::span<const Vertex> piece(corners.data(), perPiece);
   for (size_t first = 0; first + perPiece <= cornerCount; first += perPiece) {

@@ -83,6 +83,12 @@ class Damage {
     Run run;
     uint32_t area = kNoArea;
   };
+  // The columns of a row from its first damaged tile to the one after its last; none where `end`
+  // is not beyond `first`. They may take in clean tiles.
+  struct Columns {
+    int first = 0;
+    int end = 0;
+  };
   // Of the tiles that an area within the target meets, the first of each side and the one after
   // the last.
   struct TileSpan {
@@ -95,11 +101,13 @@ class Damage {
   TileSpan TilesOf(const PixelRect& area) const;
   PixelRect& TileAt(int column, int row) { return tiles_[TileIndex(column, row)]; }
   size_t TileIndex(int column, int row) const { return size_t(row) * columns_ + column; }
+  void NoteDamaged(int row, Columns columns);
   void Join();
-  std::vector<Run> RunsOfRow(int row) const;
-  // Each run of the row becomes an area, or joins that of a run of the same tiles in `before`,
-  // the runs of the row before.
-  void JoinRow(int row, std::vector<OpenRun>& before);
+  // Into `runs_`.
+  void FindRunsOfRow(int row);
+  // Each run of the row becomes an area, or joins that of a run of the same tiles in `above_`,
+  // the runs of the row before; the row's runs then take their place.
+  void JoinRow(int row);
   void Coarsen();
   void CoverAllWhenNearlyAll();
 
@@ -109,7 +117,12 @@ class Damage {
   int columns_ = 0;
   int rows_ = 0;
   bool whole_ = false;
-  std::vector<PixelRect> tiles_;      // the box around each tile's damage; empty where it has none
+  std::vector<PixelRect> tiles_;  // the box around each tile's damage; empty where it has none
+  std::vector<Columns> damaged_;  // of each row, so that clean tiles beside them are passed by
+  // Used row after row as the tiles are joined, and kept for the next joining.
+  std::vector<Run> runs_;
+  std::vector<OpenRun> open_;
+  std::vector<OpenRun> above_;
   std::vector<uint32_t> areaOfTile_;  // once settled
   std::vector<PixelRect> areas_;
 };
