@@ -63,6 +63,21 @@ class SampledTexels {
   std::vector<TexelSpan> rows_;
 };
 
+// Whether the pixels of `area` sample only opaque texels, as a quad of a whole wall does: the map
+// runs one way along each side, so the area's first and last pixels bound the texels sampled.
+bool SamplesOnlyOpaque(const ColorCover& cover, const PixelRect& area) {
+  const Texture& texture = *cover.texture;
+  const TexelSpan first = ColumnsSampledAt(*cover.map, area.x, texture.Width());
+  const TexelSpan last = ColumnsSampledAt(*cover.map, area.x + area.width - 1, texture.Width());
+  const TexelSpan bottom = RowsSampledAt(*cover.map, area.y, texture.Height());
+  const TexelSpan top = RowsSampledAt(*cover.map, area.y + area.height - 1, texture.Height());
+  const int left = std::min(first.first, last.first);
+  const int right = std::max(first.last, last.last);
+  const int lowest = std::min(bottom.first, top.first);
+  const int highest = std::max(bottom.last, top.last);
+  return texture.Opaque().AllOpaque({left, lowest, right - left + 1, highest - lowest + 1});
+}
+
 // Row by row, each run of painted pixels continues the rectangle of the same run in the row
 // before, or starts one.
 std::vector<PixelRect> OpaqueRectangles(const ColorCover& cover, const PixelRect& area) {
@@ -159,7 +174,7 @@ bool WritesDepthWithWholeColor(const DrawCall& call) {
 std::vector<PixelRect> PaintedPixels(const ColorCover& cover, const PixelRect& area) {
   const PixelRect inside = Intersection(cover.pixels, area);
   if (IsEmpty(inside)) return {};
-  if (!cover.map) return {inside};
+  if (!cover.map || SamplesOnlyOpaque(cover, inside)) return {inside};
   return OpaqueRectangles(cover, inside);
 }
 

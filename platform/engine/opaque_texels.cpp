@@ -31,6 +31,25 @@ bool WorthRemembering(const PixelRect& area) {
   return size_t(area.height) * wordsPerRow >= kWordsWorthRemembering;
 }
 
+// Whether a bit of `area`, within a texture of this width, is set, or clear; row by row, a word of
+// bits at a time.
+bool AnyBitIn(const std::vector<uint64_t>& bits, int width, const PixelRect& area, bool set) {
+  constexpr auto kWordBits = size_t{kBitsPerWord};
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    size_t texel = size_t(y) * size_t(width) + size_t(area.x);
+    const size_t end = texel + size_t(area.width);
+    while (texel < end) {
+      const size_t offset = texel % kWordBits;
+      const size_t count = std::min(end - texel, kWordBits - offset);
+      const uint64_t mask = count == kWordBits ? kAllBits : (uint64_t{1} << count) - 1;
+      const uint64_t word = set ? bits[texel / kWordBits] : ~bits[texel / kWordBits];
+      if ((word >> offset) & mask) return true;
+      texel += count;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, int width,
@@ -71,21 +90,14 @@ bool OpaqueTexels::MayBeTranslucent(const PixelRect& area) const {
   return found;
 }
 
-// Row by row, a word of bits at a time, in an area within the texture.
 bool OpaqueTexels::SearchForTranslucent(const PixelRect& area) const {
-  constexpr auto kWordBits = size_t{kBitsPerWord};
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    size_t texel = size_t(y) * size_t(width_) + size_t(area.x);
-    const size_t end = texel + size_t(area.width);
-    while (texel < end) {
-      const size_t offset = texel % kWordBits;
-      const size_t count = std::min(end - texel, kWordBits - offset);
-      const uint64_t mask = count == kWordBits ? kAllBits : (uint64_t{1} << count) - 1;
-      if ((translucent_[texel / kWordBits] >> offset) & mask) return true;
-      texel += count;
-    }
-  }
-  return false;
+  return AnyBitIn(translucent_, width_, area, /*set=*/true);
+}
+
+bool OpaqueTexels::AllOpaque(const PixelRect& area) const {
+  const PixelRect inside = Intersection(area, {0, 0, width_, height_});
+  if (bits_.empty() || IsEmpty(area) || inside != area) return false;
+  return !AnyBitIn(bits_, width_, area, /*set=*/false);
 }
 
 const OpaqueTexels::Answer* OpaqueTexels::AnswerFor(const PixelRect& area) const {

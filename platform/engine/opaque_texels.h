@@ -21,6 +21,8 @@ class OpaqueTexels {
   // Whether a texel of `area` (y from the bottom) may be translucent; true for one outside the
   // texture.
   bool MayBeTranslucent(const PixelRect& area) const;
+  // Whether every texel of `area` is opaque; false for one outside the texture.
+  bool AllOpaque(const PixelRect& area) const;
 
  private:
   // What a search of a large area found, kept until an upload changes a texel of the area.

@@ -210,6 +210,9 @@ TEST(OpaqueTexelsTest, AnUploadInPartChangesOnlyItsOwnTexels) {
   EXPECT_TRUE(opaque.MayBeTranslucent({1, 1, 2, 1}));
   EXPECT_FALSE(opaque.MayBeTranslucent({2, 0, 1, 1}));
   EXPECT_TRUE(opaque.MayBeTranslucent({0, 0, kWidth + 1, 1})) << "beyond the texture";
+  EXPECT_TRUE(opaque.AllOpaque({0, 0, 2, kHeight}));
+  EXPECT_FALSE(opaque.AllOpaque({1, 1, 2, 1}));
+  EXPECT_FALSE(opaque.AllOpaque({0, 0, kWidth + 1, 1})) << "beyond the texture";
 }
 
 // Texels are translucent until an upload says otherwise; clear ones are not. Rows run on across
@@ -231,6 +234,8 @@ TEST(OpaqueTexelsTest, TranslucentTexelsAreThoseOfNeitherWholeAlpha) {
   EXPECT_FALSE(opaque.MayBeTranslucent({kTranslucentColumn + 1, 0, 29, 2}));
   EXPECT_TRUE(opaque.MayBeTranslucent({60, 0, 11, 2}));
   EXPECT_TRUE(opaque.MayBeTranslucent({0, 2, 1, 1})) << "never uploaded";
+  EXPECT_TRUE(opaque.AllOpaque({kTranslucentColumn + 1, 1, 29, 1}));
+  EXPECT_FALSE(opaque.AllOpaque({kTranslucentColumn, 1, 2, 1}));
 }
 
 // A large area is searched once and its answer kept: each upload into it must be seen, and one
