@@ -31,21 +31,16 @@ void Grow(PixelRect& box, const PixelRect& added) {
 }
 
 // The furthest point reached on each diagonal k = x - y after some number of edits, the
-// diagonals kept from -(edits + 1) to edits + 1. The points of every number of edits lie one after
-// another in one buffer, which each new one extends, so that a search allocates little.
+// diagonals kept from -(edits + 1) to edits + 1.
 class Furthest {
  public:
-  Furthest(std::vector<int>& points, int edits)
-      : points_(&points), edits_(edits), start_(points.size()) {
-    points.resize(start_ + 2 * edits + 3, 0);
-  }
-  int& operator[](int diagonal) { return (*points_)[start_ + diagonal + edits_ + 1]; }
-  int operator[](int diagonal) const { return (*points_)[start_ + diagonal + edits_ + 1]; }
+  explicit Furthest(int edits) : edits_(edits), x_(2 * edits + 3, 0) {}
+  int& operator[](int diagonal) { return x_[diagonal + edits_ + 1]; }
+  int operator[](int diagonal) const { return x_[diagonal + edits_ + 1]; }
 
  private:
-  std::vector<int>* points_ = nullptr;
   int edits_ = 0;
-  size_t start_ = 0;
+  std::vector<int> x_;
 };
 
 // Whether the path to diagonal k after `edits` edits comes down from diagonal k + 1 (a piece of
@@ -62,18 +57,15 @@ class ShortestEdit {
  public:
   ShortestEdit(std::span<const DrawnWork> before, std::span<const DrawnWork> now)
       : before_(before), now_(now) {}
-  // Its trace points into its own buffer.
-  ShortestEdit(const ShortestEdit&) = delete;
-  ShortestEdit& operator=(const ShortestEdit&) = delete;
 
   bool Find() {
     const int beforeSize = static_cast<int>(before_.size());
     const int nowSize = static_cast<int>(now_.size());
     const int most = std::min(beforeSize + nowSize, kMostEdits);
-    Furthest reached(points_, 0);
+    Furthest reached(0);
     reached[1] = 0;
     for (int edits = 0; edits <= most; ++edits) {
-      Furthest next(points_, edits);
+      Furthest next(edits);
       for (int diagonal = -edits; diagonal <= edits; diagonal += 2) {
         int x =
             ComesDown(reached, diagonal, edits) ? reached[diagonal + 1] : reached[diagonal - 1] + 1;
@@ -84,12 +76,12 @@ class ShortestEdit {
         }
         next[diagonal] = x;
         if (x >= beforeSize && y >= nowSize) {
-          trace_.push_back(reached);
+          trace_.push_back(std::move(reached));
           return true;
         }
       }
-      trace_.push_back(reached);
-      reached = next;
+      trace_.push_back(std::move(reached));
+      reached = std::move(next);
     }
     return false;
   }
@@ -119,9 +111,8 @@ class ShortestEdit {
  private:
   std::span<const DrawnWork> before_;
   std::span<const DrawnWork> now_;
-  // What was reached before each number of edits, and the points of all of them.
+  // What was reached before each number of edits.
   std::vector<Furthest> trace_;
-  std::vector<int> points_;
 };
 
 // Two stretches of the lists being matched, and where they start in the lists of the match.
