@@ -40,20 +40,31 @@ class SampledTexels {
     for (int y = area.y; y < area.y + area.height; ++y) {
       rows_.push_back(RowsSampledAt(*cover.map, y, cover.texture->Height()));
     }
+    const auto first = std::ranges::min(columns_, {}, &TexelSpan::first).first;
+    const auto last = std::ranges::max(columns_, {}, &TexelSpan::last).last;
+    opaqueColumns_.firstColumn = first;
+    opaqueColumns_.columns = last - first + 1;
   }
 
-  // The runs of pixels in row `y` that sample only opaque texels.
-  std::vector<Run> PaintedRuns(int y) const {
+  // The runs of pixels in row `y` that sample only opaque texels. Rows of pixels that sample the
+  // same rows of texels have the same runs, so they are found once.
+  const std::vector<Run>& PaintedRuns(int y) {
     const TexelSpan& rows = rows_[y - area_.y];
-    std::vector<Run> runs;
+    const bool sameRows =
+        runsOfRows_ && runsOfRows_->first == rows.first && runsOfRows_->last == rows.last;
+    if (sameRows) return runs_;
+    runsOfRows_ = rows;
+    opaque_.OpaqueInEveryRow(rows.first, rows.last, opaqueColumns_);
+    runs_.clear();
     std::optional<int> start;
     for (int x = area_.x; x < area_.x + area_.width; ++x) {
-      const bool painted = OpaqueThroughout(opaque_, columns_[x - area_.x], rows);
+      const TexelSpan& columns = columns_[x - area_.x];
+      const bool painted = opaqueColumns_.AllSet(columns.first, columns.last);
       if (painted && !start) start = x;
-      if (!painted && start) runs.push_back({*std::exchange(start, std::nullopt), x});
+      if (!painted && start) runs_.push_back({*std::exchange(start, std::nullopt), x});
     }
-    if (start) runs.push_back({*start, area_.x + area_.width});
-    return runs;
+    if (start) runs_.push_back({*start, area_.x + area_.width});
+    return runs_;
   }
 
  private:
@@ -61,6 +72,10 @@ class SampledTexels {
   PixelRect area_;
   std::vector<TexelSpan> columns_;
   std::vector<TexelSpan> rows_;
+  // The columns of texels that the area samples, those opaque in the rows last asked for set.
+  ColumnBits opaqueColumns_;
+  std::optional<TexelSpan> runsOfRows_;
+  std::vector<Run> runs_;  // of the rows last asked for
 };
 
 // Whether the pixels of `area` sample only opaque texels, as a quad of a whole wall does: the map
@@ -81,14 +96,15 @@ bool SamplesOnlyOpaque(const ColorCover& cover, const PixelRect& area) {
 // Row by row, each run of painted pixels continues the rectangle of the same run in the row
 // before, or starts one.
 std::vector<PixelRect> OpaqueRectangles(const ColorCover& cover, const PixelRect& area) {
-  const SampledTexels sampled(cover, area);
+  SampledTexels sampled(cover, area);
   std::vector<PixelRect> found;
   std::vector<OpenRectangle> open;
+  std::vector<OpenRectangle> continued;
   int row = area.y;
   for (; row < area.y + area.height; ++row) {
     if (found.size() + open.size() >= kMostRectangles) break;
-    const std::vector<Run> runs = sampled.PaintedRuns(row);
-    std::vector<OpenRectangle> continued;
+    const std::vector<Run>& runs = sampled.PaintedRuns(row);
+    continued.clear();
     for (const Run& run : runs) {
       const auto same = std::ranges::find(open, run, &OpenRectangle::run);
       continued.push_back(same == open.end() ? OpenRectangle{run, row} : *same);
@@ -98,7 +114,7 @@ std::vector<PixelRect> OpaqueRectangles(const ColorCover& cover, const PixelRect
         found.push_back(rectangle.EndingBefore(row));
       }
     }
-    open = std::move(continued);
+    std::swap(open, continued);
   }
   for (const OpenRectangle& rectangle : open) found.push_back(rectangle.EndingBefore(row));
   return found;
