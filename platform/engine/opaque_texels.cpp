@@ -1,6 +1,7 @@
 #include "platform/engine/opaque_texels.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/engine/gl_written_area.h"
@@ -60,6 +61,20 @@ uint64_t BitsFrom(const std::vector<uint64_t>& bits, size_t first, size_t count)
 }
 
 }  // namespace
+
+int ColumnBits::Next(int from, bool set) const {
+  for (auto bit = static_cast<size_t>(std::max(from, 0)); bit < size_t(columns);) {
+    const size_t offset = bit % kWordBits;
+    const uint64_t word = set ? words[bit / kWordBits] : ~words[bit / kWordBits];
+    const uint64_t ahead = word >> offset;
+    if (ahead != 0) {
+      const size_t found = bit + size_t(std::countr_zero(ahead));
+      return static_cast<int>(std::min(found, size_t(columns)));
+    }
+    bit += kWordBits - offset;
+  }
+  return columns;
+}
 
 void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, int width,
                         int height) {

@@ -29,7 +29,15 @@ struct ColumnBits {
     return true;
   }
 
+  // The first bit from `from` on (counted from the run's first column) that is set, or clear;
+  // `columns` where there is none.
+  int NextSet(int from) const { return Next(from, /*set=*/true); }
+  int NextClear(int from) const { return Next(from, /*set=*/false); }
+
   static constexpr int kBitsPerWord = 64;
+
+ private:
+  int Next(int from, bool set) const;
 };
 
 class OpaqueTexels {
