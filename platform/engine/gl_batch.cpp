@@ -137,6 +137,7 @@ unsigned& GlBatch::SamplerFor(TextureFilter filter, TextureWrap wrap) {
 }
 
 void GlBatch::DeleteObjects() {
+  handOver_.DiscardFences();
   programs_.DeleteAll();
   glDeleteSamplers(samplers_.size(), samplers_.data());
   indexStream_.Delete();
@@ -172,6 +173,7 @@ void GlBatch::Submit() {
                  reinterpret_cast<const void*>(indexOffset));
   vertices_.clear();
   indices_.clear();
+  handOver_.CountDraw();
 }
 
 // Appends the batch to the streams, its indices counted from the start of the vertex storage,

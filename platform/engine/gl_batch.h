@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/gl_hand_over.h"
 #include "platform/engine/gl_programs.h"
 #include "platform/engine/gl_stream_buffer.h"
 #include "platform/engine/gpu.h"
@@ -47,6 +48,8 @@ class GlBatch {
            std::span<const uint32_t> indices);
   // Draws into the bound framebuffer.
   void Submit();
+  // GL hands the work over to the renderer by itself when the bound framebuffer changes.
+  void TargetChanged() { handOver_.TookWork(); }
   void DeleteObjects();
 
  private:
@@ -61,6 +64,7 @@ class GlBatch {
   GlStreamBuffer vertexStream_{GlStreamBuffer::Holds::Vertices};
   GlStreamBuffer indexStream_{GlStreamBuffer::Holds::Indices};
   std::array<unsigned, 4> samplers_ = {};
+  GlHandOver handOver_;
 
   Settings settings_;
   std::vector<Vertex> vertices_;

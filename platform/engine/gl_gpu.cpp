@@ -264,6 +264,7 @@ void GlGpu::BindTarget(TexturePtr target) {
   drawArea_.reset();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
+  batch_.TargetChanged();
 }
 
 void GlGpu::BindFramebuffer() {

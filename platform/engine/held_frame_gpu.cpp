@@ -419,6 +419,11 @@ class HeldFrameGpu final : public BasicGpu {
                      uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfGui(std::span<const GuiQuad> quads, uint64_t guiDigest) const;
   PixelRect GuiAllowed() const;
+  struct GuiOrigin {
+    float left = 0;
+    float top = 0;
+  };
+  GuiOrigin GuiGroupOrigin() const;
   std::vector<ColorCover> GuiCoverOf(const Texture& texture, std::span<const GuiQuad> quads,
                                      bool alphaBlend, const Color& tint) const;
   Tracked TrackDraw(const DrawCall& call, const PixelRect& reach);
@@ -867,17 +872,27 @@ PixelRect HeldFrameGpu::GuiAllowed() const {
   return drawArea_ ? Intersection(allowed, *drawArea_) : allowed;
 }
 
+// A GUI quad's corners in the target, from the group's top left corner.
+std::array<Vertex, 4> CornersOf(const GuiQuad& quad, float left, float top) {
+  return {{{.x = left + quad.left, .y = top - quad.top},
+           {.x = left + quad.right, .y = top - quad.top},
+           {.x = left + quad.right, .y = top - quad.bottom},
+           {.x = left + quad.left, .y = top - quad.bottom}}};
+}
+
 // The GUI pass measures from the top, and the quads from the group's top left corner.
+HeldFrameGpu::GuiOrigin HeldFrameGpu::GuiGroupOrigin() const {
+  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+  return {.left = static_cast<float>(group.x), .top = static_cast<float>(TargetHeight() - group.y)};
+}
+
 std::vector<DrawnWork> HeldFrameGpu::PiecesOfGui(std::span<const GuiQuad> quads,
                                                  uint64_t guiDigest) const {
-  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
-  const auto left = static_cast<float>(group.x);
-  const auto top = static_cast<float>(TargetHeight() - group.y);
+  const auto [left, top] = GuiGroupOrigin();
   const PixelRect allowed = GuiAllowed();
   std::vector<DrawnWork> pieces;
   for (const GuiQuad& quad : quads) {
-    const std::array<Vertex, 2> corners = {{{.x = left + quad.left, .y = top - quad.top},
-                                            {.x = left + quad.right, .y = top - quad.bottom}}};
+    const std::array<Vertex, 4> corners = CornersOf(quad, left, top);
     const PixelRect reach = Intersection(
         platform::ReachOf(corners, kIdentityTransform, TargetWidth(), TargetHeight()), allowed);
     if (IsEmpty(reach)) continue;
@@ -892,16 +907,11 @@ std::vector<ColorCover> HeldFrameGpu::GuiCoverOf(const Texture& texture,
                                                  std::span<const GuiQuad> quads, bool alphaBlend,
                                                  const Color& tint) const {
   if (quads.size() > kMostCoveringQuads || (alphaBlend && tint.a != 1)) return {};
-  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
-  const auto left = static_cast<float>(group.x);
-  const auto top = static_cast<float>(TargetHeight() - group.y);
+  const auto [left, top] = GuiGroupOrigin();
   const PixelRect allowed = GuiAllowed();
   std::vector<ColorCover> covers;
   for (const GuiQuad& quad : quads) {
-    const std::array<Vertex, 4> corners = {{{.x = left + quad.left, .y = top - quad.top},
-                                            {.x = left + quad.right, .y = top - quad.top},
-                                            {.x = left + quad.right, .y = top - quad.bottom},
-                                            {.x = left + quad.left, .y = top - quad.bottom}}};
+    const std::array<Vertex, 4> corners = CornersOf(quad, left, top);
     const std::optional<PixelRect> inside =
         InnerPixelsOf(corners, kQuadTriangles, kIdentityTransform);
     if (!inside) continue;
@@ -925,9 +935,7 @@ Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> 
   for (const DrawnWork& piece : tracked.pieces) {
     tracked.reach = GlWrittenArea::Union(tracked.reach, piece.reach).value_or(PixelRect{});
   }
-  const PixelRect group = guiGroup_.value_or(PixelRect{0, 0, TargetWidth(), TargetHeight()});
-  const auto left = static_cast<float>(group.x);
-  const auto top = static_cast<float>(TargetHeight() - group.y);
+  const auto [left, top] = GuiGroupOrigin();
   if (const ContentDigest* before = ContentBeforeFrame(&texture)) {
     const uint64_t beforeDigest = GuiDigest(texture, alphaBlend, tint, before->color);
     for (const DrawnWork& piece : PiecesOfGui(quads, beforeDigest)) {

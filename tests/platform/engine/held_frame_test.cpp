@@ -64,6 +64,20 @@ class HeldFrameTest : public testing::Test {
                 .fillLabel = label});
   }
 
+  // Draws a frame into `target` at shift 0 and again at shift 1, the screen left black; what the
+  // first frame filled is taken, so that the fill counts tell what the second one drew again.
+  void DrawShiftedTwice(const TexturePtr& target, const std::function<void(int)>& drawInTarget) {
+    for (const int shift : {0, 1}) {
+      gpu_->BindTarget(target);
+      gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+      drawInTarget(shift);
+      gpu_->BindTarget(nullptr);
+      gpu_->Clear({.color = kBlack});
+      gpu_->FinishFrame();
+      if (shift == 0) gpu_->TakeFilledPixels();
+    }
+  }
+
   int64_t PixelsFilled() {
     int64_t pixels = 0;
     for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
@@ -277,9 +291,7 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
                                             {left, top, z, 0, 0, color}}};
     gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state});
   };
-  const auto drawFrame = [&](int shift) {
-    gpu_->BindTarget(target);
-    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+  DrawShiftedTwice(target, [&](int shift) {
     // A near backdrop, whose depth the next layer's clear takes away again: the far sprites pass
     // only where that clear reached the buffer.
     quad({0, 0, kWide, kWide}, kNear, kRed, kDepthWriting);
@@ -290,13 +302,7 @@ TEST_F(HeldFrameTest, AreasRedrawnSideBySideKeepTheirOwnClearsAndClips) {
     quad({0, 4, kWide, 22}, 0, kBlack, kClip);
     quad({0, 0, kWide, kWide}, 0, kBlue, kClipped);
     gpu_->DrawGui(*label, {&overFirstSprite, 1}, /*alphaBlend=*/false, {1, 1, 1, 1});
-    gpu_->BindTarget(nullptr);
-    gpu_->Clear({.color = kBlack});
-    gpu_->FinishFrame();
-  };
-  drawFrame(0);
-  gpu_->TakeFilledPixels();
-  drawFrame(1);
+  });
   const int64_t targetPixels = TargetPixelsFilled();
   EXPECT_LT(targetPixels, kWide * kWide) << "drawn in part";
 
@@ -359,22 +365,14 @@ TEST_F(HeldFrameTest, APictureCutToEachRedrawAreaShowsTheTexelsOfAWholeFrame) {
                                             {left, top, 0, 0, 1, color}}};
     gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
   };
-  const auto drawFrame = [&](int shift) {
-    gpu_->BindTarget(target);
-    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+  DrawShiftedTwice(target, [&](int shift) {
     rectangle(kPicture, 1, {}, picture.get(), kAdded);
     gpu_->DrawGui(*picture, {&kLabel, 1}, /*alphaBlend=*/false, {1, 1, 1, 1});
     for (const PixelRect& sprite : kSprites) {
       rectangle({sprite.x + shift, sprite.y, sprite.width, sprite.height}, 0, kRed, nullptr,
                 kOpaque);
     }
-    gpu_->BindTarget(nullptr);
-    gpu_->Clear({.color = kBlack});
-    gpu_->FinishFrame();
-  };
-  drawFrame(0);
-  gpu_->TakeFilledPixels();
-  drawFrame(1);
+  });
   EXPECT_LT(TargetPixelsFilled(), kWide * kWide) << "drawn in part";
 
   gpu_->BindTarget(target);

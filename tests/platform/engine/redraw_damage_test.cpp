@@ -549,21 +549,48 @@ TEST(DamageTest, KeepsChangesApartAndCloseToWhatChanged) {
   }
 }
 
+// The areas that a reach meets, found by testing each.
+std::vector<uint32_t> AreasMetOneByOne(const Damage& damage, const PixelRect& reach) {
+  std::vector<uint32_t> met;
+  for (uint32_t area = 0; area < damage.Areas().size(); ++area) {
+    if (!IsEmpty(Intersection(damage.Areas()[area], reach))) met.push_back(area);
+  }
+  return met;
+}
+
 // Sprites scattered over many tiles, some overlapping and some across tiles' sides: every pixel
-// added is redrawn once. A few stay near what was added; a crowd is joined into few enough areas.
+// added is redrawn once. A few stay near what was added; a crowd is joined into few enough areas,
+// those that lie closest first, so that one on the floors of a store seen from afar is redrawn
+// near what changed. The areas that each sprite's reach meets are found as by testing them all.
 TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
   constexpr int kWidth = 720;
   constexpr int kHeight = 960;
+  constexpr int kFloors = 20;
+  constexpr int kFloorHeight = 44;
+  const auto scattered = [](int nth) {
+    return PixelRect{(nth * 97) % (kWidth - 20), (nth * 53) % (kHeight - 30), 16, 26};
+  };
+  const auto onFloors = [](int nth) {
+    const int floor = (nth * 7) % kFloors;
+    return PixelRect{(nth * 131) % (kWidth - 10), kFloorHeight * (floor + 1) + nth % 3, 8, 13};
+  };
   struct Case {
+    const char* what;
+    std::function<PixelRect(int)> sprite;
     int sprites = 0;
     double mostRedrawnPerChanged = 0;
   };
-  for (const Case& test : {Case{40, 2}, Case{400, 10}}) {
-    SCOPED_TRACE(test.sprites);
+  const Case cases[] = {
+      {"a few", scattered, 40, 2},
+      {"a crowd", scattered, 400, 10},
+      {"a crowd on floors", onFloors, 200, 6},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
     Damage damage(kWidth, kHeight);
     std::vector<bool> changed(size_t(kWidth) * kHeight);
     for (int nth = 0; nth < test.sprites; ++nth) {
-      const PixelRect sprite = {(nth * 97) % (kWidth - 20), (nth * 53) % (kHeight - 30), 16, 26};
+      const PixelRect sprite = test.sprite(nth);
       damage.Add(sprite);
       for (int y = sprite.y; y < sprite.y + sprite.height; ++y) {
         for (int x = sprite.x; x < sprite.x + sprite.width; ++x)
@@ -580,6 +607,11 @@ TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
     }
     const auto redrawn = static_cast<double>(std::ranges::count(cover, 1));
     EXPECT_LT(redrawn, test.mostRedrawnPerChanged * double(std::ranges::count(changed, true)));
+    std::vector<uint32_t> met;
+    for (int nth = 0; nth < test.sprites; ++nth) {
+      damage.AreasMeeting(test.sprite(nth), met);
+      ASSERT_EQ(met, AreasMetOneByOne(damage, test.sprite(nth))) << nth;
+    }
   }
 }
 
