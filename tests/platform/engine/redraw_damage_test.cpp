@@ -615,6 +615,30 @@ TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
   }
 }
 
+// Past the most areas, areas are merged however far apart they lie, each change within one.
+TEST(DamageTest, AreasFarApartAreMergedPastTheMostAreasToo) {
+  constexpr int kSquaresToASide = 9;
+  constexpr int kSpacing = 200;
+  constexpr int kSquare = 64;
+  constexpr int kSide = kSquaresToASide * kSpacing;
+  Damage damage(kSide, kSide);
+  std::vector<PixelRect> squares;
+  for (int row = 0; row < kSquaresToASide; ++row) {
+    for (int column = 0; column < kSquaresToASide; ++column) {
+      squares.push_back({column * kSpacing, row * kSpacing, kSquare, kSquare});
+    }
+  }
+  for (const PixelRect& square : squares) damage.Add(square);
+  damage.Settle();
+  EXPECT_LE(damage.Areas().size(), Damage::kMostAreas);
+  std::vector<uint32_t> met;
+  for (const PixelRect& square : squares) {
+    damage.AreasMeeting(square, met);
+    ASSERT_EQ(met.size(), 1u) << square.x << " " << square.y;
+    EXPECT_EQ(Intersection(damage.Areas()[met.front()], square), square);
+  }
+}
+
 // Within a tile, damage keeps the box around what was added, so what lies inside that box in every
 // tile it meets adds nothing.
 TEST(DamageTest, HoldsWhatLiesWithinTheBoxOfEachTileItMeets) {
