@@ -40,12 +40,16 @@ class SampledTexels {
     for (int y = area.y; y < area.y + area.height; ++y) {
       rows_.push_back(RowsSampledAt(*cover.map, y, cover.texture->Height()));
     }
-    // The map runs one way along the row, so its ends bound the texels sampled.
-    rising_ = columns_.front().first <= columns_.back().first;
-    const TexelSpan& left = rising_ ? columns_.front() : columns_.back();
-    const TexelSpan& right = rising_ ? columns_.back() : columns_.front();
-    opaqueColumns_.firstColumn = left.first;
-    opaqueColumns_.columns = right.last - left.first + 1;
+    // The map runs one way along the row, so its ends bound the texels sampled. Where both ends
+    // start at one texel, the way shows in where they end.
+    const TexelSpan& leftmost = columns_.front();
+    const TexelSpan& rightmost = columns_.back();
+    rising_ = leftmost.first != rightmost.first ? leftmost.first < rightmost.first
+                                                : leftmost.last <= rightmost.last;
+    const TexelSpan& lowest = rising_ ? leftmost : rightmost;
+    const TexelSpan& highest = rising_ ? rightmost : leftmost;
+    opaqueColumns_.firstColumn = lowest.first;
+    opaqueColumns_.columns = highest.last - lowest.first + 1;
   }
 
   // The runs of pixels in row `y` that sample only opaque texels. Rows of pixels that sample the
