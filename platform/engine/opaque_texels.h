@@ -63,7 +63,8 @@ class OpaqueTexels {
     bool mayBeTranslucent = true;
   };
 
-  void Set(int x, int y, bool opaque, bool translucent);
+  void NoteRow(const PixelRect& area, std::span<const uint8_t> rgba, const PixelRect& inside,
+               int y);
   bool SearchForTranslucent(const PixelRect& area) const;
   void OpaqueInEveryRowTexelByTexel(int firstRow, int lastRow, ColumnBits& bits) const;
   const Answer* AnswerFor(const PixelRect& area) const;

@@ -713,6 +713,7 @@ bool TriangleSorter::Sort(std::span<const Vertex> vertices, std::span<const uint
   SortMeetingsByArea(areaCount);
   sorted.cornerCount = cornerCount;
   Renumber(vertices, areaCount, sorted);
+  RenumberMet(vertices, sorted);
   return true;
 }
 
@@ -781,6 +782,25 @@ void TriangleSorter::Renumber(std::span<const Vertex> vertices, size_t areaCount
   }
   sorted.firstVertex.push_back(sorted.vertices.size());
   sorted.firstIndex.push_back(sorted.indices.size());
+}
+
+// Runs after `Renumber`, which leaves every corner unused.
+void TriangleSorter::RenumberMet(std::span<const Vertex> vertices, TrianglesByArea& sorted) {
+  constexpr uint32_t kUnused = ~uint32_t{0};
+  sorted.metVertices.clear();
+  sorted.metIndices.clear();
+  for (const Triangle& triangle : triangles_) {
+    for (const uint32_t corner : triangle) {
+      if (renumbered_[corner] == kUnused) {
+        renumbered_[corner] = static_cast<uint32_t>(sorted.metVertices.size());
+        sorted.metVertices.push_back(vertices[corner]);
+      }
+      sorted.metIndices.push_back(renumbered_[corner]);
+    }
+  }
+  for (const Triangle& triangle : triangles_) {
+    for (const uint32_t corner : triangle) renumbered_[corner] = kUnused;
+  }
 }
 
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,

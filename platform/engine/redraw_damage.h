@@ -222,6 +222,9 @@ struct TrianglesByArea {
   std::vector<size_t> firstVertex;  // of each area, and where the last ends
   std::vector<size_t> firstIndex;   // of each area, and where the last ends
   size_t cornerCount = 0;           // of the whole draw
+  // The triangles that meet any area, each once, numbered afresh like those of an area.
+  std::vector<Vertex> metVertices;
+  std::vector<uint32_t> metIndices;
 
   std::span<const Vertex> VerticesIn(size_t area) const {
     return std::span(vertices).subspan(firstVertex[area],
@@ -256,6 +259,7 @@ class TriangleSorter {
                     size_t cornerCount);
   void SortMeetingsByArea(size_t areaCount);
   void Renumber(std::span<const Vertex> vertices, size_t areaCount, TrianglesByArea& sorted);
+  void RenumberMet(std::span<const Vertex> vertices, TrianglesByArea& sorted);
 
   std::vector<Triangle> triangles_;
   std::vector<uint32_t> met_;

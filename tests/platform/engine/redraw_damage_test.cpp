@@ -711,19 +711,26 @@ Quads QuadsAt(const std::vector<float>& lefts) {
   return quads;
 }
 
-// The left edges of an area's quads, one for each quad's first corner.
-std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+// The left edges of quads, one for each quad's first corner.
+std::vector<float> LeftsOf(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   std::vector<float> lefts;
-  const std::span<const Vertex> vertices = sorted.VerticesIn(area);
-  const std::span<const uint32_t> indices = sorted.IndicesIn(area);
   for (size_t first = 0; first < indices.size(); first += kQuad.size()) {
     lefts.push_back(vertices[indices[first]].x);
   }
   return lefts;
 }
 
-// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh;
-// a sorter and its result used again for a smaller draw keep nothing of the last.
+std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+  return LeftsOf(sorted.VerticesIn(area), sorted.IndicesIn(area));
+}
+
+std::vector<float> LeftsMet(const TrianglesByArea& sorted) {
+  return LeftsOf(sorted.metVertices, sorted.metIndices);
+}
+
+// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh,
+// and so do all areas together, each quad once; a sorter and its result used again for a smaller
+// draw keep nothing of the last.
 TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   constexpr int kWidth = 400;
   constexpr int kHeight = 300;
@@ -744,6 +751,8 @@ TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   EXPECT_EQ(sorted.VerticesIn(0).size(), 8u);
   EXPECT_EQ(*std::ranges::max_element(sorted.IndicesIn(1)), 3u);
   EXPECT_FALSE(sorted.AllIn(0));
+  EXPECT_EQ(LeftsMet(sorted), (std::vector<float>{2, kFarRight - 2, 5}));
+  EXPECT_EQ(sorted.metVertices.size(), 12u);
 
   const Quads one = QuadsAt({kFarRight});
   ASSERT_TRUE(
@@ -752,6 +761,7 @@ TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   EXPECT_EQ(LeftsIn(sorted, 1), std::vector<float>{kFarRight});
   EXPECT_TRUE(std::ranges::equal(sorted.IndicesIn(1), kQuad));
   EXPECT_TRUE(sorted.AllIn(1));
+  EXPECT_EQ(LeftsMet(sorted), std::vector<float>{kFarRight});
 
   Quads beyond = QuadsAt({2});
   beyond.indices.back() = 4;
