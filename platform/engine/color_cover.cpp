@@ -40,10 +40,12 @@ class SampledTexels {
     for (int y = area.y; y < area.y + area.height; ++y) {
       rows_.push_back(RowsSampledAt(*cover.map, y, cover.texture->Height()));
     }
-    const auto first = std::ranges::min(columns_, {}, &TexelSpan::first).first;
-    const auto last = std::ranges::max(columns_, {}, &TexelSpan::last).last;
-    opaqueColumns_.firstColumn = first;
-    opaqueColumns_.columns = last - first + 1;
+    // The map runs one way along the row, so its ends bound the texels sampled.
+    rising_ = columns_.front().first <= columns_.back().first;
+    const TexelSpan& left = rising_ ? columns_.front() : columns_.back();
+    const TexelSpan& right = rising_ ? columns_.back() : columns_.front();
+    opaqueColumns_.firstColumn = left.first;
+    opaqueColumns_.columns = right.last - left.first + 1;
   }
 
   // The runs of pixels in row `y` that sample only opaque texels. Rows of pixels that sample the
@@ -55,27 +57,63 @@ class SampledTexels {
     if (sameRows) return runs_;
     runsOfRows_ = rows;
     opaque_.OpaqueInEveryRow(rows.first, rows.last, opaqueColumns_);
-    runs_.clear();
-    std::optional<int> start;
-    for (int x = area_.x; x < area_.x + area_.width; ++x) {
-      const TexelSpan& columns = columns_[x - area_.x];
-      const bool painted = opaqueColumns_.AllSet(columns.first, columns.last);
-      if (painted && !start) start = x;
-      if (!painted && start) runs_.push_back({*std::exchange(start, std::nullopt), x});
-    }
-    if (start) runs_.push_back({*start, area_.x + area_.width});
+    FindPixelsOfOpaqueColumns();
+    JoinTouchingPixels();
     return runs_;
   }
 
  private:
+  // Each run of opaque columns holds the texels of a run of pixels, found by bisection, since
+  // the columns that the pixels sample only rise, or only fall, from pixel to pixel.
+  void FindPixelsOfOpaqueColumns() {
+    pieces_.clear();
+    const ColumnBits& opaque = opaqueColumns_;
+    for (int first = opaque.NextSet(0); first < opaque.columns;) {
+      const int end = opaque.NextClear(first);
+      const Run pixels = PixelsWithin(opaque.firstColumn + first, opaque.firstColumn + end - 1);
+      if (pixels.first < pixels.end) pieces_.push_back(pixels);
+      first = opaque.NextSet(end);
+    }
+    if (!rising_) std::ranges::reverse(pieces_);
+  }
+
+  // The pixels whose texels all lie from column `first` to `last`.
+  Run PixelsWithin(int first, int last) const {
+    const auto startsWithin = [&](const TexelSpan& columns) { return columns.first >= first; };
+    const auto endsWithin = [&](const TexelSpan& columns) { return columns.last <= last; };
+    const auto startsBefore = [&](const TexelSpan& columns) { return !startsWithin(columns); };
+    const auto endsBeyond = [&](const TexelSpan& columns) { return !endsWithin(columns); };
+    const auto begin = columns_.begin();
+    const auto from = rising_ ? std::ranges::partition_point(columns_, startsBefore)
+                              : std::ranges::partition_point(columns_, endsBeyond);
+    const auto to = rising_ ? std::ranges::partition_point(columns_, endsWithin)
+                            : std::ranges::partition_point(columns_, startsWithin);
+    return {area_.x + static_cast<int>(from - begin), area_.x + static_cast<int>(to - begin)};
+  }
+
+  // Pixels that sample texels on either side of a clear one that no pixel samples touch, and
+  // make one run.
+  void JoinTouchingPixels() {
+    runs_.clear();
+    for (const Run& piece : pieces_) {
+      if (!runs_.empty() && runs_.back().end == piece.first) {
+        runs_.back().end = piece.end;
+      } else {
+        runs_.push_back(piece);
+      }
+    }
+  }
+
   const OpaqueTexels& opaque_;
   PixelRect area_;
   std::vector<TexelSpan> columns_;
   std::vector<TexelSpan> rows_;
+  bool rising_ = true;  // the columns sampled, from the area's left pixel to its right
   // The columns of texels that the area samples, those opaque in the rows last asked for set.
   ColumnBits opaqueColumns_;
   std::optional<TexelSpan> runsOfRows_;
-  std::vector<Run> runs_;  // of the rows last asked for
+  std::vector<Run> pieces_;  // of each run of opaque columns, from the left
+  std::vector<Run> runs_;    // of the rows last asked for
 };
 
 // Whether the pixels of `area` sample only opaque texels, as a quad of a whole wall does: the map

@@ -51,11 +51,30 @@ bool WritesStencil(Stencil stencil) {
   return stencil == Stencil::WriteOne || stencil == Stencil::WriteZero;
 }
 
-void ApplyStencil(Stencil stencil) {
+// The game's clips keep to their own bit, and a mark of the redraw areas to the others.
+void ApplyStencil(Stencil stencil, uint8_t areaMark, bool writesAreaMark) {
+  if (writesAreaMark) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, areaMark, GlBatch::kAreaMarkBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(GlBatch::kAreaMarkBits);
+    return;
+  }
+  // A software renderer tests a stencil that no draw writes before it shades, and shades only the
+  // fragments that pass.
+  if (areaMark != 0) {  // with no clip
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, areaMark, GlBatch::kAreaMarkBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);
+    return;
+  }
   const bool writes = WritesStencil(stencil);
   Switch(GL_STENCIL_TEST, stencil != Stencil::Off);
-  glStencilFunc(writes ? GL_ALWAYS : GL_NOTEQUAL, stencil == Stencil::WriteOne ? 1 : 0, ~0u);
+  glStencilFunc(writes ? GL_ALWAYS : GL_NOTEQUAL, stencil == Stencil::WriteOne ? 1 : 0,
+                GlBatch::kClipBits);
   glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+  glStencilMask(GlBatch::kClipBits);
 }
 
 void ApplyScissor(const std::optional<PixelRect>& area) {
@@ -190,8 +209,9 @@ void GlBatch::ApplySettings() {
   glViewport(0, 0, settings_.targetWidth, settings_.targetHeight);
   ApplyScissor(settings_.scissor);
   ApplyBlending(state.blending);
-  ApplyStencil(state.stencil);
-  const bool writesColor = settings_.writesColor && !WritesStencil(state.stencil);
+  ApplyStencil(state.stencil, settings_.areaMark, settings_.writesAreaMark);
+  const bool writesColor =
+      settings_.writesColor && !WritesStencil(state.stencil) && !settings_.writesAreaMark;
   glColorMask(writesColor, writesColor, writesColor, writesColor);
   // Without the test, GL writes no depth either.
   Switch(GL_DEPTH_TEST, state.depthTest || settings_.depthOverwrites);

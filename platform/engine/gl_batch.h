@@ -14,6 +14,12 @@ namespace platform {
 // few vertices: the nine copies of an outlined text go out as one.
 class GlBatch {
  public:
+  // The stencil's lowest bit holds the game's clips; the others mark the areas being redrawn.
+  static constexpr unsigned kClipBits = 0x01;
+  static constexpr unsigned kAreaMarkBits = 0xfe;
+  static constexpr int kMostAreaMarks = kAreaMarkBits >> 1;
+  static uint8_t AreaMark(int number) { return static_cast<uint8_t>(number << 1); }
+
   struct Settings {
     RenderState state;
     unsigned texture = 0;
@@ -21,6 +27,10 @@ class GlBatch {
     TextureWrap wrap = TextureWrap::Clamp;
     Primitive primitive = Primitive::Triangles;
     std::optional<PixelRect> scissor;  // y from the bottom
+    // The stencil's mark of the redraw areas, in its upper bits: a draw with one writes only
+    // where the mark is, one that writes the mark writes nothing else, and 0 is none.
+    uint8_t areaMark = 0;
+    bool writesAreaMark = false;
     std::optional<std::array<float, 2>> tapOffset;
     bool depthOverwrites = false;  // the depth test passes, whatever the buffer holds
     bool writesColor = true;

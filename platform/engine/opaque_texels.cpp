@@ -1,6 +1,7 @@
 #include "platform/engine/opaque_texels.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/engine/gl_written_area.h"
@@ -61,6 +62,20 @@ uint64_t BitsFrom(const std::vector<uint64_t>& bits, size_t first, size_t count)
 
 }  // namespace
 
+int ColumnBits::Next(int from, bool set) const {
+  for (auto bit = static_cast<size_t>(std::max(from, 0)); bit < size_t(columns);) {
+    const size_t offset = bit % kWordBits;
+    const uint64_t word = set ? words[bit / kWordBits] : ~words[bit / kWordBits];
+    const uint64_t ahead = word >> offset;
+    if (ahead != 0) {
+      const size_t found = bit + size_t(std::countr_zero(ahead));
+      return static_cast<int>(std::min(found, size_t(columns)));
+    }
+    bit += kWordBits - offset;
+  }
+  return columns;
+}
+
 void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, int width,
                         int height) {
   if (bits_.empty() || width != width_ || height != height_) {
@@ -72,14 +87,36 @@ void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, in
   }
   const PixelRect inside = Intersection(area, {0, 0, width, height});
   ForgetAnswersMeeting(inside);
-  for (int y = inside.y; y < inside.y + inside.height; ++y) {
-    const size_t row = size_t(y - area.y) * size_t(area.width);
-    for (int x = inside.x; x < inside.x + inside.width; ++x) {
-      const size_t at = (row + size_t(x - area.x)) * kBytesPerTexel + kAlphaByte;
+  for (int y = inside.y; y < inside.y + inside.height; ++y) NoteRow(area, rgba, inside, y);
+}
+
+// A row's texels go into their words a word's share at a time.
+void OpaqueTexels::NoteRow(const PixelRect& area, std::span<const uint8_t> rgba,
+                           const PixelRect& inside, int y) {
+  const size_t row = size_t(y - area.y) * size_t(area.width);
+  const size_t rowStart = size_t(y) * size_t(width_);
+  for (int x = inside.x; x < inside.x + inside.width;) {
+    const size_t texel = rowStart + size_t(x);
+    const size_t offset = texel % kWordBits;
+    const int count =
+        static_cast<int>(std::min(size_t(inside.x + inside.width - x), kWordBits - offset));
+    uint64_t opaque = 0;
+    uint64_t translucent = 0;
+    for (int nth = 0; nth < count; ++nth) {
+      const size_t at = (row + size_t(x + nth - area.x)) * kBytesPerTexel + kAlphaByte;
       const std::optional<uint8_t> alpha =
           at < rgba.size() ? std::optional<uint8_t>(rgba[at]) : std::nullopt;
-      Set(x, y, alpha == kOpaqueAlpha, alpha != kOpaqueAlpha && alpha != kClearAlpha);
+      const uint64_t bit = uint64_t{1} << (offset + size_t(nth));
+      if (alpha == kOpaqueAlpha) opaque |= bit;
+      if (alpha != kOpaqueAlpha && alpha != kClearAlpha) translucent |= bit;
     }
+    const uint64_t lowBits = count == kBitsPerWord ? kAllBits : (uint64_t{1} << count) - 1;
+    const uint64_t noted = lowBits << offset;
+    uint64_t& opaqueWord = bits_[texel / kWordBits];
+    opaqueWord = (opaqueWord & ~noted) | opaque;
+    uint64_t& translucentWord = translucent_[texel / kWordBits];
+    translucentWord = (translucentWord & ~noted) | translucent;
+    x += count;
   }
 }
 
@@ -154,15 +191,6 @@ void OpaqueTexels::Remember(const PixelRect& area, bool mayBeTranslucent) const 
 void OpaqueTexels::ForgetAnswersMeeting(const PixelRect& area) {
   std::erase_if(answers_,
                 [&](const Answer& answer) { return !IsEmpty(Intersection(answer.area, area)); });
-}
-
-void OpaqueTexels::Set(int x, int y, bool opaque, bool translucent) {
-  const size_t texel = size_t(y) * size_t(width_) + size_t(x);
-  const uint64_t bit = uint64_t{1} << (texel % kBitsPerWord);
-  uint64_t& word = bits_[texel / kBitsPerWord];
-  word = opaque ? word | bit : word & ~bit;
-  uint64_t& translucentWord = translucent_[texel / kBitsPerWord];
-  translucentWord = translucent ? translucentWord | bit : translucentWord & ~bit;
 }
 
 }  // namespace platform

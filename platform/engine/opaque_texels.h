@@ -29,7 +29,15 @@ struct ColumnBits {
     return true;
   }
 
+  // The first bit from `from` on (counted from the run's first column) that is set, or clear;
+  // `columns` where there is none.
+  int NextSet(int from) const { return Next(from, /*set=*/true); }
+  int NextClear(int from) const { return Next(from, /*set=*/false); }
+
   static constexpr int kBitsPerWord = 64;
+
+ private:
+  int Next(int from, bool set) const;
 };
 
 class OpaqueTexels {
@@ -55,7 +63,8 @@ class OpaqueTexels {
     bool mayBeTranslucent = true;
   };
 
-  void Set(int x, int y, bool opaque, bool translucent);
+  void NoteRow(const PixelRect& area, std::span<const uint8_t> rgba, const PixelRect& inside,
+               int y);
   bool SearchForTranslucent(const PixelRect& area) const;
   void OpaqueInEveryRowTexelByTexel(int firstRow, int lastRow, ColumnBits& bits) const;
   const Answer* AnswerFor(const PixelRect& area) const;

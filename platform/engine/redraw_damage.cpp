@@ -421,11 +421,16 @@ void Damage::JoinRow(int row) {
 }
 
 // Areas are merged cheapest first: the pair whose merged box adds the fewest pixels to those of
-// the areas that it takes in.
+// the areas that it takes in. Only pairs that would add no more than some pixels are weighed,
+// since few merges are wanted, and the far pairs are many; where they run out, the bound grows.
 void Damage::MergeClosest() {
   StartMerging();
   size_t left = merging_.size();
-  while (left > kMostAreas && !candidates_.empty()) left -= MergeCheapest();
+  for (dearestCandidate_ = kDearestFirstCandidate;; dearestCandidate_ *= 2) {
+    FindCandidates();
+    while (!candidates_.empty() && MergesOn(left)) left -= MergeCheapest();
+    if (left <= kMostAreas) break;
+  }
   KeepMergedAreas();
 }
 
@@ -434,9 +439,20 @@ void Damage::StartMerging() {
   for (size_t area = 0; area < areas_.size(); ++area) {
     merging_.push_back({.tiles = tilesOfArea_[area], .box = areas_[area]});
   }
+}
+
+void Damage::FindCandidates() {
   candidates_.clear();
-  for (uint32_t area = 1; area < merging_.size(); ++area) AddCandidatesOf(area);
+  for (uint32_t area = 1; area < merging_.size(); ++area) {
+    if (!merging_[area].mergedOnward) AddCandidatesOf(area);
+  }
   std::ranges::make_heap(candidates_, std::greater{});
+}
+
+// Past the most areas, and then while a merge adds few pixels: in a crowd, each piece that meets
+// an area is drawn again for it, and the pieces that meet two neighbouring areas are many.
+bool Damage::MergesOn(size_t left) const {
+  return left > kMostAreas || candidates_.front().cost < kCheapMergeInACrowd;
 }
 
 // A pair's cost is first reckoned from the two boxes alone; before the pair is merged, it is
@@ -472,7 +488,9 @@ void Damage::AddCandidatesOf(uint32_t area) {
     const PixelRect& otherBox = merging_[other].box;
     const int64_t cost =
         AreaOf(*GlWrittenArea::Union(box, otherBox)) - AreaOf(box) - AreaOf(otherBox);
-    candidates_.push_back({.cost = cost, .first = other, .second = area});
+    if (cost <= dearestCandidate_) {
+      candidates_.push_back({.cost = cost, .first = other, .second = area});
+    }
   }
 }
 
@@ -695,6 +713,7 @@ bool TriangleSorter::Sort(std::span<const Vertex> vertices, std::span<const uint
   SortMeetingsByArea(areaCount);
   sorted.cornerCount = cornerCount;
   Renumber(vertices, areaCount, sorted);
+  RenumberMet(vertices, sorted);
   return true;
 }
 
@@ -763,6 +782,25 @@ void TriangleSorter::Renumber(std::span<const Vertex> vertices, size_t areaCount
   }
   sorted.firstVertex.push_back(sorted.vertices.size());
   sorted.firstIndex.push_back(sorted.indices.size());
+}
+
+// Runs after `Renumber`, which leaves every corner unused.
+void TriangleSorter::RenumberMet(std::span<const Vertex> vertices, TrianglesByArea& sorted) {
+  constexpr uint32_t kUnused = ~uint32_t{0};
+  sorted.metVertices.clear();
+  sorted.metIndices.clear();
+  for (const Triangle& triangle : triangles_) {
+    for (const uint32_t corner : triangle) {
+      if (renumbered_[corner] == kUnused) {
+        renumbered_[corner] = static_cast<uint32_t>(sorted.metVertices.size());
+        sorted.metVertices.push_back(vertices[corner]);
+      }
+      sorted.metIndices.push_back(renumbered_[corner]);
+    }
+  }
+  for (const Triangle& triangle : triangles_) {
+    for (const uint32_t corner : triangle) renumbered_[corner] = kUnused;
+  }
 }
 
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,

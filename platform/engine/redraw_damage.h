@@ -53,6 +53,10 @@ class Damage {
   // Beyond this many, which would take too long to join pair by pair, the tiles are first joined
   // two by two on each side, and the areas found again.
   static constexpr size_t kMostAreasToMerge = 256;
+  // Once past the most areas, areas are still merged while that adds fewer pixels than this.
+  static constexpr int64_t kCheapMergeInACrowd = 1024;
+  // Merges that add more pixels than this are weighed only once the cheaper ones run out.
+  static constexpr int64_t kDearestFirstCandidate = 4096;
 
   Damage(int width, int height);
 
@@ -159,9 +163,13 @@ class Damage {
 
   void MergeClosest();
   void StartMerging();
+  // Of the areas not merged yet, those no dearer than `dearestCandidate_`, as a heap.
+  void FindCandidates();
+  bool MergesOn(size_t left) const;
   // The number of areas fewer than before.
   size_t MergeCheapest();
-  // Of the area with each area before it that is not merged yet, at the end of `candidates_`.
+  // Of the area with each area before it that is not merged yet, at the end of `candidates_`,
+  // those no dearer than `dearestCandidate_`.
   void AddCandidatesOf(uint32_t area);
   // Taking in every area whose tiles the merged area's tiles overlap, which it notes in
   // `takenIn_`.
@@ -187,6 +195,7 @@ class Damage {
   // Used as areas are merged, and kept for the next merging.
   std::vector<MergingArea> merging_;
   std::vector<Candidate> candidates_;  // a heap, the cheapest on top
+  int64_t dearestCandidate_ = kDearestFirstCandidate;
   std::vector<uint32_t> takenIn_;
 };
 
@@ -213,6 +222,9 @@ struct TrianglesByArea {
   std::vector<size_t> firstVertex;  // of each area, and where the last ends
   std::vector<size_t> firstIndex;   // of each area, and where the last ends
   size_t cornerCount = 0;           // of the whole draw
+  // The triangles that meet any area, each once, numbered afresh like those of an area.
+  std::vector<Vertex> metVertices;
+  std::vector<uint32_t> metIndices;
 
   std::span<const Vertex> VerticesIn(size_t area) const {
     return std::span(vertices).subspan(firstVertex[area],
@@ -247,6 +259,7 @@ class TriangleSorter {
                     size_t cornerCount);
   void SortMeetingsByArea(size_t areaCount);
   void Renumber(std::span<const Vertex> vertices, size_t areaCount, TrianglesByArea& sorted);
+  void RenumberMet(std::span<const Vertex> vertices, TrianglesByArea& sorted);
 
   std::vector<Triangle> triangles_;
   std::vector<uint32_t> met_;

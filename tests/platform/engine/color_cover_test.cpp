@@ -66,10 +66,16 @@ TEST(PaintedPixelsTest, AreThePixelsWhoseCentresSampleOnlyOpaqueTexels) {
       {"a pixel to a texel", {0, wide, 0, 1, 0, tall, 0, 1}, {0, 0, kWidth, kHeight}},
       {"three pixels to a texel", {0, 3 * wide, 0, 1, 0, 3 * tall, 0, 1}, {5, 1, 290, 16}},
       {"two texels to a pixel", {0, wide / 2, 0, 1, 0, tall / 2, 0, 1}, {0, 0, 50, 3}},
+      {"three texels to a pixel, some never sampled",
+       {0, wide / 3, 0, 1, 0, tall / 3, 0, 1},
+       {0, 0, 33, 2}},
       {"pixel centres on the texels' edges",
        {0.5f, 2 * wide + 0.5f, 0, 1, 0.5f, 2 * tall + 0.5f, 0, 1},
        {0, 0, 2 * kWidth + 1, 2 * kHeight + 1}},
       {"facing the other way", {0, 2 * wide, 1, 0, 0, 2 * tall, 0, 1}, {0, 0, 200, 12}},
+      {"facing the other way, three texels to a pixel",
+       {0, wide / 3, 1, 0, 0, tall / 3, 0, 1},
+       {0, 0, 33, 2}},
       {"upside down", {0, 2 * wide, 0, 1, 0, 2 * tall, 1, 0}, {60, 2, 140, 10}},
   };
   for (const Case& test : cases) {
@@ -77,10 +83,15 @@ TEST(PaintedPixelsTest, AreThePixelsWhoseCentresSampleOnlyOpaqueTexels) {
     const ColorCover cover = {
         .pixels = {-50, -50, 500, 100}, .map = test.map, .texture = picture.get()};
     const std::vector<PixelRect> painted = PaintedPixels(cover, test.area);
+    int unjoined = 0;  // painted pixels beside a rectangle's row, which its run should hold
     std::vector<int> timesPainted(size_t(test.area.width) * size_t(test.area.height), 0);
     for (const PixelRect& rectangle : painted) {
       ASSERT_EQ(Intersection(rectangle, test.area), rectangle);
       for (int y = rectangle.y; y < rectangle.y + rectangle.height; ++y) {
+        const int left = rectangle.x - 1;
+        const int right = rectangle.x + rectangle.width;
+        if (left >= test.area.x && PaintedAt(cover, left, y)) ++unjoined;
+        if (right < test.area.x + test.area.width && PaintedAt(cover, right, y)) ++unjoined;
         for (int x = rectangle.x; x < rectangle.x + rectangle.width; ++x) {
           ++timesPainted[size_t(y - test.area.y) * size_t(test.area.width) +
                          size_t(x - test.area.x)];
@@ -96,6 +107,7 @@ TEST(PaintedPixelsTest, AreThePixelsWhoseCentresSampleOnlyOpaqueTexels) {
       }
     }
     EXPECT_EQ(wrong, 0) << "of " << painted.size() << " rectangles";
+    EXPECT_EQ(unjoined, 0);
   }
 }
 

@@ -615,6 +615,30 @@ TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
   }
 }
 
+// Past the most areas, areas are merged however far apart they lie, each change within one.
+TEST(DamageTest, AreasFarApartAreMergedPastTheMostAreasToo) {
+  constexpr int kSquaresToASide = 9;
+  constexpr int kSpacing = 200;
+  constexpr int kSquare = 64;
+  constexpr int kSide = kSquaresToASide * kSpacing;
+  Damage damage(kSide, kSide);
+  std::vector<PixelRect> squares;
+  for (int row = 0; row < kSquaresToASide; ++row) {
+    for (int column = 0; column < kSquaresToASide; ++column) {
+      squares.push_back({column * kSpacing, row * kSpacing, kSquare, kSquare});
+    }
+  }
+  for (const PixelRect& square : squares) damage.Add(square);
+  damage.Settle();
+  EXPECT_LE(damage.Areas().size(), Damage::kMostAreas);
+  std::vector<uint32_t> met;
+  for (const PixelRect& square : squares) {
+    damage.AreasMeeting(square, met);
+    ASSERT_EQ(met.size(), 1u) << square.x << " " << square.y;
+    EXPECT_EQ(Intersection(damage.Areas()[met.front()], square), square);
+  }
+}
+
 // Within a tile, damage keeps the box around what was added, so what lies inside that box in every
 // tile it meets adds nothing.
 TEST(DamageTest, HoldsWhatLiesWithinTheBoxOfEachTileItMeets) {
@@ -687,19 +711,26 @@ Quads QuadsAt(const std::vector<float>& lefts) {
   return quads;
 }
 
-// The left edges of an area's quads, one for each quad's first corner.
-std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+// The left edges of quads, one for each quad's first corner.
+std::vector<float> LeftsOf(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   std::vector<float> lefts;
-  const std::span<const Vertex> vertices = sorted.VerticesIn(area);
-  const std::span<const uint32_t> indices = sorted.IndicesIn(area);
   for (size_t first = 0; first < indices.size(); first += kQuad.size()) {
     lefts.push_back(vertices[indices[first]].x);
   }
   return lefts;
 }
 
-// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh;
-// a sorter and its result used again for a smaller draw keep nothing of the last.
+std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+  return LeftsOf(sorted.VerticesIn(area), sorted.IndicesIn(area));
+}
+
+std::vector<float> LeftsMet(const TrianglesByArea& sorted) {
+  return LeftsOf(sorted.metVertices, sorted.metIndices);
+}
+
+// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh,
+// and so do all areas together, each quad once; a sorter and its result used again for a smaller
+// draw keep nothing of the last.
 TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   constexpr int kWidth = 400;
   constexpr int kHeight = 300;
@@ -720,6 +751,8 @@ TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   EXPECT_EQ(sorted.VerticesIn(0).size(), 8u);
   EXPECT_EQ(*std::ranges::max_element(sorted.IndicesIn(1)), 3u);
   EXPECT_FALSE(sorted.AllIn(0));
+  EXPECT_EQ(LeftsMet(sorted), (std::vector<float>{2, kFarRight - 2, 5}));
+  EXPECT_EQ(sorted.metVertices.size(), 12u);
 
   const Quads one = QuadsAt({kFarRight});
   ASSERT_TRUE(
@@ -728,6 +761,7 @@ TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   EXPECT_EQ(LeftsIn(sorted, 1), std::vector<float>{kFarRight});
   EXPECT_TRUE(std::ranges::equal(sorted.IndicesIn(1), kQuad));
   EXPECT_TRUE(sorted.AllIn(1));
+  EXPECT_EQ(LeftsMet(sorted), std::vector<float>{kFarRight});
 
   Quads beyond = QuadsAt({2});
   beyond.indices.back() = 4;
