@@ -1457,7 +1457,9 @@ std::vector<LaterCover> HeldFrameGpu::CoversAsTheyWere(std::span<const size_t> o
 // many small ones stay as exact as a few large ones.
 void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
                                  const Segment& segment) const {
-  constexpr size_t kMostPieces = 64;  // of one changed area
+  // Of one changed area, past which it seeks no more covers: at the widest zoom the covers of a
+  // crowd's sprites cut an area into a few hundred, and the walls behind them paint those over.
+  constexpr size_t kMostPieces = 256;
   std::vector<std::vector<PixelRect>> left;
   // What this frame's changed work redraws anyway needs no cover.
   for (const PixelRect& area : record.changed) {
