@@ -28,6 +28,14 @@ class BasicGpu : public Gpu {
   // stencil, only what the work within the areas leaves there is known once null is set, so its
   // next work must clear them before it tests them. Nothing for a GPU that draws nothing.
   virtual void SetRedrawArea(const std::optional<PixelRect>& /*area*/) {}
+  // The draws until `EndPieceInAreas` are those of one piece of work, drawn into redraw areas
+  // entered in turn, each with the triangles that can reach its area. `vertices` and `indices` are
+  // the piece's triangles that can reach any of them, each once and in their order, and stay
+  // unchanged until then. A GPU may send the piece once for all those areas, where its draws in
+  // them differ only in where they are cut.
+  virtual void BeginPieceInAreas(std::span<const Vertex> /*vertices*/,
+                                 std::span<const uint32_t> /*indices*/) {}
+  virtual void EndPieceInAreas() {}
 
  protected:
   int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }

@@ -40,27 +40,84 @@ class SampledTexels {
     for (int y = area.y; y < area.y + area.height; ++y) {
       rows_.push_back(RowsSampledAt(*cover.map, y, cover.texture->Height()));
     }
+    // The map runs one way along the row, so its ends bound the texels sampled. Where both ends
+    // start at one texel, the way shows in where they end.
+    const TexelSpan& leftmost = columns_.front();
+    const TexelSpan& rightmost = columns_.back();
+    rising_ = leftmost.first != rightmost.first ? leftmost.first < rightmost.first
+                                                : leftmost.last <= rightmost.last;
+    const TexelSpan& lowest = rising_ ? leftmost : rightmost;
+    const TexelSpan& highest = rising_ ? rightmost : leftmost;
+    opaqueColumns_.firstColumn = lowest.first;
+    opaqueColumns_.columns = highest.last - lowest.first + 1;
   }
 
-  // The runs of pixels in row `y` that sample only opaque texels.
-  std::vector<Run> PaintedRuns(int y) const {
+  // The runs of pixels in row `y` that sample only opaque texels. Rows of pixels that sample the
+  // same rows of texels have the same runs, so they are found once.
+  const std::vector<Run>& PaintedRuns(int y) {
     const TexelSpan& rows = rows_[y - area_.y];
-    std::vector<Run> runs;
-    std::optional<int> start;
-    for (int x = area_.x; x < area_.x + area_.width; ++x) {
-      const bool painted = OpaqueThroughout(opaque_, columns_[x - area_.x], rows);
-      if (painted && !start) start = x;
-      if (!painted && start) runs.push_back({*std::exchange(start, std::nullopt), x});
-    }
-    if (start) runs.push_back({*start, area_.x + area_.width});
-    return runs;
+    const bool sameRows =
+        runsOfRows_ && runsOfRows_->first == rows.first && runsOfRows_->last == rows.last;
+    if (sameRows) return runs_;
+    runsOfRows_ = rows;
+    opaque_.OpaqueInEveryRow(rows.first, rows.last, opaqueColumns_);
+    FindPixelsOfOpaqueColumns();
+    JoinTouchingPixels();
+    return runs_;
   }
 
  private:
+  // Each run of opaque columns holds the texels of a run of pixels, found by bisection, since
+  // the columns that the pixels sample only rise, or only fall, from pixel to pixel.
+  void FindPixelsOfOpaqueColumns() {
+    pieces_.clear();
+    const ColumnBits& opaque = opaqueColumns_;
+    for (int first = opaque.NextSet(0); first < opaque.columns;) {
+      const int end = opaque.NextClear(first);
+      const Run pixels = PixelsWithin(opaque.firstColumn + first, opaque.firstColumn + end - 1);
+      if (pixels.first < pixels.end) pieces_.push_back(pixels);
+      first = opaque.NextSet(end);
+    }
+    if (!rising_) std::ranges::reverse(pieces_);
+  }
+
+  // The pixels whose texels all lie from column `first` to `last`.
+  Run PixelsWithin(int first, int last) const {
+    const auto startsWithin = [&](const TexelSpan& columns) { return columns.first >= first; };
+    const auto endsWithin = [&](const TexelSpan& columns) { return columns.last <= last; };
+    const auto startsBefore = [&](const TexelSpan& columns) { return !startsWithin(columns); };
+    const auto endsBeyond = [&](const TexelSpan& columns) { return !endsWithin(columns); };
+    const auto begin = columns_.begin();
+    const auto from = rising_ ? std::ranges::partition_point(columns_, startsBefore)
+                              : std::ranges::partition_point(columns_, endsBeyond);
+    const auto to = rising_ ? std::ranges::partition_point(columns_, endsWithin)
+                            : std::ranges::partition_point(columns_, startsWithin);
+    return {area_.x + static_cast<int>(from - begin), area_.x + static_cast<int>(to - begin)};
+  }
+
+  // Pixels that sample texels on either side of a clear one that no pixel samples touch, and
+  // make one run.
+  void JoinTouchingPixels() {
+    runs_.clear();
+    for (const Run& piece : pieces_) {
+      if (!runs_.empty() && runs_.back().end == piece.first) {
+        runs_.back().end = piece.end;
+      } else {
+        runs_.push_back(piece);
+      }
+    }
+  }
+
   const OpaqueTexels& opaque_;
   PixelRect area_;
   std::vector<TexelSpan> columns_;
   std::vector<TexelSpan> rows_;
+  bool rising_ = true;  // the columns sampled, from the area's left pixel to its right
+  // The columns of texels that the area samples, those opaque in the rows last asked for set.
+  ColumnBits opaqueColumns_;
+  std::optional<TexelSpan> runsOfRows_;
+  std::vector<Run> pieces_;  // of each run of opaque columns, from the left
+  std::vector<Run> runs_;    // of the rows last asked for
 };
 
 // Whether the pixels of `area` sample only opaque texels, as a quad of a whole wall does: the map
@@ -81,14 +138,15 @@ bool SamplesOnlyOpaque(const ColorCover& cover, const PixelRect& area) {
 // Row by row, each run of painted pixels continues the rectangle of the same run in the row
 // before, or starts one.
 std::vector<PixelRect> OpaqueRectangles(const ColorCover& cover, const PixelRect& area) {
-  const SampledTexels sampled(cover, area);
+  SampledTexels sampled(cover, area);
   std::vector<PixelRect> found;
   std::vector<OpenRectangle> open;
+  std::vector<OpenRectangle> continued;
   int row = area.y;
   for (; row < area.y + area.height; ++row) {
     if (found.size() + open.size() >= kMostRectangles) break;
-    const std::vector<Run> runs = sampled.PaintedRuns(row);
-    std::vector<OpenRectangle> continued;
+    const std::vector<Run>& runs = sampled.PaintedRuns(row);
+    continued.clear();
     for (const Run& run : runs) {
       const auto same = std::ranges::find(open, run, &OpenRectangle::run);
       continued.push_back(same == open.end() ? OpenRectangle{run, row} : *same);
@@ -98,7 +156,7 @@ std::vector<PixelRect> OpaqueRectangles(const ColorCover& cover, const PixelRect
         found.push_back(rectangle.EndingBefore(row));
       }
     }
-    open = std::move(continued);
+    std::swap(open, continued);
   }
   for (const OpenRectangle& rectangle : open) found.push_back(rectangle.EndingBefore(row));
   return found;

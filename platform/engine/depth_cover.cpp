@@ -80,7 +80,11 @@ void DepthCover::NoteQuad(const std::array<Vertex, 4>& corners, const DrawCall& 
   const DepthBounds depth = DepthBoundsOf(corners, transform);
   if (std::isnan(depth.farthest) || std::isinf(depth.farthest)) return;
   cover.farthest = Clamped(depth.farthest);
+  const CoverPlace place = {
+      .farthest = cover.farthest, .pixels = cover.pixels, .cover = covers_.size()};
   covers_.push_back(std::move(cover));
+  const auto after = std::ranges::upper_bound(byDepth_, place.farthest, {}, &CoverPlace::farthest);
+  byDepth_.insert(after, place);
 }
 
 bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
@@ -95,11 +99,12 @@ bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
   const float nearest = Clamped(depth.nearest);
   std::vector<const Cover*> nearer;
   std::optional<PixelRect> around;
-  for (const Cover& cover : covers_) {
-    const bool before = cover.farthest + kDepthMargin < nearest;
-    if (!before || IsEmpty(Intersection(cover.pixels, reach))) continue;
-    nearer.push_back(&cover);
-    around = GlWrittenArea::Union(around, cover.pixels);
+  for (const CoverPlace& place : byDepth_) {
+    const bool before = place.farthest + kDepthMargin < nearest;
+    if (!before) break;  // and so are all that follow, which lie as far or farther
+    if (IsEmpty(Intersection(place.pixels, reach))) continue;
+    nearer.push_back(&covers_[place.cover]);
+    around = GlWrittenArea::Union(around, place.pixels);
   }
   // Most draws that are not hidden reach beyond all that lies nearer, and need no pixel tested.
   if (!around || Intersection(*around, reach) != reach) return false;

@@ -17,7 +17,10 @@ namespace platform {
 class DepthCover {
  public:
   // The depth was cleared, or what it holds is no longer known.
-  void Forget() { covers_.clear(); }
+  void Forget() {
+    covers_.clear();
+    byDepth_.clear();
+  }
   bool KnowsNothing() const { return covers_.empty(); }
   // After `call` has been drawn into a target of this size, cut to `drawArea`. `texture` is the
   // call's, kept for as long as it is noted.
@@ -41,7 +44,17 @@ class DepthCover {
                 const TexturePtr& mapped, const PixelRect& allowed);
   static bool CoversEveryPixel(std::span<const Cover* const> nearer, const PixelRect& reach);
 
+  // Where a cover lies, and how far.
+  struct CoverPlace {
+    float farthest = 0;
+    PixelRect pixels;
+    size_t cover = 0;  // in `covers_`
+  };
+
   std::vector<Cover> covers_;
+  // Of each cover, nearest first: a draw then looks only at those that lie nearer than it does,
+  // a few of the hundreds that a frame may note.
+  std::vector<CoverPlace> byDepth_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -52,11 +53,30 @@ bool WritesStencil(Stencil stencil) {
   return stencil == Stencil::WriteOne || stencil == Stencil::WriteZero;
 }
 
-void ApplyStencil(Stencil stencil) {
+// The game's clips keep to their own bit, and a mark of the redraw areas to the others.
+void ApplyStencil(Stencil stencil, uint8_t areaMark, bool writesAreaMark) {
+  if (writesAreaMark) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, areaMark, GlBatch::kAreaMarkBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(GlBatch::kAreaMarkBits);
+    return;
+  }
+  // A software renderer tests a stencil that no draw writes before it shades, and shades only the
+  // fragments that pass.
+  if (areaMark != 0) {  // with no clip
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, areaMark, GlBatch::kAreaMarkBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);
+    return;
+  }
   const bool writes = WritesStencil(stencil);
   Switch(GL_STENCIL_TEST, stencil != Stencil::Off);
-  glStencilFunc(writes ? GL_ALWAYS : GL_NOTEQUAL, stencil == Stencil::WriteOne ? 1 : 0, ~0u);
+  glStencilFunc(writes ? GL_ALWAYS : GL_NOTEQUAL, stencil == Stencil::WriteOne ? 1 : 0,
+                GlBatch::kClipBits);
   glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+  glStencilMask(GlBatch::kClipBits);
 }
 
 void ApplyScissor(const std::optional<PixelRect>& area) {
@@ -90,9 +110,11 @@ std::pair<int, int> TargetSizeOf(const GlBatch::Settings& settings) {
 }
 std::optional<PixelRect> ScissorOf(const GlBatch::Settings& settings) { return settings.scissor; }
 Blending BlendingOf(const GlBatch::Settings& settings) { return settings.state.blending; }
-Stencil StencilOf(const GlBatch::Settings& settings) { return settings.state.stencil; }
+std::tuple<Stencil, uint8_t, bool> StencilOf(const GlBatch::Settings& settings) {
+  return {settings.state.stencil, settings.areaMark, settings.writesAreaMark};
+}
 bool WritesColor(const GlBatch::Settings& settings) {
-  return settings.writesColor && !WritesStencil(settings.state.stencil);
+  return settings.writesColor && !WritesStencil(settings.state.stencil) && !settings.writesAreaMark;
 }
 bool TestsDepth(const GlBatch::Settings& settings) {
   return settings.state.depthTest || settings.depthOverwrites;
@@ -147,6 +169,7 @@ unsigned& GlBatch::SamplerFor(TextureFilter filter, TextureWrap wrap) {
 void GlBatch::DeleteObjects() {
   applied_.reset();
   uniforms_.clear();
+  handOver_.DiscardFences();
   programs_.DeleteAll();
   glDeleteSamplers(samplers_.size(), samplers_.data());
   indexStream_.Delete();
@@ -187,6 +210,7 @@ void GlBatch::Draw() {
                  reinterpret_cast<const void*>(indexOffset));
   vertices_.clear();
   indices_.clear();
+  handOver_.CountDraw();
 }
 
 // Appends the batch to the streams, its indices counted from the start of the vertex storage,
@@ -217,7 +241,9 @@ void GlBatch::ApplySettings() {
   if (changed(TargetSizeOf)) glViewport(0, 0, settings_.targetWidth, settings_.targetHeight);
   if (changed(ScissorOf)) ApplyScissor(settings_.scissor);
   if (changed(BlendingOf)) ApplyBlending(settings_.state.blending);
-  if (changed(StencilOf)) ApplyStencil(settings_.state.stencil);
+  if (changed(StencilOf)) {
+    ApplyStencil(settings_.state.stencil, settings_.areaMark, settings_.writesAreaMark);
+  }
   if (changed(WritesColor)) {
     const bool writesColor = WritesColor(settings_);
     glColorMask(writesColor, writesColor, writesColor, writesColor);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/gl_hand_over.h"
 #include "platform/engine/gl_programs.h"
 #include "platform/engine/gl_stream_buffer.h"
 #include "platform/engine/gpu.h"
@@ -16,6 +17,12 @@ namespace platform {
 // itself submits the batch first.
 class GlBatch {
  public:
+  // The stencil's lowest bit holds the game's clips; the others mark the areas being redrawn.
+  static constexpr unsigned kClipBits = 0x01;
+  static constexpr unsigned kAreaMarkBits = 0xfe;
+  static constexpr int kMostAreaMarks = kAreaMarkBits >> 1;
+  static uint8_t AreaMark(int number) { return static_cast<uint8_t>(number << 1); }
+
   struct Settings {
     RenderState state;
     unsigned texture = 0;
@@ -23,6 +30,10 @@ class GlBatch {
     TextureWrap wrap = TextureWrap::Clamp;
     Primitive primitive = Primitive::Triangles;
     std::optional<PixelRect> scissor;  // y from the bottom
+    // The stencil's mark of the redraw areas, in its upper bits: a draw with one writes only
+    // where the mark is, one that writes the mark writes nothing else, and 0 is none.
+    uint8_t areaMark = 0;
+    bool writesAreaMark = false;
     std::optional<std::array<float, 2>> tapOffset;
     bool depthOverwrites = false;  // the depth test passes, whatever the buffer holds
     bool writesColor = true;
@@ -40,6 +51,8 @@ class GlBatch {
            std::span<const uint32_t> indices);
   // Draws into the bound framebuffer, and forgets what the GL state holds.
   void Submit();
+  // GL hands the work over to the renderer by itself when the bound framebuffer changes.
+  void TargetChanged() { handOver_.TookWork(); }
   void DeleteObjects();
 
  private:
@@ -67,6 +80,7 @@ class GlBatch {
   GlStreamBuffer vertexStream_{GlStreamBuffer::Holds::Vertices};
   GlStreamBuffer indexStream_{GlStreamBuffer::Holds::Indices};
   std::array<unsigned, 4> samplers_ = {};
+  GlHandOver handOver_;
 
   Settings settings_;
   // The settings of the last draw, while the GL state still holds them.

@@ -79,6 +79,9 @@ class GlGpu final : public BasicGpu {
   void SetDrawArea(const std::optional<PixelRect>& area) override;
   void SetRedrawArea(const std::optional<PixelRect>& area) override;
   void SetGuiGroup(const std::optional<PixelRect>& group) override { guiGroup_ = group; }
+  void BeginPieceInAreas(std::span<const Vertex> vertices,
+                         std::span<const uint32_t> indices) override;
+  void EndPieceInAreas() override;
   void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                const Color& tint) override;
   void Blur() override;
@@ -112,8 +115,16 @@ class GlGpu final : public BasicGpu {
   void EndPasses();
   void AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                std::span<const uint32_t> indices);
-  void WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry);
+  void WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry,
+                  const std::optional<PixelRect>& cutTo = std::nullopt);
   void WriteWaitingDraws();
+  void WriteDrawsWaitingInAreas();
+  GlTexture* OwnTarget() const;
+  bool SendsPieceOnce() const;
+  void WaitWithPieceOnce();
+  void MarkRedrawAreas(GlTexture& target);
+  void WriteAreaMark(const PixelRect& area);
+  void ClearAreaMarks();
   void BeforeWorkInArea();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
   std::optional<QuadsCut> CutToScissor(std::span<const Vertex> vertices,
@@ -170,8 +181,29 @@ class GlGpu final : public BasicGpu {
     GlBatch::Settings settings;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    size_t pass = 0;  // the area it waits in
+    // Where its quads were cut to instead of scissored: drawn whole under that scissor, they
+    // would fill the same pixels with the same texels.
+    std::optional<PixelRect> cutTo;
+
+    const std::optional<PixelRect>& KeptTo() const {
+      return settings.scissor ? settings.scissor : cutTo;
+    }
   };
   std::vector<WaitingDraw> waiting_;
+  // A piece of work going into several redraw areas keeps its draws here until it ends. Where they
+  // differ only in their scissors, the piece goes out once, scissored to the box around them and
+  // kept by the stencil to the redraw areas, which it marks: a triangle that lies in two areas is
+  // drawn once, over the same pixels as before, and with the same rounding, as it is unchanged.
+  struct PieceInAreas {
+    std::span<const Vertex> vertices;
+    std::span<const uint32_t> indices;
+    std::vector<WaitingDraw> draws;
+    bool mayGoOnce = true;  // false once a draw of it uses the stencil, or went out on its own
+  };
+  std::optional<PieceInAreas> piece_;
+  // The areas of the redraw carry the target's mark in the stencil.
+  bool areasMarked_ = false;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -232,6 +264,7 @@ void GlGpu::BindTarget(TexturePtr target) {
   drawArea_.reset();
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
+  batch_.TargetChanged();
 }
 
 void GlGpu::BindFramebuffer() {
@@ -330,6 +363,7 @@ void GlGpu::SetRedrawArea(const std::optional<PixelRect>& area) {
   if (!redrawArea_) WritePendingClear();
   passes_.push_back({.area = *area, .drawArea = drawArea_});
   EnterPass(passes_.size() - 1);
+  if (areasMarked_) WriteAreaMark(*area);
 }
 
 // Work mostly goes through the areas in the order in which they were entered.
@@ -367,6 +401,7 @@ void GlGpu::EndPasses() {
   passes_.clear();
   pass_ = 0;
   redrawArea_.reset();
+  areasMarked_ = false;
   Written().ForgetAll();
 }
 
@@ -470,6 +505,7 @@ void GlGpu::ClearWholeDepthAndStencil(bool depth, Stencil stencil) {
   batch_.Submit();
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  glStencilMask(~0u);  // the marks of redraw areas too
   glClearStencil(stencil == Stencil::WriteOne ? 1 : 0);
   const bool clearsStencil = stencil != Stencil::Off;
   glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (clearsStencil ? GL_STENCIL_BUFFER_BIT : 0));
@@ -488,6 +524,8 @@ GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& 
 
 void GlGpu::Draw(const DrawCall& call) {
   BeforeWorkInArea();
+  // Its clip, or a clear stencil, may keep it out of an area altogether.
+  if (piece_ && call.state.stencil != Stencil::Off) piece_->mayGoOnce = false;
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
@@ -545,12 +583,13 @@ void GlGpu::Draw(const DrawCall& call) {
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
   if (call.primitive == Primitive::Triangles) {
+    const std::optional<PixelRect> scissor = settings.scissor;
     std::optional<QuadsCut> cut =
         CutToScissor(call.vertices, call.indices, SampledBy(call.texture, call.state), settings);
     if (cut) {
       if (cut->indices.empty()) return;  // nothing of it lies in the area
       CountFill(settings, cut->vertices, cut->indices, call.fillLabel);
-      WaitInArea(settings, std::move(*cut));  // only a redraw area cuts
+      WaitInArea(settings, std::move(*cut), scissor);  // only a redraw area cuts
       return;
     }
   }
@@ -582,21 +621,146 @@ void GlGpu::AddDraw(const GlBatch::Settings& settings, std::span<const Vertex> v
 }
 
 // A draw into a redraw area waits with geometry of its own.
-void GlGpu::WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry) {
-  waiting_.push_back({.settings = settings,
+void GlGpu::WaitInArea(const GlBatch::Settings& settings, QuadsCut&& geometry,
+                       const std::optional<PixelRect>& cutTo) {
+  WaitingDraw draw = {.settings = settings,
                       .vertices = std::move(geometry.vertices),
-                      .indices = std::move(geometry.indices)});
+                      .indices = std::move(geometry.indices),
+                      .pass = pass_,
+                      .cutTo = cutTo};
+  if (piece_) {
+    piece_->draws.push_back(std::move(draw));
+    return;
+  }
+  waiting_.push_back(std::move(draw));
   passes_[pass_].drawWaits = true;
 }
 
 void GlGpu::WriteWaitingDraws() {
+  WriteDrawsWaitingInAreas();
+  if (piece_) {
+    for (const WaitingDraw& draw : piece_->draws) {
+      batch_.Add(draw.settings, draw.vertices, draw.indices);
+    }
+    piece_->draws.clear();
+    piece_->mayGoOnce = false;
+  }
+}
+
+// A piece that goes on into more areas keeps its draws: they lie in other areas than the next.
+void GlGpu::WriteDrawsWaitingInAreas() {
   for (const WaitingDraw& draw : waiting_) batch_.Add(draw.settings, draw.vertices, draw.indices);
   waiting_.clear();
   for (AreaPass& pass : passes_) pass.drawWaits = false;
 }
 
+void GlGpu::BeginPieceInAreas(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  EndPieceInAreas();
+  piece_ = PieceInAreas{.vertices = vertices, .indices = indices};
+}
+
+void GlGpu::EndPieceInAreas() {
+  if (!piece_) return;
+  if (SendsPieceOnce()) {
+    WaitWithPieceOnce();
+  } else {
+    for (WaitingDraw& draw : piece_->draws) {
+      passes_[draw.pass].drawWaits = true;
+      waiting_.push_back(std::move(draw));
+    }
+  }
+  piece_.reset();
+}
+
+GlTexture* GlGpu::OwnTarget() const {
+  auto* own = dynamic_cast<GlTexture*>(BoundTarget().get());
+  return own && own->BelongsTo(*pool_) ? own : nullptr;
+}
+
+// Where each of its draws is scissored or cut to its area, one at least is scissored, and they
+// differ in nothing else. The stencil of the screen may come in other buffers from frame to
+// frame, so only render targets keep marks.
+bool GlGpu::SendsPieceOnce() const {
+  const std::vector<WaitingDraw>& draws = piece_->draws;
+  if (!piece_->mayGoOnce || draws.size() < 2 || !OwnTarget()) return false;
+  const auto scissored = [](const WaitingDraw& draw) { return draw.settings.scissor.has_value(); };
+  const auto first = std::ranges::find_if(draws, scissored);
+  if (first == draws.end() || first->settings.primitive != Primitive::Triangles) return false;
+  const auto sameButWhereKept = [&](const WaitingDraw& draw) {
+    GlBatch::Settings settings = draw.settings;
+    settings.scissor = first->settings.scissor;
+    return draw.KeptTo() && settings == first->settings;
+  };
+  return std::ranges::all_of(draws, sameButWhereKept);
+}
+
+// The piece's draws in its areas give way to one of its whole geometry, and each of those areas
+// counts as holding a waiting draw.
+void GlGpu::WaitWithPieceOnce() {
+  GlTexture& target = *OwnTarget();
+  MarkRedrawAreas(target);
+  const std::vector<WaitingDraw>& draws = piece_->draws;
+  const WaitingDraw& scissored = *std::ranges::find_if(
+      draws, [](const WaitingDraw& draw) { return draw.settings.scissor.has_value(); });
+  WaitingDraw once = {.settings = scissored.settings,
+                      .vertices = {piece_->vertices.begin(), piece_->vertices.end()},
+                      .indices = {piece_->indices.begin(), piece_->indices.end()},
+                      .pass = scissored.pass};
+  std::optional<PixelRect> box;
+  for (const WaitingDraw& draw : draws) {
+    box = GlWrittenArea::Union(box, *draw.KeptTo());
+    passes_[draw.pass].drawWaits = true;
+  }
+  once.settings.scissor = box.value_or(PixelRect{});
+  once.settings.areaMark = GlBatch::AreaMark(target.AreaMarkNumber());
+  waiting_.push_back(std::move(once));
+}
+
+// Once for each redraw of a target, with a number that no pixel outside its areas holds: after
+// the last number, or while the buffer may hold anything, the marks are cleared first.
+void GlGpu::MarkRedrawAreas(GlTexture& target) {
+  if (areasMarked_) return;
+  int& number = target.AreaMarkNumber();
+  if (number == 0 || number == GlBatch::kMostAreaMarks) {
+    ClearAreaMarks();
+    number = 0;
+  }
+  ++number;
+  areasMarked_ = true;
+  for (const AreaPass& pass : passes_) WriteAreaMark(pass.area);
+}
+
+// The marks go into the stencil alone, beside the clips, which no draw that tests a clip sees.
+void GlGpu::WriteAreaMark(const PixelRect& area) {
+  GlBatch::Settings settings = SettingsFor(nullptr, {.blending = Blending::Off});
+  settings.state.depthTest = false;
+  settings.writesColor = false;
+  settings.writesAreaMark = true;
+  settings.areaMark = GlBatch::AreaMark(OwnTarget()->AreaMarkNumber());
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  const PixelRect inside = Intersection(area, {0, 0, TargetWidth(), TargetHeight()});
+  if (IsEmpty(inside)) return;
+  AppendQuadOver(inside, vertices, indices);
+  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), inside,
+                  GlFillCount::AreaKind::Clear);
+  batch_.Add(settings, vertices, indices);
+}
+
+// Of the whole target, whatever area is being redrawn.
+void GlGpu::ClearAreaMarks() {
+  batch_.Submit();
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(GlBatch::kAreaMarkBits);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  const PixelRect whole = {0, 0, TargetWidth(), TargetHeight()};
+  filled_.AddArea(BoundTarget().get(), TargetWidth(), TargetHeight(), whole,
+                  GlFillCount::AreaKind::Clear);
+}
+
 void GlGpu::BeforeWorkInArea() {
-  if (redrawArea_ && passes_[pass_].drawWaits) WriteWaitingDraws();
+  if (redrawArea_ && passes_[pass_].drawWaits) WriteDrawsWaitingInAreas();
 }
 
 // Before a draw that tests or writes depth, the clears that it could see. Quads that write their

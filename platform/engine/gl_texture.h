@@ -51,6 +51,9 @@ class GlTexture final : public Texture {
   bool BelongsTo(const GlTexturePool& pool) const { return pool_.get() == &pool; }
   // Of a render target's depth and stencil buffers.
   GlWrittenArea& Written() { return written_; }
+  // The number with which the redraw areas were last marked in the stencil; 0 while the buffer
+  // may hold anything where the marks go.
+  int& AreaMarkNumber() { return areaMarkNumber_; }
 
  private:
   void AttachBuffers();
@@ -59,6 +62,7 @@ class GlTexture final : public Texture {
   std::shared_ptr<GlTexturePool> pool_;
   GlTextureNames names_;
   GlWrittenArea written_;
+  int areaMarkNumber_ = 0;
 };
 
 }  // namespace platform

@@ -472,6 +472,7 @@ class HeldFrameGpu final : public BasicGpu {
 
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
+  void BeginPiece(const DrawWork& draw, const TrianglesByArea* sorted);
   std::vector<const TrianglesByArea*> SortDrawsByArea(const Segment& segment, const Damage& damage);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
   bool RunsWithin(const HeldWork& held, const PixelRect& area, const TrianglesByArea* sorted,
@@ -1456,7 +1457,9 @@ std::vector<LaterCover> HeldFrameGpu::CoversAsTheyWere(std::span<const size_t> o
 // many small ones stay as exact as a few large ones.
 void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
                                  const Segment& segment) const {
-  constexpr size_t kMostPieces = 64;  // of one changed area
+  // Of one changed area, past which it seeks no more covers: at the widest zoom the covers of a
+  // crowd's sprites cut an area into a few hundred, and the walls behind them paint those over.
+  constexpr size_t kMostPieces = 256;
   std::vector<std::vector<PixelRect>> left;
   // What this frame's changed work redraws anyway needs no cover.
   for (const PixelRect& area : record.changed) {
@@ -1509,6 +1512,13 @@ void HeldFrameGpu::ExecuteSegment(const Segment& segment, const TargetRedraw* re
   gpu_->SetRedrawArea(std::nullopt);
 }
 
+// A draw of triangles is cut to each area, unless it writes the stencil, which the GPU below may
+// keep as a clip of its whole.
+bool CutsToAreas(const HeldWork& held) {
+  const auto* draw = std::get_if<DrawWork>(&held.work);
+  return draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
+}
+
 // Each area is redrawn with the work that meets it, a draw's triangles sorted by area first. Each
 // piece of work goes into all the areas it meets before the next, so that the GPU below takes a
 // texture and a state once for them all, and only its cut changes from area to area.
@@ -1523,19 +1533,25 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
       continue;
     }
     const TrianglesByArea* triangles = sorted[at - segment.firstWork];
+    const bool piece = CutsToAreas(held);
+    if (piece) BeginPiece(std::get<DrawWork>(held.work), triangles);
     for (size_t area = 0; area < redraw.areas.size(); ++area) {
       if (!RunsWithin(held, redraw.areas[area], triangles, area)) continue;
       gpu_->SetRedrawArea(redraw.areas[area]);
       ExecuteWithin(held, area, triangles);
     }
+    if (piece) gpu_->EndPieceInAreas();
   }
 }
 
-// A draw of triangles is cut to each area, unless it writes the stencil, which the GPU below may
-// keep as a clip of its whole.
-bool CutsToAreas(const HeldWork& held) {
-  const auto* draw = std::get_if<DrawWork>(&held.work);
-  return draw && draw->primitive == Primitive::Triangles && !held.tracked->alwaysRuns;
+// The triangles of a draw that meet any area: those that were sorted, or else all of them.
+void HeldFrameGpu::BeginPiece(const DrawWork& draw, const TrianglesByArea* sorted) {
+  if (sorted) {
+    gpu_->BeginPieceInAreas(sorted->metVertices, sorted->metIndices);
+    return;
+  }
+  gpu_->BeginPieceInAreas(std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
+                          std::span(indices_).subspan(draw.firstIndex, draw.indexCount));
 }
 
 // Of the segment's work, by its place from the segment's first: each draw that is cut to the

@@ -1,6 +1,7 @@
 #include "platform/engine/opaque_texels.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/engine/gl_written_area.h"
@@ -8,7 +9,8 @@
 namespace platform {
 namespace {
 
-constexpr int kBitsPerWord = 64;
+constexpr int kBitsPerWord = ColumnBits::kBitsPerWord;
+constexpr auto kWordBits = size_t{kBitsPerWord};
 constexpr int kBytesPerTexel = 4;
 constexpr int kAlphaByte = 3;
 constexpr uint8_t kOpaqueAlpha = 255;
@@ -34,7 +36,6 @@ bool WorthRemembering(const PixelRect& area) {
 // Whether a bit of `area`, within a texture of this width, is set, or clear; row by row, a word of
 // bits at a time.
 bool AnyBitIn(const std::vector<uint64_t>& bits, int width, const PixelRect& area, bool set) {
-  constexpr auto kWordBits = size_t{kBitsPerWord};
   for (int y = area.y; y < area.y + area.height; ++y) {
     size_t texel = size_t(y) * size_t(width) + size_t(area.x);
     const size_t end = texel + size_t(area.width);
@@ -50,7 +51,30 @@ bool AnyBitIn(const std::vector<uint64_t>& bits, int width, const PixelRect& are
   return false;
 }
 
+// The `count` bits (a word's at most) of `bits` from bit `first` on, at the lowest bits.
+uint64_t BitsFrom(const std::vector<uint64_t>& bits, size_t first, size_t count) {
+  const size_t word = first / kWordBits;
+  const size_t offset = first % kWordBits;
+  uint64_t value = bits[word] >> offset;
+  if (offset != 0 && offset + count > kWordBits) value |= bits[word + 1] << (kWordBits - offset);
+  return count == kWordBits ? value : value & ((uint64_t{1} << count) - 1);
+}
+
 }  // namespace
+
+int ColumnBits::Next(int from, bool set) const {
+  for (auto bit = static_cast<size_t>(std::max(from, 0)); bit < size_t(columns);) {
+    const size_t offset = bit % kWordBits;
+    const uint64_t word = set ? words[bit / kWordBits] : ~words[bit / kWordBits];
+    const uint64_t ahead = word >> offset;
+    if (ahead != 0) {
+      const size_t found = bit + size_t(std::countr_zero(ahead));
+      return static_cast<int>(std::min(found, size_t(columns)));
+    }
+    bit += kWordBits - offset;
+  }
+  return columns;
+}
 
 void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, int width,
                         int height) {
@@ -63,14 +87,36 @@ void OpaqueTexels::Note(const PixelRect& area, std::span<const uint8_t> rgba, in
   }
   const PixelRect inside = Intersection(area, {0, 0, width, height});
   ForgetAnswersMeeting(inside);
-  for (int y = inside.y; y < inside.y + inside.height; ++y) {
-    const size_t row = size_t(y - area.y) * size_t(area.width);
-    for (int x = inside.x; x < inside.x + inside.width; ++x) {
-      const size_t at = (row + size_t(x - area.x)) * kBytesPerTexel + kAlphaByte;
+  for (int y = inside.y; y < inside.y + inside.height; ++y) NoteRow(area, rgba, inside, y);
+}
+
+// A row's texels go into their words a word's share at a time.
+void OpaqueTexels::NoteRow(const PixelRect& area, std::span<const uint8_t> rgba,
+                           const PixelRect& inside, int y) {
+  const size_t row = size_t(y - area.y) * size_t(area.width);
+  const size_t rowStart = size_t(y) * size_t(width_);
+  for (int x = inside.x; x < inside.x + inside.width;) {
+    const size_t texel = rowStart + size_t(x);
+    const size_t offset = texel % kWordBits;
+    const int count =
+        static_cast<int>(std::min(size_t(inside.x + inside.width - x), kWordBits - offset));
+    uint64_t opaque = 0;
+    uint64_t translucent = 0;
+    for (int nth = 0; nth < count; ++nth) {
+      const size_t at = (row + size_t(x + nth - area.x)) * kBytesPerTexel + kAlphaByte;
       const std::optional<uint8_t> alpha =
           at < rgba.size() ? std::optional<uint8_t>(rgba[at]) : std::nullopt;
-      Set(x, y, alpha == kOpaqueAlpha, alpha != kOpaqueAlpha && alpha != kClearAlpha);
+      const uint64_t bit = uint64_t{1} << (offset + size_t(nth));
+      if (alpha == kOpaqueAlpha) opaque |= bit;
+      if (alpha != kOpaqueAlpha && alpha != kClearAlpha) translucent |= bit;
     }
+    const uint64_t lowBits = count == kBitsPerWord ? kAllBits : (uint64_t{1} << count) - 1;
+    const uint64_t noted = lowBits << offset;
+    uint64_t& opaqueWord = bits_[texel / kWordBits];
+    opaqueWord = (opaqueWord & ~noted) | opaque;
+    uint64_t& translucentWord = translucent_[texel / kWordBits];
+    translucentWord = (translucentWord & ~noted) | translucent;
+    x += count;
   }
 }
 
@@ -100,6 +146,38 @@ bool OpaqueTexels::AllOpaque(const PixelRect& area) const {
   return !AnyBitIn(bits_, width_, area, /*set=*/false);
 }
 
+void OpaqueTexels::OpaqueInEveryRow(int firstRow, int lastRow, ColumnBits& bits) const {
+  const auto columns = static_cast<size_t>(std::max(bits.columns, 0));
+  const size_t words = WordsFor(bits.columns, 1);
+  const bool inside = !bits_.empty() && bits.firstColumn >= 0 && firstRow >= 0 &&
+                      firstRow <= lastRow && bits.firstColumn + bits.columns <= width_ &&
+                      lastRow < height_;
+  if (!inside) {
+    OpaqueInEveryRowTexelByTexel(firstRow, lastRow, bits);
+    return;
+  }
+  bits.words.assign(words, kAllBits);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const size_t rowStart = size_t(row) * size_t(width_) + size_t(bits.firstColumn);
+    for (size_t word = 0; word < words; ++word) {
+      const size_t count = std::min(kWordBits, columns - word * kWordBits);
+      bits.words[word] &= BitsFrom(bits_, rowStart + word * kWordBits, count);
+    }
+  }
+}
+
+// The same for columns or rows that reach beyond the texture, whose texels are never opaque.
+void OpaqueTexels::OpaqueInEveryRowTexelByTexel(int firstRow, int lastRow, ColumnBits& bits) const {
+  const auto columns = static_cast<size_t>(std::max(bits.columns, 0));
+  bits.words.assign(WordsFor(bits.columns, 1), 0);
+  for (size_t bit = 0; bit < columns; ++bit) {
+    const int column = bits.firstColumn + static_cast<int>(bit);
+    bool opaque = firstRow <= lastRow;
+    for (int row = firstRow; row <= lastRow && opaque; ++row) opaque = IsOpaque(column, row);
+    if (opaque) bits.words[bit / kWordBits] |= uint64_t{1} << (bit % kWordBits);
+  }
+}
+
 const OpaqueTexels::Answer* OpaqueTexels::AnswerFor(const PixelRect& area) const {
   const auto found = std::ranges::find(answers_, area, &Answer::area);
   return found == answers_.end() ? nullptr : &*found;
@@ -113,15 +191,6 @@ void OpaqueTexels::Remember(const PixelRect& area, bool mayBeTranslucent) const 
 void OpaqueTexels::ForgetAnswersMeeting(const PixelRect& area) {
   std::erase_if(answers_,
                 [&](const Answer& answer) { return !IsEmpty(Intersection(answer.area, area)); });
-}
-
-void OpaqueTexels::Set(int x, int y, bool opaque, bool translucent) {
-  const size_t texel = size_t(y) * size_t(width_) + size_t(x);
-  const uint64_t bit = uint64_t{1} << (texel % kBitsPerWord);
-  uint64_t& word = bits_[texel / kBitsPerWord];
-  word = opaque ? word | bit : word & ~bit;
-  uint64_t& translucentWord = translucent_[texel / kBitsPerWord];
-  translucentWord = translucent ? translucentWord | bit : translucentWord & ~bit;
 }
 
 }  // namespace platform

@@ -11,6 +11,35 @@
 
 namespace platform {
 
+// A bit for each texel of a run of a texture's columns, the run's first column at the lowest bit
+// of the first word.
+struct ColumnBits {
+  int firstColumn = 0;
+  int columns = 0;
+  std::vector<uint64_t> words;
+
+  // Whether the bits of the texture's columns `first` to `last` are all set; false for a column
+  // outside the run.
+  bool AllSet(int first, int last) const {
+    if (first < firstColumn || last >= firstColumn + columns) return false;
+    for (int column = first; column <= last; ++column) {
+      const auto bit = static_cast<size_t>(column - firstColumn);
+      if (((words[bit / kBitsPerWord] >> (bit % kBitsPerWord)) & 1) == 0) return false;
+    }
+    return true;
+  }
+
+  // The first bit from `from` on (counted from the run's first column) that is set, or clear;
+  // `columns` where there is none.
+  int NextSet(int from) const { return Next(from, /*set=*/true); }
+  int NextClear(int from) const { return Next(from, /*set=*/false); }
+
+  static constexpr int kBitsPerWord = 64;
+
+ private:
+  int Next(int from, bool set) const;
+};
+
 class OpaqueTexels {
  public:
   // Notes the texels of an upload into a texture of this size: bytes R, G, B, A, lowest row first,
@@ -23,6 +52,9 @@ class OpaqueTexels {
   bool MayBeTranslucent(const PixelRect& area) const;
   // Whether every texel of `area` is opaque; false for one outside the texture.
   bool AllOpaque(const PixelRect& area) const;
+  // Sets the bits of `bits`'s columns whose texels are opaque in every row from `firstRow` to
+  // `lastRow`, and clears the others: a word of columns at a time, for a pixel row's painted runs.
+  void OpaqueInEveryRow(int firstRow, int lastRow, ColumnBits& bits) const;
 
  private:
   // What a search of a large area found, kept until an upload changes a texel of the area.
@@ -31,8 +63,10 @@ class OpaqueTexels {
     bool mayBeTranslucent = true;
   };
 
-  void Set(int x, int y, bool opaque, bool translucent);
+  void NoteRow(const PixelRect& area, std::span<const uint8_t> rgba, const PixelRect& inside,
+               int y);
   bool SearchForTranslucent(const PixelRect& area) const;
+  void OpaqueInEveryRowTexelByTexel(int firstRow, int lastRow, ColumnBits& bits) const;
   const Answer* AnswerFor(const PixelRect& area) const;
   void Remember(const PixelRect& area, bool mayBeTranslucent) const;
   void ForgetAnswersMeeting(const PixelRect& area);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/content_digest.h"
 
@@ -341,12 +342,14 @@ void Damage::Settle() {
     areaOfTile_.assign(tiles_.size(), 0);
     return;
   }
-  for (Join(); areas_.size() > kMostAreas && (columns_ > 1 || rows_ > 1); Join()) Coarsen();
+  for (Join(); areas_.size() > kMostAreasToMerge && (columns_ > 1 || rows_ > 1); Join()) Coarsen();
+  if (areas_.size() > kMostAreas) MergeClosest();
   CoverAllWhenNearlyAll();
 }
 
 void Damage::Join() {
   areas_.clear();
+  tilesOfArea_.clear();
   areaOfTile_.assign(tiles_.size(), kNoArea);
   above_.clear();
   for (int row = 0; row < rows_; ++row) JoinRow(row);
@@ -402,9 +405,12 @@ void Damage::JoinRow(int row) {
     if (same == above_.end()) {
       area = static_cast<uint32_t>(areas_.size());
       areas_.push_back(run.box);
+      tilesOfArea_.push_back(
+          {.firstColumn = run.first, .endColumn = run.end, .firstRow = row, .endRow = row + 1});
     } else {
       area = same->area;
       Grow(areas_[area], run.box);
+      tilesOfArea_[area].endRow = row + 1;
     }
     for (int column = run.first; column < run.end; ++column) {
       areaOfTile_[TileIndex(column, row)] = area;
@@ -412,6 +418,124 @@ void Damage::JoinRow(int row) {
     open_.push_back({run, area});
   }
   above_.swap(open_);
+}
+
+// Areas are merged cheapest first: the pair whose merged box adds the fewest pixels to those of
+// the areas that it takes in. Only pairs that would add no more than some pixels are weighed,
+// since few merges are wanted, and the far pairs are many; where they run out, the bound grows.
+void Damage::MergeClosest() {
+  StartMerging();
+  size_t left = merging_.size();
+  for (dearestCandidate_ = kDearestFirstCandidate;; dearestCandidate_ *= 2) {
+    FindCandidates();
+    while (!candidates_.empty() && MergesOn(left)) left -= MergeCheapest();
+    if (left <= kMostAreas) break;
+  }
+  KeepMergedAreas();
+}
+
+void Damage::StartMerging() {
+  merging_.clear();
+  for (size_t area = 0; area < areas_.size(); ++area) {
+    merging_.push_back({.tiles = tilesOfArea_[area], .box = areas_[area]});
+  }
+}
+
+void Damage::FindCandidates() {
+  candidates_.clear();
+  for (uint32_t area = 1; area < merging_.size(); ++area) {
+    if (!merging_[area].mergedOnward) AddCandidatesOf(area);
+  }
+  std::ranges::make_heap(candidates_, std::greater{});
+}
+
+// Past the most areas, and then while a merge adds few pixels: in a crowd, each piece that meets
+// an area is drawn again for it, and the pieces that meet two neighbouring areas are many.
+bool Damage::MergesOn(size_t left) const {
+  return left > kMostAreas || candidates_.front().cost < kCheapMergeInACrowd;
+}
+
+// A pair's cost is first reckoned from the two boxes alone; before the pair is merged, it is
+// reckoned again with all that it takes in, and put back among the others where that makes it
+// dearer than the next.
+size_t Damage::MergeCheapest() {
+  std::ranges::pop_heap(candidates_, std::greater{});
+  const Candidate next = candidates_.back();
+  candidates_.pop_back();
+  if (merging_[next.first].mergedOnward || merging_[next.second].mergedOnward) return 0;
+  const Merge merge = MergeOf(next.first, next.second);
+  if (!next.exact && !candidates_.empty() && merge.cost > candidates_.front().cost) {
+    candidates_.push_back(
+        {.cost = merge.cost, .first = next.first, .second = next.second, .exact = true});
+    std::ranges::push_heap(candidates_, std::greater{});
+    return 0;
+  }
+  for (const uint32_t area : takenIn_) merging_[area].mergedOnward = true;
+  merging_.push_back(merge.area);
+  const size_t firstNew = candidates_.size();
+  AddCandidatesOf(static_cast<uint32_t>(merging_.size() - 1));
+  for (size_t end = firstNew + 1; end <= candidates_.size(); ++end) {
+    std::push_heap(candidates_.begin(), candidates_.begin() + end, std::greater{});
+  }
+  return takenIn_.size() - 1;
+}
+
+// Their costs are reckoned from the two boxes alone.
+void Damage::AddCandidatesOf(uint32_t area) {
+  const PixelRect& box = merging_[area].box;
+  for (uint32_t other = 0; other < area; ++other) {
+    if (merging_[other].mergedOnward) continue;
+    const PixelRect& otherBox = merging_[other].box;
+    const int64_t cost =
+        AreaOf(*GlWrittenArea::Union(box, otherBox)) - AreaOf(box) - AreaOf(otherBox);
+    if (cost <= dearestCandidate_) {
+      candidates_.push_back({.cost = cost, .first = other, .second = area});
+    }
+  }
+}
+
+Damage::Merge Damage::MergeOf(uint32_t first, uint32_t second) {
+  MergingArea merged = {.tiles = merging_[first].tiles.With(merging_[second].tiles),
+                        .box = *GlWrittenArea::Union(merging_[first].box, merging_[second].box)};
+  takenIn_ = {first, second};
+  // Each area taken in may widen the tiles into more.
+  for (bool widened = true; widened;) {
+    widened = false;
+    for (uint32_t area = 0; area < merging_.size(); ++area) {
+      const MergingArea& other = merging_[area];
+      if (other.mergedOnward || !merged.tiles.Meets(other.tiles)) continue;
+      if (std::ranges::find(takenIn_, area) != takenIn_.end()) continue;
+      takenIn_.push_back(area);
+      merged.tiles = merged.tiles.With(other.tiles);
+      merged.box = *GlWrittenArea::Union(merged.box, other.box);
+      widened = true;
+    }
+  }
+  int64_t cost = AreaOf(merged.box);
+  for (const uint32_t area : takenIn_) cost -= AreaOf(merging_[area].box);
+  return {.area = merged, .cost = cost};
+}
+
+// The areas left, in the order of their tiles' rows and then columns, each marking its tiles.
+void Damage::KeepMergedAreas() {
+  std::erase_if(merging_, [](const MergingArea& area) { return area.mergedOnward; });
+  std::ranges::sort(merging_, [](const MergingArea& a, const MergingArea& b) {
+    return std::pair(a.tiles.firstRow, a.tiles.firstColumn) <
+           std::pair(b.tiles.firstRow, b.tiles.firstColumn);
+  });
+  areas_.clear();
+  tilesOfArea_.clear();
+  areaOfTile_.assign(tiles_.size(), kNoArea);
+  for (const MergingArea& area : merging_) {
+    const auto nth = static_cast<uint32_t>(areas_.size());
+    areas_.push_back(area.box);
+    tilesOfArea_.push_back(area.tiles);
+    for (int row = area.tiles.firstRow; row < area.tiles.endRow; ++row) {
+      for (int column = area.tiles.firstColumn; column < area.tiles.endColumn; ++column) {
+        areaOfTile_[TileIndex(column, row)] = nth;
+      }
+    }
+  }
 }
 
 void Damage::CoverAllWhenNearlyAll() {
@@ -589,6 +713,7 @@ bool TriangleSorter::Sort(std::span<const Vertex> vertices, std::span<const uint
   SortMeetingsByArea(areaCount);
   sorted.cornerCount = cornerCount;
   Renumber(vertices, areaCount, sorted);
+  RenumberMet(vertices, sorted);
   return true;
 }
 
@@ -657,6 +782,25 @@ void TriangleSorter::Renumber(std::span<const Vertex> vertices, size_t areaCount
   }
   sorted.firstVertex.push_back(sorted.vertices.size());
   sorted.firstIndex.push_back(sorted.indices.size());
+}
+
+// Runs after `Renumber`, which leaves every corner unused.
+void TriangleSorter::RenumberMet(std::span<const Vertex> vertices, TrianglesByArea& sorted) {
+  constexpr uint32_t kUnused = ~uint32_t{0};
+  sorted.metVertices.clear();
+  sorted.metIndices.clear();
+  for (const Triangle& triangle : triangles_) {
+    for (const uint32_t corner : triangle) {
+      if (renumbered_[corner] == kUnused) {
+        renumbered_[corner] = static_cast<uint32_t>(sorted.metVertices.size());
+        sorted.metVertices.push_back(vertices[corner]);
+      }
+      sorted.metIndices.push_back(renumbered_[corner]);
+    }
+  }
+  for (const Triangle& triangle : triangles_) {
+    for (const uint32_t corner : triangle) renumbered_[corner] = kUnused;
+  }
 }
 
 PixelRect CarriedThrough(const TexelMap& map, const PixelRect& texels, int textureWidth,

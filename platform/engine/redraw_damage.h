@@ -4,6 +4,7 @@
 // of either list can touch.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -46,9 +47,16 @@ class Damage {
   // What redrawing one more area costs beside its pixels, in pixels: each area draws again all the
   // work that meets it. Two areas are joined when their union adds fewer pixels than this.
   static constexpr int64_t kAreaCost = 256;
-  // Beyond this many areas, the tiles are joined two by two on each side, and the areas found
-  // again.
+  // Beyond this many areas, the two whose joining adds the fewest pixels are joined, again and
+  // again, until no more than this many are left.
   static constexpr size_t kMostAreas = 64;
+  // Beyond this many, which would take too long to join pair by pair, the tiles are first joined
+  // two by two on each side, and the areas found again.
+  static constexpr size_t kMostAreasToMerge = 256;
+  // Once past the most areas, areas are still merged while that adds fewer pixels than this.
+  static constexpr int64_t kCheapMergeInACrowd = 1024;
+  // Merges that add more pixels than this are weighed only once the cheaper ones run out.
+  static constexpr int64_t kDearestFirstCandidate = 4096;
 
   Damage(int width, int height);
 
@@ -61,7 +69,8 @@ class Damage {
   bool IsWhole() const;
   // Joins the damaged tiles into rectangles, where that costs less than redrawing them apart:
   // runs of tiles along each row, and a run with the run of the same tiles in the row before;
-  // into one of the whole target when they nearly cover it.
+  // then, past the most areas, those that lie closest; into one of the whole target when they
+  // nearly cover it.
   void Settle();
   // Once settled.
   std::span<const PixelRect> Areas() const { return areas_; }
@@ -96,6 +105,43 @@ class Damage {
     int endColumn = 0;
     int firstRow = 0;
     int endRow = 0;
+
+    bool Meets(const TileSpan& other) const {
+      return firstColumn < other.endColumn && other.firstColumn < endColumn &&
+             firstRow < other.endRow && other.firstRow < endRow;
+    }
+    // The tiles of the rectangle around both.
+    TileSpan With(const TileSpan& other) const {
+      return {.firstColumn = std::min(firstColumn, other.firstColumn),
+              .endColumn = std::max(endColumn, other.endColumn),
+              .firstRow = std::min(firstRow, other.firstRow),
+              .endRow = std::max(endRow, other.endRow)};
+    }
+  };
+
+  // An area as areas are merged: the tiles marked as its own, which are a rectangle of them, and
+  // the box around its damage, which lies within them, so that areas whose tiles do not overlap
+  // do not overlap either.
+  struct MergingArea {
+    TileSpan tiles;
+    PixelRect box;
+    bool mergedOnward = false;  // into a later area
+  };
+  // Two areas that may be merged, and the pixels that merging them adds to what is redrawn.
+  struct Candidate {
+    int64_t cost = 0;
+    uint32_t first = 0;
+    uint32_t second = 0;
+    // Whether the cost counts the areas that the merged one takes in, as its tiles overlap theirs;
+    // without them it may be off either way.
+    bool exact = false;
+
+    // The cheapest first, and of the same cost the first found.
+    bool operator>(const Candidate& other) const {
+      if (cost != other.cost) return cost > other.cost;
+      if (first != other.first) return first > other.first;
+      return second > other.second;
+    }
   };
 
   TileSpan TilesOf(const PixelRect& area) const;
@@ -109,6 +155,26 @@ class Damage {
   // the runs of the row before; the row's runs then take their place.
   void JoinRow(int row);
   void Coarsen();
+  // What merging two areas makes, and the pixels that it adds.
+  struct Merge {
+    MergingArea area;
+    int64_t cost = 0;
+  };
+
+  void MergeClosest();
+  void StartMerging();
+  // Of the areas not merged yet, those no dearer than `dearestCandidate_`, as a heap.
+  void FindCandidates();
+  bool MergesOn(size_t left) const;
+  // The number of areas fewer than before.
+  size_t MergeCheapest();
+  // Of the area with each area before it that is not merged yet, at the end of `candidates_`,
+  // those no dearer than `dearestCandidate_`.
+  void AddCandidatesOf(uint32_t area);
+  // Taking in every area whose tiles the merged area's tiles overlap, which it notes in
+  // `takenIn_`.
+  Merge MergeOf(uint32_t first, uint32_t second);
+  void KeepMergedAreas();
   void CoverAllWhenNearlyAll();
 
   int width_ = 0;
@@ -125,6 +191,12 @@ class Damage {
   std::vector<OpenRun> above_;
   std::vector<uint32_t> areaOfTile_;  // once settled
   std::vector<PixelRect> areas_;
+  std::vector<TileSpan> tilesOfArea_;  // the tiles marked as each area's own
+  // Used as areas are merged, and kept for the next merging.
+  std::vector<MergingArea> merging_;
+  std::vector<Candidate> candidates_;  // a heap, the cheapest on top
+  int64_t dearestCandidate_ = kDearestFirstCandidate;
+  std::vector<uint32_t> takenIn_;
 };
 
 }  // namespace platform
@@ -150,6 +222,9 @@ struct TrianglesByArea {
   std::vector<size_t> firstVertex;  // of each area, and where the last ends
   std::vector<size_t> firstIndex;   // of each area, and where the last ends
   size_t cornerCount = 0;           // of the whole draw
+  // The triangles that meet any area, each once, numbered afresh like those of an area.
+  std::vector<Vertex> metVertices;
+  std::vector<uint32_t> metIndices;
 
   std::span<const Vertex> VerticesIn(size_t area) const {
     return std::span(vertices).subspan(firstVertex[area],
@@ -184,6 +259,7 @@ class TriangleSorter {
                     size_t cornerCount);
   void SortMeetingsByArea(size_t areaCount);
   void Renumber(std::span<const Vertex> vertices, size_t areaCount, TrianglesByArea& sorted);
+  void RenumberMet(std::span<const Vertex> vertices, TrianglesByArea& sorted);
 
   std::vector<Triangle> triangles_;
   std::vector<uint32_t> met_;

@@ -25,6 +25,7 @@ constexpr int kHoleRows = 2;
 constexpr float kWallDepth = 0;
 constexpr float kBehind = 1000;
 constexpr float kInFront = -1000;
+constexpr float kFarthest = 2000;
 constexpr Color kBlack = {0, 0, 0, 1};
 constexpr Color kRed = {1, 0, 0, 1};
 constexpr Color kGreen = {0, 1, 0, 1};
@@ -36,6 +37,8 @@ constexpr RenderState kWall = {.colorSource = ColorSource::Texture,
                                .depthTest = true,
                                .depthWrite = true};
 constexpr RenderState kSpriteState = {.blending = Blending::Off, .depthTest = true};
+constexpr RenderState kBackdrop = {
+    .blending = Blending::Off, .depthTest = true, .depthWrite = true};
 
 // A green wall texel for each pixel of the wall, but for the hole.
 std::vector<uint8_t> WallTexels() {
@@ -55,6 +58,7 @@ struct Scene {
   RenderState wall = kWall;
   float spriteDepth = kBehind;
   bool clearDepthBeforeSprite = false;
+  bool backdropFirst = false;  // a backdrop behind the sprite, before the wall
 };
 
 class DepthCoverTest : public testing::Test {
@@ -72,6 +76,7 @@ class DepthCoverTest : public testing::Test {
 
   void DrawOnly(const Scene& scene, float spriteLeft) {
     gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    if (scene.backdropFirst) DrawBackdrop();
     DrawWall(scene.wall);
     if (scene.clearDepthBeforeSprite) gpu_->Clear({.depth = true});
     const float right = spriteLeft + kSprite;
@@ -100,6 +105,15 @@ class DepthCoverTest : public testing::Test {
     gpu_->Draw({.vertices = corners, .indices = kTwoQuads, .texture = wall_.get(), .state = state});
   }
 
+  void DrawBackdrop() {
+    constexpr float z = kFarthest;
+    const std::array<Vertex, 4> corners = {{{0, 0, z, 0, 0, kBlack},
+                                            {kSize, 0, z, 0, 0, kBlack},
+                                            {kSize, kSize, z, 0, 0, kBlack},
+                                            {0, kSize, z, 0, 0, kBlack}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = kBackdrop});
+  }
+
   Color At(int x, int y) {
     const std::vector<uint8_t> rgba = gpu_->ReadPixels({x, y, 1, 1});
     const auto channel = [&](int i) { return rgba[i] / 255.0f; };
@@ -119,6 +133,14 @@ TEST_F(DepthCoverTest, ASpriteMovingBehindOpaqueTexelsLeavesTheFrameAsItWas) {
   EXPECT_EQ(At(9, kHoleBottomRow), kGreen);
   EXPECT_EQ(At(kHoleColumn, kHoleBottomRow), kBlack);
   EXPECT_FALSE(gpu_->FinishFrame());
+}
+
+// A cover that lies farther than the sprite, noted before the wall, does not stop the wall from
+// hiding it.
+TEST_F(DepthCoverTest, ACoverBehindTheSpriteLeavesTheWallInFrontOfItHiding) {
+  const Scene scene = {.backdropFirst = true};
+  EXPECT_TRUE(Draw(scene, 4));
+  EXPECT_FALSE(Draw(scene, 7));
 }
 
 // One call holds a sprite that cannot show and another above the wall, in view: the first is left

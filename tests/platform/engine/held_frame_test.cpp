@@ -393,6 +393,81 @@ TEST_F(HeldFrameTest, APictureCutToEachRedrawAreaShowsTheTexelsOfAWholeFrame) {
   }
 }
 
+// A picture at half its size samples on the edges between texels, so that it cannot be cut to
+// the areas drawn again, and goes out once for all those it meets, kept to them by the stencil.
+// Added to the black beneath, it would show twice as bright where it was drawn twice, and beside
+// an area where it was drawn beyond it. As the damage moves from frame to frame, past as many
+// redraws as the stencil has marks for its areas, each frame drawn in part equals the same frame
+// drawn whole.
+TEST_F(HeldFrameTest, APictureDrawnOnceForSeveralRedrawAreasShowsWhatAWholeFrameShows) {
+  constexpr int kWide = 32;
+  constexpr int kTexels = 32;
+  constexpr int kMoreRedrawsThanMarks = 130;  // the stencil's upper seven bits hold 127 marks
+  constexpr int kShifts = 4;
+  constexpr int kOtherShift = kShifts;
+  constexpr PixelRect kPicture = {3, 5, kTexels / 2, kTexels / 2};
+  // In two tiles of damage, diagonally apart, so that they are drawn again as two areas.
+  constexpr std::array<PixelRect, 2> kSprites = {{{4, 6, 2, 2}, {17, 17, 2, 2}}};
+  constexpr RenderState kAdded = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Add, .depthTest = false};
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const TexturePtr picture = gpu_->CreateTexture(kTexels, kTexels);
+  constexpr int kStep = 4;
+  std::vector<uint8_t> texels;
+  for (int row = 0; row < kTexels; ++row) {
+    for (int column = 0; column < kTexels; ++column) {
+      const std::array<uint8_t, 4> texel = {uint8_t(column * kStep), uint8_t(row * kStep), 128,
+                                            255};
+      texels.insert(texels.end(), texel.begin(), texel.end());
+    }
+  }
+  picture->Upload(texels);
+  const auto rectangle = [&](const PixelRect& area, const Color& color, const Texture* texture,
+                             const RenderState& state) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, 0, 0, 0, color},
+                                            {right, bottom, 0, 1, 0, color},
+                                            {right, top, 0, 1, 1, color},
+                                            {left, top, 0, 0, 1, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
+  };
+  const auto drawFrame = [&](int shift) {
+    gpu_->BindTarget(target);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    rectangle(kPicture, {}, picture.get(), kAdded);
+    for (const PixelRect& sprite : kSprites) {
+      rectangle({sprite.x + shift, sprite.y + shift, sprite.width, sprite.height}, kRed, nullptr,
+                kOpaque);
+    }
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+  };
+  const auto targetPixels = [&] {
+    gpu_->BindTarget(target);
+    return gpu_->ReadPixels({0, 0, kWide, kWide});
+  };
+
+  drawFrame(0);
+  for (int frame = 1; frame <= kMoreRedrawsThanMarks; ++frame) {
+    const int shift = frame % kShifts;
+    gpu_->TakeFilledPixels();
+    drawFrame(shift);
+    const int64_t filledInPart = TargetPixelsFilled();
+    const std::vector<uint8_t> inPart = targetPixels();
+    // Another frame between, so that the same one is drawn again, and whole.
+    gpu_->ForgetDrawnFrames();
+    drawFrame(kOtherShift);
+    gpu_->ForgetDrawnFrames();
+    drawFrame(shift);
+    ASSERT_LT(filledInPart, TargetPixelsFilled()) << "drawn in part, frame " << frame;
+    ASSERT_EQ(targetPixels(), inPart) << "frame " << frame;
+  }
+}
+
 // Texels filled for the first time in the middle of a frame, as a glyph atlas fills them, leave
 // the held work held: the target is drawn again only where the frame changed it, and each square
 // shows its own texel.

@@ -549,21 +549,48 @@ TEST(DamageTest, KeepsChangesApartAndCloseToWhatChanged) {
   }
 }
 
+// The areas that a reach meets, found by testing each.
+std::vector<uint32_t> AreasMetOneByOne(const Damage& damage, const PixelRect& reach) {
+  std::vector<uint32_t> met;
+  for (uint32_t area = 0; area < damage.Areas().size(); ++area) {
+    if (!IsEmpty(Intersection(damage.Areas()[area], reach))) met.push_back(area);
+  }
+  return met;
+}
+
 // Sprites scattered over many tiles, some overlapping and some across tiles' sides: every pixel
-// added is redrawn once. A few stay near what was added; a crowd is joined into few enough areas.
+// added is redrawn once. A few stay near what was added; a crowd is joined into few enough areas,
+// those that lie closest first, so that one on the floors of a store seen from afar is redrawn
+// near what changed. The areas that each sprite's reach meets are found as by testing them all.
 TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
   constexpr int kWidth = 720;
   constexpr int kHeight = 960;
+  constexpr int kFloors = 20;
+  constexpr int kFloorHeight = 44;
+  const auto scattered = [](int nth) {
+    return PixelRect{(nth * 97) % (kWidth - 20), (nth * 53) % (kHeight - 30), 16, 26};
+  };
+  const auto onFloors = [](int nth) {
+    const int floor = (nth * 7) % kFloors;
+    return PixelRect{(nth * 131) % (kWidth - 10), kFloorHeight * (floor + 1) + nth % 3, 8, 13};
+  };
   struct Case {
+    const char* what;
+    std::function<PixelRect(int)> sprite;
     int sprites = 0;
     double mostRedrawnPerChanged = 0;
   };
-  for (const Case& test : {Case{40, 2}, Case{400, 10}}) {
-    SCOPED_TRACE(test.sprites);
+  const Case cases[] = {
+      {"a few", scattered, 40, 2},
+      {"a crowd", scattered, 400, 10},
+      {"a crowd on floors", onFloors, 200, 6},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
     Damage damage(kWidth, kHeight);
     std::vector<bool> changed(size_t(kWidth) * kHeight);
     for (int nth = 0; nth < test.sprites; ++nth) {
-      const PixelRect sprite = {(nth * 97) % (kWidth - 20), (nth * 53) % (kHeight - 30), 16, 26};
+      const PixelRect sprite = test.sprite(nth);
       damage.Add(sprite);
       for (int y = sprite.y; y < sprite.y + sprite.height; ++y) {
         for (int x = sprite.x; x < sprite.x + sprite.width; ++x)
@@ -580,6 +607,35 @@ TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
     }
     const auto redrawn = static_cast<double>(std::ranges::count(cover, 1));
     EXPECT_LT(redrawn, test.mostRedrawnPerChanged * double(std::ranges::count(changed, true)));
+    std::vector<uint32_t> met;
+    for (int nth = 0; nth < test.sprites; ++nth) {
+      damage.AreasMeeting(test.sprite(nth), met);
+      ASSERT_EQ(met, AreasMetOneByOne(damage, test.sprite(nth))) << nth;
+    }
+  }
+}
+
+// Past the most areas, areas are merged however far apart they lie, each change within one.
+TEST(DamageTest, AreasFarApartAreMergedPastTheMostAreasToo) {
+  constexpr int kSquaresToASide = 9;
+  constexpr int kSpacing = 200;
+  constexpr int kSquare = 64;
+  constexpr int kSide = kSquaresToASide * kSpacing;
+  Damage damage(kSide, kSide);
+  std::vector<PixelRect> squares;
+  for (int row = 0; row < kSquaresToASide; ++row) {
+    for (int column = 0; column < kSquaresToASide; ++column) {
+      squares.push_back({column * kSpacing, row * kSpacing, kSquare, kSquare});
+    }
+  }
+  for (const PixelRect& square : squares) damage.Add(square);
+  damage.Settle();
+  EXPECT_LE(damage.Areas().size(), Damage::kMostAreas);
+  std::vector<uint32_t> met;
+  for (const PixelRect& square : squares) {
+    damage.AreasMeeting(square, met);
+    ASSERT_EQ(met.size(), 1u) << square.x << " " << square.y;
+    EXPECT_EQ(Intersection(damage.Areas()[met.front()], square), square);
   }
 }
 
@@ -655,19 +711,26 @@ Quads QuadsAt(const std::vector<float>& lefts) {
   return quads;
 }
 
-// The left edges of an area's quads, one for each quad's first corner.
-std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+// The left edges of quads, one for each quad's first corner.
+std::vector<float> LeftsOf(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   std::vector<float> lefts;
-  const std::span<const Vertex> vertices = sorted.VerticesIn(area);
-  const std::span<const uint32_t> indices = sorted.IndicesIn(area);
   for (size_t first = 0; first < indices.size(); first += kQuad.size()) {
     lefts.push_back(vertices[indices[first]].x);
   }
   return lefts;
 }
 
-// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh;
-// a sorter and its result used again for a smaller draw keep nothing of the last.
+std::vector<float> LeftsIn(const TrianglesByArea& sorted, size_t area) {
+  return LeftsOf(sorted.VerticesIn(area), sorted.IndicesIn(area));
+}
+
+std::vector<float> LeftsMet(const TrianglesByArea& sorted) {
+  return LeftsOf(sorted.metVertices, sorted.metIndices);
+}
+
+// Each area takes the quads that meet it, in the draw's order, with its corners numbered afresh,
+// and so do all areas together, each quad once; a sorter and its result used again for a smaller
+// draw keep nothing of the last.
 TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   constexpr int kWidth = 400;
   constexpr int kHeight = 300;
@@ -688,6 +751,8 @@ TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   EXPECT_EQ(sorted.VerticesIn(0).size(), 8u);
   EXPECT_EQ(*std::ranges::max_element(sorted.IndicesIn(1)), 3u);
   EXPECT_FALSE(sorted.AllIn(0));
+  EXPECT_EQ(LeftsMet(sorted), (std::vector<float>{2, kFarRight - 2, 5}));
+  EXPECT_EQ(sorted.metVertices.size(), 12u);
 
   const Quads one = QuadsAt({kFarRight});
   ASSERT_TRUE(
@@ -696,6 +761,7 @@ TEST(TriangleSorterTest, SortsEachAreasTrianglesAndKeepsNothingOfTheLastDraw) {
   EXPECT_EQ(LeftsIn(sorted, 1), std::vector<float>{kFarRight});
   EXPECT_TRUE(std::ranges::equal(sorted.IndicesIn(1), kQuad));
   EXPECT_TRUE(sorted.AllIn(1));
+  EXPECT_EQ(LeftsMet(sorted), std::vector<float>{kFarRight});
 
   Quads beyond = QuadsAt({2});
   beyond.indices.back() = 4;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+
+namespace platform {
+
+// Hands the renderer the work it holds once the draws since the last hand-over pass a budget, and
+// lets only a few hand-overs wait to be drawn. Mesa's software renderer keeps a copy of its state
+// with each draw that follows a change of state, about 33 KB, until that work is drawn, and a frame
+// goes out in one burst: at the widest zoom a frame of some 900 draws held over 60 MB at once.
+// Each hand-over costs the renderer's threads a wake-up, so the budget stays large.
+class GlHandOver {
+ public:
+  // A fence stands behind the work handed over: once it is reached, that work is drawn.
+  using Fence = void*;
+  struct Renderer {
+    std::function<Fence()> handOver;     // hands the work over and sets a fence behind it
+    std::function<void(Fence)> finish;   // waits until the fence is reached, then deletes it
+    std::function<void(Fence)> discard;  // deletes the fence without waiting
+  };
+  struct Limits {
+    int drawsPerHandOver = 128;
+    size_t handOversWaiting = 2;  // handed over and perhaps not yet drawn
+  };
+
+  GlHandOver();  // through GL, within the limits above
+  GlHandOver(Renderer renderer, Limits limits);
+  GlHandOver(const GlHandOver&) = delete;
+  GlHandOver& operator=(const GlHandOver&) = delete;
+
+  void CountDraw();
+  // The renderer took the work by itself, as GL does when the target changes.
+  void TookWork() { drawsHeld_ = 0; }
+  // Before the context goes: the fences still waiting are deleted.
+  void DiscardFences();
+
+ private:
+  void HandOver();
+
+  Renderer renderer_;
+  Limits limits_;
+  int drawsHeld_ = 0;
+  std::deque<Fence> waiting_;  // the oldest first
+};
+
+}  // namespace platform
