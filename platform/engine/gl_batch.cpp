@@ -208,6 +208,7 @@ void GlBatch::Draw() {
   const GLenum mode = settings_.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
   glDrawElements(mode, indices_.size(), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(indexOffset));
+  ++drawsMade_;
   vertices_.clear();
   indices_.clear();
   handOver_.CountDraw();

@@ -54,6 +54,8 @@ class GlBatch {
   // GL hands the work over to the renderer by itself when the bound framebuffer changes.
   void TargetChanged() { handOver_.TookWork(); }
   void DeleteObjects();
+  // The GL draws made so far.
+  int64_t DrawsMade() const { return drawsMade_; }
 
  private:
   void CreateBuffers();
@@ -87,6 +89,7 @@ class GlBatch {
   std::optional<Settings> applied_;
   unsigned programInUse_ = 0;              // while `applied_` holds
   std::map<unsigned, Uniforms> uniforms_;  // by program
+  int64_t drawsMade_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
 };

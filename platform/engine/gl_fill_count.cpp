@@ -161,6 +161,11 @@ GlFillCount::Tally& GlFillCount::TallyOf(const Texture* target, int width, int h
   return tallies_.emplace_back(Tally{.target = target, .fill = fill});
 }
 
+void GlFillCount::AddDraws(const Texture* target, int width, int height, int64_t draws) {
+  if (!counting_ || draws == 0) return;
+  TallyOf(target, width, height).fill.draws += draws;
+}
+
 std::vector<TargetFill> GlFillCount::Take() {
   counting_ = true;
   std::vector<TargetFill> taken;

@@ -25,6 +25,7 @@ class GlFillCount {
                 FillLabel label = kNoFillLabel);
   enum class AreaKind : uint8_t { Clear, Copy };
   void AddArea(const Texture* target, int width, int height, const PixelRect& area, AreaKind kind);
+  void AddDraws(const Texture* target, int width, int height, int64_t draws);
 
   // The first call starts the count and returns nothing.
   std::vector<TargetFill> Take();

@@ -88,7 +88,7 @@ class GlGpu final : public BasicGpu {
   std::vector<uint8_t> ReadPixels(const PixelRect& area) override;
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
-  std::vector<TargetFill> TakeFilledPixels() override { return filled_.Take(); }
+  std::vector<TargetFill> TakeFilledPixels() override;
   bool KeepsScreen() const override { return shown_ == ShownColors::Kept; }
 
  private:
@@ -97,6 +97,7 @@ class GlGpu final : public BasicGpu {
   GlBatch::Settings SettingsFor(const Texture* texture, const RenderState& state) const;
   void BindFramebuffer();
   void SubmitDraws();
+  void CountDraws();
   GlWrittenArea& Written();
   // The stencil is set to 0 with WriteZero, to 1 with WriteOne, and kept with Off.
   void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
@@ -156,6 +157,7 @@ class GlGpu final : public BasicGpu {
   // Render targets keep their own.
   GlWrittenArea screenWritten_;
   GlFillCount filled_;
+  int64_t drawsCounted_ = 0;  // of the batch's, those already given to a target
   // A clear of the bound target's colour waits for the next draw: when that paints every pixel
   // over, the clear is dropped, as it would change nothing that can be seen.
   std::optional<Color> pendingClear_;
@@ -976,7 +978,21 @@ void GlGpu::CopyScreenTo(const Texture& target) {
 void GlGpu::SubmitDraws() {
   WriteWaitingDraws();
   batch_.Submit();
+  CountDraws();
   pool_->DeleteDropped();
+}
+
+// The draws made since the last count all went into the target bound now, since the batch is
+// submitted before another is bound.
+void GlGpu::CountDraws() {
+  const int64_t made = batch_.DrawsMade();
+  filled_.AddDraws(BoundTarget().get(), TargetWidth(), TargetHeight(), made - drawsCounted_);
+  drawsCounted_ = made;
+}
+
+std::vector<TargetFill> GlGpu::TakeFilledPixels() {
+  CountDraws();
+  return filled_.Take();
 }
 
 void GlGpu::Flush() {

@@ -196,6 +196,7 @@ struct TargetFill {
   int64_t pixels = 0;
   int64_t cleared = 0;
   int64_t copied = 0;
+  int64_t draws = 0;  // the draws that the renderer below was given for it
   std::vector<LabelledFill> labelled;
 };
 

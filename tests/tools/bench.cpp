@@ -329,6 +329,7 @@ std::string ShareOfClearsAndCopies(const platform::TargetFill& fill, double wind
 // each target's share.
 struct FrameFill {
   double windows = 0;
+  double draws = 0;  // a frame
   std::string targets;
 };
 
@@ -336,15 +337,19 @@ FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frame
   const platform::Gpu& gpu = platform::GetGpu();
   const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
   int64_t total = 0;
+  int64_t draws = 0;
   FrameFill described;
   for (const platform::TargetFill& fill : fills) {
     const std::string name =
         fill.isScreen ? "screen" : fmt::format("target {}x{}", fill.width, fill.height);
     described.targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
     described.targets += ShareOfClearsAndCopies(fill, window);
+    described.targets += fmt::format(" {:.1f} draws", double(fill.draws) / frames);
     total += fill.pixels;
+    draws += fill.draws;
   }
   described.windows = double(total) / window;
+  described.draws = double(draws) / frames;
   return described;
 }
 
@@ -376,13 +381,16 @@ void AddFills(std::vector<platform::TargetFill>& sum,
     same->pixels += fill.pixels;
     same->cleared += fill.cleared;
     same->copied += fill.copied;
+    same->draws += fill.draws;
     AddLabelled(same->labelled, fill.labelled);
   }
 }
 
 void ReportFill(benchmark::State& state, const std::string& name, const FrameFill& fill) {
-  std::cout << fmt::format("{}: {:.2f} windows:{}\n", name, fill.windows, fill.targets);
+  std::cout << fmt::format("{}: {:.2f} windows, {:.1f} draws:{}\n", name, fill.windows, fill.draws,
+                           fill.targets);
   state.counters[name] = fill.windows;
+  state.counters[name + "_draws"] = fill.draws;
 }
 
 // The depth layers and pictures that filled most of `frames` frames, in windows' worth a frame: the

@@ -677,5 +677,23 @@ TEST_F(GlGpuTest, CountsTheScreenApartFromATarget) {
   EXPECT_TRUE(gpu_->TakeFilledPixels().empty());
 }
 
+// Squares of one state that follow one another go to the renderer as one draw, and each draw
+// counts for the target that it went into.
+TEST_F(GlGpuTest, CountsTheDrawsGivenToTheRendererForEachTarget) {
+  constexpr RenderState kReplaces = {.blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kBlends = {.blending = Blending::Alpha, .depthTest = false};
+  gpu_->TakeFilledPixels();
+  Square(0, 0, 4, 0, kRed, kReplaces);
+  Square(4, 0, 4, 0, kGreen, kReplaces);
+  Square(8, 0, 4, 0, kRed, kBlends);
+  gpu_->BindTarget(nullptr);
+  Square(0, 0, 4, 0, kRed, kReplaces);
+  gpu_->Flush();
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0].draws, 2);
+  EXPECT_EQ(fills[1].draws, 1);
+}
+
 }  // namespace
 }  // namespace platform
