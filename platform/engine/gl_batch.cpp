@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -92,6 +94,34 @@ void TakeTintFromVertices(bool fromVertices) {
   glVertexAttrib4f(GlPrograms::kColor, 1, 1, 1, 1);
 }
 
+// The parts of the settings that GL keeps apart.
+GlPrograms::Variant VariantOf(const GlBatch::Settings& settings) {
+  const RenderState& state = settings.state;
+  return {state.colorSource, state.alphaTest != AlphaTest::Off, settings.tapOffset.has_value()};
+}
+bool TintsFromVertices(const GlBatch::Settings& settings) {
+  return !GlPrograms::TintsWhite(settings.state.colorSource);
+}
+std::pair<TextureFilter, TextureWrap> SamplingOf(const GlBatch::Settings& settings) {
+  return {settings.filter, settings.wrap};
+}
+std::pair<int, int> TargetSizeOf(const GlBatch::Settings& settings) {
+  return {settings.targetWidth, settings.targetHeight};
+}
+std::optional<PixelRect> ScissorOf(const GlBatch::Settings& settings) { return settings.scissor; }
+Blending BlendingOf(const GlBatch::Settings& settings) { return settings.state.blending; }
+std::tuple<Stencil, uint8_t, bool> StencilOf(const GlBatch::Settings& settings) {
+  return {settings.state.stencil, settings.areaMark, settings.writesAreaMark};
+}
+bool WritesColor(const GlBatch::Settings& settings) {
+  return settings.writesColor && !WritesStencil(settings.state.stencil) && !settings.writesAreaMark;
+}
+bool TestsDepth(const GlBatch::Settings& settings) {
+  return settings.state.depthTest || settings.depthOverwrites;
+}
+bool OverwritesDepth(const GlBatch::Settings& settings) { return settings.depthOverwrites; }
+bool WritesDepth(const GlBatch::Settings& settings) { return settings.state.depthWrite; }
+
 void DescribeAttribute(GLuint attribute, int floats, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -137,6 +167,8 @@ unsigned& GlBatch::SamplerFor(TextureFilter filter, TextureWrap wrap) {
 }
 
 void GlBatch::DeleteObjects() {
+  applied_.reset();
+  uniforms_.clear();
   handOver_.DiscardFences();
   programs_.DeleteAll();
   glDeleteSamplers(samplers_.size(), samplers_.data());
@@ -148,7 +180,7 @@ void GlBatch::DeleteObjects() {
 void GlBatch::Add(const Settings& settings, std::span<const Vertex> vertices,
                   std::span<const uint32_t> indices) {
   if (settings != settings_) {
-    Submit();
+    Draw();
     settings_ = settings;
   }
   const auto firstVertex = static_cast<uint32_t>(vertices_.size());
@@ -165,6 +197,11 @@ void GlBatch::Add(const Settings& settings, std::span<const Vertex> vertices,
 }
 
 void GlBatch::Submit() {
+  Draw();
+  applied_.reset();
+}
+
+void GlBatch::Draw() {
   if (indices_.empty()) return;
   ApplySettings();
   const size_t indexOffset = StreamGeometry();
@@ -186,37 +223,68 @@ size_t GlBatch::StreamGeometry() {
   return indexStream_.Append(std::as_bytes(std::span(indices_)));
 }
 
+// Each part of the GL state that the draw before set otherwise.
 void GlBatch::ApplySettings() {
+  const std::optional<Settings> before = std::exchange(applied_, settings_);
+  const auto changed = [&](const auto& part) {
+    return !before || part(*before) != part(settings_);
+  };
+  const GlPrograms::Program& program = programs_.Get(VariantOf(settings_));
+  if (!before || program.name != programInUse_) glUseProgram(program.name);
+  programInUse_ = program.name;
+  if (changed(TintsFromVertices)) TakeTintFromVertices(TintsFromVertices(settings_));
+  ApplyUniforms(program);
+
+  // Uploads bind the textures that they fill.
+  glBindTexture(GL_TEXTURE_2D, settings_.texture);
+  if (changed(SamplingOf)) glBindSampler(0, SamplerFor(settings_.filter, settings_.wrap));
+  if (changed(TargetSizeOf)) glViewport(0, 0, settings_.targetWidth, settings_.targetHeight);
+  if (changed(ScissorOf)) ApplyScissor(settings_.scissor);
+  if (changed(BlendingOf)) ApplyBlending(settings_.state.blending);
+  if (changed(StencilOf)) {
+    ApplyStencil(settings_.state.stencil, settings_.areaMark, settings_.writesAreaMark);
+  }
+  if (changed(WritesColor)) {
+    const bool writesColor = WritesColor(settings_);
+    glColorMask(writesColor, writesColor, writesColor, writesColor);
+  }
+  // Without the test, GL writes no depth either.
+  if (changed(TestsDepth)) Switch(GL_DEPTH_TEST, TestsDepth(settings_));
+  if (changed(OverwritesDepth)) glDepthFunc(OverwritesDepth(settings_) ? GL_ALWAYS : GL_LEQUAL);
+  if (changed(WritesDepth)) glDepthMask(WritesDepth(settings_));
+}
+
+// A program keeps its uniforms, so each is given again only when the draw wants another value.
+void GlBatch::ApplyUniforms(const GlPrograms::Program& program) {
   const RenderState& state = settings_.state;
   const bool alphaTested = state.alphaTest != AlphaTest::Off;
-  const GlPrograms::Program& program =
-      programs_.Get({state.colorSource, alphaTested, settings_.tapOffset.has_value()});
-  const Color& blend = state.blendColor;
-  glUseProgram(program.name);
-  TakeTintFromVertices(!GlPrograms::TintsWhite(state.colorSource));
-  glUniformMatrix4fv(program.transform, 1, GL_FALSE, settings_.transform.data());
-  glUniform3f(program.toDevice, 2.0f / settings_.targetWidth, 2.0f / settings_.targetHeight,
-              1 / kDepthRange);
-  glUniform4f(program.blendColor, blend.r, blend.g, blend.b, blend.a);
-  if (settings_.tapOffset) glUniform2fv(program.tapOffset, 1, settings_.tapOffset->data());
-  if (alphaTested) {
-    const GlPrograms::AlphaRange kept = GlPrograms::RangeOf(state.alphaTest);
-    glUniform2f(program.alphaRange, kept.lowest, kept.highest);
+  const Uniforms wanted = {
+      .transform = settings_.transform,
+      .toDevice = {2.0f / settings_.targetWidth, 2.0f / settings_.targetHeight},
+      .blendColor = state.blendColor,
+      .tapOffset = settings_.tapOffset,
+      .alphaRange =
+          alphaTested ? std::optional(GlPrograms::RangeOf(state.alphaTest)) : std::nullopt};
+  const auto [known, isNew] = uniforms_.try_emplace(program.name, wanted);
+  const Uniforms* given = isNew ? nullptr : &known->second;
+  const auto changed = [&](const auto& part) { return !given || part(*given) != part(wanted); };
+  if (changed([](const Uniforms& set) { return set.transform; })) {
+    glUniformMatrix4fv(program.transform, 1, GL_FALSE, wanted.transform.data());
   }
-
-  glBindTexture(GL_TEXTURE_2D, settings_.texture);
-  glBindSampler(0, SamplerFor(settings_.filter, settings_.wrap));
-  glViewport(0, 0, settings_.targetWidth, settings_.targetHeight);
-  ApplyScissor(settings_.scissor);
-  ApplyBlending(state.blending);
-  ApplyStencil(state.stencil, settings_.areaMark, settings_.writesAreaMark);
-  const bool writesColor =
-      settings_.writesColor && !WritesStencil(state.stencil) && !settings_.writesAreaMark;
-  glColorMask(writesColor, writesColor, writesColor, writesColor);
-  // Without the test, GL writes no depth either.
-  Switch(GL_DEPTH_TEST, state.depthTest || settings_.depthOverwrites);
-  glDepthFunc(settings_.depthOverwrites ? GL_ALWAYS : GL_LEQUAL);
-  glDepthMask(state.depthWrite);
+  if (changed([](const Uniforms& set) { return set.toDevice; })) {
+    glUniform3f(program.toDevice, wanted.toDevice[0], wanted.toDevice[1], 1 / kDepthRange);
+  }
+  if (changed([](const Uniforms& set) { return set.blendColor; })) {
+    const Color& blend = wanted.blendColor;
+    glUniform4f(program.blendColor, blend.r, blend.g, blend.b, blend.a);
+  }
+  if (wanted.tapOffset && changed([](const Uniforms& set) { return set.tapOffset; })) {
+    glUniform2fv(program.tapOffset, 1, wanted.tapOffset->data());
+  }
+  if (wanted.alphaRange && changed([](const Uniforms& set) { return set.alphaRange; })) {
+    glUniform2f(program.alphaRange, wanted.alphaRange->lowest, wanted.alphaRange->highest);
+  }
+  known->second = wanted;
 }
 
 }  // namespace platform

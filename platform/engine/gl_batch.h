@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,9 @@
 namespace platform {
 
 // Holds draws back and merges those that share their settings, as a GL draw costs far more than a
-// few vertices: the nine copies of an outlined text go out as one.
+// few vertices: the nine copies of an outlined text go out as one. Of the GL state, a draw sets
+// only what differs from the draw before it, while nothing else has set any: whoever sets GL state
+// itself submits the batch first.
 class GlBatch {
  public:
   // The stencil's lowest bit holds the game's clips; the others mark the areas being redrawn.
@@ -46,7 +49,7 @@ class GlBatch {
   // Empty indices take the vertices in order.
   void Add(const Settings& settings, std::span<const Vertex> vertices,
            std::span<const uint32_t> indices);
-  // Draws into the bound framebuffer.
+  // Draws into the bound framebuffer, and forgets what the GL state holds.
   void Submit();
   // GL hands the work over to the renderer by itself when the bound framebuffer changes.
   void TargetChanged() { handOver_.TookWork(); }
@@ -56,7 +59,20 @@ class GlBatch {
   void CreateBuffers();
   void CreateSamplers();
   unsigned& SamplerFor(TextureFilter filter, TextureWrap wrap);
+  // The uniforms that a program was last given; they stay with it whatever else is drawn.
+  struct Uniforms {
+    Transform transform = kIdentityTransform;
+    std::array<float, 2> toDevice = {};
+    Color blendColor;
+    std::optional<std::array<float, 2>> tapOffset;
+    std::optional<GlPrograms::AlphaRange> alphaRange;
+
+    bool operator==(const Uniforms&) const = default;
+  };
+
+  void Draw();
   void ApplySettings();
+  void ApplyUniforms(const GlPrograms::Program& program);
   size_t StreamGeometry();
 
   GlPrograms programs_;
@@ -67,6 +83,10 @@ class GlBatch {
   GlHandOver handOver_;
 
   Settings settings_;
+  // The settings of the last draw, while the GL state still holds them.
+  std::optional<Settings> applied_;
+  unsigned programInUse_ = 0;              // while `applied_` holds
+  std::map<unsigned, Uniforms> uniforms_;  // by program
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
 };

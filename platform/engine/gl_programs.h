@@ -36,6 +36,8 @@ class GlPrograms {
   struct AlphaRange {
     float lowest = 0;
     float highest = 0;
+
+    bool operator==(const AlphaRange&) const = default;
   };
   static AlphaRange RangeOf(AlphaTest test);
 

@@ -591,6 +591,26 @@ TEST_F(GlGpuTest, ADrawAreaCutsDrawsAndClearsUntilAnotherTargetIsBound) {
   EXPECT_EQ(At(12, 12), kRed);
 }
 
+// A draw sets only the GL state that differs from the draw before it, unless something else has
+// set GL state between them: a clear cut to another area leaves its own scissor behind, and a draw
+// with the settings of the draw before it must not be cut to it.
+TEST_F(GlGpuTest, AClearBetweenTwoDrawsOfOneAreaLeavesTheSecondCutToItsOwnArea) {
+  constexpr int kHalf = kSize / 2;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  const PixelRect left = {0, 0, kHalf, kSize};
+  const PixelRect bottomRight = {kHalf, 0, kHalf, kHalf};
+  gpu_->SetDrawArea(left);
+  Square(0, 0, kSize, 0, kRed, kPlain);
+  gpu_->SetDrawArea(bottomRight);
+  gpu_->Clear({.color = kGreen});
+  gpu_->SetDrawArea(left);
+  Square(0, 0, kSize, 0, kGreen, kPlain);
+  gpu_->Flush();
+  EXPECT_EQ(At(2, 12), kGreen);
+  EXPECT_EQ(At(12, 2), kGreen);
+  EXPECT_EQ(At(12, 12), kBlack);
+}
+
 // Draws stream their geometry into buffers that start at 64 kilobytes, grow for a draw larger than
 // that, and are renewed once full. Draws before, between and after two large meshes, which
 // take each path, land where they were put.
