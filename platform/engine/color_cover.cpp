@@ -29,16 +29,18 @@ struct OpenRectangle {
   }
 };
 
-// The texels that each column and row of an area's pixels sample through a cover's map.
+// The texels that each column and row of an area's pixels sample through a cover's map; a row's
+// only once it is asked for, since the search of a picture with many holes may stop early.
 class SampledTexels {
  public:
   SampledTexels(const ColorCover& cover, const PixelRect& area)
-      : opaque_(cover.texture->Opaque()), area_(area) {
+      : opaque_(cover.texture->Opaque()),
+        map_(*cover.map),
+        textureHeight_(cover.texture->Height()),
+        area_(area) {
+    columns_.reserve(size_t(area.width));
     for (int x = area.x; x < area.x + area.width; ++x) {
-      columns_.push_back(ColumnsSampledAt(*cover.map, x, cover.texture->Width()));
-    }
-    for (int y = area.y; y < area.y + area.height; ++y) {
-      rows_.push_back(RowsSampledAt(*cover.map, y, cover.texture->Height()));
+      columns_.push_back(ColumnsSampledAt(map_, x, cover.texture->Width()));
     }
     // The map runs one way along the row, so its ends bound the texels sampled. Where both ends
     // start at one texel, the way shows in where they end.
@@ -55,7 +57,7 @@ class SampledTexels {
   // The runs of pixels in row `y` that sample only opaque texels. Rows of pixels that sample the
   // same rows of texels have the same runs, so they are found once.
   const std::vector<Run>& PaintedRuns(int y) {
-    const TexelSpan& rows = rows_[y - area_.y];
+    const TexelSpan rows = RowsSampledAt(map_, y, textureHeight_);
     const bool sameRows =
         runsOfRows_ && runsOfRows_->first == rows.first && runsOfRows_->last == rows.last;
     if (sameRows) return runs_;
@@ -109,9 +111,10 @@ class SampledTexels {
   }
 
   const OpaqueTexels& opaque_;
+  TexelMap map_;
+  int textureHeight_ = 0;
   PixelRect area_;
   std::vector<TexelSpan> columns_;
-  std::vector<TexelSpan> rows_;
   bool rising_ = true;  // the columns sampled, from the area's left pixel to its right
   // The columns of texels that the area samples, those opaque in the rows last asked for set.
   ColumnBits opaqueColumns_;

@@ -9,7 +9,7 @@ namespace platform {
 // Hands the renderer the work it holds once the draws since the last hand-over pass a budget, and
 // lets only a few hand-overs wait to be drawn. Mesa's software renderer keeps a copy of its state
 // with each draw that follows a change of state, about 33 KB, until that work is drawn, and a frame
-// goes out in one burst: at the widest zoom a frame of some 900 draws held over 60 MB at once.
+// goes out in one burst, so a frame of many draws would hold all of their copies at once.
 // Each hand-over costs the renderer's threads a wake-up, so the budget stays large.
 class GlHandOver {
  public:

@@ -436,15 +436,17 @@ void Damage::MergeClosest() {
 
 void Damage::StartMerging() {
   merging_.clear();
+  unmerged_.clear();
   for (size_t area = 0; area < areas_.size(); ++area) {
     merging_.push_back({.tiles = tilesOfArea_[area], .box = areas_[area]});
+    unmerged_.push_back(static_cast<uint32_t>(area));
   }
 }
 
 void Damage::FindCandidates() {
   candidates_.clear();
-  for (uint32_t area = 1; area < merging_.size(); ++area) {
-    if (!merging_[area].mergedOnward) AddCandidatesOf(area);
+  for (size_t nth = 1; nth < unmerged_.size(); ++nth) {
+    AddCandidatesOf(unmerged_[nth], std::span(unmerged_).first(nth));
   }
   std::ranges::make_heap(candidates_, std::greater{});
 }
@@ -471,9 +473,12 @@ size_t Damage::MergeCheapest() {
     return 0;
   }
   for (const uint32_t area : takenIn_) merging_[area].mergedOnward = true;
+  std::erase_if(unmerged_, [&](uint32_t area) { return merging_[area].mergedOnward; });
+  const auto mergedArea = static_cast<uint32_t>(merging_.size());
   merging_.push_back(merge.area);
   const size_t firstNew = candidates_.size();
-  AddCandidatesOf(static_cast<uint32_t>(merging_.size() - 1));
+  AddCandidatesOf(mergedArea, unmerged_);
+  unmerged_.push_back(mergedArea);
   for (size_t end = firstNew + 1; end <= candidates_.size(); ++end) {
     std::push_heap(candidates_.begin(), candidates_.begin() + end, std::greater{});
   }
@@ -481,10 +486,9 @@ size_t Damage::MergeCheapest() {
 }
 
 // Their costs are reckoned from the two boxes alone.
-void Damage::AddCandidatesOf(uint32_t area) {
+void Damage::AddCandidatesOf(uint32_t area, std::span<const uint32_t> before) {
   const PixelRect& box = merging_[area].box;
-  for (uint32_t other = 0; other < area; ++other) {
-    if (merging_[other].mergedOnward) continue;
+  for (const uint32_t other : before) {
     const PixelRect& otherBox = merging_[other].box;
     const int64_t cost =
         AreaOf(*GlWrittenArea::Union(box, otherBox)) - AreaOf(box) - AreaOf(otherBox);
@@ -498,13 +502,16 @@ Damage::Merge Damage::MergeOf(uint32_t first, uint32_t second) {
   MergingArea merged = {.tiles = merging_[first].tiles.With(merging_[second].tiles),
                         .box = *GlWrittenArea::Union(merging_[first].box, merging_[second].box)};
   takenIn_ = {first, second};
+  ++mergesWeighed_;
+  merging_[first].lastWeighed = mergesWeighed_;
+  merging_[second].lastWeighed = mergesWeighed_;
   // Each area taken in may widen the tiles into more.
   for (bool widened = true; widened;) {
     widened = false;
-    for (uint32_t area = 0; area < merging_.size(); ++area) {
-      const MergingArea& other = merging_[area];
-      if (other.mergedOnward || !merged.tiles.Meets(other.tiles)) continue;
-      if (std::ranges::find(takenIn_, area) != takenIn_.end()) continue;
+    for (const uint32_t area : unmerged_) {
+      MergingArea& other = merging_[area];
+      if (other.lastWeighed == mergesWeighed_ || !merged.tiles.Meets(other.tiles)) continue;
+      other.lastWeighed = mergesWeighed_;
       takenIn_.push_back(area);
       merged.tiles = merged.tiles.With(other.tiles);
       merged.box = *GlWrittenArea::Union(merged.box, other.box);

@@ -126,6 +126,7 @@ class Damage {
     TileSpan tiles;
     PixelRect box;
     bool mergedOnward = false;  // into a later area
+    uint32_t lastWeighed = 0;   // the last merge weighed that takes it in
   };
   // Two areas that may be merged, and the pixels that merging them adds to what is redrawn.
   struct Candidate {
@@ -168,9 +169,9 @@ class Damage {
   bool MergesOn(size_t left) const;
   // The number of areas fewer than before.
   size_t MergeCheapest();
-  // Of the area with each area before it that is not merged yet, at the end of `candidates_`,
-  // those no dearer than `dearestCandidate_`.
-  void AddCandidatesOf(uint32_t area);
+  // Of the area with each of `before`, at the end of `candidates_`, those no dearer than
+  // `dearestCandidate_`.
+  void AddCandidatesOf(uint32_t area, std::span<const uint32_t> before);
   // Taking in every area whose tiles the merged area's tiles overlap, which it notes in
   // `takenIn_`.
   Merge MergeOf(uint32_t first, uint32_t second);
@@ -194,6 +195,8 @@ class Damage {
   std::vector<TileSpan> tilesOfArea_;  // the tiles marked as each area's own
   // Used as areas are merged, and kept for the next merging.
   std::vector<MergingArea> merging_;
+  std::vector<uint32_t> unmerged_;  // of `merging_`, those not merged onward, in order
+  uint32_t mergesWeighed_ = 0;
   std::vector<Candidate> candidates_;  // a heap, the cheapest on top
   int64_t dearestCandidate_ = kDearestFirstCandidate;
   std::vector<uint32_t> takenIn_;
