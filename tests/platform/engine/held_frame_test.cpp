@@ -78,6 +78,21 @@ class HeldFrameTest : public testing::Test {
     }
   }
 
+  // A square picture whose texels tell their column in red and their row in green, `step` apart.
+  TexturePtr GridPicture(int texels, int step, uint8_t blue) {
+    std::vector<uint8_t> rgba;
+    for (int row = 0; row < texels; ++row) {
+      for (int column = 0; column < texels; ++column) {
+        const std::array<uint8_t, 4> texel = {uint8_t(column * step), uint8_t(row * step), blue,
+                                              255};
+        rgba.insert(rgba.end(), texel.begin(), texel.end());
+      }
+    }
+    TexturePtr picture = gpu_->CreateTexture(texels, texels);
+    picture->Upload(rgba);
+    return picture;
+  }
+
   int64_t PixelsFilled() {
     int64_t pixels = 0;
     for (const TargetFill& fill : gpu_->TakeFilledPixels()) pixels += fill.pixels;
@@ -336,23 +351,13 @@ TEST_F(HeldFrameTest, APictureCutToEachRedrawAreaShowsTheTexelsOfAWholeFrame) {
   // In two tiles of damage, diagonally apart, so that they are drawn again as two areas.
   constexpr std::array<PixelRect, 2> kSprites = {{{4, 6, 2, 2}, {17, 17, 2, 2}}};
   const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
-  const TexturePtr picture = gpu_->CreateTexture(kTexels, kTexels);
   constexpr RenderState kAdded = {
       .colorSource = ColorSource::Texture, .blending = Blending::Add, .depthTest = false};
-  // Each texel tells its column in red and its row in green.
   constexpr int kStep = 8;
+  const TexturePtr picture = GridPicture(kTexels, kStep, /*blue=*/255);
   const auto texelColor = [](int column, int row) {
     return Color{column * kStep / 255.0f, row * kStep / 255.0f, 1, 1};
   };
-  std::vector<uint8_t> texels;
-  for (int row = 0; row < kTexels; ++row) {
-    for (int column = 0; column < kTexels; ++column) {
-      const std::array<uint8_t, 4> texel = {uint8_t(column * kStep), uint8_t(row * kStep), 255,
-                                            255};
-      texels.insert(texels.end(), texel.begin(), texel.end());
-    }
-  }
-  picture->Upload(texels);
   const auto rectangle = [&](const PixelRect& area, float u1, const Color& color,
                              const Texture* texture, const RenderState& state) {
     const auto left = static_cast<float>(area.x);
@@ -411,17 +416,8 @@ TEST_F(HeldFrameTest, APictureDrawnOnceForSeveralRedrawAreasShowsWhatAWholeFrame
   constexpr RenderState kAdded = {
       .colorSource = ColorSource::Texture, .blending = Blending::Add, .depthTest = false};
   const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
-  const TexturePtr picture = gpu_->CreateTexture(kTexels, kTexels);
   constexpr int kStep = 4;
-  std::vector<uint8_t> texels;
-  for (int row = 0; row < kTexels; ++row) {
-    for (int column = 0; column < kTexels; ++column) {
-      const std::array<uint8_t, 4> texel = {uint8_t(column * kStep), uint8_t(row * kStep), 128,
-                                            255};
-      texels.insert(texels.end(), texel.begin(), texel.end());
-    }
-  }
-  picture->Upload(texels);
+  const TexturePtr picture = GridPicture(kTexels, kStep, /*blue=*/128);
   const auto rectangle = [&](const PixelRect& area, const Color& color, const Texture* texture,
                              const RenderState& state) {
     const auto left = static_cast<float>(area.x);
