@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -32,13 +34,25 @@ class LayerMeshRenderer {
     bool mayCover = false;
   };
 
+  // A depth of an entry drawn anew each frame, as the last frame ranked it: the gap it lay in, a
+  // digest of what was drawn there, by which the next frame knows it again, and its place in the
+  // gap's room.
+  struct HeldPlace {
+    size_t gap = 0;
+    uint64_t looks = 0;
+    size_t place = 0;
+
+    auto operator<=>(const HeldPlace&) const = default;
+  };
+
   // Where a layer's static entries leave room among their depths for the depths of the entries
   // drawn anew each frame: in each gap between two neighbouring static depths, and beyond the
   // farthest and the nearest, the most depths that the gap has held since the static depths
-  // became what they are.
+  // became what they are. A layer with no static entries is one gap.
   struct RankRoom {
     std::vector<float> staticDepths;  // descending, each once
     std::vector<size_t> gaps;         // one more than the depths, the farthest first
+    std::vector<HeldPlace> held;      // of the last frame, in order
   };
 
   // What each depth layer of a target kept from the frames drawn into it before.
@@ -51,7 +65,11 @@ class LayerMeshRenderer {
   // Its rank room: the ranks of a layer's depths count the depths farther than each, so that a
   // sprite more among the layer's dynamic entries would move a rank every static depth nearer
   // than it, and the GPU would redraw those static draws. The static depths keep their ranks
-  // instead, for as long as no gap holds more dynamic depths than it has before.
+  // instead, for as long as no gap holds more dynamic depths than it has before. Within a gap, a
+  // sprite that comes or goes would likewise move every dynamic depth nearer than it, as a
+  // shutter more moves all the later shutters of a layer that has nothing else: each dynamic
+  // depth that shows what it showed in the last frame keeps its place in the room instead,
+  // wherever the order of the depths allows.
   class KeptDepths {
    public:
     std::optional<float> Last(int layer) const;
@@ -98,12 +116,12 @@ class LayerMeshRenderer {
 
   // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
   // the farthest, the farthest just nearer than a clear, with the room that the static depths
-  // keep for the dynamic ones among them.
+  // keep for the dynamic ones among them, and each dynamic depth at its place in that room.
   class DepthRanks {
    public:
     // None where two depths of the run lie closer than a step, a primitive is not flat in depth,
     // or a matrix does more to depths than move them. The room grows to hold the run's dynamic
-    // depths.
+    // depths, and keeps where they were placed for the next frame.
     static std::optional<DepthRanks> Of(std::span<const Entry> run, RankRoom& room);
     // Of a depth as the entry's matrix places it.
     float Ranked(float placed) const;

@@ -1,5 +1,9 @@
 #include "framework/graphics/offscreen.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/mesh_record.h"
@@ -394,6 +398,72 @@ TEST_F(OffscreenTest, SpritesThatComeAndGoBehindAStaticPieceOfTheirLayerLeaveItA
     EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
     EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{frame % 2 ? "G.G" : "G.."});
     EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
+  }
+}
+
+// Sprites drawn anew each frame in a layer that has nothing else, as a row of shutters: one that
+// comes and goes among them leaves the later ones, nearer in depth, where they were, so that only
+// it is drawn again.
+TEST_F(OffscreenTest, ASpriteThatComesAndGoesAmongTheOnlySpritesOfALayerLeavesTheOthersAsTheyWere) {
+  constexpr int kSprites = 6;
+  constexpr int kComingAndGoing = 1;
+  constexpr int kFrames = 6;
+  constexpr int kFramesToSettle = 2;   // both counts of sprites, the first drawn whole
+  constexpr int64_t kMostRedrawn = 2;  // the sprite that comes or goes, and the one beside it
+  int frame = 0;
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    for (int sprite = 0; sprite < kSprites; ++sprite) {
+      if (sprite == kComingAndGoing && frame % 2 == 0) continue;
+      g.FillRect(2 * sprite, 0, 1, 1, G::LIME);
+    }
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < kFramesToSettle; ++frame) Show();
+  for (; frame < kFramesToSettle + kFrames; ++frame) {
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
+    EXPECT_EQ(shown.Letters(0, 0, 4, 1), Rows{frame % 2 ? "G.G." : "G..."});
+  }
+}
+
+// Sprites of two pictures that overlap in one layer come, go and move from frame to frame: the
+// depths that keep their places from the last frame still cover one another in the order drawn.
+TEST_F(OffscreenTest, SpritesThatKeepTheirPlacesInDepthStillCoverOneAnotherInTheirOrder) {
+  struct Sprite {
+    char letter;
+    int x;
+  };
+  constexpr int kWidth = 3;
+  constexpr int kRow = 10;
+  const std::vector<std::vector<Sprite>> frames = {
+      {{'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}},
+      {{'R', 0}, {'R', 2}, {'B', 3}},
+      {{'B', 0}, {'R', 0}, {'R', 2}, {'B', 3}},
+      {{'B', 0}, {'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}, {'R', 4}},
+      {{'R', 0}, {'B', 1}, {'B', 3}, {'R', 4}, {'B', 5}},
+      {{'B', 1}, {'R', 0}, {'B', 3}, {'R', 2}, {'B', 5}, {'R', 4}},
+      {{'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}},
+  };
+  const std::map<char, ImagePtr> pictures = {{'R', ImageOfLetters({"RRR"})},
+                                             {'B', ImageOfLetters({"BBB"})}};
+  size_t frame = 0;
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    for (const Sprite& sprite : frames[frame]) g.DrawImage(pictures.at(sprite.letter), sprite.x, 0);
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < frames.size(); ++frame) {
+    std::string painted(kRow, '.');
+    for (const Sprite& sprite : frames[frame]) {
+      std::fill_n(painted.begin() + sprite.x, kWidth, sprite.letter);
+    }
+    EXPECT_EQ(Show().Letters(0, 0, kRow, 1), Rows{painted}) << frame;
   }
 }
 
