@@ -201,21 +201,50 @@ std::vector<bool> KeptPlaces(std::span<const std::optional<size_t>> held, size_t
   return kept;
 }
 
-// The places of a gap's depths in order: those kept where they were, each other one the first
-// free after the one before.
-void PlaceInGap(std::span<const std::optional<size_t>> held, size_t room,
-                std::span<size_t> places) {
-  const std::vector<bool> kept = KeptPlaces(held, room);
-  size_t freeFrom = 0;
+size_t HeldCount(std::span<const std::optional<size_t>> held) {
+  const auto isHeld = [](const std::optional<size_t>& place) { return place.has_value(); };
+  return static_cast<size_t>(std::ranges::count_if(held, isHeld));
+}
+
+// Spreads places evenly over the free places from `freeFrom` to before `freeEnd`, the first at
+// `freeFrom`.
+void SpreadOver(size_t freeFrom, size_t freeEnd, std::span<size_t> places) {
   for (size_t nth = 0; nth < places.size(); ++nth) {
-    places[nth] = kept[nth] ? *held[nth] : freeFrom;
-    freeFrom = places[nth] + 1;
+    places[nth] = freeFrom + nth * (freeEnd - freeFrom) / places.size();
   }
 }
 
-// The places in their gaps' rooms of the dynamic depths, the farthest first. Each gap's room
-// grows to hold at least its depths, which keep the places that they had in the last frame, as
-// many as the order allows.
+// The places of a gap's depths in order: those kept where they were, and the others spread over
+// the places free between the kept ones around them, the first just after the one before, so
+// that depths which come later find places free among them too. A room that has just grown, for
+// depths that came among the others rather than after them, spreads them all over it instead, as
+// it would move many of them anyway: the places to spare then lie among them all.
+void PlaceInGap(std::span<const std::optional<size_t>> held, size_t room, bool grown,
+                std::span<size_t> places) {
+  std::vector<bool> kept = KeptPlaces(held, room);
+  const bool keepsAllHeld = static_cast<size_t>(std::ranges::count(kept, true)) == HeldCount(held);
+  if (grown && !keepsAllHeld) kept.assign(kept.size(), false);
+  size_t firstOther = 0;
+  size_t freeFrom = 0;
+  for (size_t nth = 0; nth < places.size(); ++nth) {
+    if (!kept[nth]) continue;
+    SpreadOver(freeFrom, *held[nth], places.subspan(firstOther, nth - firstOther));
+    places[nth] = *held[nth];
+    firstOther = nth + 1;
+    freeFrom = places[nth] + 1;
+  }
+  SpreadOver(freeFrom, room, places.subspan(firstOther));
+}
+
+// A room that must grow takes this share of its depths more, so that depths which come later
+// find places free among the others.
+constexpr size_t kRoomToSpare = 4;  // a quarter
+
+size_t RoomFor(size_t depths) { return depths + depths / kRoomToSpare + 1; }
+
+// The places in their gaps' rooms of the dynamic depths, the farthest first. A gap's depths keep
+// the places that they had in the last frame, as many as the order allows. A room too small for
+// its depths grows, with places to spare.
 std::vector<size_t> PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
                                  LayerMeshRenderer::RankRoom& room) {
   std::vector<size_t> places(dynamicDepths.size());
@@ -236,8 +265,9 @@ std::vector<size_t> PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
     for (const LookedDepth& looked : inGap) {
       held.push_back(TakeHeldPlace(room.held, taken, gap, looked.looks));
     }
-    room.gaps[gap] = std::max(room.gaps[gap], inGap.size());
-    PlaceInGap(held, room.gaps[gap], placesInGap);
+    const bool grows = inGap.size() > room.gaps[gap];
+    if (grows) room.gaps[gap] = RoomFor(inGap.size());
+    PlaceInGap(held, room.gaps[gap], grows, placesInGap);
     for (size_t nth = 0; nth < inGap.size(); ++nth) {
       nowHeld.push_back({.gap = gap, .looks = inGap[nth].looks, .place = placesInGap[nth]});
     }
@@ -318,16 +348,34 @@ void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
   const KeptIndices kept = FindHidden(drawn);
   const std::span<const std::optional<std::vector<uint32_t>>> keptLeft = kept;
   size_t groupsBefore = 0;
+  std::optional<int> layerBefore;
   for (auto first = drawn.begin(); first != drawn.end();) {
     const auto end = std::find_if(
         first, drawn.end(), [&](const Entry& entry) { return LayerOf(entry) != LayerOf(*first); });
     const size_t groups = GroupCount({first, end});
+    HoldPlacesBetween(layerBefore, LayerOf(*first));
+    layerBefore = LayerOf(*first);
     const bool anyLeftOut = !keptLeft.empty();
     DrawLayer({first, end}, anyLeftOut ? keptLeft.subspan(groupsBefore, groups)
                                        : std::span<const std::optional<std::vector<uint32_t>>>{});
     groupsBefore += groups;
     first = end;
   }
+}
+
+void LayerMeshRenderer::HoldPlacesBetween(std::optional<int> after, int before) {
+  if (!kept_) return;
+  for (const auto& [layer, place] : kept_->Between(after, before)) HoldPlaceOf(layer, place.span);
+}
+
+// As though the layer were drawn as it last was, unless that needs depth cleared.
+void LayerMeshRenderer::HoldPlaceOf(int layer, const DepthSpan& span) {
+  if (span.empty) return;
+  const std::optional<float> move = MoveFor(span, layer);
+  if (!move) return;
+  kept_->Note(layer, {.move = *move, .span = span});
+  const float nearest = span.nearest + *move;
+  nearestDrawn_ = std::min(nearestDrawn_.value_or(nearest), nearest);
 }
 
 size_t LayerMeshRenderer::GroupCount(std::span<const Entry> run) {
@@ -377,7 +425,7 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
     nearestDrawn_.reset();
     move = 0;
   }
-  if (kept_) kept_->Note(layer, *move);
+  if (kept_) kept_->Note(layer, {.move = *move, .span = span});
   DrawRun(run, *move, kept, ranks);
   if (span.empty) return;
   const float nearest = span.nearest + *move;
@@ -402,9 +450,16 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
 }
 
 std::optional<float> LayerMeshRenderer::KeptDepths::Last(int layer) const {
-  const auto found = moves_.find(layer);
-  if (found == moves_.end()) return std::nullopt;
-  return found->second;
+  const auto found = places_.find(layer);
+  if (found == places_.end()) return std::nullopt;
+  return found->second.move;
+}
+
+auto LayerMeshRenderer::KeptDepths::Between(std::optional<int> after, int before) const
+    -> std::vector<std::pair<int, Place>> {
+  if (after && *after >= before) return {};
+  const auto first = after ? places_.upper_bound(*after) : places_.begin();
+  return {first, places_.lower_bound(before)};
 }
 
 // Last frame's move where it still fits; else the least.

@@ -48,11 +48,19 @@ class LayerMeshRenderer {
   // Where a layer's static entries leave room among their depths for the depths of the entries
   // drawn anew each frame: in each gap between two neighbouring static depths, and beyond the
   // farthest and the nearest, the most depths that the gap has held since the static depths
-  // became what they are. A layer with no static entries is one gap.
+  // became what they are, and a quarter more to spare. A layer with no static entries is one
+  // gap.
   struct RankRoom {
     std::vector<float> staticDepths;  // descending, each once
     std::vector<size_t> gaps;         // one more than the depths, the farthest first
     std::vector<HeldPlace> held;      // of the last frame, in order
+  };
+
+  // The placed depths of a run of entries of one layer; smaller is nearer.
+  struct DepthSpan {
+    float nearest = 0;
+    float farthest = 0;
+    bool empty = true;
   };
 
   // What each depth layer of a target kept from the frames drawn into it before.
@@ -61,6 +69,8 @@ class LayerMeshRenderer {
   // before it, so that one sprite that moves a little in an early layer would move every later
   // layer a step, and the GPU would redraw every draw of them. A layer keeps last frame's move
   // instead, for as long as that still sets it nearer than everything drawn before it.
+  // A layer that a frame does not draw keeps its place too, as the frame before that drew it
+  // placed it, so that the layers after it stay where they were while it comes and goes.
   //
   // Its rank room: the ranks of a layer's depths count the depths farther than each, so that a
   // sprite more among the layer's dynamic entries would move a rank every static depth nearer
@@ -72,12 +82,21 @@ class LayerMeshRenderer {
   // wherever the order of the depths allows.
   class KeptDepths {
    public:
+    // Where a frame placed a layer: its move, and the span of its depths before the move.
+    struct Place {
+      float move = 0;
+      DepthSpan span;
+    };
+
     std::optional<float> Last(int layer) const;
-    void Note(int layer, float move) { moves_[layer] = move; }
+    void Note(int layer, const Place& place) { places_[layer] = place; }
+    // The layers placed before that lie after `after` (all those before `before` where none) and
+    // before `before`, in order.
+    std::vector<std::pair<int, Place>> Between(std::optional<int> after, int before) const;
     RankRoom& RoomOf(int layer) { return rooms_[layer]; }
 
    private:
-    std::map<int, float> moves_;  // by depth layer
+    std::map<int, Place> places_;  // by depth layer
     std::map<int, RankRoom> rooms_;
   };
 
@@ -107,13 +126,6 @@ class LayerMeshRenderer {
   // Of each group of each entry in turn, the indices to draw; none where all are drawn.
   using KeptIndices = std::vector<std::optional<std::vector<uint32_t>>>;
 
-  // The placed depths of a run of entries of one layer; smaller is nearer.
-  struct DepthSpan {
-    float nearest = 0;
-    float farthest = 0;
-    bool empty = true;
-  };
-
   // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
   // the farthest, the farthest just nearer than a clear, with the room that the static depths
   // keep for the dynamic ones among them, and each dynamic depth at its place in that room.
@@ -140,6 +152,9 @@ class LayerMeshRenderer {
   // Entries of one depth layer, all with something to draw.
   void DrawLayer(std::span<const Entry> run,
                  std::span<const std::optional<std::vector<uint32_t>>> kept);
+  // The layers placed in frames before that lie between two layers that this frame draws.
+  void HoldPlacesBetween(std::optional<int> after, int before);
+  void HoldPlaceOf(int layer, const DepthSpan& span);
   KeptIndices FindHidden(std::span<const Entry> drawn);
   static DepthSpan SpanOf(std::span<const Entry> run);
   // How far the run of this depth layer moves nearer; none when it must be drawn over cleared
