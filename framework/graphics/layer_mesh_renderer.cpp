@@ -464,11 +464,13 @@ auto LayerMeshRenderer::KeptDepths::Between(std::optional<int> after, int before
 
 // Last frame's move where it still fits; else the least.
 std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run, int layer) const {
-  const std::optional<float> least = LeastMoveFor(run);
+  const std::optional<float> least = LeastMoveFor(run, /*toSpare=*/0);
   if (!least || !nearestDrawn_ || run.empty || !kept_) return least;
   const std::optional<float> last = kept_->Last(layer);
-  if (!last || !StillFits(run, *last)) return least;
-  return last;
+  if (last && StillFits(run, *last)) return last;
+  // A step to spare lets the layers before it grow a little, as a sprite more makes room for
+  // itself in a layer, and leaves the move to be kept.
+  return LeastMoveFor(run, kMoveStep).value_or(*least);
 }
 
 // As for the least move: the moved run lies at least a gap nearer than all drawn before it, and
@@ -484,12 +486,12 @@ bool LayerMeshRenderer::StillFits(const DepthSpan& run, float move) const {
 // Every depth of the moved run lies at least a gap nearer than all drawn before it, so it passes
 // the test against them as against a clear. A run that reaches beyond the far end of the range
 // would show there once moved, and one that would pass the near end would be cut.
-std::optional<float> LayerMeshRenderer::LeastMoveFor(const DepthSpan& run) const {
+std::optional<float> LayerMeshRenderer::LeastMoveFor(const DepthSpan& run, float toSpare) const {
   if (!nearestDrawn_ || run.empty) return 0;
   // A whole number keeps whole depths exact, so that equal depths stay equal. Whole steps keep
   // the move, and so every draw of the layers that follow, as it was while a sprite moves a little:
   // the GPU then redraws only where the sprite was and is.
-  const float room = *nearestDrawn_ - kLayerGap - run.farthest;
+  const float room = *nearestDrawn_ - kLayerGap - toSpare - run.farthest;
   const float move = std::min(0.0f, std::floor(room / kMoveStep) * kMoveStep);
   if (move == 0) return 0;
   const bool withinRange =

@@ -160,7 +160,8 @@ class LayerMeshRenderer {
   // How far the run of this depth layer moves nearer; none when it must be drawn over cleared
   // depth instead.
   std::optional<float> MoveFor(const DepthSpan& run, int layer) const;
-  std::optional<float> LeastMoveFor(const DepthSpan& run) const;
+  // With `toSpare` more between the run and what was drawn before it.
+  std::optional<float> LeastMoveFor(const DepthSpan& run, float toSpare) const;
   bool StillFits(const DepthSpan& run, float move) const;
   void DrawRun(std::span<const Entry> run, float move,
                std::span<const std::optional<std::vector<uint32_t>>> kept,

@@ -537,6 +537,25 @@ TEST_F(LaterLayerTest, ASpriteMoreInAnEarlierLayerIsAllThatIsDrawn) {
   EXPECT_LE(std::ranges::max(drawn), kNewAndLastSprite);
 }
 
+// Many sprites more come at once in the early layer, whose room grows: the later layer keeps
+// the step to spare that it took, and so its place, and its rectangle is not drawn again.
+TEST_F(LaterLayerTest, AnEarlierLayerThatGrowsALittleLeavesTheLaterOneWhereItWas) {
+  constexpr int kFirstSprites = 10;
+  constexpr int kMoreSprites = 40;
+  constexpr int kFrameOfGrowth = 4;
+  constexpr int kSpritesToARow = 50;
+  constexpr int64_t kLaterRectangle = 60 * 40;
+  const auto growing = [](Graphics& g, int frame) {
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+    const int sprites = frame < kFrameOfGrowth ? kFirstSprites : kMoreSprites;
+    for (int sprite = 0; sprite < sprites; ++sprite) {
+      g.FillRect(4 + sprite % kSpritesToARow, 3 + sprite / kSpritesToARow, 1, 1, G::LIME);
+    }
+  };
+  const std::vector<int64_t> drawn = DrawnEachFrame(growing);
+  EXPECT_LT(std::ranges::max(drawn), kLaterRectangle);
+}
+
 // A layer that goes and comes back between the early layer and the later one, and spans more
 // depth than a later layer may keep to spare: the later layer keeps its place while the layer in
 // between is gone, and is not drawn again when it comes back.
