@@ -14,6 +14,7 @@
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
 #include "platform/engine/held_frame_gpu.h"
+#include "platform/engine/soft_target_work.h"
 
 namespace platform {
 namespace {
@@ -64,7 +65,7 @@ class GlGpu final : public BasicGpu {
   // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
   // still be given the old ones.
   GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-        ShownColors shown, BeforeUpload beforeUpload);
+        ShownColors shown, BeforeUpload beforeUpload, TargetDrawing targets);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -144,9 +145,21 @@ class GlGpu final : public BasicGpu {
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                  std::span<const uint32_t> indices, FillLabel label = kNoFillLabel);
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
+  std::optional<TexelsOf> CpuTexelsOf(const Texture& texture) const;
+  bool HoldsSoftWork() const { return softWork_ && !replaying_; }
+  void EndSoftWork();
+  void HoldSoftWork();
+  void Compose(const SoftTargetWork& work, GlTexture& target);
+  void Replay(const SoftTargetWork& work);
+  void ReplayState(const SoftTargetWork& work);
+  void ReplayStep(const SoftTargetWork::Step& step);
+  void TakeRenderedColor(GlTexture& target);
+  void UploadComposed(GlTexture& target, const PixelRect& area);
+  void LeaveComposedBehind(const Texture* target);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
   ShownColors shown_ = ShownColors::Undefined;
+  TargetDrawing targets_ = TargetDrawing::ComposedWherePossible;
   GlBatch batch_;
   std::shared_ptr<GlTexturePool> pool_;
   int maxTextureSize_ = 0;
@@ -206,16 +219,23 @@ class GlGpu final : public BasicGpu {
   std::optional<PieceInAreas> piece_;
   // The areas of the redraw carry the target's mark in the stencil.
   bool areasMarked_ = false;
+  // The work into the render target bound, held until it ends to be composed on the CPU where it
+  // can be, which costs a small part of what the renderer would spend on sprites. Set from the
+  // binding until a step that it cannot hold.
+  std::optional<SoftTargetWork> softWork_;
+  bool replaying_ = false;  // while held work goes to the renderer
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-             ShownColors shown, BeforeUpload beforeUpload)
+             ShownColors shown, BeforeUpload beforeUpload, TargetDrawing targets)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
       shown_(shown),
+      targets_(targets),
       pool_(std::make_shared<GlTexturePool>(
           [this, beforeUpload = std::move(beforeUpload)](const Texture& texture) {
             if (beforeUpload) beforeUpload(texture);
+            EndSoftWork();
             WritePendingClears();
             batch_.Submit();
           })) {
@@ -238,6 +258,7 @@ std::shared_ptr<GlTexture> GlGpu::Create(int width, int height, bool isRenderTar
   if (width > maxTextureSize_ || height > maxTextureSize_) {
     throw std::length_error("a texture is larger than the GPU allows");
   }
+  EndSoftWork();
   SubmitDraws();
   auto texture = std::make_shared<GlTexture>(pool_, width, height, isRenderTarget);
   if (isRenderTarget) BindFramebuffer();
@@ -251,6 +272,7 @@ const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
 
 void GlGpu::SetScreenSize(int width, int height) {
   if (width == ScreenWidth() && height == ScreenHeight()) return;
+  EndSoftWork();
   EndPasses();
   BasicGpu::SetScreenSize(width, height);
   WritePendingClear();
@@ -260,6 +282,8 @@ void GlGpu::SetScreenSize(int width, int height) {
 
 void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
+  EndSoftWork();
+  softWork_.reset();
   EndPasses();
   WritePendingClear();
   SubmitDraws();
@@ -267,6 +291,12 @@ void GlGpu::BindTarget(TexturePtr target) {
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
   batch_.TargetChanged();
+  HoldSoftWork();
+}
+
+void GlGpu::HoldSoftWork() {
+  if (targets_ != TargetDrawing::ComposedWherePossible || !OwnTarget()) return;
+  softWork_.emplace([this](const Texture& texture) { return CpuTexelsOf(texture); });
 }
 
 void GlGpu::BindFramebuffer() {
@@ -283,6 +313,11 @@ GlWrittenArea& GlGpu::Written() {
 }
 
 void GlGpu::Clear(const ClearRequest& request) {
+  if (HoldsSoftWork()) {
+    softWork_->Clear(request);
+    return;
+  }
+  if (request.color) LeaveComposedBehind(BoundTarget().get());
   BeforeWorkInArea();
   GlWrittenArea& written = Written();
   if (request.depth) ClearDepthAt(written.DepthCleared());
@@ -331,6 +366,10 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& uncut) {
 }
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
+  if (HoldsSoftWork()) {
+    softWork_->SetDrawArea(area);
+    return;
+  }
   if (area == drawArea_) return;
   BeforeWorkInArea();
   // A clear made before belongs to the whole target. When an area first cuts the draws, the part
@@ -350,6 +389,10 @@ void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
 // knew was reckoned for pixels that earlier areas may have kept from being written. An area that
 // meets one entered before, which the caller does not do, ends the redraw of those first.
 void GlGpu::SetRedrawArea(const std::optional<PixelRect>& area) {
+  if (HoldsSoftWork()) {
+    softWork_->SetRedrawArea(area);
+    return;
+  }
   if (area == redrawArea_) return;
   if (!area) {
     EndPasses();
@@ -525,6 +568,11 @@ GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& 
 }
 
 void GlGpu::Draw(const DrawCall& call) {
+  if (HoldsSoftWork()) {
+    softWork_->Draw(call);
+    return;
+  }
+  LeaveComposedBehind(BoundTarget().get());
   BeforeWorkInArea();
   // Its clip, or a clear stencil, may keep it out of an area altogether.
   if (piece_ && call.state.stencil != Stencil::Off) piece_->mayGoOnce = false;
@@ -657,11 +705,19 @@ void GlGpu::WriteDrawsWaitingInAreas() {
 }
 
 void GlGpu::BeginPieceInAreas(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  if (HoldsSoftWork()) {
+    softWork_->BeginPiece(vertices, indices);
+    return;
+  }
   EndPieceInAreas();
   piece_ = PieceInAreas{.vertices = vertices, .indices = indices};
 }
 
 void GlGpu::EndPieceInAreas() {
+  if (HoldsSoftWork()) {
+    softWork_->EndPiece();
+    return;
+  }
   if (!piece_) return;
   if (SendsPieceOnce()) {
     WaitWithPieceOnce();
@@ -891,6 +947,8 @@ void GlGpu::WriteKeptClip() {
 
 void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                     const Color& tint) {
+  EndSoftWork();
+  LeaveComposedBehind(BoundTarget().get());
   BeforeWorkInArea();
   const RenderState state = {.colorSource = ColorSource::TextureTimesVertex,
                              .blending = alphaBlend ? Blending::Alpha : Blending::Off,
@@ -922,8 +980,10 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
 }
 
 void GlGpu::Blur() {
+  EndSoftWork();
   const TexturePtr target = BoundTarget();
   if (!target) return;
+  LeaveComposedBehind(target.get());
   WritePendingClears();
   const int width = std::max(target->Width() / kBlurReduction, 1);
   const int height = std::max(target->Height() / kBlurReduction, 1);
@@ -953,6 +1013,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
+  EndSoftWork();
   WritePendingClears();
   batch_.Submit();
   std::vector<uint8_t> rgba(ByteCount(area));
@@ -961,6 +1022,8 @@ std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
 }
 
 void GlGpu::CopyScreenTo(const Texture& target) {
+  EndSoftWork();
+  LeaveComposedBehind(&target);
   WritePendingClears();
   batch_.Submit();
   const int width = target.Width();
@@ -991,11 +1054,13 @@ void GlGpu::CountDraws() {
 }
 
 std::vector<TargetFill> GlGpu::TakeFilledPixels() {
+  EndSoftWork();
   CountDraws();
   return filled_.Take();
 }
 
 void GlGpu::Flush() {
+  EndSoftWork();
   EndPasses();
   WritePendingClear();
   SubmitDraws();
@@ -1004,22 +1069,145 @@ void GlGpu::Flush() {
   screenWritten_.ForgetAll();
 }
 
+std::optional<TexelsOf> GlGpu::CpuTexelsOf(const Texture& texture) const {
+  const auto* own = dynamic_cast<const GlTexture*>(&texture);
+  if (!own || !own->BelongsTo(*pool_)) return std::nullopt;
+  return own->Texels();
+}
+
+// The work held since the target was bound, or since the last step that needed it drawn, goes to
+// the compositor where all of it can, and otherwise to the renderer as it came. The work that
+// follows into the same target is held again: the compositor keeps the depth that it left.
+void GlGpu::EndSoftWork() {
+  if (!softWork_ || replaying_) return;
+  const SoftTargetWork work = std::move(*softWork_);
+  softWork_.reset();
+  if (!work.IsEmpty() && work.IsComposable()) {
+    Compose(work, *OwnTarget());
+  } else if (!work.IsEmpty()) {
+    Replay(work);
+  }
+  HoldSoftWork();
+}
+
+// The renderer's copy takes the pixels that changed, and what it knew of its depth and stencil is
+// gone: the compositor kept them.
+void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
+  if (!target.ComposedCurrent()) TakeRenderedColor(target);
+  SoftCompositor& composed = target.Composed();
+  const int width = target.Width();
+  const int height = target.Height();
+  const SoftTargetWork::Filling filling = {
+      .drew =
+          [&](const DrawCall& call, const PixelRect& allowed) {
+            const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+            filled_.AddTriangles(&target, width, height, call.vertices, call.indices, transform,
+                                 allowed, call.fillLabel);
+          },
+      .cleared =
+          [&](const PixelRect& area) {
+            filled_.AddArea(&target, width, height, area, GlFillCount::AreaKind::Clear);
+          }};
+  work.ComposeInto(composed, filling);
+  if (const std::optional<PixelRect> changed = composed.TakeChanged()) {
+    UploadComposed(target, *changed);
+  }
+  target.Written().ForgetAll();
+  target.AreaMarkNumber() = 0;
+  ReplayState(work);
+}
+
+void GlGpu::TakeRenderedColor(GlTexture& target) {
+  WritePendingClears();
+  batch_.Submit();
+  std::vector<uint8_t> rgba(ByteCount({0, 0, target.Width(), target.Height()}));
+  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  target.Composed().ReplaceRgba(rgba);
+  target.ComposedCurrent() = true;
+}
+
+void GlGpu::UploadComposed(GlTexture& target, const PixelRect& area) {
+  batch_.Submit();
+  const std::span<const uint8_t> rgba = target.Composed().Rgba();
+  const size_t first = ByteCount({0, 0, target.Width(), area.y}) + ByteCount({0, 0, area.x, 1});
+  glBindTexture(GL_TEXTURE_2D, NamesOf(&target).texture);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, target.Width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rgba.data() + first);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GlGpu::Replay(const SoftTargetWork& work) {
+  replaying_ = true;
+  for (const SoftTargetWork::Step& step : work.Steps()) ReplayStep(step);
+  replaying_ = false;
+}
+
+// After composing, the draw and redraw areas stand as the work left them, for what follows.
+void GlGpu::ReplayState(const SoftTargetWork& work) {
+  replaying_ = true;
+  for (const SoftTargetWork::Step& step : work.Steps()) {
+    const bool setsState = std::holds_alternative<SoftTargetWork::DrawAreaStep>(step) ||
+                           std::holds_alternative<SoftTargetWork::RedrawAreaStep>(step);
+    if (setsState) ReplayStep(step);
+  }
+  replaying_ = false;
+}
+
+void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
+  struct Replayer {
+    GlGpu& gpu;
+
+    void operator()(const SoftTargetWork::ClearStep& clear) const { gpu.Clear(clear.request); }
+    void operator()(const SoftTargetWork::DrawStep& draw) const {
+      Texture* texture = draw.texture.get();
+      const TextureFilter filter = texture ? texture->Filter() : TextureFilter::Nearest;
+      const TextureWrap wrap = texture ? texture->Wrap() : TextureWrap::Clamp;
+      if (texture) {
+        texture->SetFilter(draw.filter);
+        texture->SetWrap(draw.wrap);
+      }
+      gpu.Draw(draw.Call());
+      if (texture) {
+        texture->SetFilter(filter);
+        texture->SetWrap(wrap);
+      }
+    }
+    void operator()(const SoftTargetWork::DrawAreaStep& area) const { gpu.SetDrawArea(area.area); }
+    void operator()(const SoftTargetWork::RedrawAreaStep& area) const {
+      gpu.SetRedrawArea(area.area);
+    }
+    void operator()(const SoftTargetWork::PieceBeginStep& piece) const {
+      gpu.BeginPieceInAreas(piece.vertices, piece.indices);
+    }
+    void operator()(const SoftTargetWork::PieceEndStep&) const { gpu.EndPieceInAreas(); }
+  };
+  std::visit(Replayer{*this}, step);
+}
+
+// Work that the renderer draws into a target leaves the colour composed on the CPU behind.
+void GlGpu::LeaveComposedBehind(const Texture* target) {
+  auto* own = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(target));
+  if (own && own->BelongsTo(*pool_) && own->IsRenderTarget()) own->ComposedCurrent() = false;
+}
+
 }  // namespace
 
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown) {
   return HoldFrames([&](BeforeUpload beforeUpload) {
     return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, shown,
-                                   std::move(beforeUpload));
+                                   std::move(beforeUpload), TargetDrawing::ComposedWherePossible);
   });
 }
 
-std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw) {
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw,
+                                       TargetDrawing targets) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
   return HoldFrames(
       [&](BeforeUpload beforeUpload) {
         // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
         return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
-                                       ShownColors::Kept, std::move(beforeUpload));
+                                       ShownColors::Kept, std::move(beforeUpload), targets);
       },
       redraw);
 }

@@ -92,8 +92,36 @@ void GlTexture::UploadUnsampled(const PixelRect& area, std::span<const uint8_t> 
   Send(area, rgba);
 }
 
+std::optional<TexelsOf> GlTexture::Texels() const {
+  // One that was never uploaded samples as the renderer cleared it.
+  if (IsRenderTarget() || texels_.empty()) return std::nullopt;
+  return TexelsOf{Width(), Height(), texels_};
+}
+
+SoftCompositor& GlTexture::Composed() {
+  if (!composed_) composed_ = std::make_unique<SoftCompositor>(Width(), Height());
+  return *composed_;
+}
+
+// A plain texture keeps a copy of its pixels; a render target's composed colour is left behind.
+void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba) {
+  if (IsRenderTarget()) {
+    composedCurrent_ = false;
+    return;
+  }
+  if (texels_.empty()) texels_.resize(ByteCount({0, 0, Width(), Height()}));
+  const size_t rowBytes = ByteCount({0, 0, area.width, 1});
+  const size_t textureRowBytes = ByteCount({0, 0, Width(), 1});
+  for (int row = 0; row < area.height; ++row) {
+    const auto from = rgba.begin() + static_cast<ptrdiff_t>(row * rowBytes);
+    const size_t to = (area.y + row) * textureRowBytes + ByteCount({0, 0, area.x, 1});
+    std::copy(from, from + static_cast<ptrdiff_t>(rowBytes), texels_.begin() + to);
+  }
+}
+
 void GlTexture::Send(const PixelRect& area, std::span<const uint8_t> rgba) {
   NoteUpload(area, rgba);
+  KeepTexels(area, rgba);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, rgba.data());

@@ -7,6 +7,7 @@
 
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/soft_compositor.h"
 
 namespace platform {
 
@@ -55,14 +56,26 @@ class GlTexture final : public Texture {
   // may hold anything where the marks go.
   int& AreaMarkNumber() { return areaMarkNumber_; }
 
+  // Of a plain texture: its pixels as its uploads left them, for drawing from them on the CPU.
+  std::optional<TexelsOf> Texels() const;
+  // Of a render target: the colour and depth of the work composed on the CPU, made when first
+  // asked for. Its colour is the target's own only while `ComposedCurrent` holds: work that the
+  // renderer draws into the target leaves it behind.
+  SoftCompositor& Composed();
+  bool& ComposedCurrent() { return composedCurrent_; }
+
  private:
   void AttachBuffers();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
+  void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
 
   std::shared_ptr<GlTexturePool> pool_;
   GlTextureNames names_;
   GlWrittenArea written_;
   int areaMarkNumber_ = 0;
+  std::vector<uint8_t> texels_;
+  std::unique_ptr<SoftCompositor> composed_;
+  bool composedCurrent_ = false;
 };
 
 }  // namespace platform
