@@ -1109,9 +1109,7 @@ void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
             filled_.AddArea(&target, width, height, area, GlFillCount::AreaKind::Clear);
           }};
   work.ComposeInto(composed, filling);
-  if (const std::optional<PixelRect> changed = composed.TakeChanged()) {
-    UploadComposed(target, *changed);
-  }
+  for (const PixelRect& changed : composed.TakeChanged()) UploadComposed(target, changed);
   target.Written().ForgetAll();
   target.AreaMarkNumber() = 0;
   ReplayState(work);

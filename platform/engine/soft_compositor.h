@@ -5,9 +5,11 @@
 // exactly as the renderer would is not for it (`CanCompose`).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/gpu.h"
@@ -41,13 +43,31 @@ class SoftCompositor {
   std::span<const uint8_t> Rgba() const { return rgba_; }
   // Takes the colour that the renderer drew instead, whole.
   void ReplaceRgba(std::span<const uint8_t> rgba);
-  // The box around the pixels whose colour may have changed since the last call.
-  std::optional<PixelRect> TakeChanged();
+  // Rectangles that do not overlap, around the pixels whose colour may have changed since the
+  // last call.
+  std::vector<PixelRect> TakeChanged();
 
  private:
   struct Quad;
+  // A triangle of one colour and depth, its corners snapped to the renderer's grid.
+  struct FlatTriangle {
+    std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>> corners;  // x, then y
+    float z = 0;
+    std::array<uint8_t, 4> color = {};
+    float alpha = 1;
+    bool covers = true;  // false for one of no area
+
+    static std::optional<FlatTriangle> Of(const DrawCall& call, size_t first,
+                                          const Transform& transform);
+  };
+  static bool AllQuads(const DrawCall& call, const Transform& transform);
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
                 const PixelRect& allowed);
+  void DrawTriangle(const FlatTriangle& triangle, const RenderState& state,
+                    const PixelRect& allowed);
+  // The fragment's colour, its alpha before rounding, which the tests of alpha see, and its depth.
+  void WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha, uint32_t depth,
+                     const RenderState& state);
   void NoteChanged(const PixelRect& area);
 
   int width_ = 0;
@@ -55,7 +75,7 @@ class SoftCompositor {
   std::vector<uint8_t> rgba_;
   // Window depths as the renderer keeps them, in 24 bits.
   std::vector<uint32_t> depth_;
-  std::optional<PixelRect> changed_;
+  std::vector<PixelRect> changed_;
   std::vector<int> columns_;  // scratch: the texel column of each pixel column of a quad
 };
 

@@ -53,6 +53,8 @@ struct DrawCase {
   std::string name;
   RenderState state;
   std::vector<QuadOf> quads;
+  // Or triangles, each of three corners in turn.
+  std::vector<Vertex> triangles;
 };
 
 // The same draws given to the renderer and to the compositor, over the same background, give the
@@ -91,7 +93,7 @@ class SoftCompositorTest : public testing::Test {
 
   void Give(const DrawCase& draw, const Texture& texture, const std::vector<uint8_t>& texels,
             int width, int height) {
-    std::vector<Vertex> vertices;
+    std::vector<Vertex> vertices = draw.triangles;
     std::vector<uint32_t> indices;
     for (const QuadOf& quad : draw.quads) {
       const auto first = static_cast<uint32_t>(vertices.size());
@@ -187,6 +189,26 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
        {.colorSource = ColorSource::Vertex, .depthWrite = true},
        {{.left = 2, .bottom = 30, .right = 46, .top = 38, .tint = teal},
         {.left = 5.25f, .bottom = 4.75f, .right = 15.75f, .top = 9.25f, .tint = shade}}},
+      {"added",
+       {.colorSource = ColorSource::Texture, .blending = Blending::Add},
+       {atScale, reduced}},
+      // A selection's frame: strips with slanted ends, on quarter pixels, and a triangle whose
+      // edges run through pixels' centres, its corners given clockwise.
+      {"frame",
+       {.colorSource = ColorSource::Vertex, .depthWrite = true},
+       {},
+       {{5.25f, 20, kLaid, 0, 0, teal},
+        {30.25f, 20, kLaid, 0, 0, teal},
+        {29.5f, 20.75f, kLaid, 0, 0, teal},
+        {5.25f, 20, kLaid, 0, 0, teal},
+        {29.5f, 20.75f, kLaid, 0, 0, teal},
+        {6, 20.75f, kLaid, 0, 0, teal},
+        {10.5f, 30.5f, kLaid, 0, 0, shade},
+        {20.5f, 38.5f, kLaid, 0, 0, shade},
+        {30.5f, 30.5f, kLaid, 0, 0, shade},
+        {2.5f, 2.5f, kLaid, 0, 0, shade},
+        {12.5f, 2.5f, kLaid, 0, 0, shade},
+        {2.5f, 12.5f, kLaid, 0, 0, shade}}},
       // Behind the background's depth nothing shows; at it, the draw passes.
       {"behind",
        kSprite,
