@@ -9,6 +9,7 @@
 #include "framework/graphics/hidden_triangles.h"
 #include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/material.h"
+#include "platform/engine/content_digest.h"
 #include "platform/engine/gpu.h"
 
 namespace fw {
@@ -72,12 +73,11 @@ bool MayBeRanked(std::span<const LayerMeshRenderer::Entry> run) {
   return true;
 }
 
-// The distinct depths, as placed, of the run's static entries or of its others, the farthest
-// first.
-std::vector<float> PlacedDepthsOf(std::span<const LayerMeshRenderer::Entry> run, bool statics) {
+// The distinct depths, as placed, of the run's static entries, the farthest first.
+std::vector<float> StaticDepthsOf(std::span<const LayerMeshRenderer::Entry> run) {
   std::vector<float> depths;
   for (const LayerMeshRenderer::Entry& entry : run) {
-    if (entry.mayCover != statics) continue;
+    if (!entry.mayCover) continue;
     for (const auto& group : entry.mesh->layer->groups) {
       for (const platform::Vertex& vertex : group->verticies) {
         const float depth = PlacedDepth(vertex, entry.matrix);
@@ -92,6 +92,53 @@ std::vector<float> PlacedDepthsOf(std::span<const LayerMeshRenderer::Entry> run,
   return depths;
 }
 
+// A depth of the run's dynamic entries, with a digest of what is drawn at it: the material and
+// where its corners lie, though not which part of its picture it shows, so that a sprite whose
+// frame of animation moves on is still known.
+struct LookedDepth {
+  float depth = 0;
+  uint64_t looks = 0;
+};
+
+uint64_t LooksOfCorner(const platform::Vertex& vertex, const Material* material) {
+  return platform::Digest(reinterpret_cast<uintptr_t>(material))
+      .Add(vertex.x)
+      .Add(vertex.y)
+      .Value();
+}
+
+// Each distinct depth of the run's dynamic entries once, the farthest first. What two primitives
+// drawn at one depth show adds up, in either order.
+std::vector<LookedDepth> DynamicDepthsOf(std::span<const LayerMeshRenderer::Entry> run) {
+  std::vector<LookedDepth> depths;
+  for (const LayerMeshRenderer::Entry& entry : run) {
+    if (entry.mayCover) continue;
+    for (const auto& group : entry.mesh->layer->groups) {
+      for (const platform::Vertex& vertex : group->verticies) {
+        const float depth = PlacedDepth(vertex, entry.matrix);
+        if (!std::isfinite(depth)) continue;
+        const uint64_t looks = LooksOfCorner(vertex, entry.mesh->material);
+        // The corners of a primitive come together, at one depth.
+        if (!depths.empty() && depths.back().depth == depth) {
+          depths.back().looks += looks;
+        } else {
+          depths.push_back({depth, looks});
+        }
+      }
+    }
+  }
+  std::ranges::sort(depths, std::greater{}, &LookedDepth::depth);
+  std::vector<LookedDepth> distinct;
+  for (const LookedDepth& looked : depths) {
+    if (!distinct.empty() && distinct.back().depth == looked.depth) {
+      distinct.back().looks += looked.looks;
+    } else {
+      distinct.push_back(looked);
+    }
+  }
+  return distinct;
+}
+
 // Of the gaps that the static depths leave, the one where a depth that is none of them lies:
 // the count of static depths farther than it.
 size_t GapOf(std::span<const float> staticDepths, float depth) {
@@ -99,42 +146,157 @@ size_t GapOf(std::span<const float> staticDepths, float depth) {
                              staticDepths.begin());
 }
 
-// Each gap's room holds at least the dynamic depths that lie in it now; a room kept for other
-// static depths starts again.
-void GrowRoom(LayerMeshRenderer::RankRoom& room, std::vector<float> staticDepths,
-              std::span<const float> dynamicDepths) {
+// A room kept for other static depths starts again, and forgets where the last frame placed the
+// dynamic depths.
+void KeepRoomFor(LayerMeshRenderer::RankRoom& room, std::vector<float> staticDepths) {
   const bool kept =
       room.gaps.size() == staticDepths.size() + 1 && room.staticDepths == staticDepths;
-  if (!kept) {
-    room.gaps.assign(staticDepths.size() + 1, 0);
-    room.staticDepths = std::move(staticDepths);
+  if (kept) return;
+  room.gaps.assign(staticDepths.size() + 1, 0);
+  room.staticDepths = std::move(staticDepths);
+  room.held.clear();
+}
+
+// Where the last frame placed a depth in the gap that showed what `looks` digests, once: of
+// several, the farthest not taken yet.
+std::optional<size_t> TakeHeldPlace(std::span<const LayerMeshRenderer::HeldPlace> held,
+                                    std::vector<bool>& taken, size_t gap, uint64_t looks) {
+  const LayerMeshRenderer::HeldPlace first = {.gap = gap, .looks = looks, .place = 0};
+  for (auto at = std::ranges::lower_bound(held, first); at != held.end(); ++at) {
+    if (at->gap != gap || at->looks != looks) return std::nullopt;
+    const auto nth = static_cast<size_t>(at - held.begin());
+    if (!taken[nth]) {
+      taken[nth] = true;
+      return at->place;
+    }
   }
-  std::vector<size_t> held(room.gaps.size());
-  for (const float depth : dynamicDepths) ++held[GapOf(room.staticDepths, depth)];
-  for (size_t gap = 0; gap < held.size(); ++gap) {
-    room.gaps[gap] = std::max(room.gaps[gap], held[gap]);
+  return std::nullopt;
+}
+
+// Which of a gap's depths, in order, keep the places they held in a room of this size: as many
+// as can while every depth still finds a place. Counted from 0, the nth depth can keep place p
+// where p - nth, the places left free before it, lies between none and all the free places of
+// the room, and a depth kept after another needs at least as many free places before it. The kept
+// are so the longest run of held depths along which p - nth does not fall.
+std::vector<bool> KeptPlaces(std::span<const std::optional<size_t>> held, size_t room) {
+  constexpr size_t kNone = ~size_t{0};
+  const size_t count = held.size();
+  const auto slack = [&](size_t nth) { return *held[nth] - nth; };
+  std::vector<size_t> ends;  // of the best run of each length, the depth it ends at
+  std::vector<size_t> before(count, kNone);
+  for (size_t nth = 0; nth < count; ++nth) {
+    if (!held[nth] || *held[nth] < nth || slack(nth) > room - count) continue;
+    const auto after = std::ranges::upper_bound(ends, slack(nth), {}, slack);
+    before[nth] = after == ends.begin() ? kNone : *(after - 1);
+    if (after == ends.end()) {
+      ends.push_back(nth);
+    } else {
+      *after = nth;
+    }
+  }
+  std::vector<bool> kept(count);
+  for (size_t nth = ends.empty() ? kNone : ends.back(); nth != kNone; nth = before[nth]) {
+    kept[nth] = true;
+  }
+  return kept;
+}
+
+size_t HeldCount(std::span<const std::optional<size_t>> held) {
+  const auto isHeld = [](const std::optional<size_t>& place) { return place.has_value(); };
+  return static_cast<size_t>(std::ranges::count_if(held, isHeld));
+}
+
+// Spreads places evenly over the free places from `freeFrom` to before `freeEnd`, the first at
+// `freeFrom`.
+void SpreadOver(size_t freeFrom, size_t freeEnd, std::span<size_t> places) {
+  for (size_t nth = 0; nth < places.size(); ++nth) {
+    places[nth] = freeFrom + nth * (freeEnd - freeFrom) / places.size();
   }
 }
 
+// The places of a gap's depths in order: those kept where they were, and the others spread over
+// the places free between the kept ones around them, the first just after the one before, so
+// that depths which come later find places free among them too. A room that has just grown, for
+// depths that came among the others rather than after them, spreads them all over it instead, as
+// it would move many of them anyway: the places to spare then lie among them all.
+void PlaceInGap(std::span<const std::optional<size_t>> held, size_t room, bool grown,
+                std::span<size_t> places) {
+  std::vector<bool> kept = KeptPlaces(held, room);
+  const bool keepsAllHeld = static_cast<size_t>(std::ranges::count(kept, true)) == HeldCount(held);
+  if (grown && !keepsAllHeld) kept.assign(kept.size(), false);
+  size_t firstOther = 0;
+  size_t freeFrom = 0;
+  for (size_t nth = 0; nth < places.size(); ++nth) {
+    if (!kept[nth]) continue;
+    SpreadOver(freeFrom, *held[nth], places.subspan(firstOther, nth - firstOther));
+    places[nth] = *held[nth];
+    firstOther = nth + 1;
+    freeFrom = places[nth] + 1;
+  }
+  SpreadOver(freeFrom, room, places.subspan(firstOther));
+}
+
+// A room that must grow takes this share of its depths more, so that depths which come later
+// find places free among the others.
+constexpr size_t kRoomToSpare = 4;  // a quarter
+
+size_t RoomFor(size_t depths) { return depths + depths / kRoomToSpare + 1; }
+
+// The places in their gaps' rooms of the dynamic depths, the farthest first. A gap's depths keep
+// the places that they had in the last frame, as many as the order allows. A room too small for
+// its depths grows, with places to spare.
+std::vector<size_t> PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
+                                 LayerMeshRenderer::RankRoom& room) {
+  std::vector<size_t> places(dynamicDepths.size());
+  std::vector<LayerMeshRenderer::HeldPlace> nowHeld;
+  nowHeld.reserve(dynamicDepths.size());
+  std::vector<bool> taken(room.held.size());
+  std::vector<std::optional<size_t>> held;
+  for (size_t first = 0; first < dynamicDepths.size();) {
+    const size_t gap = GapOf(room.staticDepths, dynamicDepths[first].depth);
+    size_t end = first + 1;
+    while (end < dynamicDepths.size() &&
+           GapOf(room.staticDepths, dynamicDepths[end].depth) == gap) {
+      ++end;
+    }
+    const std::span<const LookedDepth> inGap = dynamicDepths.subspan(first, end - first);
+    const std::span<size_t> placesInGap = std::span(places).subspan(first, end - first);
+    held.clear();
+    for (const LookedDepth& looked : inGap) {
+      held.push_back(TakeHeldPlace(room.held, taken, gap, looked.looks));
+    }
+    const bool grows = inGap.size() > room.gaps[gap];
+    if (grows) room.gaps[gap] = RoomFor(inGap.size());
+    PlaceInGap(held, room.gaps[gap], grows, placesInGap);
+    for (size_t nth = 0; nth < inGap.size(); ++nth) {
+      nowHeld.push_back({.gap = gap, .looks = inGap[nth].looks, .place = placesInGap[nth]});
+    }
+    first = end;
+  }
+  std::ranges::sort(nowHeld);
+  room.held = std::move(nowHeld);
+  return places;
+}
+
 // The rank of each of the ascending depths, counted from the farthest: a static depth takes the
-// rank after the room of the gap before it, and the dynamic depths of a gap take the first ranks
-// of its room. `rankCount` becomes the ranks that the room spans.
+// rank after the room of the gap before it, and a dynamic depth that of its place in the room of
+// its gap. `rankCount` becomes the ranks that the room spans.
 std::vector<size_t> RanksWithRoom(std::span<const float> depths,
-                                  const LayerMeshRenderer::RankRoom& room, size_t& rankCount) {
+                                  const LayerMeshRenderer::RankRoom& room,
+                                  std::span<const size_t> dynamicPlaces, size_t& rankCount) {
   std::vector<size_t> ranks(depths.size());
   size_t gap = 0;
   size_t gapStart = 0;
-  size_t inGap = 0;
+  size_t dynamic = 0;
   for (size_t nth = depths.size(); nth-- > 0;) {
     const bool isStatic = gap < room.staticDepths.size() && depths[nth] == room.staticDepths[gap];
     if (!isStatic) {
-      ranks[nth] = gapStart + inGap++;
+      ranks[nth] = gapStart + dynamicPlaces[dynamic++];
       continue;
     }
     ranks[nth] = gapStart + room.gaps[gap];
     gapStart = ranks[nth] + 1;
     ++gap;
-    inGap = 0;
   }
   rankCount = gapStart + room.gaps.back();
   return ranks;
@@ -145,19 +307,20 @@ std::vector<size_t> RanksWithRoom(std::span<const float> depths,
 auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run, RankRoom& room)
     -> std::optional<DepthRanks> {
   if (!MayBeRanked(run)) return std::nullopt;
-  std::vector<float> statics = PlacedDepthsOf(run, /*statics=*/true);
-  std::vector<float> dynamics = PlacedDepthsOf(run, /*statics=*/false);
-  std::erase_if(dynamics, [&](float depth) {
-    return std::ranges::binary_search(statics, depth, std::greater{});
+  std::vector<float> statics = StaticDepthsOf(run);
+  std::vector<LookedDepth> dynamics = DynamicDepthsOf(run);
+  std::erase_if(dynamics, [&](const LookedDepth& looked) {
+    return std::ranges::binary_search(statics, looked.depth, std::greater{});
   });
   std::vector<float> depths = statics;
-  depths.insert(depths.end(), dynamics.begin(), dynamics.end());
+  for (const LookedDepth& looked : dynamics) depths.push_back(looked.depth);
   std::ranges::sort(depths);
   const auto closer = [](float nearer, float farther) { return farther - nearer < kRankStep; };
   if (std::ranges::adjacent_find(depths, closer) != depths.end()) return std::nullopt;
-  GrowRoom(room, std::move(statics), dynamics);
+  KeepRoomFor(room, std::move(statics));
+  const std::vector<size_t> places = PlacesInRoom(dynamics, room);
   size_t rankCount = 0;
-  std::vector<size_t> ranks = RanksWithRoom(depths, room, rankCount);
+  std::vector<size_t> ranks = RanksWithRoom(depths, room, places, rankCount);
   const float nearestRank = kFarthestRank - static_cast<float>(rankCount) * kRankStep;
   if (nearestRank < -platform::kDepthRange) return std::nullopt;
   return DepthRanks(std::move(depths), std::move(ranks), rankCount);
@@ -185,16 +348,34 @@ void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
   const KeptIndices kept = FindHidden(drawn);
   const std::span<const std::optional<std::vector<uint32_t>>> keptLeft = kept;
   size_t groupsBefore = 0;
+  std::optional<int> layerBefore;
   for (auto first = drawn.begin(); first != drawn.end();) {
     const auto end = std::find_if(
         first, drawn.end(), [&](const Entry& entry) { return LayerOf(entry) != LayerOf(*first); });
     const size_t groups = GroupCount({first, end});
+    HoldPlacesBetween(layerBefore, LayerOf(*first));
+    layerBefore = LayerOf(*first);
     const bool anyLeftOut = !keptLeft.empty();
     DrawLayer({first, end}, anyLeftOut ? keptLeft.subspan(groupsBefore, groups)
                                        : std::span<const std::optional<std::vector<uint32_t>>>{});
     groupsBefore += groups;
     first = end;
   }
+}
+
+void LayerMeshRenderer::HoldPlacesBetween(std::optional<int> after, int before) {
+  if (!kept_) return;
+  for (const auto& [layer, place] : kept_->Between(after, before)) HoldPlaceOf(layer, place.span);
+}
+
+// As though the layer were drawn as it last was, unless that needs depth cleared.
+void LayerMeshRenderer::HoldPlaceOf(int layer, const DepthSpan& span) {
+  if (span.empty) return;
+  const std::optional<float> move = MoveFor(span, layer);
+  if (!move) return;
+  kept_->Note(layer, {.move = *move, .span = span});
+  const float nearest = span.nearest + *move;
+  nearestDrawn_ = std::min(nearestDrawn_.value_or(nearest), nearest);
 }
 
 size_t LayerMeshRenderer::GroupCount(std::span<const Entry> run) {
@@ -244,7 +425,7 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
     nearestDrawn_.reset();
     move = 0;
   }
-  if (kept_) kept_->Note(layer, *move);
+  if (kept_) kept_->Note(layer, {.move = *move, .span = span});
   DrawRun(run, *move, kept, ranks);
   if (span.empty) return;
   const float nearest = span.nearest + *move;
@@ -269,18 +450,27 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
 }
 
 std::optional<float> LayerMeshRenderer::KeptDepths::Last(int layer) const {
-  const auto found = moves_.find(layer);
-  if (found == moves_.end()) return std::nullopt;
-  return found->second;
+  const auto found = places_.find(layer);
+  if (found == places_.end()) return std::nullopt;
+  return found->second.move;
+}
+
+auto LayerMeshRenderer::KeptDepths::Between(std::optional<int> after, int before) const
+    -> std::vector<std::pair<int, Place>> {
+  if (after && *after >= before) return {};
+  const auto first = after ? places_.upper_bound(*after) : places_.begin();
+  return {first, places_.lower_bound(before)};
 }
 
 // Last frame's move where it still fits; else the least.
 std::optional<float> LayerMeshRenderer::MoveFor(const DepthSpan& run, int layer) const {
-  const std::optional<float> least = LeastMoveFor(run);
+  const std::optional<float> least = LeastMoveFor(run, /*toSpare=*/0);
   if (!least || !nearestDrawn_ || run.empty || !kept_) return least;
   const std::optional<float> last = kept_->Last(layer);
-  if (!last || !StillFits(run, *last)) return least;
-  return last;
+  if (last && StillFits(run, *last)) return last;
+  // A step to spare lets the layers before it grow a little, as a sprite more makes room for
+  // itself in a layer, and leaves the move to be kept.
+  return LeastMoveFor(run, kMoveStep).value_or(*least);
 }
 
 // As for the least move: the moved run lies at least a gap nearer than all drawn before it, and
@@ -296,12 +486,12 @@ bool LayerMeshRenderer::StillFits(const DepthSpan& run, float move) const {
 // Every depth of the moved run lies at least a gap nearer than all drawn before it, so it passes
 // the test against them as against a clear. A run that reaches beyond the far end of the range
 // would show there once moved, and one that would pass the near end would be cut.
-std::optional<float> LayerMeshRenderer::LeastMoveFor(const DepthSpan& run) const {
+std::optional<float> LayerMeshRenderer::LeastMoveFor(const DepthSpan& run, float toSpare) const {
   if (!nearestDrawn_ || run.empty) return 0;
   // A whole number keeps whole depths exact, so that equal depths stay equal. Whole steps keep
   // the move, and so every draw of the layers that follow, as it was while a sprite moves a little:
   // the GPU then redraws only where the sprite was and is.
-  const float room = *nearestDrawn_ - kLayerGap - run.farthest;
+  const float room = *nearestDrawn_ - kLayerGap - toSpare - run.farthest;
   const float move = std::min(0.0f, std::floor(room / kMoveStep) * kMoveStep);
   if (move == 0) return 0;
   const bool withinRange =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -32,13 +34,33 @@ class LayerMeshRenderer {
     bool mayCover = false;
   };
 
+  // A depth of an entry drawn anew each frame, as the last frame ranked it: the gap it lay in, a
+  // digest of what was drawn there, by which the next frame knows it again, and its place in the
+  // gap's room.
+  struct HeldPlace {
+    size_t gap = 0;
+    uint64_t looks = 0;
+    size_t place = 0;
+
+    auto operator<=>(const HeldPlace&) const = default;
+  };
+
   // Where a layer's static entries leave room among their depths for the depths of the entries
   // drawn anew each frame: in each gap between two neighbouring static depths, and beyond the
   // farthest and the nearest, the most depths that the gap has held since the static depths
-  // became what they are.
+  // became what they are, and a quarter more to spare. A layer with no static entries is one
+  // gap.
   struct RankRoom {
     std::vector<float> staticDepths;  // descending, each once
     std::vector<size_t> gaps;         // one more than the depths, the farthest first
+    std::vector<HeldPlace> held;      // of the last frame, in order
+  };
+
+  // The placed depths of a run of entries of one layer; smaller is nearer.
+  struct DepthSpan {
+    float nearest = 0;
+    float farthest = 0;
+    bool empty = true;
   };
 
   // What each depth layer of a target kept from the frames drawn into it before.
@@ -47,19 +69,34 @@ class LayerMeshRenderer {
   // before it, so that one sprite that moves a little in an early layer would move every later
   // layer a step, and the GPU would redraw every draw of them. A layer keeps last frame's move
   // instead, for as long as that still sets it nearer than everything drawn before it.
+  // A layer that a frame does not draw keeps its place too, as the frame before that drew it
+  // placed it, so that the layers after it stay where they were while it comes and goes.
   //
   // Its rank room: the ranks of a layer's depths count the depths farther than each, so that a
   // sprite more among the layer's dynamic entries would move a rank every static depth nearer
   // than it, and the GPU would redraw those static draws. The static depths keep their ranks
-  // instead, for as long as no gap holds more dynamic depths than it has before.
+  // instead, for as long as no gap holds more dynamic depths than it has before. Within a gap, a
+  // sprite that comes or goes would likewise move every dynamic depth nearer than it, as a
+  // shutter more moves all the later shutters of a layer that has nothing else: each dynamic
+  // depth that shows what it showed in the last frame keeps its place in the room instead,
+  // wherever the order of the depths allows.
   class KeptDepths {
    public:
+    // Where a frame placed a layer: its move, and the span of its depths before the move.
+    struct Place {
+      float move = 0;
+      DepthSpan span;
+    };
+
     std::optional<float> Last(int layer) const;
-    void Note(int layer, float move) { moves_[layer] = move; }
+    void Note(int layer, const Place& place) { places_[layer] = place; }
+    // The layers placed before that lie after `after` (all those before `before` where none) and
+    // before `before`, in order.
+    std::vector<std::pair<int, Place>> Between(std::optional<int> after, int before) const;
     RankRoom& RoomOf(int layer) { return rooms_[layer]; }
 
    private:
-    std::map<int, float> moves_;  // by depth layer
+    std::map<int, Place> places_;  // by depth layer
     std::map<int, RankRoom> rooms_;
   };
 
@@ -89,21 +126,14 @@ class LayerMeshRenderer {
   // Of each group of each entry in turn, the indices to draw; none where all are drawn.
   using KeptIndices = std::vector<std::optional<std::vector<uint32_t>>>;
 
-  // The placed depths of a run of entries of one layer; smaller is nearer.
-  struct DepthSpan {
-    float nearest = 0;
-    float farthest = 0;
-    bool empty = true;
-  };
-
   // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
   // the farthest, the farthest just nearer than a clear, with the room that the static depths
-  // keep for the dynamic ones among them.
+  // keep for the dynamic ones among them, and each dynamic depth at its place in that room.
   class DepthRanks {
    public:
     // None where two depths of the run lie closer than a step, a primitive is not flat in depth,
     // or a matrix does more to depths than move them. The room grows to hold the run's dynamic
-    // depths.
+    // depths, and keeps where they were placed for the next frame.
     static std::optional<DepthRanks> Of(std::span<const Entry> run, RankRoom& room);
     // Of a depth as the entry's matrix places it.
     float Ranked(float placed) const;
@@ -122,12 +152,16 @@ class LayerMeshRenderer {
   // Entries of one depth layer, all with something to draw.
   void DrawLayer(std::span<const Entry> run,
                  std::span<const std::optional<std::vector<uint32_t>>> kept);
+  // The layers placed in frames before that lie between two layers that this frame draws.
+  void HoldPlacesBetween(std::optional<int> after, int before);
+  void HoldPlaceOf(int layer, const DepthSpan& span);
   KeptIndices FindHidden(std::span<const Entry> drawn);
   static DepthSpan SpanOf(std::span<const Entry> run);
   // How far the run of this depth layer moves nearer; none when it must be drawn over cleared
   // depth instead.
   std::optional<float> MoveFor(const DepthSpan& run, int layer) const;
-  std::optional<float> LeastMoveFor(const DepthSpan& run) const;
+  // With `toSpare` more between the run and what was drawn before it.
+  std::optional<float> LeastMoveFor(const DepthSpan& run, float toSpare) const;
   bool StillFits(const DepthSpan& run, float move) const;
   void DrawRun(std::span<const Entry> run, float move,
                std::span<const std::optional<std::vector<uint32_t>>> kept,

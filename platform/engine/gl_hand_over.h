@@ -20,9 +20,11 @@ class GlHandOver {
     std::function<void(Fence)> finish;   // waits until the fence is reached, then deletes it
     std::function<void(Fence)> discard;  // deletes the fence without waiting
   };
+  // One hand-over waiting is enough to keep the renderer busy: it draws that one while the next
+  // is made. A second one waiting only holds more copies, since the renderer drew no sooner then.
   struct Limits {
     int drawsPerHandOver = 128;
-    size_t handOversWaiting = 2;  // handed over and perhaps not yet drawn
+    size_t handOversWaiting = 1;  // handed over and perhaps not yet drawn
   };
 
   GlHandOver();  // through GL, within the limits above

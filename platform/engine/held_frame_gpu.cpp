@@ -473,7 +473,8 @@ class HeldFrameGpu final : public BasicGpu {
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
   void BeginPiece(const DrawWork& draw, const TrianglesByArea* sorted);
-  std::vector<const TrianglesByArea*> SortDrawsByArea(const Segment& segment, const Damage& damage);
+  const TrianglesByArea* SortByArea(const HeldWork& held, const Damage& damage,
+                                    const PixelRect& whole, std::vector<uint32_t>& met);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
   bool RunsWithin(const HeldWork& held, const PixelRect& area, const TrianglesByArea* sorted,
                   size_t nth) const;
@@ -515,9 +516,11 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<GuiQuad> quads_;
-  // Kept from frame to frame with their buffers: the draws' triangles sorted by area.
+  // Kept from frame to frame with their buffers: a draw's triangles sorted by area, which hold
+  // only the draw being redrawn, so that the copies of its corners are made for one draw at a
+  // time.
   TriangleSorter sorter_;
-  std::vector<TrianglesByArea> sortedDraws_;
+  TrianglesByArea sortedDraw_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -1523,7 +1526,8 @@ bool CutsToAreas(const HeldWork& held) {
 // piece of work goes into all the areas it meets before the next, so that the GPU below takes a
 // texture and a state once for them all, and only its cut changes from area to area.
 void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw) {
-  const std::vector<const TrianglesByArea*> sorted = SortDrawsByArea(segment, *redraw.damage);
+  const PixelRect whole = WholeOf(segment.target.get());
+  std::vector<uint32_t> met;
   for (const PixelRect& area : redraw.areas) BeginSegment(segment, area);
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const HeldWork& held = held_[at];
@@ -1532,7 +1536,7 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
       if (copy->changes) Execute(held.work);
       continue;
     }
-    const TrianglesByArea* triangles = sorted[at - segment.firstWork];
+    const TrianglesByArea* triangles = SortByArea(held, *redraw.damage, whole, met);
     const bool piece = CutsToAreas(held);
     if (piece) BeginPiece(std::get<DrawWork>(held.work), triangles);
     for (size_t area = 0; area < redraw.areas.size(); ++area) {
@@ -1554,33 +1558,20 @@ void HeldFrameGpu::BeginPiece(const DrawWork& draw, const TrianglesByArea* sorte
                           std::span(indices_).subspan(draw.firstIndex, draw.indexCount));
 }
 
-// Of the segment's work, by its place from the segment's first: each draw that is cut to the
-// areas and meets one, sorted by the areas that its triangles meet; null for the rest.
-std::vector<const TrianglesByArea*> HeldFrameGpu::SortDrawsByArea(const Segment& segment,
-                                                                  const Damage& damage) {
-  const PixelRect whole = WholeOf(segment.target.get());
-  std::vector<const TrianglesByArea*> sorted(segment.endWork - segment.firstWork);
-  std::vector<size_t> drawsToSort;
-  std::vector<uint32_t> met;
-  for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
-    const HeldWork& held = held_[at];
-    if (!CutsToAreas(held)) continue;
-    damage.AreasMeeting(held.tracked->reach, met);
-    if (!met.empty()) drawsToSort.push_back(at);
-  }
-  // Sized before any is filled, so that none moves.
-  if (sortedDraws_.size() < drawsToSort.size()) sortedDraws_.resize(drawsToSort.size());
-  for (size_t nth = 0; nth < drawsToSort.size(); ++nth) {
-    const size_t at = drawsToSort[nth];
-    const DrawWork& draw = std::get<DrawWork>(held_[at].work);
-    TrianglesByArea& triangles = sortedDraws_[nth];
-    const bool sortable = sorter_.Sort(
-        std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
-        std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
-        draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage, triangles);
-    if (sortable) sorted[at - segment.firstWork] = &triangles;
-  }
-  return sorted;
+// The triangles of a draw that is cut to the areas and meets one, sorted by the areas that they
+// meet; null for other work.
+const TrianglesByArea* HeldFrameGpu::SortByArea(const HeldWork& held, const Damage& damage,
+                                                const PixelRect& whole,
+                                                std::vector<uint32_t>& met) {
+  if (!CutsToAreas(held)) return nullptr;
+  damage.AreasMeeting(held.tracked->reach, met);
+  if (met.empty()) return nullptr;
+  const DrawWork& draw = std::get<DrawWork>(held.work);
+  const bool sortable = sorter_.Sort(
+      std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
+      std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
+      draw.transform.value_or(kIdentityTransform), whole.width, whole.height, damage, sortedDraw_);
+  return sortable ? &sortedDraw_ : nullptr;
 }
 
 void HeldFrameGpu::BeginSegment(const Segment& segment,

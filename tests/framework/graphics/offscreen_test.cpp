@@ -1,5 +1,9 @@
 #include "framework/graphics/offscreen.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/mesh_record.h"
@@ -397,6 +401,72 @@ TEST_F(OffscreenTest, SpritesThatComeAndGoBehindAStaticPieceOfTheirLayerLeaveItA
   }
 }
 
+// Sprites drawn anew each frame in a layer that has nothing else, as a row of shutters: one that
+// comes and goes among them leaves the later ones, nearer in depth, where they were, so that only
+// it is drawn again.
+TEST_F(OffscreenTest, ASpriteThatComesAndGoesAmongTheOnlySpritesOfALayerLeavesTheOthersAsTheyWere) {
+  constexpr int kSprites = 6;
+  constexpr int kComingAndGoing = 1;
+  constexpr int kFrames = 6;
+  constexpr int kFramesToSettle = 2;   // both counts of sprites, the first drawn whole
+  constexpr int64_t kMostRedrawn = 2;  // the sprite that comes or goes, and the one beside it
+  int frame = 0;
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    for (int sprite = 0; sprite < kSprites; ++sprite) {
+      if (sprite == kComingAndGoing && frame % 2 == 0) continue;
+      g.FillRect(2 * sprite, 0, 1, 1, G::LIME);
+    }
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < kFramesToSettle; ++frame) Show();
+  for (; frame < kFramesToSettle + kFrames; ++frame) {
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
+    EXPECT_EQ(shown.Letters(0, 0, 4, 1), Rows{frame % 2 ? "G.G." : "G..."});
+  }
+}
+
+// Sprites of two pictures that overlap in one layer come, go and move from frame to frame: the
+// depths that keep their places from the last frame still cover one another in the order drawn.
+TEST_F(OffscreenTest, SpritesThatKeepTheirPlacesInDepthStillCoverOneAnotherInTheirOrder) {
+  struct Sprite {
+    char letter;
+    int x;
+  };
+  constexpr int kWidth = 3;
+  constexpr int kRow = 10;
+  const std::vector<std::vector<Sprite>> frames = {
+      {{'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}},
+      {{'R', 0}, {'R', 2}, {'B', 3}},
+      {{'B', 0}, {'R', 0}, {'R', 2}, {'B', 3}},
+      {{'B', 0}, {'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}, {'R', 4}},
+      {{'R', 0}, {'B', 1}, {'B', 3}, {'R', 4}, {'B', 5}},
+      {{'B', 1}, {'R', 0}, {'B', 3}, {'R', 2}, {'B', 5}, {'R', 4}},
+      {{'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}},
+  };
+  const std::map<char, ImagePtr> pictures = {{'R', ImageOfLetters({"RRR"})},
+                                             {'B', ImageOfLetters({"BBB"})}};
+  size_t frame = 0;
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    for (const Sprite& sprite : frames[frame]) g.DrawImage(pictures.at(sprite.letter), sprite.x, 0);
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < frames.size(); ++frame) {
+    std::string painted(kRow, '.');
+    for (const Sprite& sprite : frames[frame]) {
+      std::fill_n(painted.begin() + sprite.x, kWidth, sprite.letter);
+    }
+    EXPECT_EQ(Show().Letters(0, 0, kRow, 1), Rows{painted}) << frame;
+  }
+}
+
 // An early depth layer changes each frame under a large rectangle of a later layer, which keeps
 // its place in depth and so its draw, and is not drawn again.
 class LaterLayerTest : public OffscreenTest {
@@ -405,14 +475,15 @@ class LaterLayerTest : public OffscreenTest {
   static constexpr int kFramesToSettle = 2;  // the first draws the target whole, and clears it
 
   // What each frame draws into the target once the early layer has changed, with `early`
-  // drawing that layer in the frame given.
-  std::vector<int64_t> DrawnEachFrame(const std::function<void(Graphics&, int)>& early) {
+  // drawing that layer in the frame given, and the later layer at this depth layer.
+  std::vector<int64_t> DrawnEachFrame(const std::function<void(Graphics&, int)>& early,
+                                      int laterLayer = 2) {
     int frame = 0;
     dynamics_ = [&](Graphics& g) {
       offscreen_->Clear(0);
       g.GetMeshManager().SetDepthLayer(1);
       early(g, frame);
-      g.GetMeshManager().SetDepthLayer(2);
+      g.GetMeshManager().SetDepthLayer(laterLayer);
       g.FillRect(0, 10, 60, 40, G::RED);
     };
     Create();
@@ -466,6 +537,77 @@ TEST_F(LaterLayerTest, ASpriteMoreInAnEarlierLayerIsAllThatIsDrawn) {
   };
   const std::vector<int64_t> drawn = DrawnEachFrame(growing);
   EXPECT_LE(std::ranges::max(drawn), kNewAndLastSprite);
+}
+
+// Many sprites more come at once in the early layer, whose room grows: the later layer keeps
+// the step to spare that it took, and so its place, and its rectangle is not drawn again.
+TEST_F(LaterLayerTest, AnEarlierLayerThatGrowsALittleLeavesTheLaterOneWhereItWas) {
+  constexpr int kFirstSprites = 10;
+  constexpr int kMoreSprites = 40;
+  constexpr int kFrameOfGrowth = 4;
+  constexpr int kSpritesToARow = 50;
+  constexpr int64_t kLaterRectangle = 60 * 40;
+  const auto growing = [](Graphics& g, int frame) {
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+    const int sprites = frame < kFrameOfGrowth ? kFirstSprites : kMoreSprites;
+    for (int sprite = 0; sprite < sprites; ++sprite) {
+      g.FillRect(4 + sprite % kSpritesToARow, 3 + sprite / kSpritesToARow, 1, 1, G::LIME);
+    }
+  };
+  const std::vector<int64_t> drawn = DrawnEachFrame(growing);
+  EXPECT_LT(std::ranges::max(drawn), kLaterRectangle);
+}
+
+// A layer that goes and comes back between the early layer and the later one, and spans more
+// depth than a later layer may keep to spare: the later layer keeps its place while the layer in
+// between is gone, and is not drawn again when it comes back.
+TEST_F(LaterLayerTest, ALayerThatComesAndGoesBeforeALaterOneLeavesItWhereItWas) {
+  constexpr int kBetween = 2;
+  constexpr int kLater = 3;
+  constexpr int kWideSpan = 4 * static_cast<int>(LayerMeshRenderer::kMostKeptSlack);
+  constexpr int kCloserThanAStep = 50;  // so that the layer is drawn at its own depths
+  constexpr int64_t kMostComing = 2 * 2 + 2 * 1 + 1;  // what comes, and the pixel beside it
+  const auto comingAndGoing = [](Graphics& g, int frame) {
+    g.FillRect(0, 0, 2, 2, G::BLUE);
+    if (frame % 2 == 1) return;
+    g.GetMeshManager().SetDepthLayer(kBetween);
+    g.GetMeshManager().SetDepth(0);
+    g.FillRect(20, 0, 2, 2, G::LIME);
+    g.GetMeshManager().SetDepth(kCloserThanAStep);
+    g.FillRect(24, 0, 1, 1, G::LIME);
+    g.GetMeshManager().SetDepth(kWideSpan);
+    g.FillRect(26, 0, 1, 1, G::LIME);
+  };
+  const std::vector<int64_t> drawn = DrawnEachFrame(comingAndGoing, kLater);
+  EXPECT_LE(std::ranges::max(drawn), kMostComing);
+}
+
+// Shutters come down one by one, each among the others of a layer that has nothing else, as
+// shops close: the room that the first ones made keeps places to spare among them, so that each
+// new one moves at most the one beside it.
+TEST_F(OffscreenTest, NewSpritesAmongTheOthersOfALayerFindPlacesFree) {
+  constexpr int kFirstSprites = 12;
+  constexpr int kComing[] = {5, 1, 9};  // after which of the first; fewer than there are to spare
+  constexpr int64_t kMostRedrawn = 3;   // the new one, one beside it, and a pixel kept changed
+  std::vector<int> columns;
+  for (int sprite = 0; sprite < kFirstSprites; ++sprite) columns.push_back(2 * sprite);
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    for (const int x : columns) g.FillRect(x, 0, 1, 1, G::LIME);
+  };
+  Create();
+  offscreen_->SetDepthsRanked(true);
+  constexpr int kFramesToSettle = 2;  // the first draws the target whole
+  for (int settling = 0; settling < kFramesToSettle; ++settling) Show();
+  for (const int after : kComing) {
+    const int column = 2 * after + 1;
+    columns.insert(std::ranges::upper_bound(columns, column), column);
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << after;
+    EXPECT_EQ(shown.Letters(column - 1, 0, 3, 1), Rows{"GGG"}) << after;
+  }
 }
 
 TEST_F(OffscreenTest, TheTallyOfLayersCountsThePixelsOfEachDepthLayer) {
