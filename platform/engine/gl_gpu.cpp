@@ -145,12 +145,14 @@ class GlGpu final : public BasicGpu {
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                  std::span<const uint32_t> indices, FillLabel label = kNoFillLabel);
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
-  std::optional<TexelsOf> CpuTexelsOf(const Texture& texture) const;
+  std::optional<TexelsOf> CpuTexelsOf(const Texture& texture);
+  void ReadTexelsBack(GlTexture& texture);
   bool HoldsSoftWork() const { return softWork_ && !replaying_; }
   void EndSoftWork();
   void HoldSoftWork();
   void Compose(const SoftTargetWork& work, GlTexture& target);
   void Replay(const SoftTargetWork& work);
+  void ReplayDepth(const SoftTargetWork& work);
   void ReplayState(const SoftTargetWork& work);
   void ReplayStep(const SoftTargetWork::Step& step);
   void TakeRenderedColor(GlTexture& target);
@@ -224,6 +226,12 @@ class GlGpu final : public BasicGpu {
   // binding until a step that it cannot hold.
   std::optional<SoftTargetWork> softWork_;
   bool replaying_ = false;  // while held work goes to the renderer
+  // What the compositor drew since the target was bound, which the renderer draws again into its
+  // depth alone before it takes work of the same binding that may test that depth; from then on
+  // the renderer draws the rest of the binding, since the compositor lacks the depth it lays.
+  std::optional<SoftTargetWork> composedInBinding_;
+  bool depthOnly_ = false;
+  bool rendererKeepsBinding_ = false;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -267,7 +275,7 @@ std::shared_ptr<GlTexture> GlGpu::Create(int width, int height, bool isRenderTar
 
 const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
   const auto* own = dynamic_cast<const GlTexture*>(texture);
-  return own && own->BelongsTo(*pool_) ? own->Names() : white_->Names();
+  return own && own->BelongsTo(*pool_) ? own->SampledNames() : white_->SampledNames();
 }
 
 void GlGpu::SetScreenSize(int width, int height) {
@@ -284,6 +292,8 @@ void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
   EndSoftWork();
   softWork_.reset();
+  composedInBinding_.reset();
+  rendererKeepsBinding_ = false;
   EndPasses();
   WritePendingClear();
   SubmitDraws();
@@ -295,7 +305,8 @@ void GlGpu::BindTarget(TexturePtr target) {
 }
 
 void GlGpu::HoldSoftWork() {
-  if (targets_ != TargetDrawing::ComposedWherePossible || !OwnTarget()) return;
+  const bool composes = targets_ == TargetDrawing::ComposedWherePossible && !rendererKeepsBinding_;
+  if (!composes || !OwnTarget()) return;
   softWork_.emplace([this](const Texture& texture) { return CpuTexelsOf(texture); });
 }
 
@@ -579,6 +590,10 @@ void GlGpu::Draw(const DrawCall& call) {
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
+  if (depthOnly_) {
+    if (!call.state.depthWrite) return;
+    settings.writesColor = false;
+  }
   GlWrittenArea& written = Written();
   const bool depthWasClear = written.IsDepthClear();
   // A draw area cuts what reaches the depth and stencil buffers too.
@@ -1069,10 +1084,27 @@ void GlGpu::Flush() {
   screenWritten_.ForgetAll();
 }
 
-std::optional<TexelsOf> GlGpu::CpuTexelsOf(const Texture& texture) const {
-  const auto* own = dynamic_cast<const GlTexture*>(&texture);
-  if (!own || !own->BelongsTo(*pool_)) return std::nullopt;
+std::optional<TexelsOf> GlGpu::CpuTexelsOf(const Texture& texture) {
+  auto* own = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(&texture));
+  if (!own || !own->BelongsTo(*pool_) || own->IsRenderTarget()) return std::nullopt;
+  if (own->LeftToTheRenderer()) ReadTexelsBack(*own);
   return own->Texels();
+}
+
+// Of a texture that the renderer sampled first, which kept no copy: once, through a framebuffer
+// of its own.
+void GlGpu::ReadTexelsBack(GlTexture& texture) {
+  batch_.Submit();
+  unsigned framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         texture.Names().texture, 0);
+  std::vector<uint8_t> rgba(ByteCount({0, 0, texture.Width(), texture.Height()}));
+  glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glDeleteFramebuffers(1, &framebuffer);
+  BindFramebuffer();
+  texture.TakeTexels(std::move(rgba));
 }
 
 // The work held since the target was bound, or since the last step that needed it drawn, goes to
@@ -1080,12 +1112,19 @@ std::optional<TexelsOf> GlGpu::CpuTexelsOf(const Texture& texture) const {
 // follows into the same target is held again: the compositor keeps the depth that it left.
 void GlGpu::EndSoftWork() {
   if (!softWork_ || replaying_) return;
-  const SoftTargetWork work = std::move(*softWork_);
+  SoftTargetWork work = std::move(*softWork_);
   softWork_.reset();
   if (!work.IsEmpty() && work.IsComposable()) {
     Compose(work, *OwnTarget());
+    if (!composedInBinding_)
+      composedInBinding_.emplace(std::move(work));
+    else
+      composedInBinding_->Append(std::move(work));
   } else if (!work.IsEmpty()) {
+    if (composedInBinding_) ReplayDepth(*composedInBinding_);
+    composedInBinding_.reset();
     Replay(work);
+    rendererKeepsBinding_ = true;
   }
   HoldSoftWork();
 }
@@ -1135,6 +1174,14 @@ void GlGpu::UploadComposed(GlTexture& target, const PixelRect& area) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+// The composed work again, into the renderer's depth and stencil only, its colour left as the
+// compositor drew it.
+void GlGpu::ReplayDepth(const SoftTargetWork& work) {
+  depthOnly_ = true;
+  Replay(work);
+  depthOnly_ = false;
+}
+
 void GlGpu::Replay(const SoftTargetWork& work) {
   replaying_ = true;
   for (const SoftTargetWork::Step& step : work.Steps()) ReplayStep(step);
@@ -1156,7 +1203,11 @@ void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
   struct Replayer {
     GlGpu& gpu;
 
-    void operator()(const SoftTargetWork::ClearStep& clear) const { gpu.Clear(clear.request); }
+    void operator()(const SoftTargetWork::ClearStep& clear) const {
+      ClearRequest request = clear.request;
+      if (gpu.depthOnly_) request.color.reset();
+      gpu.Clear(request);
+    }
     void operator()(const SoftTargetWork::DrawStep& draw) const {
       Texture* texture = draw.texture.get();
       const TextureFilter filter = texture ? texture->Filter() : TextureFilter::Nearest;

@@ -1,6 +1,7 @@
 #include "platform/engine/soft_target_work.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/gl_written_area.h"
 
@@ -106,6 +107,12 @@ void SoftTargetWork::Draw(const DrawCall& call) {
     composable_ = SoftCompositor::CanCompose(call, texels);
   }
   steps_.push_back(std::move(step));
+}
+
+void SoftTargetWork::Append(SoftTargetWork&& later) {
+  composable_ = composable_ && later.composable_;
+  std::ranges::move(later.steps_, std::back_inserter(steps_));
+  later.steps_.clear();
 }
 
 void SoftTargetWork::BeginPiece(std::span<const Vertex> vertices,

@@ -59,6 +59,8 @@ class SoftTargetWork {
   }
   void BeginPiece(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void EndPiece() { steps_.push_back(PieceEndStep{}); }
+  // The steps of later work into the same target, after these.
+  void Append(SoftTargetWork&& later);
 
   bool IsEmpty() const { return steps_.empty(); }
   // Whether the compositor can take every step as the renderer would.

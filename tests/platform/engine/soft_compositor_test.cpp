@@ -244,3 +244,91 @@ TEST_F(SoftCompositorTest, AFadingPictureDiffersFromTheRendererByALevelAtMost) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+constexpr int kTargetSize = 16;
+constexpr RenderState kOpaqueWithDepth = {.blending = Blending::Off, .depthWrite = true};
+
+// Work that the compositor cannot take goes to the renderer, between work that it composes, and
+// the target shows what each drew.
+class ComposedTargetTest : public testing::Test {
+ protected:
+  ComposedTargetTest()
+      : gpu_(MakeHeadlessGlGpu(kTargetSize, kTargetSize)),
+        target_(gpu_->CreateRenderTarget(kTargetSize, kTargetSize)) {}
+
+  void Square(float left, float bottom, float size, float z, const Color& color,
+              const RenderState& state) {
+    const std::array<Vertex, 4> corners = {{{left, bottom, z, 0, 0, color},
+                                            {left + size, bottom, z, 0, 0, color},
+                                            {left + size, bottom + size, z, 0, 0, color},
+                                            {left, bottom + size, z, 0, 0, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state});
+  }
+
+  std::array<uint8_t, 4> At(int x, int y) {
+    const std::vector<uint8_t> rgba = gpu_->ReadPixels({x, y, 1, 1});
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+  }
+
+  void Rebind() {
+    gpu_->BindTarget(nullptr);
+    gpu_->BindTarget(target_);
+  }
+
+  std::unique_ptr<Gpu> gpu_;
+  TexturePtr target_;
+};
+
+TEST_F(ComposedTargetTest, WorkTheRendererDrawsBetweenComposedWorkKeepsItsPlace) {
+  constexpr std::array<uint8_t, 4> kRedBytes = {255, 0, 0, 255};
+  constexpr std::array<uint8_t, 4> kGreenBytes = {0, 255, 0, 255};
+  constexpr std::array<uint8_t, 4> kBlueBytes = {0, 0, 255, 255};
+  // A subtraction takes from the alpha too.
+  constexpr std::array<uint8_t, 4> kSubtractedBytes = {127, 0, 0, 0};
+  gpu_->BindTarget(target_);
+  gpu_->Clear({.color = Color{0, 0, 0, 1}, .depth = true, .stencil = true});
+  Square(0, 0, 8, -100, {1, 0, 0, 1}, kOpaqueWithDepth);
+  // Reading the pixels draws what is held; the depth laid before still hides what lies behind.
+  EXPECT_EQ(At(1, 1), kRedBytes);
+  Square(4, 4, 8, 100, {0, 1, 0, 1}, {.blending = Blending::Off});
+  // A subtraction is the renderer's alone: it draws over the composed colour.
+  Rebind();
+  Square(0, 0, 4, 0, {0.5f, 0, 0, 1}, {.blending = Blending::Subtract, .depthTest = false});
+  // The compositor takes the renderer's colour back before it draws again.
+  Rebind();
+  Square(12, 12, 4, 0, {0, 0, 1, 1}, {.blending = Blending::Off, .depthTest = false});
+  gpu_->FinishFrame();
+  EXPECT_EQ(At(5, 5), kRedBytes);
+  EXPECT_EQ(At(10, 10), kGreenBytes);
+  EXPECT_EQ(At(1, 1), kSubtractedBytes);
+  EXPECT_EQ(At(13, 13), kBlueBytes);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A picture that the renderer drew first, and so kept alone, is read back for the compositor.
+TEST_F(ComposedTargetTest, APictureTheRendererDrewFirstIsComposedFromItsPixels) {
+  const std::vector<uint8_t> texels = {10, 20, 30, 255, 40, 50, 60, 255};
+  const TexturePtr picture = gpu_->CreateTexture(2, 1);
+  picture->Upload(texels);
+  const std::array<Vertex, 4> corners = {
+      {{0, 0, 0, 0, 0, {}}, {2, 0, 0, 1, 0, {}}, {2, 1, 0, 1, 1, {}}, {0, 1, 0, 0, 1, {}}}};
+  const RenderState copy = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy});
+  gpu_->FinishFrame();
+  gpu_->BindTarget(target_);
+  gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy});
+  gpu_->FinishFrame();
+  EXPECT_EQ(gpu_->ReadPixels({0, 0, 2, 1}), texels);
+}
+
+}  // namespace
+}  // namespace platform
