@@ -34,10 +34,6 @@ constexpr int kAsyncBudgetMillis = 10;  // of each frame
 constexpr int kAsyncPollMillis = 10;
 
 bool copeOutOfMemoryEnable = true;
-// Pictures keep textures of their own for now. On shared pages the store's layers go out in half
-// the draws, with the same pixels, but the program's peak was higher with them, and after twenty
-// loads of the store the renderer's heap could hold some 20 MB more and have grown over the loads.
-bool picturesSharePages = false;
 platform::Monitor asyncImageLock;
 // Images are made on the loader thread too.
 std::atomic<uint64_t> lastBytesNumber = 0;
@@ -195,6 +191,7 @@ void Image::TakeOver(Image& other) {
   name_ = other.name_;
   source_ = other.source_;
   useBin_ = other.useBin_;
+  sharesAPage_ = other.sharesAPage_;
   keepsOffPages_ = other.keepsOffPages_;
   lockExpiration_ = other.lockExpiration_;
   SetStandardResolution(other.standardWidth_, other.standardHeight_);
@@ -340,7 +337,7 @@ TexturePtr Image::DecodeSource(const Bytes& file) {
 // Only point-filtered pictures share a page, as neighbours would bleed into smooth samples. A
 // picture of an atlas is placed there instead.
 TexturePtr Image::TextureOfPicture(const RecentPictures::PicturePtr& picture) {
-  const bool mayShare = picturesSharePages && !keepsOffPages_ &&
+  const bool mayShare = sharesAPage_ && !keepsOffPages_ &&
                         ResolvedFilter(source_.filter) == Filter::Point &&
                         imageAtlasId_ == kNoAtlas;
   platform::TexturePtr storage =
@@ -439,8 +436,6 @@ void Image::SetSourceImageMaxPixels(int max) { Registry().maxPixels = max; }
 void Image::SetSourceImageValidateFrames(int frames) { Registry().validateFrames = frames; }
 
 void Image::SetCopeOutOfMemoryEnable(bool enable) { copeOutOfMemoryEnable = enable; }
-
-void Image::SetPicturesSharePages(bool share) { picturesSharePages = share; }
 
 bool Image::CopeOutOfMemory(int tryCount) {
   Recent().Clear();

@@ -138,6 +138,9 @@ class Image : public std::enable_shared_from_this<Image> {
   void Use();
   // `Use` for drawing: leaves atlas images alone and swallows errors.
   void CheckUse();
+  // From now on its textures may take a rectangle of a shared page, as the pictures do that are
+  // drawn side by side in great numbers, unless it keeps off pages.
+  void ShareAPage() { sharesAPage_ = true; }
   // From now on its textures are its own, never a rectangle of a shared page.
   void KeepOffPages();
   void Unuse();
@@ -152,8 +155,6 @@ class Image : public std::enable_shared_from_this<Image> {
   static void SetSourceImageMaxPixels(int max);
   static void SetSourceImageValidateFrames(int frames);
   static void SetCopeOutOfMemoryEnable(bool enable);
-  // Whether the pictures made from then on may take rectangles of the shared pages.
-  static void SetPicturesSharePages(bool share);
   // Frees what memory it can after a failed decode. False when it is time to give up.
   static bool CopeOutOfMemory(int tryCount);
   // Keeps the file's bytes in memory, or lets them go again.
@@ -264,6 +265,7 @@ class Image : public std::enable_shared_from_this<Image> {
   AtlasRegion* atlasRegion_ = nullptr;  // owned by the atlas
   bool useBin_ = false;
   bool lockExpiration_ = false;
+  bool sharesAPage_ = false;
   bool keepsOffPages_ = false;
   std::vector<TextRenderTask> textRenderTasks_;
   std::vector<BalloonRenderTask> balloonRenderTasks_;

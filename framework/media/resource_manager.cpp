@@ -144,6 +144,11 @@ ResourceManager& ResourceManager::SetRecordNameBits(int bits) {
   return *this;
 }
 
+ResourceManager& ResourceManager::SetPicturesSharePages(bool share) {
+  picturesSharePages_ = share;
+  return *this;
+}
+
 void ResourceManager::Dispose(bool keepFileList) {
   ForEachInSlices(sound, [](SoundBase& item) { item.Dispose(); });
   ForEachInSlices(seb, [](Seb& item) { item.Dispose(); });

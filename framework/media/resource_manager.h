@@ -63,6 +63,9 @@ class ResourceManager {
   // Which kinds are named after their files: 1 images, 2 animations, 4 sounds.
   ResourceManager& SetRecordNameBits(int bits);
   int GetRecordNameBits() const { return recordNameBits_; }
+  // Whether the pictures loaded from then on share texture pages: a set whose pictures are drawn
+  // side by side in great numbers, as a crowd's, then goes out in fewer draws.
+  ResourceManager& SetPicturesSharePages(bool share);
   void Dispose(bool keepFileList = false);
 
   int GetProgTotal() const { return loadNum_; }
@@ -146,6 +149,7 @@ class ResourceManager {
   std::atomic<int> loadCnt_ = 0;
   bool loaded_ = false;
   int recordNameBits_ = 255;
+  bool picturesSharePages_ = false;
 };
 
 }  // namespace fw

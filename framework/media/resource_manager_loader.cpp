@@ -122,6 +122,7 @@ void ResourceManager::Loader::LoadImageEntry(int index, const String& text) {
     image->useBin_ = entry.keepSource;
     image->imageAtlasId_ = entry.atlasId;
     image->renderQueue_ = entry.renderQueue;
+    if (set_.picturesSharePages_) image->ShareAPage();
     if (RecordsNamesOf(RES_IMAGE)) image->SetName(entry.file);
     set_.img[index] = image;
   });

@@ -21,9 +21,10 @@ namespace fw {
 // counts as changed), and only then on a new page. UI thread only.
 class TexturePages {
  public:
-  // Wide enough for the widest sheets of sprites, and low, so that a page that is filled only in
-  // part wastes little.
-  static constexpr int kPageWidth = 1024;
+  // Two of the widest sheets of sprites side by side (520 texels, with their gaps), and low, so
+  // that a page that is filled only in part wastes little. A page of 1024 left half of each row
+  // empty beside such a sheet, and its waste showed in the peak memory.
+  static constexpr int kPageWidth = 1048;
   static constexpr int kPageHeight = 512;
   // Larger pictures keep textures of their own: they would leave little room for the rest.
   static constexpr int kWidestPicture = 640;

@@ -44,6 +44,10 @@ SetPtr& SlotOf(int group) {
   return App().*slots.at(group);
 }
 
+// The people of the store: hundreds of them are drawn a frame, each from a sheet of its own, so
+// their sheets share texture pages and a layer of them goes out in few draws.
+bool SharesPages(int group) { return group == RSRES::CHARA || group == RSRES::CLERK; }
+
 SetPtr MakeSet() {
   auto set = std::make_shared<ResourceManager>();
   set->SetRecordNameBits(0);
@@ -100,6 +104,7 @@ void RegisterPictographs() {
 
 SetPtr LoadSet(int group) {
   const SetPtr set = MakeSet();
+  set->SetPicturesSharePages(SharesPages(group));
   try {
     set->Load(AppData::RS_RESOURCE, group);
   } catch (const std::exception& error) {

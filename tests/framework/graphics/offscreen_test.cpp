@@ -130,17 +130,13 @@ TEST_F(OffscreenTest, StaticsCanBeRedrawnFromTheDynamicRenderAndAreWhenAnImageGo
   EXPECT_EQ(TopRow(2), Rows{"BW"});
 }
 
-// Pictures made from files, which may share pages while the test lasts.
+// Pictures made from files, which may share pages.
 class PagedPicturesTest : public OffscreenTest {
  protected:
   static constexpr int kIdleFrames = 2;
 
-  PagedPicturesTest() {
-    Image::SetPicturesSharePages(true);
-    Image::SetSourceImageValidateFrames(kIdleFrames);
-  }
+  PagedPicturesTest() { Image::SetSourceImageValidateFrames(kIdleFrames); }
   ~PagedPicturesTest() override {
-    Image::SetPicturesSharePages(false);
     Image::SetSourceImageValidateFrames(0);
     ImageRegistry::GetInstance().recentTextures.Clear();
   }
@@ -149,8 +145,10 @@ class PagedPicturesTest : public OffscreenTest {
   ImagePtr Ship(const std::string& name, uint32_t color) {
     const Bytes file = ::test::PngFile(1, {color});
     assets_.Add(name, std::string(file.begin(), file.end()));
-    return std::make_shared<Image>(String(name.c_str()), Image::Format::Default,
-                                   Image::Filter::Point);
+    auto image =
+        std::make_shared<Image>(String(name.c_str()), Image::Format::Default, Image::Filter::Point);
+    image->ShareAPage();
+    return image;
   }
 
   static const platform::PageArea* PageAreaOf(const Image& image) {

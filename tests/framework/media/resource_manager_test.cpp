@@ -7,6 +7,8 @@
 #include "framework/io/record_store.h"
 #include "framework/media/resource_list.h"
 #include "framework/media/text_table.h"
+#include "framework/media/texture.h"
+#include "platform/engine/page_area.h"
 #include "tests/framework/media/media_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -145,6 +147,32 @@ TEST_F(ResourceManagerTest, RecordImagesKnowTheirSizeAndReloadWithoutReadingTheA
       ResourceManager::OpenJarCache(RecordStore::kResourceStore, 0);
   set.Dispose();
   EXPECT_TRUE(open.expired());
+}
+
+// Only the set that is told to share pages places its pictures there, and only those loaded after.
+TEST_F(ResourceManagerTest, ASetThatSharesPagesPlacesItsPicturesOnOnePage) {
+  const test::TempUserData userData;
+  const test::TempAssets assets;
+  const Bytes archive = ArchiveFile(
+      {{"img.inf", Utf8Bytes("a.png\nb.png")}, {"a.png", Picture()}, {"b.png", Picture()}});
+  assets.Add("set.dat", std::string(archive.begin(), archive.end()));
+  RecordStore::Setup();
+  RecordStore::SetResourceFiles({"set.dat"});
+  const auto pageOf = [](const ImagePtr& image) -> const platform::Texture* {
+    image->Use();
+    const auto* area = dynamic_cast<const platform::PageArea*>(image->GetImage()->Gpu().get());
+    return area ? area->Page().get() : nullptr;
+  };
+
+  ResourceManager crowd;
+  crowd.SetPicturesSharePages(true).Load(RecordStore::kResourceStore, 0);
+  ResourceManager own;
+  own.Load(RecordStore::kResourceStore, 0);
+  ASSERT_TRUE(pageOf(crowd.img[0]));
+  EXPECT_EQ(pageOf(crowd.img[1]), pageOf(crowd.img[0]));
+  EXPECT_FALSE(pageOf(own.img[0]));
+  crowd.Dispose();
+  own.Dispose();
 }
 
 // The table belongs to the process: each test starts with no registered texts and no tag, as the
