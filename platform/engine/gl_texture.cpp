@@ -136,13 +136,18 @@ void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba)
   }
   const bool renderersAlone = names_.texture != 0 && !composedFrom_;
   if (renderersAlone) return;
+  // Only what lies within the texture, as the renderer takes it.
+  const PixelRect inside = Intersection(area, {0, 0, Width(), Height()});
+  if (IsEmpty(inside)) return;
   if (texels_.empty()) texels_.resize(ByteCount({0, 0, Width(), Height()}));
   const size_t rowBytes = ByteCount({0, 0, area.width, 1});
+  const size_t insideRowBytes = ByteCount({0, 0, inside.width, 1});
   const size_t textureRowBytes = ByteCount({0, 0, Width(), 1});
-  for (int row = 0; row < area.height; ++row) {
-    const auto from = rgba.begin() + static_cast<ptrdiff_t>(row * rowBytes);
-    const size_t to = (area.y + row) * textureRowBytes + ByteCount({0, 0, area.x, 1});
-    std::copy(from, from + static_cast<ptrdiff_t>(rowBytes), texels_.begin() + to);
+  for (int row = inside.y; row < inside.y + inside.height; ++row) {
+    const size_t from = (row - area.y) * rowBytes + ByteCount({0, 0, inside.x - area.x, 1});
+    const size_t to = row * textureRowBytes + ByteCount({0, 0, inside.x, 1});
+    std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(from), insideRowBytes,
+                texels_.begin() + static_cast<ptrdiff_t>(to));
   }
 }
 
