@@ -751,8 +751,11 @@ GlTexture* GlGpu::OwnTarget() const {
 }
 
 // Where each of its draws is scissored or cut to its area, one at least is scissored, and they
-// differ in nothing else. The stencil of the screen may come in other buffers from frame to
-// frame, so only render targets keep marks.
+// differ in nothing else. Only render targets keep marks. The stencil of the screen may come in
+// other buffers from frame to frame; and where it lasts, as in a back buffer that is copied from
+// and never swapped, the areas that the view's copy meets lie scattered over the window, so that
+// testing the stencil over the box around them, and writing the marks, would cost the renderer
+// far more than the draws that they save.
 bool GlGpu::SendsPieceOnce() const {
   const std::vector<WaitingDraw>& draws = piece_->draws;
   if (!piece_->mayGoOnce || draws.size() < 2 || !OwnTarget()) return false;
