@@ -283,9 +283,9 @@ TEST_F(GlGpuTest, AQuadInFrontOfAllDepthWrittenSinceAClearNeedsNoClear) {
   }
 }
 
-// The reach of points is the same whether the transform places each axis by itself, where only
-// the ends of the points' bounds are placed, or mixes them; a point that is not finite, or that
-// lands at no finite place, could reach anywhere.
+// The reach of points covers every placed point with a pixel to spare, whether the transform
+// flips, scales or turns them; a point that is not finite, or that lands at no finite place, could
+// reach anywhere.
 TEST(ReachOfTest, CoversEveryPlacedPointWithAPixelToSpare) {
   constexpr int kWidth = 100;
   constexpr int kHeight = 80;
@@ -295,7 +295,9 @@ TEST(ReachOfTest, CoversEveryPlacedPointWithAPixelToSpare) {
     for (const auto& [index, value] : entries) transform[index] = value;
     return transform;
   };
-  const std::vector<Vertex> points = {{10.5f, 20.25f, 0}, {30, 40, 0}, {20, 30, 5}};
+  const std::vector<Vertex> points = {{10.5f, 20.25f, 0}, {30, 40, 0}, {20, 30, 5},
+                                      {15, 25, 1},        {16, 26, 1}, {17, 27, 1},
+                                      {18, 28, 2},        {19, 29, 2}, {21, 31, 2}};
   const auto pointsAnd = [&](const Vertex& extra) {
     std::vector<Vertex> more = points;
     more.push_back(extra);
