@@ -90,8 +90,8 @@ class LayerMeshRenderer {
 
     std::optional<float> Last(int layer) const;
     void Note(int layer, const Place& place) { places_[layer] = place; }
-    // The layers placed before that lie after `after` (all those before `before` where none) and
-    // before `before`, in order.
+    // The layers placed in earlier frames that lie after `after` and before `before`, in order;
+    // where `after` is none, all those before `before`.
     std::vector<std::pair<int, Place>> Between(std::optional<int> after, int before) const;
     RankRoom& RoomOf(int layer) { return rooms_[layer]; }
 

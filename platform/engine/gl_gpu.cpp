@@ -14,6 +14,7 @@
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/headless_gl_context.h"
 #include "platform/engine/held_frame_gpu.h"
+#include "platform/engine/soft_target_work.h"
 
 namespace platform {
 namespace {
@@ -64,7 +65,7 @@ class GlGpu final : public BasicGpu {
   // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
   // still be given the old ones.
   GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-        ShownColors shown, BeforeUpload beforeUpload);
+        ShownColors shown, BeforeUpload beforeUpload, TargetDrawing targets);
   ~GlGpu() override;
 
   TexturePtr CreateTexture(int width, int height) override { return Create(width, height, false); }
@@ -144,9 +145,23 @@ class GlGpu final : public BasicGpu {
   void CountFill(const GlBatch::Settings& settings, std::span<const Vertex> vertices,
                  std::span<const uint32_t> indices, FillLabel label = kNoFillLabel);
   void CountFill(const PixelRect& area, GlFillCount::AreaKind kind);
+  std::optional<TexelsOf> CpuTexelsOf(const Texture& texture);
+  void ReadTexelsBack(GlTexture& texture);
+  bool HoldsSoftWork() const { return softWork_ && !replaying_; }
+  void EndSoftWork();
+  void HoldSoftWork();
+  void Compose(const SoftTargetWork& work, GlTexture& target);
+  void Replay(const SoftTargetWork& work);
+  void ReplayDepth(const SoftTargetWork& work);
+  void ReplayState(const SoftTargetWork& work);
+  void ReplayStep(const SoftTargetWork::Step& step);
+  void TakeRenderedColor(GlTexture& target);
+  void UploadComposed(GlTexture& target, const PixelRect& area);
+  void LeaveComposedBehind(const Texture* target);
 
   std::unique_ptr<HeadlessGlContext> ownContext_;
   ShownColors shown_ = ShownColors::Undefined;
+  TargetDrawing targets_ = TargetDrawing::ComposedWherePossible;
   GlBatch batch_;
   std::shared_ptr<GlTexturePool> pool_;
   int maxTextureSize_ = 0;
@@ -208,16 +223,29 @@ class GlGpu final : public BasicGpu {
   std::optional<PieceInAreas> piece_;
   // The areas of the redraw carry the target's mark in the stencil.
   bool areasMarked_ = false;
+  // The work into the render target bound, held until it ends to be composed on the CPU where it
+  // can be, which costs a small part of what the renderer would spend on sprites. Set from the
+  // binding until a step that it cannot hold.
+  std::optional<SoftTargetWork> softWork_;
+  bool replaying_ = false;  // while held work goes to the renderer
+  // What the compositor drew since the target was bound, which the renderer draws again into its
+  // depth alone before it takes work of the same binding that may test that depth; from then on
+  // the renderer draws the rest of the binding, since the compositor lacks the depth it lays.
+  std::optional<SoftTargetWork> composedInBinding_;
+  bool depthOnly_ = false;
+  bool rendererKeepsBinding_ = false;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
-             ShownColors shown, BeforeUpload beforeUpload)
+             ShownColors shown, BeforeUpload beforeUpload, TargetDrawing targets)
     : BasicGpu(screenWidth, screenHeight),
       ownContext_(std::move(ownContext)),
       shown_(shown),
+      targets_(targets),
       pool_(std::make_shared<GlTexturePool>(
           [this, beforeUpload = std::move(beforeUpload)](const Texture& texture) {
             if (beforeUpload) beforeUpload(texture);
+            EndSoftWork();
             WritePendingClears();
             batch_.Submit();
           })) {
@@ -240,6 +268,7 @@ std::shared_ptr<GlTexture> GlGpu::Create(int width, int height, bool isRenderTar
   if (width > maxTextureSize_ || height > maxTextureSize_) {
     throw std::length_error("a texture is larger than the GPU allows");
   }
+  EndSoftWork();
   SubmitDraws();
   auto texture = std::make_shared<GlTexture>(pool_, width, height, isRenderTarget);
   if (isRenderTarget) BindFramebuffer();
@@ -248,11 +277,12 @@ std::shared_ptr<GlTexture> GlGpu::Create(int width, int height, bool isRenderTar
 
 const GlTextureNames& GlGpu::NamesOf(const Texture* texture) const {
   const auto* own = dynamic_cast<const GlTexture*>(texture);
-  return own && own->BelongsTo(*pool_) ? own->Names() : white_->Names();
+  return own && own->BelongsTo(*pool_) ? own->SampledNames() : white_->SampledNames();
 }
 
 void GlGpu::SetScreenSize(int width, int height) {
   if (width == ScreenWidth() && height == ScreenHeight()) return;
+  EndSoftWork();
   EndPasses();
   BasicGpu::SetScreenSize(width, height);
   WritePendingClear();
@@ -262,6 +292,10 @@ void GlGpu::SetScreenSize(int width, int height) {
 
 void GlGpu::BindTarget(TexturePtr target) {
   if (target == BoundTarget()) return;
+  EndSoftWork();
+  softWork_.reset();
+  composedInBinding_.reset();
+  rendererKeepsBinding_ = false;
   EndPasses();
   WritePendingClear();
   SubmitDraws();
@@ -269,6 +303,13 @@ void GlGpu::BindTarget(TexturePtr target) {
   BasicGpu::BindTarget(std::move(target));
   BindFramebuffer();
   batch_.TargetChanged();
+  HoldSoftWork();
+}
+
+void GlGpu::HoldSoftWork() {
+  const bool composes = targets_ == TargetDrawing::ComposedWherePossible && !rendererKeepsBinding_;
+  if (!composes || !OwnTarget()) return;
+  softWork_.emplace([this](const Texture& texture) { return CpuTexelsOf(texture); });
 }
 
 void GlGpu::BindFramebuffer() {
@@ -285,6 +326,11 @@ GlWrittenArea& GlGpu::Written() {
 }
 
 void GlGpu::Clear(const ClearRequest& request) {
+  if (HoldsSoftWork()) {
+    softWork_->Clear(request);
+    return;
+  }
+  if (request.color) LeaveComposedBehind(BoundTarget().get());
   BeforeWorkInArea();
   GlWrittenArea& written = Written();
   if (request.depth) ClearDepthAt(written.DepthCleared());
@@ -333,6 +379,10 @@ void GlGpu::WriteClear(const Color& color, const PixelRect& uncut) {
 }
 
 void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
+  if (HoldsSoftWork()) {
+    softWork_->SetDrawArea(area);
+    return;
+  }
   if (area == drawArea_) return;
   BeforeWorkInArea();
   // A clear made before belongs to the whole target. When an area first cuts the draws, the part
@@ -352,6 +402,10 @@ void GlGpu::SetDrawArea(const std::optional<PixelRect>& area) {
 // knew was reckoned for pixels that earlier areas may have kept from being written. An area that
 // meets one entered before, which the caller does not do, ends the redraw of those first.
 void GlGpu::SetRedrawArea(const std::optional<PixelRect>& area) {
+  if (HoldsSoftWork()) {
+    softWork_->SetRedrawArea(area);
+    return;
+  }
   if (area == redrawArea_) return;
   if (!area) {
     EndPasses();
@@ -527,12 +581,21 @@ GlBatch::Settings GlGpu::SettingsFor(const Texture* texture, const RenderState& 
 }
 
 void GlGpu::Draw(const DrawCall& call) {
+  if (HoldsSoftWork()) {
+    softWork_->Draw(call);
+    return;
+  }
+  LeaveComposedBehind(BoundTarget().get());
   BeforeWorkInArea();
   // Its clip, or a clear stencil, may keep it out of an area altogether.
   if (piece_ && call.state.stencil != Stencil::Off) piece_->mayGoOnce = false;
   GlBatch::Settings settings = SettingsFor(call.texture, call.state);
   settings.primitive = call.primitive;
   if (call.transform) settings.transform = *call.transform;
+  if (depthOnly_) {
+    if (!call.state.depthWrite) return;
+    settings.writesColor = false;
+  }
   GlWrittenArea& written = Written();
   const bool depthWasClear = written.IsDepthClear();
   // A draw area cuts what reaches the depth and stencil buffers too.
@@ -659,11 +722,19 @@ void GlGpu::WriteDrawsWaitingInAreas() {
 }
 
 void GlGpu::BeginPieceInAreas(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  if (HoldsSoftWork()) {
+    softWork_->BeginPiece(vertices, indices);
+    return;
+  }
   EndPieceInAreas();
   piece_ = PieceInAreas{.vertices = vertices, .indices = indices};
 }
 
 void GlGpu::EndPieceInAreas() {
+  if (HoldsSoftWork()) {
+    softWork_->EndPiece();
+    return;
+  }
   if (!piece_) return;
   if (SendsPieceOnce()) {
     WaitWithPieceOnce();
@@ -682,8 +753,11 @@ GlTexture* GlGpu::OwnTarget() const {
 }
 
 // Where each of its draws is scissored or cut to its area, one at least is scissored, and they
-// differ in nothing else. The stencil of the screen may come in other buffers from frame to
-// frame, so only render targets keep marks.
+// differ in nothing else. Only render targets keep marks. The stencil of the screen may come in
+// other buffers from frame to frame; and where it lasts, as in a back buffer that is copied from
+// and never swapped, the areas that the view's copy meets lie scattered over the window, so that
+// testing the stencil over the box around them, and writing the marks, would cost the renderer
+// far more than the draws that they save.
 bool GlGpu::SendsPieceOnce() const {
   const std::vector<WaitingDraw>& draws = piece_->draws;
   if (!piece_->mayGoOnce || draws.size() < 2 || !OwnTarget()) return false;
@@ -893,6 +967,8 @@ void GlGpu::WriteKeptClip() {
 
 void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                     const Color& tint) {
+  EndSoftWork();
+  LeaveComposedBehind(BoundTarget().get());
   BeforeWorkInArea();
   const RenderState state = {.colorSource = ColorSource::TextureTimesVertex,
                              .blending = alphaBlend ? Blending::Alpha : Blending::Off,
@@ -924,8 +1000,10 @@ void GlGpu::DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool
 }
 
 void GlGpu::Blur() {
+  EndSoftWork();
   const TexturePtr target = BoundTarget();
   if (!target) return;
+  LeaveComposedBehind(target.get());
   WritePendingClears();
   const int width = std::max(target->Width() / kBlurReduction, 1);
   const int height = std::max(target->Height() / kBlurReduction, 1);
@@ -955,6 +1033,7 @@ void GlGpu::Resample(const Texture& source, TexturePtr destination,
 }
 
 std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
+  EndSoftWork();
   WritePendingClears();
   batch_.Submit();
   std::vector<uint8_t> rgba(ByteCount(area));
@@ -963,6 +1042,8 @@ std::vector<uint8_t> GlGpu::ReadPixels(const PixelRect& area) {
 }
 
 void GlGpu::CopyScreenTo(const Texture& target) {
+  EndSoftWork();
+  LeaveComposedBehind(&target);
   WritePendingClears();
   batch_.Submit();
   const int width = target.Width();
@@ -996,11 +1077,13 @@ void GlGpu::CountDraws() {
 }
 
 std::vector<TargetFill> GlGpu::TakeFilledPixels() {
+  EndSoftWork();
   CountDraws();
   return filled_.Take();
 }
 
 void GlGpu::Flush() {
+  EndSoftWork();
   EndPasses();
   WritePendingClear();
   SubmitDraws();
@@ -1009,22 +1092,179 @@ void GlGpu::Flush() {
   screenWritten_.ForgetAll();
 }
 
+std::optional<TexelsOf> GlGpu::CpuTexelsOf(const Texture& texture) {
+  auto* own = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(&texture));
+  if (!own || !own->BelongsTo(*pool_) || own->IsRenderTarget()) return std::nullopt;
+  if (own->LeftToTheRenderer()) ReadTexelsBack(*own);
+  return own->Texels();
+}
+
+// Of a texture that the renderer sampled first, which kept no copy: once, through a framebuffer
+// of its own.
+void GlGpu::ReadTexelsBack(GlTexture& texture) {
+  batch_.Submit();
+  unsigned framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         texture.Names().texture, 0);
+  std::vector<uint8_t> rgba(ByteCount({0, 0, texture.Width(), texture.Height()}));
+  glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glDeleteFramebuffers(1, &framebuffer);
+  BindFramebuffer();
+  texture.TakeTexels(std::move(rgba));
+}
+
+// The work held since the target was bound, or since the last step that needed it drawn, goes to
+// the compositor where all of it can, and otherwise to the renderer as it came. The work that
+// follows into the same target is held again: the compositor keeps the depth that it left.
+void GlGpu::EndSoftWork() {
+  if (!softWork_ || replaying_) return;
+  SoftTargetWork work = std::move(*softWork_);
+  softWork_.reset();
+  if (!work.IsEmpty() && work.IsComposable()) {
+    Compose(work, *OwnTarget());
+    if (!composedInBinding_)
+      composedInBinding_.emplace(std::move(work));
+    else
+      composedInBinding_->Append(std::move(work));
+  } else if (!work.IsEmpty()) {
+    if (composedInBinding_) ReplayDepth(*composedInBinding_);
+    composedInBinding_.reset();
+    Replay(work);
+    rendererKeepsBinding_ = true;
+  }
+  HoldSoftWork();
+}
+
+// The renderer's copy takes the pixels that changed, and what it knew of its depth and stencil is
+// gone: the compositor kept them.
+void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
+  if (!target.ComposedCurrent()) TakeRenderedColor(target);
+  SoftCompositor& composed = target.Composed();
+  const int width = target.Width();
+  const int height = target.Height();
+  const SoftTargetWork::Filling filling = {
+      .drew =
+          [&](const DrawCall& call, const PixelRect& allowed) {
+            const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+            filled_.AddTriangles(&target, width, height, call.vertices, call.indices, transform,
+                                 allowed, call.fillLabel);
+          },
+      .cleared =
+          [&](const PixelRect& area) {
+            filled_.AddArea(&target, width, height, area, GlFillCount::AreaKind::Clear);
+          }};
+  work.ComposeInto(composed, filling);
+  for (const PixelRect& changed : composed.TakeChanged()) UploadComposed(target, changed);
+  target.Written().ForgetAll();
+  target.AreaMarkNumber() = 0;
+  ReplayState(work);
+}
+
+void GlGpu::TakeRenderedColor(GlTexture& target) {
+  WritePendingClears();
+  batch_.Submit();
+  std::vector<uint8_t> rgba(ByteCount({0, 0, target.Width(), target.Height()}));
+  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  target.Composed().ReplaceRgba(rgba);
+  target.ComposedCurrent() = true;
+}
+
+void GlGpu::UploadComposed(GlTexture& target, const PixelRect& area) {
+  batch_.Submit();
+  const std::span<const uint8_t> rgba = target.Composed().Rgba();
+  const size_t first = ByteCount({0, 0, target.Width(), area.y}) + ByteCount({0, 0, area.x, 1});
+  glBindTexture(GL_TEXTURE_2D, NamesOf(&target).texture);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, target.Width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rgba.data() + first);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+// The composed work again, into the renderer's depth and stencil only, its colour left as the
+// compositor drew it.
+void GlGpu::ReplayDepth(const SoftTargetWork& work) {
+  depthOnly_ = true;
+  Replay(work);
+  depthOnly_ = false;
+}
+
+void GlGpu::Replay(const SoftTargetWork& work) {
+  replaying_ = true;
+  for (const SoftTargetWork::Step& step : work.Steps()) ReplayStep(step);
+  replaying_ = false;
+}
+
+// After composing, the draw and redraw areas stand as the work left them, for what follows.
+void GlGpu::ReplayState(const SoftTargetWork& work) {
+  replaying_ = true;
+  for (const SoftTargetWork::Step& step : work.Steps()) {
+    const bool setsState = std::holds_alternative<SoftTargetWork::DrawAreaStep>(step) ||
+                           std::holds_alternative<SoftTargetWork::RedrawAreaStep>(step);
+    if (setsState) ReplayStep(step);
+  }
+  replaying_ = false;
+}
+
+void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
+  struct Replayer {
+    GlGpu& gpu;
+
+    void operator()(const SoftTargetWork::ClearStep& clear) const {
+      ClearRequest request = clear.request;
+      if (gpu.depthOnly_) request.color.reset();
+      gpu.Clear(request);
+    }
+    void operator()(const SoftTargetWork::DrawStep& draw) const {
+      Texture* texture = draw.texture.get();
+      const TextureFilter filter = texture ? texture->Filter() : TextureFilter::Nearest;
+      const TextureWrap wrap = texture ? texture->Wrap() : TextureWrap::Clamp;
+      if (texture) {
+        texture->SetFilter(draw.filter);
+        texture->SetWrap(draw.wrap);
+      }
+      gpu.Draw(draw.Call());
+      if (texture) {
+        texture->SetFilter(filter);
+        texture->SetWrap(wrap);
+      }
+    }
+    void operator()(const SoftTargetWork::DrawAreaStep& area) const { gpu.SetDrawArea(area.area); }
+    void operator()(const SoftTargetWork::RedrawAreaStep& area) const {
+      gpu.SetRedrawArea(area.area);
+    }
+    void operator()(const SoftTargetWork::PieceBeginStep& piece) const {
+      gpu.BeginPieceInAreas(piece.vertices, piece.indices);
+    }
+    void operator()(const SoftTargetWork::PieceEndStep&) const { gpu.EndPieceInAreas(); }
+  };
+  std::visit(Replayer{*this}, step);
+}
+
+// Work that the renderer draws into a target leaves the colour composed on the CPU behind.
+void GlGpu::LeaveComposedBehind(const Texture* target) {
+  auto* own = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(target));
+  if (own && own->BelongsTo(*pool_) && own->IsRenderTarget()) own->ComposedCurrent() = false;
+}
+
 }  // namespace
 
 std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown) {
   return HoldFrames([&](BeforeUpload beforeUpload) {
     return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, shown,
-                                   std::move(beforeUpload));
+                                   std::move(beforeUpload), TargetDrawing::ComposedWherePossible);
   });
 }
 
-std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw) {
+std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw,
+                                       TargetDrawing targets) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
   return HoldFrames(
       [&](BeforeUpload beforeUpload) {
         // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
         return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
-                                       ShownColors::Kept, std::move(beforeUpload));
+                                       ShownColors::Kept, std::move(beforeUpload), targets);
       },
       redraw);
 }

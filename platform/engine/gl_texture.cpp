@@ -53,15 +53,30 @@ void ClearStorage(const PixelRect& storage) {
 GlTexture::GlTexture(std::shared_ptr<GlTexturePool> pool, int width, int height,
                      bool isRenderTarget)
     : Texture(width, height, isRenderTarget), pool_(std::move(pool)) {
-  // GL has no empty textures.
-  const PixelRect storage = {0, 0, std::max(width, 1), std::max(height, 1)};
+  if (!isRenderTarget) return;
+  MakeStorage();
+  AttachBuffers();
+}
+
+// A texture that the renderer samples first keeps only the renderer's copy of its pixels, so that
+// each picture is held once; the compositor then leaves the draws of it to the renderer.
+const GlTextureNames& GlTexture::SampledNames() const {
+  if (names_.texture != 0) return names_;
+  MakeStorage();
+  if (!composedFrom_) texels_ = {};
+  return names_;
+}
+
+// With the pixels uploaded so far; GL has no empty textures.
+void GlTexture::MakeStorage() const {
+  const PixelRect storage = {0, 0, std::max(Width(), 1), std::max(Height(), 1)};
   glGenTextures(1, &names_.texture);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
+  const bool uploaded = !texels_.empty() && Width() > 0 && Height() > 0;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storage.width, storage.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  ClearStorage(storage);
+               GL_UNSIGNED_BYTE, uploaded ? texels_.data() : nullptr);
+  if (!uploaded) ClearStorage(storage);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  if (isRenderTarget) AttachBuffers();
 }
 
 GlTexture::~GlTexture() { pool_->Drop(names_); }
@@ -92,8 +107,55 @@ void GlTexture::UploadUnsampled(const PixelRect& area, std::span<const uint8_t> 
   Send(area, rgba);
 }
 
+std::optional<TexelsOf> GlTexture::Texels() const {
+  // One that was never uploaded samples as the renderer cleared it.
+  if (IsRenderTarget() || texels_.empty()) return std::nullopt;
+  composedFrom_ = true;
+  return TexelsOf{Width(), Height(), texels_};
+}
+
+bool GlTexture::LeftToTheRenderer() const {
+  return !IsRenderTarget() && names_.texture != 0 && !composedFrom_ && Width() > 0 && Height() > 0;
+}
+
+void GlTexture::TakeTexels(std::vector<uint8_t>&& rgba) {
+  texels_ = std::move(rgba);
+  composedFrom_ = true;
+}
+
+SoftCompositor& GlTexture::Composed() {
+  if (!composed_) composed_ = std::make_unique<SoftCompositor>(Width(), Height());
+  return *composed_;
+}
+
+// A plain texture keeps a copy of its pixels; a render target's composed colour is left behind.
+void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba) {
+  if (IsRenderTarget()) {
+    composedCurrent_ = false;
+    return;
+  }
+  const bool renderersAlone = names_.texture != 0 && !composedFrom_;
+  if (renderersAlone) return;
+  // Only what lies within the texture, as the renderer takes it.
+  const PixelRect inside = Intersection(area, {0, 0, Width(), Height()});
+  if (IsEmpty(inside)) return;
+  if (texels_.empty()) texels_.resize(ByteCount({0, 0, Width(), Height()}));
+  const size_t rowBytes = ByteCount({0, 0, area.width, 1});
+  const size_t insideRowBytes = ByteCount({0, 0, inside.width, 1});
+  const size_t textureRowBytes = ByteCount({0, 0, Width(), 1});
+  for (int row = inside.y; row < inside.y + inside.height; ++row) {
+    const size_t from = (row - area.y) * rowBytes + ByteCount({0, 0, inside.x - area.x, 1});
+    const size_t to = row * textureRowBytes + ByteCount({0, 0, inside.x, 1});
+    std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(from), insideRowBytes,
+                texels_.begin() + static_cast<ptrdiff_t>(to));
+  }
+}
+
 void GlTexture::Send(const PixelRect& area, std::span<const uint8_t> rgba) {
   NoteUpload(area, rgba);
+  KeepTexels(area, rgba);
+  // The renderer takes the pixels of a plain texture once a draw of its own samples it.
+  if (names_.texture == 0) return;
   glBindTexture(GL_TEXTURE_2D, names_.texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA,
                   GL_UNSIGNED_BYTE, rgba.data());

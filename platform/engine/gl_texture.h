@@ -7,6 +7,7 @@
 
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/soft_compositor.h"
 
 namespace platform {
 
@@ -47,7 +48,10 @@ class GlTexture final : public Texture {
   using Texture::Upload;
   void Upload(const PixelRect& area, std::span<const uint8_t> rgba) override;
   void UploadUnsampled(const PixelRect& area, std::span<const uint8_t> rgba) override;
+  // A plain texture has a GL texture only once the renderer samples it: until then, only the
+  // compositor has drawn from it, from its copy of the pixels.
   const GlTextureNames& Names() const { return names_; }
+  const GlTextureNames& SampledNames() const;
   bool BelongsTo(const GlTexturePool& pool) const { return pool_.get() == &pool; }
   // Of a render target's depth and stencil buffers.
   GlWrittenArea& Written() { return written_; }
@@ -55,14 +59,32 @@ class GlTexture final : public Texture {
   // may hold anything where the marks go.
   int& AreaMarkNumber() { return areaMarkNumber_; }
 
+  // Of a plain texture: its pixels as its uploads left them, for drawing from them on the CPU;
+  // none once the renderer alone has sampled it.
+  std::optional<TexelsOf> Texels() const;
+  // Whether the renderer alone holds its pixels, and they must be read back for the compositor.
+  bool LeftToTheRenderer() const;
+  void TakeTexels(std::vector<uint8_t>&& rgba);
+  // Of a render target: the colour and depth of the work composed on the CPU, made when first
+  // asked for. Its colour is the target's own only while `ComposedCurrent` holds: work that the
+  // renderer draws into the target leaves it behind.
+  SoftCompositor& Composed();
+  bool& ComposedCurrent() { return composedCurrent_; }
+
  private:
+  void MakeStorage() const;
   void AttachBuffers();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
+  void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
 
   std::shared_ptr<GlTexturePool> pool_;
-  GlTextureNames names_;
+  mutable GlTextureNames names_;
   GlWrittenArea written_;
   int areaMarkNumber_ = 0;
+  mutable std::vector<uint8_t> texels_;
+  mutable bool composedFrom_ = false;  // the compositor has taken its texels
+  std::unique_ptr<SoftCompositor> composed_;
+  bool composedCurrent_ = false;
 };
 
 }  // namespace platform

@@ -23,7 +23,8 @@ constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
 class GlGpuTest : public testing::Test {
  protected:
   GlGpuTest()
-      : gpu_(MakeHeadlessGlGpu(kSize, kSize)), target_(gpu_->CreateRenderTarget(kSize, kSize)) {
+      : gpu_(MakeHeadlessGlGpu(kSize, kSize, FrameRedraw::Changed, TargetDrawing::RendererOnly)),
+        target_(gpu_->CreateRenderTarget(kSize, kSize)) {
     gpu_->BindTarget(target_);
     gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
   }

@@ -1,0 +1,465 @@
+#include "platform/engine/soft_compositor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/engine/gl_written_area.h"
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kAlpha = 3;
+constexpr int kFullByte = 255;
+constexpr float kPixelCentre = 0.5f;
+constexpr size_t kQuadCornerCount = 4;
+constexpr size_t kTriangleCorners = 3;
+
+// The renderer keeps depth in 24 bits, from the nearest (0) to the farthest (all ones), where a
+// clear leaves it.
+constexpr uint32_t kFarthestDepth = 0xff'ffff;
+constexpr float kDepthSteps = static_cast<float>(kFarthestDepth);
+
+// The alpha tests' edges, as the renderer's programs draw them.
+constexpr float kLeastVisibleAlpha = 0.01f;
+constexpr float kMostTranslucentAlpha = 0.99f;
+
+uint8_t ToByte(float channel) {
+  const float clamped = std::clamp(channel, 0.0f, 1.0f);
+  return static_cast<uint8_t>(std::nearbyint(clamped * kFullByte));
+}
+
+float ToChannel(uint8_t byte) { return static_cast<float>(byte) / kFullByte; }
+
+// A product of two bytes that stand for fractions of 255, divided by 255 as the renderer's
+// blending does: by 256, after adding a 256th, and rounded.
+int TimesFraction(int value, int fraction) {
+  constexpr int kHalf = 128;
+  constexpr int kByteBits = 8;
+  const int product = value * fraction;
+  return (product + (product >> kByteBits) + kHalf) >> kByteBits;
+}
+
+uint32_t WindowDepth(float placedZ) {
+  const float device = std::clamp(placedZ * (1 / kDepthRange), -1.0f, 1.0f);
+  const float window = device * 0.5f + 0.5f;
+  return static_cast<uint32_t>(std::nearbyint(window * kDepthSteps));
+}
+
+bool PassesAlphaTest(AlphaTest test, float alpha) {
+  switch (test) {
+    case AlphaTest::Visible:
+      return alpha >= kLeastVisibleAlpha;
+    case AlphaTest::Solid:
+      return alpha > kMostTranslucentAlpha;
+    case AlphaTest::Translucent:
+      return alpha <= kMostTranslucentAlpha;
+    case AlphaTest::Off:
+      break;
+  }
+  return true;
+}
+
+bool SamplesTexture(const DrawCall& call) {
+  return call.texture && call.state.colorSource != ColorSource::Vertex;
+}
+
+bool UsesTint(const DrawCall& call) {
+  return call.state.colorSource == ColorSource::Vertex ||
+         call.state.colorSource == ColorSource::TextureTimesVertex;
+}
+
+// The states whose every step it takes as the renderer does.
+bool IsComposable(const DrawCall& call) {
+  const RenderState& state = call.state;
+  const bool blends = state.blending == Blending::Off || state.blending == Blending::Alpha ||
+                      state.blending == Blending::Add;
+  const bool colors = state.colorSource != ColorSource::BlendedTextureTimesVertex;
+  // Without its test, the renderer writes no depth either.
+  const bool depth = state.depthTest || !state.depthWrite;
+  return call.primitive == Primitive::Triangles && state.stencil == Stencil::Off && blends &&
+         colors && depth;
+}
+
+// The renderer places corners on a grid of 256ths of a pixel before it finds the pixels that a
+// triangle covers.
+constexpr int kSubpixelBits = 8;
+constexpr int kSubpixels = 1 << kSubpixelBits;
+constexpr int64_t kHalfPixel = kSubpixels / 2;
+// Far enough beyond any target that a corner's place stays exact in 64 bits.
+constexpr float kMostPlace = 1 << 20;
+
+int64_t Snapped(float place) { return std::llround(place * kSubpixels); }
+
+// The first pixel whose centre lies at or beyond `edge`, along one axis.
+int FirstCentreFrom(float edge) {
+  const int64_t snapped = Snapped(edge) - kHalfPixel;
+  // The ceiling of the snapped edge less half a pixel, in whole pixels.
+  return static_cast<int>(-((-snapped) >> kSubpixelBits));
+}
+
+bool WithinPlaces(float x, float y) {
+  return std::isfinite(x) && std::isfinite(y) && std::abs(x) < kMostPlace &&
+         std::abs(y) < kMostPlace;
+}
+
+// Quads come with indices that pair their triangles.
+bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
+  return !call.indices.empty() && cornerCount % std::size(kQuadTriangles) == 0;
+}
+
+}  // namespace
+
+// An upright rectangle whose texture coordinates run along its sides: u along x, v along y.
+struct SoftCompositor::Quad {
+  float left = 0;
+  float right = 0;
+  float bottom = 0;
+  float top = 0;
+  float uLeft = 0;
+  float uRight = 0;
+  float vBottom = 0;
+  float vTop = 0;
+  float z = 0;
+  Color tint;
+
+  static std::optional<Quad> Of(const std::array<Vertex, kQuadCornerCount>& corners,
+                                const Transform& transform);
+};
+
+std::optional<SoftCompositor::Quad> SoftCompositor::Quad::Of(
+    const std::array<Vertex, kQuadCornerCount>& corners, const Transform& transform) {
+  std::array<float, kQuadCornerCount> xs;
+  std::array<float, kQuadCornerCount> ys;
+  for (size_t corner = 0; corner < kQuadCornerCount; ++corner) {
+    xs[corner] = PlacedX(corners[corner], transform);
+    ys[corner] = PlacedY(corners[corner], transform);
+    if (!WithinPlaces(xs[corner], ys[corner])) return std::nullopt;
+  }
+  Quad quad = {.left = *std::ranges::min_element(xs),
+               .right = *std::ranges::max_element(xs),
+               .bottom = *std::ranges::min_element(ys),
+               .top = *std::ranges::max_element(ys),
+               .z = PlacedZ(corners[0], transform),
+               .tint = corners[0].color};
+  bool found[kQuadCornerCount] = {};  // u at the left, u at the right, v at the bottom, at the top
+  const auto take = [](bool& known, float& kept, float value) {
+    if (known && kept != value) return false;
+    known = true;
+    kept = value;
+    return true;
+  };
+  for (size_t corner = 0; corner < kQuadCornerCount; ++corner) {
+    const Vertex& vertex = corners[corner];
+    const bool onSides = (xs[corner] == quad.left || xs[corner] == quad.right) &&
+                         (ys[corner] == quad.bottom || ys[corner] == quad.top);
+    if (!onSides || PlacedZ(vertex, transform) != quad.z || !(vertex.color == quad.tint)) {
+      return std::nullopt;
+    }
+    const bool atLeft = xs[corner] == quad.left;
+    const bool atBottom = ys[corner] == quad.bottom;
+    if (!take(found[atLeft ? 0 : 1], atLeft ? quad.uLeft : quad.uRight, vertex.u)) {
+      return std::nullopt;
+    }
+    if (!take(found[atBottom ? 2 : 3], atBottom ? quad.vBottom : quad.vTop, vertex.v)) {
+      return std::nullopt;
+    }
+  }
+  if (!std::ranges::all_of(found, [](bool known) { return known; })) return std::nullopt;
+  return quad;
+}
+
+std::optional<SoftCompositor::FlatTriangle> SoftCompositor::FlatTriangle::Of(
+    const DrawCall& call, size_t first, const Transform& transform) {
+  std::array<const Vertex*, kTriangleCorners> corners;
+  for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+    const size_t index = call.indices.empty() ? first + corner : call.indices[first + corner];
+    if (index >= call.vertices.size()) return std::nullopt;
+    corners[corner] = &call.vertices[index];
+  }
+  const Vertex& opening = *corners[0];
+  FlatTriangle triangle = {.z = PlacedZ(opening, transform),
+                           .color = {ToByte(opening.color.r), ToByte(opening.color.g),
+                                     ToByte(opening.color.b), ToByte(opening.color.a)},
+                           .alpha = opening.color.a};
+  for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
+    const Vertex& vertex = *corners[corner];
+    const float x = PlacedX(vertex, transform);
+    const float y = PlacedY(vertex, transform);
+    if (!WithinPlaces(x, y) || PlacedZ(vertex, transform) != triangle.z ||
+        !(vertex.color == opening.color)) {
+      return std::nullopt;
+    }
+    triangle.corners.first[corner] = Snapped(x);
+    triangle.corners.second[corner] = Snapped(y);
+  }
+  // Anticlockwise, with y upward; one of no area covers nothing, and is left so.
+  auto& [xs, ys] = triangle.corners;
+  const int64_t turn = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+  if (turn < 0) {
+    std::swap(xs[1], xs[2]);
+    std::swap(ys[1], ys[2]);
+  }
+  triangle.covers = turn != 0;
+  return triangle;
+}
+
+SoftCompositor::SoftCompositor(int width, int height)
+    : width_(width),
+      height_(height),
+      rgba_(static_cast<size_t>(width) * height * kChannels),
+      depth_(static_cast<size_t>(width) * height, kFarthestDepth) {}
+
+bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels) {
+  if (!IsComposable(call)) return false;
+  if (SamplesTexture(call)) {
+    const bool nearest = call.texture->Filter() == TextureFilter::Nearest &&
+                         call.texture->Wrap() == TextureWrap::Clamp;
+    if (!texels || !nearest || texels->width <= 0 || texels->height <= 0) return false;
+  }
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  if (AllQuads(call, transform)) return true;
+  // Other triangles only in one colour each, as the frames of a selection are drawn.
+  if (SamplesTexture(call)) return false;
+  const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  if (cornerCount % kTriangleCorners != 0) return false;
+  for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
+    if (!FlatTriangle::Of(call, first, transform)) return false;
+  }
+  return true;
+}
+
+bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform) {
+  const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  if (!IsQuadDraw(call, cornerCount)) return false;
+  for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners || !Quad::Of(*corners, transform)) return false;
+  }
+  return true;
+}
+
+void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                          const PixelRect& allowed) {
+  const PixelRect inside = Intersection(allowed, {0, 0, width_, height_});
+  if (IsEmpty(inside)) return;
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
+  if (AllQuads(call, transform)) {
+    for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
+      const std::array<Vertex, 4> corners = *QuadCorners(call.vertices, call.indices, nth);
+      DrawQuad(*Quad::Of(corners, transform), call, texels, inside);
+    }
+    return;
+  }
+  for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
+    const std::optional<FlatTriangle> triangle = FlatTriangle::Of(call, first, transform);
+    if (!triangle) throw std::invalid_argument("a draw that cannot be composed");
+    DrawTriangle(*triangle, call.state, inside);
+  }
+}
+
+void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
+                              const std::optional<TexelsOf>& texels, const PixelRect& allowed) {
+  const int firstColumn = std::max(FirstCentreFrom(quad.left), allowed.x);
+  const int endColumn = std::min(FirstCentreFrom(quad.right), allowed.x + allowed.width);
+  const int firstRow = std::max(FirstCentreFrom(quad.bottom), allowed.y);
+  const int endRow = std::min(FirstCentreFrom(quad.top), allowed.y + allowed.height);
+  if (endColumn <= firstColumn || endRow <= firstRow) return;
+
+  const RenderState& state = call.state;
+  const bool textured = SamplesTexture(call);
+  const Color tint = UsesTint(call) ? quad.tint : Color{};
+  const uint32_t depth = WindowDepth(quad.z);
+  // Where the texture coordinate of a pixel's centre falls, one axis at a time.
+  const auto texelAt = [](float centre, float from, float to, float coordFrom, float coordTo,
+                          int texels) {
+    const float perPixel = (coordTo - coordFrom) / (to - from);
+    const float coordinate = coordFrom + (centre - from) * perPixel;
+    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels)));
+    return std::clamp(texel, 0, texels - 1);
+  };
+  if (textured) {
+    columns_.resize(static_cast<size_t>(endColumn - firstColumn));
+    for (int x = firstColumn; x < endColumn; ++x) {
+      columns_[x - firstColumn] = texelAt(static_cast<float>(x) + kPixelCentre, quad.left,
+                                          quad.right, quad.uLeft, quad.uRight, texels->width);
+    }
+  }
+  const std::array<uint8_t, kChannels> flat = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
+                                               ToByte(tint.a)};
+  for (int y = firstRow; y < endRow; ++y) {
+    const uint8_t* texelRow = nullptr;
+    if (textured) {
+      const int row = texelAt(static_cast<float>(y) + kPixelCentre, quad.bottom, quad.top,
+                              quad.vBottom, quad.vTop, texels->height);
+      texelRow = texels->rgba.data() + static_cast<size_t>(row) * texels->width * kChannels;
+    }
+    const size_t rowStart = static_cast<size_t>(y) * width_;
+    for (int x = firstColumn; x < endColumn; ++x) {
+      const size_t at = rowStart + x;
+      if (state.depthTest && depth > depth_[at]) continue;
+      std::array<uint8_t, kChannels> source = flat;
+      float alpha = tint.a;
+      if (textured) {
+        const uint8_t* texel =
+            texelRow + static_cast<size_t>(columns_[x - firstColumn]) * kChannels;
+        if (state.colorSource == ColorSource::Texture) {
+          std::copy_n(texel, kChannels, source.begin());
+          alpha = ToChannel(texel[kAlpha]);
+        } else {
+          const std::array<float, kChannels> tinted = {
+              ToChannel(texel[0]) * tint.r, ToChannel(texel[1]) * tint.g,
+              ToChannel(texel[2]) * tint.b, ToChannel(texel[kAlpha]) * tint.a};
+          std::ranges::transform(tinted, source.begin(), ToByte);
+          alpha = tinted[kAlpha];
+        }
+      }
+      WriteFragment(at, source, alpha, depth, state);
+    }
+  }
+  NoteChanged({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow});
+}
+
+// Where a triangle's edge runs through a pixel's centre, the renderer takes the pixel for the
+// triangle on its left or lower side: it fills left and bottom edges, never right and top ones.
+void SoftCompositor::DrawTriangle(const FlatTriangle& triangle, const RenderState& state,
+                                  const PixelRect& allowed) {
+  if (!triangle.covers) return;
+  const auto& [xs, ys] = triangle.corners;
+  const int64_t left = std::min({xs[0], xs[1], xs[2]});
+  const int64_t right = std::max({xs[0], xs[1], xs[2]});
+  const int64_t bottom = std::min({ys[0], ys[1], ys[2]});
+  const int64_t top = std::max({ys[0], ys[1], ys[2]});
+  const int firstColumn = std::max(static_cast<int>(left >> kSubpixelBits), allowed.x);
+  const int endColumn =
+      std::min(static_cast<int>(right >> kSubpixelBits) + 1, allowed.x + allowed.width);
+  const int firstRow = std::max(static_cast<int>(bottom >> kSubpixelBits), allowed.y);
+  const int endRow =
+      std::min(static_cast<int>(top >> kSubpixelBits) + 1, allowed.y + allowed.height);
+  if (endColumn <= firstColumn || endRow <= firstRow) return;
+  // Each edge goes round the triangle anticlockwise, so that the inside lies on its left.
+  struct Edge {
+    int64_t x = 0;
+    int64_t y = 0;
+    int64_t dx = 0;
+    int64_t dy = 0;
+    bool fillsItsPixels = false;
+  };
+  std::array<Edge, kTriangleCorners> edges;
+  for (size_t from = 0; from < kTriangleCorners; ++from) {
+    const size_t to = (from + 1) % kTriangleCorners;
+    const int64_t dx = xs[to] - xs[from];
+    const int64_t dy = ys[to] - ys[from];
+    // Going down, the inside lies to its right: a left edge; going right, above: a bottom one.
+    edges[from] = {xs[from], ys[from], dx, dy, dy < 0 || (dy == 0 && dx > 0)};
+  }
+  const auto inside = [&](int64_t x, int64_t y) {
+    return std::ranges::all_of(edges, [&](const Edge& edge) {
+      const int64_t side = edge.dx * (y - edge.y) - edge.dy * (x - edge.x);
+      return side > 0 || (side == 0 && edge.fillsItsPixels);
+    });
+  };
+  const uint32_t depth = WindowDepth(triangle.z);
+  std::optional<PixelRect> changed;
+  for (int y = firstRow; y < endRow; ++y) {
+    const int64_t centreY = (int64_t{y} << kSubpixelBits) + kHalfPixel;
+    for (int x = firstColumn; x < endColumn; ++x) {
+      const int64_t centreX = (int64_t{x} << kSubpixelBits) + kHalfPixel;
+      if (!inside(centreX, centreY)) continue;
+      const size_t at = static_cast<size_t>(y) * width_ + x;
+      if (state.depthTest && depth > depth_[at]) continue;
+      WriteFragment(at, triangle.color, triangle.alpha, depth, state);
+      changed = GlWrittenArea::Union(changed, {x, y, 1, 1});
+    }
+  }
+  if (changed) NoteChanged(*changed);
+}
+
+void SoftCompositor::WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha,
+                                   uint32_t depth, const RenderState& state) {
+  if (!PassesAlphaTest(state.alphaTest, alpha)) return;
+  if (state.depthWrite) depth_[at] = depth;
+  uint8_t* pixel = rgba_.data() + at * kChannels;
+  const int sourceAlpha = source[kAlpha];
+  if (state.blending == Blending::Add) {
+    for (int channel = 0; channel < kAlpha; ++channel) {
+      const int added = pixel[channel] + TimesFraction(source[channel], sourceAlpha);
+      pixel[channel] = static_cast<uint8_t>(std::min(added, kFullByte));
+    }
+    const int alphaAdded = pixel[kAlpha] + TimesFraction(sourceAlpha, sourceAlpha);
+    pixel[kAlpha] = static_cast<uint8_t>(std::min(alphaAdded, kFullByte));
+    return;
+  }
+  if (state.blending == Blending::Off || sourceAlpha == kFullByte) {
+    std::copy(source.begin(), source.end(), pixel);
+    return;
+  }
+  const int rest = kFullByte - sourceAlpha;
+  for (int channel = 0; channel < kAlpha; ++channel) {
+    const int blended =
+        TimesFraction(source[channel], sourceAlpha) + TimesFraction(pixel[channel], rest);
+    pixel[channel] = static_cast<uint8_t>(std::min(blended, kFullByte));
+  }
+  const int alphaBlended = sourceAlpha + TimesFraction(pixel[kAlpha], rest);
+  pixel[kAlpha] = static_cast<uint8_t>(std::min(alphaBlended, kFullByte));
+}
+
+void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorArea,
+                           const PixelRect& depthArea) {
+  const PixelRect whole = {0, 0, width_, height_};
+  if (request.color) {
+    const PixelRect area = Intersection(colorArea, whole);
+    const std::array<uint8_t, kChannels> color = {
+        ToByte(request.color->r), ToByte(request.color->g), ToByte(request.color->b),
+        ToByte(request.color->a)};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      uint8_t* pixel = rgba_.data() + (static_cast<size_t>(y) * width_ + area.x) * kChannels;
+      for (int x = 0; x < area.width; ++x, pixel += kChannels) {
+        std::copy(color.begin(), color.end(), pixel);
+      }
+    }
+    if (!IsEmpty(area)) NoteChanged(area);
+  }
+  if (request.depth) {
+    const PixelRect area = Intersection(depthArea, whole);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      const auto row = depth_.begin() + static_cast<ptrdiff_t>(y) * width_ + area.x;
+      std::fill(row, row + area.width, kFarthestDepth);
+    }
+  }
+}
+
+void SoftCompositor::ReplaceRgba(std::span<const uint8_t> rgba) {
+  if (rgba.size() != rgba_.size()) throw std::invalid_argument("a colour of another size");
+  std::ranges::copy(rgba, rgba_.begin());
+}
+
+std::vector<PixelRect> SoftCompositor::TakeChanged() { return std::exchange(changed_, {}); }
+
+// Rectangles that meet are joined, so that the pixels of each go to the renderer once; past a
+// few dozen, all are.
+void SoftCompositor::NoteChanged(const PixelRect& area) {
+  constexpr size_t kMostChangedAreas = 64;
+  PixelRect joined = area;
+  for (size_t nth = 0; nth < changed_.size();) {
+    if (IsEmpty(Intersection(changed_[nth], joined))) {
+      ++nth;
+      continue;
+    }
+    joined = *GlWrittenArea::Union(joined, changed_[nth]);
+    changed_[nth] = changed_.back();
+    changed_.pop_back();
+    nth = 0;
+  }
+  changed_.push_back(joined);
+  if (changed_.size() <= kMostChangedAreas) return;
+  std::optional<PixelRect> all;
+  for (const PixelRect& changed : changed_) all = GlWrittenArea::Union(all, changed);
+  changed_ = {*all};
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// A render target composed on the CPU instead of by the renderer: upright quads of pixel art at any
+// scale, sampling the nearest texel, with the alpha tests, the blendings and the depth test that a
+// view of sprites uses. It keeps the target's colour and depth as plain arrays and says which
+// pixels changed, so that only they need reach the renderer's copy. A draw that it cannot compose
+// exactly as the renderer would is not for it (`CanCompose`).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/gpu.h"
+
+namespace platform {
+
+// The pixels of a texture, as its uploads left them: bytes R, G, B, A, lowest row first.
+struct TexelsOf {
+  int width = 0;
+  int height = 0;
+  std::span<const uint8_t> rgba;
+};
+
+class SoftCompositor {
+ public:
+  SoftCompositor(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Whether `Draw` composes the call exactly as the renderer would, given the texels of its
+  // texture where it has one.
+  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels);
+
+  // Draws only into `allowed` (y from the bottom). The call must be one that it can compose.
+  void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels, const PixelRect& allowed);
+  // The colour within `colorArea`, and the depth within `depthArea`.
+  void Clear(const ClearRequest& request, const PixelRect& colorArea, const PixelRect& depthArea);
+
+  // Bytes R, G, B, A, lowest row first.
+  std::span<const uint8_t> Rgba() const { return rgba_; }
+  // Takes the colour that the renderer drew instead, whole.
+  void ReplaceRgba(std::span<const uint8_t> rgba);
+  // Rectangles that do not overlap, around the pixels whose colour may have changed since the
+  // last call.
+  std::vector<PixelRect> TakeChanged();
+
+ private:
+  struct Quad;
+  // A triangle of one colour and depth, its corners snapped to the renderer's grid.
+  struct FlatTriangle {
+    std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>> corners;  // x, then y
+    float z = 0;
+    std::array<uint8_t, 4> color = {};
+    float alpha = 1;
+    bool covers = true;  // false for one of no area
+
+    static std::optional<FlatTriangle> Of(const DrawCall& call, size_t first,
+                                          const Transform& transform);
+  };
+  static bool AllQuads(const DrawCall& call, const Transform& transform);
+  void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
+                const PixelRect& allowed);
+  void DrawTriangle(const FlatTriangle& triangle, const RenderState& state,
+                    const PixelRect& allowed);
+  // The fragment's colour, its alpha before rounding, which the tests of alpha see, and its depth.
+  void WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha, uint32_t depth,
+                     const RenderState& state);
+  void NoteChanged(const PixelRect& area);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> rgba_;
+  // Window depths as the renderer keeps them, in 24 bits.
+  std::vector<uint32_t> depth_;
+  std::vector<PixelRect> changed_;
+  std::vector<int> columns_;  // scratch: the texel column of each pixel column of a quad
+};
+
+}  // namespace platform

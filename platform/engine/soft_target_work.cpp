@@ -1,0 +1,154 @@
+#include "platform/engine/soft_target_work.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/engine/gl_written_area.h"
+
+namespace platform {
+namespace {
+
+// The areas of a redraw, each with the draw area that its own work last set, as the GPU keeps
+// them: work goes from one area to another and back, and each carries on where its own stopped.
+class AreaState {
+ public:
+  AreaState(int width, int height, const std::optional<PixelRect>& drawArea)
+      : whole_{0, 0, width, height}, drawArea_(drawArea) {}
+
+  void SetDrawArea(const std::optional<PixelRect>& area) { drawArea_ = area; }
+
+  void SetRedrawArea(const std::optional<PixelRect>& area) {
+    if (!area) {
+      EndAreas();
+      return;
+    }
+    const auto known =
+        std::ranges::find_if(areas_, [&](const Entered& entered) { return entered.area == *area; });
+    if (known != areas_.end()) {
+      Enter(static_cast<size_t>(known - areas_.begin()));
+      return;
+    }
+    const auto meets = [&](const Entered& entered) {
+      return !platform::IsEmpty(Intersection(entered.area, *area));
+    };
+    if (std::ranges::any_of(areas_, meets)) EndAreas();
+    areas_.push_back({.area = *area, .drawArea = drawArea_});
+    Enter(areas_.size() - 1);
+  }
+
+  // Where draws and colour clears may write.
+  PixelRect Allowed() const { return Cut(Cut(whole_, drawArea_), RedrawArea()); }
+  // Where depth clears reach: a draw area does not cut them.
+  PixelRect DepthAllowed() const { return Cut(whole_, RedrawArea()); }
+
+ private:
+  struct Entered {
+    PixelRect area;
+    std::optional<PixelRect> drawArea;
+  };
+
+  static PixelRect Cut(const PixelRect& area, const std::optional<PixelRect>& limit) {
+    return limit ? Intersection(area, *limit) : area;
+  }
+
+  std::optional<PixelRect> RedrawArea() const {
+    if (!entered_) return std::nullopt;
+    return areas_[*entered_].area;
+  }
+
+  void Enter(size_t nth) {
+    if (entered_) areas_[*entered_].drawArea = drawArea_;
+    entered_ = nth;
+    drawArea_ = areas_[nth].drawArea;
+  }
+
+  // The draw area stays as the last of the areas had it.
+  void EndAreas() {
+    if (!entered_) return;
+    areas_[*entered_].drawArea = drawArea_;
+    drawArea_ = areas_.back().drawArea;
+    areas_.clear();
+    entered_.reset();
+  }
+
+  PixelRect whole_;
+  std::optional<PixelRect> drawArea_;
+  std::vector<Entered> areas_;
+  std::optional<size_t> entered_;
+};
+
+}  // namespace
+
+DrawCall SoftTargetWork::DrawStep::Call() const {
+  return {.vertices = vertices,
+          .indices = indices,
+          .texture = texture.get(),
+          .state = state,
+          .transform = transform ? &*transform : nullptr,
+          .primitive = primitive,
+          .fillLabel = fillLabel};
+}
+
+void SoftTargetWork::Draw(const DrawCall& call) {
+  DrawStep step = {.vertices = {call.vertices.begin(), call.vertices.end()},
+                   .indices = {call.indices.begin(), call.indices.end()},
+                   .state = call.state,
+                   .primitive = call.primitive,
+                   .fillLabel = call.fillLabel};
+  if (call.texture) {
+    step.texture = std::const_pointer_cast<Texture>(call.texture->shared_from_this());
+    step.filter = call.texture->Filter();
+    step.wrap = call.texture->Wrap();
+  }
+  if (call.transform) step.transform = *call.transform;
+  if (composable_) {
+    const std::optional<TexelsOf> texels =
+        call.texture ? texelsOf_(*call.texture) : std::optional<TexelsOf>();
+    composable_ = SoftCompositor::CanCompose(call, texels);
+  }
+  steps_.push_back(std::move(step));
+}
+
+void SoftTargetWork::Append(SoftTargetWork&& later) {
+  composable_ = composable_ && later.composable_;
+  std::ranges::move(later.steps_, std::back_inserter(steps_));
+  later.steps_.clear();
+}
+
+void SoftTargetWork::BeginPiece(std::span<const Vertex> vertices,
+                                std::span<const uint32_t> indices) {
+  steps_.push_back(PieceBeginStep{.vertices = {vertices.begin(), vertices.end()},
+                                  .indices = {indices.begin(), indices.end()}});
+}
+
+void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& filling) const {
+  // A binding sets no draw area.
+  AreaState areas(compositor.Width(), compositor.Height(), std::nullopt);
+  struct Composer {
+    SoftCompositor& compositor;
+    AreaState& areas;
+    const TexelsOfTexture& texelsOf;
+    const Filling& filling;
+
+    void operator()(const ClearStep& clear) const {
+      compositor.Clear(clear.request, areas.Allowed(), areas.DepthAllowed());
+      if (clear.request.color) filling.cleared(areas.Allowed());
+    }
+    void operator()(const DrawStep& draw) const {
+      const std::optional<TexelsOf> texels =
+          draw.texture ? texelsOf(*draw.texture) : std::optional<TexelsOf>();
+      const DrawCall call = draw.Call();
+      compositor.Draw(call, texels, areas.Allowed());
+      filling.drew(call, areas.Allowed());
+    }
+    void operator()(const DrawAreaStep& area) const { areas.SetDrawArea(area.area); }
+    void operator()(const RedrawAreaStep& area) const { areas.SetRedrawArea(area.area); }
+    // A piece only lets the renderer take its draws in several areas at once.
+    void operator()(const PieceBeginStep&) const {}
+    void operator()(const PieceEndStep&) const {}
+  };
+  const Composer composer{compositor, areas, texelsOf_, filling};
+  for (const Step& step : steps_) std::visit(composer, step);
+}
+
+}  // namespace platform

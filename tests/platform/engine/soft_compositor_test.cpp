@@ -1,0 +1,334 @@
+#include "platform/engine/soft_compositor.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 48;
+constexpr int kHeight = 40;
+constexpr int kPictureSize = 24;
+constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
+// The alphas where the tests and the blending have their edges, besides the random ones.
+constexpr std::array<uint8_t, 10> kEdgeAlphas = {0, 1, 2, 3, 4, 127, 252, 253, 254, 255};
+
+// Pixels of a picture with every kind of alpha, from a seed.
+std::vector<uint8_t> PictureOf(uint32_t seed, int width, int height) {
+  std::mt19937 random(seed);
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  for (size_t at = 0; at < rgba.size(); at += 4) {
+    for (size_t channel = 0; channel < 3; ++channel) rgba[at + channel] = random() & 0xff;
+    const uint32_t pick = random() % (kEdgeAlphas.size() * 2);
+    rgba[at + 3] = pick < kEdgeAlphas.size() ? kEdgeAlphas[pick] : random() & 0xff;
+  }
+  return rgba;
+}
+
+// The depth of the background. The draws lie at it too, so that they pass the depth test but the
+// renderer cannot leave the test out.
+constexpr float kLaid = -1000;
+
+// One upright quad of a draw: where it lies, the texels it shows, and its depth and tint.
+struct QuadOf {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+  float uLeft = 0;
+  float vBottom = 0;
+  float uRight = 1;
+  float vTop = 1;
+  float z = kLaid;
+  Color tint;
+};
+
+struct DrawCase {
+  std::string name;
+  RenderState state;
+  std::vector<QuadOf> quads;
+  // Or triangles, each of three corners in turn.
+  std::vector<Vertex> triangles;
+};
+
+// The same draws given to the renderer and to the compositor, over the same background, give the
+// same bytes.
+class SoftCompositorTest : public testing::Test {
+ protected:
+  SoftCompositorTest()
+      : gpu_(MakeHeadlessGlGpu(kWidth, kHeight, FrameRedraw::Whole, TargetDrawing::RendererOnly)),
+        target_(gpu_->CreateRenderTarget(kWidth, kHeight)),
+        picture_(gpu_->CreateTexture(kPictureSize, kPictureSize)),
+        pixels_(PictureOf(7, kPictureSize, kPictureSize)),
+        background_(gpu_->CreateTexture(kWidth, kHeight)),
+        backgroundPixels_(PictureOf(11, kWidth, kHeight)),
+        soft_(kWidth, kHeight) {
+    picture_->Upload(pixels_);
+    background_->Upload(backgroundPixels_);
+    gpu_->BindTarget(target_);
+    Reset();
+  }
+
+  // Both start from the same background, translucent in parts, for the draws to blend over.
+  void Reset() {
+    gpu_->Clear({.color = Color{0, 0, 0, 0}, .depth = true, .stencil = true});
+    soft_.Clear({.color = Color{0, 0, 0, 0}, .depth = true}, Whole(), Whole());
+    Give({.name = "background",
+          .state = {.colorSource = ColorSource::Texture,
+                    .blending = Blending::Off,
+                    .depthWrite = true},
+          .quads = {{.right = kWidth, .top = kHeight, .z = kLaid}}},
+         *background_, backgroundPixels_, kWidth, kHeight);
+  }
+
+  static PixelRect Whole() { return {0, 0, kWidth, kHeight}; }
+
+  void Give(const DrawCase& draw) { Give(draw, *picture_, pixels_, kPictureSize, kPictureSize); }
+
+  void Give(const DrawCase& draw, const Texture& texture, const std::vector<uint8_t>& texels,
+            int width, int height) {
+    std::vector<Vertex> vertices = draw.triangles;
+    std::vector<uint32_t> indices;
+    for (const QuadOf& quad : draw.quads) {
+      const auto first = static_cast<uint32_t>(vertices.size());
+      vertices.push_back({quad.left, quad.bottom, quad.z, quad.uLeft, quad.vBottom, quad.tint});
+      vertices.push_back({quad.right, quad.bottom, quad.z, quad.uRight, quad.vBottom, quad.tint});
+      vertices.push_back({quad.right, quad.top, quad.z, quad.uRight, quad.vTop, quad.tint});
+      vertices.push_back({quad.left, quad.top, quad.z, quad.uLeft, quad.vTop, quad.tint});
+      for (const uint32_t corner : kQuad) indices.push_back(first + corner);
+    }
+    const bool textured = draw.state.colorSource != ColorSource::Vertex;
+    const DrawCall call = {.vertices = vertices,
+                           .indices = indices,
+                           .texture = textured ? &texture : nullptr,
+                           .state = draw.state};
+    const std::optional<TexelsOf> ofTexture =
+        textured ? std::optional<TexelsOf>(TexelsOf{width, height, texels}) : std::nullopt;
+    ASSERT_TRUE(SoftCompositor::CanCompose(call, ofTexture)) << draw.name;
+    gpu_->Draw(call);
+    soft_.Draw(call, ofTexture, Whole());
+  }
+
+  // The bytes where the two differ by more than `slack`, with the first of them.
+  void ExpectSameBytes(int slack = 0) {
+    gpu_->Flush();
+    const std::vector<uint8_t> drawn = gpu_->ReadPixels(Whole());
+    const std::span<const uint8_t> composed = soft_.Rgba();
+    int differing = 0;
+    std::string first;
+    for (size_t at = 0; at < drawn.size(); ++at) {
+      if (std::abs(drawn[at] - composed[at]) <= slack) continue;
+      if (differing++ == 0) {
+        const size_t pixel = at / 4;
+        first = "at (" + std::to_string(pixel % kWidth) + ", " + std::to_string(pixel / kWidth) +
+                ") channel " + std::to_string(at % 4) + ": renderer " + std::to_string(drawn[at]) +
+                ", compositor " + std::to_string(composed[at]);
+      }
+    }
+    EXPECT_EQ(differing, 0) << "the first " << first;
+  }
+
+  std::unique_ptr<Gpu> gpu_;
+  TexturePtr target_;
+  TexturePtr picture_;
+  std::vector<uint8_t> pixels_;
+  TexturePtr background_;
+  std::vector<uint8_t> backgroundPixels_;
+  SoftCompositor soft_;
+};
+
+// The inset that pictures keep from their texels' edges.
+constexpr float kInset = 0.005f / kPictureSize;
+constexpr float kTrailing = 1 - 0.01f / kPictureSize;
+
+constexpr RenderState kSprite = {
+    .colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Visible, .depthWrite = true};
+
+// Each state that the store's view draws with, at one texel a pixel and on whole pixels, and at
+// three quarters on quarter pixels and mirrored, as the widest zoom lays pictures.
+TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
+  const QuadOf atScale = {.left = 3,
+                          .bottom = 2,
+                          .right = 3 + kPictureSize,
+                          .top = 2 + kPictureSize,
+                          .uLeft = kInset,
+                          .vBottom = kInset,
+                          .uRight = kTrailing,
+                          .vTop = kTrailing};
+  const QuadOf reduced = {.left = 20.25f,
+                          .bottom = 10.75f,
+                          .right = 38.25f,
+                          .top = 28.75f,
+                          .uLeft = kTrailing,
+                          .vBottom = kInset,
+                          .uRight = kInset,
+                          .vTop = kTrailing};
+  // Its edges on pixels' centres, where the renderer's rule decides which pixels it takes.
+  const QuadOf onCentres = {.left = 30.5f, .bottom = 0.5f, .right = 45.5f, .top = 9.5f};
+  const Color teal = {0, 0.72549f, 0.615686f, 1};
+  const Color shade = {0.3f, 0.6f, 0.9f, 0.7f};
+  const std::vector<DrawCase> cases = {
+      {"visible", kSprite, {atScale, reduced, onCentres}},
+      {"solid",
+       {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Solid, .depthWrite = true},
+       {atScale, reduced}},
+      {"translucent",
+       {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Translucent},
+       {atScale, reduced}},
+      {"untested", {.colorSource = ColorSource::Texture}, {atScale, reduced}},
+      {"unblended",
+       {.colorSource = ColorSource::Texture, .blending = Blending::Off, .depthWrite = true},
+       {atScale, reduced}},
+      {"coloured",
+       {.colorSource = ColorSource::Vertex, .depthWrite = true},
+       {{.left = 2, .bottom = 30, .right = 46, .top = 38, .tint = teal},
+        {.left = 5.25f, .bottom = 4.75f, .right = 15.75f, .top = 9.25f, .tint = shade}}},
+      {"added",
+       {.colorSource = ColorSource::Texture, .blending = Blending::Add},
+       {atScale, reduced}},
+      // A selection's frame: strips with slanted ends, on quarter pixels, and a triangle whose
+      // edges run through pixels' centres, its corners given clockwise.
+      {"frame",
+       {.colorSource = ColorSource::Vertex, .depthWrite = true},
+       {},
+       {{5.25f, 20, kLaid, 0, 0, teal},
+        {30.25f, 20, kLaid, 0, 0, teal},
+        {29.5f, 20.75f, kLaid, 0, 0, teal},
+        {5.25f, 20, kLaid, 0, 0, teal},
+        {29.5f, 20.75f, kLaid, 0, 0, teal},
+        {6, 20.75f, kLaid, 0, 0, teal},
+        {10.5f, 30.5f, kLaid, 0, 0, shade},
+        {20.5f, 38.5f, kLaid, 0, 0, shade},
+        {30.5f, 30.5f, kLaid, 0, 0, shade},
+        {2.5f, 2.5f, kLaid, 0, 0, shade},
+        {12.5f, 2.5f, kLaid, 0, 0, shade},
+        {2.5f, 12.5f, kLaid, 0, 0, shade}}},
+      // Behind the background's depth nothing shows; at it, the draw passes.
+      {"behind",
+       kSprite,
+       {{.left = 0, .bottom = 0, .right = kWidth, .top = kHeight, .z = kLaid + 1}, atScale}},
+  };
+  for (const DrawCase& draw : cases) {
+    SCOPED_TRACE(draw.name);
+    Reset();
+    Give(draw);
+    ExpectSameBytes();
+  }
+}
+
+// A picture fading in, tinted by a translucent white: the renderer rounds the product of the two
+// alphas by its own steps, which can differ from the nearest by a level.
+TEST_F(SoftCompositorTest, AFadingPictureDiffersFromTheRendererByALevelAtMost) {
+  for (const float fade : {0.2f, 0.5f, 0.6980392f, 0.9921569f}) {
+    SCOPED_TRACE(fade);
+    Reset();
+    for (const AlphaTest test : {AlphaTest::Solid, AlphaTest::Translucent}) {
+      Give({.name = "fade",
+            .state = {.colorSource = ColorSource::TextureTimesVertex, .alphaTest = test},
+            .quads = {{.left = 1, .bottom = 1, .right = 25, .top = 25, .tint = {1, 1, 1, fade}},
+                      {.left = 20.25f,
+                       .bottom = 6.75f,
+                       .right = 44.25f,
+                       .top = 30.75f,
+                       .tint = {1, 1, 1, fade}}}});
+    }
+    ExpectSameBytes(1);
+  }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+constexpr int kTargetSize = 16;
+constexpr RenderState kOpaqueWithDepth = {.blending = Blending::Off, .depthWrite = true};
+
+// Work that the compositor cannot take goes to the renderer, between work that it composes, and
+// the target shows what each drew.
+class ComposedTargetTest : public testing::Test {
+ protected:
+  ComposedTargetTest()
+      : gpu_(MakeHeadlessGlGpu(kTargetSize, kTargetSize)),
+        target_(gpu_->CreateRenderTarget(kTargetSize, kTargetSize)) {}
+
+  void Square(float left, float bottom, float size, float z, const Color& color,
+              const RenderState& state) {
+    const std::array<Vertex, 4> corners = {{{left, bottom, z, 0, 0, color},
+                                            {left + size, bottom, z, 0, 0, color},
+                                            {left + size, bottom + size, z, 0, 0, color},
+                                            {left, bottom + size, z, 0, 0, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .state = state});
+  }
+
+  std::array<uint8_t, 4> At(int x, int y) {
+    const std::vector<uint8_t> rgba = gpu_->ReadPixels({x, y, 1, 1});
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+  }
+
+  void Rebind() {
+    gpu_->BindTarget(nullptr);
+    gpu_->BindTarget(target_);
+  }
+
+  std::unique_ptr<Gpu> gpu_;
+  TexturePtr target_;
+};
+
+TEST_F(ComposedTargetTest, WorkTheRendererDrawsBetweenComposedWorkKeepsItsPlace) {
+  constexpr std::array<uint8_t, 4> kRedBytes = {255, 0, 0, 255};
+  constexpr std::array<uint8_t, 4> kGreenBytes = {0, 255, 0, 255};
+  constexpr std::array<uint8_t, 4> kBlueBytes = {0, 0, 255, 255};
+  // A subtraction takes from the alpha too.
+  constexpr std::array<uint8_t, 4> kSubtractedBytes = {127, 0, 0, 0};
+  gpu_->BindTarget(target_);
+  gpu_->Clear({.color = Color{0, 0, 0, 1}, .depth = true, .stencil = true});
+  Square(0, 0, 8, -100, {1, 0, 0, 1}, kOpaqueWithDepth);
+  // Reading the pixels draws what is held; the depth laid before still hides what lies behind.
+  EXPECT_EQ(At(1, 1), kRedBytes);
+  Square(4, 4, 8, 100, {0, 1, 0, 1}, {.blending = Blending::Off});
+  // A subtraction is the renderer's alone: it draws over the composed colour.
+  Rebind();
+  Square(0, 0, 4, 0, {0.5f, 0, 0, 1}, {.blending = Blending::Subtract, .depthTest = false});
+  // The compositor takes the renderer's colour back before it draws again.
+  Rebind();
+  Square(12, 12, 4, 0, {0, 0, 1, 1}, {.blending = Blending::Off, .depthTest = false});
+  gpu_->FinishFrame();
+  EXPECT_EQ(At(5, 5), kRedBytes);
+  EXPECT_EQ(At(10, 10), kGreenBytes);
+  EXPECT_EQ(At(1, 1), kSubtractedBytes);
+  EXPECT_EQ(At(13, 13), kBlueBytes);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A picture that the renderer drew first, and so kept alone, is read back for the compositor.
+TEST_F(ComposedTargetTest, APictureTheRendererDrewFirstIsComposedFromItsPixels) {
+  const std::vector<uint8_t> texels = {10, 20, 30, 255, 40, 50, 60, 255};
+  const TexturePtr picture = gpu_->CreateTexture(2, 1);
+  picture->Upload(texels);
+  const std::array<Vertex, 4> corners = {
+      {{0, 0, 0, 0, 0, {}}, {2, 0, 0, 1, 0, {}}, {2, 1, 0, 1, 1, {}}, {0, 1, 0, 0, 1, {}}}};
+  const RenderState copy = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy});
+  gpu_->FinishFrame();
+  gpu_->BindTarget(target_);
+  gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy});
+  gpu_->FinishFrame();
+  EXPECT_EQ(gpu_->ReadPixels({0, 0, 2, 1}), texels);
+}
+
+}  // namespace
+}  // namespace platform
