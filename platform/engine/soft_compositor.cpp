@@ -66,9 +66,16 @@ bool SamplesTexture(const DrawCall& call) {
   return call.texture && call.state.colorSource != ColorSource::Vertex;
 }
 
-bool UsesTint(const DrawCall& call) {
-  return call.state.colorSource == ColorSource::Vertex ||
-         call.state.colorSource == ColorSource::TextureTimesVertex;
+bool UsesTint(const DrawCall& call) { return call.state.colorSource != ColorSource::Texture; }
+
+// A texel's colour pulled toward the blend colour by that colour's alpha, as the renderer's
+// program mixes them.
+std::array<float, 3> PulledToward(const uint8_t* texel, const Color& blend) {
+  const auto mix = [&](uint8_t byte, float toward) {
+    const float from = ToChannel(byte);
+    return from + blend.a * (toward - from);
+  };
+  return {mix(texel[0], blend.r), mix(texel[1], blend.g), mix(texel[2], blend.b)};
 }
 
 // The states whose every step it takes as the renderer does.
@@ -76,11 +83,9 @@ bool IsComposable(const DrawCall& call) {
   const RenderState& state = call.state;
   const bool blends = state.blending == Blending::Off || state.blending == Blending::Alpha ||
                       state.blending == Blending::Add;
-  const bool colors = state.colorSource != ColorSource::BlendedTextureTimesVertex;
   // Without its test, the renderer writes no depth either.
   const bool depth = state.depthTest || !state.depthWrite;
-  return call.primitive == Primitive::Triangles && state.stencil == Stencil::Off && blends &&
-         colors && depth;
+  return call.primitive == Primitive::Triangles && state.stencil == Stencil::Off && blends && depth;
 }
 
 // The renderer places corners on a grid of 256ths of a pixel before it finds the pixels that a
@@ -291,6 +296,15 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   }
   const std::array<uint8_t, kChannels> flat = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
                                                ToByte(tint.a)};
+  // A texel's own alpha passes the test or not whatever else it shows, so the test is reckoned
+  // once for each alpha.
+  const bool untinted = textured && state.colorSource == ColorSource::Texture;
+  std::array<bool, kFullByte + 1> passesAt = {};
+  if (untinted) {
+    for (int alpha = 0; alpha <= kFullByte; ++alpha) {
+      passesAt[alpha] = PassesAlphaTest(state.alphaTest, ToChannel(static_cast<uint8_t>(alpha)));
+    }
+  }
   for (int y = firstRow; y < endRow; ++y) {
     const uint8_t* texelRow = nullptr;
     if (textured) {
@@ -307,16 +321,22 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
       if (textured) {
         const uint8_t* texel =
             texelRow + static_cast<size_t>(columns_[x - firstColumn]) * kChannels;
-        if (state.colorSource == ColorSource::Texture) {
+        if (untinted) {
+          if (!passesAt[texel[kAlpha]]) continue;
           std::copy_n(texel, kChannels, source.begin());
-          alpha = ToChannel(texel[kAlpha]);
-        } else {
-          const std::array<float, kChannels> tinted = {
-              ToChannel(texel[0]) * tint.r, ToChannel(texel[1]) * tint.g,
-              ToChannel(texel[2]) * tint.b, ToChannel(texel[kAlpha]) * tint.a};
-          std::ranges::transform(tinted, source.begin(), ToByte);
-          alpha = tinted[kAlpha];
+          Blend(at, source, depth, state);
+          continue;
         }
+        std::array<float, 3> color = {ToChannel(texel[0]), ToChannel(texel[1]),
+                                      ToChannel(texel[2])};
+        if (state.colorSource == ColorSource::BlendedTextureTimesVertex) {
+          color = PulledToward(texel, state.blendColor);
+        }
+        const std::array<float, kChannels> tinted = {color[0] * tint.r, color[1] * tint.g,
+                                                     color[2] * tint.b,
+                                                     ToChannel(texel[kAlpha]) * tint.a};
+        std::ranges::transform(tinted, source.begin(), ToByte);
+        alpha = tinted[kAlpha];
       }
       WriteFragment(at, source, alpha, depth, state);
     }
@@ -381,7 +401,11 @@ void SoftCompositor::DrawTriangle(const FlatTriangle& triangle, const RenderStat
 
 void SoftCompositor::WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha,
                                    uint32_t depth, const RenderState& state) {
-  if (!PassesAlphaTest(state.alphaTest, alpha)) return;
+  if (PassesAlphaTest(state.alphaTest, alpha)) Blend(at, source, depth, state);
+}
+
+void SoftCompositor::Blend(size_t at, const std::array<uint8_t, 4>& source, uint32_t depth,
+                           const RenderState& state) {
   if (state.depthWrite) depth_[at] = depth;
   uint8_t* pixel = rgba_.data() + at * kChannels;
   const int sourceAlpha = source[kAlpha];

@@ -1,8 +1,8 @@
 // A render target composed on the CPU instead of by the renderer: upright quads of pixel art at any
-// scale, sampling the nearest texel, with the alpha tests, the blendings and the depth test that a
-// view of sprites uses. It keeps the target's colour and depth as plain arrays and says which
-// pixels changed, so that only they need reach the renderer's copy. A draw that it cannot compose
-// exactly as the renderer would is not for it (`CanCompose`).
+// scale, sampling the nearest texel, and triangles of one colour, with the alpha tests, the
+// blendings and the depth test that a view of sprites uses. It keeps the target's colour and depth
+// as plain arrays and says which pixels changed, so that only they need reach the renderer's copy.
+// A draw that it cannot compose exactly as the renderer would is not for it (`CanCompose`).
 #pragma once
 
 #include <array>
@@ -68,6 +68,9 @@ class SoftCompositor {
   // The fragment's colour, its alpha before rounding, which the tests of alpha see, and its depth.
   void WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha, uint32_t depth,
                      const RenderState& state);
+  // A fragment that passed the test of alpha: its depth, and its colour over the pixel's.
+  void Blend(size_t at, const std::array<uint8_t, 4>& source, uint32_t depth,
+             const RenderState& state);
   void NoteChanged(const PixelRect& area);
 
   int width_ = 0;

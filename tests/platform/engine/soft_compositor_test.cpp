@@ -222,6 +222,29 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
   }
 }
 
+// A picture pulled toward a colour, as a highlighted sprite is, and tinted.
+TEST_F(SoftCompositorTest, APicturePulledTowardAColourDiffersFromTheRendererByALevelAtMost) {
+  const QuadOf reduced = {.left = 20.25f,
+                          .bottom = 10.75f,
+                          .right = 38.25f,
+                          .top = 28.75f,
+                          .uLeft = kInset,
+                          .vBottom = kInset,
+                          .uRight = kTrailing,
+                          .vTop = kTrailing,
+                          .tint = {1, 0.9f, 0.8f, 1}};
+  for (const Color& toward : {Color{1, 1, 1, 0.5f}, Color{0.2f, 0.4f, 0.9f, 0.3f}}) {
+    Reset();
+    Give({.name = "pulled",
+          .state = {.colorSource = ColorSource::BlendedTextureTimesVertex,
+                    .alphaTest = AlphaTest::Visible,
+                    .depthWrite = true,
+                    .blendColor = toward},
+          .quads = {reduced}});
+    ExpectSameBytes(1);
+  }
+}
+
 // A picture fading in, tinted by a translucent white: the renderer rounds the product of the two
 // alphas by its own steps, which can differ from the nearest by a level.
 TEST_F(SoftCompositorTest, AFadingPictureDiffersFromTheRendererByALevelAtMost) {
