@@ -283,6 +283,50 @@ TEST_F(GlGpuTest, AQuadInFrontOfAllDepthWrittenSinceAClearNeedsNoClear) {
   }
 }
 
+// The reach of points is the same whether the transform places each axis by itself, where only
+// the ends of the points' bounds are placed, or mixes them; a point that is not finite, or that
+// lands at no finite place, could reach anywhere.
+TEST(ReachOfTest, CoversEveryPlacedPointWithAPixelToSpare) {
+  constexpr int kWidth = 100;
+  constexpr int kHeight = 80;
+  constexpr PixelRect kWhole = {0, 0, kWidth, kHeight};
+  const auto placed = [](std::initializer_list<std::pair<int, float>> entries) {
+    Transform transform = kIdentityTransform;
+    for (const auto& [index, value] : entries) transform[index] = value;
+    return transform;
+  };
+  const std::vector<Vertex> points = {{10.5f, 20.25f, 0}, {30, 40, 0}, {20, 30, 5}};
+  const auto pointsAnd = [&](const Vertex& extra) {
+    std::vector<Vertex> more = points;
+    more.push_back(extra);
+    return more;
+  };
+  const Transform flipped = placed({{0, -1}, {12, 100}});
+  const Transform scaled = placed({{0, 2}, {5, 0.5f}, {12, -5}, {13, 3}});
+  const Transform quarterTurn = placed({{0, 0}, {1, 1}, {4, -1}, {5, 0}, {12, 100}});
+  struct Case {
+    const char* name;
+    std::vector<Vertex> vertices;
+    Transform transform;
+    PixelRect reach;
+  };
+  const std::vector<Case> cases = {
+      {"unmoved", points, kIdentityTransform, {9, 19, 22, 22}},
+      {"flipped across", points, flipped, {69, 19, 22, 22}},
+      {"scaled and moved", points, scaled, {15, 12, 41, 12}},
+      {"turned a quarter", points, quarterTurn, {59, 9, 22, 22}},
+      {"depth not finite", pointsAnd({15, 25, INFINITY}), scaled, kWhole},
+      {"depth not finite, turned", pointsAnd({15, 25, INFINITY}), quarterTurn, kWhole},
+      {"a coordinate no number", pointsAnd({15, NAN, 0}), kIdentityTransform, kWhole},
+      {"placed beyond a float", points, placed({{0, 1e38f}}), kWhole},
+      {"no points", {}, kIdentityTransform, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReachOf(c.vertices, c.transform, kWidth, kHeight), c.reach);
+  }
+}
+
 TEST(PixelAreasTest, HoldsEveryAreaGivenInAFewRectangles) {
   constexpr int kApart = 10;
   constexpr int kMany = 40;
