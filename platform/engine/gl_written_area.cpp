@@ -189,31 +189,79 @@ DepthBounds DepthBoundsOf(std::span<const Vertex> vertices, const Transform& tra
   return bounds;
 }
 
-PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, int width,
-                  int height) {
-  const PixelRect whole = {0, 0, width, height};
-  if (vertices.empty()) return {};
+namespace {
+
+// The least and greatest placed x and y of a set of points.
+struct PlacedBounds {
   float left = INFINITY;
   float right = -INFINITY;
   float bottom = INFINITY;
   float top = -INFINITY;
+};
+
+// Whether the transform places x by x alone and y by y alone, with finite factors. Rounding keeps
+// each placed coordinate growing (or shrinking) with its own, so the placed bounds of the points
+// are the placed ends of their bounds, found without placing every point.
+bool PlacesAlongAxes(const Transform& m) {
+  const bool noCrossTerms = m[1] == 0 && m[4] == 0 && m[8] == 0 && m[9] == 0;
+  const bool finiteFactors =
+      std::isfinite(m[0]) && std::isfinite(m[5]) && std::isfinite(m[12]) && std::isfinite(m[13]);
+  return noCrossTerms && finiteFactors;
+}
+
+// A point that is not a number could land anywhere: then none.
+std::optional<PlacedBounds> EveryPointPlaced(std::span<const Vertex> vertices,
+                                             const Transform& transform) {
+  PlacedBounds bounds;
   for (const Vertex& vertex : vertices) {
     const float x = PlacedX(vertex, transform);
     const float y = PlacedY(vertex, transform);
-    // A point that is not a number could land anywhere.
-    if (!std::isfinite(x) || !std::isfinite(y)) return whole;
-    left = std::min(left, x);
-    right = std::max(right, x);
-    bottom = std::min(bottom, y);
-    top = std::max(top, y);
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    bounds.left = std::min(bounds.left, x);
+    bounds.right = std::max(bounds.right, x);
+    bounds.bottom = std::min(bounds.bottom, y);
+    bounds.top = std::max(bounds.top, y);
   }
+  return bounds;
+}
+
+// As placing every point, for a transform that places along the axes. A coordinate that is not
+// finite meets a factor of zero in the full placing, which makes it no number.
+std::optional<PlacedBounds> EndsPlaced(std::span<const Vertex> vertices,
+                                       const Transform& transform) {
+  Vertex least = {.x = INFINITY, .y = INFINITY};
+  Vertex greatest = {.x = -INFINITY, .y = -INFINITY};
+  bool finite = true;
+  for (const Vertex& vertex : vertices) {
+    finite =
+        finite && std::isfinite(vertex.x) && std::isfinite(vertex.y) && std::isfinite(vertex.z);
+    least.x = std::min(least.x, vertex.x);
+    least.y = std::min(least.y, vertex.y);
+    greatest.x = std::max(greatest.x, vertex.x);
+    greatest.y = std::max(greatest.y, vertex.y);
+  }
+  if (!finite) return std::nullopt;
+  const std::array<Vertex, 2> ends = {least, greatest};
+  return EveryPointPlaced(ends, transform);
+}
+
+}  // namespace
+
+PixelRect ReachOf(std::span<const Vertex> vertices, const Transform& transform, int width,
+                  int height) {
+  const PixelRect whole = {0, 0, width, height};
+  if (vertices.empty()) return {};
+  const std::optional<PlacedBounds> bounds = PlacesAlongAxes(transform)
+                                                 ? EndsPlaced(vertices, transform)
+                                                 : EveryPointPlaced(vertices, transform);
+  if (!bounds) return whole;
   // Clamped first, so that a far point cannot overflow an int.
   const auto clampX = [&](float x) { return std::clamp(x, -1.0f, width + 1.0f); };
   const auto clampY = [&](float y) { return std::clamp(y, -1.0f, height + 1.0f); };
-  const int reachLeft = static_cast<int>(std::floor(clampX(left))) - kRoundingMargin;
-  const int reachBottom = static_cast<int>(std::floor(clampY(bottom))) - kRoundingMargin;
-  const int reachRight = static_cast<int>(std::ceil(clampX(right))) + kRoundingMargin;
-  const int reachTop = static_cast<int>(std::ceil(clampY(top))) + kRoundingMargin;
+  const int reachLeft = static_cast<int>(std::floor(clampX(bounds->left))) - kRoundingMargin;
+  const int reachBottom = static_cast<int>(std::floor(clampY(bounds->bottom))) - kRoundingMargin;
+  const int reachRight = static_cast<int>(std::ceil(clampX(bounds->right))) + kRoundingMargin;
+  const int reachTop = static_cast<int>(std::ceil(clampY(bounds->top))) + kRoundingMargin;
   return Intersection({reachLeft, reachBottom, reachRight - reachLeft, reachTop - reachBottom},
                       whole);
 }

@@ -283,6 +283,50 @@ TEST_F(GlGpuTest, AQuadInFrontOfAllDepthWrittenSinceAClearNeedsNoClear) {
   }
 }
 
+// The reach of points is the same whether the transform places each axis by itself, where only
+// the ends of the points' bounds are placed, or mixes them; a point that is not finite, or that
+// lands at no finite place, could reach anywhere.
+TEST(ReachOfTest, CoversEveryPlacedPointWithAPixelToSpare) {
+  constexpr int kWidth = 100;
+  constexpr int kHeight = 80;
+  constexpr PixelRect kWhole = {0, 0, kWidth, kHeight};
+  const auto placed = [](std::initializer_list<std::pair<int, float>> entries) {
+    Transform transform = kIdentityTransform;
+    for (const auto& [index, value] : entries) transform[index] = value;
+    return transform;
+  };
+  const std::vector<Vertex> points = {{10.5f, 20.25f, 0}, {30, 40, 0}, {20, 30, 5}};
+  const auto pointsAnd = [&](const Vertex& extra) {
+    std::vector<Vertex> more = points;
+    more.push_back(extra);
+    return more;
+  };
+  const Transform flipped = placed({{0, -1}, {12, 100}});
+  const Transform scaled = placed({{0, 2}, {5, 0.5f}, {12, -5}, {13, 3}});
+  const Transform quarterTurn = placed({{0, 0}, {1, 1}, {4, -1}, {5, 0}, {12, 100}});
+  struct Case {
+    const char* name;
+    std::vector<Vertex> vertices;
+    Transform transform;
+    PixelRect reach;
+  };
+  const std::vector<Case> cases = {
+      {"unmoved", points, kIdentityTransform, {9, 19, 22, 22}},
+      {"flipped across", points, flipped, {69, 19, 22, 22}},
+      {"scaled and moved", points, scaled, {15, 12, 41, 12}},
+      {"turned a quarter", points, quarterTurn, {59, 9, 22, 22}},
+      {"depth not finite", pointsAnd({15, 25, INFINITY}), scaled, kWhole},
+      {"depth not finite, turned", pointsAnd({15, 25, INFINITY}), quarterTurn, kWhole},
+      {"a coordinate no number", pointsAnd({15, NAN, 0}), kIdentityTransform, kWhole},
+      {"placed beyond a float", points, placed({{0, 1e38f}}), kWhole},
+      {"no points", {}, kIdentityTransform, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReachOf(c.vertices, c.transform, kWidth, kHeight), c.reach);
+  }
+}
+
 TEST(PixelAreasTest, HoldsEveryAreaGivenInAFewRectangles) {
   constexpr int kApart = 10;
   constexpr int kMany = 40;
@@ -694,6 +738,27 @@ TEST_F(GlGpuTest, CountsTheDrawsGivenToTheRendererForEachTarget) {
   ASSERT_EQ(fills.size(), 2u);
   EXPECT_EQ(fills[0].draws, 2);
   EXPECT_EQ(fills[1].draws, 1);
+}
+
+// Of the draws, those that a shared texture could have joined to the one before: a change of
+// texture alone, and not one that changes the blending with it.
+TEST_F(GlGpuTest, CountsTheDrawsThatFollowAChangeOfTextureAlone) {
+  constexpr RenderState kReplaces = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kBlends = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Alpha, .depthTest = false};
+  const TexturePtr first = gpu_->CreateTexture(1, 1);
+  const TexturePtr second = gpu_->CreateTexture(1, 1);
+  gpu_->TakeFilledPixels();
+  Square(0, 0, 4, 0, kRed, kReplaces, nullptr, first.get());
+  Square(4, 0, 4, 0, kRed, kReplaces, nullptr, second.get());
+  Square(8, 0, 4, 0, kRed, kBlends, nullptr, first.get());
+  Square(12, 0, 4, 0, kRed, kBlends, nullptr, first.get());
+  gpu_->Flush();
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].draws, 3);
+  EXPECT_EQ(fills[0].drawsAfterATextureAlone, 1);
 }
 
 }  // namespace
