@@ -199,6 +199,7 @@ void GlBatch::Add(const Settings& settings, std::span<const Vertex> vertices,
 void GlBatch::Submit() {
   Draw();
   applied_.reset();
+  drawnBefore_.reset();
 }
 
 void GlBatch::Draw() {
@@ -208,10 +209,20 @@ void GlBatch::Draw() {
   const GLenum mode = settings_.primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
   glDrawElements(mode, indices_.size(), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(indexOffset));
-  ++drawsMade_;
+  CountDraw();
   vertices_.clear();
   indices_.clear();
   handOver_.CountDraw();
+}
+
+void GlBatch::CountDraw() {
+  ++drawsMade_;
+  if (drawnBefore_) {
+    Settings withItsTexture = *drawnBefore_;
+    withItsTexture.texture = settings_.texture;
+    if (withItsTexture == settings_) ++drawsAfterATextureAlone_;
+  }
+  drawnBefore_ = settings_;
 }
 
 // Appends the batch to the streams, its indices counted from the start of the vertex storage,

@@ -54,8 +54,10 @@ class GlBatch {
   // GL hands the work over to the renderer by itself when the bound framebuffer changes.
   void TargetChanged() { handOver_.TookWork(); }
   void DeleteObjects();
-  // The GL draws made so far.
+  // The GL draws made so far, and of them those whose settings differed from the draw's before
+  // in their texture alone: the draws that pictures sharing a texture could have joined.
   int64_t DrawsMade() const { return drawsMade_; }
+  int64_t DrawsAfterATextureAlone() const { return drawsAfterATextureAlone_; }
 
  private:
   void CreateBuffers();
@@ -73,6 +75,7 @@ class GlBatch {
   };
 
   void Draw();
+  void CountDraw();
   void ApplySettings();
   void ApplyUniforms(const GlPrograms::Program& program);
   size_t StreamGeometry();
@@ -90,6 +93,9 @@ class GlBatch {
   unsigned programInUse_ = 0;              // while `applied_` holds
   std::map<unsigned, Uniforms> uniforms_;  // by program
   int64_t drawsMade_ = 0;
+  int64_t drawsAfterATextureAlone_ = 0;
+  // The settings of the last draw since the last submit.
+  std::optional<Settings> drawnBefore_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
 };

@@ -161,9 +161,12 @@ GlFillCount::Tally& GlFillCount::TallyOf(const Texture* target, int width, int h
   return tallies_.emplace_back(Tally{.target = target, .fill = fill});
 }
 
-void GlFillCount::AddDraws(const Texture* target, int width, int height, int64_t draws) {
+void GlFillCount::AddDraws(const Texture* target, int width, int height, int64_t draws,
+                           int64_t afterATextureAlone) {
   if (!counting_ || draws == 0) return;
-  TallyOf(target, width, height).fill.draws += draws;
+  TargetFill& fill = TallyOf(target, width, height).fill;
+  fill.draws += draws;
+  fill.drawsAfterATextureAlone += afterATextureAlone;
 }
 
 std::vector<TargetFill> GlFillCount::Take() {

@@ -25,7 +25,8 @@ class GlFillCount {
                 FillLabel label = kNoFillLabel);
   enum class AreaKind : uint8_t { Clear, Copy };
   void AddArea(const Texture* target, int width, int height, const PixelRect& area, AreaKind kind);
-  void AddDraws(const Texture* target, int width, int height, int64_t draws);
+  void AddDraws(const Texture* target, int width, int height, int64_t draws,
+                int64_t afterATextureAlone);
 
   // The first call starts the count and returns nothing.
   std::vector<TargetFill> Take();

@@ -172,7 +172,9 @@ class GlGpu final : public BasicGpu {
   // Render targets keep their own.
   GlWrittenArea screenWritten_;
   GlFillCount filled_;
-  int64_t drawsCounted_ = 0;  // of the batch's, those already given to a target
+  // Of the batch's draws, those already given to a target, in all and after a texture alone.
+  int64_t drawsCounted_ = 0;
+  int64_t drawsAfterATextureAloneCounted_ = 0;
   // A clear of the bound target's colour waits for the next draw: when that paints every pixel
   // over, the clear is dropped, as it would change nothing that can be seen.
   std::optional<Color> pendingClear_;
@@ -1067,8 +1069,11 @@ void GlGpu::SubmitDraws() {
 // submitted before another is bound.
 void GlGpu::CountDraws() {
   const int64_t made = batch_.DrawsMade();
-  filled_.AddDraws(BoundTarget().get(), TargetWidth(), TargetHeight(), made - drawsCounted_);
+  const int64_t afterATextureAlone = batch_.DrawsAfterATextureAlone();
+  filled_.AddDraws(BoundTarget().get(), TargetWidth(), TargetHeight(), made - drawsCounted_,
+                   afterATextureAlone - drawsAfterATextureAloneCounted_);
   drawsCounted_ = made;
+  drawsAfterATextureAloneCounted_ = afterATextureAlone;
 }
 
 std::vector<TargetFill> GlGpu::TakeFilledPixels() {

@@ -197,6 +197,8 @@ struct TargetFill {
   int64_t cleared = 0;
   int64_t copied = 0;
   int64_t draws = 0;  // the draws that the renderer below was given for it
+  // Of them, those that differed from the draw before in their texture alone.
+  int64_t drawsAfterATextureAlone = 0;
   std::vector<LabelledFill> labelled;
 };
 

@@ -330,6 +330,7 @@ std::string ShareOfClearsAndCopies(const platform::TargetFill& fill, double wind
 struct FrameFill {
   double windows = 0;
   double draws = 0;  // a frame
+  double drawsAfterATextureAlone = 0;
   std::string targets;
 };
 
@@ -338,6 +339,7 @@ FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frame
   const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
   int64_t total = 0;
   int64_t draws = 0;
+  int64_t afterATextureAlone = 0;
   FrameFill described;
   for (const platform::TargetFill& fill : fills) {
     const std::string name =
@@ -347,9 +349,11 @@ FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frame
     described.targets += fmt::format(" {:.1f} draws", double(fill.draws) / frames);
     total += fill.pixels;
     draws += fill.draws;
+    afterATextureAlone += fill.drawsAfterATextureAlone;
   }
   described.windows = double(total) / window;
   described.draws = double(draws) / frames;
+  described.drawsAfterATextureAlone = double(afterATextureAlone) / frames;
   return described;
 }
 
@@ -382,15 +386,18 @@ void AddFills(std::vector<platform::TargetFill>& sum,
     same->cleared += fill.cleared;
     same->copied += fill.copied;
     same->draws += fill.draws;
+    same->drawsAfterATextureAlone += fill.drawsAfterATextureAlone;
     AddLabelled(same->labelled, fill.labelled);
   }
 }
 
 void ReportFill(benchmark::State& state, const std::string& name, const FrameFill& fill) {
-  std::cout << fmt::format("{}: {:.2f} windows, {:.1f} draws:{}\n", name, fill.windows, fill.draws,
+  std::cout << fmt::format("{}: {:.2f} windows, {:.1f} draws ({:.1f} after a texture alone):{}\n",
+                           name, fill.windows, fill.draws, fill.drawsAfterATextureAlone,
                            fill.targets);
   state.counters[name] = fill.windows;
   state.counters[name + "_draws"] = fill.draws;
+  state.counters[name + "_draws_after_a_texture"] = fill.drawsAfterATextureAlone;
 }
 
 // The depth layers and pictures that filled most of `frames` frames, in windows' worth a frame: the

@@ -742,5 +742,26 @@ TEST_F(GlGpuTest, CountsTheDrawsGivenToTheRendererForEachTarget) {
   EXPECT_EQ(fills[1].draws, 1);
 }
 
+// Of the draws, those that a shared texture could have joined to the one before: a change of
+// texture alone, and not one that changes the blending with it.
+TEST_F(GlGpuTest, CountsTheDrawsThatFollowAChangeOfTextureAlone) {
+  constexpr RenderState kReplaces = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  constexpr RenderState kBlends = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Alpha, .depthTest = false};
+  const TexturePtr first = gpu_->CreateTexture(1, 1);
+  const TexturePtr second = gpu_->CreateTexture(1, 1);
+  gpu_->TakeFilledPixels();
+  Square(0, 0, 4, 0, kRed, kReplaces, nullptr, first.get());
+  Square(4, 0, 4, 0, kRed, kReplaces, nullptr, second.get());
+  Square(8, 0, 4, 0, kRed, kBlends, nullptr, first.get());
+  Square(12, 0, 4, 0, kRed, kBlends, nullptr, first.get());
+  gpu_->Flush();
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].draws, 3);
+  EXPECT_EQ(fills[0].drawsAfterATextureAlone, 1);
+}
+
 }  // namespace
 }  // namespace platform
