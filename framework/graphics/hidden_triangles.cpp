@@ -20,6 +20,7 @@ namespace fw {
 namespace {
 
 using platform::PixelRect;
+using platform::PlacedQuad;
 using platform::RenderState;
 using platform::Transform;
 using platform::Vertex;
@@ -53,46 +54,12 @@ bool WritesIndependently(const Material& material, std::span<const Vertex> corne
   return false;
 }
 
-// An upright quad as placed, and the texture coordinates along its sides.
-struct PlacedQuad {
-  float left = 0;
-  float right = 0;
-  float bottom = 0;
-  float top = 0;
-  float uLeft = 0;
-  float uRight = 0;
-  float vBottom = 0;
-  float vTop = 0;
-};
-
-// Takes the first value for a side, and tells whether each later one is the same.
-bool Agrees(std::optional<float>& side, float value) {
-  if (!side) side = value;
-  return *side == value;
-}
-
-// None unless each corner lies on the box's corners, with u changing only across and v only up,
-// as an upright picture's do.
-std::optional<PlacedQuad> PlaceQuad(std::span<const Vertex> corners, const Transform& transform) {
-  std::array<float, 4> xs;
-  std::array<float, 4> ys;
-  for (size_t nth = 0; nth < corners.size(); ++nth) {
-    xs[nth] = platform::PlacedX(corners[nth], transform);
-    ys[nth] = platform::PlacedY(corners[nth], transform);
-  }
-  const auto [left, right] = std::ranges::minmax(xs);
-  const auto [bottom, top] = std::ranges::minmax(ys);
-  if (!(left < right && bottom < top)) return std::nullopt;
-  std::optional<float> uLeft, uRight, vBottom, vTop;
-  for (size_t nth = 0; nth < corners.size(); ++nth) {
-    const bool onSides =
-        (xs[nth] == left || xs[nth] == right) && (ys[nth] == bottom || ys[nth] == top);
-    const bool agrees = Agrees(xs[nth] == left ? uLeft : uRight, corners[nth].u) &&
-                        Agrees(ys[nth] == bottom ? vBottom : vTop, corners[nth].v);
-    if (!onSides || !agrees) return std::nullopt;
-  }
-  if (!uLeft || !uRight || !vBottom || !vTop) return std::nullopt;
-  return PlacedQuad{left, right, bottom, top, *uLeft, *uRight, *vBottom, *vTop};
+// An upright quad with an area.
+std::optional<PlacedQuad> PlaceQuadWithArea(std::span<const Vertex> corners,
+                                            const Transform& transform) {
+  const std::optional<PlacedQuad> quad = platform::PlaceQuad(corners, transform);
+  if (!quad || !(quad->left < quad->right && quad->bottom < quad->top)) return std::nullopt;
+  return quad;
 }
 
 // A box, as placed, that a quad is sure to write; whether its sides are those of the quad itself.
@@ -164,7 +131,7 @@ std::optional<CoverBox> CoveredBy(const Material& material, std::span<const Vert
       state.blending == platform::Blending::Off || state.blending == platform::Blending::Alpha;
   const bool passes = state.alphaTest != platform::AlphaTest::Translucent;
   if (!replaces || !passes || !OpaqueVertices(corners)) return std::nullopt;
-  const std::optional<PlacedQuad> quad = PlaceQuad(corners, transform);
+  const std::optional<PlacedQuad> quad = PlaceQuadWithArea(corners, transform);
   if (!quad) return std::nullopt;
   if (!IsTextured(state)) {
     return CoverBox{quad->left, quad->right, quad->bottom, quad->top, true, true};

@@ -40,6 +40,38 @@ float PlacedZ(const Vertex& vertex, const Transform& m) {
   return m[2] * vertex.x + m[6] * vertex.y + m[10] * vertex.z + m[14];
 }
 
+namespace {
+
+// Takes the first value for a side, and tells whether each later one is the same.
+bool Agrees(std::optional<float>& side, float value) {
+  if (!side) side = value;
+  return *side == value;
+}
+
+}  // namespace
+
+std::optional<PlacedQuad> PlaceQuad(std::span<const Vertex> corners, const Transform& transform) {
+  if (corners.size() != kQuadCorners) return std::nullopt;
+  std::array<float, kQuadCorners> xs;
+  std::array<float, kQuadCorners> ys;
+  for (size_t nth = 0; nth < kQuadCorners; ++nth) {
+    xs[nth] = PlacedX(corners[nth], transform);
+    ys[nth] = PlacedY(corners[nth], transform);
+  }
+  const auto [left, right] = std::ranges::minmax(xs);
+  const auto [bottom, top] = std::ranges::minmax(ys);
+  std::optional<float> uLeft, uRight, vBottom, vTop;
+  for (size_t nth = 0; nth < kQuadCorners; ++nth) {
+    const bool onSides =
+        (xs[nth] == left || xs[nth] == right) && (ys[nth] == bottom || ys[nth] == top);
+    const bool agrees = Agrees(xs[nth] == left ? uLeft : uRight, corners[nth].u) &&
+                        Agrees(ys[nth] == bottom ? vBottom : vTop, corners[nth].v);
+    if (!onSides || !agrees) return std::nullopt;
+  }
+  if (!uLeft || !uRight || !vBottom || !vTop) return std::nullopt;
+  return PlacedQuad{left, right, bottom, top, *uLeft, *uRight, *vBottom, *vTop};
+}
+
 std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
                                               const PixelRect& b) {
   if (IsEmpty(b)) return a;

@@ -121,6 +121,22 @@ float PlacedX(const Vertex& vertex, const Transform& transform);
 float PlacedY(const Vertex& vertex, const Transform& transform);
 float PlacedZ(const Vertex& vertex, const Transform& transform);
 
+// An upright quad as placed, and the texture coordinates along its sides: u along x, v along y.
+struct PlacedQuad {
+  float left = 0;
+  float right = 0;
+  float bottom = 0;
+  float top = 0;
+  float uLeft = 0;
+  float uRight = 0;
+  float vBottom = 0;
+  float vTop = 0;
+};
+
+// None unless there are four corners and each lies on a corner of their box, with u changing only
+// across and v only up, as an upright picture's do. The box may have no area.
+std::optional<PlacedQuad> PlaceQuad(std::span<const Vertex> corners, const Transform& transform);
+
 // Inline, as the redraw of damaged areas asks these of every piece of work and triangle.
 inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
   const int left = std::max(a.x, b.x);

@@ -117,16 +117,8 @@ bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
 
 }  // namespace
 
-// An upright rectangle whose texture coordinates run along its sides: u along x, v along y.
-struct SoftCompositor::Quad {
-  float left = 0;
-  float right = 0;
-  float bottom = 0;
-  float top = 0;
-  float uLeft = 0;
-  float uRight = 0;
-  float vBottom = 0;
-  float vTop = 0;
+// An upright rectangle whose texture coordinates run along its sides, with one depth and tint.
+struct SoftCompositor::Quad : PlacedQuad {
   float z = 0;
   Color tint;
 
@@ -136,44 +128,17 @@ struct SoftCompositor::Quad {
 
 std::optional<SoftCompositor::Quad> SoftCompositor::Quad::Of(
     const std::array<Vertex, kQuadCornerCount>& corners, const Transform& transform) {
-  std::array<float, kQuadCornerCount> xs;
-  std::array<float, kQuadCornerCount> ys;
-  for (size_t corner = 0; corner < kQuadCornerCount; ++corner) {
-    xs[corner] = PlacedX(corners[corner], transform);
-    ys[corner] = PlacedY(corners[corner], transform);
-    if (!WithinPlaces(xs[corner], ys[corner])) return std::nullopt;
-  }
-  Quad quad = {.left = *std::ranges::min_element(xs),
-               .right = *std::ranges::max_element(xs),
-               .bottom = *std::ranges::min_element(ys),
-               .top = *std::ranges::max_element(ys),
-               .z = PlacedZ(corners[0], transform),
-               .tint = corners[0].color};
-  bool found[kQuadCornerCount] = {};  // u at the left, u at the right, v at the bottom, at the top
-  const auto take = [](bool& known, float& kept, float value) {
-    if (known && kept != value) return false;
-    known = true;
-    kept = value;
-    return true;
-  };
-  for (size_t corner = 0; corner < kQuadCornerCount; ++corner) {
-    const Vertex& vertex = corners[corner];
-    const bool onSides = (xs[corner] == quad.left || xs[corner] == quad.right) &&
-                         (ys[corner] == quad.bottom || ys[corner] == quad.top);
-    if (!onSides || PlacedZ(vertex, transform) != quad.z || !(vertex.color == quad.tint)) {
-      return std::nullopt;
-    }
-    const bool atLeft = xs[corner] == quad.left;
-    const bool atBottom = ys[corner] == quad.bottom;
-    if (!take(found[atLeft ? 0 : 1], atLeft ? quad.uLeft : quad.uRight, vertex.u)) {
-      return std::nullopt;
-    }
-    if (!take(found[atBottom ? 2 : 3], atBottom ? quad.vBottom : quad.vTop, vertex.v)) {
+  const float z = PlacedZ(corners[0], transform);
+  const Color tint = corners[0].color;
+  for (const Vertex& corner : corners) {
+    const bool placeable = WithinPlaces(PlacedX(corner, transform), PlacedY(corner, transform));
+    if (!placeable || PlacedZ(corner, transform) != z || !(corner.color == tint)) {
       return std::nullopt;
     }
   }
-  if (!std::ranges::all_of(found, [](bool known) { return known; })) return std::nullopt;
-  return quad;
+  const std::optional<PlacedQuad> placed = PlaceQuad(corners, transform);
+  if (!placed) return std::nullopt;
+  return Quad{*placed, z, tint};
 }
 
 std::optional<SoftCompositor::FlatTriangle> SoftCompositor::FlatTriangle::Of(

@@ -1,6 +1,7 @@
 #include "framework/graphics/offscreen.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -39,6 +40,10 @@ class OffscreenTest : public ScreenTest {
     return Frame([this](Graphics& g) { g.DrawImage(offscreen_->GetImage(), 0, 0); });
   }
   Rows TopRow(int width) { return Show().Letters(0, 0, width, 1); }
+  // With ranked depths, shows `settling` frames, then `checked` more, each of which may draw at
+  // most `mostRedrawn` pixels into the target and is shown to `check`; `frame` counts them all.
+  void ShowRankedFrames(int& frame, int settling, int checked, int64_t mostRedrawn,
+                        const std::function<void(const Snapshot&)>& check);
 
   Offscreen::Layout layout_ = {60, 50};
   Painter dynamics_ = [this](Graphics&) { offscreen_->Clear(0); };  // null declines to draw
@@ -263,6 +268,18 @@ int64_t DrawnIntoTarget(const std::vector<platform::TargetFill>& fills) {
   return drawn;
 }
 
+void OffscreenTest::ShowRankedFrames(int& frame, int settling, int checked, int64_t mostRedrawn,
+                                     const std::function<void(const Snapshot&)>& check) {
+  offscreen_->SetDepthsRanked(true);
+  for (; frame < settling; ++frame) Show();
+  for (; frame < settling + checked; ++frame) {
+    platform::GetGpu().TakeFilledPixels();
+    const Snapshot shown = Show();
+    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), mostRedrawn) << frame;
+    check(shown);
+  }
+}
+
 // A red static cover of 8 x 4 in depth layer 2, over a blue square of 2 x 2 in the dynamic layer
 // and a green strip of 4 x 1 that reaches beyond the cover. The square is left out only where
 // the cover is sure to hide it, whether it comes before or after the strip that stays.
@@ -388,15 +405,10 @@ TEST_F(OffscreenTest, SpritesThatComeAndGoBehindAStaticPieceOfTheirLayerLeaveItA
     for (int sprite = 0; sprite < sprites; ++sprite) g.FillRect(2 * sprite, 0, 1, 1, G::LIME);
   };
   Create();
-  offscreen_->SetDepthsRanked(true);
-  for (; frame < kFramesToSettle; ++frame) Show();
-  for (; frame < kFramesToSettle + kFrames; ++frame) {
-    platform::GetGpu().TakeFilledPixels();
-    const Snapshot shown = Show();
-    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
+  ShowRankedFrames(frame, kFramesToSettle, kFrames, kMostRedrawn, [&](const Snapshot& shown) {
     EXPECT_EQ(shown.Letters(0, 0, 3, 1), Rows{frame % 2 ? "G.G" : "G.."});
     EXPECT_EQ(shown.Letters(0, 10, 3, 1), Rows{"RRR"});
-  }
+  });
 }
 
 // Sprites drawn anew each frame in a layer that has nothing else, as a row of shutters: one that
@@ -418,14 +430,9 @@ TEST_F(OffscreenTest, ASpriteThatComesAndGoesAmongTheOnlySpritesOfALayerLeavesTh
     }
   };
   Create();
-  offscreen_->SetDepthsRanked(true);
-  for (; frame < kFramesToSettle; ++frame) Show();
-  for (; frame < kFramesToSettle + kFrames; ++frame) {
-    platform::GetGpu().TakeFilledPixels();
-    const Snapshot shown = Show();
-    EXPECT_LE(DrawnIntoTarget(platform::GetGpu().TakeFilledPixels()), kMostRedrawn) << frame;
+  ShowRankedFrames(frame, kFramesToSettle, kFrames, kMostRedrawn, [&](const Snapshot& shown) {
     EXPECT_EQ(shown.Letters(0, 0, 4, 1), Rows{frame % 2 ? "G.G." : "G..."});
-  }
+  });
 }
 
 // Sprites of two pictures that overlap in one layer come, go and move from frame to frame: the
