@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -32,6 +33,14 @@ uint8_t ToByte(float channel) {
 }
 
 float ToChannel(uint8_t byte) { return static_cast<float>(byte) / kFullByte; }
+
+// The renderer reads a texel's byte as a fraction of 255 held to 11 significant bits, the rest cut
+// off, and only then multiplies it by the tint: a fade rounds by that value, not by the exact one.
+float TexelChannel(uint8_t byte) {
+  constexpr uint32_t kDroppedBits = 13;  // of the 23 that a float keeps after its leading one
+  constexpr uint32_t kKept = ~((uint32_t{1} << kDroppedBits) - 1);
+  return std::bit_cast<float>(std::bit_cast<uint32_t>(ToChannel(byte)) & kKept);
+}
 
 // A product of two bytes that stand for fractions of 255, divided by 255 as the renderer's
 // blending does: by 256, after adding a 256th, and rounded.
@@ -72,7 +81,7 @@ bool UsesTint(const DrawCall& call) { return call.state.colorSource != ColorSour
 // program mixes them.
 std::array<float, 3> PulledToward(const uint8_t* texel, const Color& blend) {
   const auto mix = [&](uint8_t byte, float toward) {
-    const float from = ToChannel(byte);
+    const float from = TexelChannel(byte);
     return from + blend.a * (toward - from);
   };
   return {mix(texel[0], blend.r), mix(texel[1], blend.g), mix(texel[2], blend.b)};
@@ -267,7 +276,7 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   std::array<bool, kFullByte + 1> passesAt = {};
   if (untinted) {
     for (int alpha = 0; alpha <= kFullByte; ++alpha) {
-      passesAt[alpha] = PassesAlphaTest(state.alphaTest, ToChannel(static_cast<uint8_t>(alpha)));
+      passesAt[alpha] = PassesAlphaTest(state.alphaTest, TexelChannel(static_cast<uint8_t>(alpha)));
     }
   }
   for (int y = firstRow; y < endRow; ++y) {
@@ -292,14 +301,14 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
           Blend(at, source, depth, state);
           continue;
         }
-        std::array<float, 3> color = {ToChannel(texel[0]), ToChannel(texel[1]),
-                                      ToChannel(texel[2])};
+        std::array<float, 3> color = {TexelChannel(texel[0]), TexelChannel(texel[1]),
+                                      TexelChannel(texel[2])};
         if (state.colorSource == ColorSource::BlendedTextureTimesVertex) {
           color = PulledToward(texel, state.blendColor);
         }
         const std::array<float, kChannels> tinted = {color[0] * tint.r, color[1] * tint.g,
                                                      color[2] * tint.b,
-                                                     ToChannel(texel[kAlpha]) * tint.a};
+                                                     TexelChannel(texel[kAlpha]) * tint.a};
         std::ranges::transform(tinted, source.begin(), ToByte);
         alpha = tinted[kAlpha];
       }

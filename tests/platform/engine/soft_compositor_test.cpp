@@ -222,8 +222,9 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
   }
 }
 
-// A picture pulled toward a colour, as a highlighted sprite is, and tinted.
-TEST_F(SoftCompositorTest, APicturePulledTowardAColourDiffersFromTheRendererByALevelAtMost) {
+// A picture pulled toward a colour, as a highlighted sprite is, and tinted: the renderer mixes the
+// texel's value as it reads it, short of the exact fraction.
+TEST_F(SoftCompositorTest, ComposesAPicturePulledTowardAColourAsTheRendererDraws) {
   const QuadOf reduced = {.left = 20.25f,
                           .bottom = 10.75f,
                           .right = 38.25f,
@@ -241,13 +242,13 @@ TEST_F(SoftCompositorTest, APicturePulledTowardAColourDiffersFromTheRendererByAL
                     .depthWrite = true,
                     .blendColor = toward},
           .quads = {reduced}});
-    ExpectSameBytes(1);
+    ExpectSameBytes();
   }
 }
 
-// A picture fading in, tinted by a translucent white: the renderer rounds the product of the two
-// alphas by its own steps, which can differ from the nearest by a level.
-TEST_F(SoftCompositorTest, AFadingPictureDiffersFromTheRendererByALevelAtMost) {
+// A picture fading in, tinted by a translucent white: the product of the two alphas rounds as the
+// renderer's does, a level below the nearest where the texel's value falls short.
+TEST_F(SoftCompositorTest, ComposesAFadingPictureAsTheRendererDraws) {
   for (const float fade : {0.2f, 0.5f, 0.6980392f, 0.9921569f}) {
     SCOPED_TRACE(fade);
     Reset();
@@ -261,7 +262,7 @@ TEST_F(SoftCompositorTest, AFadingPictureDiffersFromTheRendererByALevelAtMost) {
                        .top = 30.75f,
                        .tint = {1, 1, 1, fade}}}});
     }
-    ExpectSameBytes(1);
+    ExpectSameBytes();
   }
 }
 
