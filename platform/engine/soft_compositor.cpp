@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr int kChannels = 4;
-constexpr int kAlpha = 3;
+constexpr int kChannels = kSoftChannels;
+constexpr int kAlpha = kSoftAlpha;
 constexpr int kFullByte = 255;
 constexpr float kPixelCentre = 0.5f;
 constexpr size_t kQuadCornerCount = 4;
@@ -32,23 +32,18 @@ uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::nearbyint(clamped * kFullByte));
 }
 
-float ToChannel(uint8_t byte) { return static_cast<float>(byte) / kFullByte; }
+constexpr float ToChannel(uint8_t byte) { return static_cast<float>(byte) / kFullByte; }
+
+std::array<uint8_t, kChannels> BytesOf(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
 // The renderer reads a texel's byte as a fraction of 255 held to 11 significant bits, the rest cut
 // off, and only then multiplies it by the tint: a fade rounds by that value, not by the exact one.
-float TexelChannel(uint8_t byte) {
+constexpr float TexelChannel(uint8_t byte) {
   constexpr uint32_t kDroppedBits = 13;  // of the 23 that a float keeps after its leading one
   constexpr uint32_t kKept = ~((uint32_t{1} << kDroppedBits) - 1);
   return std::bit_cast<float>(std::bit_cast<uint32_t>(ToChannel(byte)) & kKept);
-}
-
-// A product of two bytes that stand for fractions of 255, divided by 255 as the renderer's
-// blending does: by 256, after adding a 256th, and rounded.
-int TimesFraction(int value, int fraction) {
-  constexpr int kHalf = 128;
-  constexpr int kByteBits = 8;
-  const int product = value * fraction;
-  return (product + (product >> kByteBits) + kHalf) >> kByteBits;
 }
 
 uint32_t WindowDepth(float placedZ) {
@@ -57,7 +52,7 @@ uint32_t WindowDepth(float placedZ) {
   return static_cast<uint32_t>(std::nearbyint(window * kDepthSteps));
 }
 
-bool PassesAlphaTest(AlphaTest test, float alpha) {
+constexpr bool PassesAlphaTest(AlphaTest test, float alpha) {
   switch (test) {
     case AlphaTest::Visible:
       return alpha >= kLeastVisibleAlpha;
@@ -71,11 +66,49 @@ bool PassesAlphaTest(AlphaTest test, float alpha) {
   return true;
 }
 
+constexpr std::array kAlphaTests = {AlphaTest::Off, AlphaTest::Visible, AlphaTest::Solid,
+                                    AlphaTest::Translucent};
+
+// Which texel alphas pass each test, the clear ones left out where they change nothing.
+constexpr AlphaPasses PassingAlphas(AlphaTest test, bool clearChangesNothing) {
+  AlphaPasses passes = {};
+  for (int alpha = 0; alpha <= kFullByte; ++alpha) {
+    const bool changes = alpha != 0 || !clearChangesNothing;
+    passes[alpha] = changes && PassesAlphaTest(test, TexelChannel(static_cast<uint8_t>(alpha)));
+  }
+  return passes;
+}
+
+// Indexed by whether clear fragments change nothing, then by the test.
+using PassingAlphasOfEachTest = std::array<AlphaPasses, kAlphaTests.size()>;
+constexpr std::array<PassingAlphasOfEachTest, 2> kPassingTexelAlphas = [] {
+  std::array<PassingAlphasOfEachTest, 2> all = {};
+  for (const bool clearChangesNothing : {false, true}) {
+    for (const AlphaTest test : kAlphaTests) {
+      all[clearChangesNothing][static_cast<size_t>(test)] =
+          PassingAlphas(test, clearChangesNothing);
+    }
+  }
+  return all;
+}();
+
 bool SamplesTexture(const DrawCall& call) {
   return call.texture && call.state.colorSource != ColorSource::Vertex;
 }
 
 bool UsesTint(const DrawCall& call) { return call.state.colorSource != ColorSource::Texture; }
+
+Shading ShadingOf(const DrawCall& call) {
+  if (!SamplesTexture(call)) return Shading::Flat;
+  if (call.state.colorSource == ColorSource::Texture) return Shading::Texels;
+  return Shading::TintedTexels;
+}
+
+// The renderer writes no depth without its test, so the compositor takes no draw that would.
+DepthUse DepthUseOf(const RenderState& state) {
+  if (!state.depthTest) return DepthUse::None;
+  return state.depthWrite ? DepthUse::TestAndWrite : DepthUse::Test;
+}
 
 // A texel's colour pulled toward the blend colour by that colour's alpha, as the renderer's
 // program mixes them.
@@ -178,11 +211,7 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
     corners[corner] = &call.vertices[index];
   }
   const Vertex& opening = *corners[0];
-  Triangle triangle = {.z = PlacedZ(opening, transform),
-                       .tint = opening.color,
-                       .color = {ToByte(opening.color.r), ToByte(opening.color.g),
-                                 ToByte(opening.color.b), ToByte(opening.color.a)},
-                       .alpha = opening.color.a};
+  Triangle triangle = {.z = PlacedZ(opening, transform), .tint = opening.color};
   std::array<std::array<double, 2>, kTriangleCorners> places;
   for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
     const Vertex& vertex = *corners[corner];
@@ -325,10 +354,11 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   const int endRow = std::min(FirstCentreFrom(quad.top), allowed.y + allowed.height);
   if (endColumn <= firstColumn || endRow <= firstRow) return;
 
-  const RenderState& state = call.state;
-  const bool textured = SamplesTexture(call);
+  SoftQuadRows rows = {.columns = endColumn - firstColumn, .depth = WindowDepth(quad.z)};
+  const Shading shading = ShadingOf(call);
+  // Without a texture, the texture samples as white.
   const Color tint = UsesTint(call) ? quad.tint : Color{};
-  const uint32_t depth = WindowDepth(quad.z);
+  if (!ShadeFragments(call, shading, tint, rows)) return;
   // Where the texture coordinate of a pixel's centre falls, one axis at a time.
   const auto texelAt = [](float centre, float from, float to, float coordFrom, float coordTo,
                           int texels) {
@@ -337,24 +367,17 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
     const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels)));
     return std::clamp(texel, 0, texels - 1);
   };
+  const bool textured = shading != Shading::Flat;
   if (textured) {
-    columns_.resize(static_cast<size_t>(endColumn - firstColumn));
+    texelOffsets_.resize(static_cast<size_t>(rows.columns));
     for (int x = firstColumn; x < endColumn; ++x) {
-      columns_[x - firstColumn] = texelAt(static_cast<float>(x) + kPixelCentre, quad.left,
-                                          quad.right, quad.uLeft, quad.uRight, texels->width);
+      const int column = texelAt(static_cast<float>(x) + kPixelCentre, quad.left, quad.right,
+                                 quad.uLeft, quad.uRight, texels->width);
+      texelOffsets_[x - firstColumn] = column * kChannels;
     }
+    rows.texelOffsets = texelOffsets_.data();
   }
-  const std::array<uint8_t, kChannels> flat = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
-                                               ToByte(tint.a)};
-  // A texel's own alpha passes the test or not whatever else it shows, so the test is reckoned
-  // once for each alpha.
-  const bool untinted = textured && state.colorSource == ColorSource::Texture;
-  std::array<bool, kFullByte + 1> passesAt = {};
-  if (untinted) {
-    for (int alpha = 0; alpha <= kFullByte; ++alpha) {
-      passesAt[alpha] = PassesAlphaTest(state.alphaTest, TexelChannel(static_cast<uint8_t>(alpha)));
-    }
-  }
+  const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
   for (int y = firstRow; y < endRow; ++y) {
     const uint8_t* texelRow = nullptr;
     if (textured) {
@@ -362,26 +385,62 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
                               quad.vBottom, quad.vTop, texels->height);
       texelRow = texels->rgba.data() + static_cast<size_t>(row) * texels->width * kChannels;
     }
-    const size_t rowStart = static_cast<size_t>(y) * width_;
-    for (int x = firstColumn; x < endColumn; ++x) {
-      const size_t at = rowStart + x;
-      if (state.depthTest && depth > depth_[at]) continue;
-      if (!textured) {
-        WriteFragment(at, flat, tint.a, depth, state);
-        continue;
-      }
-      const uint8_t* texel = texelRow + static_cast<size_t>(columns_[x - firstColumn]) * kChannels;
-      if (!untinted) {
-        WriteTexel(at, texel, tint, depth, state);
-        continue;
-      }
-      if (!passesAt[texel[kAlpha]]) continue;
-      std::array<uint8_t, kChannels> source;
-      std::copy_n(texel, kChannels, source.begin());
-      Blend(at, source, depth, state);
-    }
+    const size_t rowStart = static_cast<size_t>(y) * width_ + firstColumn;
+    fillRow(rows, texelRow, rgba_.data() + rowStart * kChannels, depth_.data() + rowStart);
   }
   NoteChanged({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow});
+}
+
+bool SoftCompositor::ShadeFragments(const DrawCall& call, Shading shading, const Color& tint,
+                                    SoftQuadRows& rows) {
+  const RenderState& state = call.state;
+  const bool clearChangesNothing = ClearFragmentsChangeNothing(state);
+  switch (shading) {
+    case Shading::Texels:
+      rows.passes = &kPassingTexelAlphas[clearChangesNothing][static_cast<size_t>(state.alphaTest)];
+      return true;
+    case Shading::TintedTexels: {
+      const bool pulled = state.colorSource == ColorSource::BlendedTextureTimesVertex;
+      rows.tinted = &TintedFor({.colorSource = state.colorSource,
+                                .tint = tint,
+                                .blendColor = pulled ? state.blendColor : Color{},
+                                .alphaTest = state.alphaTest,
+                                .clearChangesNothing = clearChangesNothing});
+      return true;
+    }
+    case Shading::Flat: {
+      rows.flat = BytesOf(tint);
+      const bool changes = rows.flat[kAlpha] != 0 || !clearChangesNothing;
+      return changes && PassesAlphaTest(state.alphaTest, tint.a);
+    }
+  }
+  return false;
+}
+
+// Each channel of a tinted texel, and the test of its alpha, depend on that channel's byte alone.
+const TintedBytes& SoftCompositor::TintedFor(const Tinting& tinting) {
+  if (tinted_ && tinted_->first == tinting) return tinted_->second;
+  TintedBytes bytes;
+  const Color& tint = tinting.tint;
+  for (int value = 0; value <= kFullByte; ++value) {
+    const auto byte = static_cast<uint8_t>(value);
+    const std::array<uint8_t, kChannels> texel = {byte, byte, byte, byte};
+    const float channel = TexelChannel(byte);
+    std::array<float, 3> color = {channel, channel, channel};
+    if (tinting.colorSource == ColorSource::BlendedTextureTimesVertex) {
+      color = PulledToward(texel.data(), tinting.blendColor);
+    }
+    bytes.channels[0][byte] = ToByte(color[0] * tint.r);
+    bytes.channels[1][byte] = ToByte(color[1] * tint.g);
+    bytes.channels[2][byte] = ToByte(color[2] * tint.b);
+    // The test of alpha sees the product before it is rounded to a byte.
+    const float alpha = channel * tint.a;
+    bytes.channels[kAlpha][byte] = ToByte(alpha);
+    const bool changes = bytes.channels[kAlpha][byte] != 0 || !tinting.clearChangesNothing;
+    bytes.passes[byte] = changes && PassesAlphaTest(tinting.alphaTest, alpha);
+  }
+  tinted_.emplace(tinting, bytes);
+  return tinted_->second;
 }
 
 // Where a triangle's edge runs through a pixel's centre, the renderer takes the pixel for the
@@ -432,71 +491,24 @@ void SoftCompositor::Triangle::ForEachCovered(const PixelRect& allowed,
   }
 }
 
+// Each covered pixel is a row of one, shaded as a quad's pixels are.
 void SoftCompositor::DrawTriangle(const Triangle& triangle, const DrawCall& call,
                                   const std::optional<TexelsOf>& texels, const PixelRect& allowed) {
-  const RenderState& state = call.state;
-  const uint32_t depth = WindowDepth(triangle.z);
-  const Color tint = UsesTint(call) ? triangle.tint : Color{};
+  SoftQuadRows fragment = {.columns = 1, .depth = WindowDepth(triangle.z)};
+  const Shading shading = ShadingOf(call);
+  if (!ShadeFragments(call, shading, triangle.tint, fragment)) return;
+  constexpr int kFirstTexel = 0;
+  fragment.texelOffsets = &kFirstTexel;
+  const RowFill fill = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
   std::optional<PixelRect> changed;
   triangle.ForEachCovered(allowed, [&](int x, int y) {
     const size_t at = static_cast<size_t>(y) * width_ + x;
-    if (state.depthTest && depth > depth_[at]) return;
-    if (triangle.texture) {
-      WriteTexel(at, TexelAt(*texels, triangle.texture->At(x, y)), tint, depth, state);
-    } else {
-      WriteFragment(at, triangle.color, triangle.alpha, depth, state);
-    }
+    const uint8_t* texel =
+        triangle.texture ? TexelAt(*texels, triangle.texture->At(x, y)) : nullptr;
+    fill(fragment, texel, rgba_.data() + at * kChannels, depth_.data() + at);
     changed = GlWrittenArea::Union(changed, {x, y, 1, 1});
   });
   if (changed) NoteChanged(*changed);
-}
-
-void SoftCompositor::WriteTexel(size_t at, const uint8_t* texel, const Color& tint, uint32_t depth,
-                                const RenderState& state) {
-  std::array<float, 3> color = {TexelChannel(texel[0]), TexelChannel(texel[1]),
-                                TexelChannel(texel[2])};
-  if (state.colorSource == ColorSource::BlendedTextureTimesVertex) {
-    color = PulledToward(texel, state.blendColor);
-  }
-  const std::array<float, kChannels> tinted = {color[0] * tint.r, color[1] * tint.g,
-                                               color[2] * tint.b,
-                                               TexelChannel(texel[kAlpha]) * tint.a};
-  std::array<uint8_t, kChannels> source;
-  std::ranges::transform(tinted, source.begin(), ToByte);
-  WriteFragment(at, source, tinted[kAlpha], depth, state);
-}
-
-void SoftCompositor::WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha,
-                                   uint32_t depth, const RenderState& state) {
-  if (PassesAlphaTest(state.alphaTest, alpha)) Blend(at, source, depth, state);
-}
-
-void SoftCompositor::Blend(size_t at, const std::array<uint8_t, 4>& source, uint32_t depth,
-                           const RenderState& state) {
-  if (state.depthWrite) depth_[at] = depth;
-  uint8_t* pixel = rgba_.data() + at * kChannels;
-  const int sourceAlpha = source[kAlpha];
-  if (state.blending == Blending::Add) {
-    for (int channel = 0; channel < kAlpha; ++channel) {
-      const int added = pixel[channel] + TimesFraction(source[channel], sourceAlpha);
-      pixel[channel] = static_cast<uint8_t>(std::min(added, kFullByte));
-    }
-    const int alphaAdded = pixel[kAlpha] + TimesFraction(sourceAlpha, sourceAlpha);
-    pixel[kAlpha] = static_cast<uint8_t>(std::min(alphaAdded, kFullByte));
-    return;
-  }
-  if (state.blending == Blending::Off || sourceAlpha == kFullByte) {
-    std::copy(source.begin(), source.end(), pixel);
-    return;
-  }
-  const int rest = kFullByte - sourceAlpha;
-  for (int channel = 0; channel < kAlpha; ++channel) {
-    const int blended =
-        TimesFraction(source[channel], sourceAlpha) + TimesFraction(pixel[channel], rest);
-    pixel[channel] = static_cast<uint8_t>(std::min(blended, kFullByte));
-  }
-  const int alphaBlended = sourceAlpha + TimesFraction(pixel[kAlpha], rest);
-  pixel[kAlpha] = static_cast<uint8_t>(std::min(alphaBlended, kFullByte));
 }
 
 void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorArea,
@@ -504,9 +516,7 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
   const PixelRect whole = {0, 0, width_, height_};
   if (request.color) {
     const PixelRect area = Intersection(colorArea, whole);
-    const std::array<uint8_t, kChannels> color = {
-        ToByte(request.color->r), ToByte(request.color->g), ToByte(request.color->b),
-        ToByte(request.color->a)};
+    const std::array<uint8_t, kChannels> color = BytesOf(*request.color);
     for (int y = area.y; y < area.y + area.height; ++y) {
       uint8_t* pixel = rgba_.data() + (static_cast<size_t>(y) * width_ + area.x) * kChannels;
       for (int x = 0; x < area.width; ++x, pixel += kChannels) {

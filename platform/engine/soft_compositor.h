@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/gpu.h"
+#include "platform/engine/soft_quad_rows.h"
 
 namespace platform {
 
@@ -66,8 +67,6 @@ class SoftCompositor {
     std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>> corners;  // x, then y
     float z = 0;
     Color tint;
-    std::array<uint8_t, 4> color = {};
-    float alpha = 1;
     bool covers = true;  // false for one of no area
     std::optional<TexturePlane> texture;
 
@@ -77,6 +76,16 @@ class SoftCompositor {
     void ForEachCovered(const PixelRect& allowed,
                         const std::function<void(int, int)>& covered) const;
   };
+  // What a picture shows under one tint, and the test of alpha that its fragments take.
+  struct Tinting {
+    ColorSource colorSource = ColorSource::TextureTimesVertex;
+    Color tint;
+    Color blendColor;
+    AlphaTest alphaTest = AlphaTest::Off;
+    bool clearChangesNothing = false;
+
+    bool operator==(const Tinting&) const = default;
+  };
   static bool AllQuads(const DrawCall& call, const Transform& transform);
   static bool AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
                            const Transform& transform);
@@ -85,15 +94,10 @@ class SoftCompositor {
                 const PixelRect& allowed);
   void DrawTriangle(const Triangle& triangle, const DrawCall& call,
                     const std::optional<TexelsOf>& texels, const PixelRect& allowed);
-  // A texel tinted, pulled toward the blend colour where the state says, as a fragment.
-  void WriteTexel(size_t at, const uint8_t* texel, const Color& tint, uint32_t depth,
-                  const RenderState& state);
-  // The fragment's colour, its alpha before rounding, which the tests of alpha see, and its depth.
-  void WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha, uint32_t depth,
-                     const RenderState& state);
-  // A fragment that passed the test of alpha: its depth, and its colour over the pixel's.
-  void Blend(size_t at, const std::array<uint8_t, 4>& source, uint32_t depth,
-             const RenderState& state);
+  // Sets up how the fragments of one quad or triangle take their colour, with `tint` where the
+  // state tints; false where none of them would be drawn.
+  bool ShadeFragments(const DrawCall& call, Shading shading, const Color& tint, SoftQuadRows& rows);
+  const TintedBytes& TintedFor(const Tinting& tinting);
   void NoteChanged(const PixelRect& area);
 
   int width_ = 0;
@@ -102,7 +106,10 @@ class SoftCompositor {
   // Window depths as the renderer keeps them, in 24 bits.
   std::vector<uint32_t> depth_;
   std::vector<PixelRect> changed_;
-  std::vector<int> columns_;  // scratch: the texel column of each pixel column of a quad
+  // Scratch: the offset of the texel of each pixel column of a quad within its row of texels.
+  std::vector<int> texelOffsets_;
+  // The tables of the last tint, which the quads that follow often share.
+  std::optional<std::pair<Tinting, TintedBytes>> tinted_;
 };
 
 }  // namespace platform

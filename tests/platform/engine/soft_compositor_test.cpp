@@ -179,6 +179,8 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
                           .vTop = kTrailing};
   // Its edges on pixels' centres, where the renderer's rule decides which pixels it takes.
   const QuadOf onCentres = {.left = 30.5f, .bottom = 0.5f, .right = 45.5f, .top = 9.5f};
+  QuadOf nearer = atScale;
+  nearer.z = kLaid - 1;
   const Color teal = {0, 0.72549f, 0.615686f, 1};
   const Color shade = {0.3f, 0.6f, 0.9f, 0.7f};
   const std::vector<DrawCase> cases = {
@@ -217,6 +219,10 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
         {2.5f, 2.5f, kLaid, 0, 0, shade},
         {12.5f, 2.5f, kLaid, 0, 0, shade},
         {2.5f, 12.5f, kLaid, 0, 0, shade}}},
+      // Clear texels of a draw that writes depth lay it too, and hide what lies behind them.
+      {"laid clear",
+       {.colorSource = ColorSource::Texture, .depthWrite = true},
+       {nearer, {.left = 0, .bottom = 0, .right = kWidth, .top = kHeight, .z = kLaid}}},
       // Behind the background's depth nothing shows; at it, the draw passes.
       {"behind",
        kSprite,
