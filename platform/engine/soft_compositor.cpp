@@ -87,6 +87,17 @@ std::array<float, 3> PulledToward(const uint8_t* texel, const Color& blend) {
   return {mix(texel[0], blend.r), mix(texel[1], blend.g), mix(texel[2], blend.b)};
 }
 
+// The texel that sampling the nearest takes at these texture coordinates, clamped to the edge.
+const uint8_t* TexelAt(const TexelsOf& texels, const std::array<double, 2>& coordinates) {
+  const auto texelOf = [](double coordinate, int size) {
+    const auto texel = static_cast<int>(std::floor(coordinate * size));
+    return std::clamp(texel, 0, size - 1);
+  };
+  const int column = texelOf(coordinates[0], texels.width);
+  const int row = texelOf(coordinates[1], texels.height);
+  return texels.rgba.data() + (static_cast<size_t>(row) * texels.width + column) * kChannels;
+}
+
 // The states whose every step it takes as the renderer does.
 bool IsComposable(const DrawCall& call) {
   const RenderState& state = call.state;
@@ -104,6 +115,7 @@ constexpr int kSubpixels = 1 << kSubpixelBits;
 constexpr int64_t kHalfPixel = kSubpixels / 2;
 // Far enough beyond any target that a corner's place stays exact in 64 bits.
 constexpr float kMostPlace = 1 << 20;
+constexpr int kFarPixel = 1 << 21;  // beyond any corner
 
 int64_t Snapped(float place) { return std::llround(place * kSubpixels); }
 
@@ -150,8 +162,15 @@ std::optional<SoftCompositor::Quad> SoftCompositor::Quad::Of(
   return Quad{*placed, z, tint};
 }
 
-std::optional<SoftCompositor::FlatTriangle> SoftCompositor::FlatTriangle::Of(
-    const DrawCall& call, size_t first, const Transform& transform) {
+std::array<double, 2> SoftCompositor::TexturePlane::At(int x, int y) const {
+  const double dx = x + double{kPixelCentre} - place[0];
+  const double dy = y + double{kPixelCentre} - place[1];
+  return {at[0] + perX[0] * dx + perY[0] * dy, at[1] + perX[1] * dx + perY[1] * dy};
+}
+
+std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawCall& call,
+                                                                     size_t first,
+                                                                     const Transform& transform) {
   std::array<const Vertex*, kTriangleCorners> corners;
   for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
     const size_t index = call.indices.empty() ? first + corner : call.indices[first + corner];
@@ -159,10 +178,12 @@ std::optional<SoftCompositor::FlatTriangle> SoftCompositor::FlatTriangle::Of(
     corners[corner] = &call.vertices[index];
   }
   const Vertex& opening = *corners[0];
-  FlatTriangle triangle = {.z = PlacedZ(opening, transform),
-                           .color = {ToByte(opening.color.r), ToByte(opening.color.g),
-                                     ToByte(opening.color.b), ToByte(opening.color.a)},
-                           .alpha = opening.color.a};
+  Triangle triangle = {.z = PlacedZ(opening, transform),
+                       .tint = opening.color,
+                       .color = {ToByte(opening.color.r), ToByte(opening.color.g),
+                                 ToByte(opening.color.b), ToByte(opening.color.a)},
+                       .alpha = opening.color.a};
+  std::array<std::array<double, 2>, kTriangleCorners> places;
   for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
     const Vertex& vertex = *corners[corner];
     const float x = PlacedX(vertex, transform);
@@ -173,6 +194,7 @@ std::optional<SoftCompositor::FlatTriangle> SoftCompositor::FlatTriangle::Of(
     }
     triangle.corners.first[corner] = Snapped(x);
     triangle.corners.second[corner] = Snapped(y);
+    places[corner] = {x, y};
   }
   // Anticlockwise, with y upward; one of no area covers nothing, and is left so.
   auto& [xs, ys] = triangle.corners;
@@ -182,6 +204,25 @@ std::optional<SoftCompositor::FlatTriangle> SoftCompositor::FlatTriangle::Of(
     std::swap(ys[1], ys[2]);
   }
   triangle.covers = turn != 0;
+  if (!SamplesTexture(call) || !triangle.covers) return triangle;
+
+  // Each coordinate changes along the triangle's sides as the places do.
+  const double dx1 = places[1][0] - places[0][0];
+  const double dy1 = places[1][1] - places[0][1];
+  const double dx2 = places[2][0] - places[0][0];
+  const double dy2 = places[2][1] - places[0][1];
+  const double area = dx1 * dy2 - dx2 * dy1;
+  if (area == 0) return std::nullopt;
+  const std::array<std::array<double, 2>, 2> changes = {
+      {{double{corners[1]->u} - opening.u, double{corners[2]->u} - opening.u},
+       {double{corners[1]->v} - opening.v, double{corners[2]->v} - opening.v}}};
+  TexturePlane plane = {.at = {opening.u, opening.v}, .place = places[0]};
+  for (size_t axis = 0; axis < changes.size(); ++axis) {
+    const auto [alongFirst, alongSecond] = changes[axis];
+    plane.perX[axis] = (alongFirst * dy2 - alongSecond * dy1) / area;
+    plane.perY[axis] = (alongSecond * dx1 - alongFirst * dx2) / area;
+  }
+  triangle.texture = plane;
   return triangle;
 }
 
@@ -199,15 +240,50 @@ bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<Texels
     if (!texels || !nearest || texels->width <= 0 || texels->height <= 0) return false;
   }
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  if (AllQuads(call, transform)) return true;
-  // Other triangles only in one colour each, as the frames of a selection are drawn.
-  if (SamplesTexture(call)) return false;
+  // Other triangles of one tint each: the frames of a selection, and pictures that are turned.
+  return AllQuads(call, transform) || AllTriangles(call, texels, transform);
+}
+
+bool SoftCompositor::AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                                  const Transform& transform) {
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (cornerCount % kTriangleCorners != 0) return false;
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
-    if (!FlatTriangle::Of(call, first, transform)) return false;
+    const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
+    if (!triangle) return false;
+    if (triangle->texture && !SamplesClearOfTexelEdges(*triangle, *texels)) return false;
   }
   return true;
+}
+
+// The renderer finds a pixel's texel in floats of its own order, which can fall to the other side
+// of a texel's edge than the exact plane where a centre lies that close to it; so a turned
+// picture is only composed where none does. The check walks every pixel, so a triangle that spans
+// more than a picture's worth of them is left to the renderer.
+bool SoftCompositor::SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels) {
+  constexpr double kTexelEdgeMargin = 1.0 / 4096;
+  constexpr int64_t kMostCheckedSide = 512;
+  const auto& [xs, ys] = triangle.corners;
+  const int64_t width = (std::max({xs[0], xs[1], xs[2]}) - std::min({xs[0], xs[1], xs[2]}));
+  const int64_t height = (std::max({ys[0], ys[1], ys[2]}) - std::min({ys[0], ys[1], ys[2]}));
+  if (std::max(width, height) > kMostCheckedSide * kSubpixels) return false;
+  const std::array<int, 2> sizes = {texels.width, texels.height};
+  const auto nearAnEdge = [&](const std::array<double, 2>& coordinates) {
+    for (size_t axis = 0; axis < sizes.size(); ++axis) {
+      const double place = coordinates[axis] * sizes[axis];
+      const double edge = std::round(place);
+      // Beyond the first and last edges the clamp takes the same texel either way.
+      const bool inner = edge > 0 && edge < sizes[axis];
+      if (inner && std::abs(place - edge) < kTexelEdgeMargin) return true;
+    }
+    return false;
+  };
+  bool clear = true;
+  const PixelRect everywhere = {-kFarPixel, -kFarPixel, 2 * kFarPixel, 2 * kFarPixel};
+  triangle.ForEachCovered(everywhere, [&](int x, int y) {
+    if (nearAnEdge(triangle.texture->At(x, y))) clear = false;
+  });
+  return clear;
 }
 
 bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform) {
@@ -235,9 +311,9 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
     return;
   }
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
-    const std::optional<FlatTriangle> triangle = FlatTriangle::Of(call, first, transform);
+    const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
     if (!triangle) throw std::invalid_argument("a draw that cannot be composed");
-    DrawTriangle(*triangle, call.state, inside);
+    DrawTriangle(*triangle, call, texels, inside);
   }
 }
 
@@ -290,29 +366,19 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
     for (int x = firstColumn; x < endColumn; ++x) {
       const size_t at = rowStart + x;
       if (state.depthTest && depth > depth_[at]) continue;
-      std::array<uint8_t, kChannels> source = flat;
-      float alpha = tint.a;
-      if (textured) {
-        const uint8_t* texel =
-            texelRow + static_cast<size_t>(columns_[x - firstColumn]) * kChannels;
-        if (untinted) {
-          if (!passesAt[texel[kAlpha]]) continue;
-          std::copy_n(texel, kChannels, source.begin());
-          Blend(at, source, depth, state);
-          continue;
-        }
-        std::array<float, 3> color = {TexelChannel(texel[0]), TexelChannel(texel[1]),
-                                      TexelChannel(texel[2])};
-        if (state.colorSource == ColorSource::BlendedTextureTimesVertex) {
-          color = PulledToward(texel, state.blendColor);
-        }
-        const std::array<float, kChannels> tinted = {color[0] * tint.r, color[1] * tint.g,
-                                                     color[2] * tint.b,
-                                                     TexelChannel(texel[kAlpha]) * tint.a};
-        std::ranges::transform(tinted, source.begin(), ToByte);
-        alpha = tinted[kAlpha];
+      if (!textured) {
+        WriteFragment(at, flat, tint.a, depth, state);
+        continue;
       }
-      WriteFragment(at, source, alpha, depth, state);
+      const uint8_t* texel = texelRow + static_cast<size_t>(columns_[x - firstColumn]) * kChannels;
+      if (!untinted) {
+        WriteTexel(at, texel, tint, depth, state);
+        continue;
+      }
+      if (!passesAt[texel[kAlpha]]) continue;
+      std::array<uint8_t, kChannels> source;
+      std::copy_n(texel, kChannels, source.begin());
+      Blend(at, source, depth, state);
     }
   }
   NoteChanged({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow});
@@ -320,10 +386,10 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
 
 // Where a triangle's edge runs through a pixel's centre, the renderer takes the pixel for the
 // triangle on its left or lower side: it fills left and bottom edges, never right and top ones.
-void SoftCompositor::DrawTriangle(const FlatTriangle& triangle, const RenderState& state,
-                                  const PixelRect& allowed) {
-  if (!triangle.covers) return;
-  const auto& [xs, ys] = triangle.corners;
+void SoftCompositor::Triangle::ForEachCovered(const PixelRect& allowed,
+                                              const std::function<void(int, int)>& covered) const {
+  if (!covers) return;
+  const auto& [xs, ys] = corners;
   const int64_t left = std::min({xs[0], xs[1], xs[2]});
   const int64_t right = std::max({xs[0], xs[1], xs[2]});
   const int64_t bottom = std::min({ys[0], ys[1], ys[2]});
@@ -357,20 +423,47 @@ void SoftCompositor::DrawTriangle(const FlatTriangle& triangle, const RenderStat
       return side > 0 || (side == 0 && edge.fillsItsPixels);
     });
   };
-  const uint32_t depth = WindowDepth(triangle.z);
-  std::optional<PixelRect> changed;
   for (int y = firstRow; y < endRow; ++y) {
     const int64_t centreY = (int64_t{y} << kSubpixelBits) + kHalfPixel;
     for (int x = firstColumn; x < endColumn; ++x) {
       const int64_t centreX = (int64_t{x} << kSubpixelBits) + kHalfPixel;
-      if (!inside(centreX, centreY)) continue;
-      const size_t at = static_cast<size_t>(y) * width_ + x;
-      if (state.depthTest && depth > depth_[at]) continue;
-      WriteFragment(at, triangle.color, triangle.alpha, depth, state);
-      changed = GlWrittenArea::Union(changed, {x, y, 1, 1});
+      if (inside(centreX, centreY)) covered(x, y);
     }
   }
+}
+
+void SoftCompositor::DrawTriangle(const Triangle& triangle, const DrawCall& call,
+                                  const std::optional<TexelsOf>& texels, const PixelRect& allowed) {
+  const RenderState& state = call.state;
+  const uint32_t depth = WindowDepth(triangle.z);
+  const Color tint = UsesTint(call) ? triangle.tint : Color{};
+  std::optional<PixelRect> changed;
+  triangle.ForEachCovered(allowed, [&](int x, int y) {
+    const size_t at = static_cast<size_t>(y) * width_ + x;
+    if (state.depthTest && depth > depth_[at]) return;
+    if (triangle.texture) {
+      WriteTexel(at, TexelAt(*texels, triangle.texture->At(x, y)), tint, depth, state);
+    } else {
+      WriteFragment(at, triangle.color, triangle.alpha, depth, state);
+    }
+    changed = GlWrittenArea::Union(changed, {x, y, 1, 1});
+  });
   if (changed) NoteChanged(*changed);
+}
+
+void SoftCompositor::WriteTexel(size_t at, const uint8_t* texel, const Color& tint, uint32_t depth,
+                                const RenderState& state) {
+  std::array<float, 3> color = {TexelChannel(texel[0]), TexelChannel(texel[1]),
+                                TexelChannel(texel[2])};
+  if (state.colorSource == ColorSource::BlendedTextureTimesVertex) {
+    color = PulledToward(texel, state.blendColor);
+  }
+  const std::array<float, kChannels> tinted = {color[0] * tint.r, color[1] * tint.g,
+                                               color[2] * tint.b,
+                                               TexelChannel(texel[kAlpha]) * tint.a};
+  std::array<uint8_t, kChannels> source;
+  std::ranges::transform(tinted, source.begin(), ToByte);
+  WriteFragment(at, source, tinted[kAlpha], depth, state);
 }
 
 void SoftCompositor::WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -49,22 +50,44 @@ class SoftCompositor {
 
  private:
   struct Quad;
-  // A triangle of one colour and depth, its corners snapped to the renderer's grid.
-  struct FlatTriangle {
+  // The texture coordinates of a triangle as the renderer interpolates them: a plane for each,
+  // through the corners as placed.
+  struct TexturePlane {
+    std::array<double, 2> at = {};     // u, v at the first corner
+    std::array<double, 2> place = {};  // x, y of the first corner
+    std::array<double, 2> perX = {};
+    std::array<double, 2> perY = {};
+
+    // u, v at a pixel's centre.
+    std::array<double, 2> At(int x, int y) const;
+  };
+  // A triangle of one tint and depth, its corners snapped to the renderer's grid.
+  struct Triangle {
     std::pair<std::array<int64_t, 3>, std::array<int64_t, 3>> corners;  // x, then y
     float z = 0;
+    Color tint;
     std::array<uint8_t, 4> color = {};
     float alpha = 1;
     bool covers = true;  // false for one of no area
+    std::optional<TexturePlane> texture;
 
-    static std::optional<FlatTriangle> Of(const DrawCall& call, size_t first,
-                                          const Transform& transform);
+    static std::optional<Triangle> Of(const DrawCall& call, size_t first,
+                                      const Transform& transform);
+    // Calls `covered` with each pixel within `allowed` whose centre it covers.
+    void ForEachCovered(const PixelRect& allowed,
+                        const std::function<void(int, int)>& covered) const;
   };
   static bool AllQuads(const DrawCall& call, const Transform& transform);
+  static bool AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                           const Transform& transform);
+  static bool SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels);
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
                 const PixelRect& allowed);
-  void DrawTriangle(const FlatTriangle& triangle, const RenderState& state,
-                    const PixelRect& allowed);
+  void DrawTriangle(const Triangle& triangle, const DrawCall& call,
+                    const std::optional<TexelsOf>& texels, const PixelRect& allowed);
+  // A texel tinted, pulled toward the blend colour where the state says, as a fragment.
+  void WriteTexel(size_t at, const uint8_t* texel, const Color& tint, uint32_t depth,
+                  const RenderState& state);
   // The fragment's colour, its alpha before rounding, which the tests of alpha see, and its depth.
   void WriteFragment(size_t at, const std::array<uint8_t, 4>& source, float alpha, uint32_t depth,
                      const RenderState& state);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,6 +117,12 @@ class SoftCompositorTest : public testing::Test {
     ASSERT_TRUE(SoftCompositor::CanCompose(call, ofTexture)) << draw.name;
     gpu_->Draw(call);
     soft_.Draw(call, ofTexture, Whole());
+  }
+
+  bool CanCompose(const std::vector<Vertex>& triangles, const RenderState& state) {
+    const TexelsOf texels = {kPictureSize, kPictureSize, pixels_};
+    return SoftCompositor::CanCompose(
+        {.vertices = triangles, .texture = picture_.get(), .state = state}, texels);
   }
 
   // The bytes where the two differ by more than `slack`, with the first of them.
@@ -266,6 +274,68 @@ TEST_F(SoftCompositorTest, ComposesAFadingPictureAsTheRendererDraws) {
     }
     ExpectSameBytes();
   }
+}
+
+// The picture turned about a centre by an angle in degrees, as two triangles whose corners lie
+// off the renderer's grid, its texture coordinates kept clear of the texels' outer edges.
+std::vector<Vertex> TurnedPicture(float centreX, float centreY, float degrees, float scale,
+                                  const Color& tint) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float half = kPictureSize * scale / 2;
+  const auto corner = [&](float across, float up, float u, float v) {
+    const float x = centreX + across * std::cos(radians) - up * std::sin(radians);
+    const float y = centreY + across * std::sin(radians) + up * std::cos(radians);
+    return Vertex{x, y, kLaid, u, v, tint};
+  };
+  const Vertex bottomLeft = corner(-half, -half, kInset, kInset);
+  const Vertex bottomRight = corner(half, -half, kTrailing, kInset);
+  const Vertex topRight = corner(half, half, kTrailing, kTrailing);
+  const Vertex topLeft = corner(-half, half, kInset, kTrailing);
+  return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+}
+
+// Turned pictures, faded, added and alpha-tested, at many places and angles: wherever the
+// compositor takes one, it draws the renderer's bytes; the larger ones meet an edge more often.
+TEST_F(SoftCompositorTest, ComposesTurnedPicturesAsTheRendererDraws) {
+  const std::vector<std::pair<std::string, RenderState>> states = {
+      {"faded", {.colorSource = ColorSource::TextureTimesVertex}},
+      {"added", {.colorSource = ColorSource::TextureTimesVertex, .blending = Blending::Add}},
+      {"visible", kSprite},
+  };
+  constexpr int kTurns = 40;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> place(12, 36);
+  std::uniform_real_distribution<float> angle(-180, 180);
+  std::uniform_real_distribution<float> scale(0.5f, 1.5f);
+  std::uniform_int_distribution<int> fade(1, 255);
+  for (const auto& [name, state] : states) {
+    SCOPED_TRACE(name);
+    int composed = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      const Color tint = {1, 1, 1, static_cast<float>(fade(random)) / 255};
+      const std::vector<Vertex> picture =
+          TurnedPicture(place(random), place(random), angle(random), scale(random), tint);
+      if (!CanCompose(picture, state)) continue;
+      ++composed;
+      Reset();
+      Give({.name = name, .state = state, .triangles = picture});
+      ExpectSameBytes();
+    }
+    EXPECT_GT(composed, kTurns / 4);
+  }
+}
+
+// A pixel's centre that falls on the edge between two texels may take either in the renderer's
+// floats, so such a picture is left to it, upright or turned.
+TEST_F(SoftCompositorTest, LeavesAPictureSampledOnATexelsEdgeToTheRenderer) {
+  constexpr RenderState kFaded = {.colorSource = ColorSource::TextureTimesVertex};
+  const Color half = {1, 1, 1, 0.5f};
+  // At half size, every pixel's centre lies on the edge between two texels.
+  const std::vector<Vertex> halved = {{0, 0, kLaid, 0, 0, half},   {12, 0, kLaid, 1, 0, half},
+                                      {12, 12, kLaid, 1, 1, half}, {0, 0, kLaid, 0, 0, half},
+                                      {12, 12, kLaid, 1, 1, half}, {0, 12, kLaid, 0, 1, half}};
+  EXPECT_FALSE(CanCompose(halved, kFaded));
+  EXPECT_TRUE(CanCompose(TurnedPicture(24, 20, 3, 1, half), kFaded));
 }
 
 }  // namespace
