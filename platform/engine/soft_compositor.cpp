@@ -524,11 +524,6 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
   }
 }
 
-void SoftCompositor::ReplaceRgba(std::span<const uint8_t> rgba) {
-  if (rgba.size() != rgba_.size()) throw std::invalid_argument("a colour of another size");
-  std::ranges::copy(rgba, rgba_.begin());
-}
-
 std::vector<PixelRect> SoftCompositor::TakeChanged() { return std::exchange(changed_, {}); }
 
 // Rectangles that meet are joined, so that the pixels of each go to the renderer once; past a
