@@ -156,6 +156,7 @@ class GlGpu final : public BasicGpu {
   void ReplayState(const SoftTargetWork& work);
   void ReplayStep(const SoftTargetWork::Step& step);
   void TakeRenderedColor(GlTexture& target);
+  void GiveRendererDepth();
   void UploadComposed(GlTexture& target, const PixelRect& area);
   void LeaveComposedBehind(const Texture* target);
 
@@ -304,12 +305,22 @@ void GlGpu::BindTarget(TexturePtr target) {
   BindFramebuffer();
   batch_.TargetChanged();
   HoldSoftWork();
+  if (!HoldsSoftWork()) GiveRendererDepth();
 }
 
 void GlGpu::HoldSoftWork() {
   const bool composes = targets_ == TargetDrawing::ComposedWherePossible && !rendererKeepsBinding_;
   if (!composes || !OwnTarget()) return;
   softWork_.emplace([this](const Texture& texture) { return CpuTexelsOf(texture); });
+}
+
+// The renderer's depth and stencil of a target are made when it first draws there itself: the
+// compositor keeps its own.
+void GlGpu::GiveRendererDepth() {
+  GlTexture* target = OwnTarget();
+  if (!target || target->HasDepthStencil()) return;
+  target->AttachDepthStencil();
+  BindFramebuffer();
 }
 
 void GlGpu::BindFramebuffer() {
@@ -1020,6 +1031,7 @@ void GlGpu::Blur() {
 // Stretches all of the source over all of the destination, which stays bound.
 void GlGpu::Resample(const Texture& source, TexturePtr destination,
                      std::optional<float> tapOffset) {
+  LeaveComposedBehind(destination.get());
   BindTarget(std::move(destination));
   const RenderState copy = {
       .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
@@ -1129,6 +1141,7 @@ void GlGpu::EndSoftWork() {
     else
       composedInBinding_->Append(std::move(work));
   } else if (!work.IsEmpty()) {
+    GiveRendererDepth();
     if (composedInBinding_) ReplayDepth(*composedInBinding_);
     composedInBinding_.reset();
     Replay(work);
@@ -1162,12 +1175,12 @@ void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
   ReplayState(work);
 }
 
+// Straight into the compositor's colour: a copy of it beside it would raise the peak of memory.
 void GlGpu::TakeRenderedColor(GlTexture& target) {
   WritePendingClears();
   batch_.Submit();
-  std::vector<uint8_t> rgba(ByteCount({0, 0, target.Width(), target.Height()}));
+  const std::span<uint8_t> rgba = target.Composed().RgbaToReplace();
   glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  target.Composed().ReplaceRgba(rgba);
   target.ComposedCurrent() = true;
 }
 

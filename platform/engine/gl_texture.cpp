@@ -55,7 +55,7 @@ GlTexture::GlTexture(std::shared_ptr<GlTexturePool> pool, int width, int height,
     : Texture(width, height, isRenderTarget), pool_(std::move(pool)) {
   if (!isRenderTarget) return;
   MakeStorage();
-  AttachBuffers();
+  AttachColor();
 }
 
 // A texture that the renderer samples first keeps only the renderer's copy of its pixels, so that
@@ -81,16 +81,23 @@ void GlTexture::MakeStorage() const {
 
 GlTexture::~GlTexture() { pool_->Drop(names_); }
 
-void GlTexture::AttachBuffers() {
+void GlTexture::AttachColor() {
+  glGenFramebuffers(1, &names_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, names_.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
+}
+
+void GlTexture::AttachDepthStencil() {
+  if (!IsRenderTarget() || HasDepthStencil()) return;
   glGenRenderbuffers(1, &names_.depthStencil);
   glBindRenderbuffer(GL_RENDERBUFFER, names_.depthStencil);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, std::max(Width(), 1),
                         std::max(Height(), 1));
-  glGenFramebuffers(1, &names_.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, names_.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names_.texture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                             names_.depthStencil);
+  written_.ForgetAll();
+  areaMarkNumber_ = 0;
 }
 
 void GlTexture::Upload(const PixelRect& area, std::span<const uint8_t> rgba) {

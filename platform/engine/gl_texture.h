@@ -53,6 +53,11 @@ class GlTexture final : public Texture {
   const GlTextureNames& Names() const { return names_; }
   const GlTextureNames& SampledNames() const;
   bool BelongsTo(const GlTexturePool& pool) const { return pool_.get() == &pool; }
+  // Of a render target: whether the renderer has its depth and stencil buffer yet. A target
+  // that only the compositor draws into needs none, so the buffer is made when the renderer first
+  // draws there itself; it then holds nothing known. Leaves the framebuffer binding changed.
+  bool HasDepthStencil() const { return names_.depthStencil != 0; }
+  void AttachDepthStencil();
   // Of a render target's depth and stencil buffers.
   GlWrittenArea& Written() { return written_; }
   // The number with which the redraw areas were last marked in the stencil; 0 while the buffer
@@ -67,13 +72,14 @@ class GlTexture final : public Texture {
   void TakeTexels(std::vector<uint8_t>&& rgba);
   // Of a render target: the colour and depth of the work composed on the CPU, made when first
   // asked for. Its colour is the target's own only while `ComposedCurrent` holds: work that the
-  // renderer draws into the target leaves it behind.
+  // renderer draws into the target leaves it behind. A new target holds, as the renderer's colour
+  // and the compositor's both start transparent.
   SoftCompositor& Composed();
   bool& ComposedCurrent() { return composedCurrent_; }
 
  private:
   void MakeStorage() const;
-  void AttachBuffers();
+  void AttachColor();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
   void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
 
@@ -84,7 +90,7 @@ class GlTexture final : public Texture {
   mutable std::vector<uint8_t> texels_;
   mutable bool composedFrom_ = false;  // the compositor has taken its texels
   std::unique_ptr<SoftCompositor> composed_;
-  bool composedCurrent_ = false;
+  bool composedCurrent_ = true;
 };
 
 }  // namespace platform

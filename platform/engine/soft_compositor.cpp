@@ -293,9 +293,9 @@ bool SoftCompositor::SamplesClearOfTexelEdges(const Triangle& triangle, const Te
   constexpr double kTexelEdgeMargin = 1.0 / 4096;
   constexpr int64_t kMostCheckedSide = 512;
   const auto& [xs, ys] = triangle.corners;
-  const int64_t width = (std::max({xs[0], xs[1], xs[2]}) - std::min({xs[0], xs[1], xs[2]}));
-  const int64_t height = (std::max({ys[0], ys[1], ys[2]}) - std::min({ys[0], ys[1], ys[2]}));
-  if (std::max(width, height) > kMostCheckedSide * kSubpixels) return false;
+  const auto [left, right] = std::minmax({xs[0], xs[1], xs[2]});
+  const auto [bottom, top] = std::minmax({ys[0], ys[1], ys[2]});
+  if (std::max(right - left, top - bottom) > kMostCheckedSide * kSubpixels) return false;
   const std::array<int, 2> sizes = {texels.width, texels.height};
   const auto nearAnEdge = [&](const std::array<double, 2>& coordinates) {
     for (size_t axis = 0; axis < sizes.size(); ++axis) {
@@ -532,11 +532,6 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
       std::fill(row, row + area.width, kFarthestDepth);
     }
   }
-}
-
-void SoftCompositor::ReplaceRgba(std::span<const uint8_t> rgba) {
-  if (rgba.size() != rgba_.size()) throw std::invalid_argument("a colour of another size");
-  std::ranges::copy(rgba, rgba_.begin());
 }
 
 std::vector<PixelRect> SoftCompositor::TakeChanged() { return std::exchange(changed_, {}); }

@@ -43,8 +43,8 @@ class SoftCompositor {
 
   // Bytes R, G, B, A, lowest row first.
   std::span<const uint8_t> Rgba() const { return rgba_; }
-  // Takes the colour that the renderer drew instead, whole.
-  void ReplaceRgba(std::span<const uint8_t> rgba);
+  // For taking the colour that the renderer drew instead: the caller writes all of it.
+  std::span<uint8_t> RgbaToReplace() { return rgba_; }
   // Rectangles that do not overlap, around the pixels whose colour may have changed since the
   // last call.
   std::vector<PixelRect> TakeChanged();

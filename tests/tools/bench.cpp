@@ -68,6 +68,8 @@ constexpr int kNormalSpeed = 0;
 
 constexpr int kTitleOpeningFrames = 40;
 constexpr int kSettleFrames = 60;
+// The title as the program shows it once its people are out and the lights rise over the town.
+constexpr int kTitleSettleFrames = 600;
 constexpr int kZoomOutNotches = -12;
 constexpr int kBusyCustomers = 250;
 constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
@@ -455,7 +457,7 @@ void PixelsFilled(benchmark::State& state) {
   DescribeStore(state);
   play::Driver& game = store.Game();
   const auto inStore = [&] { store.SettleInStore(); };
-  const auto atTitle = [&] { game.Run(kSettleFrames); };
+  const auto atTitle = [&] { game.Run(kTitleSettleFrames); };
   for (auto _ : state) {
     const auto inBothShapes = [&](const std::string& scene, const std::function<void()>& settle) {
       game.Resize(kWidth, kHeight);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/gl_texture.h"
+
 namespace platform {
 namespace {
 
@@ -428,6 +430,31 @@ TEST_F(ComposedTargetTest, APictureTheRendererDrewFirstIsComposedFromItsPixels) 
   gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy});
   gpu_->FinishFrame();
   EXPECT_EQ(gpu_->ReadPixels({0, 0, 2, 1}), texels);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A target that only the compositor draws into needs no depth and stencil of the renderer's. The
+// renderer makes them when it first draws there, and its draws then meet the depth composed.
+TEST_F(ComposedTargetTest, TheRendererMakesItsDepthOnlyWhenItDrawsInTheTarget) {
+  constexpr std::array<uint8_t, 4> kRedBytes = {255, 0, 0, 255};
+  constexpr std::array<uint8_t, 4> kBlackBytes = {0, 0, 0, 255};
+  const auto& target = dynamic_cast<const GlTexture&>(*target_);
+  gpu_->BindTarget(target_);
+  gpu_->Clear({.color = Color{0, 0, 0, 1}, .depth = true, .stencil = true});
+  Square(0, 0, 8, -100, {1, 0, 0, 1}, kOpaqueWithDepth);
+  EXPECT_EQ(At(1, 1), kRedBytes);
+  EXPECT_FALSE(target.HasDepthStencil());
+  // A subtraction is the renderer's alone; behind the red square it fails the depth test.
+  Square(0, 0, 12, 100, {1, 1, 1, 1}, {.blending = Blending::Subtract});
+  gpu_->FinishFrame();
+  EXPECT_TRUE(target.HasDepthStencil());
+  EXPECT_EQ(At(1, 1), kRedBytes);
+  EXPECT_NE(At(10, 10), kBlackBytes);
 }
 
 }  // namespace
