@@ -236,16 +236,13 @@ uint64_t DigestOf(const HiddenTriangles::Piece& piece) {
   return digest.Value();
 }
 
+// What the search found of the pieces and of the runs of the last frame, kept into this one.
+struct KnownFacts;
+
 class Finder {
  public:
-  Finder(std::span<const HiddenTriangles::Piece> pieces, std::vector<PieceFacts*> facts,
-         CoverMap& covers, int width, int height)
-      : pieces_(pieces),
-        facts_(std::move(facts)),
-        covers_(covers),
-        width_(width),
-        height_(height),
-        kept_(pieces.size()) {}
+  Finder(std::span<const HiddenTriangles::Piece> pieces, std::span<const uint64_t> digests,
+         KnownFacts& known, CoverMap& covers, int width, int height);
 
   std::vector<std::optional<std::vector<uint32_t>>> Find() {
     for (size_t end = pieces_.size(); end > 0;) {
@@ -302,27 +299,18 @@ class Finder {
   void AddCovers(size_t first, size_t end) {
     const auto mayCover = [&](size_t nth) { return pieces_[nth].mayCover; };
     if (std::ranges::none_of(std::views::iota(first, end), mayCover)) return;
-    std::vector<PixelRect> barred;
-    for (size_t nth = first; nth < end; ++nth) {
-      const std::vector<PixelRect>& own = BarredBy(nth);
-      barred.insert(barred.end(), own.begin(), own.end());
-    }
-    for (const PixelRect& reach : MergedAlongRows(std::move(barred))) covers_.Bar(reach);
-    std::vector<CoverBox> boxes;
-    for (size_t nth = first; nth < end; ++nth) {
-      if (!pieces_[nth].mayCover) continue;
-      const std::vector<CoverBox>& own = CoversOf(nth);
-      boxes.insert(boxes.end(), own.begin(), own.end());
-    }
-    AddBridges(boxes);
-    std::vector<PixelRect> covered;
-    for (const CoverBox& box : boxes) {
-      const auto pixels = PixelsCentredWithin(box.left, box.right, box.bottom, box.top);
-      if (pixels) covered.push_back(*pixels);
-    }
-    for (const PixelRect& pixels : MergedAlongRows(std::move(covered))) covers_.Cover(pixels);
+    for (const PixelRect& reach : BarredIn(first, end)) covers_.Bar(reach);
+    for (const PixelRect& pixels : CoveredIn(first, end)) covers_.Cover(pixels);
     covers_.UnbarAll();
   }
+
+  // Where the see-through writers of depth among the run's pieces leave its covers out, rows
+  // merged. The same pieces bar the same pixels, so a run that comes again as it was takes what
+  // was found for it before.
+  const std::vector<PixelRect>& BarredIn(size_t first, size_t end);
+  // The pixels that the run's covers are sure to write, rows merged. They depend on its pieces
+  // that may cover alone, so a run whose other pieces move keeps them.
+  const std::vector<PixelRect>& CoveredIn(size_t first, size_t end);
 
   const std::vector<PixelRect>& BarredBy(size_t nth) {
     std::optional<std::vector<PixelRect>>& known = facts_[nth]->barred;
@@ -398,6 +386,8 @@ class Finder {
   }
 
   std::span<const HiddenTriangles::Piece> pieces_;
+  std::span<const uint64_t> digests_;  // of each piece
+  KnownFacts& known_;
   std::vector<PieceFacts*> facts_;  // of each piece
   CoverMap& covers_;
   int width_ = 0;
@@ -405,13 +395,13 @@ class Finder {
   std::vector<std::optional<std::vector<uint32_t>>> kept_;
 };
 
-}  // namespace
-
-// The facts of the pieces of the last frame and of this one, by digest. Most pieces of a scene
-// come again unchanged, and the facts of those that did not come are forgotten.
-class HiddenTriangles::KnownPieces {
+// What was found of the things of the last frame and of this one, by digest. Most of a scene
+// comes again unchanged, and what was found of what did not come is forgotten.
+template <typename Found>
+class FrameMemory {
  public:
-  PieceFacts& Of(uint64_t digest) {
+  // What is known of it, or else a new value to fill.
+  Found& Of(uint64_t digest) {
     if (const auto found = thisFrame_.find(digest); found != thisFrame_.end()) return found->second;
     auto kept = lastFrame_.extract(digest);
     if (kept.empty()) return thisFrame_[digest];
@@ -423,21 +413,97 @@ class HiddenTriangles::KnownPieces {
     thisFrame_.clear();
   }
 
-  // Reaches are of a target's size.
-  void ForgetUnlessSized(int width, int height) {
-    if (width == width_ && height == height_) return;
-    width_ = width;
-    height_ = height;
+  void Forget() {
     lastFrame_.clear();
     thisFrame_.clear();
   }
 
  private:
-  std::unordered_map<uint64_t, PieceFacts> lastFrame_;
-  std::unordered_map<uint64_t, PieceFacts> thisFrame_;
+  std::unordered_map<uint64_t, Found> lastFrame_;
+  std::unordered_map<uint64_t, Found> thisFrame_;
+};
+
+// Pixels of a run, rows merged, once they are found.
+using RunPixels = std::optional<std::vector<PixelRect>>;
+
+struct KnownFacts {
+  FrameMemory<PieceFacts> pieces;
+  FrameMemory<RunPixels> barred;   // by the digests of all the run's pieces
+  FrameMemory<RunPixels> covered;  // by the digests of the run's pieces that may cover
+
+  void EndFrame() {
+    pieces.EndFrame();
+    barred.EndFrame();
+    covered.EndFrame();
+  }
+
+  // Reaches and pixels are of a target's size.
+  void ForgetUnlessSized(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    pieces.Forget();
+    barred.Forget();
+    covered.Forget();
+  }
+
+ private:
   int width_ = 0;
   int height_ = 0;
 };
+
+Finder::Finder(std::span<const HiddenTriangles::Piece> pieces, std::span<const uint64_t> digests,
+               KnownFacts& known, CoverMap& covers, int width, int height)
+    : pieces_(pieces),
+      digests_(digests),
+      known_(known),
+      covers_(covers),
+      width_(width),
+      height_(height),
+      kept_(pieces.size()) {
+  facts_.reserve(pieces.size());
+  for (const uint64_t digest : digests) facts_.push_back(&known.pieces.Of(digest));
+}
+
+const std::vector<PixelRect>& Finder::BarredIn(size_t first, size_t end) {
+  platform::Digest runDigest;
+  for (size_t nth = first; nth < end; ++nth) runDigest.Add(digests_[nth]);
+  RunPixels& known = known_.barred.Of(runDigest.Value());
+  if (known) return *known;
+  std::vector<PixelRect> barred;
+  for (size_t nth = first; nth < end; ++nth) {
+    const std::vector<PixelRect>& own = BarredBy(nth);
+    barred.insert(barred.end(), own.begin(), own.end());
+  }
+  return known.emplace(MergedAlongRows(std::move(barred)));
+}
+
+const std::vector<PixelRect>& Finder::CoveredIn(size_t first, size_t end) {
+  platform::Digest runDigest;
+  for (size_t nth = first; nth < end; ++nth) {
+    if (pieces_[nth].mayCover) runDigest.Add(digests_[nth]);
+  }
+  RunPixels& known = known_.covered.Of(runDigest.Value());
+  if (known) return *known;
+  std::vector<CoverBox> boxes;
+  for (size_t nth = first; nth < end; ++nth) {
+    if (!pieces_[nth].mayCover) continue;
+    const std::vector<CoverBox>& own = CoversOf(nth);
+    boxes.insert(boxes.end(), own.begin(), own.end());
+  }
+  AddBridges(boxes);
+  std::vector<PixelRect> covered;
+  for (const CoverBox& box : boxes) {
+    const auto pixels = PixelsCentredWithin(box.left, box.right, box.bottom, box.top);
+    if (pixels) covered.push_back(*pixels);
+  }
+  return known.emplace(MergedAlongRows(std::move(covered)));
+}
+
+}  // namespace
+
+// The header names it without the search's own types.
+class HiddenTriangles::KnownPieces : public KnownFacts {};
 
 HiddenTriangles::HiddenTriangles()
     : covers_(std::make_unique<CoverMap>(0, 0)), known_(std::make_unique<KnownPieces>()) {}
@@ -448,10 +514,10 @@ std::vector<std::optional<std::vector<uint32_t>>> HiddenTriangles::Find(
     std::span<const Piece> pieces, int width, int height) {
   covers_->Reset(width, height);
   known_->ForgetUnlessSized(width, height);
-  std::vector<PieceFacts*> facts;
-  facts.reserve(pieces.size());
-  for (const Piece& piece : pieces) facts.push_back(&known_->Of(DigestOf(piece)));
-  auto kept = Finder(pieces, std::move(facts), *covers_, width, height).Find();
+  std::vector<uint64_t> digests;
+  digests.reserve(pieces.size());
+  for (const Piece& piece : pieces) digests.push_back(DigestOf(piece));
+  auto kept = Finder(pieces, digests, *known_, *covers_, width, height).Find();
   known_->EndFrame();
   return kept;
 }

@@ -176,6 +176,30 @@ bool WithinPlaces(float x, float y) {
          std::abs(y) < kMostPlace;
 }
 
+// Where the texture coordinate of a pixel's centre falls along one side of an upright quad, as
+// the texel that it samples: the coordinate changes by the same step from pixel to pixel.
+class TexelAxis {
+ public:
+  TexelAxis(float from, float to, float coordFrom, float coordTo, int texels)
+      : from_(from),
+        coordFrom_(coordFrom),
+        perPixel_((coordTo - coordFrom) / (to - from)),
+        texels_(texels) {}
+
+  int TexelAt(int pixel) const {
+    const float centre = static_cast<float>(pixel) + kPixelCentre;
+    const float coordinate = coordFrom_ + (centre - from_) * perPixel_;
+    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels_)));
+    return std::clamp(texel, 0, texels_ - 1);
+  }
+
+ private:
+  float from_ = 0;
+  float coordFrom_ = 0;
+  float perPixel_ = 0;
+  int texels_ = 0;
+};
+
 // Quads come with indices that pair their triangles.
 bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
   return !call.indices.empty() && cornerCount % std::size(kQuadTriangles) == 0;
@@ -184,14 +208,6 @@ bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
 }  // namespace
 
 // An upright rectangle whose texture coordinates run along its sides, with one depth and tint.
-struct SoftCompositor::Quad : PlacedQuad {
-  float z = 0;
-  Color tint;
-
-  static std::optional<Quad> Of(const std::array<Vertex, kQuadCornerCount>& corners,
-                                const Transform& transform);
-};
-
 std::optional<SoftCompositor::Quad> SoftCompositor::Quad::Of(
     const std::array<Vertex, kQuadCornerCount>& corners, const Transform& transform) {
   const float z = PlacedZ(corners[0], transform);
@@ -354,13 +370,17 @@ bool SoftCompositor::SamplesClearOfTexelEdges(const Triangle& triangle, const Te
   return clear;
 }
 
-bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform) {
+bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform,
+                              std::vector<Quad>* placed) {
+  if (placed) placed->clear();
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (!IsQuadDraw(call, cornerCount)) return false;
   for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
-    if (!corners || !Quad::Of(*corners, transform)) return false;
+    const std::optional<Quad> quad = corners ? Quad::Of(*corners, transform) : std::nullopt;
+    if (!quad) return false;
+    if (placed) placed->push_back(*quad);
   }
   return true;
 }
@@ -371,11 +391,8 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
   if (IsEmpty(inside)) return;
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
-  if (AllQuads(call, transform)) {
-    for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
-      const std::array<Vertex, 4> corners = *QuadCorners(call.vertices, call.indices, nth);
-      DrawQuad(*Quad::Of(corners, transform), call, texels, inside);
-    }
+  if (AllQuads(call, transform, &quads_)) {
+    for (const Quad& quad : quads_) DrawQuad(quad, call, texels, inside);
     return;
   }
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
@@ -398,21 +415,14 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   // Without a texture, the texture samples as white.
   const Color tint = UsesTint(call) ? quad.tint : Color{};
   if (!ShadeFragments(call, shading, tint, rows)) return;
-  // Where the texture coordinate of a pixel's centre falls, one axis at a time.
-  const auto texelAt = [](float centre, float from, float to, float coordFrom, float coordTo,
-                          int texels) {
-    const float perPixel = (coordTo - coordFrom) / (to - from);
-    const float coordinate = coordFrom + (centre - from) * perPixel;
-    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels)));
-    return std::clamp(texel, 0, texels - 1);
-  };
   const bool textured = shading != Shading::Flat;
+  std::optional<TexelAxis> down;
   if (textured) {
+    const TexelAxis across = {quad.left, quad.right, quad.uLeft, quad.uRight, texels->width};
+    down = TexelAxis{quad.bottom, quad.top, quad.vBottom, quad.vTop, texels->height};
     texelOffsets_.resize(static_cast<size_t>(rows.columns));
     for (int x = firstColumn; x < endColumn; ++x) {
-      const int column = texelAt(static_cast<float>(x) + kPixelCentre, quad.left, quad.right,
-                                 quad.uLeft, quad.uRight, texels->width);
-      texelOffsets_[x - firstColumn] = column * kChannels;
+      texelOffsets_[x - firstColumn] = across.TexelAt(x) * kChannels;
     }
     rows.texelOffsets = texelOffsets_.data();
   }
@@ -420,8 +430,7 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   for (int y = firstRow; y < endRow; ++y) {
     const uint8_t* texelRow = nullptr;
     if (textured) {
-      const int row = texelAt(static_cast<float>(y) + kPixelCentre, quad.bottom, quad.top,
-                              quad.vBottom, quad.vTop, texels->height);
+      const int row = down->TexelAt(y);
       texelRow = texels->rgba.data() + static_cast<size_t>(row) * texels->width * kChannels;
     }
     const size_t rowStart = static_cast<size_t>(y) * width_ + firstColumn;

@@ -1,0 +1,76 @@
+#include "framework/graphics/hidden_triangles.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/graphics/material.h"
+#include "framework/graphics/shader_manager.h"
+
+namespace fw::test {
+namespace {
+
+using platform::Vertex;
+
+constexpr int kWidth = 16;
+constexpr int kHeight = 8;
+constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
+constexpr float kSeeThrough = 0.5f;
+
+// Quads of vertex colours that write depth, each of its own material as the meshes have them.
+class HiddenTrianglesTest : public testing::Test {
+ protected:
+  static MaterialPtr MaterialWritingDepth() {
+    platform::RenderState state;
+    state.depthWrite = true;
+    return std::make_shared<Material>(
+        std::make_shared<Shader>(Shader{.name = "shape", .state = state}), nullptr);
+  }
+
+  static std::vector<Vertex> QuadAt(float left, float width, float alpha) {
+    const platform::Color color = {.a = alpha};
+    return {{.x = left, .y = 0, .color = color},
+            {.x = left + width, .y = 0, .color = color},
+            {.x = left + width, .y = kHeight, .color = color},
+            {.x = left, .y = kHeight, .color = color}};
+  }
+
+  HiddenTriangles::Piece PieceOf(int run, const MaterialPtr& material,
+                                 const std::vector<Vertex>& corners, bool mayCover) {
+    return {.run = run,
+            .material = material.get(),
+            .vertices = corners,
+            .indices = kQuad,
+            .mayCover = mayCover};
+  }
+
+  MaterialPtr square_ = MaterialWritingDepth();
+  MaterialPtr cover_ = MaterialWritingDepth();
+  MaterialPtr sprite_ = MaterialWritingDepth();
+  HiddenTriangles search_;
+};
+
+// A see-through sprite that writes depth in the cover's run, drawn before it, may let the square
+// under the cover show: the square is left out only where the sprite is not, frame by frame, while
+// the cover and the square stay as they were.
+TEST_F(HiddenTrianglesTest, ASeeThroughSpriteOfTheCoversRunKeepsWhatLiesUnderItWhereverItMoves) {
+  const std::vector<Vertex> square = QuadAt(2, 2, 1);
+  const std::vector<Vertex> cover = QuadAt(0, 8, 1);
+  for (const float spriteLeft : {10.0f, 2.0f, 10.0f, 2.0f}) {
+    SCOPED_TRACE(spriteLeft);
+    const std::vector<Vertex> sprite = QuadAt(spriteLeft, 2, kSeeThrough);
+    const std::vector<HiddenTriangles::Piece> pieces = {PieceOf(0, square_, square, false),
+                                                        PieceOf(1, sprite_, sprite, false),
+                                                        PieceOf(1, cover_, cover, true)};
+    const auto kept = search_.Find(pieces, kWidth, kHeight);
+    ASSERT_EQ(kept.size(), pieces.size());
+    const bool squareLeftOut = kept[0].has_value() && kept[0]->empty();
+    EXPECT_EQ(squareLeftOut, spriteLeft != 2.0f);
+  }
+}
+
+}  // namespace
+}  // namespace fw::test
