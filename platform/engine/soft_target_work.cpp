@@ -111,7 +111,7 @@ SoftTargetWork::DrawStep SoftTargetWork::StepOf(const DrawCall& call) {
   if (composable_) {
     const std::optional<TexelsOf> texels =
         call.texture ? texelsOf_(*call.texture) : std::optional<TexelsOf>();
-    composable_ = SoftCompositor::CanCompose(call, texels);
+    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_);
   }
   return step;
 }
