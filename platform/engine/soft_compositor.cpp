@@ -150,7 +150,19 @@ constexpr int64_t kHalfPixel = kSubpixels / 2;
 constexpr float kMostPlace = 1 << 20;
 constexpr int kFarPixel = 1 << 21;  // beyond any corner
 
-int64_t Snapped(float place) { return std::llround(place * kSubpixels); }
+// Halves round to even, as the renderer's do.
+int64_t Snapped(float place) { return std::llrint(place * kSubpixels); }
+
+// The renderer takes a corner through the target's device range and back before it snaps it,
+// which can move it by a few units in the last place: a corner that could then snap to another
+// step of the grid is one whose pixels the compositor cannot be sure of.
+bool SnapsClearly(float place) {
+  constexpr float kPlacementSlack = 4;      // units in the last place
+  const float scaled = place * kSubpixels;  // exact, as the grid's step is a power of two
+  const float fromHalfway = std::abs(scaled - std::floor(scaled) - 0.5f);
+  const float unit = std::nextafter(std::abs(place), kMostPlace) - std::abs(place);
+  return fromHalfway > kPlacementSlack * unit * kSubpixels;
+}
 
 // The first pixel whose centre lies at or beyond `edge`, along one axis.
 int FirstCentreFrom(float edge) {
@@ -164,6 +176,30 @@ bool WithinPlaces(float x, float y) {
          std::abs(y) < kMostPlace;
 }
 
+// Where the texture coordinate of a pixel's centre falls along one side of an upright quad, as
+// the texel that it samples: the coordinate changes by the same step from pixel to pixel.
+class TexelAxis {
+ public:
+  TexelAxis(float from, float to, float coordFrom, float coordTo, int texels)
+      : from_(from),
+        coordFrom_(coordFrom),
+        perPixel_((coordTo - coordFrom) / (to - from)),
+        texels_(texels) {}
+
+  int TexelAt(int pixel) const {
+    const float centre = static_cast<float>(pixel) + kPixelCentre;
+    const float coordinate = coordFrom_ + (centre - from_) * perPixel_;
+    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels_)));
+    return std::clamp(texel, 0, texels_ - 1);
+  }
+
+ private:
+  float from_ = 0;
+  float coordFrom_ = 0;
+  float perPixel_ = 0;
+  int texels_ = 0;
+};
+
 // Quads come with indices that pair their triangles.
 bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
   return !call.indices.empty() && cornerCount % std::size(kQuadTriangles) == 0;
@@ -172,14 +208,6 @@ bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
 }  // namespace
 
 // An upright rectangle whose texture coordinates run along its sides, with one depth and tint.
-struct SoftCompositor::Quad : PlacedQuad {
-  float z = 0;
-  Color tint;
-
-  static std::optional<Quad> Of(const std::array<Vertex, kQuadCornerCount>& corners,
-                                const Transform& transform);
-};
-
 std::optional<SoftCompositor::Quad> SoftCompositor::Quad::Of(
     const std::array<Vertex, kQuadCornerCount>& corners, const Transform& transform) {
   const float z = PlacedZ(corners[0], transform);
@@ -217,8 +245,8 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
     const Vertex& vertex = *corners[corner];
     const float x = PlacedX(vertex, transform);
     const float y = PlacedY(vertex, transform);
-    if (!WithinPlaces(x, y) || PlacedZ(vertex, transform) != triangle.z ||
-        !(vertex.color == opening.color)) {
+    if (!WithinPlaces(x, y) || !SnapsClearly(x) || !SnapsClearly(y) ||
+        PlacedZ(vertex, transform) != triangle.z || !(vertex.color == opening.color)) {
       return std::nullopt;
     }
     triangle.corners.first[corner] = Snapped(x);
@@ -261,7 +289,8 @@ SoftCompositor::SoftCompositor(int width, int height)
       rgba_(static_cast<size_t>(width) * height * kChannels),
       depth_(static_cast<size_t>(width) * height, kFarthestDepth) {}
 
-bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels) {
+bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                                int width, int height) {
   if (!IsComposable(call)) return false;
   if (SamplesTexture(call)) {
     const bool nearest = call.texture->Filter() == TextureFilter::Nearest &&
@@ -270,58 +299,88 @@ bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<Texels
   }
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   // Other triangles of one tint each: the frames of a selection, and pictures that are turned.
-  return AllQuads(call, transform) || AllTriangles(call, texels, transform);
+  return AllQuads(call, transform) || AllTriangles(call, texels, transform, width, height);
 }
 
 bool SoftCompositor::AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
-                                  const Transform& transform) {
+                                  const Transform& transform, int width, int height) {
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (cornerCount % kTriangleCorners != 0) return false;
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
     const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
     if (!triangle) return false;
-    if (triangle->texture && !SamplesClearOfTexelEdges(*triangle, *texels)) return false;
+    const bool turnedPicture = triangle->texture.has_value();
+    if (turnedPicture && !LiesWithin(*triangle, width, height)) return false;
+    if (turnedPicture && !SamplesClearOfTexelEdges(*triangle, *texels)) return false;
   }
   return true;
 }
 
+// The renderer cuts a triangle at the target's edges, and the corners of the cut snap anew, which
+// moves the pixels along its sides: a turned picture is composed only where it lies wholly within
+// the target.
+bool SoftCompositor::LiesWithin(const Triangle& triangle, int width, int height) {
+  const auto within = [](const std::array<int64_t, 3>& places, int size) {
+    return std::ranges::all_of(
+        places, [&](int64_t place) { return place >= 0 && place <= int64_t{size} * kSubpixels; });
+  };
+  return within(triangle.corners.first, width) && within(triangle.corners.second, height);
+}
+
 // The renderer finds a pixel's texel in floats of its own order, which can fall to the other side
 // of a texel's edge than the exact plane where a centre lies that close to it; so a turned
-// picture is only composed where none does. The check walks every pixel, so a triangle that spans
-// more than a picture's worth of them is left to the renderer.
+// picture is only composed where none does. How far they stray grows with the last place of the
+// corners' places and with the texels a pixel spans. The check walks every pixel, so a triangle
+// that spans more than a picture's worth of them is left to the renderer.
 bool SoftCompositor::SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels) {
-  constexpr double kTexelEdgeMargin = 1.0 / 4096;
+  constexpr double kLeastTexelEdgeMargin = 1.0 / 4096;
+  constexpr double kStrayUnits = 8;  // units in the last place of the farthest corner
   constexpr int64_t kMostCheckedSide = 512;
   const auto& [xs, ys] = triangle.corners;
   const auto [left, right] = std::minmax({xs[0], xs[1], xs[2]});
   const auto [bottom, top] = std::minmax({ys[0], ys[1], ys[2]});
   if (std::max(right - left, top - bottom) > kMostCheckedSide * kSubpixels) return false;
+  const float farthest = static_cast<float>(std::max(
+                             {std::abs(left), std::abs(right), std::abs(bottom), std::abs(top)})) /
+                         kSubpixels;
+  const double unit = std::nextafter(farthest, kMostPlace) - farthest;
+  const TexturePlane& plane = *triangle.texture;
   const std::array<int, 2> sizes = {texels.width, texels.height};
+  std::array<double, 2> margins = {};
+  for (size_t axis = 0; axis < sizes.size(); ++axis) {
+    const double texelsAPixel =
+        (std::abs(plane.perX[axis]) + std::abs(plane.perY[axis])) * sizes[axis];
+    margins[axis] = std::max(kLeastTexelEdgeMargin, kStrayUnits * unit * texelsAPixel);
+  }
   const auto nearAnEdge = [&](const std::array<double, 2>& coordinates) {
     for (size_t axis = 0; axis < sizes.size(); ++axis) {
       const double place = coordinates[axis] * sizes[axis];
       const double edge = std::round(place);
       // Beyond the first and last edges the clamp takes the same texel either way.
       const bool inner = edge > 0 && edge < sizes[axis];
-      if (inner && std::abs(place - edge) < kTexelEdgeMargin) return true;
+      if (inner && std::abs(place - edge) < margins[axis]) return true;
     }
     return false;
   };
   bool clear = true;
   const PixelRect everywhere = {-kFarPixel, -kFarPixel, 2 * kFarPixel, 2 * kFarPixel};
   triangle.ForEachCovered(everywhere, [&](int x, int y) {
-    if (nearAnEdge(triangle.texture->At(x, y))) clear = false;
+    if (nearAnEdge(plane.At(x, y))) clear = false;
   });
   return clear;
 }
 
-bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform) {
+bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform,
+                              std::vector<Quad>* placed) {
+  if (placed) placed->clear();
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (!IsQuadDraw(call, cornerCount)) return false;
   for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
-    if (!corners || !Quad::Of(*corners, transform)) return false;
+    const std::optional<Quad> quad = corners ? Quad::Of(*corners, transform) : std::nullopt;
+    if (!quad) return false;
+    if (placed) placed->push_back(*quad);
   }
   return true;
 }
@@ -332,11 +391,8 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
   if (IsEmpty(inside)) return;
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
-  if (AllQuads(call, transform)) {
-    for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
-      const std::array<Vertex, 4> corners = *QuadCorners(call.vertices, call.indices, nth);
-      DrawQuad(*Quad::Of(corners, transform), call, texels, inside);
-    }
+  if (AllQuads(call, transform, &quads_)) {
+    for (const Quad& quad : quads_) DrawQuad(quad, call, texels, inside);
     return;
   }
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
@@ -359,21 +415,14 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   // Without a texture, the texture samples as white.
   const Color tint = UsesTint(call) ? quad.tint : Color{};
   if (!ShadeFragments(call, shading, tint, rows)) return;
-  // Where the texture coordinate of a pixel's centre falls, one axis at a time.
-  const auto texelAt = [](float centre, float from, float to, float coordFrom, float coordTo,
-                          int texels) {
-    const float perPixel = (coordTo - coordFrom) / (to - from);
-    const float coordinate = coordFrom + (centre - from) * perPixel;
-    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels)));
-    return std::clamp(texel, 0, texels - 1);
-  };
   const bool textured = shading != Shading::Flat;
+  std::optional<TexelAxis> down;
   if (textured) {
+    const TexelAxis across = {quad.left, quad.right, quad.uLeft, quad.uRight, texels->width};
+    down = TexelAxis{quad.bottom, quad.top, quad.vBottom, quad.vTop, texels->height};
     texelOffsets_.resize(static_cast<size_t>(rows.columns));
     for (int x = firstColumn; x < endColumn; ++x) {
-      const int column = texelAt(static_cast<float>(x) + kPixelCentre, quad.left, quad.right,
-                                 quad.uLeft, quad.uRight, texels->width);
-      texelOffsets_[x - firstColumn] = column * kChannels;
+      texelOffsets_[x - firstColumn] = across.TexelAt(x) * kChannels;
     }
     rows.texelOffsets = texelOffsets_.data();
   }
@@ -381,8 +430,7 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   for (int y = firstRow; y < endRow; ++y) {
     const uint8_t* texelRow = nullptr;
     if (textured) {
-      const int row = texelAt(static_cast<float>(y) + kPixelCentre, quad.bottom, quad.top,
-                              quad.vBottom, quad.vTop, texels->height);
+      const int row = down->TexelAt(y);
       texelRow = texels->rgba.data() + static_cast<size_t>(row) * texels->width * kChannels;
     }
     const size_t rowStart = static_cast<size_t>(y) * width_ + firstColumn;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/soft_quad_rows.h"
 
@@ -32,9 +33,10 @@ class SoftCompositor {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Whether `Draw` composes the call exactly as the renderer would, given the texels of its
-  // texture where it has one.
-  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels);
+  // Whether `Draw` composes the call into a target of this size exactly as the renderer would,
+  // given the texels of its texture where it has one.
+  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels, int width,
+                         int height);
 
   // Draws only into `allowed` (y from the bottom). The call must be one that it can compose.
   void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels, const PixelRect& allowed);
@@ -50,7 +52,13 @@ class SoftCompositor {
   std::vector<PixelRect> TakeChanged();
 
  private:
-  struct Quad;
+  // An upright rectangle whose texture coordinates run along its sides, with one depth and tint.
+  struct Quad : PlacedQuad {
+    float z = 0;
+    Color tint;
+
+    static std::optional<Quad> Of(const std::array<Vertex, 4>& corners, const Transform& transform);
+  };
   // The texture coordinates of a triangle as the renderer interpolates them: a plane for each,
   // through the corners as placed.
   struct TexturePlane {
@@ -86,9 +94,12 @@ class SoftCompositor {
 
     bool operator==(const Tinting&) const = default;
   };
-  static bool AllQuads(const DrawCall& call, const Transform& transform);
+  // Whether every quad of the call is upright; they go into `placed` where one is given.
+  static bool AllQuads(const DrawCall& call, const Transform& transform,
+                       std::vector<Quad>* placed = nullptr);
   static bool AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
-                           const Transform& transform);
+                           const Transform& transform, int width, int height);
+  static bool LiesWithin(const Triangle& triangle, int width, int height);
   static bool SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels);
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
                 const PixelRect& allowed);
@@ -106,6 +117,7 @@ class SoftCompositor {
   // Window depths as the renderer keeps them, in 24 bits.
   std::vector<uint32_t> depth_;
   std::vector<PixelRect> changed_;
+  std::vector<Quad> quads_;  // scratch: the quads of the call being drawn
   // Scratch: the offset of the texel of each pixel column of a quad within its row of texels.
   std::vector<int> texelOffsets_;
   // The tables of the last tint, which the quads that follow often share.

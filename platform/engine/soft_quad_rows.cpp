@@ -29,7 +29,7 @@ static_assert(ClearFragmentsAddNothing());
 
 // A translucent fragment over the pixel. Each channel takes the same steps, but for the source's
 // share of the alpha, which is its alpha whole, so that the compiler can take the four at once.
-void MixOver(uint8_t* pixel, const uint8_t* source) {
+inline void MixOver(uint8_t* pixel, const uint8_t* source) {
   const int sourceAlpha = source[kSoftAlpha];
   const int rest = kFullByte - sourceAlpha;
   std::array<int, kSoftChannels> shares;
@@ -43,7 +43,7 @@ void MixOver(uint8_t* pixel, const uint8_t* source) {
   }
 }
 
-void AddOver(uint8_t* pixel, const uint8_t* source) {
+inline void AddOver(uint8_t* pixel, const uint8_t* source) {
   const int sourceAlpha = source[kSoftAlpha];
   for (int channel = 0; channel < kSoftChannels; ++channel) {
     const int added = pixel[channel] + TimesFraction(source[channel], sourceAlpha);
@@ -52,7 +52,7 @@ void AddOver(uint8_t* pixel, const uint8_t* source) {
 }
 
 template <Blending blending>
-void BlendOver(uint8_t* pixel, const uint8_t* source) {
+inline void BlendOver(uint8_t* pixel, const uint8_t* source) {
   if constexpr (blending == Blending::Add) {
     AddOver(pixel, source);
   } else if constexpr (blending == Blending::Alpha) {
