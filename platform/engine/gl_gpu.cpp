@@ -310,8 +310,10 @@ void GlGpu::BindTarget(TexturePtr target) {
 
 void GlGpu::HoldSoftWork() {
   const bool composes = targets_ == TargetDrawing::ComposedWherePossible && !rendererKeepsBinding_;
-  if (!composes || !OwnTarget()) return;
-  softWork_.emplace([this](const Texture& texture) { return CpuTexelsOf(texture); });
+  const GlTexture* target = OwnTarget();
+  if (!composes || !target) return;
+  softWork_.emplace(target->Width(), target->Height(),
+                    [this](const Texture& texture) { return CpuTexelsOf(texture); });
 }
 
 // The renderer's depth and stencil of a target are made when it first draws there itself: the

@@ -31,15 +31,20 @@ void Grow(PixelRect& box, const PixelRect& added) {
   box = IsEmpty(box) ? added : *GlWrittenArea::Union(box, added);
 }
 
-// The furthest point reached on each diagonal k = x - y after some number of edits, the
-// diagonals kept from -(edits + 1) to edits + 1.
+// The furthest point reached on each diagonal k = x - y after some number of edits. Those edits
+// reach only the diagonals from -edits to edits whose parity is theirs, so only those are kept:
+// the search keeps one of these for each edit, and a search that runs to its limit would hold
+// twice as much with every diagonal. Before the first edit (-1 edits), the path starts on
+// diagonal 1.
 class Furthest {
  public:
-  explicit Furthest(int edits) : edits_(edits), x_(2 * edits + 3, 0) {}
-  int& operator[](int diagonal) { return x_[diagonal + edits_ + 1]; }
-  int operator[](int diagonal) const { return x_[diagonal + edits_ + 1]; }
+  explicit Furthest(int edits) : edits_(edits), x_(std::max(edits + 1, 1), 0) {}
+  int& operator[](int diagonal) { return x_[Slot(diagonal)]; }
+  int operator[](int diagonal) const { return x_[Slot(diagonal)]; }
 
  private:
+  size_t Slot(int diagonal) const { return static_cast<size_t>((diagonal + edits_) / 2); }
+
   int edits_ = 0;
   std::vector<int> x_;
 };
@@ -63,7 +68,7 @@ class ShortestEdit {
     const int beforeSize = static_cast<int>(before_.size());
     const int nowSize = static_cast<int>(now_.size());
     const int most = std::min(beforeSize + nowSize, kMostEdits);
-    Furthest reached(0);
+    Furthest reached(-1);
     reached[1] = 0;
     for (int edits = 0; edits <= most; ++edits) {
       Furthest next(edits);

@@ -33,9 +33,10 @@ class SoftCompositor {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Whether `Draw` composes the call exactly as the renderer would, given the texels of its
-  // texture where it has one.
-  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels);
+  // Whether `Draw` composes the call into a target of this size exactly as the renderer would,
+  // given the texels of its texture where it has one.
+  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels, int width,
+                         int height);
 
   // Draws only into `allowed` (y from the bottom). The call must be one that it can compose.
   void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels, const PixelRect& allowed);
@@ -97,7 +98,8 @@ class SoftCompositor {
   static bool AllQuads(const DrawCall& call, const Transform& transform,
                        std::vector<Quad>* placed = nullptr);
   static bool AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
-                           const Transform& transform);
+                           const Transform& transform, int width, int height);
+  static bool LiesWithin(const Triangle& triangle, int width, int height);
   static bool SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels);
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
                 const PixelRect& allowed);

@@ -104,7 +104,7 @@ void SoftTargetWork::Draw(const DrawCall& call) {
   if (composable_) {
     const std::optional<TexelsOf> texels =
         call.texture ? texelsOf_(*call.texture) : std::optional<TexelsOf>();
-    composable_ = SoftCompositor::CanCompose(call, texels);
+    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_);
   }
   steps_.push_back(std::move(step));
 }

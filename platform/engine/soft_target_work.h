@@ -49,7 +49,9 @@ class SoftTargetWork {
   // The texels of a texture, where the CPU has them.
   using TexelsOfTexture = std::function<std::optional<TexelsOf>(const Texture&)>;
 
-  explicit SoftTargetWork(TexelsOfTexture texelsOf) : texelsOf_(std::move(texelsOf)) {}
+  // For a target of this size.
+  SoftTargetWork(int width, int height, TexelsOfTexture texelsOf)
+      : width_(width), height_(height), texelsOf_(std::move(texelsOf)) {}
 
   void Clear(const ClearRequest& request) { steps_.push_back(ClearStep{request}); }
   void Draw(const DrawCall& call);
@@ -77,6 +79,8 @@ class SoftTargetWork {
   void ComposeInto(SoftCompositor& compositor, const Filling& filling) const;
 
  private:
+  int width_ = 0;
+  int height_ = 0;
   TexelsOfTexture texelsOf_;
   std::vector<Step> steps_;
   bool composable_ = true;
