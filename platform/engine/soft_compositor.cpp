@@ -186,11 +186,15 @@ class TexelAxis {
         perPixel_((coordTo - coordFrom) / (to - from)),
         texels_(texels) {}
 
+  // The nearest texel, clamped to the edge. Within the texture the whole texels below a place
+  // are its floor.
   int TexelAt(int pixel) const {
     const float centre = static_cast<float>(pixel) + kPixelCentre;
     const float coordinate = coordFrom_ + (centre - from_) * perPixel_;
-    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels_)));
-    return std::clamp(texel, 0, texels_ - 1);
+    const float place = coordinate * static_cast<float>(texels_);
+    if (!(place >= 0)) return 0;
+    if (place >= static_cast<float>(texels_)) return texels_ - 1;
+    return static_cast<int>(place);
   }
 
  private:

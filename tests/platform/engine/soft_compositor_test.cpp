@@ -231,6 +231,17 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
         {2.5f, 2.5f, kLaid, 0, 0, shade},
         {12.5f, 2.5f, kLaid, 0, 0, shade},
         {2.5f, 12.5f, kLaid, 0, 0, shade}}},
+      // Coordinates beyond the picture's edges take its edge texels.
+      {"clamped",
+       {.colorSource = ColorSource::Texture, .blending = Blending::Off},
+       {{.left = 4.25f,
+         .bottom = 6.75f,
+         .right = 40.25f,
+         .top = 34.75f,
+         .uLeft = -0.3f,
+         .vBottom = 1.4f,
+         .uRight = 1.2f,
+         .vTop = -0.45f}}},
       // Clear texels of a draw that writes depth lay it too, and hide what lies behind them.
       {"laid clear",
        {.colorSource = ColorSource::Texture, .depthWrite = true},
