@@ -83,6 +83,8 @@ class GlGpu final : public BasicGpu {
   void BeginPieceInAreas(std::span<const Vertex> vertices,
                          std::span<const uint32_t> indices) override;
   void EndPieceInAreas() override;
+  bool DrawsInAreasAtOnce() const override { return HoldsSoftWork(); }
+  void DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas) override;
   void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                const Color& tint) override;
   void Blur() override;
@@ -734,6 +736,15 @@ void GlGpu::WriteDrawsWaitingInAreas() {
   for (AreaPass& pass : passes_) pass.drawWaits = false;
 }
 
+// The renderer takes the call in each area in turn.
+void GlGpu::DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas) {
+  if (HoldsSoftWork()) {
+    softWork_->DrawInAreas(call, areas);
+    return;
+  }
+  BasicGpu::DrawInAreas(call, areas);
+}
+
 void GlGpu::BeginPieceInAreas(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   if (HoldsSoftWork()) {
     softWork_->BeginPiece(vertices, indices);
@@ -1218,6 +1229,9 @@ void GlGpu::ReplayState(const SoftTargetWork& work) {
     const bool setsState = std::holds_alternative<SoftTargetWork::DrawAreaStep>(step) ||
                            std::holds_alternative<SoftTargetWork::RedrawAreaStep>(step);
     if (setsState) ReplayStep(step);
+    if (const auto* draw = std::get_if<SoftTargetWork::DrawInAreasStep>(&step)) {
+      for (const PixelRect& area : draw->areas) SetRedrawArea(area);
+    }
   }
   replaying_ = false;
 }
@@ -1232,6 +1246,14 @@ void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
       gpu.Clear(request);
     }
     void operator()(const SoftTargetWork::DrawStep& draw) const {
+      WithSampling(draw, [&] { gpu.Draw(draw.Call()); });
+    }
+    void operator()(const SoftTargetWork::DrawInAreasStep& draw) const {
+      WithSampling(draw.draw, [&] { gpu.DrawInAreas(draw.draw.Call(), draw.areas); });
+    }
+    // The texture's sampling as the draw came, for as long as it is drawn.
+    static void WithSampling(const SoftTargetWork::DrawStep& draw,
+                             const std::function<void()>& drawIt) {
       Texture* texture = draw.texture.get();
       const TextureFilter filter = texture ? texture->Filter() : TextureFilter::Nearest;
       const TextureWrap wrap = texture ? texture->Wrap() : TextureWrap::Clamp;
@@ -1239,7 +1261,7 @@ void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
         texture->SetFilter(draw.filter);
         texture->SetWrap(draw.wrap);
       }
-      gpu.Draw(draw.Call());
+      drawIt();
       if (texture) {
         texture->SetFilter(filter);
         texture->SetWrap(wrap);

@@ -408,18 +408,30 @@ bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform,
 
 void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
                           const PixelRect& allowed) {
-  const PixelRect inside = Intersection(allowed, {0, 0, width_, height_});
-  if (IsEmpty(inside)) return;
+  Draw(call, texels, std::span(&allowed, 1));
+}
+
+// Areas that do not overlap take each pixel's fragments in the call's order all the same.
+void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                          std::span<const PixelRect> allowed) {
+  insideAllowed_.clear();
+  for (const PixelRect& area : allowed) {
+    const PixelRect inside = Intersection(area, {0, 0, width_, height_});
+    if (!IsEmpty(inside)) insideAllowed_.push_back(inside);
+  }
+  if (insideAllowed_.empty()) return;
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (AllQuads(call, transform, &quads_)) {
-    for (const Quad& quad : quads_) DrawQuad(quad, call, texels, inside);
+    for (const Quad& quad : quads_) {
+      for (const PixelRect& inside : insideAllowed_) DrawQuad(quad, call, texels, inside);
+    }
     return;
   }
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
     const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
     if (!triangle) throw std::invalid_argument("a draw that cannot be composed");
-    DrawTriangle(*triangle, call, texels, inside);
+    for (const PixelRect& inside : insideAllowed_) DrawTriangle(*triangle, call, texels, inside);
   }
 }
 
