@@ -204,6 +204,23 @@ class TexelAxis {
   int texels_ = 0;
 };
 
+// The texels at the corners of what a quad samples, as the texels of its first and last pixel
+// columns and rows: they only grow, or only shrink, from one pixel to the next.
+struct TexelSpan {
+  int fromColumn = 0;
+  int toColumn = 0;
+  int fromRow = 0;
+  int toRow = 0;
+};
+
+bool SamplesOnlyOpaque(const Texture& texture, const TexelSpan& span) {
+  const int left = std::min(span.fromColumn, span.toColumn);
+  const int bottom = std::min(span.fromRow, span.toRow);
+  const int columns = std::abs(span.toColumn - span.fromColumn) + 1;
+  const int rows = std::abs(span.toRow - span.fromRow) + 1;
+  return texture.Opaque().AllOpaque({left, bottom, columns, rows});
+}
+
 // Quads come with indices that pair their triangles.
 bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
   return !call.indices.empty() && cornerCount % std::size(kQuadTriangles) == 0;
@@ -427,7 +444,7 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   if (endColumn <= firstColumn || endRow <= firstRow) return;
 
   SoftQuadRows rows = {.columns = endColumn - firstColumn, .depth = WindowDepth(quad.z)};
-  const Shading shading = ShadingOf(call);
+  Shading shading = ShadingOf(call);
   // Without a texture, the texture samples as white.
   const Color tint = UsesTint(call) ? quad.tint : Color{};
   if (!ShadeFragments(call, shading, tint, rows)) return;
@@ -441,6 +458,12 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
       texelOffsets_[x - firstColumn] = across.TexelAt(x) * kChannels;
     }
     rows.texelOffsets = texelOffsets_.data();
+    const bool opaqueTexelsPass = shading == Shading::Texels && (*rows.passes)[kFullByte];
+    const TexelSpan sampled = {across.TexelAt(firstColumn), across.TexelAt(endColumn - 1),
+                               down->TexelAt(firstRow), down->TexelAt(endRow - 1)};
+    if (opaqueTexelsPass && SamplesOnlyOpaque(*call.texture, sampled)) {
+      shading = Shading::OpaqueTexels;
+    }
   }
   const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
   for (int y = firstRow; y < endRow; ++y) {
@@ -461,6 +484,7 @@ bool SoftCompositor::ShadeFragments(const DrawCall& call, Shading shading, const
   const bool clearChangesNothing = ClearFragmentsChangeNothing(state);
   switch (shading) {
     case Shading::Texels:
+    case Shading::OpaqueTexels:
       rows.passes = &kPassingTexelAlphas[clearChangesNothing][static_cast<size_t>(state.alphaTest)];
       return true;
     case Shading::TintedTexels: {

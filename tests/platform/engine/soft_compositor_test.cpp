@@ -259,6 +259,36 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
   }
 }
 
+// A picture whose texels are all opaque passes the tests that keep opaque pixels, and its colour
+// replaces the pixel's but where it is added.
+TEST_F(SoftCompositorTest, AnOpaquePictureComposesAsTheRendererDrawsIt) {
+  std::vector<uint8_t> opaquePixels = PictureOf(5, kPictureSize, kPictureSize);
+  for (size_t alpha = 3; alpha < opaquePixels.size(); alpha += 4) opaquePixels[alpha] = 0xff;
+  const TexturePtr opaque = gpu_->CreateTexture(kPictureSize, kPictureSize);
+  opaque->Upload(opaquePixels);
+  const QuadOf reduced = {.left = 10.25f,
+                          .bottom = 4.75f,
+                          .right = 28.25f,
+                          .top = 22.75f,
+                          .uLeft = kInset,
+                          .vBottom = kTrailing,
+                          .uRight = kTrailing,
+                          .vTop = kInset};
+  const std::vector<DrawCase> cases = {
+      {"visible", kSprite, {reduced}},
+      {"translucent",
+       {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Translucent},
+       {reduced}},
+      {"added", {.colorSource = ColorSource::Texture, .blending = Blending::Add}, {reduced}},
+  };
+  for (const DrawCase& draw : cases) {
+    SCOPED_TRACE(draw.name);
+    Reset();
+    Give(draw, *opaque, opaquePixels, kPictureSize, kPictureSize);
+    ExpectSameBytes();
+  }
+}
+
 // A picture pulled toward a colour, as a highlighted sprite is, and tinted: the renderer mixes the
 // texel's value as it reads it, short of the exact fraction.
 TEST_F(SoftCompositorTest, ComposesAPicturePulledTowardAColourAsTheRendererDraws) {
