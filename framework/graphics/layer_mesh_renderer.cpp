@@ -21,10 +21,13 @@ bool IsDrawn(const LayerMeshRenderer::Entry& entry) {
 
 int LayerOf(const LayerMeshRenderer::Entry& entry) { return entry.mesh->layer->layer; }
 
-// The depth at which the vertex program puts a vertex: the matrix's third row.
+// The depth at which the vertex program puts a vertex: the matrix's third row, summed in the
+// order in which a whole point is placed, so that the depth is the same to the bit.
 float PlacedDepth(const platform::Vertex& vertex, const Matrix4* matrix) {
   if (!matrix) return vertex.z;
-  return matrix->MultiplyPoint({vertex.x, vertex.y, vertex.z}).z;
+  constexpr int kDepthRow = 2;
+  return matrix->At(kDepthRow, 0) * vertex.x + matrix->At(kDepthRow, 1) * vertex.y +
+         matrix->At(kDepthRow, 2) * vertex.z + matrix->At(kDepthRow, 3);
 }
 
 // The matrices are affine, so a move in depth is a change of their depth translation alone; the

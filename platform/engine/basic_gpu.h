@@ -36,6 +36,12 @@ class BasicGpu : public Gpu {
   virtual void BeginPieceInAreas(std::span<const Vertex> /*vertices*/,
                                  std::span<const uint32_t> /*indices*/) {}
   virtual void EndPieceInAreas() {}
+  // Whether a draw into the bound target may go to `DrawInAreas` whole, rather than cut to each
+  // area in turn with the triangles that can reach it.
+  virtual bool DrawsInAreasAtOnce() const { return false; }
+  // Enters each of `areas` in turn, and draws the call there: each area takes only what of the
+  // call lies in it.
+  virtual void DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas);
 
  protected:
   int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }

@@ -83,6 +83,8 @@ class GlGpu final : public BasicGpu {
   void BeginPieceInAreas(std::span<const Vertex> vertices,
                          std::span<const uint32_t> indices) override;
   void EndPieceInAreas() override;
+  bool DrawsInAreasAtOnce() const override { return HoldsSoftWork(); }
+  void DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas) override;
   void DrawGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                const Color& tint) override;
   void Blur() override;
@@ -310,8 +312,10 @@ void GlGpu::BindTarget(TexturePtr target) {
 
 void GlGpu::HoldSoftWork() {
   const bool composes = targets_ == TargetDrawing::ComposedWherePossible && !rendererKeepsBinding_;
-  if (!composes || !OwnTarget()) return;
-  softWork_.emplace([this](const Texture& texture) { return CpuTexelsOf(texture); });
+  const GlTexture* target = OwnTarget();
+  if (!composes || !target) return;
+  softWork_.emplace(target->Width(), target->Height(),
+                    [this](const Texture& texture) { return CpuTexelsOf(texture); });
 }
 
 // The renderer's depth and stencil of a target are made when it first draws there itself: the
@@ -730,6 +734,15 @@ void GlGpu::WriteDrawsWaitingInAreas() {
   for (const WaitingDraw& draw : waiting_) batch_.Add(draw.settings, draw.vertices, draw.indices);
   waiting_.clear();
   for (AreaPass& pass : passes_) pass.drawWaits = false;
+}
+
+// The renderer takes the call in each area in turn.
+void GlGpu::DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas) {
+  if (HoldsSoftWork()) {
+    softWork_->DrawInAreas(call, areas);
+    return;
+  }
+  BasicGpu::DrawInAreas(call, areas);
 }
 
 void GlGpu::BeginPieceInAreas(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
@@ -1216,6 +1229,9 @@ void GlGpu::ReplayState(const SoftTargetWork& work) {
     const bool setsState = std::holds_alternative<SoftTargetWork::DrawAreaStep>(step) ||
                            std::holds_alternative<SoftTargetWork::RedrawAreaStep>(step);
     if (setsState) ReplayStep(step);
+    if (const auto* draw = std::get_if<SoftTargetWork::DrawInAreasStep>(&step)) {
+      for (const PixelRect& area : draw->areas) SetRedrawArea(area);
+    }
   }
   replaying_ = false;
 }
@@ -1230,6 +1246,14 @@ void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
       gpu.Clear(request);
     }
     void operator()(const SoftTargetWork::DrawStep& draw) const {
+      WithSampling(draw, [&] { gpu.Draw(draw.Call()); });
+    }
+    void operator()(const SoftTargetWork::DrawInAreasStep& draw) const {
+      WithSampling(draw.draw, [&] { gpu.DrawInAreas(draw.draw.Call(), draw.areas); });
+    }
+    // The texture's sampling as the draw came, for as long as it is drawn.
+    static void WithSampling(const SoftTargetWork::DrawStep& draw,
+                             const std::function<void()>& drawIt) {
       Texture* texture = draw.texture.get();
       const TextureFilter filter = texture ? texture->Filter() : TextureFilter::Nearest;
       const TextureWrap wrap = texture ? texture->Wrap() : TextureWrap::Clamp;
@@ -1237,7 +1261,7 @@ void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
         texture->SetFilter(draw.filter);
         texture->SetWrap(draw.wrap);
       }
-      gpu.Draw(draw.Call());
+      drawIt();
       if (texture) {
         texture->SetFilter(filter);
         texture->SetWrap(wrap);

@@ -66,6 +66,13 @@ void BasicGpu::SetScreenSize(int width, int height) {
 
 void BasicGpu::BindTarget(TexturePtr target) { target_ = std::move(target); }
 
+void BasicGpu::DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas) {
+  for (const PixelRect& area : areas) {
+    SetRedrawArea(area);
+    Draw(call);
+  }
+}
+
 size_t ByteCount(const PixelRect& area) {
   return size_t{kBytesPerPixel} * std::max(area.width, 0) * std::max(area.height, 0);
 }

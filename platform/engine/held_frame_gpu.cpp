@@ -10,6 +10,7 @@
 #include "platform/engine/color_cover.h"
 #include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
+#include "platform/engine/later_covers.h"
 #include "platform/engine/redraw_damage.h"
 
 namespace platform {
@@ -234,15 +235,6 @@ std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const 
   return box;
 }
 
-// A cover of work that is as it was in the last frame, at its place among the frame's work: what
-// earlier work changes under the pixels that it paints over does not show. Places count the
-// pieces matched with the last frame's: a matched piece is at twice their number before it, plus
-// one, and a piece that is not matched, in either frame, at twice the number before it.
-struct LaterCover {
-  size_t place = 0;
-  const ColorCover* cover = nullptr;
-};
-
 // Work that tests depth may lose to what earlier work, in this frame or the last, laid nearer,
 // which then shows through it.
 bool PaintsOverAllBefore(const AnyWork& work) {
@@ -255,16 +247,16 @@ size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 
 // Adds the change at `place` where no later cover paints over it.
 void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
-                          std::span<const LaterCover> covers) {
+                          const LaterCovers& covers) {
   constexpr size_t kMostPieces = 64;
   std::vector<PixelRect> left = {change};
-  const auto later = std::ranges::upper_bound(covers, place, {}, &LaterCover::place);
-  for (auto cover = later; cover != covers.end() && left.size() <= kMostPieces; ++cover) {
-    const PixelRect& pixels = cover->cover->pixels;
-    if (IsEmpty(Intersection(change, pixels))) continue;
-    const std::optional<PixelRect> met = PartsWithin(left, pixels);
+  std::vector<const ColorCover*> meeting;
+  covers.Meeting(change, place, meeting);
+  for (const ColorCover* cover : meeting) {
+    if (left.size() > kMostPieces) break;
+    const std::optional<PixelRect> met = PartsWithin(left, cover->pixels);
     if (!met) continue;
-    for (const PixelRect& painted : PaintedPixels(*cover->cover, *met)) {
+    for (const PixelRect& painted : PaintedPixels(*cover, *met)) {
       left = Uncovered(left, painted);
     }
     if (left.empty()) return;
@@ -473,6 +465,9 @@ class HeldFrameGpu final : public BasicGpu {
   void ExecuteSegment(const Segment& segment, const TargetRedraw* redraw);
   void ExecuteInAreas(const Segment& segment, const TargetRedraw& redraw);
   void BeginPiece(const DrawWork& draw, const TrianglesByArea* sorted);
+  void DrawInAreasMet(const HeldWork& held, const TargetRedraw& redraw, std::vector<uint32_t>& met);
+  // Valid while the held work stays as it is.
+  DrawCall CallOf(const DrawWork& draw) const;
   const TrianglesByArea* SortByArea(const HeldWork& held, const Damage& damage,
                                     const PixelRect& whole, std::vector<uint32_t>& met);
   void BeginSegment(const Segment& segment, const std::optional<PixelRect>& redrawArea);
@@ -521,6 +516,7 @@ class HeldFrameGpu final : public BasicGpu {
   // time.
   TriangleSorter sorter_;
   TrianglesByArea sortedDraw_;
+  std::vector<PixelRect> areasMet_;  // of the draw being redrawn
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -1377,8 +1373,8 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   std::vector<size_t> owners;
   const std::vector<DrawnWork> now = WorkOf(redraw, true, &owners);
   const WorkMatch match = MatchWork(record.work, now);
-  const std::vector<LaterCover> covers = CoversAsTheyWere(owners, match);
   const PixelRect whole = WholeOf(redraw.target);
+  const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
   Damage damage(whole.width, whole.height);
   size_t matchedBefore = 0;
   for (size_t nth = 0; nth < record.work.size(); ++nth) {
@@ -1463,10 +1459,15 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   // Of one changed area, past which it seeks no more covers: at the widest zoom the covers of a
   // crowd's sprites cut an area into a few hundred, and the walls behind them paint those over.
   constexpr size_t kMostPieces = 256;
-  std::vector<std::vector<PixelRect>> left;
+  // What is left of each area, which lies within it: a cover beside the area meets none of it.
+  struct Uncovering {
+    PixelRect area;
+    std::vector<PixelRect> pieces;
+  };
+  std::vector<Uncovering> left;
   // What this frame's changed work redraws anyway needs no cover.
   for (const PixelRect& area : record.changed) {
-    if (!damage.Holds(area)) left.push_back({area});
+    if (!damage.Holds(area)) left.push_back({area, {area}});
   }
   std::optional<PixelRect> coloured;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
@@ -1474,8 +1475,11 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
     if (!tracked || !tracked->writesColor) continue;
     coloured = GlWrittenArea::Union(coloured, tracked->reach);
     for (const ColorCover& cover : tracked->covers) {
-      for (std::vector<PixelRect>& pieces : left) {
-        if (pieces.size() > kMostPieces) continue;
+      for (Uncovering& uncovering : left) {
+        std::vector<PixelRect>& pieces = uncovering.pieces;
+        if (pieces.size() > kMostPieces || IsEmpty(Intersection(uncovering.area, cover.pixels))) {
+          continue;
+        }
         const std::optional<PixelRect> met = PartsWithin(pieces, cover.pixels);
         if (!met) continue;
         for (const PixelRect& painted : PaintedPixels(cover, *met)) {
@@ -1485,8 +1489,8 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
     }
   }
   if (!coloured) return;
-  for (const std::vector<PixelRect>& pieces : left) {
-    for (const PixelRect& piece : pieces) damage.Add(Intersection(piece, *coloured));
+  for (const Uncovering& uncovering : left) {
+    for (const PixelRect& piece : uncovering.pieces) damage.Add(Intersection(piece, *coloured));
   }
 }
 
@@ -1536,6 +1540,10 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
       if (copy->changes) Execute(held.work);
       continue;
     }
+    if (CutsToAreas(held) && gpu_->DrawsInAreasAtOnce()) {
+      DrawInAreasMet(held, redraw, met);
+      continue;
+    }
     const TrianglesByArea* triangles = SortByArea(held, *redraw.damage, whole, met);
     const bool piece = CutsToAreas(held);
     if (piece) BeginPiece(std::get<DrawWork>(held.work), triangles);
@@ -1546,6 +1554,29 @@ void HeldFrameGpu::ExecuteInAreas(const Segment& segment, const TargetRedraw& re
     }
     if (piece) gpu_->EndPieceInAreas();
   }
+}
+
+// A GPU below that takes a draw whole for all the areas it meets needs neither its triangles
+// sorted by area nor a draw for each area.
+void HeldFrameGpu::DrawInAreasMet(const HeldWork& held, const TargetRedraw& redraw,
+                                  std::vector<uint32_t>& met) {
+  redraw.damage->AreasMeeting(held.tracked->reach, met);
+  if (met.empty()) return;
+  areasMet_.clear();
+  for (const uint32_t area : met) areasMet_.push_back(redraw.areas[area]);
+  const DrawWork& draw = std::get<DrawWork>(held.work);
+  const ScopedSampling sampling(draw.texture.get(), draw.sampling);
+  gpu_->DrawInAreas(CallOf(draw), areasMet_);
+}
+
+DrawCall HeldFrameGpu::CallOf(const DrawWork& draw) const {
+  return {.vertices = std::span(vertices_).subspan(draw.firstVertex, draw.vertexCount),
+          .indices = std::span(indices_).subspan(draw.firstIndex, draw.indexCount),
+          .texture = draw.texture.get(),
+          .state = draw.state,
+          .transform = draw.transform ? &*draw.transform : nullptr,
+          .primitive = draw.primitive,
+          .fillLabel = draw.fillLabel};
 }
 
 // The triangles of a draw that meet any area: those that were sorted, or else all of them.
@@ -1637,13 +1668,7 @@ void HeldFrameGpu::Execute(const AnyWork& work) {
     void operator()(const ClearWork& clear) const { gpu.Clear(clear.request); }
     void operator()(const DrawWork& draw) const {
       const ScopedSampling sampling(draw.texture.get(), draw.sampling);
-      gpu.Draw({.vertices = std::span(self.vertices_).subspan(draw.firstVertex, draw.vertexCount),
-                .indices = std::span(self.indices_).subspan(draw.firstIndex, draw.indexCount),
-                .texture = draw.texture.get(),
-                .state = draw.state,
-                .transform = draw.transform ? &*draw.transform : nullptr,
-                .primitive = draw.primitive,
-                .fillLabel = draw.fillLabel});
+      gpu.Draw(self.CallOf(draw));
     }
     void operator()(const DrawAreaWork& area) const { gpu.SetDrawArea(area.area); }
     void operator()(const GuiGroupWork& group) const { gpu.SetGuiGroup(group.group); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -161,7 +162,20 @@ void MatchNearby(const Stretch& stretch, WorkMatch& match) {
   }
 }
 
+// Whether a digest of the one list occurs in the other. Where none does, as where every sprite of
+// a layer moved, no edit script keeps a piece, and the search for the shortest, which would take
+// time as the square of the pieces, is not made.
+bool SharesADigest(const Stretch& stretch) {
+  std::vector<uint64_t> before(stretch.before.size());
+  std::ranges::transform(stretch.before, before.begin(), &DrawnWork::digest);
+  std::ranges::sort(before);
+  return std::ranges::any_of(stretch.now, [&](const DrawnWork& piece) {
+    return std::ranges::binary_search(before, piece.digest);
+  });
+}
+
 void MatchByEdits(const Stretch& stretch, WorkMatch& match) {
+  if (!SharesADigest(stretch)) return;
   ShortestEdit edit(stretch.before, stretch.now);
   if (edit.Find()) {
     edit.MarkKept(match, stretch.beforeOffset, stretch.nowOffset);
@@ -200,27 +214,70 @@ std::vector<Anchor> LongestRisingRun(const std::vector<Anchor>& anchors) {
   return run;
 }
 
+// How often each digest occurs in the two lists, up to twice, and where it last occurs in the new
+// one: in a table of open addressing sized for all their pieces, whose slots are found from the
+// digests' own bits, since a frame at the widest zoom matches thousands of pieces.
+class DigestsSeen {
+ public:
+  struct Seen {
+    uint64_t digest = 0;
+    uint32_t nowAt = 0;
+    uint8_t before = 0;
+    uint8_t now = 0;
+    bool used = false;
+  };
+
+  explicit DigestsSeen(size_t pieces)
+      : bits_(std::bit_width(std::max(pieces * kSlotsPerPiece, kFewestSlots) - 1)),
+        slots_(size_t{1} << bits_) {}
+
+  void SeenBefore(uint64_t digest) { Count(Of(digest).before); }
+  void SeenNow(uint64_t digest, size_t at) {
+    Seen& entry = Of(digest);
+    Count(entry.now);
+    entry.nowAt = static_cast<uint32_t>(at);
+  }
+  // Taken by a digest once it is asked for.
+  Seen& Of(uint64_t digest) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = First(digest);; slot = (slot + 1) & mask) {
+      Seen& entry = slots_[slot];
+      if (!entry.used) {
+        entry.used = true;
+        entry.digest = digest;
+        return entry;
+      }
+      if (entry.digest == digest) return entry;
+    }
+  }
+
+ private:
+  static constexpr size_t kSlotsPerPiece = 2;
+  static constexpr size_t kFewestSlots = 16;
+  static constexpr uint8_t kMany = 2;
+  // Fibonacci hashing: the digest times 2^64 over the golden ratio, its top bits.
+  static constexpr uint64_t kGoldenMultiplier = 0x9E37'79B9'7F4A'7C15;
+
+  static void Count(uint8_t& count) { count = std::min<uint8_t>(count + 1, kMany); }
+  size_t First(uint64_t digest) const {
+    return static_cast<size_t>((digest * kGoldenMultiplier) >> (64 - bits_));
+  }
+
+  int bits_ = 0;
+  std::vector<Seen> slots_;
+};
+
 // Of the digests that occur once in each list, the most that keep their order in both: a frame
 // that moves many sprites still repeats most of its other pieces once each, and these split the
 // lists into short stretches between them.
 std::vector<Anchor> UniqueAnchors(const Stretch& stretch) {
-  struct Seen {
-    int beforeCount = 0;
-    int nowCount = 0;
-    size_t nowAt = 0;
-  };
-  std::unordered_map<uint64_t, Seen> seen;
-  seen.reserve(stretch.before.size() + stretch.now.size());
-  for (const DrawnWork& piece : stretch.before) ++seen[piece.digest].beforeCount;
-  for (size_t at = 0; at < stretch.now.size(); ++at) {
-    Seen& entry = seen[stretch.now[at].digest];
-    ++entry.nowCount;
-    entry.nowAt = at;
-  }
+  DigestsSeen seen(stretch.before.size() + stretch.now.size());
+  for (const DrawnWork& piece : stretch.before) seen.SeenBefore(piece.digest);
+  for (size_t at = 0; at < stretch.now.size(); ++at) seen.SeenNow(stretch.now[at].digest, at);
   std::vector<Anchor> unique;  // in the order of the old list
   for (size_t at = 0; at < stretch.before.size(); ++at) {
-    const Seen& entry = seen[stretch.before[at].digest];
-    if (entry.beforeCount == 1 && entry.nowCount == 1) unique.push_back({at, entry.nowAt});
+    const DigestsSeen::Seen& entry = seen.Of(stretch.before[at].digest);
+    if (entry.before == 1 && entry.now == 1) unique.push_back({at, entry.nowAt});
   }
   return LongestRisingRun(unique);
 }

@@ -150,7 +150,19 @@ constexpr int64_t kHalfPixel = kSubpixels / 2;
 constexpr float kMostPlace = 1 << 20;
 constexpr int kFarPixel = 1 << 21;  // beyond any corner
 
-int64_t Snapped(float place) { return std::llround(place * kSubpixels); }
+// Halves round to even, as the renderer's do.
+int64_t Snapped(float place) { return std::llrint(place * kSubpixels); }
+
+// The renderer takes a corner through the target's device range and back before it snaps it,
+// which can move it by a few units in the last place: a corner that could then snap to another
+// step of the grid is one whose pixels the compositor cannot be sure of.
+bool SnapsClearly(float place) {
+  constexpr float kPlacementSlack = 4;      // units in the last place
+  const float scaled = place * kSubpixels;  // exact, as the grid's step is a power of two
+  const float fromHalfway = std::abs(scaled - std::floor(scaled) - 0.5f);
+  const float unit = std::nextafter(std::abs(place), kMostPlace) - std::abs(place);
+  return fromHalfway > kPlacementSlack * unit * kSubpixels;
+}
 
 // The first pixel whose centre lies at or beyond `edge`, along one axis.
 int FirstCentreFrom(float edge) {
@@ -174,11 +186,15 @@ class TexelAxis {
         perPixel_((coordTo - coordFrom) / (to - from)),
         texels_(texels) {}
 
+  // The nearest texel, clamped to the edge. Within the texture the whole texels below a place
+  // are its floor.
   int TexelAt(int pixel) const {
     const float centre = static_cast<float>(pixel) + kPixelCentre;
     const float coordinate = coordFrom_ + (centre - from_) * perPixel_;
-    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels_)));
-    return std::clamp(texel, 0, texels_ - 1);
+    const float place = coordinate * static_cast<float>(texels_);
+    if (!(place >= 0)) return 0;
+    if (place >= static_cast<float>(texels_)) return texels_ - 1;
+    return static_cast<int>(place);
   }
 
  private:
@@ -187,6 +203,23 @@ class TexelAxis {
   float perPixel_ = 0;
   int texels_ = 0;
 };
+
+// The texels at the corners of what a quad samples, as the texels of its first and last pixel
+// columns and rows: they only grow, or only shrink, from one pixel to the next.
+struct TexelSpan {
+  int fromColumn = 0;
+  int toColumn = 0;
+  int fromRow = 0;
+  int toRow = 0;
+};
+
+bool SamplesOnlyOpaque(const Texture& texture, const TexelSpan& span) {
+  const int left = std::min(span.fromColumn, span.toColumn);
+  const int bottom = std::min(span.fromRow, span.toRow);
+  const int columns = std::abs(span.toColumn - span.fromColumn) + 1;
+  const int rows = std::abs(span.toRow - span.fromRow) + 1;
+  return texture.Opaque().AllOpaque({left, bottom, columns, rows});
+}
 
 // Quads come with indices that pair their triangles.
 bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
@@ -233,8 +266,8 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
     const Vertex& vertex = *corners[corner];
     const float x = PlacedX(vertex, transform);
     const float y = PlacedY(vertex, transform);
-    if (!WithinPlaces(x, y) || PlacedZ(vertex, transform) != triangle.z ||
-        !(vertex.color == opening.color)) {
+    if (!WithinPlaces(x, y) || !SnapsClearly(x) || !SnapsClearly(y) ||
+        PlacedZ(vertex, transform) != triangle.z || !(vertex.color == opening.color)) {
       return std::nullopt;
     }
     triangle.corners.first[corner] = Snapped(x);
@@ -277,7 +310,8 @@ SoftCompositor::SoftCompositor(int width, int height)
       rgba_(static_cast<size_t>(width) * height * kChannels),
       depth_(static_cast<size_t>(width) * height, kFarthestDepth) {}
 
-bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels) {
+bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                                int width, int height) {
   if (!IsComposable(call)) return false;
   if (SamplesTexture(call)) {
     const bool nearest = call.texture->Filter() == TextureFilter::Nearest &&
@@ -286,47 +320,73 @@ bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<Texels
   }
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   // Other triangles of one tint each: the frames of a selection, and pictures that are turned.
-  return AllQuads(call, transform) || AllTriangles(call, texels, transform);
+  return AllQuads(call, transform) || AllTriangles(call, texels, transform, width, height);
 }
 
 bool SoftCompositor::AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
-                                  const Transform& transform) {
+                                  const Transform& transform, int width, int height) {
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (cornerCount % kTriangleCorners != 0) return false;
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
     const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
     if (!triangle) return false;
-    if (triangle->texture && !SamplesClearOfTexelEdges(*triangle, *texels)) return false;
+    const bool turnedPicture = triangle->texture.has_value();
+    if (turnedPicture && !LiesWithin(*triangle, width, height)) return false;
+    if (turnedPicture && !SamplesClearOfTexelEdges(*triangle, *texels)) return false;
   }
   return true;
 }
 
+// The renderer cuts a triangle at the target's edges, and the corners of the cut snap anew, which
+// moves the pixels along its sides: a turned picture is composed only where it lies wholly within
+// the target.
+bool SoftCompositor::LiesWithin(const Triangle& triangle, int width, int height) {
+  const auto within = [](const std::array<int64_t, 3>& places, int size) {
+    return std::ranges::all_of(
+        places, [&](int64_t place) { return place >= 0 && place <= int64_t{size} * kSubpixels; });
+  };
+  return within(triangle.corners.first, width) && within(triangle.corners.second, height);
+}
+
 // The renderer finds a pixel's texel in floats of its own order, which can fall to the other side
 // of a texel's edge than the exact plane where a centre lies that close to it; so a turned
-// picture is only composed where none does. The check walks every pixel, so a triangle that spans
-// more than a picture's worth of them is left to the renderer.
+// picture is only composed where none does. How far they stray grows with the last place of the
+// corners' places and with the texels a pixel spans. The check walks every pixel, so a triangle
+// that spans more than a picture's worth of them is left to the renderer.
 bool SoftCompositor::SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels) {
-  constexpr double kTexelEdgeMargin = 1.0 / 4096;
+  constexpr double kLeastTexelEdgeMargin = 1.0 / 4096;
+  constexpr double kStrayUnits = 8;  // units in the last place of the farthest corner
   constexpr int64_t kMostCheckedSide = 512;
   const auto& [xs, ys] = triangle.corners;
   const auto [left, right] = std::minmax({xs[0], xs[1], xs[2]});
   const auto [bottom, top] = std::minmax({ys[0], ys[1], ys[2]});
   if (std::max(right - left, top - bottom) > kMostCheckedSide * kSubpixels) return false;
+  const float farthest = static_cast<float>(std::max(
+                             {std::abs(left), std::abs(right), std::abs(bottom), std::abs(top)})) /
+                         kSubpixels;
+  const double unit = std::nextafter(farthest, kMostPlace) - farthest;
+  const TexturePlane& plane = *triangle.texture;
   const std::array<int, 2> sizes = {texels.width, texels.height};
+  std::array<double, 2> margins = {};
+  for (size_t axis = 0; axis < sizes.size(); ++axis) {
+    const double texelsAPixel =
+        (std::abs(plane.perX[axis]) + std::abs(plane.perY[axis])) * sizes[axis];
+    margins[axis] = std::max(kLeastTexelEdgeMargin, kStrayUnits * unit * texelsAPixel);
+  }
   const auto nearAnEdge = [&](const std::array<double, 2>& coordinates) {
     for (size_t axis = 0; axis < sizes.size(); ++axis) {
       const double place = coordinates[axis] * sizes[axis];
       const double edge = std::round(place);
       // Beyond the first and last edges the clamp takes the same texel either way.
       const bool inner = edge > 0 && edge < sizes[axis];
-      if (inner && std::abs(place - edge) < kTexelEdgeMargin) return true;
+      if (inner && std::abs(place - edge) < margins[axis]) return true;
     }
     return false;
   };
   bool clear = true;
   const PixelRect everywhere = {-kFarPixel, -kFarPixel, 2 * kFarPixel, 2 * kFarPixel};
   triangle.ForEachCovered(everywhere, [&](int x, int y) {
-    if (nearAnEdge(triangle.texture->At(x, y))) clear = false;
+    if (nearAnEdge(plane.At(x, y))) clear = false;
   });
   return clear;
 }
@@ -348,18 +408,30 @@ bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform,
 
 void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
                           const PixelRect& allowed) {
-  const PixelRect inside = Intersection(allowed, {0, 0, width_, height_});
-  if (IsEmpty(inside)) return;
+  Draw(call, texels, std::span(&allowed, 1));
+}
+
+// Areas that do not overlap take each pixel's fragments in the call's order all the same.
+void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                          std::span<const PixelRect> allowed) {
+  insideAllowed_.clear();
+  for (const PixelRect& area : allowed) {
+    const PixelRect inside = Intersection(area, {0, 0, width_, height_});
+    if (!IsEmpty(inside)) insideAllowed_.push_back(inside);
+  }
+  if (insideAllowed_.empty()) return;
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (AllQuads(call, transform, &quads_)) {
-    for (const Quad& quad : quads_) DrawQuad(quad, call, texels, inside);
+    for (const Quad& quad : quads_) {
+      for (const PixelRect& inside : insideAllowed_) DrawQuad(quad, call, texels, inside);
+    }
     return;
   }
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
     const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
     if (!triangle) throw std::invalid_argument("a draw that cannot be composed");
-    DrawTriangle(*triangle, call, texels, inside);
+    for (const PixelRect& inside : insideAllowed_) DrawTriangle(*triangle, call, texels, inside);
   }
 }
 
@@ -372,7 +444,7 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   if (endColumn <= firstColumn || endRow <= firstRow) return;
 
   SoftQuadRows rows = {.columns = endColumn - firstColumn, .depth = WindowDepth(quad.z)};
-  const Shading shading = ShadingOf(call);
+  Shading shading = ShadingOf(call);
   // Without a texture, the texture samples as white.
   const Color tint = UsesTint(call) ? quad.tint : Color{};
   if (!ShadeFragments(call, shading, tint, rows)) return;
@@ -386,6 +458,12 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
       texelOffsets_[x - firstColumn] = across.TexelAt(x) * kChannels;
     }
     rows.texelOffsets = texelOffsets_.data();
+    const bool opaqueTexelsPass = shading == Shading::Texels && (*rows.passes)[kFullByte];
+    const TexelSpan sampled = {across.TexelAt(firstColumn), across.TexelAt(endColumn - 1),
+                               down->TexelAt(firstRow), down->TexelAt(endRow - 1)};
+    if (opaqueTexelsPass && SamplesOnlyOpaque(*call.texture, sampled)) {
+      shading = Shading::OpaqueTexels;
+    }
   }
   const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
   for (int y = firstRow; y < endRow; ++y) {
@@ -406,6 +484,7 @@ bool SoftCompositor::ShadeFragments(const DrawCall& call, Shading shading, const
   const bool clearChangesNothing = ClearFragmentsChangeNothing(state);
   switch (shading) {
     case Shading::Texels:
+    case Shading::OpaqueTexels:
       rows.passes = &kPassingTexelAlphas[clearChangesNothing][static_cast<size_t>(state.alphaTest)];
       return true;
     case Shading::TintedTexels: {

@@ -33,12 +33,16 @@ class SoftCompositor {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Whether `Draw` composes the call exactly as the renderer would, given the texels of its
-  // texture where it has one.
-  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels);
+  // Whether `Draw` composes the call into a target of this size exactly as the renderer would,
+  // given the texels of its texture where it has one.
+  static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels, int width,
+                         int height);
 
   // Draws only into `allowed` (y from the bottom). The call must be one that it can compose.
   void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels, const PixelRect& allowed);
+  // The same into each of `allowed`, which do not overlap, placing the call's quads once for all.
+  void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
+            std::span<const PixelRect> allowed);
   // The colour within `colorArea`, and the depth within `depthArea`.
   void Clear(const ClearRequest& request, const PixelRect& colorArea, const PixelRect& depthArea);
 
@@ -97,7 +101,8 @@ class SoftCompositor {
   static bool AllQuads(const DrawCall& call, const Transform& transform,
                        std::vector<Quad>* placed = nullptr);
   static bool AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
-                           const Transform& transform);
+                           const Transform& transform, int width, int height);
+  static bool LiesWithin(const Triangle& triangle, int width, int height);
   static bool SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels);
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
                 const PixelRect& allowed);
@@ -115,7 +120,8 @@ class SoftCompositor {
   // Window depths as the renderer keeps them, in 24 bits.
   std::vector<uint32_t> depth_;
   std::vector<PixelRect> changed_;
-  std::vector<Quad> quads_;  // scratch: the quads of the call being drawn
+  std::vector<Quad> quads_;               // scratch: the quads of the call being drawn
+  std::vector<PixelRect> insideAllowed_;  // scratch: the areas of the call being drawn, cut to it
   // Scratch: the offset of the texel of each pixel column of a quad within its row of texels.
   std::vector<int> texelOffsets_;
   // The tables of the last tint, which the quads that follow often share.

@@ -91,7 +91,9 @@ void FillRow(const SoftQuadRows& quad, const uint8_t* texelRow, uint8_t* colors,
     std::array<uint8_t, kSoftChannels> tintedColor;
     if constexpr (shading != Shading::Flat) {
       const uint8_t* texel = texelRow + texelOffsets[column];
-      if (!(*passes)[texel[kSoftAlpha]]) continue;
+      if constexpr (shading != Shading::OpaqueTexels) {
+        if (!(*passes)[texel[kSoftAlpha]]) continue;
+      }
       source = texel;
       if constexpr (shading == Shading::TintedTexels) {
         tintedColor = Tinted(texel, *tinted);
@@ -102,7 +104,13 @@ void FillRow(const SoftQuadRows& quad, const uint8_t* texelRow, uint8_t* colors,
       if (depth > depths[column]) continue;
     }
     if constexpr (depthUse == DepthUse::TestAndWrite) depths[column] = depth;
-    BlendOver<blending>(colors + static_cast<ptrdiff_t>(column) * kSoftChannels, source);
+    uint8_t* const pixel = colors + static_cast<ptrdiff_t>(column) * kSoftChannels;
+    // An opaque texel's colour replaces the pixel's, but where it is added.
+    if constexpr (shading == Shading::OpaqueTexels && blending != Blending::Add) {
+      std::memcpy(pixel, source, kSoftChannels);
+    } else {
+      BlendOver<blending>(pixel, source);
+    }
   }
 }
 
@@ -111,6 +119,8 @@ RowFill RowFillFor(Shading shading) {
   switch (shading) {
     case Shading::Texels:
       return &FillRow<depthUse, blending, Shading::Texels>;
+    case Shading::OpaqueTexels:
+      return &FillRow<depthUse, blending, Shading::OpaqueTexels>;
     case Shading::TintedTexels:
       return &FillRow<depthUse, blending, Shading::TintedTexels>;
     case Shading::Flat:

@@ -25,6 +25,7 @@ enum class DepthUse : uint8_t { None, Test, TestAndWrite };
 // Where a quad's fragments take their colour from.
 enum class Shading : uint8_t {
   Texels,        // the texel as it is
+  OpaqueTexels,  // the texel as it is, where every texel that the quad samples is opaque
   TintedTexels,  // each byte of the texel mapped by its channel's table
   Flat,          // one colour for the whole quad, which passed the test of alpha
 };

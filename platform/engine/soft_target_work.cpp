@@ -89,7 +89,14 @@ DrawCall SoftTargetWork::DrawStep::Call() const {
           .fillLabel = fillLabel};
 }
 
-void SoftTargetWork::Draw(const DrawCall& call) {
+void SoftTargetWork::Draw(const DrawCall& call) { steps_.push_back(StepOf(call)); }
+
+void SoftTargetWork::DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas) {
+  steps_.push_back(DrawInAreasStep{.draw = StepOf(call), .areas = {areas.begin(), areas.end()}});
+}
+
+// A copy of the call, which the work is composable with as long as the compositor can take it.
+SoftTargetWork::DrawStep SoftTargetWork::StepOf(const DrawCall& call) {
   DrawStep step = {.vertices = {call.vertices.begin(), call.vertices.end()},
                    .indices = {call.indices.begin(), call.indices.end()},
                    .state = call.state,
@@ -104,9 +111,9 @@ void SoftTargetWork::Draw(const DrawCall& call) {
   if (composable_) {
     const std::optional<TexelsOf> texels =
         call.texture ? texelsOf_(*call.texture) : std::optional<TexelsOf>();
-    composable_ = SoftCompositor::CanCompose(call, texels);
+    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_);
   }
-  steps_.push_back(std::move(step));
+  return step;
 }
 
 void SoftTargetWork::Append(SoftTargetWork&& later) {
@@ -140,6 +147,18 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
       const DrawCall call = draw.Call();
       compositor.Draw(call, texels, areas.Allowed());
       filling.drew(call, areas.Allowed());
+    }
+    void operator()(const DrawInAreasStep& draw) const {
+      std::vector<PixelRect> allowed;
+      for (const PixelRect& area : draw.areas) {
+        areas.SetRedrawArea(area);
+        allowed.push_back(areas.Allowed());
+      }
+      const std::optional<TexelsOf> texels =
+          draw.draw.texture ? texelsOf(*draw.draw.texture) : std::optional<TexelsOf>();
+      const DrawCall call = draw.draw.Call();
+      compositor.Draw(call, texels, allowed);
+      for (const PixelRect& area : allowed) filling.drew(call, area);
     }
     void operator()(const DrawAreaStep& area) const { areas.SetDrawArea(area.area); }
     void operator()(const RedrawAreaStep& area) const { areas.SetRedrawArea(area.area); }

@@ -32,6 +32,11 @@ class SoftTargetWork {
     // Valid while the step lives.
     DrawCall Call() const;
   };
+  // A draw into each of several redraw areas, entered in turn.
+  struct DrawInAreasStep {
+    DrawStep draw;
+    std::vector<PixelRect> areas;
+  };
   struct DrawAreaStep {
     std::optional<PixelRect> area;
   };
@@ -43,16 +48,19 @@ class SoftTargetWork {
     std::vector<uint32_t> indices;
   };
   struct PieceEndStep {};
-  using Step =
-      std::variant<ClearStep, DrawStep, DrawAreaStep, RedrawAreaStep, PieceBeginStep, PieceEndStep>;
+  using Step = std::variant<ClearStep, DrawStep, DrawInAreasStep, DrawAreaStep, RedrawAreaStep,
+                            PieceBeginStep, PieceEndStep>;
 
   // The texels of a texture, where the CPU has them.
   using TexelsOfTexture = std::function<std::optional<TexelsOf>(const Texture&)>;
 
-  explicit SoftTargetWork(TexelsOfTexture texelsOf) : texelsOf_(std::move(texelsOf)) {}
+  // For a target of this size.
+  SoftTargetWork(int width, int height, TexelsOfTexture texelsOf)
+      : width_(width), height_(height), texelsOf_(std::move(texelsOf)) {}
 
   void Clear(const ClearRequest& request) { steps_.push_back(ClearStep{request}); }
   void Draw(const DrawCall& call);
+  void DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas);
   void SetDrawArea(const std::optional<PixelRect>& area) { steps_.push_back(DrawAreaStep{area}); }
   void SetRedrawArea(const std::optional<PixelRect>& area) {
     steps_.push_back(RedrawAreaStep{area});
@@ -77,6 +85,10 @@ class SoftTargetWork {
   void ComposeInto(SoftCompositor& compositor, const Filling& filling) const;
 
  private:
+  DrawStep StepOf(const DrawCall& call);
+
+  int width_ = 0;
+  int height_ = 0;
   TexelsOfTexture texelsOf_;
   std::vector<Step> steps_;
   bool composable_ = true;

@@ -72,5 +72,40 @@ TEST_F(HiddenTrianglesTest, ASeeThroughSpriteOfTheCoversRunKeepsWhatLiesUnderItW
   }
 }
 
+// A square is left out exactly where the cover holds all the pixels that it can reach, and not
+// where a see-through sprite of the cover's run lies over it.
+TEST_F(HiddenTrianglesTest, ASquareIsLeftOutWhereverTheCoverHoldsAllItsPixels) {
+  constexpr int kWideTarget = 200;
+  struct Case {
+    float left;
+    float width;
+    bool leftOut;
+  };
+  const Case squares[] = {
+      {60, 10, true},    // well inside
+      {2, 90, true},     // from a few pixels after the cover's left edge
+      {130, 55, true},   // to a few pixels short of its right edge
+      {120, 80, false},  // beyond the cover's edge
+      {186, 10, false},  // across it
+      {96, 18, false},   // under the sprite
+      {112, 10, true},   // beside the sprite
+  };
+  const std::vector<Vertex> cover = QuadAt(0, 190, 1);
+  const std::vector<Vertex> sprite = QuadAt(100, 10, kSeeThrough);
+  std::vector<std::vector<Vertex>> corners;
+  for (const Case& square : squares) corners.push_back(QuadAt(square.left, square.width, 1));
+  std::vector<HiddenTriangles::Piece> pieces;
+  for (const std::vector<Vertex>& square : corners) {
+    pieces.push_back(PieceOf(0, square_, square, false));
+  }
+  pieces.push_back(PieceOf(1, sprite_, sprite, false));
+  pieces.push_back(PieceOf(1, cover_, cover, true));
+  const auto kept = search_.Find(pieces, kWideTarget, kHeight);
+  for (size_t nth = 0; nth < std::size(squares); ++nth) {
+    SCOPED_TRACE(squares[nth].left);
+    EXPECT_EQ(kept[nth].has_value() && kept[nth]->empty(), squares[nth].leftOut);
+  }
+}
+
 }  // namespace
 }  // namespace fw::test

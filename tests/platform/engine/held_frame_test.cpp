@@ -464,6 +464,75 @@ TEST_F(HeldFrameTest, APictureDrawnOnceForSeveralRedrawAreasShowsWhatAWholeFrame
   }
 }
 
+// A picture added over black across two areas is drawn once for both into a render target that is
+// composed on the CPU. Where later work of the same binding is for the renderer alone, as a
+// picture that wraps around, the renderer draws all of it again, the picture in each area in turn.
+// Either way, each frame drawn in part equals the same frame drawn whole.
+TEST_F(HeldFrameTest, ADrawGivenOnceForItsAreasShowsWhatAWholeFrameShows) {
+  constexpr int kWide = 32;
+  constexpr int kTexels = 16;
+  constexpr int kFrames = 6;
+  constexpr int kShifts = 3;
+  constexpr int kOtherShift = kShifts;
+  constexpr PixelRect kPicture = {3, 5, kTexels, kTexels};
+  constexpr PixelRect kWrapping = {16, 16, 8, 8};  // over the second sprite
+  // In two tiles of damage, diagonally apart, so that they are drawn again as two areas.
+  constexpr std::array<PixelRect, 2> kSprites = {{{4, 6, 2, 2}, {17, 17, 2, 2}}};
+  constexpr RenderState kAdded = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Add, .depthTest = false};
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const TexturePtr picture = GridPicture(kTexels, /*step=*/8, /*blue=*/128);
+  const TexturePtr wrapping = GridPicture(kTexels, /*step=*/16, /*blue=*/0);
+  wrapping->SetWrap(TextureWrap::Repeat);
+  const auto rectangle = [&](const PixelRect& area, const Color& color, const Texture* texture,
+                             const RenderState& state) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, 0, 0, 0, color},
+                                            {right, bottom, 0, 1, 0, color},
+                                            {right, top, 0, 1, 1, color},
+                                            {left, top, 0, 0, 1, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
+  };
+  for (const bool withRendererWork : {false, true}) {
+    SCOPED_TRACE(withRendererWork ? "with work for the renderer" : "composed");
+    const auto drawFrame = [&](int shift) {
+      gpu_->BindTarget(target);
+      gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+      rectangle(kPicture, {}, picture.get(), kAdded);
+      for (const PixelRect& sprite : kSprites) {
+        rectangle({sprite.x + shift, sprite.y + shift, sprite.width, sprite.height}, kRed, nullptr,
+                  kOpaque);
+      }
+      if (withRendererWork) rectangle(kWrapping, {}, wrapping.get(), kAdded);
+      gpu_->BindTarget(nullptr);
+      gpu_->Clear({.color = kBlack});
+      gpu_->FinishFrame();
+    };
+    const auto targetPixels = [&] {
+      gpu_->BindTarget(target);
+      return gpu_->ReadPixels({0, 0, kWide, kWide});
+    };
+    gpu_->ForgetDrawnFrames();
+    drawFrame(0);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      const int shift = frame % kShifts;
+      gpu_->TakeFilledPixels();
+      drawFrame(shift);
+      const int64_t filledInPart = TargetPixelsFilled();
+      const std::vector<uint8_t> inPart = targetPixels();
+      gpu_->ForgetDrawnFrames();
+      drawFrame(kOtherShift);
+      gpu_->ForgetDrawnFrames();
+      drawFrame(shift);
+      ASSERT_LT(filledInPart, TargetPixelsFilled()) << "drawn in part, frame " << frame;
+      ASSERT_TRUE(targetPixels() == inPart) << "frame " << frame;
+    }
+  }
+}
+
 // Texels filled for the first time in the middle of a frame, as a glyph atlas fills them, leave
 // the held work held: the target is drawn again only where the frame changed it, and each square
 // shows its own texel.

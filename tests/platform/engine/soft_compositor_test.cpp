@@ -19,6 +19,7 @@ namespace {
 constexpr int kWidth = 48;
 constexpr int kHeight = 40;
 constexpr int kPictureSize = 24;
+constexpr int kFullByte = 255;
 constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
 // The alphas where the tests and the blending have their edges, besides the random ones.
 constexpr std::array<uint8_t, 10> kEdgeAlphas = {0, 1, 2, 3, 4, 127, 252, 253, 254, 255};
@@ -65,14 +66,16 @@ struct DrawCase {
 // same bytes.
 class SoftCompositorTest : public testing::Test {
  protected:
-  SoftCompositorTest()
-      : gpu_(MakeHeadlessGlGpu(kWidth, kHeight, FrameRedraw::Whole, TargetDrawing::RendererOnly)),
-        target_(gpu_->CreateRenderTarget(kWidth, kHeight)),
+  explicit SoftCompositorTest(int width = kWidth, int height = kHeight)
+      : width_(width),
+        height_(height),
+        gpu_(MakeHeadlessGlGpu(width, height, FrameRedraw::Whole, TargetDrawing::RendererOnly)),
+        target_(gpu_->CreateRenderTarget(width, height)),
         picture_(gpu_->CreateTexture(kPictureSize, kPictureSize)),
         pixels_(PictureOf(7, kPictureSize, kPictureSize)),
-        background_(gpu_->CreateTexture(kWidth, kHeight)),
-        backgroundPixels_(PictureOf(11, kWidth, kHeight)),
-        soft_(kWidth, kHeight) {
+        background_(gpu_->CreateTexture(width, height)),
+        backgroundPixels_(PictureOf(11, width, height)),
+        soft_(width, height) {
     picture_->Upload(pixels_);
     background_->Upload(backgroundPixels_);
     gpu_->BindTarget(target_);
@@ -87,11 +90,13 @@ class SoftCompositorTest : public testing::Test {
           .state = {.colorSource = ColorSource::Texture,
                     .blending = Blending::Off,
                     .depthWrite = true},
-          .quads = {{.right = kWidth, .top = kHeight, .z = kLaid}}},
-         *background_, backgroundPixels_, kWidth, kHeight);
+          .quads = {{.right = static_cast<float>(width_),
+                     .top = static_cast<float>(height_),
+                     .z = kLaid}}},
+         *background_, backgroundPixels_, width_, height_);
   }
 
-  static PixelRect Whole() { return {0, 0, kWidth, kHeight}; }
+  PixelRect Whole() const { return {0, 0, width_, height_}; }
 
   void Give(const DrawCase& draw) { Give(draw, *picture_, pixels_, kPictureSize, kPictureSize); }
 
@@ -114,7 +119,7 @@ class SoftCompositorTest : public testing::Test {
                            .state = draw.state};
     const std::optional<TexelsOf> ofTexture =
         textured ? std::optional<TexelsOf>(TexelsOf{width, height, texels}) : std::nullopt;
-    ASSERT_TRUE(SoftCompositor::CanCompose(call, ofTexture)) << draw.name;
+    ASSERT_TRUE(SoftCompositor::CanCompose(call, ofTexture, width_, height_)) << draw.name;
     gpu_->Draw(call);
     soft_.Draw(call, ofTexture, Whole());
   }
@@ -122,8 +127,11 @@ class SoftCompositorTest : public testing::Test {
   bool CanCompose(const std::vector<Vertex>& triangles, const RenderState& state) {
     const TexelsOf texels = {kPictureSize, kPictureSize, pixels_};
     return SoftCompositor::CanCompose(
-        {.vertices = triangles, .texture = picture_.get(), .state = state}, texels);
+        {.vertices = triangles, .texture = picture_.get(), .state = state}, texels, width_,
+        height_);
   }
+
+  void ExpectTurnedPicturesAsTheRendererDraws(int turns, int leastComposed);
 
   // The bytes where the two differ by more than `slack`, with the first of them.
   void ExpectSameBytes(int slack = 0) {
@@ -136,7 +144,7 @@ class SoftCompositorTest : public testing::Test {
       if (std::abs(drawn[at] - composed[at]) <= slack) continue;
       if (differing++ == 0) {
         const size_t pixel = at / 4;
-        first = "at (" + std::to_string(pixel % kWidth) + ", " + std::to_string(pixel / kWidth) +
+        first = "at (" + std::to_string(pixel % width_) + ", " + std::to_string(pixel / width_) +
                 ") channel " + std::to_string(at % 4) + ": renderer " + std::to_string(drawn[at]) +
                 ", compositor " + std::to_string(composed[at]);
       }
@@ -144,6 +152,8 @@ class SoftCompositorTest : public testing::Test {
     EXPECT_EQ(differing, 0) << "the first " << first;
   }
 
+  int width_ = 0;
+  int height_ = 0;
   std::unique_ptr<Gpu> gpu_;
   TexturePtr target_;
   TexturePtr picture_;
@@ -221,6 +231,17 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
         {2.5f, 2.5f, kLaid, 0, 0, shade},
         {12.5f, 2.5f, kLaid, 0, 0, shade},
         {2.5f, 12.5f, kLaid, 0, 0, shade}}},
+      // Coordinates beyond the picture's edges take its edge texels.
+      {"clamped",
+       {.colorSource = ColorSource::Texture, .blending = Blending::Off},
+       {{.left = 4.25f,
+         .bottom = 6.75f,
+         .right = 40.25f,
+         .top = 34.75f,
+         .uLeft = -0.3f,
+         .vBottom = 1.4f,
+         .uRight = 1.2f,
+         .vTop = -0.45f}}},
       // Clear texels of a draw that writes depth lay it too, and hide what lies behind them.
       {"laid clear",
        {.colorSource = ColorSource::Texture, .depthWrite = true},
@@ -234,6 +255,36 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
     SCOPED_TRACE(draw.name);
     Reset();
     Give(draw);
+    ExpectSameBytes();
+  }
+}
+
+// A picture whose texels are all opaque passes the tests that keep opaque pixels, and its colour
+// replaces the pixel's but where it is added.
+TEST_F(SoftCompositorTest, AnOpaquePictureComposesAsTheRendererDrawsIt) {
+  std::vector<uint8_t> opaquePixels = PictureOf(5, kPictureSize, kPictureSize);
+  for (size_t alpha = 3; alpha < opaquePixels.size(); alpha += 4) opaquePixels[alpha] = 0xff;
+  const TexturePtr opaque = gpu_->CreateTexture(kPictureSize, kPictureSize);
+  opaque->Upload(opaquePixels);
+  const QuadOf reduced = {.left = 10.25f,
+                          .bottom = 4.75f,
+                          .right = 28.25f,
+                          .top = 22.75f,
+                          .uLeft = kInset,
+                          .vBottom = kTrailing,
+                          .uRight = kTrailing,
+                          .vTop = kInset};
+  const std::vector<DrawCase> cases = {
+      {"visible", kSprite, {reduced}},
+      {"translucent",
+       {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Translucent},
+       {reduced}},
+      {"added", {.colorSource = ColorSource::Texture, .blending = Blending::Add}, {reduced}},
+  };
+  for (const DrawCase& draw : cases) {
+    SCOPED_TRACE(draw.name);
+    Reset();
+    Give(draw, *opaque, opaquePixels, kPictureSize, kPictureSize);
     ExpectSameBytes();
   }
 }
@@ -300,40 +351,60 @@ std::vector<Vertex> TurnedPicture(float centreX, float centreY, float degrees, f
   return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
 }
 
-// Turned pictures, faded, added and alpha-tested, at many places and angles: wherever the
-// compositor takes one, it draws the renderer's bytes; the larger ones meet an edge more often.
-TEST_F(SoftCompositorTest, ComposesTurnedPicturesAsTheRendererDraws) {
+// Turned pictures, faded, added and alpha-tested, at many places and angles within the target:
+// wherever the compositor takes one, it draws the renderer's bytes. It takes some of them: the
+// others have a pixel's centre too near a texel's edge, or a corner that may snap either way.
+void SoftCompositorTest::ExpectTurnedPicturesAsTheRendererDraws(int turns, int leastComposed) {
   const std::vector<std::pair<std::string, RenderState>> states = {
       {"faded", {.colorSource = ColorSource::TextureTimesVertex}},
       {"added", {.colorSource = ColorSource::TextureTimesVertex, .blending = Blending::Add}},
       {"visible", kSprite},
   };
-  constexpr int kTurns = 40;
+  // Far enough from the target's edges for the largest picture at any angle.
+  constexpr float kMostScale = 1;
+  constexpr float kReach = kPictureSize * kMostScale * std::numbers::sqrt2_v<float> / 2;
   std::mt19937 random(5);
-  std::uniform_real_distribution<float> place(12, 36);
+  std::uniform_real_distribution<float> across(kReach, static_cast<float>(width_) - kReach);
+  std::uniform_real_distribution<float> up(kReach, static_cast<float>(height_) - kReach);
   std::uniform_real_distribution<float> angle(-180, 180);
-  std::uniform_real_distribution<float> scale(0.5f, 1.5f);
-  std::uniform_int_distribution<int> fade(1, 255);
+  std::uniform_real_distribution<float> scale(kMostScale / 2, kMostScale);
+  std::uniform_int_distribution<int> fade(1, kFullByte);
   for (const auto& [name, state] : states) {
     SCOPED_TRACE(name);
     int composed = 0;
-    for (int turn = 0; turn < kTurns; ++turn) {
-      const Color tint = {1, 1, 1, static_cast<float>(fade(random)) / 255};
+    for (int turn = 0; turn < turns; ++turn) {
+      const Color tint = {1, 1, 1, static_cast<float>(fade(random)) / kFullByte};
       const std::vector<Vertex> picture =
-          TurnedPicture(place(random), place(random), angle(random), scale(random), tint);
+          TurnedPicture(across(random), up(random), angle(random), scale(random), tint);
       if (!CanCompose(picture, state)) continue;
       ++composed;
       Reset();
       Give({.name = name, .state = state, .triangles = picture});
       ExpectSameBytes();
     }
-    EXPECT_GT(composed, kTurns / 4);
+    EXPECT_GE(composed, leastComposed);
   }
 }
 
+TEST_F(SoftCompositorTest, ComposesTurnedPicturesAsTheRendererDraws) {
+  ExpectTurnedPicturesAsTheRendererDraws(40, 10);
+}
+
+// Far from the target's origin a float's last place is coarser: the renderer's floats stray
+// further from the exact plane, and fewer pictures are sure enough to compose.
+class WideSoftCompositorTest : public SoftCompositorTest {
+ protected:
+  WideSoftCompositorTest() : SoftCompositorTest(2000, 60) {}
+};
+
+TEST_F(WideSoftCompositorTest, ComposesTurnedPicturesFarOutAsTheRendererDraws) {
+  ExpectTurnedPicturesAsTheRendererDraws(300, 15);
+}
+
 // A pixel's centre that falls on the edge between two texels may take either in the renderer's
-// floats, so such a picture is left to it, upright or turned.
-TEST_F(SoftCompositorTest, LeavesAPictureSampledOnATexelsEdgeToTheRenderer) {
+// floats, and a picture that the target's edge cuts has its sides moved by the cut, so such
+// triangles are left to it.
+TEST_F(SoftCompositorTest, LeavesPicturesItCannotBeSureOfToTheRenderer) {
   constexpr RenderState kFaded = {.colorSource = ColorSource::TextureTimesVertex};
   const Color half = {1, 1, 1, 0.5f};
   // At half size, every pixel's centre lies on the edge between two texels.
@@ -342,6 +413,7 @@ TEST_F(SoftCompositorTest, LeavesAPictureSampledOnATexelsEdgeToTheRenderer) {
                                       {12, 12, kLaid, 1, 1, half}, {0, 12, kLaid, 0, 1, half}};
   EXPECT_FALSE(CanCompose(halved, kFaded));
   EXPECT_TRUE(CanCompose(TurnedPicture(24, 20, 3, 1, half), kFaded));
+  EXPECT_FALSE(CanCompose(TurnedPicture(6, 20, 3, 1, half), kFaded));
 }
 
 }  // namespace
