@@ -162,7 +162,20 @@ void MatchNearby(const Stretch& stretch, WorkMatch& match) {
   }
 }
 
+// Whether a digest of the one list occurs in the other. Where none does, as where every sprite of
+// a layer moved, no edit script keeps a piece, and the search for the shortest, which would take
+// time as the square of the pieces, is not made.
+bool SharesADigest(const Stretch& stretch) {
+  std::vector<uint64_t> before(stretch.before.size());
+  std::ranges::transform(stretch.before, before.begin(), &DrawnWork::digest);
+  std::ranges::sort(before);
+  return std::ranges::any_of(stretch.now, [&](const DrawnWork& piece) {
+    return std::ranges::binary_search(before, piece.digest);
+  });
+}
+
 void MatchByEdits(const Stretch& stretch, WorkMatch& match) {
+  if (!SharesADigest(stretch)) return;
   ShortestEdit edit(stretch.before, stretch.now);
   if (edit.Find()) {
     edit.MarkKept(match, stretch.beforeOffset, stretch.nowOffset);
