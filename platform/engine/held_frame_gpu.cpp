@@ -317,8 +317,12 @@ class DepthSinceClear {
     notWhole_.Cleared();
     nearest_ = std::numeric_limits<float>::infinity();
   }
+  // The two triangles of an upright quad reach the same pixels, which once added are held.
   void Written(std::span<const DrawnWork> pieces, float nearest, bool withWholeColor) {
+    std::optional<PixelRect> last;
     for (const DrawnWork& piece : pieces) {
+      if (piece.reach == last) continue;
+      last = piece.reach;
       written_.Add(piece.reach);
       if (!withWholeColor) notWhole_.Add(piece.reach);
     }

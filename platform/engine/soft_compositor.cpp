@@ -221,6 +221,16 @@ bool SamplesOnlyOpaque(const Texture& texture, const TexelSpan& span) {
   return texture.Opaque().AllOpaque({left, bottom, columns, rows});
 }
 
+// The pixels whose centres an upright quad covers.
+PixelRect CoveredPixels(const PlacedQuad& quad) {
+  const int firstColumn = FirstCentreFrom(quad.left);
+  const int endColumn = FirstCentreFrom(quad.right);
+  const int firstRow = FirstCentreFrom(quad.bottom);
+  const int endRow = FirstCentreFrom(quad.top);
+  if (endColumn <= firstColumn || endRow <= firstRow) return {};
+  return {firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow};
+}
+
 // Quads come with indices that pair their triangles.
 bool IsQuadDraw(const DrawCall& call, size_t cornerCount) {
   return !call.indices.empty() && cornerCount % std::size(kQuadTriangles) == 0;
@@ -424,7 +434,11 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (AllQuads(call, transform, &quads_)) {
     for (const Quad& quad : quads_) {
-      for (const PixelRect& inside : insideAllowed_) DrawQuad(quad, call, texels, inside);
+      const PixelRect covered = CoveredPixels(quad);
+      for (const PixelRect& inside : insideAllowed_) {
+        const PixelRect drawn = Intersection(covered, inside);
+        if (!IsEmpty(drawn)) DrawQuad(quad, call, texels, drawn);
+      }
     }
     return;
   }
@@ -436,12 +450,11 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
 }
 
 void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
-                              const std::optional<TexelsOf>& texels, const PixelRect& allowed) {
-  const int firstColumn = std::max(FirstCentreFrom(quad.left), allowed.x);
-  const int endColumn = std::min(FirstCentreFrom(quad.right), allowed.x + allowed.width);
-  const int firstRow = std::max(FirstCentreFrom(quad.bottom), allowed.y);
-  const int endRow = std::min(FirstCentreFrom(quad.top), allowed.y + allowed.height);
-  if (endColumn <= firstColumn || endRow <= firstRow) return;
+                              const std::optional<TexelsOf>& texels, const PixelRect& drawn) {
+  const int firstColumn = drawn.x;
+  const int endColumn = drawn.x + drawn.width;
+  const int firstRow = drawn.y;
+  const int endRow = drawn.y + drawn.height;
 
   SoftQuadRows rows = {.columns = endColumn - firstColumn, .depth = WindowDepth(quad.z)};
   Shading shading = ShadingOf(call);

@@ -104,8 +104,9 @@ class SoftCompositor {
                            const Transform& transform, int width, int height);
   static bool LiesWithin(const Triangle& triangle, int width, int height);
   static bool SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels);
+  // Draws the pixels of `drawn`, which the quad covers.
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
-                const PixelRect& allowed);
+                const PixelRect& drawn);
   void DrawTriangle(const Triangle& triangle, const DrawCall& call,
                     const std::optional<TexelsOf>& texels, const PixelRect& allowed);
   // Sets up how the fragments of one quad or triangle take their colour, with `tint` where the
