@@ -78,6 +78,47 @@ class HeldFrameTest : public testing::Test {
     }
   }
 
+  // An upright rectangle over `area` that shows the whole of `texture`, if any.
+  void Rectangle(const PixelRect& area, const Color& color, const Texture* texture,
+                 const RenderState& state) {
+    const auto left = static_cast<float>(area.x);
+    const auto bottom = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto top = static_cast<float>(area.y + area.height);
+    const std::array<Vertex, 4> corners = {{{left, bottom, 0, 0, 0, color},
+                                            {right, bottom, 0, 1, 0, color},
+                                            {right, top, 0, 1, 1, color},
+                                            {left, top, 0, 0, 1, color}}};
+    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
+  }
+
+  // Draws frames at shifts that come round every `shifts` frames, each in part after the one
+  // before, and checks that it fills less than, and shows what, the same frame drawn whole after
+  // a frame at another shift between, so that it is drawn again and not kept.
+  void ExpectFramesInPartToShowWholeFrames(const TexturePtr& target, int side, int frames,
+                                           int shifts, const std::function<void(int)>& drawFrame) {
+    const int otherShift = shifts;
+    const auto targetPixels = [&] {
+      gpu_->BindTarget(target);
+      return gpu_->ReadPixels({0, 0, side, side});
+    };
+    gpu_->ForgetDrawnFrames();
+    drawFrame(0);
+    for (int frame = 1; frame <= frames; ++frame) {
+      const int shift = frame % shifts;
+      gpu_->TakeFilledPixels();
+      drawFrame(shift);
+      const int64_t filledInPart = TargetPixelsFilled();
+      const std::vector<uint8_t> inPart = targetPixels();
+      gpu_->ForgetDrawnFrames();
+      drawFrame(otherShift);
+      gpu_->ForgetDrawnFrames();
+      drawFrame(shift);
+      ASSERT_LT(filledInPart, TargetPixelsFilled()) << "drawn in part, frame " << frame;
+      ASSERT_TRUE(targetPixels() == inPart) << "frame " << frame;
+    }
+  }
+
   // A square picture whose texels tell their column in red and their row in green, `step` apart.
   TexturePtr GridPicture(int texels, int step, uint8_t blue) {
     std::vector<uint8_t> rgba;
@@ -409,7 +450,6 @@ TEST_F(HeldFrameTest, APictureDrawnOnceForSeveralRedrawAreasShowsWhatAWholeFrame
   constexpr int kTexels = 32;
   constexpr int kMoreRedrawsThanMarks = 130;  // the stencil's upper seven bits hold 127 marks
   constexpr int kShifts = 4;
-  constexpr int kOtherShift = kShifts;
   constexpr PixelRect kPicture = {3, 5, kTexels / 2, kTexels / 2};
   // In two tiles of damage, diagonally apart, so that they are drawn again as two areas.
   constexpr std::array<PixelRect, 2> kSprites = {{{4, 6, 2, 2}, {17, 17, 2, 2}}};
@@ -418,50 +458,19 @@ TEST_F(HeldFrameTest, APictureDrawnOnceForSeveralRedrawAreasShowsWhatAWholeFrame
   const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
   constexpr int kStep = 4;
   const TexturePtr picture = GridPicture(kTexels, kStep, /*blue=*/128);
-  const auto rectangle = [&](const PixelRect& area, const Color& color, const Texture* texture,
-                             const RenderState& state) {
-    const auto left = static_cast<float>(area.x);
-    const auto bottom = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.x + area.width);
-    const auto top = static_cast<float>(area.y + area.height);
-    const std::array<Vertex, 4> corners = {{{left, bottom, 0, 0, 0, color},
-                                            {right, bottom, 0, 1, 0, color},
-                                            {right, top, 0, 1, 1, color},
-                                            {left, top, 0, 0, 1, color}}};
-    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
-  };
-  const auto drawFrame = [&](int shift) {
-    gpu_->BindTarget(target);
-    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
-    rectangle(kPicture, {}, picture.get(), kAdded);
-    for (const PixelRect& sprite : kSprites) {
-      rectangle({sprite.x + shift, sprite.y + shift, sprite.width, sprite.height}, kRed, nullptr,
-                kOpaque);
-    }
-    gpu_->BindTarget(nullptr);
-    gpu_->Clear({.color = kBlack});
-    gpu_->FinishFrame();
-  };
-  const auto targetPixels = [&] {
-    gpu_->BindTarget(target);
-    return gpu_->ReadPixels({0, 0, kWide, kWide});
-  };
-
-  drawFrame(0);
-  for (int frame = 1; frame <= kMoreRedrawsThanMarks; ++frame) {
-    const int shift = frame % kShifts;
-    gpu_->TakeFilledPixels();
-    drawFrame(shift);
-    const int64_t filledInPart = TargetPixelsFilled();
-    const std::vector<uint8_t> inPart = targetPixels();
-    // Another frame between, so that the same one is drawn again, and whole.
-    gpu_->ForgetDrawnFrames();
-    drawFrame(kOtherShift);
-    gpu_->ForgetDrawnFrames();
-    drawFrame(shift);
-    ASSERT_LT(filledInPart, TargetPixelsFilled()) << "drawn in part, frame " << frame;
-    ASSERT_EQ(targetPixels(), inPart) << "frame " << frame;
-  }
+  ExpectFramesInPartToShowWholeFrames(
+      target, kWide, kMoreRedrawsThanMarks, kShifts, [&](int shift) {
+        gpu_->BindTarget(target);
+        gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+        Rectangle(kPicture, {}, picture.get(), kAdded);
+        for (const PixelRect& sprite : kSprites) {
+          Rectangle({sprite.x + shift, sprite.y + shift, sprite.width, sprite.height}, kRed,
+                    nullptr, kOpaque);
+        }
+        gpu_->BindTarget(nullptr);
+        gpu_->Clear({.color = kBlack});
+        gpu_->FinishFrame();
+      });
 }
 
 // A picture added over black across two areas is drawn once for both into a render target that is
@@ -473,7 +482,6 @@ TEST_F(HeldFrameTest, ADrawGivenOnceForItsAreasShowsWhatAWholeFrameShows) {
   constexpr int kTexels = 16;
   constexpr int kFrames = 6;
   constexpr int kShifts = 3;
-  constexpr int kOtherShift = kShifts;
   constexpr PixelRect kPicture = {3, 5, kTexels, kTexels};
   constexpr PixelRect kWrapping = {16, 16, 8, 8};  // over the second sprite
   // In two tiles of damage, diagonally apart, so that they are drawn again as two areas.
@@ -484,52 +492,21 @@ TEST_F(HeldFrameTest, ADrawGivenOnceForItsAreasShowsWhatAWholeFrameShows) {
   const TexturePtr picture = GridPicture(kTexels, /*step=*/8, /*blue=*/128);
   const TexturePtr wrapping = GridPicture(kTexels, /*step=*/16, /*blue=*/0);
   wrapping->SetWrap(TextureWrap::Repeat);
-  const auto rectangle = [&](const PixelRect& area, const Color& color, const Texture* texture,
-                             const RenderState& state) {
-    const auto left = static_cast<float>(area.x);
-    const auto bottom = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.x + area.width);
-    const auto top = static_cast<float>(area.y + area.height);
-    const std::array<Vertex, 4> corners = {{{left, bottom, 0, 0, 0, color},
-                                            {right, bottom, 0, 1, 0, color},
-                                            {right, top, 0, 1, 1, color},
-                                            {left, top, 0, 0, 1, color}}};
-    gpu_->Draw({.vertices = corners, .indices = kQuad, .texture = texture, .state = state});
-  };
   for (const bool withRendererWork : {false, true}) {
     SCOPED_TRACE(withRendererWork ? "with work for the renderer" : "composed");
-    const auto drawFrame = [&](int shift) {
+    ExpectFramesInPartToShowWholeFrames(target, kWide, kFrames, kShifts, [&](int shift) {
       gpu_->BindTarget(target);
       gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
-      rectangle(kPicture, {}, picture.get(), kAdded);
+      Rectangle(kPicture, {}, picture.get(), kAdded);
       for (const PixelRect& sprite : kSprites) {
-        rectangle({sprite.x + shift, sprite.y + shift, sprite.width, sprite.height}, kRed, nullptr,
+        Rectangle({sprite.x + shift, sprite.y + shift, sprite.width, sprite.height}, kRed, nullptr,
                   kOpaque);
       }
-      if (withRendererWork) rectangle(kWrapping, {}, wrapping.get(), kAdded);
+      if (withRendererWork) Rectangle(kWrapping, {}, wrapping.get(), kAdded);
       gpu_->BindTarget(nullptr);
       gpu_->Clear({.color = kBlack});
       gpu_->FinishFrame();
-    };
-    const auto targetPixels = [&] {
-      gpu_->BindTarget(target);
-      return gpu_->ReadPixels({0, 0, kWide, kWide});
-    };
-    gpu_->ForgetDrawnFrames();
-    drawFrame(0);
-    for (int frame = 1; frame <= kFrames; ++frame) {
-      const int shift = frame % kShifts;
-      gpu_->TakeFilledPixels();
-      drawFrame(shift);
-      const int64_t filledInPart = TargetPixelsFilled();
-      const std::vector<uint8_t> inPart = targetPixels();
-      gpu_->ForgetDrawnFrames();
-      drawFrame(kOtherShift);
-      gpu_->ForgetDrawnFrames();
-      drawFrame(shift);
-      ASSERT_LT(filledInPart, TargetPixelsFilled()) << "drawn in part, frame " << frame;
-      ASSERT_TRUE(targetPixels() == inPart) << "frame " << frame;
-    }
+    });
   }
 }
 
