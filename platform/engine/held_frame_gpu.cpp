@@ -11,6 +11,7 @@
 #include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/later_covers.h"
+#include "platform/engine/piece_limits.h"
 #include "platform/engine/redraw_damage.h"
 
 namespace platform {
@@ -249,6 +250,7 @@ size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
                           const LaterCovers& covers) {
   constexpr size_t kMostPieces = 64;
+  if (IsEmpty(change)) return;
   std::vector<PixelRect> left = {change};
   std::vector<const ColorCover*> meeting;
   covers.Meeting(change, place, meeting);
@@ -410,7 +412,9 @@ class HeldFrameGpu final : public BasicGpu {
   bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
-  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
+  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor,
+                                      const LimitsOfDraw* limits = nullptr) const;
+  std::optional<LimitsOfDraw> LimitsFor(const DrawCall& call);
   uint64_t GuiDigest(const Texture& texture, bool alphaBlend, const Color& tint,
                      uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfGui(std::span<const GuiQuad> quads, uint64_t guiDigest) const;
@@ -520,6 +524,7 @@ class HeldFrameGpu final : public BasicGpu {
   // time.
   TriangleSorter sorter_;
   TrianglesByArea sortedDraw_;
+  PieceLimits pieceLimits_;
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
 };
 
@@ -656,11 +661,26 @@ uint64_t HeldFrameGpu::DrawDigest(const DrawCall& call, uint64_t sampledColor) c
   return digest.Value();
 }
 
-std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call,
-                                                  uint64_t sampledColor) const {
+std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call, uint64_t sampledColor,
+                                                  const LimitsOfDraw* limits) const {
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   return PiecesOf(DrawDigest(call, sampledColor), call.vertices, call.indices, transform,
-                  call.primitive, TargetWidth(), TargetHeight(), drawArea_);
+                  call.primitive, TargetWidth(), TargetHeight(), drawArea_, limits);
+}
+
+// A draw whose clear texels change nothing, of an uploaded picture whose texels the pieces
+// sample one each, knows which pixels each of its pieces can change.
+std::optional<LimitsOfDraw> HeldFrameGpu::LimitsFor(const DrawCall& call) {
+  const Texture* texture = call.texture;
+  const bool nearestWithin = texture && !texture->IsRenderTarget() &&
+                             texture->Filter() == TextureFilter::Nearest &&
+                             texture->Wrap() == TextureWrap::Clamp;
+  if (!nearestWithin || !ClearFragmentsChangeNothing(call.state)) return std::nullopt;
+  return LimitsOfDraw{.limits = &pieceLimits_,
+                      .clear = {.texels = &texture->Opaque(),
+                                .content = texture->Content().color,
+                                .width = texture->Width(),
+                                .height = texture->Height()}};
 }
 
 // Of a render target that this frame's work has drawn into.
@@ -723,7 +743,8 @@ bool HeldFrameGpu::KeepsColor() const {
 
 Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
   const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
-  Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
+  const std::optional<LimitsOfDraw> limits = LimitsFor(call);
+  Tracked tracked = {.pieces = PiecesOfDraw(call, sampled, limits ? &*limits : nullptr),
                      .reach = reach,
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
@@ -1036,6 +1057,7 @@ bool HeldFrameGpu::FinishFrame() {
   handedOver_ = false;
   handedOverTargets_.clear();
   screenPlanned_ = false;
+  pieceLimits_.NextFrame();
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
   ForgetScreenBuffers();
@@ -1386,14 +1408,15 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
       ++matchedBefore;
       continue;
     }
-    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+    AddUnlessPaintedOver(damage, record.work[nth].Changes(), PlaceOfUnmatched(matchedBefore),
+                         covers);
   }
   matchedBefore = 0;
   std::optional<size_t> lastCarried;
   for (size_t nth = 0; nth < now.size(); ++nth) {
     const Tracked& tracked = *held_[owners[nth]].tracked;
     if (!match.nowMatched[nth]) {
-      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+      AddUnlessPaintedOver(damage, now[nth].Changes(), PlaceOfUnmatched(matchedBefore), covers);
       continue;
     }
     if (tracked.carriedFrom && lastCarried != owners[nth]) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/content_digest.h"
+#include "platform/engine/piece_limits.h"
 
 namespace platform {
 namespace {
@@ -690,6 +691,40 @@ float Along(float coordinate, float from, float to, float coordinateFrom, float 
   return from + (coordinate - coordinateFrom) * (to - from) / (coordinateTo - coordinateFrom);
 }
 
+// The map that runs from one corner to the opposite one.
+TexelMap MapBetween(const Vertex& first, const Vertex& opposite, const Transform& transform) {
+  return {.left = PlacedX(first, transform),
+          .right = PlacedX(opposite, transform),
+          .uLeft = first.u,
+          .uRight = opposite.u,
+          .bottom = PlacedY(first, transform),
+          .top = PlacedY(opposite, transform),
+          .vBottom = first.v,
+          .vTop = opposite.v};
+}
+
+// Whether a corner shares its x and u with one side of the map, and its y and v with another.
+bool FitsMap(const TexelMap& map, const Vertex& corner, const Transform& transform) {
+  const float x = PlacedX(corner, transform);
+  const float y = PlacedY(corner, transform);
+  const bool alongX =
+      (x == map.left && corner.u == map.uLeft) || (x == map.right && corner.u == map.uRight);
+  const bool alongY =
+      (y == map.bottom && corner.v == map.vBottom) || (y == map.top && corner.v == map.vTop);
+  return alongX && alongY;
+}
+
+// The map, where every corner fits it, and it lays texels within the texture over finite places.
+std::optional<TexelMap> MapFittingAll(const TexelMap& map, std::span<const Vertex> corners,
+                                      const Transform& transform) {
+  const auto fits = [&](const Vertex& corner) { return FitsMap(map, corner, transform); };
+  if (!std::ranges::all_of(corners, fits) || !IsUsable(map)) return std::nullopt;
+  const bool placed = std::isfinite(map.left) && std::isfinite(map.right) &&
+                      std::isfinite(map.bottom) && std::isfinite(map.top);
+  if (!placed) return std::nullopt;
+  return map;
+}
+
 }  // namespace
 
 std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
@@ -697,31 +732,20 @@ std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
   if (vertices.size() != kQuadCorners || !std::ranges::equal(indices, kQuadCornerOrder)) {
     return std::nullopt;
   }
-  const Vertex& first = vertices[0];
-  const Vertex& opposite = vertices[2];
-  const TexelMap map = {.left = PlacedX(first, transform),
-                        .right = PlacedX(opposite, transform),
-                        .uLeft = first.u,
-                        .uRight = opposite.u,
-                        .bottom = PlacedY(first, transform),
-                        .top = PlacedY(opposite, transform),
-                        .vBottom = first.v,
-                        .vTop = opposite.v};
-  // Each of the other corners shares its x and u with one of these two, and its y and v.
-  const auto fits = [&](const Vertex& corner) {
-    const float x = PlacedX(corner, transform);
-    const float y = PlacedY(corner, transform);
-    const bool alongX =
-        (x == map.left && corner.u == map.uLeft) || (x == map.right && corner.u == map.uRight);
-    const bool alongY =
-        (y == map.bottom && corner.v == map.vBottom) || (y == map.top && corner.v == map.vTop);
-    return alongX && alongY;
-  };
-  if (!fits(vertices[1]) || !fits(vertices[3]) || !IsUsable(map)) return std::nullopt;
-  const bool placed = std::isfinite(map.left) && std::isfinite(map.right) &&
-                      std::isfinite(map.bottom) && std::isfinite(map.top);
-  if (!placed) return std::nullopt;
-  return map;
+  return MapFittingAll(MapBetween(vertices[0], vertices[2], transform), vertices, transform);
+}
+
+std::optional<TexelMap> TexelMapOfTriangle(std::span<const Vertex> corners,
+                                           const Transform& transform) {
+  constexpr size_t kTriangleCorners = 3;
+  if (corners.size() != kTriangleCorners) return std::nullopt;
+  const Vertex& first = corners[0];
+  const auto opposite = std::ranges::find_if(corners.subspan(1), [&](const Vertex& corner) {
+    return PlacedX(corner, transform) != PlacedX(first, transform) &&
+           PlacedY(corner, transform) != PlacedY(first, transform);
+  });
+  if (opposite == corners.end()) return std::nullopt;
+  return MapFittingAll(MapBetween(first, *opposite, transform), corners, transform);
 }
 
 std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top) {
@@ -740,7 +764,8 @@ std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top) {
 std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> vertices,
                                 std::span<const uint32_t> indices, const Transform& transform,
                                 Primitive primitive, int width, int height,
-                                const std::optional<PixelRect>& drawArea) {
+                                const std::optional<PixelRect>& drawArea,
+                                const LimitsOfDraw* limits) {
   constexpr size_t kTriangleCorners = 3;
   constexpr size_t kLineEnds = 2;
   const size_t perPiece = primitive == Primitive::Triangles ? kTriangleCorners : kLineEnds;
@@ -766,7 +791,13 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
     }
     const PixelRect reach = reachOf(piece);
     if (IsEmpty(reach)) continue;
-    pieces.push_back({Digest(drawDigest).AddAll(piece).Value(), reach});
+    DrawnWork drawn = {Digest(drawDigest).AddAll(piece).Value(), reach};
+    if (limits && primitive == Primitive::Triangles) {
+      const PixelRect changes =
+          limits->limits->Of(drawn.digest, piece, transform, reach, limits->clear);
+      if (changes != reach) drawn.changes = changes;
+    }
+    pieces.push_back(drawn);
   }
   return pieces;
 }

@@ -16,11 +16,17 @@
 
 namespace platform {
 
+struct LimitsOfDraw;
+
 // One piece of work into a target: a digest of all it depends on but what the target holds, and
 // the pixels (y from the bottom) that it can touch.
 struct DrawnWork {
   uint64_t digest = 0;
   PixelRect reach;
+  // The pixels within the reach that it can change, where fewer; none: all of them.
+  std::optional<PixelRect> changes;
+
+  const PixelRect& Changes() const { return changes ? *changes : reach; }
 };
 
 // Which pieces of each list the longest common subsequence of their digests pairs.
@@ -210,11 +216,13 @@ namespace platform {
 // draw depends on but its geometry) and its own corners, and reaching its own pixels of a target
 // of this size, within its draw area. Those that reach no pixel are left out. A pixel's result
 // depends only on the pieces that reach it, in order, so a draw that moves one sprite of many
-// changes only that sprite's.
+// changes only that sprite's. With `limits`, each triangle also knows the pixels that it can
+// change, where its clear texels change nothing.
 std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> vertices,
                                 std::span<const uint32_t> indices, const Transform& transform,
                                 Primitive primitive, int width, int height,
-                                const std::optional<PixelRect>& drawArea);
+                                const std::optional<PixelRect>& drawArea,
+                                const LimitsOfDraw* limits = nullptr);
 
 // The triangles of a draw that can reach each area of a settled damage, in the draw's order, found
 // in one pass over the draw, so that each area is redrawn with only the triangles that lie in it,
@@ -290,6 +298,9 @@ struct TexelMap {
 // within the texture; none for any other draw.
 std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
                                    std::span<const uint32_t> indices, const Transform& transform);
+// The map of a triangle of such a quad, whose corners lie on its sides; none for any other.
+std::optional<TexelMap> TexelMapOfTriangle(std::span<const Vertex> corners,
+                                           const Transform& transform);
 // The map of a quad of the GUI pass, whose group's top left corner lies at (left, top) with y
 // from the bottom.
 std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top);
