@@ -1182,7 +1182,9 @@ void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
             filled_.AddArea(&target, width, height, area, GlFillCount::AreaKind::Clear);
           }};
   work.ComposeInto(composed, filling);
-  for (const PixelRect& changed : composed.TakeChanged()) UploadComposed(target, changed);
+  for (const PixelRect& changed : JoinedForUpload(composed.TakeChanged())) {
+    UploadComposed(target, changed);
+  }
   target.Written().ForgetAll();
   target.AreaMarkNumber() = 0;
   ReplayState(work);
