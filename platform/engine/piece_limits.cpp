@@ -1,6 +1,7 @@
 #include "platform/engine/piece_limits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/content_digest.h"
 #include "platform/engine/gl_written_area.h"
@@ -11,26 +12,45 @@ namespace {
 // Where the texels sampled at a place lie against those wanted, along the texture.
 enum class Side { Before, Among, Past };
 
-// The first of the places from `first` to before `end` at which `reached` holds, or `end`: it
-// holds from some place on.
-template <typename Reached>
-int FirstReached(int first, int end, const Reached& reached) {
-  while (first < end) {
-    const int middle = first + (end - first) / 2;
-    if (reached(middle)) {
-      end = middle;
-    } else {
-      first = middle + 1;
-    }
+// Edges are clamped to this first, so that a far one cannot overflow an int.
+constexpr float kFar = 1 << 24;
+constexpr float kPixelCentre = 0.5f;
+
+// One side of a quad's map: places run from `from` to `to` as the texture's coordinate runs from
+// `coordinateFrom` to `coordinateTo`, over `size` texels.
+struct Axis {
+  float from = 0;
+  float to = 0;
+  float coordinateFrom = 0;
+  float coordinateTo = 0;
+  int size = 0;
+
+  bool TexelsRise() const { return (to > from) == (coordinateTo > coordinateFrom); }
+  // The place whose centre lies nearest below the edge before `texel`.
+  int PlaceAtEdge(int texel) const {
+    const float coordinate = static_cast<float>(texel) / static_cast<float>(size);
+    const float at =
+        from + (coordinate - coordinateFrom) * (to - from) / (coordinateTo - coordinateFrom);
+    return static_cast<int>(std::floor(std::clamp(at - kPixelCentre, -kFar, kFar)));
   }
-  return first;
+};
+
+// The first of the places from `first` to before `end` at which `reached` holds, or `end`: it
+// holds from some place on. The search walks from `guess`, which lies near it.
+template <typename Reached>
+int FirstReached(int guess, int first, int end, const Reached& reached) {
+  int place = std::clamp(guess, first, end);
+  while (place < end && !reached(place)) ++place;
+  while (place > first && reached(place - 1)) --place;
+  return place;
 }
 
 // The first and last of `count` places from `first` on whose sampled texels meet `wanted`. The
-// texels sampled rise or fall steadily along the places, so those are found by halving.
+// texels sampled rise or fall steadily along the places, so each end lies next to where the map
+// puts the edge of the wanted texels.
 template <typename SampledAt>
 std::optional<TexelSpan> PlacesSampling(int first, int count, const TexelSpan& wanted,
-                                        bool texelsRise, const SampledAt& sampledAt) {
+                                        const Axis& axis, const SampledAt& sampledAt) {
   const auto sideAt = [&](int place) {
     const TexelSpan sampled = sampledAt(place);
     if (sampled.last < wanted.first) return Side::Before;
@@ -38,11 +58,16 @@ std::optional<TexelSpan> PlacesSampling(int first, int count, const TexelSpan& w
     return Side::Among;
   };
   // Along the places, the sides run from the first of these to the second.
-  const Side start = texelsRise ? Side::Before : Side::Past;
-  const Side finish = texelsRise ? Side::Past : Side::Before;
+  const bool rise = axis.TexelsRise();
+  const Side start = rise ? Side::Before : Side::Past;
+  const Side finish = rise ? Side::Past : Side::Before;
+  const int startEdge = rise ? wanted.first : wanted.last + 1;
+  const int finishEdge = rise ? wanted.last + 1 : wanted.first;
   const int end = first + count;
-  const int from = FirstReached(first, end, [&](int place) { return sideAt(place) != start; });
-  const int beyond = FirstReached(from, end, [&](int place) { return sideAt(place) == finish; });
+  const int from = FirstReached(axis.PlaceAtEdge(startEdge), first, end,
+                                [&](int place) { return sideAt(place) != start; });
+  const int beyond = FirstReached(axis.PlaceAtEdge(finishEdge), from, end,
+                                  [&](int place) { return sideAt(place) == finish; });
   if (from == beyond) return std::nullopt;
   return TexelSpan{from, beyond - 1};
 }
@@ -58,29 +83,20 @@ bool ClearFragmentsChangeNothing(const RenderState& state) {
   return dropped || blendedIn;
 }
 
-std::optional<TriangleTexels> TexelsOfTriangle(std::span<const Vertex> corners,
-                                               const Transform& transform, int textureWidth,
-                                               int textureHeight) {
-  const std::optional<TexelMap> map = TexelMapOfTriangle(corners, transform);
-  if (!map) return std::nullopt;
-  return TriangleTexels{*map, TexelsSampledBy(*map, textureWidth, textureHeight)};
-}
-
 PixelRect PixelsSampling(const TexelMap& map, const PixelRect& reach,
                          const std::optional<PixelRect>& texels, int textureWidth,
                          int textureHeight) {
   if (!texels || IsEmpty(reach)) return {};
   const TexelSpan columns = {texels->x, texels->x + texels->width - 1};
   const TexelSpan rows = {texels->y, texels->y + texels->height - 1};
-  const bool columnsRise = (map.right > map.left) == (map.uRight > map.uLeft);
-  const bool rowsRise = (map.top > map.bottom) == (map.vTop > map.vBottom);
+  const Axis across = {map.left, map.right, map.uLeft, map.uRight, textureWidth};
+  const Axis up = {map.bottom, map.top, map.vBottom, map.vTop, textureHeight};
   const std::optional<TexelSpan> xs =
-      PlacesSampling(reach.x, reach.width, columns, columnsRise,
+      PlacesSampling(reach.x, reach.width, columns, across,
                      [&](int x) { return ColumnsSampledAt(map, x, textureWidth); });
   if (!xs) return {};
-  const std::optional<TexelSpan> ys =
-      PlacesSampling(reach.y, reach.height, rows, rowsRise,
-                     [&](int y) { return RowsSampledAt(map, y, textureHeight); });
+  const std::optional<TexelSpan> ys = PlacesSampling(
+      reach.y, reach.height, rows, up, [&](int y) { return RowsSampledAt(map, y, textureHeight); });
   if (!ys) return {};
   return {xs->first, ys->first, xs->last - xs->first + 1, ys->last - ys->first + 1};
 }
@@ -88,11 +104,11 @@ PixelRect PixelsSampling(const TexelMap& map, const PixelRect& reach,
 std::optional<PixelRect> PixelsSamplingNotClear(std::span<const Vertex> corners,
                                                 const Transform& transform, const PixelRect& reach,
                                                 const ClearTexels& clear) {
-  const std::optional<TriangleTexels> texels =
-      TexelsOfTriangle(corners, transform, clear.width, clear.height);
-  if (!texels) return std::nullopt;
-  return PixelsSampling(texels->map, reach, clear.texels->NotClearWithin(texels->sampled),
-                        clear.width, clear.height);
+  const std::optional<TexelMap> map = TexelMapOfTriangle(corners, transform);
+  if (!map) return std::nullopt;
+  const PixelRect sampled = TexelsSampledBy(*map, clear.width, clear.height);
+  return PixelsSampling(*map, reach, clear.texels->NotClearWithin(sampled), clear.width,
+                        clear.height);
 }
 
 PixelRect PieceLimits::Of(uint64_t digest, std::span<const Vertex> corners,
@@ -109,24 +125,39 @@ void PieceLimits::NextFrame() {
   notClear_.NextFrame();
 }
 
+// The other triangle of a quad lays the texture over the same pixels, and shares what the first
+// found.
 PixelRect PieceLimits::Find(std::span<const Vertex> corners, const Transform& transform,
                             const PixelRect& reach, const ClearTexels& clear) {
-  const std::optional<TriangleTexels> texels =
-      TexelsOfTriangle(corners, transform, clear.width, clear.height);
-  if (!texels) return reach;
-  return PixelsSampling(texels->map, reach, NotClearWithin(texels->sampled, clear), clear.width,
-                        clear.height);
+  const std::optional<TexelMap> map = TexelMapOfTriangle(corners, transform);
+  if (!map) return reach;
+  const bool sameQuad = last_ && last_->map == *map && last_->reach == reach &&
+                        last_->content == clear.content && last_->textureWidth == clear.width &&
+                        last_->textureHeight == clear.height;
+  if (sameQuad) return last_->limit;
+  const PixelRect sampled = TexelsSampledBy(*map, clear.width, clear.height);
+  const PixelRect limit =
+      PixelsSampling(*map, reach, NotClearWithin(sampled, clear), clear.width, clear.height);
+  last_ = Found{.map = *map,
+                .reach = reach,
+                .content = clear.content,
+                .textureWidth = clear.width,
+                .textureHeight = clear.height,
+                .limit = limit};
+  return limit;
 }
 
 std::optional<PixelRect> PieceLimits::NotClearWithin(const PixelRect& sampled,
                                                      const ClearTexels& clear) {
+  const auto pair = [](int low, int high) {
+    constexpr int kHighBits = 32;
+    return uint64_t{static_cast<uint32_t>(low)} | uint64_t{static_cast<uint32_t>(high)}
+                                                      << kHighBits;
+  };
   const uint64_t digest = Digest(clear.content)
-                              .Add(clear.width)
-                              .Add(clear.height)
-                              .Add(sampled.x)
-                              .Add(sampled.y)
-                              .Add(sampled.width)
-                              .Add(sampled.height)
+                              .Add(pair(clear.width, clear.height))
+                              .Add(pair(sampled.x, sampled.y))
+                              .Add(pair(sampled.width, sampled.height))
                               .Value();
   if (const std::optional<PixelRect>* known = notClear_.Find(digest)) return *known;
   const std::optional<PixelRect> notClear = clear.texels->NotClearWithin(sampled);

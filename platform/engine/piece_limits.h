@@ -30,16 +30,6 @@ struct ClearTexels {
 // drops it, or it is blended in and writes no depth. Neither writes the stencil.
 bool ClearFragmentsChangeNothing(const RenderState& state);
 
-// How a triangle of an upright quad lays a texture over pixels, and the texels that it can sample
-// there, nearest and clamped: those of its box, and the two on either side of an edge near which
-// a pixel's centre falls.
-struct TriangleTexels {
-  TexelMap map;
-  PixelRect sampled;
-};
-std::optional<TriangleTexels> TexelsOfTriangle(std::span<const Vertex> corners,
-                                               const Transform& transform, int textureWidth,
-                                               int textureHeight);
 // The pixels of `reach` whose centres can sample a texel of `texels` through the map; empty for
 // none.
 PixelRect PixelsSampling(const TexelMap& map, const PixelRect& reach,
@@ -69,8 +59,19 @@ class PieceLimits {
                  const PixelRect& reach, const ClearTexels& clear);
   std::optional<PixelRect> NotClearWithin(const PixelRect& sampled, const ClearTexels& clear);
 
+  // The limit found last, which the other triangle of the same quad mostly shares.
+  struct Found {
+    TexelMap map;
+    PixelRect reach;
+    uint64_t content = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    PixelRect limit;
+  };
+
   KeptByDigest<PixelRect> limits_;
   KeptByDigest<std::optional<PixelRect>> notClear_;
+  std::optional<Found> last_;
 };
 
 // Where the limits of a draw's pieces are kept, and the texels that its clear ones change nothing.

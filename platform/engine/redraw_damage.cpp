@@ -691,33 +691,42 @@ float Along(float coordinate, float from, float to, float coordinateFrom, float 
   return from + (coordinate - coordinateFrom) * (to - from) / (coordinateTo - coordinateFrom);
 }
 
+// A corner where the transform places it, with its texture coordinates.
+struct PlacedCorner {
+  float x = 0;
+  float y = 0;
+  float u = 0;
+  float v = 0;
+};
+
+PlacedCorner Placed(const Vertex& corner, const Transform& transform) {
+  return {PlacedX(corner, transform), PlacedY(corner, transform), corner.u, corner.v};
+}
+
 // The map that runs from one corner to the opposite one.
-TexelMap MapBetween(const Vertex& first, const Vertex& opposite, const Transform& transform) {
-  return {.left = PlacedX(first, transform),
-          .right = PlacedX(opposite, transform),
+TexelMap MapBetween(const PlacedCorner& first, const PlacedCorner& opposite) {
+  return {.left = first.x,
+          .right = opposite.x,
           .uLeft = first.u,
           .uRight = opposite.u,
-          .bottom = PlacedY(first, transform),
-          .top = PlacedY(opposite, transform),
+          .bottom = first.y,
+          .top = opposite.y,
           .vBottom = first.v,
           .vTop = opposite.v};
 }
 
 // Whether a corner shares its x and u with one side of the map, and its y and v with another.
-bool FitsMap(const TexelMap& map, const Vertex& corner, const Transform& transform) {
-  const float x = PlacedX(corner, transform);
-  const float y = PlacedY(corner, transform);
-  const bool alongX =
-      (x == map.left && corner.u == map.uLeft) || (x == map.right && corner.u == map.uRight);
-  const bool alongY =
-      (y == map.bottom && corner.v == map.vBottom) || (y == map.top && corner.v == map.vTop);
+bool FitsMap(const TexelMap& map, const PlacedCorner& corner) {
+  const bool alongX = (corner.x == map.left && corner.u == map.uLeft) ||
+                      (corner.x == map.right && corner.u == map.uRight);
+  const bool alongY = (corner.y == map.bottom && corner.v == map.vBottom) ||
+                      (corner.y == map.top && corner.v == map.vTop);
   return alongX && alongY;
 }
 
 // The map, where every corner fits it, and it lays texels within the texture over finite places.
-std::optional<TexelMap> MapFittingAll(const TexelMap& map, std::span<const Vertex> corners,
-                                      const Transform& transform) {
-  const auto fits = [&](const Vertex& corner) { return FitsMap(map, corner, transform); };
+std::optional<TexelMap> MapFittingAll(const TexelMap& map, std::span<const PlacedCorner> corners) {
+  const auto fits = [&](const PlacedCorner& corner) { return FitsMap(map, corner); };
   if (!std::ranges::all_of(corners, fits) || !IsUsable(map)) return std::nullopt;
   const bool placed = std::isfinite(map.left) && std::isfinite(map.right) &&
                       std::isfinite(map.bottom) && std::isfinite(map.top);
@@ -732,20 +741,24 @@ std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
   if (vertices.size() != kQuadCorners || !std::ranges::equal(indices, kQuadCornerOrder)) {
     return std::nullopt;
   }
-  return MapFittingAll(MapBetween(vertices[0], vertices[2], transform), vertices, transform);
+  std::array<PlacedCorner, kQuadCorners> corners;
+  for (size_t nth = 0; nth < kQuadCorners; ++nth) corners[nth] = Placed(vertices[nth], transform);
+  return MapFittingAll(MapBetween(corners[0], corners[2]), corners);
 }
 
-std::optional<TexelMap> TexelMapOfTriangle(std::span<const Vertex> corners,
+std::optional<TexelMap> TexelMapOfTriangle(std::span<const Vertex> vertices,
                                            const Transform& transform) {
   constexpr size_t kTriangleCorners = 3;
-  if (corners.size() != kTriangleCorners) return std::nullopt;
-  const Vertex& first = corners[0];
-  const auto opposite = std::ranges::find_if(corners.subspan(1), [&](const Vertex& corner) {
-    return PlacedX(corner, transform) != PlacedX(first, transform) &&
-           PlacedY(corner, transform) != PlacedY(first, transform);
-  });
+  if (vertices.size() != kTriangleCorners) return std::nullopt;
+  std::array<PlacedCorner, kTriangleCorners> corners;
+  for (size_t nth = 0; nth < kTriangleCorners; ++nth)
+    corners[nth] = Placed(vertices[nth], transform);
+  const PlacedCorner& first = corners[0];
+  const auto opposite = std::find_if(
+      corners.begin() + 1, corners.end(),
+      [&](const PlacedCorner& corner) { return corner.x != first.x && corner.y != first.y; });
   if (opposite == corners.end()) return std::nullopt;
-  return MapFittingAll(MapBetween(first, *opposite, transform), corners, transform);
+  return MapFittingAll(MapBetween(first, *opposite), corners);
 }
 
 std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top) {

@@ -292,6 +292,8 @@ struct TexelMap {
   float top = 0;
   float vBottom = 0;
   float vTop = 0;
+
+  bool operator==(const TexelMap&) const = default;
 };
 
 // The map of a draw of one upright quad whose texture coordinates run along its sides and stay
