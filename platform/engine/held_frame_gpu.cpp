@@ -145,6 +145,11 @@ struct TargetRedraw {
   std::vector<PixelRect> areas;
   std::vector<PixelRect> changed;
   std::optional<Damage> damage;  // of a target drawn in part, which knows where its areas lie
+  bool planned = false;
+  // Of a render target drawn: the pixels that its work really changed, where the GPU below knows
+  // them, once asked; they may be far fewer than `changed`.
+  std::optional<std::vector<PixelRect>> knownChange;
+  bool changeAsked = false;
 };
 
 // GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
@@ -452,13 +457,15 @@ class HeldFrameGpu final : public BasicGpu {
   bool HoldsWorkWith(const Texture& texture) const;
   void HandOver();
   void HandOverFrame();
-  void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
+  void ExecuteSegments(std::vector<TargetRedraw>& redraws);
   void NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws);
   void SyncState();
   void Drop();
   void ForgetRecordOf(const Texture* target);
 
-  std::vector<TargetRedraw> PlanRedraws();
+  std::vector<TargetRedraw> RedrawsOfFrame() const;
+  void PlanBeforeDrawing(std::span<TargetRedraw> redraws, size_t nth);
+  void AskChange(TargetRedraw& redraw);
   void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const;
   Damage DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
                      std::span<const TargetRedraw> earlier) const;
@@ -1267,9 +1274,9 @@ void HeldFrameGpu::HandOver() {
   }
   CloseSegment();
   NoteHandedOver(BoundTarget().get());
-  const std::vector<TargetRedraw> redraws = PlanRedraws();
-  NoteScreenRedrawn(redraws);
+  std::vector<TargetRedraw> redraws = RedrawsOfFrame();
   ExecuteSegments(redraws);
+  NoteScreenRedrawn(redraws);
   Drop();
   SyncState();
   handedOver_ = true;
@@ -1282,9 +1289,9 @@ void HeldFrameGpu::NoteHandedOver(const Texture* target) {
 
 void HeldFrameGpu::HandOverFrame() {
   CloseSegment();
-  const std::vector<TargetRedraw> redraws = PlanRedraws();
-  NoteScreenRedrawn(redraws);
+  std::vector<TargetRedraw> redraws = RedrawsOfFrame();
   ExecuteSegments(redraws);
+  NoteScreenRedrawn(redraws);
   Drop();
   SyncState();
 }
@@ -1305,13 +1312,18 @@ void HeldFrameGpu::NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws) {
   screenPlanned_ = true;
 }
 
-void HeldFrameGpu::ExecuteSegments(const std::vector<TargetRedraw>& redraws) {
+void HeldFrameGpu::ExecuteSegments(std::vector<TargetRedraw>& redraws) {
   for (const Segment& segment : segments_) {
     const auto ofTarget = [&](const TargetRedraw& redraw) {
       return redraw.target == segment.target.get();
     };
     const auto redraw = std::ranges::find_if(redraws, ofTarget);
-    ExecuteSegment(segment, redraw == redraws.end() ? nullptr : &*redraw);
+    if (redraw == redraws.end()) {
+      ExecuteSegment(segment, nullptr);
+      continue;
+    }
+    if (!redraw->planned) PlanBeforeDrawing(redraws, static_cast<size_t>(redraw - redraws.begin()));
+    ExecuteSegment(segment, &*redraw);
   }
 }
 
@@ -1342,9 +1354,9 @@ void HeldFrameGpu::ForgetRecordOf(const Texture* target) {
 }
 
 // Targets in the order in which this frame first draws into them, so that a target is planned
-// before the work that samples what this frame drew into it. The screen counts only where its
-// colours are kept from frame to frame.
-std::vector<TargetRedraw> HeldFrameGpu::PlanRedraws() {
+// and drawn before the work that samples what this frame drew into it. The screen counts only
+// where its colours are kept from frame to frame.
+std::vector<TargetRedraw> HeldFrameGpu::RedrawsOfFrame() const {
   std::vector<TargetRedraw> redraws;
   for (size_t nth = 0; nth < segments_.size(); ++nth) {
     const Texture* target = segments_[nth].target.get();
@@ -1357,11 +1369,23 @@ std::vector<TargetRedraw> HeldFrameGpu::PlanRedraws() {
     }
     redraw->segments.push_back(nth);
   }
-  for (size_t nth = 0; nth < redraws.size(); ++nth) {
-    Plan(redraws[nth], std::span(redraws).first(nth));
-    Remember(redraws[nth]);
-  }
   return redraws;
+}
+
+// A target is planned as its first segment is about to be drawn, once the targets before it have
+// been drawn, so that what they really changed can be asked of the GPU below.
+void HeldFrameGpu::PlanBeforeDrawing(std::span<TargetRedraw> redraws, size_t nth) {
+  for (TargetRedraw& earlier : redraws.first(nth)) AskChange(earlier);
+  Plan(redraws[nth], redraws.first(nth));
+  Remember(redraws[nth]);
+  redraws[nth].planned = true;
+}
+
+// Only a target drawn in one segment has been drawn whole by the time a later one is planned.
+void HeldFrameGpu::AskChange(TargetRedraw& redraw) {
+  if (redraw.changeAsked || !redraw.target || redraw.segments.size() != 1) return;
+  redraw.changeAsked = true;
+  redraw.knownChange = gpu_->TakeKnownChange(*redraw.target);
 }
 
 // The pieces of work into the target, known by the digests that the last frame kept, or by
@@ -1494,12 +1518,14 @@ std::vector<PixelRect> HeldFrameGpu::CarriedChange(const Tracked& tracked,
   };
   const auto source = std::ranges::find_if(earlier, ofSource);
   if (source == earlier.end()) return {tracked.reach};
-  if (source->changed.empty()) return {};
+  const std::vector<PixelRect>& changedTexels =
+      source->knownChange ? *source->knownChange : source->changed;
+  if (changedTexels.empty()) return {};
   if (tracked.maps.empty()) return {tracked.reach};
   const Texture& texture = *tracked.carriedFrom;
   std::vector<PixelRect> change;
   for (const TexelMap& map : tracked.maps) {
-    for (const PixelRect& texels : source->changed) {
+    for (const PixelRect& texels : changedTexels) {
       const PixelRect pixels = CarriedThrough(map, texels, texture.Width(), texture.Height());
       change.push_back(Intersection(pixels, tracked.reach));
     }
