@@ -272,11 +272,18 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
   const Vertex& opening = *corners[0];
   Triangle triangle = {.z = PlacedZ(opening, transform), .tint = opening.color};
   std::array<std::array<double, 2>, kTriangleCorners> places;
+  // The plane of a turned picture's texture coordinates moves with its corners' snap, so one
+  // that could snap either way is left to the renderer. A triangle of one colour is taken with
+  // the step that rounding its place gives, as an upright quad's edges are: should the renderer
+  // take the other, a pixel along one of its sides would differ, where handing the target's work
+  // to the renderer would make it copy every texture that the work samples.
+  const bool sureSnapNeeded = SamplesTexture(call);
   for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
     const Vertex& vertex = *corners[corner];
     const float x = PlacedX(vertex, transform);
     const float y = PlacedY(vertex, transform);
-    if (!WithinPlaces(x, y) || !SnapsClearly(x) || !SnapsClearly(y) ||
+    const bool snapsClearly = SnapsClearly(x) && SnapsClearly(y);
+    if (!WithinPlaces(x, y) || (sureSnapNeeded && !snapsClearly) ||
         PlacedZ(vertex, transform) != triangle.z || !(vertex.color == opening.color)) {
       return std::nullopt;
     }
