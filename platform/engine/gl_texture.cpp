@@ -165,10 +165,36 @@ SoftCompositor& GlTexture::Composed() {
   return *composed_;
 }
 
+void GlTexture::LeaveComposedBehind() {
+  composedCurrent_ = false;
+  ForgetComposedChange();
+}
+
+void GlTexture::ForgetComposedChange() {
+  changeKnown_ = false;
+  composedChange_.clear();
+}
+
+// Beyond so many boxes a change is not worth keeping apart.
+void GlTexture::AddComposedChange(std::span<const PixelRect> boxes) {
+  constexpr size_t kMostChangedBoxes = 4096;
+  if (!changeKnown_) return;
+  composedChange_.insert(composedChange_.end(), boxes.begin(), boxes.end());
+  if (composedChange_.size() > kMostChangedBoxes) ForgetComposedChange();
+}
+
+std::optional<std::vector<PixelRect>> GlTexture::TakeComposedChange() {
+  const bool known = changeKnown_ && composedCurrent_;
+  std::vector<PixelRect> change = std::exchange(composedChange_, {});
+  changeKnown_ = true;
+  if (!known) return std::nullopt;
+  return change;
+}
+
 // A plain texture keeps a copy of its pixels; a render target's composed colour is left behind.
 void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba) {
   if (IsRenderTarget()) {
-    composedCurrent_ = false;
+    LeaveComposedBehind();
     return;
   }
   const bool renderersAlone = names_.texture != 0 && !composedFrom_;

@@ -76,7 +76,17 @@ class GlTexture final : public Texture {
   // renderer draws into the target leaves it behind. A new target holds, as the renderer's colour
   // and the compositor's both start transparent.
   SoftCompositor& Composed();
-  bool& ComposedCurrent() { return composedCurrent_; }
+  bool ComposedCurrent() const { return composedCurrent_; }
+  // The compositor's colour is the renderer's again, read back or composed over.
+  void ComposedIsCurrent() { composedCurrent_ = true; }
+  // The renderer drew into the target, or it took pixels otherwise: the compositor's colour is
+  // left behind, and what changed in the target is no longer known.
+  void LeaveComposedBehind();
+  // Of a render target: the composed pixels that changed, as boxes.
+  void AddComposedChange(std::span<const PixelRect> boxes);
+  // The boxes around the pixels changed since the last call, where only the compositor changed
+  // them; none where anything else may have.
+  std::optional<std::vector<PixelRect>> TakeComposedChange();
 
  private:
   void MakeStorage() const;
@@ -84,6 +94,7 @@ class GlTexture final : public Texture {
   void AttachColor();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
   void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
+  void ForgetComposedChange();
 
   std::shared_ptr<GlTexturePool> pool_;
   mutable GlTextureNames names_;
@@ -96,6 +107,8 @@ class GlTexture final : public Texture {
   mutable bool composedFrom_ = false;  // the compositor has taken its texels
   std::unique_ptr<SoftCompositor> composed_;
   bool composedCurrent_ = true;
+  std::vector<PixelRect> composedChange_;
+  bool changeKnown_ = false;  // a new target's pixels are not known to have been shown
 };
 
 }  // namespace platform

@@ -332,7 +332,8 @@ SoftCompositor::SoftCompositor(int width, int height)
     : width_(width),
       height_(height),
       rgba_(static_cast<size_t>(width) * height * kChannels),
-      depth_(static_cast<size_t>(width) * height, kFarthestDepth) {}
+      depth_(static_cast<size_t>(width) * height, kFarthestDepth),
+      change_(width, height) {}
 
 bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels,
                                 int width, int height) {
@@ -496,12 +497,12 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
     }
   }
   const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
+  change_.Keep(drawn, rgba_);
   for (int y = firstRow; y < endRow; ++y) {
     const uint8_t* texelRow = textured ? window.Row(down->TexelAt(y)) : nullptr;
     const size_t rowStart = static_cast<size_t>(y) * width_ + firstColumn;
     fillRow(rows, texelRow, rgba_.data() + rowStart * kChannels, depth_.data() + rowStart);
   }
-  NoteChanged({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow});
 }
 
 bool SoftCompositor::ShadeFragments(const DrawCall& call, Shading shading, const Color& tint,
@@ -557,23 +558,31 @@ const TintedBytes& SoftCompositor::TintedFor(const Tinting& tinting) {
   return tinted_->second;
 }
 
+PixelRect SoftCompositor::Triangle::Bounds(const PixelRect& allowed) const {
+  const auto& [xs, ys] = corners;
+  const int64_t left = std::min({xs[0], xs[1], xs[2]});
+  const int64_t right = std::max({xs[0], xs[1], xs[2]});
+  const int64_t bottom = std::min({ys[0], ys[1], ys[2]});
+  const int64_t top = std::max({ys[0], ys[1], ys[2]});
+  const int firstColumn = static_cast<int>(left >> kSubpixelBits);
+  const int endColumn = static_cast<int>(right >> kSubpixelBits) + 1;
+  const int firstRow = static_cast<int>(bottom >> kSubpixelBits);
+  const int endRow = static_cast<int>(top >> kSubpixelBits) + 1;
+  return Intersection({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow}, allowed);
+}
+
 // Where a triangle's edge runs through a pixel's centre, the renderer takes the pixel for the
 // triangle on its left or lower side: it fills left and bottom edges, never right and top ones.
 void SoftCompositor::Triangle::ForEachCovered(const PixelRect& allowed,
                                               const std::function<void(int, int)>& covered) const {
   if (!covers) return;
   const auto& [xs, ys] = corners;
-  const int64_t left = std::min({xs[0], xs[1], xs[2]});
-  const int64_t right = std::max({xs[0], xs[1], xs[2]});
-  const int64_t bottom = std::min({ys[0], ys[1], ys[2]});
-  const int64_t top = std::max({ys[0], ys[1], ys[2]});
-  const int firstColumn = std::max(static_cast<int>(left >> kSubpixelBits), allowed.x);
-  const int endColumn =
-      std::min(static_cast<int>(right >> kSubpixelBits) + 1, allowed.x + allowed.width);
-  const int firstRow = std::max(static_cast<int>(bottom >> kSubpixelBits), allowed.y);
-  const int endRow =
-      std::min(static_cast<int>(top >> kSubpixelBits) + 1, allowed.y + allowed.height);
-  if (endColumn <= firstColumn || endRow <= firstRow) return;
+  const PixelRect bounds = Bounds(allowed);
+  if (IsEmpty(bounds)) return;
+  const int firstColumn = bounds.x;
+  const int endColumn = bounds.x + bounds.width;
+  const int firstRow = bounds.y;
+  const int endRow = bounds.y + bounds.height;
   // Each edge goes round the triangle anticlockwise, so that the inside lies on its left.
   struct Edge {
     int64_t x = 0;
@@ -614,15 +623,13 @@ void SoftCompositor::DrawTriangle(const Triangle& triangle, const DrawCall& call
   constexpr int kFirstTexel = 0;
   fragment.texelOffsets = &kFirstTexel;
   const RowFill fill = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
-  std::optional<PixelRect> changed;
+  if (triangle.covers) change_.Keep(triangle.Bounds(allowed), rgba_);
   triangle.ForEachCovered(allowed, [&](int x, int y) {
     const size_t at = static_cast<size_t>(y) * width_ + x;
     const uint8_t* texel =
         triangle.texture ? TexelAt(*texels, triangle.texture->At(x, y)) : nullptr;
     fill(fragment, texel, rgba_.data() + at * kChannels, depth_.data() + at);
-    changed = GlWrittenArea::Union(changed, {x, y, 1, 1});
   });
-  if (changed) NoteChanged(*changed);
 }
 
 void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorArea,
@@ -631,13 +638,13 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
   if (request.color) {
     const PixelRect area = Intersection(colorArea, whole);
     const std::array<uint8_t, kChannels> color = BytesOf(*request.color);
+    change_.Keep(area, rgba_);
     for (int y = area.y; y < area.y + area.height; ++y) {
       uint8_t* pixel = rgba_.data() + (static_cast<size_t>(y) * width_ + area.x) * kChannels;
       for (int x = 0; x < area.width; ++x, pixel += kChannels) {
         std::copy(color.begin(), color.end(), pixel);
       }
     }
-    if (!IsEmpty(area)) NoteChanged(area);
   }
   if (request.depth) {
     const PixelRect area = Intersection(depthArea, whole);
@@ -648,28 +655,6 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
   }
 }
 
-std::vector<PixelRect> SoftCompositor::TakeChanged() { return std::exchange(changed_, {}); }
-
-// Rectangles that meet are joined, so that the pixels of each go to the renderer once; past a
-// few dozen, all are.
-void SoftCompositor::NoteChanged(const PixelRect& area) {
-  constexpr size_t kMostChangedAreas = 64;
-  PixelRect joined = area;
-  for (size_t nth = 0; nth < changed_.size();) {
-    if (IsEmpty(Intersection(changed_[nth], joined))) {
-      ++nth;
-      continue;
-    }
-    joined = *GlWrittenArea::Union(joined, changed_[nth]);
-    changed_[nth] = changed_.back();
-    changed_.pop_back();
-    nth = 0;
-  }
-  changed_.push_back(joined);
-  if (changed_.size() <= kMostChangedAreas) return;
-  std::optional<PixelRect> all;
-  for (const PixelRect& changed : changed_) all = GlWrittenArea::Union(all, changed);
-  changed_ = {*all};
-}
+std::vector<PixelRect> SoftCompositor::TakeChanged() { return change_.TakeChanged(rgba_); }
 
 }  // namespace platform
