@@ -112,6 +112,7 @@ struct Tracked {
   const Texture* carriedFrom = nullptr;  // a target drawn earlier in this frame that it samples
   // How it lays that target over its pixels; none: anywhere in its reach.
   std::vector<TexelMap> maps;
+  bool nearestTexel = false;  // it samples that target by the nearest texel
   // Where it sets the colour, whatever the pixels held.
   std::vector<ColorCover> covers;
 };
@@ -216,6 +217,34 @@ bool WritesStencil(const RenderState& state) {
 }
 
 // What is left of `areas` once `covered` is taken out of each.
+bool Meets(const TexelSpan& span, int first, int count) {
+  return span.last >= first && span.first < first + count;
+}
+
+// The pixels whose centres can take one of `texels` through a map that samples the nearest texel:
+// those that a filtered map could reach, less the columns and rows at its sides that take none.
+PixelRect SampledThroughNearest(const TexelMap& map, const PixelRect& texels, int textureWidth,
+                                int textureHeight) {
+  PixelRect pixels = CarriedThrough(map, texels, textureWidth, textureHeight);
+  const auto columnMeets = [&](int x) {
+    return Meets(ColumnsSampledAt(map, x, textureWidth), texels.x, texels.width);
+  };
+  const auto rowMeets = [&](int y) {
+    return Meets(RowsSampledAt(map, y, textureHeight), texels.y, texels.height);
+  };
+  while (pixels.width > 0 && !columnMeets(pixels.x)) {
+    ++pixels.x;
+    --pixels.width;
+  }
+  while (pixels.width > 0 && !columnMeets(pixels.x + pixels.width - 1)) --pixels.width;
+  while (pixels.height > 0 && !rowMeets(pixels.y)) {
+    ++pixels.y;
+    --pixels.height;
+  }
+  while (pixels.height > 0 && !rowMeets(pixels.y + pixels.height - 1)) --pixels.height;
+  return pixels;
+}
+
 std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
   std::vector<PixelRect> left;
   for (const PixelRect& area : areas) {
@@ -817,6 +846,7 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, DrawFacts& facts) {
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = call.texture;
+    tracked.nearestTexel = call.texture->Filter() == TextureFilter::Nearest;
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
     if (const std::optional<TexelMap> map = TexelMapOf(call.vertices, call.indices, transform)) {
       tracked.maps.push_back(*map);
@@ -1027,6 +1057,7 @@ Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> 
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = &texture;
+    tracked.nearestTexel = texture.Filter() == TextureFilter::Nearest;
     const bool mapsEach = quads.size() <= kMostMappedQuads;
     for (const GuiQuad& quad : quads) {
       const std::optional<TexelMap> map = mapsEach ? TexelMapOf(quad, left, top) : std::nullopt;
@@ -1526,7 +1557,10 @@ std::vector<PixelRect> HeldFrameGpu::CarriedChange(const Tracked& tracked,
   std::vector<PixelRect> change;
   for (const TexelMap& map : tracked.maps) {
     for (const PixelRect& texels : changedTexels) {
-      const PixelRect pixels = CarriedThrough(map, texels, texture.Width(), texture.Height());
+      const PixelRect pixels =
+          tracked.nearestTexel
+              ? SampledThroughNearest(map, texels, texture.Width(), texture.Height())
+              : CarriedThrough(map, texels, texture.Width(), texture.Height());
       change.push_back(Intersection(pixels, tracked.reach));
     }
   }
