@@ -42,6 +42,11 @@ class BasicGpu : public Gpu {
   // Enters each of `areas` in turn, and draws the call there: each area takes only what of the
   // call lies in it.
   virtual void DrawInAreas(const DrawCall& call, std::span<const PixelRect> areas);
+  // The boxes (y from the bottom) around the pixels of a render target that the work given since
+  // the last call really changed, where this GPU knows them; none where it does not.
+  virtual std::optional<std::vector<PixelRect>> TakeKnownChange(const Texture& /*target*/) {
+    return std::nullopt;
+  }
 
  protected:
   int TargetWidth() const { return target_ ? target_->Width() : screenWidth_; }

@@ -92,6 +92,7 @@ class GlGpu final : public BasicGpu {
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
   std::vector<TargetFill> TakeFilledPixels() override;
+  std::optional<std::vector<PixelRect>> TakeKnownChange(const Texture& target) override;
   bool KeepsScreen() const override { return shown_ == ShownColors::Kept; }
 
  private:
@@ -1101,6 +1102,14 @@ void GlGpu::CountDraws() {
   drawsAfterATextureAloneCounted_ = afterATextureAlone;
 }
 
+// The work held for the bound target is composed first, where it can be, so that its change is in.
+std::optional<std::vector<PixelRect>> GlGpu::TakeKnownChange(const Texture& target) {
+  auto* own = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(&target));
+  if (!own || !own->BelongsTo(*pool_) || !own->IsRenderTarget()) return std::nullopt;
+  if (own == BoundTarget().get()) EndSoftWork();
+  return own->TakeComposedChange();
+}
+
 std::vector<TargetFill> GlGpu::TakeFilledPixels() {
   EndSoftWork();
   CountDraws();
@@ -1182,7 +1191,9 @@ void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
             filled_.AddArea(&target, width, height, area, GlFillCount::AreaKind::Clear);
           }};
   work.ComposeInto(composed, filling);
-  for (const PixelRect& changed : composed.TakeChanged()) UploadComposed(target, changed);
+  const std::vector<PixelRect> changed = composed.TakeChanged();
+  for (const PixelRect& upload : JoinedForUpload(changed)) UploadComposed(target, upload);
+  target.AddComposedChange(changed);
   target.Written().ForgetAll();
   target.AreaMarkNumber() = 0;
   ReplayState(work);
@@ -1194,7 +1205,7 @@ void GlGpu::TakeRenderedColor(GlTexture& target) {
   batch_.Submit();
   const std::span<uint8_t> rgba = target.Composed().RgbaToReplace();
   glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  target.ComposedCurrent() = true;
+  target.ComposedIsCurrent();
 }
 
 void GlGpu::UploadComposed(GlTexture& target, const PixelRect& area) {
@@ -1282,7 +1293,7 @@ void GlGpu::ReplayStep(const SoftTargetWork::Step& step) {
 // Work that the renderer draws into a target leaves the colour composed on the CPU behind.
 void GlGpu::LeaveComposedBehind(const Texture* target) {
   auto* own = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(target));
-  if (own && own->BelongsTo(*pool_) && own->IsRenderTarget()) own->ComposedCurrent() = false;
+  if (own && own->BelongsTo(*pool_) && own->IsRenderTarget()) own->LeaveComposedBehind();
 }
 
 }  // namespace

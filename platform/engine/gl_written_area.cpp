@@ -21,12 +21,11 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) {
   return Intersection(outer, inner) == inner;
 }
 
-// How many pixels that neither holds a merge of the two would take in.
+}  // namespace
+
 int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b) {
   return AreaOf(*GlWrittenArea::Union(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(Intersection(a, b));
 }
-
-}  // namespace
 
 float PlacedX(const Vertex& vertex, const Transform& m) {
   return m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];

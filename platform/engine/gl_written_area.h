@@ -151,6 +151,8 @@ inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
 // empty.
 std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole);
 inline bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+// How many pixels that neither holds a merge of the two would take in.
+int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b);
 
 // The nearest and farthest depths at which the vertex program puts these points. A point whose
 // depth is not a number could lie at any.

@@ -111,6 +111,7 @@ struct Tracked {
   const Texture* carriedFrom = nullptr;  // a target drawn earlier in this frame that it samples
   // How it lays that target over its pixels; none: anywhere in its reach.
   std::vector<TexelMap> maps;
+  bool nearestTexel = false;  // it samples that target by the nearest texel
   // Where it sets the colour, whatever the pixels held.
   std::vector<ColorCover> covers;
 };
@@ -144,6 +145,11 @@ struct TargetRedraw {
   std::vector<PixelRect> areas;
   std::vector<PixelRect> changed;
   std::optional<Damage> damage;  // of a target drawn in part, which knows where its areas lie
+  bool planned = false;
+  // Of a render target drawn: the pixels that its work really changed, where the GPU below knows
+  // them, once asked; they may be far fewer than `changed`.
+  std::optional<std::vector<PixelRect>> knownChange;
+  bool changeAsked = false;
 };
 
 // GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
@@ -210,6 +216,34 @@ bool WritesStencil(const RenderState& state) {
 }
 
 // What is left of `areas` once `covered` is taken out of each.
+bool Meets(const TexelSpan& span, int first, int count) {
+  return span.last >= first && span.first < first + count;
+}
+
+// The pixels whose centres can take one of `texels` through a map that samples the nearest texel:
+// those that a filtered map could reach, less the columns and rows at its sides that take none.
+PixelRect SampledThroughNearest(const TexelMap& map, const PixelRect& texels, int textureWidth,
+                                int textureHeight) {
+  PixelRect pixels = CarriedThrough(map, texels, textureWidth, textureHeight);
+  const auto columnMeets = [&](int x) {
+    return Meets(ColumnsSampledAt(map, x, textureWidth), texels.x, texels.width);
+  };
+  const auto rowMeets = [&](int y) {
+    return Meets(RowsSampledAt(map, y, textureHeight), texels.y, texels.height);
+  };
+  while (pixels.width > 0 && !columnMeets(pixels.x)) {
+    ++pixels.x;
+    --pixels.width;
+  }
+  while (pixels.width > 0 && !columnMeets(pixels.x + pixels.width - 1)) --pixels.width;
+  while (pixels.height > 0 && !rowMeets(pixels.y)) {
+    ++pixels.y;
+    --pixels.height;
+  }
+  while (pixels.height > 0 && !rowMeets(pixels.y + pixels.height - 1)) --pixels.height;
+  return pixels;
+}
+
 std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
   std::vector<PixelRect> left;
   for (const PixelRect& area : areas) {
@@ -441,13 +475,15 @@ class HeldFrameGpu final : public BasicGpu {
   bool HoldsWorkWith(const Texture& texture) const;
   void HandOver();
   void HandOverFrame();
-  void ExecuteSegments(const std::vector<TargetRedraw>& redraws);
+  void ExecuteSegments(std::vector<TargetRedraw>& redraws);
   void NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws);
   void SyncState();
   void Drop();
   void ForgetRecordOf(const Texture* target);
 
-  std::vector<TargetRedraw> PlanRedraws();
+  std::vector<TargetRedraw> RedrawsOfFrame() const;
+  void PlanBeforeDrawing(std::span<TargetRedraw> redraws, size_t nth);
+  void AskChange(TargetRedraw& redraw);
   void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const;
   Damage DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
                      std::span<const TargetRedraw> earlier) const;
@@ -733,6 +769,7 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = call.texture;
+    tracked.nearestTexel = call.texture->Filter() == TextureFilter::Nearest;
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
     if (const std::optional<TexelMap> map = TexelMapOf(call.vertices, call.indices, transform)) {
       tracked.maps.push_back(*map);
@@ -945,6 +982,7 @@ Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> 
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = &texture;
+    tracked.nearestTexel = texture.Filter() == TextureFilter::Nearest;
     const bool mapsEach = quads.size() <= kMostMappedQuads;
     for (const GuiQuad& quad : quads) {
       const std::optional<TexelMap> map = mapsEach ? TexelMapOf(quad, left, top) : std::nullopt;
@@ -1190,9 +1228,9 @@ void HeldFrameGpu::HandOver() {
   }
   CloseSegment();
   NoteHandedOver(BoundTarget().get());
-  const std::vector<TargetRedraw> redraws = PlanRedraws();
-  NoteScreenRedrawn(redraws);
+  std::vector<TargetRedraw> redraws = RedrawsOfFrame();
   ExecuteSegments(redraws);
+  NoteScreenRedrawn(redraws);
   Drop();
   SyncState();
   handedOver_ = true;
@@ -1205,9 +1243,9 @@ void HeldFrameGpu::NoteHandedOver(const Texture* target) {
 
 void HeldFrameGpu::HandOverFrame() {
   CloseSegment();
-  const std::vector<TargetRedraw> redraws = PlanRedraws();
-  NoteScreenRedrawn(redraws);
+  std::vector<TargetRedraw> redraws = RedrawsOfFrame();
   ExecuteSegments(redraws);
+  NoteScreenRedrawn(redraws);
   Drop();
   SyncState();
 }
@@ -1228,13 +1266,18 @@ void HeldFrameGpu::NoteScreenRedrawn(const std::vector<TargetRedraw>& redraws) {
   screenPlanned_ = true;
 }
 
-void HeldFrameGpu::ExecuteSegments(const std::vector<TargetRedraw>& redraws) {
+void HeldFrameGpu::ExecuteSegments(std::vector<TargetRedraw>& redraws) {
   for (const Segment& segment : segments_) {
     const auto ofTarget = [&](const TargetRedraw& redraw) {
       return redraw.target == segment.target.get();
     };
     const auto redraw = std::ranges::find_if(redraws, ofTarget);
-    ExecuteSegment(segment, redraw == redraws.end() ? nullptr : &*redraw);
+    if (redraw == redraws.end()) {
+      ExecuteSegment(segment, nullptr);
+      continue;
+    }
+    if (!redraw->planned) PlanBeforeDrawing(redraws, static_cast<size_t>(redraw - redraws.begin()));
+    ExecuteSegment(segment, &*redraw);
   }
 }
 
@@ -1265,9 +1308,9 @@ void HeldFrameGpu::ForgetRecordOf(const Texture* target) {
 }
 
 // Targets in the order in which this frame first draws into them, so that a target is planned
-// before the work that samples what this frame drew into it. The screen counts only where its
-// colours are kept from frame to frame.
-std::vector<TargetRedraw> HeldFrameGpu::PlanRedraws() {
+// and drawn before the work that samples what this frame drew into it. The screen counts only
+// where its colours are kept from frame to frame.
+std::vector<TargetRedraw> HeldFrameGpu::RedrawsOfFrame() const {
   std::vector<TargetRedraw> redraws;
   for (size_t nth = 0; nth < segments_.size(); ++nth) {
     const Texture* target = segments_[nth].target.get();
@@ -1280,11 +1323,23 @@ std::vector<TargetRedraw> HeldFrameGpu::PlanRedraws() {
     }
     redraw->segments.push_back(nth);
   }
-  for (size_t nth = 0; nth < redraws.size(); ++nth) {
-    Plan(redraws[nth], std::span(redraws).first(nth));
-    Remember(redraws[nth]);
-  }
   return redraws;
+}
+
+// A target is planned as its first segment is about to be drawn, once the targets before it have
+// been drawn, so that what they really changed can be asked of the GPU below.
+void HeldFrameGpu::PlanBeforeDrawing(std::span<TargetRedraw> redraws, size_t nth) {
+  for (TargetRedraw& earlier : redraws.first(nth)) AskChange(earlier);
+  Plan(redraws[nth], redraws.first(nth));
+  Remember(redraws[nth]);
+  redraws[nth].planned = true;
+}
+
+// Only a target drawn in one segment has been drawn whole by the time a later one is planned.
+void HeldFrameGpu::AskChange(TargetRedraw& redraw) {
+  if (redraw.changeAsked || !redraw.target || redraw.segments.size() != 1) return;
+  redraw.changeAsked = true;
+  redraw.knownChange = gpu_->TakeKnownChange(*redraw.target);
 }
 
 // The pieces of work into the target, known by the digests that the last frame kept, or by
@@ -1417,13 +1472,18 @@ std::vector<PixelRect> HeldFrameGpu::CarriedChange(const Tracked& tracked,
   };
   const auto source = std::ranges::find_if(earlier, ofSource);
   if (source == earlier.end()) return {tracked.reach};
-  if (source->changed.empty()) return {};
+  const std::vector<PixelRect>& changedTexels =
+      source->knownChange ? *source->knownChange : source->changed;
+  if (changedTexels.empty()) return {};
   if (tracked.maps.empty()) return {tracked.reach};
   const Texture& texture = *tracked.carriedFrom;
   std::vector<PixelRect> change;
   for (const TexelMap& map : tracked.maps) {
-    for (const PixelRect& texels : source->changed) {
-      const PixelRect pixels = CarriedThrough(map, texels, texture.Width(), texture.Height());
+    for (const PixelRect& texels : changedTexels) {
+      const PixelRect pixels =
+          tracked.nearestTexel
+              ? SampledThroughNearest(map, texels, texture.Width(), texture.Height())
+              : CarriedThrough(map, texels, texture.Width(), texture.Height());
       change.push_back(Intersection(pixels, tracked.reach));
     }
   }

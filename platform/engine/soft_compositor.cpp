@@ -128,7 +128,8 @@ const uint8_t* TexelAt(const TexelsOf& texels, const std::array<double, 2>& coor
   };
   const int column = texelOf(coordinates[0], texels.width);
   const int row = texelOf(coordinates[1], texels.height);
-  return texels.rgba.data() + (static_cast<size_t>(row) * texels.width + column) * kChannels;
+  const TexelWindow window = texels.Within({column, row, 1, 1});
+  return window.Row(row) + window.OffsetOf(column);
 }
 
 // The states whose every step it takes as the renderer does.
@@ -213,12 +214,12 @@ struct TexelSpan {
   int toRow = 0;
 };
 
-bool SamplesOnlyOpaque(const Texture& texture, const TexelSpan& span) {
+PixelRect AreaOf(const TexelSpan& span) {
   const int left = std::min(span.fromColumn, span.toColumn);
   const int bottom = std::min(span.fromRow, span.toRow);
   const int columns = std::abs(span.toColumn - span.fromColumn) + 1;
   const int rows = std::abs(span.toRow - span.fromRow) + 1;
-  return texture.Opaque().AllOpaque({left, bottom, columns, rows});
+  return {left, bottom, columns, rows};
 }
 
 // The pixels whose centres an upright quad covers.
@@ -272,11 +273,18 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
   const Vertex& opening = *corners[0];
   Triangle triangle = {.z = PlacedZ(opening, transform), .tint = opening.color};
   std::array<std::array<double, 2>, kTriangleCorners> places;
+  // The plane of a turned picture's texture coordinates moves with its corners' snap, so one
+  // that could snap either way is left to the renderer. A triangle of one colour is taken with
+  // the step that rounding its place gives, as an upright quad's edges are: should the renderer
+  // take the other, a pixel along one of its sides would differ, where handing the target's work
+  // to the renderer would make it copy every texture that the work samples.
+  const bool sureSnapNeeded = SamplesTexture(call);
   for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
     const Vertex& vertex = *corners[corner];
     const float x = PlacedX(vertex, transform);
     const float y = PlacedY(vertex, transform);
-    if (!WithinPlaces(x, y) || !SnapsClearly(x) || !SnapsClearly(y) ||
+    const bool snapsClearly = SnapsClearly(x) && SnapsClearly(y);
+    if (!WithinPlaces(x, y) || (sureSnapNeeded && !snapsClearly) ||
         PlacedZ(vertex, transform) != triangle.z || !(vertex.color == opening.color)) {
       return std::nullopt;
     }
@@ -314,11 +322,18 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
   return triangle;
 }
 
+TexelWindow TexelsOf::Within(const PixelRect& area) const {
+  if (packed) return packed->Within(area);
+  const size_t rowBytes = static_cast<size_t>(width) * kChannels;
+  return {{0, 0, width, height}, rgba.data(), rowBytes};
+}
+
 SoftCompositor::SoftCompositor(int width, int height)
     : width_(width),
       height_(height),
       rgba_(static_cast<size_t>(width) * height * kChannels),
-      depth_(static_cast<size_t>(width) * height, kFarthestDepth) {}
+      depth_(static_cast<size_t>(width) * height, kFarthestDepth),
+      change_(width, height) {}
 
 bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels,
                                 int width, int height) {
@@ -463,32 +478,31 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   if (!ShadeFragments(call, shading, tint, rows)) return;
   const bool textured = shading != Shading::Flat;
   std::optional<TexelAxis> down;
+  TexelWindow window;
   if (textured) {
     const TexelAxis across = {quad.left, quad.right, quad.uLeft, quad.uRight, texels->width};
     down = TexelAxis{quad.bottom, quad.top, quad.vBottom, quad.vTop, texels->height};
+    const TexelSpan sampled = {across.TexelAt(firstColumn), across.TexelAt(endColumn - 1),
+                               down->TexelAt(firstRow), down->TexelAt(endRow - 1)};
+    const PixelRect sampledArea = AreaOf(sampled);
+    window = texels->Within(sampledArea);
     texelOffsets_.resize(static_cast<size_t>(rows.columns));
     for (int x = firstColumn; x < endColumn; ++x) {
-      texelOffsets_[x - firstColumn] = across.TexelAt(x) * kChannels;
+      texelOffsets_[x - firstColumn] = static_cast<int>(window.OffsetOf(across.TexelAt(x)));
     }
     rows.texelOffsets = texelOffsets_.data();
     const bool opaqueTexelsPass = shading == Shading::Texels && (*rows.passes)[kFullByte];
-    const TexelSpan sampled = {across.TexelAt(firstColumn), across.TexelAt(endColumn - 1),
-                               down->TexelAt(firstRow), down->TexelAt(endRow - 1)};
-    if (opaqueTexelsPass && SamplesOnlyOpaque(*call.texture, sampled)) {
+    if (opaqueTexelsPass && call.texture->Opaque().AllOpaque(sampledArea)) {
       shading = Shading::OpaqueTexels;
     }
   }
   const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
+  change_.Keep(drawn, rgba_);
   for (int y = firstRow; y < endRow; ++y) {
-    const uint8_t* texelRow = nullptr;
-    if (textured) {
-      const int row = down->TexelAt(y);
-      texelRow = texels->rgba.data() + static_cast<size_t>(row) * texels->width * kChannels;
-    }
+    const uint8_t* texelRow = textured ? window.Row(down->TexelAt(y)) : nullptr;
     const size_t rowStart = static_cast<size_t>(y) * width_ + firstColumn;
     fillRow(rows, texelRow, rgba_.data() + rowStart * kChannels, depth_.data() + rowStart);
   }
-  NoteChanged({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow});
 }
 
 bool SoftCompositor::ShadeFragments(const DrawCall& call, Shading shading, const Color& tint,
@@ -544,23 +558,31 @@ const TintedBytes& SoftCompositor::TintedFor(const Tinting& tinting) {
   return tinted_->second;
 }
 
+PixelRect SoftCompositor::Triangle::Bounds(const PixelRect& allowed) const {
+  const auto& [xs, ys] = corners;
+  const int64_t left = std::min({xs[0], xs[1], xs[2]});
+  const int64_t right = std::max({xs[0], xs[1], xs[2]});
+  const int64_t bottom = std::min({ys[0], ys[1], ys[2]});
+  const int64_t top = std::max({ys[0], ys[1], ys[2]});
+  const int firstColumn = static_cast<int>(left >> kSubpixelBits);
+  const int endColumn = static_cast<int>(right >> kSubpixelBits) + 1;
+  const int firstRow = static_cast<int>(bottom >> kSubpixelBits);
+  const int endRow = static_cast<int>(top >> kSubpixelBits) + 1;
+  return Intersection({firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow}, allowed);
+}
+
 // Where a triangle's edge runs through a pixel's centre, the renderer takes the pixel for the
 // triangle on its left or lower side: it fills left and bottom edges, never right and top ones.
 void SoftCompositor::Triangle::ForEachCovered(const PixelRect& allowed,
                                               const std::function<void(int, int)>& covered) const {
   if (!covers) return;
   const auto& [xs, ys] = corners;
-  const int64_t left = std::min({xs[0], xs[1], xs[2]});
-  const int64_t right = std::max({xs[0], xs[1], xs[2]});
-  const int64_t bottom = std::min({ys[0], ys[1], ys[2]});
-  const int64_t top = std::max({ys[0], ys[1], ys[2]});
-  const int firstColumn = std::max(static_cast<int>(left >> kSubpixelBits), allowed.x);
-  const int endColumn =
-      std::min(static_cast<int>(right >> kSubpixelBits) + 1, allowed.x + allowed.width);
-  const int firstRow = std::max(static_cast<int>(bottom >> kSubpixelBits), allowed.y);
-  const int endRow =
-      std::min(static_cast<int>(top >> kSubpixelBits) + 1, allowed.y + allowed.height);
-  if (endColumn <= firstColumn || endRow <= firstRow) return;
+  const PixelRect bounds = Bounds(allowed);
+  if (IsEmpty(bounds)) return;
+  const int firstColumn = bounds.x;
+  const int endColumn = bounds.x + bounds.width;
+  const int firstRow = bounds.y;
+  const int endRow = bounds.y + bounds.height;
   // Each edge goes round the triangle anticlockwise, so that the inside lies on its left.
   struct Edge {
     int64_t x = 0;
@@ -601,15 +623,13 @@ void SoftCompositor::DrawTriangle(const Triangle& triangle, const DrawCall& call
   constexpr int kFirstTexel = 0;
   fragment.texelOffsets = &kFirstTexel;
   const RowFill fill = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
-  std::optional<PixelRect> changed;
+  if (triangle.covers) change_.Keep(triangle.Bounds(allowed), rgba_);
   triangle.ForEachCovered(allowed, [&](int x, int y) {
     const size_t at = static_cast<size_t>(y) * width_ + x;
     const uint8_t* texel =
         triangle.texture ? TexelAt(*texels, triangle.texture->At(x, y)) : nullptr;
     fill(fragment, texel, rgba_.data() + at * kChannels, depth_.data() + at);
-    changed = GlWrittenArea::Union(changed, {x, y, 1, 1});
   });
-  if (changed) NoteChanged(*changed);
 }
 
 void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorArea,
@@ -618,13 +638,13 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
   if (request.color) {
     const PixelRect area = Intersection(colorArea, whole);
     const std::array<uint8_t, kChannels> color = BytesOf(*request.color);
+    change_.Keep(area, rgba_);
     for (int y = area.y; y < area.y + area.height; ++y) {
       uint8_t* pixel = rgba_.data() + (static_cast<size_t>(y) * width_ + area.x) * kChannels;
       for (int x = 0; x < area.width; ++x, pixel += kChannels) {
         std::copy(color.begin(), color.end(), pixel);
       }
     }
-    if (!IsEmpty(area)) NoteChanged(area);
   }
   if (request.depth) {
     const PixelRect area = Intersection(depthArea, whole);
@@ -635,28 +655,6 @@ void SoftCompositor::Clear(const ClearRequest& request, const PixelRect& colorAr
   }
 }
 
-std::vector<PixelRect> SoftCompositor::TakeChanged() { return std::exchange(changed_, {}); }
-
-// Rectangles that meet are joined, so that the pixels of each go to the renderer once; past a
-// few dozen, all are.
-void SoftCompositor::NoteChanged(const PixelRect& area) {
-  constexpr size_t kMostChangedAreas = 64;
-  PixelRect joined = area;
-  for (size_t nth = 0; nth < changed_.size();) {
-    if (IsEmpty(Intersection(changed_[nth], joined))) {
-      ++nth;
-      continue;
-    }
-    joined = *GlWrittenArea::Union(joined, changed_[nth]);
-    changed_[nth] = changed_.back();
-    changed_.pop_back();
-    nth = 0;
-  }
-  changed_.push_back(joined);
-  if (changed_.size() <= kMostChangedAreas) return;
-  std::optional<PixelRect> all;
-  for (const PixelRect& changed : changed_) all = GlWrittenArea::Union(all, changed);
-  changed_ = {*all};
-}
+std::vector<PixelRect> SoftCompositor::TakeChanged() { return change_.TakeChanged(rgba_); }
 
 }  // namespace platform

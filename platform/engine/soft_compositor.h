@@ -15,15 +15,22 @@
 
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/packed_texels.h"
+#include "platform/engine/soft_change.h"
 #include "platform/engine/soft_quad_rows.h"
 
 namespace platform {
 
-// The pixels of a texture, as its uploads left them: bytes R, G, B, A, lowest row first.
+// The pixels of a texture, as its uploads left them: bytes R, G, B, A, lowest row first, held
+// whole or packed.
 struct TexelsOf {
   int width = 0;
   int height = 0;
-  std::span<const uint8_t> rgba;
+  std::span<const uint8_t> rgba;  // empty where they are packed
+  PackedTexels* packed = nullptr;
+
+  // The texels within `area`, for reading them.
+  TexelWindow Within(const PixelRect& area) const;
 };
 
 class SoftCompositor {
@@ -50,8 +57,8 @@ class SoftCompositor {
   std::span<const uint8_t> Rgba() const { return rgba_; }
   // For taking the colour that the renderer drew instead: the caller writes all of it.
   std::span<uint8_t> RgbaToReplace() { return rgba_; }
-  // Rectangles that do not overlap, around the pixels whose colour may have changed since the
-  // last call.
+  // Boxes that do not overlap, around the pixels whose colour changed since the last call, in
+  // rows of tiles from the lowest (`SoftChange`).
   std::vector<PixelRect> TakeChanged();
 
  private:
@@ -83,6 +90,8 @@ class SoftCompositor {
 
     static std::optional<Triangle> Of(const DrawCall& call, size_t first,
                                       const Transform& transform);
+    // The pixels within `allowed` that it may cover.
+    PixelRect Bounds(const PixelRect& allowed) const;
     // Calls `covered` with each pixel within `allowed` whose centre it covers.
     void ForEachCovered(const PixelRect& allowed,
                         const std::function<void(int, int)>& covered) const;
@@ -113,14 +122,13 @@ class SoftCompositor {
   // state tints; false where none of them would be drawn.
   bool ShadeFragments(const DrawCall& call, Shading shading, const Color& tint, SoftQuadRows& rows);
   const TintedBytes& TintedFor(const Tinting& tinting);
-  void NoteChanged(const PixelRect& area);
 
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> rgba_;
   // Window depths as the renderer keeps them, in 24 bits.
   std::vector<uint32_t> depth_;
-  std::vector<PixelRect> changed_;
+  SoftChange change_;
   std::vector<Quad> quads_;               // scratch: the quads of the call being drawn
   std::vector<PixelRect> insideAllowed_;  // scratch: the areas of the call being drawn, cut to it
   // Scratch: the offset of the texel of each pixel column of a quad within its row of texels.

@@ -598,5 +598,42 @@ TEST_F(HeldFrameTest, ATextureDroppedByTheGameLivesUntilItsDrawIsDone) {
   EXPECT_TRUE(gpu_->FinishFrame());
 }
 
+// The screen shows a composed target again only where its pixels really changed: a square drawn
+// in two halves instead of whole changes the work but none of the pixels, and a move of a pixel
+// changes those it leaves and reaches. What the renderer draws into the target is not known so,
+// and the screen shows it all the same.
+TEST_F(HeldFrameTest, TheScreenShowsATargetAgainWhereItsPixelsReallyChanged) {
+  constexpr PixelRect kOnScreen = {kSize - kTargetSize, 0, kTargetSize, kTargetSize};
+  constexpr PixelRect kSquare = {4, 2, 2, 2};
+  constexpr RenderState kSubtracting = {.blending = Blending::Subtract, .depthTest = false};
+  constexpr Color kHalfBlue = {0, 0, 0.5f, 1};
+  const auto drawFrame = [&](const std::vector<PixelRect>& pieces, bool subtract = false) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Rectangle({0, 0, kTargetSize, kTargetSize}, kBlue, nullptr, kOpaque);
+    for (const PixelRect& piece : pieces) Rectangle(piece, kRed, nullptr, kOpaque);
+    if (subtract) Rectangle({0, 6, 2, 2}, kHalfBlue, nullptr, kSubtracting);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Rectangle(kOnScreen, {}, target_.get(), kTextured);
+    gpu_->FinishFrame();
+    int64_t redrawn = 0;
+    for (const PixelRect& area : gpu_->RedrawnScreenAreas()) {
+      redrawn += int64_t{area.width} * area.height;
+    }
+    return redrawn;
+  };
+  drawFrame({kSquare});
+  drawFrame({kSquare});
+  EXPECT_EQ(drawFrame({{4, 2, 1, 2}, {5, 2, 1, 2}}), 0);
+  const int64_t moved = drawFrame({{5, 2, 2, 2}});
+  EXPECT_GT(moved, 0);
+  EXPECT_LT(moved, kTargetSize * kTargetSize);
+  EXPECT_EQ(At(kOnScreen.x + 6, 2), kRed);
+  EXPECT_EQ(At(kOnScreen.x + 4, 2), kBlue);
+  drawFrame({{5, 2, 2, 2}}, /*subtract=*/true);
+  EXPECT_EQ(At(kOnScreen.x, 6), (Color{0, 0, 127 / 255.0f, 0}));
+}
+
 }  // namespace
 }  // namespace platform
