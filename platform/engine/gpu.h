@@ -57,6 +57,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
     Upload(area, rgba);
   }
 
+  // For a texture that draws sample a little at a time, as a page of many pictures: from now on
+  // the copy of its pixels that the GPU keeps for drawing on the CPU may be held packed, each part
+  // unpacked once a draw reads it.
+  virtual void KeepTexelsPacked() {}
+
   // What a GPU that compares frames knows of the pixels. An upload makes the colour new.
   ContentDigest& Content() const { return content_; }
   // Of an uploaded texture; a render target has none.

@@ -112,6 +112,18 @@ int64_t PeakBytes() {
   return kilobytes * kBytesPerKilobyte;
 }
 
+// Gives the C library's free heap pages back and starts the kernel's high-water mark again from
+// what the process holds now, so that a later `PeakBytes` tells only what comes after. False
+// where the kernel cannot start it again.
+bool StartPeakAgain() {
+  constexpr const char* kResetHighWaterMark = "5";
+  malloc_trim(0);
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << kResetHighWaterMark;
+  clearRefs.flush();
+  return clearRefs.good();
+}
+
 // What the process holds now.
 int64_t ResidentBytes() {
   int64_t pages = 0;
@@ -569,12 +581,15 @@ void StartToTitle(benchmark::State& state) {
 // Loads the store again and again, each time from the title. The time is that of the frames from
 // the click on the save until the store runs; memory is held with no drawing, or with Mesa's
 // software renderer drawing every frame. The growth runs from the end of the first load, which
-// brings the title's pictures back, to the end of the last.
+// brings the title's pictures back, to the end of the last. The peak of the busy store zoomed out,
+// before the loads, and that of the loads alone are told apart.
 void LoadAgainAndAgain(benchmark::State& state, bool render) {
   Store store(render);
   DescribeStore(state);
   store.Game().Run(kFrames);
   const int64_t storeBytes = ResidentBytes();
+  const int64_t storePeakBytes = PeakBytes();
+  const bool peakStartedAgain = StartPeakAgain();
   std::optional<int64_t> firstLoadBytes;
   HeapAfterLoads heap;
   Samples loads;
@@ -590,7 +605,10 @@ void LoadAgainAndAgain(benchmark::State& state, bool render) {
   loads.ReportWorst(state);
   state.counters["as_seen_s"] = seen;
   state.counters["store_MB"] = Megabytes(storeBytes);
-  state.counters["peak_MB"] = Megabytes(PeakBytes());
+  state.counters["store_peak_MB"] = Megabytes(storePeakBytes);
+  const int64_t loadsPeakBytes = PeakBytes();
+  if (peakStartedAgain) state.counters["loads_peak_MB"] = Megabytes(loadsPeakBytes);
+  state.counters["peak_MB"] = Megabytes(std::max(storePeakBytes, loadsPeakBytes));
   state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstLoadBytes.value_or(0));
   state.counters["heap_MB"] = Megabytes(HeapInUseBytes());
   state.counters["heap_growth_MB"] = Megabytes(heap.Growth());
