@@ -70,6 +70,8 @@ std::optional<TexturePages::Spot> TexturePages::StaleSpot(int width, int height)
 TexturePages::Page& TexturePages::NewPage() {
   auto page = std::make_unique<Page>();
   page->texture = platform::GetGpu().CreateTexture(kPageWidth, kPageHeight);
+  // A draw samples one picture's pose of the many that the page holds.
+  page->texture->KeepTexelsPacked();
   // Its pictures' uploads leave the digest as it was, and a page made where one was dropped must
   // not pass for it: neither for a frame's records of draws nor for what is known of its texels.
   page->texture->Content().color = platform::UniqueDigest();

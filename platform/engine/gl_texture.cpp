@@ -63,7 +63,10 @@ GlTexture::GlTexture(std::shared_ptr<GlTexturePool> pool, int width, int height,
 const GlTextureNames& GlTexture::SampledNames() const {
   if (names_.texture != 0) return names_;
   MakeStorage();
-  if (!composedFrom_) texels_ = {};
+  if (!composedFrom_) {
+    texels_ = {};
+    packed_.reset();
+  }
   return names_;
 }
 
@@ -76,7 +79,26 @@ void GlTexture::MakeStorage() const {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storage.width, storage.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, uploaded ? texels_.data() : nullptr);
   if (!uploaded) ClearStorage(storage);
+  if (packed_) SendPacked();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+// Into the bound texture, a block at a time, so that they need not be unpacked whole.
+void GlTexture::SendPacked() const {
+  packed_->ForEachWritten([](const PixelRect& block, std::span<const uint8_t> rgba) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rgba.data());
+  });
+}
+
+// What was kept whole so far is packed too.
+void GlTexture::KeepTexelsPacked() {
+  if (IsRenderTarget() || keepsPacked_) return;
+  keepsPacked_ = true;
+  if (texels_.empty()) return;
+  packed_ = std::make_unique<PackedTexels>(Width(), Height());
+  packed_->Write({0, 0, Width(), Height()}, texels_);
+  texels_ = {};
 }
 
 GlTexture::~GlTexture() { pool_->Drop(names_); }
@@ -115,9 +137,12 @@ void GlTexture::UploadUnsampled(const PixelRect& area, std::span<const uint8_t> 
 }
 
 std::optional<TexelsOf> GlTexture::Texels() const {
+  if (IsRenderTarget()) return std::nullopt;
   // One that was never uploaded samples as the renderer cleared it.
-  if (IsRenderTarget() || texels_.empty()) return std::nullopt;
+  const bool uploaded = packed_ ? !packed_->IsEmpty() : !texels_.empty();
+  if (!uploaded) return std::nullopt;
   composedFrom_ = true;
+  if (packed_) return TexelsOf{.width = Width(), .height = Height(), .packed = packed_.get()};
   return TexelsOf{Width(), Height(), texels_};
 }
 
@@ -126,8 +151,13 @@ bool GlTexture::LeftToTheRenderer() const {
 }
 
 void GlTexture::TakeTexels(std::vector<uint8_t>&& rgba) {
-  texels_ = std::move(rgba);
   composedFrom_ = true;
+  if (!keepsPacked_) {
+    texels_ = std::move(rgba);
+    return;
+  }
+  packed_ = std::make_unique<PackedTexels>(Width(), Height());
+  packed_->Write({0, 0, Width(), Height()}, rgba);
 }
 
 SoftCompositor& GlTexture::Composed() {
@@ -169,6 +199,11 @@ void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba)
   }
   const bool renderersAlone = names_.texture != 0 && !composedFrom_;
   if (renderersAlone) return;
+  if (keepsPacked_) {
+    if (!packed_) packed_ = std::make_unique<PackedTexels>(Width(), Height());
+    packed_->Write(area, rgba);
+    return;
+  }
   // Only what lies within the texture, as the renderer takes it.
   const PixelRect inside = Intersection(area, {0, 0, Width(), Height()});
   if (IsEmpty(inside)) return;

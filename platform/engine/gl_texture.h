@@ -48,6 +48,7 @@ class GlTexture final : public Texture {
   using Texture::Upload;
   void Upload(const PixelRect& area, std::span<const uint8_t> rgba) override;
   void UploadUnsampled(const PixelRect& area, std::span<const uint8_t> rgba) override;
+  void KeepTexelsPacked() override;
   // A plain texture has a GL texture only once the renderer samples it: until then, only the
   // compositor has drawn from it, from its copy of the pixels.
   const GlTextureNames& Names() const { return names_; }
@@ -64,8 +65,8 @@ class GlTexture final : public Texture {
   // may hold anything where the marks go.
   int& AreaMarkNumber() { return areaMarkNumber_; }
 
-  // Of a plain texture: its pixels as its uploads left them, for drawing from them on the CPU;
-  // none once the renderer alone has sampled it.
+  // Of a plain texture: its pixels as its uploads left them, for drawing from them on the CPU,
+  // held whole or packed; none once the renderer alone has sampled it.
   std::optional<TexelsOf> Texels() const;
   // Whether the renderer alone holds its pixels, and they must be read back for the compositor.
   bool LeftToTheRenderer() const;
@@ -89,6 +90,7 @@ class GlTexture final : public Texture {
 
  private:
   void MakeStorage() const;
+  void SendPacked() const;
   void AttachColor();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
   void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
@@ -99,6 +101,9 @@ class GlTexture final : public Texture {
   GlWrittenArea written_;
   int areaMarkNumber_ = 0;
   mutable std::vector<uint8_t> texels_;
+  // In place of `texels_`, for a texture that keeps them packed.
+  bool keepsPacked_ = false;
+  mutable std::unique_ptr<PackedTexels> packed_;
   mutable bool composedFrom_ = false;  // the compositor has taken its texels
   std::unique_ptr<SoftCompositor> composed_;
   bool composedCurrent_ = true;

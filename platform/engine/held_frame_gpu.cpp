@@ -10,6 +10,7 @@
 #include "platform/engine/color_cover.h"
 #include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
+#include "platform/engine/known_draws.h"
 #include "platform/engine/later_covers.h"
 #include "platform/engine/piece_limits.h"
 #include "platform/engine/redraw_damage.h"
@@ -112,6 +113,7 @@ struct Tracked {
   const Texture* carriedFrom = nullptr;  // a target drawn earlier in this frame that it samples
   // How it lays that target over its pixels; none: anywhere in its reach.
   std::vector<TexelMap> maps;
+  bool nearestTexel = false;  // it samples that target by the nearest texel
   // Where it sets the colour, whatever the pixels held.
   std::vector<ColorCover> covers;
 };
@@ -222,6 +224,34 @@ bool WritesStencil(const RenderState& state) {
 }
 
 // What is left of `areas` once `covered` is taken out of each.
+bool Meets(const TexelSpan& span, int first, int count) {
+  return span.last >= first && span.first < first + count;
+}
+
+// The pixels whose centres can take one of `texels` through a map that samples the nearest texel:
+// those that a filtered map could reach, less the columns and rows at its sides that take none.
+PixelRect SampledThroughNearest(const TexelMap& map, const PixelRect& texels, int textureWidth,
+                                int textureHeight) {
+  PixelRect pixels = CarriedThrough(map, texels, textureWidth, textureHeight);
+  const auto columnMeets = [&](int x) {
+    return Meets(ColumnsSampledAt(map, x, textureWidth), texels.x, texels.width);
+  };
+  const auto rowMeets = [&](int y) {
+    return Meets(RowsSampledAt(map, y, textureHeight), texels.y, texels.height);
+  };
+  while (pixels.width > 0 && !columnMeets(pixels.x)) {
+    ++pixels.x;
+    --pixels.width;
+  }
+  while (pixels.width > 0 && !columnMeets(pixels.x + pixels.width - 1)) --pixels.width;
+  while (pixels.height > 0 && !rowMeets(pixels.y)) {
+    ++pixels.y;
+    --pixels.height;
+  }
+  while (pixels.height > 0 && !rowMeets(pixels.y + pixels.height - 1)) --pixels.height;
+  return pixels;
+}
+
 std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
   std::vector<PixelRect> left;
   for (const PixelRect& area : areas) {
@@ -408,24 +438,34 @@ class HeldFrameGpu final : public BasicGpu {
   void ForgetScreenBuffers();
   // `reach` is the draw's `ReachOf`, found once for all that a draw asks.
   bool MissesTarget(const DrawCall& call, const PixelRect& reach) const;
+  // What is known of the call: from the last frame where it carries a version, else nothing yet.
+  DrawFacts& FactsOf(const DrawCall& call, DrawFacts& unversioned);
   bool HiddenBehindDepth(const DrawCall& call, const PixelRect& reach) const;
   // The quads of a call that can show, as a call of their own.
   struct QuadsInView {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
-  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
+  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call, DrawFacts& facts) const;
   bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
-                     bool mayHide) const;
+                     const PixelRect& reach, bool mayHide) const;
   // Holds back a draw that is not hidden.
-  void HoldDraw(const DrawCall& call, const PixelRect& reach);
+  void HoldDraw(const DrawCall& call, DrawFacts& facts);
   bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
   bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
-  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor,
+  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t drawDigest,
                                       const LimitsOfDraw* limits = nullptr) const;
-  std::optional<LimitsOfDraw> LimitsFor(const DrawCall& call);
+  std::optional<LimitsOfDraw> LimitsFor(const DrawCall& call) const;
+  // Each found once, and kept with the facts.
+  const PixelRect& ReachOf(const DrawCall& call, DrawFacts& facts) const;
+  const std::optional<std::vector<PixelRect>>& QuadReachesOf(const DrawCall& call,
+                                                             DrawFacts& facts) const;
+  const std::vector<DrawnWork>& PiecesOf(const DrawCall& call, DrawFacts& facts) const;
+  uint64_t BytesOf(const DrawCall& call, DrawFacts& facts) const;
+  const DepthBounds& DepthOf(const DrawCall& call, DrawFacts& facts) const;
+  bool WritesDepthWithWholeColor(const DrawCall& call, DrawFacts& facts) const;
   uint64_t GuiDigest(const Texture& texture, bool alphaBlend, const Color& tint,
                      uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfGui(std::span<const GuiQuad> quads, uint64_t guiDigest) const;
@@ -437,7 +477,7 @@ class HeldFrameGpu final : public BasicGpu {
   GuiOrigin GuiGroupOrigin() const;
   std::vector<ColorCover> GuiCoverOf(const Texture& texture, std::span<const GuiQuad> quads,
                                      bool alphaBlend, const Color& tint) const;
-  Tracked TrackDraw(const DrawCall& call, const PixelRect& reach);
+  Tracked TrackDraw(const DrawCall& call, DrawFacts& facts);
   Tracked TrackGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                    const Color& tint);
   Tracked TrackClear(const ClearRequest& request) const;
@@ -537,8 +577,10 @@ class HeldFrameGpu final : public BasicGpu {
   // time.
   TriangleSorter sorter_;
   TrianglesByArea sortedDraw_;
-  PieceLimits pieceLimits_;
+  // Found as pieces are, and kept from frame to frame.
+  mutable PieceLimits pieceLimits_;
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
+  KnownDraws knownDraws_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -674,16 +716,16 @@ uint64_t HeldFrameGpu::DrawDigest(const DrawCall& call, uint64_t sampledColor) c
   return digest.Value();
 }
 
-std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call, uint64_t sampledColor,
+std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call, uint64_t drawDigest,
                                                   const LimitsOfDraw* limits) const {
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  return PiecesOf(DrawDigest(call, sampledColor), call.vertices, call.indices, transform,
-                  call.primitive, TargetWidth(), TargetHeight(), drawArea_, limits);
+  return platform::PiecesOf(drawDigest, call.vertices, call.indices, transform, call.primitive,
+                            TargetWidth(), TargetHeight(), drawArea_, limits);
 }
 
 // A draw whose clear texels change nothing, of an uploaded picture whose texels the pieces
 // sample one each, knows which pixels each of its pieces can change.
-std::optional<LimitsOfDraw> HeldFrameGpu::LimitsFor(const DrawCall& call) {
+std::optional<LimitsOfDraw> HeldFrameGpu::LimitsFor(const DrawCall& call) const {
   const Texture* texture = call.texture;
   const bool nearestWithin = texture && !texture->IsRenderTarget() &&
                              texture->Filter() == TextureFilter::Nearest &&
@@ -694,6 +736,75 @@ std::optional<LimitsOfDraw> HeldFrameGpu::LimitsFor(const DrawCall& call) {
                                 .content = texture->Content().color,
                                 .width = texture->Width(),
                                 .height = texture->Height()}};
+}
+
+uint64_t SampledColorOf(const DrawCall& call) {
+  return call.texture ? call.texture->Content().color : 0;
+}
+
+DrawFacts& HeldFrameGpu::FactsOf(const DrawCall& call, DrawFacts& unversioned) {
+  const uint64_t digest = DrawDigest(call, SampledColorOf(call));
+  if (call.version == kUnversioned) {
+    unversioned = {.digest = digest};
+    return unversioned;
+  }
+  return knownDraws_.Of(call.version, digest);
+}
+
+const PixelRect& HeldFrameGpu::ReachOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.reach) facts.reach = ReachOf(call);
+  return *facts.reach;
+}
+
+// None where the call is not of quads, each with the corners of two triangles.
+const std::optional<std::vector<PixelRect>>& HeldFrameGpu::QuadReachesOf(const DrawCall& call,
+                                                                         DrawFacts& facts) const {
+  if (facts.quadReaches) return *facts.quadReaches;
+  std::optional<std::vector<PixelRect>>& known = facts.quadReaches.emplace();
+  const size_t quadIndices = kQuadTriangles.size();
+  const size_t quads = call.indices.size() / quadIndices;
+  const bool ofQuads =
+      quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
+  if (!ofQuads) return known;
+  std::vector<PixelRect> reaches;
+  reaches.reserve(quads);
+  for (size_t nth = 0; nth < quads; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners) return known;
+    DrawCall quad = call;
+    quad.vertices = *corners;
+    quad.indices = kQuadTriangles;
+    reaches.push_back(ReachOf(quad));
+  }
+  known = std::move(reaches);
+  return known;
+}
+
+const std::vector<DrawnWork>& HeldFrameGpu::PiecesOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.pieces) {
+    const std::optional<LimitsOfDraw> limits = LimitsFor(call);
+    facts.pieces = PiecesOfDraw(call, facts.digest, limits ? &*limits : nullptr);
+  }
+  return *facts.pieces;
+}
+
+uint64_t HeldFrameGpu::BytesOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.bytes) facts.bytes = Digest().AddAll(call.vertices).AddAll(call.indices).Value();
+  return *facts.bytes;
+}
+
+const DepthBounds& HeldFrameGpu::DepthOf(const DrawCall& call, DrawFacts& facts) const {
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  if (!facts.depth) facts.depth = DepthBoundsOf(call.vertices, transform);
+  return *facts.depth;
+}
+
+bool HeldFrameGpu::WritesDepthWithWholeColor(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.writesDepthWithWholeColor) {
+    facts.writesDepthWithWholeColor = platform::WritesDepthWithWholeColor(call);
+  }
+  return *facts.writesDepthWithWholeColor;
 }
 
 // Of a render target that this frame's work has drawn into.
@@ -754,19 +865,19 @@ bool HeldFrameGpu::KeepsColor() const {
   return true;
 }
 
-Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
-  const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
-  const std::optional<LimitsOfDraw> limits = LimitsFor(call);
-  Tracked tracked = {.pieces = PiecesOfDraw(call, sampled, limits ? &*limits : nullptr),
+Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, DrawFacts& facts) {
+  const PixelRect& reach = ReachOf(call, facts);
+  Tracked tracked = {.pieces = PiecesOf(call, facts),
                      .reach = reach,
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
                      .covers = KeepsColor() ? CoverOf(call, reach) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
-    for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
+    for (const DrawnWork& piece : PiecesOfDraw(call, DrawDigest(call, before->color))) {
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = call.texture;
+    tracked.nearestTexel = call.texture->Filter() == TextureFilter::Nearest;
     const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
     if (const std::optional<TexelMap> map = TexelMapOf(call.vertices, call.indices, transform)) {
       tracked.maps.push_back(*map);
@@ -776,69 +887,68 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
 }
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
-  const PixelRect reach = ReachOf(call);
+  DrawFacts unversioned;
+  DrawFacts& facts = FactsOf(call, unversioned);
+  const PixelRect& reach = ReachOf(call, facts);
   if (MissesTarget(call, reach) || HiddenBehindDepth(call, reach)) return;
-  if (std::optional<QuadsInView> inView = QuadsNotHidden(call)) {
+  if (std::optional<QuadsInView> inView = QuadsNotHidden(call, facts)) {
     if (inView->indices.empty()) return;
     DrawCall rest = call;
     rest.vertices = inView->vertices;
     rest.indices = inView->indices;
-    HoldDraw(rest, ReachOf(rest));
+    rest.version = kUnversioned;
+    DrawFacts restFacts = {.digest = facts.digest};
+    HoldDraw(rest, restFacts);
     return;
   }
-  HoldDraw(call, reach);
+  HoldDraw(call, facts);
 }
 
 // A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
 // the target's edge, beside others in view: as a call of its own would be, its quads are left out
 // one by one. None when the call is not of quads, or when none of them is left out. Most calls
 // leave none out, so the quads in view are gathered only once one is found that is not.
-std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
-  const size_t quadIndices = kQuadTriangles.size();
-  const size_t quads = call.indices.size() / quadIndices;
-  const bool ofQuads =
-      quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
-  if (!ofQuads) return std::nullopt;
+std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call,
+                                                                      DrawFacts& facts) const {
+  const std::optional<std::vector<PixelRect>>& reaches = QuadReachesOf(call, facts);
+  if (!reaches) return std::nullopt;
+  const size_t quads = reaches->size();
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
+  const auto leavesOut = [&](size_t nth) {
+    const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
+    return LeavesQuadOut(call, corners, (*reaches)[nth], mayHide);
+  };
   size_t firstLeftOut = 0;
-  for (; firstLeftOut < quads; ++firstLeftOut) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, firstLeftOut);
-    if (!corners) return std::nullopt;
-    if (LeavesQuadOut(call, *corners, mayHide)) break;
-  }
+  while (firstLeftOut < quads && !leavesOut(firstLeftOut)) ++firstLeftOut;
   if (firstLeftOut == quads) return std::nullopt;
   QuadsInView inView;
   for (size_t nth = 0; nth < quads; ++nth) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, nth);
-    if (!corners) return std::nullopt;
-    const bool leftOut =
-        nth == firstLeftOut || (nth > firstLeftOut && LeavesQuadOut(call, *corners, mayHide));
+    const bool leftOut = nth == firstLeftOut || (nth > firstLeftOut && leavesOut(nth));
     if (leftOut) continue;
+    const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
     const auto first = static_cast<uint32_t>(inView.vertices.size());
-    inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
+    inView.vertices.insert(inView.vertices.end(), corners.begin(), corners.end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
   return inView;
 }
 
 // Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
+// `reach` is the quad's.
 bool HeldFrameGpu::LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
-                                 bool mayHide) const {
+                                 const PixelRect& reach, bool mayHide) const {
   DrawCall quad = call;
   quad.vertices = corners;
   quad.indices = kQuadTriangles;
-  const PixelRect reach = ReachOf(quad);
   return MissesTarget(quad, reach) || (mayHide && depthCover_.Hides(quad, reach));
 }
 
-void HeldFrameGpu::HoldDraw(const DrawCall& call, const PixelRect& reach) {
+void HeldFrameGpu::HoldDraw(const DrawCall& call, DrawFacts& facts) {
   // Before the draw's own depth counts.
-  Tracked tracked = TrackDraw(call, reach);
+  Tracked tracked = TrackDraw(call, facts);
   ContentDigest& content = HeldContent();
-  Digest inputs(DrawDigest(call, call.texture ? call.texture->Content().color : 0));
-  inputs.AddAll(call.vertices).AddAll(call.indices);
+  Digest inputs(facts.digest);
+  inputs.Add(BytesOf(call, facts));
   if (call.state.depthTest) inputs.Add(content.depth);
   if (call.state.stencil == Stencil::TestNonZero) inputs.Add(content.stencil);
   if (WritesStencil(call.state)) {
@@ -848,9 +958,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call, const PixelRect& reach) {
   }
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
-    const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call);
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest, wholeColor);
+    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call, facts);
+    depth_.Written(tracked.pieces, DepthOf(call, facts).nearest, wholeColor);
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
@@ -979,6 +1088,7 @@ Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> 
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = &texture;
+    tracked.nearestTexel = texture.Filter() == TextureFilter::Nearest;
     const bool mapsEach = quads.size() <= kMostMappedQuads;
     for (const GuiQuad& quad : quads) {
       const std::optional<TexelMap> map = mapsEach ? TexelMapOf(quad, left, top) : std::nullopt;
@@ -1074,6 +1184,8 @@ bool HeldFrameGpu::FinishFrame() {
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
   ForgetScreenBuffers();
+  // What this frame did not draw again is forgotten.
+  knownDraws_.EndFrame();
   return shows;
 }
 
@@ -1479,7 +1591,10 @@ std::vector<PixelRect> HeldFrameGpu::CarriedChange(const Tracked& tracked,
   std::vector<PixelRect> change;
   for (const TexelMap& map : tracked.maps) {
     for (const PixelRect& texels : changedTexels) {
-      const PixelRect pixels = CarriedThrough(map, texels, texture.Width(), texture.Height());
+      const PixelRect pixels =
+          tracked.nearestTexel
+              ? SampledThroughNearest(map, texels, texture.Width(), texture.Height())
+              : CarriedThrough(map, texels, texture.Width(), texture.Height());
       change.push_back(Intersection(pixels, tracked.reach));
     }
   }

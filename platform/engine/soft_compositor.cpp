@@ -128,7 +128,8 @@ const uint8_t* TexelAt(const TexelsOf& texels, const std::array<double, 2>& coor
   };
   const int column = texelOf(coordinates[0], texels.width);
   const int row = texelOf(coordinates[1], texels.height);
-  return texels.rgba.data() + (static_cast<size_t>(row) * texels.width + column) * kChannels;
+  const TexelWindow window = texels.Within({column, row, 1, 1});
+  return window.Row(row) + window.OffsetOf(column);
 }
 
 // The states whose every step it takes as the renderer does.
@@ -213,12 +214,12 @@ struct TexelSpan {
   int toRow = 0;
 };
 
-bool SamplesOnlyOpaque(const Texture& texture, const TexelSpan& span) {
+PixelRect AreaOf(const TexelSpan& span) {
   const int left = std::min(span.fromColumn, span.toColumn);
   const int bottom = std::min(span.fromRow, span.toRow);
   const int columns = std::abs(span.toColumn - span.fromColumn) + 1;
   const int rows = std::abs(span.toRow - span.fromRow) + 1;
-  return texture.Opaque().AllOpaque({left, bottom, columns, rows});
+  return {left, bottom, columns, rows};
 }
 
 // The pixels whose centres an upright quad covers.
@@ -272,11 +273,18 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
   const Vertex& opening = *corners[0];
   Triangle triangle = {.z = PlacedZ(opening, transform), .tint = opening.color};
   std::array<std::array<double, 2>, kTriangleCorners> places;
+  // The plane of a turned picture's texture coordinates moves with its corners' snap, so one
+  // that could snap either way is left to the renderer. A triangle of one colour is taken with
+  // the step that rounding its place gives, as an upright quad's edges are: should the renderer
+  // take the other, a pixel along one of its sides would differ, where handing the target's work
+  // to the renderer would make it copy every texture that the work samples.
+  const bool sureSnapNeeded = SamplesTexture(call);
   for (size_t corner = 0; corner < kTriangleCorners; ++corner) {
     const Vertex& vertex = *corners[corner];
     const float x = PlacedX(vertex, transform);
     const float y = PlacedY(vertex, transform);
-    if (!WithinPlaces(x, y) || !SnapsClearly(x) || !SnapsClearly(y) ||
+    const bool snapsClearly = SnapsClearly(x) && SnapsClearly(y);
+    if (!WithinPlaces(x, y) || (sureSnapNeeded && !snapsClearly) ||
         PlacedZ(vertex, transform) != triangle.z || !(vertex.color == opening.color)) {
       return std::nullopt;
     }
@@ -312,6 +320,12 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
   }
   triangle.texture = plane;
   return triangle;
+}
+
+TexelWindow TexelsOf::Within(const PixelRect& area) const {
+  if (packed) return packed->Within(area);
+  const size_t rowBytes = static_cast<size_t>(width) * kChannels;
+  return {{0, 0, width, height}, rgba.data(), rowBytes};
 }
 
 SoftCompositor::SoftCompositor(int width, int height)
@@ -464,29 +478,28 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
   if (!ShadeFragments(call, shading, tint, rows)) return;
   const bool textured = shading != Shading::Flat;
   std::optional<TexelAxis> down;
+  TexelWindow window;
   if (textured) {
     const TexelAxis across = {quad.left, quad.right, quad.uLeft, quad.uRight, texels->width};
     down = TexelAxis{quad.bottom, quad.top, quad.vBottom, quad.vTop, texels->height};
+    const TexelSpan sampled = {across.TexelAt(firstColumn), across.TexelAt(endColumn - 1),
+                               down->TexelAt(firstRow), down->TexelAt(endRow - 1)};
+    const PixelRect sampledArea = AreaOf(sampled);
+    window = texels->Within(sampledArea);
     texelOffsets_.resize(static_cast<size_t>(rows.columns));
     for (int x = firstColumn; x < endColumn; ++x) {
-      texelOffsets_[x - firstColumn] = across.TexelAt(x) * kChannels;
+      texelOffsets_[x - firstColumn] = static_cast<int>(window.OffsetOf(across.TexelAt(x)));
     }
     rows.texelOffsets = texelOffsets_.data();
     const bool opaqueTexelsPass = shading == Shading::Texels && (*rows.passes)[kFullByte];
-    const TexelSpan sampled = {across.TexelAt(firstColumn), across.TexelAt(endColumn - 1),
-                               down->TexelAt(firstRow), down->TexelAt(endRow - 1)};
-    if (opaqueTexelsPass && SamplesOnlyOpaque(*call.texture, sampled)) {
+    if (opaqueTexelsPass && call.texture->Opaque().AllOpaque(sampledArea)) {
       shading = Shading::OpaqueTexels;
     }
   }
   const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
   change_.Keep(drawn, rgba_);
   for (int y = firstRow; y < endRow; ++y) {
-    const uint8_t* texelRow = nullptr;
-    if (textured) {
-      const int row = down->TexelAt(y);
-      texelRow = texels->rgba.data() + static_cast<size_t>(row) * texels->width * kChannels;
-    }
+    const uint8_t* texelRow = textured ? window.Row(down->TexelAt(y)) : nullptr;
     const size_t rowStart = static_cast<size_t>(y) * width_ + firstColumn;
     fillRow(rows, texelRow, rgba_.data() + rowStart * kChannels, depth_.data() + rowStart);
   }

@@ -15,16 +15,22 @@
 
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/packed_texels.h"
 #include "platform/engine/soft_change.h"
 #include "platform/engine/soft_quad_rows.h"
 
 namespace platform {
 
-// The pixels of a texture, as its uploads left them: bytes R, G, B, A, lowest row first.
+// The pixels of a texture, as its uploads left them: bytes R, G, B, A, lowest row first, held
+// whole or packed.
 struct TexelsOf {
   int width = 0;
   int height = 0;
-  std::span<const uint8_t> rgba;
+  std::span<const uint8_t> rgba;  // empty where they are packed
+  PackedTexels* packed = nullptr;
+
+  // The texels within `area`, for reading them.
+  TexelWindow Within(const PixelRect& area) const;
 };
 
 class SoftCompositor {

@@ -393,7 +393,12 @@ TEST_F(RedrawTest, ASampledTargetCarriesItsChangeThroughTheDrawThatShowsIt) {
     return calls_;
   };
   drawBoth(2);
-  // The square's move, 1..9 across with its margin, is doubled, and a texel's margin is added.
+  // The square's move, 1..9 across with its margin, is doubled: the pixels whose centres take
+  // those texels. A smooth filter takes the texels beside them too, so a texel's margin is added.
+  EXPECT_EQ(drawBoth(4),
+            (Calls{"area 1 1 8 6", "clear", "draw 4", "area 2 2 16 12", "clear", "draw 0"}));
+  target_->SetFilter(TextureFilter::Linear);
+  drawBoth(2);
   EXPECT_EQ(drawBoth(4),
             (Calls{"area 1 1 8 6", "clear", "draw 4", "area 0 0 21 17", "clear", "draw 0"}));
 }

@@ -416,6 +416,18 @@ TEST_F(SoftCompositorTest, LeavesPicturesItCannotBeSureOfToTheRenderer) {
   EXPECT_FALSE(CanCompose(TurnedPicture(6, 20, 3, 1, half), kFaded));
 }
 
+// A corner halfway between two steps of the renderer's grid may snap to either. A turned picture
+// there is left to the renderer, since its texels move with the corner; a triangle of one colour,
+// such as a selection's frame, is composed all the same.
+TEST_F(SoftCompositorTest, ComposesAFrameWhoseCornerMaySnapEitherWay) {
+  constexpr float kHalfwayBetweenSteps = 10 + 128.5f / 256;
+  std::vector<Vertex> turned = TurnedPicture(24, 20, 3, 1, {1, 1, 1, 0.5f});
+  turned[0].x = kHalfwayBetweenSteps;
+  turned[3].x = kHalfwayBetweenSteps;
+  EXPECT_FALSE(CanCompose(turned, {.colorSource = ColorSource::TextureTimesVertex}));
+  EXPECT_TRUE(CanCompose(turned, {.colorSource = ColorSource::Vertex}));
+}
+
 }  // namespace
 }  // namespace platform
 
@@ -509,6 +521,29 @@ TEST_F(ComposedTargetTest, APictureTheRendererDrewFirstIsComposedFromItsPixels) 
 
 namespace platform {
 namespace {
+
+// A selection's frame whose corner may snap either way stays with the composed work around it, so
+// the renderer neither takes the target's work back nor copies the pictures that it samples.
+TEST_F(ComposedTargetTest, AFrameOffTheGridLeavesTheTargetComposed) {
+  const TexturePtr picture = gpu_->CreateTexture(2, 2);
+  picture->Upload(std::vector<uint8_t>(16, 255));
+  const std::array<Vertex, 4> corners = {
+      {{0, 0, 0, 0, 0, {}}, {8, 0, 0, 1, 0, {}}, {8, 8, 0, 1, 1, {}}, {0, 8, 0, 0, 1, {}}}};
+  constexpr float kHalfwayBetweenSteps = 10 + 128.5f / 256;
+  const std::array<Vertex, 3> frame = {{{2.25f, 12.25f, 0, 0, 0, {0, 1, 0, 1}},
+                                        {kHalfwayBetweenSteps, 12.25f, 0, 0, 0, {0, 1, 0, 1}},
+                                        {kHalfwayBetweenSteps, 14.75f, 0, 0, 0, {0, 1, 0, 1}}}};
+  gpu_->BindTarget(target_);
+  gpu_->Clear({.color = Color{0, 0, 0, 1}, .depth = true, .stencil = true});
+  gpu_->Draw({.vertices = corners,
+              .indices = kQuad,
+              .texture = picture.get(),
+              .state = {.colorSource = ColorSource::Texture, .depthWrite = true}});
+  gpu_->Draw({.vertices = frame, .state = {.colorSource = ColorSource::Vertex}});
+  gpu_->FinishFrame();
+  EXPECT_FALSE(dynamic_cast<const GlTexture&>(*target_).HasDepthStencil());
+  EXPECT_EQ(dynamic_cast<const GlTexture&>(*picture).Names().texture, 0u);
+}
 
 // A target that only the compositor draws into needs no depth and stencil of the renderer's. The
 // renderer makes them when it first draws there, and its draws then meet the depth composed.

@@ -1,0 +1,198 @@
+#include "platform/engine/packed_texels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/engine/gl_written_area.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t kTexelBytes = 4;  // R, G, B, A
+constexpr size_t kBitsAByte = 8;
+constexpr uint32_t kClearTexel = 0;
+// The texels of a block that holds only clear ones, for reading it without unpacking it.
+constexpr std::array<uint32_t, size_t{PackedTexels::kBlockSide}* PackedTexels::kBlockSide>
+    kClearBlock = {};
+
+// The fewest bits of the widths that fit a byte evenly that tell `count` texels apart.
+uint8_t IndexBitsFor(size_t count) {
+  constexpr std::array<uint8_t, 4> kWidths = {1, 2, 4, 8};
+  if (count <= 1) return 0;
+  for (const uint8_t bits : kWidths) {
+    if (count <= size_t{1} << bits) return bits;
+  }
+  throw std::logic_error("a block holds more texels than a byte can tell apart");
+}
+
+uint32_t TexelAt(std::span<const uint8_t> rgba, size_t texel) {
+  uint32_t value = 0;
+  std::memcpy(&value, rgba.data() + texel * kTexelBytes, kTexelBytes);
+  return value;
+}
+
+}  // namespace
+
+size_t TexelWindow::OffsetOf(int column) const {
+  return static_cast<size_t>(column - area.x) * kTexelBytes;
+}
+
+PackedTexels::PackedTexels(int width, int height)
+    : width_(width),
+      height_(height),
+      columns_((width + kBlockSide - 1) / kBlockSide),
+      rows_((height + kBlockSide - 1) / kBlockSide),
+      blocks_(static_cast<size_t>(columns_) * rows_) {}
+
+PackedTexels::Block& PackedTexels::BlockAt(int column, int row) {
+  return blocks_.at(static_cast<size_t>(row) * columns_ + column);
+}
+
+// Of the texture: a block at its right or top edge may reach beyond it.
+PixelRect PackedTexels::AreaOf(int column, int row) const {
+  const PixelRect block = {column * kBlockSide, row * kBlockSide, kBlockSide, kBlockSide};
+  return Intersection(block, {0, 0, width_, height_});
+}
+
+void PackedTexels::Write(const PixelRect& area, std::span<const uint8_t> rgba) {
+  if (rgba.size() < static_cast<size_t>(area.width) * area.height * kTexelBytes) {
+    throw std::invalid_argument("too few texels for the area written");
+  }
+  const PixelRect inside = Intersection(area, {0, 0, width_, height_});
+  if (platform::IsEmpty(inside)) return;
+  written_ = true;
+  for (int row = inside.y / kBlockSide; row <= (inside.y + inside.height - 1) / kBlockSide; ++row) {
+    for (int column = inside.x / kBlockSide; column <= (inside.x + inside.width - 1) / kBlockSide;
+         ++column) {
+      WriteBlock(column, row, area, rgba);
+    }
+  }
+}
+
+// The block's texels with those of `area` in their place, packed again; its unpacked copy, where
+// a draw has read it, changes with them.
+void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
+                              std::span<const uint8_t> rgba) {
+  Block& block = BlockAt(column, row);
+  Unpacked texels = block.unpacked ? *block.unpacked : Unpack(block);
+  const PixelRect blockArea = AreaOf(column, row);
+  const PixelRect changed = Intersection(blockArea, area);
+  for (int y = changed.y; y < changed.y + changed.height; ++y) {
+    for (int x = changed.x; x < changed.x + changed.width; ++x) {
+      const size_t from = static_cast<size_t>(y - area.y) * area.width + (x - area.x);
+      const size_t to = static_cast<size_t>(y - blockArea.y) * kBlockSide + (x - blockArea.x);
+      texels[to] = TexelAt(rgba, from);
+    }
+  }
+  Pack(texels, block);
+  if (block.unpacked) *block.unpacked = texels;
+}
+
+void PackedTexels::Pack(const Unpacked& texels, Block& block) {
+  std::vector<uint32_t> palette(texels.begin(), texels.end());
+  std::ranges::sort(palette);
+  const auto repeated = std::ranges::unique(palette);
+  palette.erase(repeated.begin(), repeated.end());
+  block.indices.clear();
+  block.indexBits = 0;
+  if (palette.size() == 1 && palette.front() == kClearTexel) {
+    block.palette.clear();
+    return;
+  }
+  block.indexBits = IndexBitsFor(palette.size());
+  block.indices.assign(kBlockTexels * block.indexBits / kBitsAByte, 0);
+  for (size_t texel = 0; texel < kBlockTexels && block.indexBits > 0; ++texel) {
+    const auto index =
+        static_cast<uint8_t>(std::ranges::lower_bound(palette, texels[texel]) - palette.begin());
+    const size_t bit = texel * block.indexBits;
+    block.indices[bit / kBitsAByte] |= static_cast<uint8_t>(index << (bit % kBitsAByte));
+  }
+  palette.shrink_to_fit();
+  block.palette = std::move(palette);
+}
+
+PackedTexels::Unpacked PackedTexels::Unpack(const Block& block) {
+  Unpacked texels = {};
+  if (block.IsClear()) return texels;
+  const uint32_t mask = (uint32_t{1} << block.indexBits) - 1;
+  for (size_t texel = 0; texel < kBlockTexels; ++texel) {
+    const size_t bit = texel * block.indexBits;
+    const uint32_t index =
+        block.indexBits == 0 ? 0 : (block.indices[bit / kBitsAByte] >> (bit % kBitsAByte)) & mask;
+    texels[texel] = block.palette.at(index);
+  }
+  return texels;
+}
+
+const PackedTexels::Unpacked& PackedTexels::UnpackedOf(Block& block) {
+  if (block.IsClear()) return kClearBlock;
+  if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+  return *block.unpacked;
+}
+
+// A window within one block reads the block itself; one that reaches more is gathered.
+TexelWindow PackedTexels::Within(const PixelRect& area) {
+  const PixelRect inside = Intersection(area, {0, 0, width_, height_});
+  if (platform::IsEmpty(area) || !(inside == area)) {
+    throw std::invalid_argument("a window beyond the texture");
+  }
+  const int firstColumn = area.x / kBlockSide;
+  const int endColumn = (area.x + area.width - 1) / kBlockSide + 1;
+  const int firstRow = area.y / kBlockSide;
+  const int endRow = (area.y + area.height - 1) / kBlockSide + 1;
+  constexpr size_t kBlockRowBytes = kBlockSide * kTexelBytes;
+  if (endColumn - firstColumn == 1 && endRow - firstRow == 1) {
+    const Unpacked& texels = UnpackedOf(BlockAt(firstColumn, firstRow));
+    const size_t first = static_cast<size_t>(area.y - firstRow * kBlockSide) * kBlockSide +
+                         (area.x - firstColumn * kBlockSide);
+    return {area, reinterpret_cast<const uint8_t*>(texels.data() + first), kBlockRowBytes};
+  }
+  const size_t rowBytes = static_cast<size_t>(area.width) * kTexelBytes;
+  gathered_.resize(rowBytes * area.height);
+  for (int row = firstRow; row < endRow; ++row) {
+    for (int column = firstColumn; column < endColumn; ++column) {
+      const Unpacked& texels = UnpackedOf(BlockAt(column, row));
+      const PixelRect blockArea = AreaOf(column, row);
+      const PixelRect part = Intersection(blockArea, area);
+      for (int y = part.y; y < part.y + part.height; ++y) {
+        const size_t from =
+            static_cast<size_t>(y - blockArea.y) * kBlockSide + (part.x - blockArea.x);
+        const size_t to = static_cast<size_t>(y - area.y) * rowBytes +
+                          static_cast<size_t>(part.x - area.x) * kTexelBytes;
+        std::memcpy(gathered_.data() + to, texels.data() + from, part.width * kTexelBytes);
+      }
+    }
+  }
+  return {area, gathered_.data(), rowBytes};
+}
+
+void PackedTexels::ForEachWritten(
+    const std::function<void(const PixelRect& block, std::span<const uint8_t> rgba)>& take) const {
+  std::vector<uint8_t> rgba;
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      const Block& block = blocks_.at(static_cast<size_t>(row) * columns_ + column);
+      if (block.IsClear()) continue;
+      const Unpacked texels = block.unpacked ? *block.unpacked : Unpack(block);
+      const PixelRect area = AreaOf(column, row);
+      rgba.resize(static_cast<size_t>(area.width) * area.height * kTexelBytes);
+      for (int y = 0; y < area.height; ++y) {
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * area.width * kTexelBytes,
+                    texels.data() + static_cast<size_t>(y) * kBlockSide, area.width * kTexelBytes);
+      }
+      take(area, rgba);
+    }
+  }
+}
+
+size_t PackedTexels::HeldBytes() const {
+  size_t bytes = 0;
+  for (const Block& block : blocks_) {
+    bytes += block.palette.size() * sizeof(uint32_t) + block.indices.size();
+    if (block.unpacked) bytes += sizeof(Unpacked);
+  }
+  return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// The texels of a texture that draws sample a little at a time, as a page of many pictures is:
+// kept packed in square blocks, each unpacked only once a draw first reads it, so that what is held
+// whole is what has been drawn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/engine/pixel_rect.h"
+
+namespace platform {
+
+// The texels within a rectangle of a texture, bytes R, G, B, A, rows from the bottom.
+struct TexelWindow {
+  PixelRect area;                  // of the texture
+  const uint8_t* first = nullptr;  // the texel at the area's lower left corner
+  size_t rowBytes = 0;
+
+  // Of a row and a column of the texture that lie within the area.
+  const uint8_t* Row(int row) const { return first + static_cast<size_t>(row - area.y) * rowBytes; }
+  size_t OffsetOf(int column) const;
+};
+
+class PackedTexels {
+ public:
+  static constexpr int kBlockSide = 16;
+
+  PackedTexels(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Whether nothing has been written yet: every texel is clear.
+  bool IsEmpty() const { return !written_; }
+
+  // Replaces the texels of `area` with `rgba`, rows of its width from the bottom; what lies beyond
+  // the texture is left out.
+  void Write(const PixelRect& area, std::span<const uint8_t> rgba);
+  // The texels of `area`, which lies within the texture, unpacking the blocks that it reaches.
+  // They stay valid until the next call.
+  TexelWindow Within(const PixelRect& area);
+  // Each block that holds a texel that is not clear, with its texels in rows of its width.
+  void ForEachWritten(
+      const std::function<void(const PixelRect& block, std::span<const uint8_t> rgba)>& take) const;
+  // The bytes that its texels take, packed and unpacked.
+  size_t HeldBytes() const;
+
+ private:
+  static constexpr size_t kBlockTexels = size_t{kBlockSide} * kBlockSide;
+  using Unpacked = std::array<uint32_t, kBlockTexels>;
+
+  // Its distinct texels, and the index of each texel among them in as few bits as they need. A
+  // block of clear texels alone holds nothing.
+  struct Block {
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> indices;
+    uint8_t indexBits = 0;
+    std::unique_ptr<Unpacked> unpacked;  // once a draw has read the block
+
+    bool IsClear() const { return palette.empty(); }
+  };
+
+  Block& BlockAt(int column, int row);
+  PixelRect AreaOf(int column, int row) const;
+  static Unpacked Unpack(const Block& block);
+  static void Pack(const Unpacked& texels, Block& block);
+  const Unpacked& UnpackedOf(Block& block);
+  void WriteBlock(int column, int row, const PixelRect& area, std::span<const uint8_t> rgba);
+
+  int width_ = 0;
+  int height_ = 0;
+  int columns_ = 0;  // of blocks
+  int rows_ = 0;
+  std::vector<Block> blocks_;  // rows from the bottom
+  bool written_ = false;
+  std::vector<uint8_t> gathered_;  // a window that reaches more than one block
+};
+
+}  // namespace platform

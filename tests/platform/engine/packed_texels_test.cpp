@@ -1,0 +1,207 @@
+#include "platform/engine/packed_texels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/gl_texture.h"
+#include "platform/engine/soft_compositor.h"
+
+namespace platform {
+namespace {
+
+constexpr int kTexelBytes = 4;
+constexpr int kBlock = PackedTexels::kBlockSide;
+
+// A sprite sheet's texels: mostly clear, a few colours, and one block's worth of many.
+std::vector<uint8_t> SheetOf(int width, int height, uint32_t seed) {
+  std::mt19937 random(seed);
+  constexpr std::array<uint32_t, 4> kInks = {0xff203040, 0xff8090a0, 0x80ffffff, 0xff00ff00};
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * kTexelBytes, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool figure = (x / 5 + y / 7) % 3 == 0;
+      const bool noisy = x >= kBlock && x < 2 * kBlock && y < kBlock;
+      uint32_t texel = figure ? kInks[random() % kInks.size()] : 0;
+      if (noisy) texel = random();
+      std::memcpy(&rgba[(static_cast<size_t>(y) * width + x) * kTexelBytes], &texel, kTexelBytes);
+    }
+  }
+  return rgba;
+}
+
+// The same writes into a whole copy, as the renderer would keep them: beyond the edges left out.
+void WriteWhole(std::vector<uint8_t>& whole, int width, int height, const PixelRect& area,
+                const std::vector<uint8_t>& rgba) {
+  for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, height); ++y) {
+    for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, width); ++x) {
+      const size_t from =
+          (static_cast<size_t>(y - area.y) * area.width + (x - area.x)) * kTexelBytes;
+      std::memcpy(&whole[(static_cast<size_t>(y) * width + x) * kTexelBytes], &rgba[from],
+                  kTexelBytes);
+    }
+  }
+}
+
+class PackedTexelsTest : public testing::Test {
+ protected:
+  static constexpr int kWidth = 45;  // its right and top blocks reach beyond it
+  static constexpr int kHeight = 37;
+
+  PackedTexelsTest() : packed_(kWidth, kHeight), whole_(kWidth * kHeight * kTexelBytes, 0) {}
+
+  void Write(const PixelRect& area, uint32_t seed) {
+    const std::vector<uint8_t> rgba = SheetOf(area.width, area.height, seed);
+    packed_.Write(area, rgba);
+    WriteWhole(whole_, kWidth, kHeight, area, rgba);
+  }
+
+  void ExpectWindowAsWhole(const PixelRect& area) {
+    const TexelWindow window = packed_.Within(area);
+    int differing = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        const uint8_t* read = window.Row(y) + window.OffsetOf(x);
+        const uint8_t* kept = &whole_[(static_cast<size_t>(y) * kWidth + x) * kTexelBytes];
+        if (std::memcmp(read, kept, kTexelBytes) != 0) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+
+  PackedTexels packed_;
+  std::vector<uint8_t> whole_;
+};
+
+TEST_F(PackedTexelsTest, ReadsEveryWindowAsTheWholeTexelsHoldIt) {
+  EXPECT_TRUE(packed_.IsEmpty());
+  Write({0, 0, kWidth, kHeight}, 1);
+  // Over part of the first, and beyond the texture's corner.
+  Write({10, 12, 30, 20}, 2);
+  Write({38, 30, 12, 12}, 3);
+  EXPECT_FALSE(packed_.IsEmpty());
+  const std::vector<std::pair<std::string, PixelRect>> windows = {
+      {"within a block", {2, 3, 9, 10}},
+      {"across blocks", {12, 10, 8, 9}},
+      {"across three rows of blocks", {30, 1, 3, 35}},
+      {"a texel at the far corner", {kWidth - 1, kHeight - 1, 1, 1}},
+      {"the many-coloured block", {kBlock, 0, kBlock, kBlock}},
+      {"all of it", {0, 0, kWidth, kHeight}},
+  };
+  for (const auto& [name, area] : windows) {
+    SCOPED_TRACE(name);
+    ExpectWindowAsWhole(area);
+  }
+  // Written again after being read, a block reads as written.
+  Write({4, 4, 20, 20}, 4);
+  for (const auto& [name, area] : windows) {
+    SCOPED_TRACE(name + " after another write");
+    ExpectWindowAsWhole(area);
+  }
+}
+
+TEST_F(PackedTexelsTest, HoldsWholeOnlyTheBlocksThatWereRead) {
+  Write({0, 0, kWidth, kHeight}, 1);
+  const size_t whole = whole_.size();
+  const size_t packed = packed_.HeldBytes();
+  EXPECT_LT(packed, whole / 2);
+  constexpr size_t kBlockBytes = size_t{kBlock} * kBlock * kTexelBytes;
+  packed_.Within({1, 1, 4, 4});
+  EXPECT_EQ(packed_.HeldBytes(), packed + kBlockBytes);
+  packed_.Within({1, 1, 20, 4});
+  EXPECT_EQ(packed_.HeldBytes(), packed + 2 * kBlockBytes);
+  // A block of clear texels is read without being unpacked.
+  packed_.Write({32, 16, 13, 16}, std::vector<uint8_t>(13 * 16 * kTexelBytes, 0));
+  const size_t beforeClear = packed_.HeldBytes();
+  packed_.Within({33, 17, 3, 3});
+  EXPECT_EQ(packed_.HeldBytes(), beforeClear);
+}
+
+TEST_F(PackedTexelsTest, GivesEachBlockThatIsNotClearForACopyOfTheWhole) {
+  Write({0, 0, kWidth, kHeight}, 1);
+  std::vector<uint8_t> copy(whole_.size(), 0);
+  int blocks = 0;
+  packed_.ForEachWritten([&](const PixelRect& block, std::span<const uint8_t> rgba) {
+    ++blocks;
+    WriteWhole(copy, kWidth, kHeight, block, {rgba.begin(), rgba.end()});
+  });
+  EXPECT_EQ(copy, whole_);
+  packed_.Write({0, 0, kWidth, kBlock}, std::vector<uint8_t>(kWidth * kBlock * kTexelBytes, 0));
+  int afterClearing = 0;
+  packed_.ForEachWritten([&](const PixelRect&, std::span<const uint8_t>) { ++afterClearing; });
+  constexpr int kBlocksARow = (kWidth + kBlock - 1) / kBlock;
+  EXPECT_EQ(afterClearing, blocks - kBlocksARow);
+}
+
+// A picture that the compositor reads from packed texels draws as it does from whole ones, at one
+// texel a pixel, reduced and mirrored, across the blocks.
+TEST(PackedTexelsCompositorTest, ComposesFromPackedTexelsAsFromWholeOnes) {
+  constexpr int kSize = 40;
+  const std::vector<uint8_t> sheet = SheetOf(kSize, kSize, 9);
+  PackedTexels packed(kSize, kSize);
+  packed.Write({0, 0, kSize, kSize}, sheet);
+  const TexelsOf whole = {kSize, kSize, sheet};
+  const TexelsOf fromPacked = {.width = kSize, .height = kSize, .packed = &packed};
+  const RenderState state = {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Visible};
+  const std::vector<std::array<float, 8>> quads = {
+      {0, 0, 40, 40, 0, 0, 1, 1},
+      {3.25f, 5.75f, 33.25f, 35.75f, 1, 0, 0, 1},
+      {10, 10, 16, 30, 0.3f, 0.1f, 0.45f, 0.9f},
+  };
+  // The call's texture, for what it knows of its opaque texels.
+  const std::unique_ptr<Gpu> gpu = MakeHeadlessGlGpu(1, 1);
+  const TexturePtr texture = gpu->CreateTexture(kSize, kSize);
+  texture->Upload(sheet);
+  for (const auto& [left, bottom, right, top, u0, v0, u1, v1] : quads) {
+    const std::vector<Vertex> corners = {{left, bottom, 0, u0, v0, {}},
+                                         {right, bottom, 0, u1, v0, {}},
+                                         {right, top, 0, u1, v1, {}},
+                                         {left, top, 0, u0, v1, {}}};
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3};
+    const DrawCall call = {
+        .vertices = corners, .indices = indices, .texture = texture.get(), .state = state};
+    SoftCompositor fromWhole(kSize, kSize);
+    SoftCompositor fromBlocks(kSize, kSize);
+    fromWhole.Draw(call, whole, {0, 0, kSize, kSize});
+    fromBlocks.Draw(call, fromPacked, {0, 0, kSize, kSize});
+    EXPECT_TRUE(std::ranges::equal(fromWhole.Rgba(), fromBlocks.Rgba()));
+  }
+}
+
+// A texture that keeps its texels packed is drawn from them by the compositor, and the renderer,
+// sampling it later, takes them from the blocks.
+TEST(PackedTexelsGpuTest, BothDrawAPictureKeptPacked) {
+  constexpr int kSize = 20;
+  const std::unique_ptr<Gpu> gpu = MakeHeadlessGlGpu(kSize, kSize);
+  const TexturePtr target = gpu->CreateRenderTarget(kSize, kSize);
+  const TexturePtr picture = gpu->CreateTexture(kSize, kSize);
+  picture->KeepTexelsPacked();
+  std::vector<uint8_t> texels = SheetOf(kSize, kSize, 4);
+  for (size_t alpha = 3; alpha < texels.size(); alpha += kTexelBytes) texels[alpha] = 0xff;
+  picture->Upload(texels);
+  const std::array<Vertex, 4> corners = {{{0, 0, 0, 0, 0, {}},
+                                          {kSize, 0, 0, 1, 0, {}},
+                                          {kSize, kSize, 0, 1, 1, {}},
+                                          {0, kSize, 0, 0, 1, {}}}};
+  constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
+  const RenderState copy = {
+      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
+  const DrawCall call = {
+      .vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy};
+  gpu->BindTarget(target);
+  gpu->Draw(call);
+  EXPECT_EQ(gpu->ReadPixels({0, 0, kSize, kSize}), texels);
+  EXPECT_EQ(dynamic_cast<const GlTexture&>(*picture).Names().texture, 0u);
+  gpu->BindTarget(nullptr);
+  gpu->Draw(call);
+  EXPECT_EQ(gpu->ReadPixels({0, 0, kSize, kSize}), texels);
+}
+
+}  // namespace
+}  // namespace platform
