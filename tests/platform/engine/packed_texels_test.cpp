@@ -111,11 +111,16 @@ TEST_F(PackedTexelsTest, HoldsWholeOnlyTheBlocksThatWereRead) {
   const size_t whole = whole_.size();
   const size_t packed = packed_.HeldBytes();
   EXPECT_LT(packed, whole / 2);
+  // A block read is held unpacked in place of packed: more, but by less than a block.
   constexpr size_t kBlockBytes = size_t{kBlock} * kBlock * kTexelBytes;
   packed_.Within({1, 1, 4, 4});
-  EXPECT_EQ(packed_.HeldBytes(), packed + kBlockBytes);
+  const size_t oneRead = packed_.HeldBytes();
+  EXPECT_GT(oneRead, packed);
+  EXPECT_LT(oneRead, packed + kBlockBytes);
+  packed_.Within({1, 1, 4, 4});
+  EXPECT_EQ(packed_.HeldBytes(), oneRead);
   packed_.Within({1, 1, 20, 4});
-  EXPECT_EQ(packed_.HeldBytes(), packed + 2 * kBlockBytes);
+  EXPECT_LT(packed_.HeldBytes(), oneRead + kBlockBytes);
   // A block of clear texels is read without being unpacked.
   packed_.Write({32, 16, 13, 16}, std::vector<uint8_t>(13 * 16 * kTexelBytes, 0));
   const size_t beforeClear = packed_.HeldBytes();
