@@ -68,15 +68,21 @@ void PackedTexels::Write(const PixelRect& area, std::span<const uint8_t> rgba) {
       WriteBlock(column, row, area, rgba);
     }
   }
+  PackWrittenBlocks(inside);
 }
 
-// The block's texels with those of `area` in their place: packed again, unless a draw has read
-// the block.
+// The block's texels with those of `area` in their place. One that no draw has read is held
+// unpacked while the writes go on, since a picture is written a row at a time.
 void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
                               std::span<const uint8_t> rgba) {
   Block& block = BlockAt(column, row);
-  Unpacked unpackedNow;
-  Unpacked& texels = block.unpacked ? *block.unpacked : (unpackedNow = Unpack(block));
+  if (!block.unpacked) {
+    block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+    block.palette = {};
+    block.indices = {};
+    beingWritten_.push_back({column, row});
+  }
+  Unpacked& texels = *block.unpacked;
   const PixelRect blockArea = AreaOf(column, row);
   const PixelRect changed = Intersection(blockArea, area);
   for (int y = changed.y; y < changed.y + changed.height; ++y) {
@@ -86,7 +92,24 @@ void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
       texels[to] = TexelAt(rgba, from);
     }
   }
-  if (!block.unpacked) Pack(texels, block);
+}
+
+// All of them, but for those of which the last write covered only some rows: their other rows are
+// likely to come next.
+void PackedTexels::PackWrittenBlocks(const std::optional<PixelRect>& lastWrite) {
+  const auto waitsForRows = [&](const PixelRect& block) {
+    if (!lastWrite || platform::IsEmpty(Intersection(block, *lastWrite))) return false;
+    const bool fromBelow = lastWrite->y > block.y;
+    const bool toAbove = lastWrite->y + lastWrite->height < block.y + block.height;
+    return fromBelow || toAbove;
+  };
+  std::erase_if(beingWritten_, [&](const BlockPlace& place) {
+    if (waitsForRows(AreaOf(place.column, place.row))) return false;
+    Block& block = BlockAt(place.column, place.row);
+    Pack(*block.unpacked, block);
+    block.unpacked.reset();
+    return true;
+  });
 }
 
 // Pixel art repeats its texels along a row and holds few colours a block, so each texel is first
@@ -153,6 +176,7 @@ TexelWindow PackedTexels::Within(const PixelRect& area) {
   if (platform::IsEmpty(area) || !(inside == area)) {
     throw std::invalid_argument("a window beyond the texture");
   }
+  if (!beingWritten_.empty()) PackWrittenBlocks(std::nullopt);
   const int firstColumn = area.x / kBlockSide;
   const int endColumn = (area.x + area.width - 1) / kBlockSide + 1;
   const int firstRow = area.y / kBlockSide;

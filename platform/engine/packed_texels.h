@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,7 @@ class PackedTexels {
   void Pack(const Unpacked& texels, Block& block);
   const Unpacked& UnpackedOf(Block& block);
   void WriteBlock(int column, int row, const PixelRect& area, std::span<const uint8_t> rgba);
+  void PackWrittenBlocks(const std::optional<PixelRect>& lastWrite);
 
   int width_ = 0;
   int height_ = 0;
@@ -77,8 +79,13 @@ class PackedTexels {
   int rows_ = 0;
   std::vector<Block> blocks_;  // rows from the bottom
   bool written_ = false;
-  std::vector<uint8_t> gathered_;  // a window that reaches more than one block
-  std::vector<uint32_t> palette_;  // of the block being packed
+  struct BlockPlace {
+    int column = 0;
+    int row = 0;
+  };
+  std::vector<BlockPlace> beingWritten_;  // unpacked for the writes alone, no draw having read them
+  std::vector<uint8_t> gathered_;         // a window that reaches more than one block
+  std::vector<uint32_t> palette_;         // of the block being packed
 };
 
 }  // namespace platform
