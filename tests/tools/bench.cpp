@@ -42,9 +42,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kExitBadUsage = 2;
 constexpr const char* kUsage =
-    R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [--redraw changed|whole] [BENCHMARK OPTION]...
+    R"(Usage: vendoria-bench --store FOLDER [--live-store FOLDER] [--only FIGURE] [--redraw changed|whole] [BENCHMARK OPTION]...
 Measures the store in FOLDER, a data folder whose first automatic save holds it (as
-vendoria-autoplay --folder leaves them). `--redraw whole` draws every frame whole. FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
+vendoria-autoplay --folder leaves them). PixelsFilled counts in the store of --live-store where it
+is given: the same store played on past the year's closing, as the program's figures find it.
+`--redraw whole` draws every frame whole. FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
 PixelsFilled, StillFrames, AutoSavePack, StartToTitle, LoadSave and
 LoadSaveSoftwareGl. See docs/testing.md.
 )";
@@ -57,10 +59,9 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 960;
 constexpr int kWideWidth = 1920;
 constexpr int kWideHeight = 1080;
-constexpr int kCloseScale = 200;   // percent
-constexpr int kFarthestScale = 1;  // percent: the store view takes its widest zoom instead
 
-constexpr int kTicks = 1800;  // a minute of play at the normal speed
+constexpr int kCloseScale = 200;  // percent
+constexpr int kTicks = 1800;      // a minute of play at the normal speed
 constexpr int kFrames = 600;
 constexpr int kPacks = 20;
 constexpr int kLoads = 20;
@@ -68,9 +69,14 @@ constexpr int kNormalSpeed = 0;
 
 constexpr int kTitleOpeningFrames = 40;
 constexpr int kSettleFrames = 60;
+// As the program's figures wait after a zoom or a resize before they measure: five seconds.
+constexpr int kProgramSettleFrames = 5 * kFramesPerSecond;
 // The title as the program shows it once its people are out and the lights rise over the town.
 constexpr int kTitleSettleFrames = 600;
 constexpr int kZoomOutNotches = -12;
+// Notches of the wheel that take the view as far out as it goes, as the program's figures give
+// them. Its widest zoom set straight away draws the target whole every other frame.
+constexpr int kWidestNotches = -40;
 constexpr int kBusyCustomers = 250;
 constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
 constexpr play::Driver::Point kAutomaticSave{120, 130};
@@ -81,6 +87,9 @@ constexpr int kRunningFrames = kFramesPerSecond;
 constexpr int kWindowOpeningFrames = 150;
 
 fs::path storeFolder;
+// The store played on past its year's closing report into a month that goes on, where the
+// program's figures are taken; the store of `storeFolder` stands at the year's closing time.
+fs::path liveStoreFolder;
 std::string onlyFigure;
 // Draws every frame whole, to compare with drawing only what changed.
 bool wholeRedraw = false;
@@ -101,6 +110,18 @@ int64_t PeakBytes() {
     if (word == "VmHWM:") status >> kilobytes;
   }
   return kilobytes * kBytesPerKilobyte;
+}
+
+// Gives the C library's free heap pages back and starts the kernel's high-water mark again from
+// what the process holds now, so that a later `PeakBytes` tells only what comes after. False
+// where the kernel cannot start it again.
+bool StartPeakAgain() {
+  constexpr const char* kResetHighWaterMark = "5";
+  malloc_trim(0);
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << kResetHighWaterMark;
+  clearRefs.flush();
+  return clearRefs.good();
 }
 
 // What the process holds now.
@@ -206,7 +227,8 @@ play::Options StoreOptions(bool render, const std::string& dataFolder) {
 // crowd has come in.
 class Store {
  public:
-  explicit Store(bool render) : game_(StoreOptions(render, CopyOfStore())) {
+  explicit Store(bool render, const fs::path& folder = storeFolder)
+      : game_(StoreOptions(render, CopyOf(folder))) {
     game_.WaitForTopScreen("TitleForm");
     Load();
     savedScale_ = game::MainScreen::Fields().scale_;
@@ -241,13 +263,15 @@ class Store {
     game_.WaitForTopScreen("TitleForm");
   }
 
+  void ZoomOutAsFarAsItGoes() { game_.Wheel(Centre(), kWidestNotches); }
+
   // Closes whatever window the game has opened.
   void BackToStore() { windows_.BackToStore(); }
 
   // Plays until the store has been in its main state, with no window open, for the settling
   // frames: a report that falls due meanwhile is closed, and the wait begins again.
-  void SettleInStore() {
-    for (int calm = 0; calm < kSettleFrames; ++calm) {
+  void SettleInStore(int frames = kSettleFrames) {
+    for (int calm = 0; calm < frames; ++calm) {
       if (!play::WindowClerk::IsInStore()) {
         BackToStore();
         calm = 0;
@@ -268,8 +292,8 @@ class Store {
   static int Floors() { return game::Store().now_FNum + game::Store().now_BFNum; }
 
  private:
-  std::string CopyOfStore() {
-    fs::copy(storeFolder, data_.Path(), fs::copy_options::recursive);
+  std::string CopyOf(const fs::path& folder) {
+    fs::copy(folder, data_.Path(), fs::copy_options::recursive);
     return data_.Path();
   }
   play::Driver::Point Centre() const { return {game_.Size().x / 2, game_.Size().y / 2}; }
@@ -453,10 +477,10 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
 // The pixels that one frame fills, in all targets, with clears and copies: in the store at the
 // zoom its save left, zoomed out and close up, and at the title, each in both window shapes.
 void PixelsFilled(benchmark::State& state) {
-  Store store(/*render=*/true);
+  Store store(/*render=*/true, liveStoreFolder.empty() ? storeFolder : liveStoreFolder);
   DescribeStore(state);
   play::Driver& game = store.Game();
-  const auto inStore = [&] { store.SettleInStore(); };
+  const auto inStore = [&] { store.SettleInStore(kProgramSettleFrames); };
   const auto atTitle = [&] { game.Run(kTitleSettleFrames); };
   for (auto _ : state) {
     const auto inBothShapes = [&](const std::string& scene, const std::function<void()>& settle) {
@@ -468,7 +492,7 @@ void PixelsFilled(benchmark::State& state) {
     store.BackToStore();
     game::MainScreen::SetScale(store.SavedScale());
     inBothShapes("store", inStore);
-    game::MainScreen::SetScale(kFarthestScale);
+    store.ZoomOutAsFarAsItGoes();
     inBothShapes("store_out", inStore);
     game::MainScreen::SetScale(kCloseScale);
     inBothShapes("store_200", inStore);
@@ -557,12 +581,15 @@ void StartToTitle(benchmark::State& state) {
 // Loads the store again and again, each time from the title. The time is that of the frames from
 // the click on the save until the store runs; memory is held with no drawing, or with Mesa's
 // software renderer drawing every frame. The growth runs from the end of the first load, which
-// brings the title's pictures back, to the end of the last.
+// brings the title's pictures back, to the end of the last. The peak of the busy store zoomed out,
+// before the loads, and that of the loads alone are told apart.
 void LoadAgainAndAgain(benchmark::State& state, bool render) {
   Store store(render);
   DescribeStore(state);
   store.Game().Run(kFrames);
   const int64_t storeBytes = ResidentBytes();
+  const int64_t storePeakBytes = PeakBytes();
+  const bool peakStartedAgain = StartPeakAgain();
   std::optional<int64_t> firstLoadBytes;
   HeapAfterLoads heap;
   Samples loads;
@@ -578,7 +605,10 @@ void LoadAgainAndAgain(benchmark::State& state, bool render) {
   loads.ReportWorst(state);
   state.counters["as_seen_s"] = seen;
   state.counters["store_MB"] = Megabytes(storeBytes);
-  state.counters["peak_MB"] = Megabytes(PeakBytes());
+  state.counters["store_peak_MB"] = Megabytes(storePeakBytes);
+  const int64_t loadsPeakBytes = PeakBytes();
+  if (peakStartedAgain) state.counters["loads_peak_MB"] = Megabytes(loadsPeakBytes);
+  state.counters["peak_MB"] = Megabytes(std::max(storePeakBytes, loadsPeakBytes));
   state.counters["growth_MB"] = Megabytes(ResidentBytes() - firstLoadBytes.value_or(0));
   state.counters["heap_MB"] = Megabytes(HeapInUseBytes());
   state.counters["heap_growth_MB"] = Megabytes(heap.Growth());
@@ -638,13 +668,15 @@ bool RunInOwnProcess(const std::string& figure, bool isFirst) {
   return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-// Takes --store FOLDER, --only FIGURE and --redraw out of the arguments, and leaves the rest to
-// Google Benchmark.
+// Takes --store FOLDER, --live-store FOLDER, --only FIGURE and --redraw out of the arguments, and
+// leaves the rest to Google Benchmark.
 bool TakeOwnArguments(int& argc, char** argv) {
   for (int i = 1; i + 1 < argc;) {
     const std::string word = argv[i];
     if (word == "--store") {
       storeFolder = fs::absolute(argv[i + 1]);
+    } else if (word == "--live-store") {
+      liveStoreFolder = fs::absolute(argv[i + 1]);
     } else if (word == "--only") {
       onlyFigure = argv[i + 1];
     } else if (word == "--redraw") {
@@ -657,7 +689,8 @@ bool TakeOwnArguments(int& argc, char** argv) {
     argc -= 2;
   }
   const bool knownFigure = onlyFigure.empty() || std::ranges::count(kFigures, onlyFigure) > 0;
-  return knownFigure && fs::is_directory(storeFolder);
+  const bool liveStoreThere = liveStoreFolder.empty() || fs::is_directory(liveStoreFolder);
+  return knownFigure && fs::is_directory(storeFolder) && liveStoreThere;
 }
 
 }  // namespace

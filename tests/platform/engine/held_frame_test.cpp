@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/gpu.h"
@@ -596,6 +597,70 @@ TEST_F(HeldFrameTest, ATextureDroppedByTheGameLivesUntilItsDrawIsDone) {
   }
   EXPECT_EQ(At(0, 0), (Color{1, 1, 0, 1}));
   EXPECT_TRUE(gpu_->FinishFrame());
+}
+
+// A draw known by its version in the last frame is known again only while all else that it
+// depends on is as it was: its texture's pixels, its transform, its state and its draw area.
+TEST_F(HeldFrameTest, AVersionedDrawIsDrawnAnewWhereAnythingButItsVerticesChanges) {
+  constexpr float kSide = 4;
+  const std::array<Vertex, 4> corners = {{{0, 0, 0, 0, 0, {}},
+                                          {kSide, 0, 0, 1, 0, {}},
+                                          {kSide, kSide, 0, 1, 1, {}},
+                                          {0, kSide, 0, 0, 1, {}}}};
+  const std::vector<uint8_t> red = {255, 0, 0, 255};
+  const std::vector<uint8_t> blue = {0, 0, 255, 255};
+  constexpr Transform kTwoToTheRight = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1};
+  constexpr RenderState kPulledToGreen = {.colorSource = ColorSource::BlendedTextureTimesVertex,
+                                          .blending = Blending::Off,
+                                          .depthTest = false,
+                                          .blendColor = {0, 1, 0, 1}};
+  struct Setting {
+    const std::vector<uint8_t>* texels = nullptr;  // none keeps the texture as it is
+    Transform transform = kIdentityTransform;
+    RenderState state = kTextured;
+    std::optional<PixelRect> area;
+  };
+  struct Case {
+    const char* change = "";
+    Setting after;
+  };
+  const std::vector<Case> cases = {
+      {"the texture's pixels", {.texels = &blue}},
+      {"the transform", {.transform = kTwoToTheRight}},
+      {"the state", {.state = kPulledToGreen}},
+      {"the draw area", {.area = PixelRect{0, 0, 2, kTargetSize}}},
+  };
+  const auto drawFrame = [&](const TexturePtr& picture, const Setting& setting,
+                             DrawVersion version) {
+    if (setting.texels) picture->Upload(*setting.texels);
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    gpu_->SetDrawArea(setting.area);
+    gpu_->Draw({.vertices = corners,
+                .indices = kQuad,
+                .version = version,
+                .texture = picture.get(),
+                .state = setting.state,
+                .transform = &setting.transform});
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+    gpu_->BindTarget(target_);
+    return gpu_->ReadPixels({0, 0, kTargetSize, kTargetSize});
+  };
+  for (const Case& test : cases) {
+    const TexturePtr picture = gpu_->CreateTexture(1, 1);
+    const DrawVersion version = NewDrawVersion();
+    const std::vector<uint8_t> before = drawFrame(picture, {.texels = &red}, version);
+    drawFrame(picture, {}, version);
+    const std::vector<uint8_t> changed = drawFrame(picture, test.after, version);
+    gpu_->ForgetDrawnFrames();
+    Setting unchangedTexture = test.after;
+    unchangedTexture.texels = nullptr;
+    const std::vector<uint8_t> whole = drawFrame(picture, unchangedTexture, kUnversioned);
+    EXPECT_NE(whole, before) << test.change;
+    EXPECT_EQ(changed, whole) << test.change;
+  }
 }
 
 // The screen shows a composed target again only where its pixels really changed: a square drawn
