@@ -485,7 +485,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<ColorCover> CoverOf(const DrawCall& call, const PixelRect& reach) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call, DrawFacts& facts) const;
   bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
@@ -817,33 +817,29 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
 
 // The pixels that the draw paints over whatever they held: those of its quads that no test can
 // stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
-std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, const PixelRect& reach) const {
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& facts) const {
   const Painting painting = PaintingOf(call);
   if (painting == Painting::Nowhere) return {};
-  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
-    return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
-  });
-  const float farthest = DepthBoundsOf(call.vertices, transform).farthest;
+  const PixelRect& reach = ReachOf(call, facts);
+  const DepthBounds& depth = DepthOf(call, facts);
+  // Which a point that is not a number is not.
+  const bool withinDepth = depth.nearest >= -kDepthRange && depth.farthest <= kDepthRange;
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   if (quads > kMostCoveringQuads) return {};
   std::vector<ColorCover> covers;
   for (size_t nth = 0; nth < quads; ++nth) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, nth);
-    if (!corners) continue;
-    const std::optional<PixelRect> inside = InnerPixelsOf(*corners, kQuadTriangles, transform);
-    if (!inside) continue;
-    const PixelRect cut = Intersection(*inside, reach);
+    const QuadShape* shape = facts.quadShapes.Of(call, nth);
+    if (!shape || !shape->inside) continue;
+    const PixelRect cut = Intersection(*shape->inside, reach);
     if (IsEmpty(cut) || (call.state.depthTest && !withinDepth)) continue;
     ColorCover cover;
     if (painting == Painting::OpaqueTexels) {
-      cover.map = TexelMapOf(*corners, kQuadTriangles, transform);
+      cover.map = shape->map;
       if (!cover.map) continue;
       cover.texture = call.texture;
     }
     const std::vector<PixelRect> parts =
-        call.state.depthTest ? depth_.SetWholly(cut, farthest) : std::vector{cut};
+        call.state.depthTest ? depth_.SetWholly(cut, depth.farthest) : std::vector{cut};
     for (const PixelRect& part : parts) {
       cover.pixels = part;
       covers.push_back(cover);
@@ -871,7 +867,7 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, DrawFacts& facts) {
                      .reach = reach,
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
-                     .covers = KeepsColor() ? CoverOf(call, reach) : std::vector<ColorCover>()};
+                     .covers = KeepsColor() ? CoverOf(call, facts) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
     for (const DrawnWork& piece : PiecesOfDraw(call, DrawDigest(call, before->color))) {
       tracked.matchDigests.push_back(piece.digest);
@@ -984,7 +980,7 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call, DrawFacts& facts) {
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
   Hold(std::move(work), std::move(tracked));
-  depthCover_.Note(call, *texture, drawArea_, TargetWidth(), TargetHeight());
+  depthCover_.Note(call, *texture, drawArea_, TargetWidth(), TargetHeight(), facts.quadShapes);
 }
 
 void HeldFrameGpu::SetDrawArea(const std::optional<PixelRect>& area) {

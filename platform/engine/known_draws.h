@@ -10,6 +10,7 @@
 #include "platform/engine/frame_memory.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/quad_shapes.h"
 #include "platform/engine/redraw_damage.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ struct DrawFacts {
   std::optional<std::vector<DrawnWork>> pieces;
   std::optional<DepthBounds> depth;
   std::optional<bool> writesDepthWithWholeColor;
+  QuadShapes quadShapes;
 };
 
 // The facts of versioned draws, of this frame and the last: what a frame does not draw again is
