@@ -153,6 +153,12 @@ struct TargetRedraw {
   bool changeAsked = false;
 };
 
+// A render target is redrawn in up to this many areas. The GPU below composes one on the CPU
+// where it can, placing each draw's quads once for all the areas that they meet, so that an area
+// costs it little beside its pixels; on the screen, each area is a draw of its own for each piece
+// of work that meets it.
+constexpr size_t kMostAreasOfATarget = 128;
+
 // GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
 constexpr size_t kMostMappedQuads = 16;
 
@@ -1507,7 +1513,8 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
-  Damage damage(whole.width, whole.height);
+  Damage damage(whole.width, whole.height,
+                redraw.target ? kMostAreasOfATarget : Damage::kMostAreas);
   size_t matchedBefore = 0;
   for (size_t nth = 0; nth < record.work.size(); ++nth) {
     if (match.beforeMatched[nth]) {

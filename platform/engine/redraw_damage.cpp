@@ -336,9 +336,10 @@ WorkMatch MatchWork(std::span<const DrawnWork> before, std::span<const DrawnWork
   return match;
 }
 
-Damage::Damage(int width, int height)
+Damage::Damage(int width, int height, size_t mostAreas)
     : width_(width),
       height_(height),
+      mostAreas_(mostAreas),
       columns_((width + kTileSize - 1) / kTileSize),
       rows_((height + kTileSize - 1) / kTileSize),
       tiles_(size_t(columns_) * rows_),
@@ -405,7 +406,7 @@ void Damage::Settle() {
     return;
   }
   for (Join(); areas_.size() > kMostAreasToMerge && (columns_ > 1 || rows_ > 1); Join()) Coarsen();
-  if (areas_.size() > kMostAreas) MergeClosest();
+  if (areas_.size() > mostAreas_) MergeClosest();
   CoverAllWhenNearlyAll();
 }
 
@@ -491,7 +492,7 @@ void Damage::MergeClosest() {
   for (dearestCandidate_ = kDearestFirstCandidate;; dearestCandidate_ *= 2) {
     FindCandidates();
     while (!candidates_.empty() && MergesOn(left)) left -= MergeCheapest();
-    if (left <= kMostAreas) break;
+    if (left <= mostAreas_) break;
   }
   KeepMergedAreas();
 }
@@ -516,7 +517,7 @@ void Damage::FindCandidates() {
 // Past the most areas, and then while a merge adds few pixels: in a crowd, each piece that meets
 // an area is drawn again for it, and the pieces that meet two neighbouring areas are many.
 bool Damage::MergesOn(size_t left) const {
-  return left > kMostAreas || candidates_.front().cost < kCheapMergeInACrowd;
+  return left > mostAreas_ || candidates_.front().cost < kCheapMergeInACrowd;
 }
 
 // A pair's cost is first reckoned from the two boxes alone; before the pair is merged, it is

@@ -47,8 +47,8 @@ class Damage {
   // What redrawing one more area costs beside its pixels, in pixels: each area draws again all the
   // work that meets it. Two areas are joined when their union adds fewer pixels than this.
   static constexpr int64_t kAreaCost = 256;
-  // Beyond this many areas, the two whose joining adds the fewest pixels are joined, again and
-  // again, until no more than this many are left.
+  // Beyond this many areas, unless told otherwise, the two whose joining adds the fewest pixels
+  // are joined, again and again, until no more than this many are left.
   static constexpr size_t kMostAreas = 64;
   // Beyond this many, which would take too long to join pair by pair, the tiles are first joined
   // two by two on each side, and the areas found again.
@@ -58,7 +58,7 @@ class Damage {
   // Merges that add more pixels than this are weighed only once the cheaper ones run out.
   static constexpr int64_t kDearestFirstCandidate = 4096;
 
-  Damage(int width, int height);
+  Damage(int width, int height, size_t mostAreas = kMostAreas);
 
   // Cut to the target; before it settles.
   void Add(const PixelRect& area);
@@ -180,6 +180,7 @@ class Damage {
 
   int width_ = 0;
   int height_ = 0;
+  size_t mostAreas_ = kMostAreas;
   int tileSize_ = kTileSize;
   int columns_ = 0;
   int rows_ = 0;
