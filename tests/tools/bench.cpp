@@ -42,9 +42,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kExitBadUsage = 2;
 constexpr const char* kUsage =
-    R"(Usage: vendoria-bench --store FOLDER [--only FIGURE] [--redraw changed|whole] [BENCHMARK OPTION]...
+    R"(Usage: vendoria-bench --store FOLDER [--live-store FOLDER] [--only FIGURE] [--redraw changed|whole] [BENCHMARK OPTION]...
 Measures the store in FOLDER, a data folder whose first automatic save holds it (as
-vendoria-autoplay --folder leaves them). `--redraw whole` draws every frame whole. FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
+vendoria-autoplay --folder leaves them). PixelsFilled counts in the store of --live-store where it
+is given: the same store played on past the year's closing, as the program's figures find it.
+`--redraw whole` draws every frame whole. FIGURE is one of Tick, FrameNullGpu, FrameSoftwareGl,
 PixelsFilled, StillFrames, AutoSavePack, StartToTitle, LoadSave and
 LoadSaveSoftwareGl. See docs/testing.md.
 )";
@@ -57,10 +59,9 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 960;
 constexpr int kWideWidth = 1920;
 constexpr int kWideHeight = 1080;
-constexpr int kCloseScale = 200;   // percent
-constexpr int kFarthestScale = 1;  // percent: the store view takes its widest zoom instead
 
-constexpr int kTicks = 1800;  // a minute of play at the normal speed
+constexpr int kCloseScale = 200;  // percent
+constexpr int kTicks = 1800;      // a minute of play at the normal speed
 constexpr int kFrames = 600;
 constexpr int kPacks = 20;
 constexpr int kLoads = 20;
@@ -68,9 +69,14 @@ constexpr int kNormalSpeed = 0;
 
 constexpr int kTitleOpeningFrames = 40;
 constexpr int kSettleFrames = 60;
+// As the program's figures wait after a zoom or a resize before they measure: five seconds.
+constexpr int kProgramSettleFrames = 5 * kFramesPerSecond;
 // The title as the program shows it once its people are out and the lights rise over the town.
 constexpr int kTitleSettleFrames = 600;
 constexpr int kZoomOutNotches = -12;
+// Notches of the wheel that take the view as far out as it goes, as the program's figures give
+// them. Its widest zoom set straight away draws the target whole every other frame.
+constexpr int kWidestNotches = -40;
 constexpr int kBusyCustomers = 250;
 constexpr int kBusyPatienceFrames = 1200;  // two weeks of the game
 constexpr play::Driver::Point kAutomaticSave{120, 130};
@@ -81,6 +87,9 @@ constexpr int kRunningFrames = kFramesPerSecond;
 constexpr int kWindowOpeningFrames = 150;
 
 fs::path storeFolder;
+// The store played on past its year's closing report into a month that goes on, where the
+// program's figures are taken; the store of `storeFolder` stands at the year's closing time.
+fs::path liveStoreFolder;
 std::string onlyFigure;
 // Draws every frame whole, to compare with drawing only what changed.
 bool wholeRedraw = false;
@@ -218,7 +227,8 @@ play::Options StoreOptions(bool render, const std::string& dataFolder) {
 // crowd has come in.
 class Store {
  public:
-  explicit Store(bool render) : game_(StoreOptions(render, CopyOfStore())) {
+  explicit Store(bool render, const fs::path& folder = storeFolder)
+      : game_(StoreOptions(render, CopyOf(folder))) {
     game_.WaitForTopScreen("TitleForm");
     Load();
     savedScale_ = game::MainScreen::Fields().scale_;
@@ -253,13 +263,15 @@ class Store {
     game_.WaitForTopScreen("TitleForm");
   }
 
+  void ZoomOutAsFarAsItGoes() { game_.Wheel(Centre(), kWidestNotches); }
+
   // Closes whatever window the game has opened.
   void BackToStore() { windows_.BackToStore(); }
 
   // Plays until the store has been in its main state, with no window open, for the settling
   // frames: a report that falls due meanwhile is closed, and the wait begins again.
-  void SettleInStore() {
-    for (int calm = 0; calm < kSettleFrames; ++calm) {
+  void SettleInStore(int frames = kSettleFrames) {
+    for (int calm = 0; calm < frames; ++calm) {
       if (!play::WindowClerk::IsInStore()) {
         BackToStore();
         calm = 0;
@@ -280,8 +292,8 @@ class Store {
   static int Floors() { return game::Store().now_FNum + game::Store().now_BFNum; }
 
  private:
-  std::string CopyOfStore() {
-    fs::copy(storeFolder, data_.Path(), fs::copy_options::recursive);
+  std::string CopyOf(const fs::path& folder) {
+    fs::copy(folder, data_.Path(), fs::copy_options::recursive);
     return data_.Path();
   }
   play::Driver::Point Centre() const { return {game_.Size().x / 2, game_.Size().y / 2}; }
@@ -465,10 +477,10 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
 // The pixels that one frame fills, in all targets, with clears and copies: in the store at the
 // zoom its save left, zoomed out and close up, and at the title, each in both window shapes.
 void PixelsFilled(benchmark::State& state) {
-  Store store(/*render=*/true);
+  Store store(/*render=*/true, liveStoreFolder.empty() ? storeFolder : liveStoreFolder);
   DescribeStore(state);
   play::Driver& game = store.Game();
-  const auto inStore = [&] { store.SettleInStore(); };
+  const auto inStore = [&] { store.SettleInStore(kProgramSettleFrames); };
   const auto atTitle = [&] { game.Run(kTitleSettleFrames); };
   for (auto _ : state) {
     const auto inBothShapes = [&](const std::string& scene, const std::function<void()>& settle) {
@@ -480,7 +492,7 @@ void PixelsFilled(benchmark::State& state) {
     store.BackToStore();
     game::MainScreen::SetScale(store.SavedScale());
     inBothShapes("store", inStore);
-    game::MainScreen::SetScale(kFarthestScale);
+    store.ZoomOutAsFarAsItGoes();
     inBothShapes("store_out", inStore);
     game::MainScreen::SetScale(kCloseScale);
     inBothShapes("store_200", inStore);
@@ -656,13 +668,15 @@ bool RunInOwnProcess(const std::string& figure, bool isFirst) {
   return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-// Takes --store FOLDER, --only FIGURE and --redraw out of the arguments, and leaves the rest to
-// Google Benchmark.
+// Takes --store FOLDER, --live-store FOLDER, --only FIGURE and --redraw out of the arguments, and
+// leaves the rest to Google Benchmark.
 bool TakeOwnArguments(int& argc, char** argv) {
   for (int i = 1; i + 1 < argc;) {
     const std::string word = argv[i];
     if (word == "--store") {
       storeFolder = fs::absolute(argv[i + 1]);
+    } else if (word == "--live-store") {
+      liveStoreFolder = fs::absolute(argv[i + 1]);
     } else if (word == "--only") {
       onlyFigure = argv[i + 1];
     } else if (word == "--redraw") {
@@ -675,7 +689,8 @@ bool TakeOwnArguments(int& argc, char** argv) {
     argc -= 2;
   }
   const bool knownFigure = onlyFigure.empty() || std::ranges::count(kFigures, onlyFigure) > 0;
-  return knownFigure && fs::is_directory(storeFolder);
+  const bool liveStoreThere = liveStoreFolder.empty() || fs::is_directory(liveStoreFolder);
+  return knownFigure && fs::is_directory(storeFolder) && liveStoreThere;
 }
 
 }  // namespace
