@@ -14,6 +14,7 @@
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
 #include "platform/engine/content_digest.h"
+#include "platform/engine/frame_memory.h"
 #include "platform/engine/gl_written_area.h"
 
 namespace fw {
@@ -219,8 +220,8 @@ struct PieceFacts {
   std::optional<std::vector<CoverBox>> covers;
 };
 
-// All that the facts of a piece depend on: its vertices and indices as placed, and its material's
-// state and sampled texels.
+// All that the facts of a piece depend on: its vertices and indices (which a version names, where
+// it has one) as placed, and its material's state and sampled texels.
 uint64_t DigestOf(const HiddenTriangles::Piece& piece) {
   const RenderState& state = piece.material->State();
   const Texture* texture = TexelAlphas::SampledTexture(*piece.material);
@@ -231,7 +232,11 @@ uint64_t DigestOf(const HiddenTriangles::Piece& piece) {
   digest.Add(state.depthTest).Add(state.depthWrite).Add(piece.mayCover);
   digest.Add(uint64_t{reinterpret_cast<uintptr_t>(sampled)});
   digest.Add(sampled ? sampled->Content().color : 0);
-  digest.AddAll(piece.vertices).AddAll(piece.indices);
+  if (piece.version == platform::kUnversioned) {
+    digest.AddAll(piece.vertices).AddAll(piece.indices);
+  } else {
+    digest.Add(piece.version);
+  }
   digest.AddAll(std::span<const float>(TransformOf(piece)));
   return digest.Value();
 }
@@ -395,33 +400,7 @@ class Finder {
   std::vector<std::optional<std::vector<uint32_t>>> kept_;
 };
 
-// What was found of the things of the last frame and of this one, by digest. Most of a scene
-// comes again unchanged, and what was found of what did not come is forgotten.
-template <typename Found>
-class FrameMemory {
- public:
-  // What is known of it, or else a new value to fill.
-  Found& Of(uint64_t digest) {
-    if (const auto found = thisFrame_.find(digest); found != thisFrame_.end()) return found->second;
-    auto kept = lastFrame_.extract(digest);
-    if (kept.empty()) return thisFrame_[digest];
-    return thisFrame_.insert(std::move(kept)).position->second;
-  }
-
-  void EndFrame() {
-    std::swap(lastFrame_, thisFrame_);
-    thisFrame_.clear();
-  }
-
-  void Forget() {
-    lastFrame_.clear();
-    thisFrame_.clear();
-  }
-
- private:
-  std::unordered_map<uint64_t, Found> lastFrame_;
-  std::unordered_map<uint64_t, Found> thisFrame_;
-};
+using platform::FrameMemory;
 
 // Pixels of a run, rows merged, once they are found.
 using RunPixels = std::optional<std::vector<PixelRect>>;

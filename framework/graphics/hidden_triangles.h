@@ -26,8 +26,9 @@ class HiddenTriangles {
     const Material* material = nullptr;
     std::span<const platform::Vertex> vertices;
     std::span<const uint32_t> indices;
-    const platform::Transform* transform = nullptr;  // none is the identity
-    bool mayCover = false;                           // its opaque quads may hide earlier runs
+    platform::DrawVersion version = platform::kUnversioned;  // of the vertices and indices
+    const platform::Transform* transform = nullptr;          // none is the identity
+    bool mayCover = false;  // its opaque quads may hide earlier runs
   };
 
   HiddenTriangles();

@@ -53,8 +53,8 @@ bool MovesDepthsWholly(const Matrix4* matrix) {
 
 // Every corner of each triangle at one depth, so that no depth is interpolated between two ranks.
 bool IsFlatInDepth(const MeshBuilder::Group& group) {
-  const std::vector<platform::Vertex>& corners = group.verticies;
-  const std::vector<uint32_t>& indices = group.indicies;
+  const std::vector<platform::Vertex>& corners = group.Vertices();
+  const std::vector<uint32_t>& indices = group.Indices();
   constexpr size_t kCorners = 3;
   for (size_t first = 0; first + kCorners <= indices.size(); first += kCorners) {
     const float depth = corners.at(indices[first]).z;
@@ -82,7 +82,7 @@ std::vector<float> StaticDepthsOf(std::span<const LayerMeshRenderer::Entry> run)
   for (const LayerMeshRenderer::Entry& entry : run) {
     if (!entry.mayCover) continue;
     for (const auto& group : entry.mesh->layer->groups) {
-      for (const platform::Vertex& vertex : group->verticies) {
+      for (const platform::Vertex& vertex : group->Vertices()) {
         const float depth = PlacedDepth(vertex, entry.matrix);
         // The corners of a primitive come together, at one depth.
         const bool repeats = !depths.empty() && depths.back() == depth;
@@ -117,7 +117,7 @@ std::vector<LookedDepth> DynamicDepthsOf(std::span<const LayerMeshRenderer::Entr
   for (const LayerMeshRenderer::Entry& entry : run) {
     if (entry.mayCover) continue;
     for (const auto& group : entry.mesh->layer->groups) {
-      for (const platform::Vertex& vertex : group->verticies) {
+      for (const platform::Vertex& vertex : group->Vertices()) {
         const float depth = PlacedDepth(vertex, entry.matrix);
         if (!std::isfinite(depth)) continue;
         const uint64_t looks = LooksOfCorner(vertex, entry.mesh->material);
@@ -364,6 +364,7 @@ void LayerMeshRenderer::DrawAll(std::span<const Entry> entries) {
     groupsBefore += groups;
     first = end;
   }
+  if (versions_) versions_->EndFrame();
 }
 
 void LayerMeshRenderer::HoldPlacesBetween(std::optional<int> after, int before) {
@@ -397,10 +398,13 @@ LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Ent
     const Entry& entry = drawn[nth];
     if (nth > 0 && LayerOf(entry) != LayerOf(drawn[nth - 1])) ++run;
     for (const auto& group : entry.mesh->layer->groups) {
+      const platform::DrawVersion version =
+          entry.mayCover ? group->Version() : platform::kUnversioned;
       pieces.push_back({.run = run,
                         .material = entry.mesh->material,
-                        .vertices = group->verticies,
-                        .indices = group->indicies,
+                        .vertices = group->Vertices(),
+                        .indices = group->Indices(),
+                        .version = version,
                         .transform = entry.matrix ? &entry.matrix->values : nullptr,
                         .mayCover = entry.mayCover});
     }
@@ -439,7 +443,7 @@ LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> ru
   DepthSpan span;
   for (const Entry& entry : run) {
     for (const auto& group : entry.mesh->layer->groups) {
-      for (const platform::Vertex& vertex : group->verticies) {
+      for (const platform::Vertex& vertex : group->Vertices()) {
         const float depth = PlacedDepth(vertex, entry.matrix);
         // A depth that is no number, or infinite, stays so when moved: it sets no bound.
         if (!std::isfinite(depth)) continue;
@@ -518,22 +522,35 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
       ++nthGroup;
       const std::span<const uint32_t> indices = keptHere && keptHere->has_value()
                                                     ? std::span<const uint32_t>(**keptHere)
-                                                    : std::span<const uint32_t>(group->indicies);
+                                                    : std::span<const uint32_t>(group->Indices());
       if (indices.empty()) continue;
       const std::span<const platform::Vertex> vertices =
-          ranks ? RankedVertices(group->verticies, entry.matrix, *ranks)
-                : std::span<const platform::Vertex>(group->verticies);
+          ranks ? RankedVertices(group->Vertices(), entry.matrix, *ranks)
+                : std::span<const platform::Vertex>(group->Vertices());
       mesh.material->Draw({.vertices = vertices,
                            .indices = indices,
+                           .version = VersionOf(entry, *group, vertices, indices),
                            .transform = matrix ? &matrix->values : nullptr,
                            .fillLabel = LayerFillTally::LabelOf(LayerOf(entry), *mesh.material)});
-      Diagnostics::LogMesh(*mesh.material, group->verticies);
-      LayerFillTally::Add(LayerOf(entry), *mesh.material, group->verticies, indices,
+      Diagnostics::LogMesh(*mesh.material, group->Vertices());
+      LayerFillTally::Add(LayerOf(entry), *mesh.material, group->Vertices(), indices,
                           matrix ? &matrix->values : nullptr);
     }
     mesh.material->MarkUsed();
     if (mesh.builder) MarkPicturesUsed(mesh.builder->SampledPictures());
   }
+}
+
+// The entries drawn anew each frame change with every draw, and go unversioned.
+platform::DrawVersion LayerMeshRenderer::VersionOf(const Entry& entry,
+                                                   const MeshBuilder::Group& group,
+                                                   std::span<const platform::Vertex> vertices,
+                                                   std::span<const uint32_t> indices) const {
+  if (!entry.mayCover) return platform::kUnversioned;
+  const bool asTheGroupHasThem =
+      vertices.data() == group.Vertices().data() && indices.data() == group.Indices().data();
+  if (asTheGroupHasThem) return group.Version();
+  return versions_ ? versions_->Of(group.Version(), vertices, indices) : platform::kUnversioned;
 }
 
 // A primitive's corners share a depth, which is looked up once.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/graphics/derived_versions.h"
 #include "framework/graphics/hidden_triangles.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/mesh_manager.h"
@@ -112,13 +113,15 @@ class LayerMeshRenderer {
   static constexpr float kMostKeptSlack = 4 * kMoveStep;
 
   LayerMeshRenderer() = default;
-  // With what finds the triangles that entries which may cover hide, and what the layers kept
-  // from the frames before; without them, all are drawn, each layer at its least move and its
-  // ranks without room. Depths are ranked only for
-  // a picture whose drawing keeps no depth in reserve for what follows, as a scene's widget that
-  // comes and goes does: ranks would close the gap that it keeps.
-  LayerMeshRenderer(HiddenTriangles& hidden, KeptDepths& kept, bool ranksDepths)
-      : hidden_(&hidden), kept_(&kept), ranksDepths_(ranksDepths) {}
+  // With what finds the triangles that entries which may cover hide, what the layers kept from
+  // the frames before, and the versions of the static entries' draws made anew each frame;
+  // without them, all are drawn, each layer at its least move and its ranks without room, and
+  // only the static draws of a group's own vertices and indices carry a version. Depths are
+  // ranked only for a picture whose drawing keeps no depth in reserve for what follows, as a
+  // scene's widget that comes and goes does: ranks would close the gap that it keeps.
+  LayerMeshRenderer(HiddenTriangles& hidden, KeptDepths& kept, DerivedVersions& versions,
+                    bool ranksDepths)
+      : hidden_(&hidden), kept_(&kept), versions_(&versions), ranksDepths_(ranksDepths) {}
 
   void DrawAll(std::span<const Entry> entries);
 
@@ -170,9 +173,14 @@ class LayerMeshRenderer {
   std::span<const platform::Vertex> RankedVertices(std::span<const platform::Vertex> vertices,
                                                    const Matrix4* matrix, const DepthRanks& ranks);
   static size_t GroupCount(std::span<const Entry> run);
+  // Of a draw of the group, made of its vertices and indices as given.
+  platform::DrawVersion VersionOf(const Entry& entry, const MeshBuilder::Group& group,
+                                  std::span<const platform::Vertex> vertices,
+                                  std::span<const uint32_t> indices) const;
 
   HiddenTriangles* hidden_ = nullptr;
   KeptDepths* kept_ = nullptr;
+  DerivedVersions* versions_ = nullptr;
   bool ranksDepths_ = false;
   // The nearest depth drawn since depth was last cleared; none before the first layer.
   std::optional<float> nearestDrawn_;

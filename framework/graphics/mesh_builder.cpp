@@ -23,14 +23,36 @@ constexpr float kFineDepthScale = 1.5f;
 constexpr float kStepPerScale = 0.1f;
 
 bool IsFull(const MeshBuilder::Group& group) {
-  return group.verticies.size() >= kGroupVertexLimit || group.indicies.size() >= kGroupIndexLimit;
+  return group.Vertices().size() >= kGroupVertexLimit || group.Indices().size() >= kGroupIndexLimit;
 }
 
 }  // namespace
 
+platform::DrawVersion MeshBuilder::Group::Version() const {
+  if (version_ == platform::kUnversioned) version_ = platform::NewDrawVersion();
+  return version_;
+}
+
+void MeshBuilder::Group::AddVertex(const platform::Vertex& vertex) {
+  verticies_.push_back(vertex);
+  Changed();
+}
+
+void MeshBuilder::Group::AddIndex(uint32_t index) {
+  indicies_.push_back(index);
+  Changed();
+}
+
+void MeshBuilder::Group::Clear() {
+  verticies_.clear();
+  indicies_.clear();
+  removeIndicies_.clear();
+  Changed();
+}
+
 int MeshBuilder::Layer::GetIndexCount() const {
   int count = 0;
-  for (const auto& group : groups) count += group->indicies.size();
+  for (const auto& group : groups) count += group->Indices().size();
   return count;
 }
 
@@ -53,7 +75,7 @@ MeshBuilder::Layer& MeshBuilder::FindOrAddLayer(int number) {
 }
 
 void MeshBuilder::AddGroup(Layer& layer) {
-  layer.groups.push_back(std::make_shared<Group>(Group{.meshMan = &meshMan_}));
+  layer.groups.push_back(std::make_shared<Group>(&meshMan_));
 }
 
 void MeshBuilder::ReadyAddition() {
@@ -64,22 +86,23 @@ void MeshBuilder::ReadyAddition() {
   if (IsFull(layer.Current()) && ++layer.currentGroup == layer.groups.size()) AddGroup(layer);
   currentGroup_ = &layer.Current();
   currentGroup_->change = true;
-  head_ = currentGroup_->verticies.size();
+  head_ = currentGroup_->Vertices().size();
   isUsed_ = true;
   meshMan_.CurrentDepth -= depthStep_;
 }
 
 void MeshBuilder::AddVertex(const Vec3& position, float u, float v, const ColorF& color) {
   const float depth = depthScale_ * position.z + meshMan_.CurrentDepth;
-  Deref(currentGroup_).verticies.push_back({position.x, position.y, depth, u, v, color});
+  Deref(currentGroup_).AddVertex({position.x, position.y, depth, u, v, color});
 }
 
 void MeshBuilder::AddIndicies(std::span<const uint32_t> indices) {
-  std::vector<uint32_t>& stored = Deref(currentGroup_).indicies;
+  Group& group = Deref(currentGroup_);
   if (MeshRecord* record = meshMan_.GetOpenRecord()) {
-    record->Add(currentLayer_->groups[currentLayer_->currentGroup], stored.size(), indices.size());
+    record->Add(currentLayer_->groups[currentLayer_->currentGroup], group.Indices().size(),
+                indices.size());
   }
-  for (const uint32_t index : indices) stored.push_back(head_ + index);
+  for (const uint32_t index : indices) group.AddIndex(head_ + index);
 }
 
 void MeshBuilder::AddQuad(const std::array<Vec3, 4>& corners, float tu, float tv, float tw,
@@ -116,7 +139,7 @@ int MeshBuilder::GetTriangleCount() const {
 int MeshBuilder::GetVertexCount() const {
   int count = 0;
   for (const auto& layer : layers_) {
-    for (const auto& group : layer->groups) count += group->verticies.size();
+    for (const auto& group : layer->groups) count += group->Vertices().size();
   }
   return count;
 }
@@ -127,11 +150,7 @@ void MeshBuilder::Reset() {
   if (!isUsed_) return;
   for (const auto& layer : layers_) {
     layer->currentGroup = 0;
-    for (const auto& group : layer->groups) {
-      group->verticies.clear();
-      group->indicies.clear();
-      group->removeIndicies.clear();
-    }
+    for (const auto& group : layer->groups) group->Clear();
   }
   currentGroup_ = nullptr;
   sampledPictures_.clear();

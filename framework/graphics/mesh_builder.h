@@ -26,18 +26,37 @@ inline constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
 // repaint to repaint.
 class MeshBuilder {
  public:
-  // As much of a layer as goes into one draw.
-  struct Group {
+  // As much of a layer as goes into one draw. Its vertices and indices change only through its
+  // own calls, each of which ends its version, so that a draw of it is known by its version for
+  // as long as it stays as it is.
+  class Group {
+   public:
+    explicit Group(MeshManager* meshMan) : meshMan_(meshMan) {}
+
+    const std::vector<platform::Vertex>& Vertices() const { return verticies_; }
+    const std::vector<uint32_t>& Indices() const { return indicies_; }
+    // Names the vertices and indices as they are now.
+    platform::DrawVersion Version() const;
+
+    void AddVertex(const platform::Vertex& vertex);
+    void AddIndex(uint32_t index);
+    void Clear();
     // Marks an index position for the next alter pass.
     void RemoveIndex(int index);
     // Removes the marked indices with their vertices, and renumbers the ranges of `records`.
     void UpdateRemoveMesh(std::span<const std::shared_ptr<MeshRecord>> records);
 
-    MeshManager* meshMan = nullptr;
-    std::vector<platform::Vertex> verticies;
-    std::vector<uint32_t> indicies;
-    std::vector<int> removeIndicies;
     bool change = false;  // it gained or lost geometry during this paint
+
+   private:
+    void Changed() { version_ = platform::kUnversioned; }
+
+    MeshManager* meshMan_ = nullptr;
+    std::vector<platform::Vertex> verticies_;
+    std::vector<uint32_t> indicies_;
+    std::vector<int> removeIndicies_;
+    // Taken when first asked for after a change.
+    mutable platform::DrawVersion version_ = platform::kUnversioned;
   };
 
   struct Layer {

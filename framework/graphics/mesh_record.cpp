@@ -75,27 +75,28 @@ void MeshRecord::Dispose() {
 }
 
 void MeshBuilder::Group::RemoveIndex(int index) {
-  removeIndicies.push_back(index);
+  removeIndicies_.push_back(index);
   change = true;
-  meshMan->AlterStaticMesh = true;
+  meshMan_->AlterStaticMesh = true;
 }
 
 void MeshBuilder::Group::UpdateRemoveMesh(std::span<const MeshRecordPtr> records) {
-  if (removeIndicies.empty()) return;
-  std::vector<bool> removedIndices(indicies.size());
-  std::vector<bool> removedVertices(verticies.size());
-  for (const size_t position : removeIndicies) {
-    if (position >= indicies.size()) continue;
+  if (removeIndicies_.empty()) return;
+  std::vector<bool> removedIndices(indicies_.size());
+  std::vector<bool> removedVertices(verticies_.size());
+  for (const size_t position : removeIndicies_) {
+    if (position >= indicies_.size()) continue;
     removedIndices[position] = true;
-    removedVertices.at(indicies[position]) = true;
+    removedVertices.at(indicies_[position]) = true;
   }
-  removeIndicies.clear();
+  removeIndicies_.clear();
 
   RenumberRanges(*this, records, removedIndices);
-  EraseMarked(verticies, removedVertices);
-  EraseMarked(indicies, removedIndices);
+  EraseMarked(verticies_, removedVertices);
+  EraseMarked(indicies_, removedIndices);
   const std::vector<uint32_t> movedVertices = PositionsAfterRemoval(removedVertices);
-  for (uint32_t& index : indicies) index = movedVertices.at(index);
+  for (uint32_t& index : indicies_) index = movedVertices.at(index);
+  Changed();
 }
 
 }  // namespace fw

@@ -178,6 +178,7 @@ class Offscreen : public std::enable_shared_from_this<Offscreen> {
   std::vector<MeshBuilder::SampledPicture> lastRenderPictures_;
   HiddenTriangles hiddenTriangles_;
   LayerMeshRenderer::KeptDepths keptDepths_;
+  DerivedVersions derivedVersions_;
   bool depthsRanked_ = false;
 
   bool blur_ = false;

@@ -159,7 +159,7 @@ void Offscreen::DrawLayers() {
     next->meshes = next->meshes.subspan(1);
   }
   const auto sample = Profiler::BeginSample("DrawMesh");
-  LayerMeshRenderer(hiddenTriangles_, keptDepths_, depthsRanked_).DrawAll(merged);
+  LayerMeshRenderer(hiddenTriangles_, keptDepths_, derivedVersions_, depthsRanked_).DrawAll(merged);
   lastRenderMaterials_.clear();
   lastRenderPictures_.clear();
   for (const LayerMeshRenderer::Entry& entry : merged) {

@@ -49,7 +49,8 @@ DepthWritten DepthWrittenBy(const DrawCall& call) {
 }  // namespace
 
 void DepthCover::Note(const DrawCall& call, const TexturePtr& texture,
-                      const std::optional<PixelRect>& drawArea, int width, int height) {
+                      const std::optional<PixelRect>& drawArea, int width, int height,
+                      QuadShapes& shapes) {
   const DepthWritten written = DepthWrittenBy(call);
   if (written == DepthWritten::Uncertain) return;
   const bool mapsTexels = written == DepthWritten::OnOpaqueTexels;
@@ -60,24 +61,20 @@ void DepthCover::Note(const DrawCall& call, const TexturePtr& texture,
   if (call.indices.size() % kQuadTriangles.size() != 0) return;
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   for (size_t nth = 0; nth < quads && covers_.size() < kMostCovers; ++nth) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, nth);
-    if (corners) NoteQuad(*corners, call, mapped, allowed);
+    if (const QuadShape* shape = shapes.Of(call, nth)) NoteQuad(*shape, mapped, allowed);
   }
 }
 
-void DepthCover::NoteQuad(const std::array<Vertex, 4>& corners, const DrawCall& call,
-                          const TexturePtr& mapped, const PixelRect& allowed) {
-  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  const std::optional<PixelRect> inside = InnerPixelsOf(corners, kQuadTriangles, transform);
-  if (!inside) return;
-  Cover cover = {.pixels = Intersection(*inside, allowed), .texture = mapped};
+void DepthCover::NoteQuad(const QuadShape& shape, const TexturePtr& mapped,
+                          const PixelRect& allowed) {
+  if (!shape.inside) return;
+  Cover cover = {.pixels = Intersection(*shape.inside, allowed), .texture = mapped};
   if (IsEmpty(cover.pixels)) return;
   if (mapped) {
-    cover.map = TexelMapOf(corners, kQuadTriangles, transform);
+    cover.map = shape.map;
     if (!cover.map) return;
   }
-  const DepthBounds depth = DepthBoundsOf(corners, transform);
+  const DepthBounds& depth = shape.depth;
   if (std::isnan(depth.farthest) || std::isinf(depth.farthest)) return;
   cover.farthest = Clamped(depth.farthest);
   const CoverPlace place = {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/gpu.h"
+#include "platform/engine/quad_shapes.h"
 #include "platform/engine/redraw_damage.h"
 
 namespace platform {
@@ -23,9 +24,9 @@ class DepthCover {
   }
   bool KnowsNothing() const { return covers_.empty(); }
   // After `call` has been drawn into a target of this size, cut to `drawArea`. `texture` is the
-  // call's, kept for as long as it is noted.
+  // call's, kept for as long as it is noted; `shapes` are of the call's quads.
   void Note(const DrawCall& call, const TexturePtr& texture,
-            const std::optional<PixelRect>& drawArea, int width, int height);
+            const std::optional<PixelRect>& drawArea, int width, int height, QuadShapes& shapes);
   // Whether the call fails the depth test on every pixel of `reach`, which holds all it can touch.
   bool Hides(const DrawCall& call, const PixelRect& reach) const;
 
@@ -40,8 +41,7 @@ class DepthCover {
 
   class SampledCover;
 
-  void NoteQuad(const std::array<Vertex, 4>& corners, const DrawCall& call,
-                const TexturePtr& mapped, const PixelRect& allowed);
+  void NoteQuad(const QuadShape& shape, const TexturePtr& mapped, const PixelRect& allowed);
   static bool CoversEveryPixel(std::span<const Cover* const> nearer, const PixelRect& reach);
 
   // Where a cover lies, and how far.

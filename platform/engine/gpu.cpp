@@ -1,6 +1,7 @@
 #include "platform/engine/gpu.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/engine/basic_gpu.h"
@@ -46,6 +47,8 @@ class NullGpu final : public BasicGpu {
 
 std::unique_ptr<Gpu> installedGpu;
 int gpuGeneration = 0;
+// Drawn from any thread that builds geometry.
+std::atomic<DrawVersion> lastDrawVersion = kUnversioned;
 
 }  // namespace
 
@@ -78,6 +81,11 @@ size_t ByteCount(const PixelRect& area) {
 }
 
 int GpuGeneration() { return gpuGeneration; }
+
+DrawVersion NewDrawVersion() {
+  static_assert(kUnversioned == 0, "versions count up from the one after it");
+  return ++lastDrawVersion;
+}
 
 std::unique_ptr<Gpu> MakeNullGpu(int screenWidth, int screenHeight) {
   return std::make_unique<NullGpu>(screenWidth, screenHeight);

@@ -154,10 +154,19 @@ enum class Primitive : uint8_t { Triangles, Lines };
 using FillLabel = int32_t;
 inline constexpr FillLabel kNoFillLabel = -1;
 
+// Names the bytes of a draw's vertices and indices, so that a GPU which keeps what it found of a
+// draw can know the draw again without reading them. Whoever draws keeps a version for as long as
+// the bytes stay as they are, and takes a new one with every change; no version is handed out
+// twice in a process.
+using DrawVersion = uint64_t;
+inline constexpr DrawVersion kUnversioned = 0;  // names nothing: the bytes are read
+DrawVersion NewDrawVersion();
+
 struct DrawCall {
   std::span<const Vertex> vertices;
-  std::span<const uint32_t> indices;  // empty: the vertices in order
-  const Texture* texture = nullptr;   // none samples as white
+  std::span<const uint32_t> indices;   // empty: the vertices in order
+  DrawVersion version = kUnversioned;  // of `vertices` and `indices` alone
+  const Texture* texture = nullptr;    // none samples as white
   RenderState state;
   const Transform* transform = nullptr;  // none is the identity
   Primitive primitive = Primitive::Triangles;

@@ -10,7 +10,9 @@
 #include "platform/engine/color_cover.h"
 #include "platform/engine/depth_cover.h"
 #include "platform/engine/gl_written_area.h"
+#include "platform/engine/known_draws.h"
 #include "platform/engine/later_covers.h"
+#include "platform/engine/piece_limits.h"
 #include "platform/engine/redraw_damage.h"
 
 namespace platform {
@@ -152,6 +154,12 @@ struct TargetRedraw {
   bool changeAsked = false;
 };
 
+// A render target is redrawn in up to this many areas. The GPU below composes one on the CPU
+// where it can, placing each draw's quads once for all the areas that they meet, so that an area
+// costs it little beside its pixels; on the screen, each area is a draw of its own for each piece
+// of work that meets it.
+constexpr size_t kMostAreasOfATarget = 128;
+
 // GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
 constexpr size_t kMostMappedQuads = 16;
 
@@ -283,6 +291,7 @@ size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
                           const LaterCovers& covers) {
   constexpr size_t kMostPieces = 64;
+  if (IsEmpty(change)) return;
   std::vector<PixelRect> left = {change};
   std::vector<const ColorCover*> meeting;
   covers.Meeting(change, place, meeting);
@@ -429,22 +438,34 @@ class HeldFrameGpu final : public BasicGpu {
   void ForgetScreenBuffers();
   // `reach` is the draw's `ReachOf`, found once for all that a draw asks.
   bool MissesTarget(const DrawCall& call, const PixelRect& reach) const;
+  // What is known of the call: from the last frame where it carries a version, else nothing yet.
+  DrawFacts& FactsOf(const DrawCall& call, DrawFacts& unversioned);
   bool HiddenBehindDepth(const DrawCall& call, const PixelRect& reach) const;
   // The quads of a call that can show, as a call of their own.
   struct QuadsInView {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
-  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call) const;
+  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call, DrawFacts& facts) const;
   bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
-                     bool mayHide) const;
+                     const PixelRect& reach, bool mayHide) const;
   // Holds back a draw that is not hidden.
-  void HoldDraw(const DrawCall& call, const PixelRect& reach);
+  void HoldDraw(const DrawCall& call, DrawFacts& facts);
   bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
   bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
-  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t sampledColor) const;
+  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t drawDigest,
+                                      const LimitsOfDraw* limits = nullptr) const;
+  std::optional<LimitsOfDraw> LimitsFor(const DrawCall& call) const;
+  // Each found once, and kept with the facts.
+  const PixelRect& ReachOf(const DrawCall& call, DrawFacts& facts) const;
+  const std::optional<std::vector<PixelRect>>& QuadReachesOf(const DrawCall& call,
+                                                             DrawFacts& facts) const;
+  const std::vector<DrawnWork>& PiecesOf(const DrawCall& call, DrawFacts& facts) const;
+  uint64_t BytesOf(const DrawCall& call, DrawFacts& facts) const;
+  const DepthBounds& DepthOf(const DrawCall& call, DrawFacts& facts) const;
+  bool WritesDepthWithWholeColor(const DrawCall& call, DrawFacts& facts) const;
   uint64_t GuiDigest(const Texture& texture, bool alphaBlend, const Color& tint,
                      uint64_t sampledColor) const;
   std::vector<DrawnWork> PiecesOfGui(std::span<const GuiQuad> quads, uint64_t guiDigest) const;
@@ -456,7 +477,7 @@ class HeldFrameGpu final : public BasicGpu {
   GuiOrigin GuiGroupOrigin() const;
   std::vector<ColorCover> GuiCoverOf(const Texture& texture, std::span<const GuiQuad> quads,
                                      bool alphaBlend, const Color& tint) const;
-  Tracked TrackDraw(const DrawCall& call, const PixelRect& reach);
+  Tracked TrackDraw(const DrawCall& call, DrawFacts& facts);
   Tracked TrackGui(const Texture& texture, std::span<const GuiQuad> quads, bool alphaBlend,
                    const Color& tint);
   Tracked TrackClear(const ClearRequest& request) const;
@@ -464,7 +485,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<ColorCover> CoverOf(const DrawCall& call, const PixelRect& reach) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call, DrawFacts& facts) const;
   bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
@@ -556,7 +577,10 @@ class HeldFrameGpu final : public BasicGpu {
   // time.
   TriangleSorter sorter_;
   TrianglesByArea sortedDraw_;
+  // Found as pieces are, and kept from frame to frame.
+  mutable PieceLimits pieceLimits_;
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
+  KnownDraws knownDraws_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -692,11 +716,95 @@ uint64_t HeldFrameGpu::DrawDigest(const DrawCall& call, uint64_t sampledColor) c
   return digest.Value();
 }
 
-std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call,
-                                                  uint64_t sampledColor) const {
+std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call, uint64_t drawDigest,
+                                                  const LimitsOfDraw* limits) const {
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  return PiecesOf(DrawDigest(call, sampledColor), call.vertices, call.indices, transform,
-                  call.primitive, TargetWidth(), TargetHeight(), drawArea_);
+  return platform::PiecesOf(drawDigest, call.vertices, call.indices, transform, call.primitive,
+                            TargetWidth(), TargetHeight(), drawArea_, limits);
+}
+
+// A draw whose clear texels change nothing, of an uploaded picture whose texels the pieces
+// sample one each, knows which pixels each of its pieces can change.
+std::optional<LimitsOfDraw> HeldFrameGpu::LimitsFor(const DrawCall& call) const {
+  const Texture* texture = call.texture;
+  const bool nearestWithin = texture && !texture->IsRenderTarget() &&
+                             texture->Filter() == TextureFilter::Nearest &&
+                             texture->Wrap() == TextureWrap::Clamp;
+  if (!nearestWithin || !ClearFragmentsChangeNothing(call.state)) return std::nullopt;
+  return LimitsOfDraw{.limits = &pieceLimits_,
+                      .clear = {.texels = &texture->Opaque(),
+                                .content = texture->Content().color,
+                                .width = texture->Width(),
+                                .height = texture->Height()}};
+}
+
+uint64_t SampledColorOf(const DrawCall& call) {
+  return call.texture ? call.texture->Content().color : 0;
+}
+
+DrawFacts& HeldFrameGpu::FactsOf(const DrawCall& call, DrawFacts& unversioned) {
+  const uint64_t digest = DrawDigest(call, SampledColorOf(call));
+  if (call.version == kUnversioned) {
+    unversioned = {.digest = digest};
+    return unversioned;
+  }
+  return knownDraws_.Of(call.version, digest);
+}
+
+const PixelRect& HeldFrameGpu::ReachOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.reach) facts.reach = ReachOf(call);
+  return *facts.reach;
+}
+
+// None where the call is not of quads, each with the corners of two triangles.
+const std::optional<std::vector<PixelRect>>& HeldFrameGpu::QuadReachesOf(const DrawCall& call,
+                                                                         DrawFacts& facts) const {
+  if (facts.quadReaches) return *facts.quadReaches;
+  std::optional<std::vector<PixelRect>>& known = facts.quadReaches.emplace();
+  const size_t quadIndices = kQuadTriangles.size();
+  const size_t quads = call.indices.size() / quadIndices;
+  const bool ofQuads =
+      quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
+  if (!ofQuads) return known;
+  std::vector<PixelRect> reaches;
+  reaches.reserve(quads);
+  for (size_t nth = 0; nth < quads; ++nth) {
+    const std::optional<std::array<Vertex, 4>> corners =
+        QuadCorners(call.vertices, call.indices, nth);
+    if (!corners) return known;
+    DrawCall quad = call;
+    quad.vertices = *corners;
+    quad.indices = kQuadTriangles;
+    reaches.push_back(ReachOf(quad));
+  }
+  known = std::move(reaches);
+  return known;
+}
+
+const std::vector<DrawnWork>& HeldFrameGpu::PiecesOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.pieces) {
+    const std::optional<LimitsOfDraw> limits = LimitsFor(call);
+    facts.pieces = PiecesOfDraw(call, facts.digest, limits ? &*limits : nullptr);
+  }
+  return *facts.pieces;
+}
+
+uint64_t HeldFrameGpu::BytesOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.bytes) facts.bytes = Digest().AddAll(call.vertices).AddAll(call.indices).Value();
+  return *facts.bytes;
+}
+
+const DepthBounds& HeldFrameGpu::DepthOf(const DrawCall& call, DrawFacts& facts) const {
+  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  if (!facts.depth) facts.depth = DepthBoundsOf(call.vertices, transform);
+  return *facts.depth;
+}
+
+bool HeldFrameGpu::WritesDepthWithWholeColor(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.writesDepthWithWholeColor) {
+    facts.writesDepthWithWholeColor = platform::WritesDepthWithWholeColor(call);
+  }
+  return *facts.writesDepthWithWholeColor;
 }
 
 // Of a render target that this frame's work has drawn into.
@@ -709,33 +817,29 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
 
 // The pixels that the draw paints over whatever they held: those of its quads that no test can
 // stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
-std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, const PixelRect& reach) const {
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& facts) const {
   const Painting painting = PaintingOf(call);
   if (painting == Painting::Nowhere) return {};
-  const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-  const bool withinDepth = std::ranges::all_of(call.vertices, [&](const Vertex& vertex) {
-    return std::abs(PlacedZ(vertex, transform)) <= kDepthRange;
-  });
-  const float farthest = DepthBoundsOf(call.vertices, transform).farthest;
+  const PixelRect& reach = ReachOf(call, facts);
+  const DepthBounds& depth = DepthOf(call, facts);
+  // Which a point that is not a number is not.
+  const bool withinDepth = depth.nearest >= -kDepthRange && depth.farthest <= kDepthRange;
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   if (quads > kMostCoveringQuads) return {};
   std::vector<ColorCover> covers;
   for (size_t nth = 0; nth < quads; ++nth) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, nth);
-    if (!corners) continue;
-    const std::optional<PixelRect> inside = InnerPixelsOf(*corners, kQuadTriangles, transform);
-    if (!inside) continue;
-    const PixelRect cut = Intersection(*inside, reach);
+    const QuadShape* shape = facts.quadShapes.Of(call, nth);
+    if (!shape || !shape->inside) continue;
+    const PixelRect cut = Intersection(*shape->inside, reach);
     if (IsEmpty(cut) || (call.state.depthTest && !withinDepth)) continue;
     ColorCover cover;
     if (painting == Painting::OpaqueTexels) {
-      cover.map = TexelMapOf(*corners, kQuadTriangles, transform);
+      cover.map = shape->map;
       if (!cover.map) continue;
       cover.texture = call.texture;
     }
     const std::vector<PixelRect> parts =
-        call.state.depthTest ? depth_.SetWholly(cut, farthest) : std::vector{cut};
+        call.state.depthTest ? depth_.SetWholly(cut, depth.farthest) : std::vector{cut};
     for (const PixelRect& part : parts) {
       cover.pixels = part;
       covers.push_back(cover);
@@ -757,15 +861,15 @@ bool HeldFrameGpu::KeepsColor() const {
   return true;
 }
 
-Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
-  const uint64_t sampled = call.texture ? call.texture->Content().color : 0;
-  Tracked tracked = {.pieces = PiecesOfDraw(call, sampled),
+Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, DrawFacts& facts) {
+  const PixelRect& reach = ReachOf(call, facts);
+  Tracked tracked = {.pieces = PiecesOf(call, facts),
                      .reach = reach,
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
-                     .covers = KeepsColor() ? CoverOf(call, reach) : std::vector<ColorCover>()};
+                     .covers = KeepsColor() ? CoverOf(call, facts) : std::vector<ColorCover>()};
   if (const ContentDigest* before = ContentBeforeFrame(call.texture)) {
-    for (const DrawnWork& piece : PiecesOfDraw(call, before->color)) {
+    for (const DrawnWork& piece : PiecesOfDraw(call, DrawDigest(call, before->color))) {
       tracked.matchDigests.push_back(piece.digest);
     }
     tracked.carriedFrom = call.texture;
@@ -779,69 +883,68 @@ Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, const PixelRect& reach) {
 }
 
 void HeldFrameGpu::Draw(const DrawCall& call) {
-  const PixelRect reach = ReachOf(call);
+  DrawFacts unversioned;
+  DrawFacts& facts = FactsOf(call, unversioned);
+  const PixelRect& reach = ReachOf(call, facts);
   if (MissesTarget(call, reach) || HiddenBehindDepth(call, reach)) return;
-  if (std::optional<QuadsInView> inView = QuadsNotHidden(call)) {
+  if (std::optional<QuadsInView> inView = QuadsNotHidden(call, facts)) {
     if (inView->indices.empty()) return;
     DrawCall rest = call;
     rest.vertices = inView->vertices;
     rest.indices = inView->indices;
-    HoldDraw(rest, ReachOf(rest));
+    rest.version = kUnversioned;
+    DrawFacts restFacts = {.digest = facts.digest};
+    HoldDraw(rest, restFacts);
     return;
   }
-  HoldDraw(call, reach);
+  HoldDraw(call, facts);
 }
 
 // A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
 // the target's edge, beside others in view: as a call of its own would be, its quads are left out
 // one by one. None when the call is not of quads, or when none of them is left out. Most calls
 // leave none out, so the quads in view are gathered only once one is found that is not.
-std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call) const {
-  const size_t quadIndices = kQuadTriangles.size();
-  const size_t quads = call.indices.size() / quadIndices;
-  const bool ofQuads =
-      quads > 1 && call.indices.size() % quadIndices == 0 && call.primitive == Primitive::Triangles;
-  if (!ofQuads) return std::nullopt;
+std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call,
+                                                                      DrawFacts& facts) const {
+  const std::optional<std::vector<PixelRect>>& reaches = QuadReachesOf(call, facts);
+  if (!reaches) return std::nullopt;
+  const size_t quads = reaches->size();
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
+  const auto leavesOut = [&](size_t nth) {
+    const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
+    return LeavesQuadOut(call, corners, (*reaches)[nth], mayHide);
+  };
   size_t firstLeftOut = 0;
-  for (; firstLeftOut < quads; ++firstLeftOut) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, firstLeftOut);
-    if (!corners) return std::nullopt;
-    if (LeavesQuadOut(call, *corners, mayHide)) break;
-  }
+  while (firstLeftOut < quads && !leavesOut(firstLeftOut)) ++firstLeftOut;
   if (firstLeftOut == quads) return std::nullopt;
   QuadsInView inView;
   for (size_t nth = 0; nth < quads; ++nth) {
-    const std::optional<std::array<Vertex, 4>> corners =
-        QuadCorners(call.vertices, call.indices, nth);
-    if (!corners) return std::nullopt;
-    const bool leftOut =
-        nth == firstLeftOut || (nth > firstLeftOut && LeavesQuadOut(call, *corners, mayHide));
+    const bool leftOut = nth == firstLeftOut || (nth > firstLeftOut && leavesOut(nth));
     if (leftOut) continue;
+    const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
     const auto first = static_cast<uint32_t>(inView.vertices.size());
-    inView.vertices.insert(inView.vertices.end(), corners->begin(), corners->end());
+    inView.vertices.insert(inView.vertices.end(), corners.begin(), corners.end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
   return inView;
 }
 
 // Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
+// `reach` is the quad's.
 bool HeldFrameGpu::LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
-                                 bool mayHide) const {
+                                 const PixelRect& reach, bool mayHide) const {
   DrawCall quad = call;
   quad.vertices = corners;
   quad.indices = kQuadTriangles;
-  const PixelRect reach = ReachOf(quad);
   return MissesTarget(quad, reach) || (mayHide && depthCover_.Hides(quad, reach));
 }
 
-void HeldFrameGpu::HoldDraw(const DrawCall& call, const PixelRect& reach) {
+void HeldFrameGpu::HoldDraw(const DrawCall& call, DrawFacts& facts) {
   // Before the draw's own depth counts.
-  Tracked tracked = TrackDraw(call, reach);
+  Tracked tracked = TrackDraw(call, facts);
   ContentDigest& content = HeldContent();
-  Digest inputs(DrawDigest(call, call.texture ? call.texture->Content().color : 0));
-  inputs.AddAll(call.vertices).AddAll(call.indices);
+  Digest inputs(facts.digest);
+  inputs.Add(BytesOf(call, facts));
   if (call.state.depthTest) inputs.Add(content.depth);
   if (call.state.stencil == Stencil::TestNonZero) inputs.Add(content.stencil);
   if (WritesStencil(call.state)) {
@@ -851,9 +954,8 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call, const PixelRect& reach) {
   }
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
-    const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
-    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call);
-    depth_.Written(tracked.pieces, DepthBoundsOf(call.vertices, transform).nearest, wholeColor);
+    const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call, facts);
+    depth_.Written(tracked.pieces, DepthOf(call, facts).nearest, wholeColor);
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
@@ -878,7 +980,7 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call, const PixelRect& reach) {
   vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
   indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
   Hold(std::move(work), std::move(tracked));
-  depthCover_.Note(call, *texture, drawArea_, TargetWidth(), TargetHeight());
+  depthCover_.Note(call, *texture, drawArea_, TargetWidth(), TargetHeight(), facts.quadShapes);
 }
 
 void HeldFrameGpu::SetDrawArea(const std::optional<PixelRect>& area) {
@@ -1074,9 +1176,12 @@ bool HeldFrameGpu::FinishFrame() {
   handedOver_ = false;
   handedOverTargets_.clear();
   screenPlanned_ = false;
+  pieceLimits_.NextFrame();
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
   ForgetScreenBuffers();
+  // What this frame did not draw again is forgotten.
+  knownDraws_.EndFrame();
   return shows;
 }
 
@@ -1434,21 +1539,23 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
-  Damage damage(whole.width, whole.height);
+  Damage damage(whole.width, whole.height,
+                redraw.target ? kMostAreasOfATarget : Damage::kMostAreas);
   size_t matchedBefore = 0;
   for (size_t nth = 0; nth < record.work.size(); ++nth) {
     if (match.beforeMatched[nth]) {
       ++matchedBefore;
       continue;
     }
-    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+    AddUnlessPaintedOver(damage, record.work[nth].Changes(), PlaceOfUnmatched(matchedBefore),
+                         covers);
   }
   matchedBefore = 0;
   std::optional<size_t> lastCarried;
   for (size_t nth = 0; nth < now.size(); ++nth) {
     const Tracked& tracked = *held_[owners[nth]].tracked;
     if (!match.nowMatched[nth]) {
-      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+      AddUnlessPaintedOver(damage, now[nth].Changes(), PlaceOfUnmatched(matchedBefore), covers);
       continue;
     }
     if (tracked.carriedFrom && lastCarried != owners[nth]) {

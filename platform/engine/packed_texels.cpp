@@ -68,14 +68,21 @@ void PackedTexels::Write(const PixelRect& area, std::span<const uint8_t> rgba) {
       WriteBlock(column, row, area, rgba);
     }
   }
+  PackWrittenBlocks(inside);
 }
 
-// The block's texels with those of `area` in their place, packed again; its unpacked copy, where
-// a draw has read it, changes with them.
+// The block's texels with those of `area` in their place. One that no draw has read is held
+// unpacked while the writes go on, since a picture is written a row at a time.
 void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
                               std::span<const uint8_t> rgba) {
   Block& block = BlockAt(column, row);
-  Unpacked texels = block.unpacked ? *block.unpacked : Unpack(block);
+  if (!block.unpacked) {
+    block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+    block.palette = {};
+    block.indices = {};
+    beingWritten_.push_back({column, row});
+  }
+  Unpacked& texels = *block.unpacked;
   const PixelRect blockArea = AreaOf(column, row);
   const PixelRect changed = Intersection(blockArea, area);
   for (int y = changed.y; y < changed.y + changed.height; ++y) {
@@ -85,34 +92,62 @@ void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
       texels[to] = TexelAt(rgba, from);
     }
   }
-  Pack(texels, block);
-  if (block.unpacked) *block.unpacked = texels;
 }
 
+// All of them, but for those of which the last write covered only some rows: their other rows are
+// likely to come next.
+void PackedTexels::PackWrittenBlocks(const std::optional<PixelRect>& lastWrite) {
+  const auto waitsForRows = [&](const PixelRect& block) {
+    if (!lastWrite || platform::IsEmpty(Intersection(block, *lastWrite))) return false;
+    const bool fromBelow = lastWrite->y > block.y;
+    const bool toAbove = lastWrite->y + lastWrite->height < block.y + block.height;
+    return fromBelow || toAbove;
+  };
+  std::erase_if(beingWritten_, [&](const BlockPlace& place) {
+    if (waitsForRows(AreaOf(place.column, place.row))) return false;
+    Block& block = BlockAt(place.column, place.row);
+    Pack(*block.unpacked, block);
+    block.unpacked.reset();
+    return true;
+  });
+}
+
+// Pixel art repeats its texels along a row and holds few colours a block, so each texel is first
+// matched against the one before it, then against the colours met so far in their order.
 void PackedTexels::Pack(const Unpacked& texels, Block& block) {
-  std::vector<uint32_t> palette(texels.begin(), texels.end());
-  std::ranges::sort(palette);
-  const auto repeated = std::ranges::unique(palette);
-  palette.erase(repeated.begin(), repeated.end());
+  block.palette.clear();
   block.indices.clear();
   block.indexBits = 0;
-  if (palette.size() == 1 && palette.front() == kClearTexel) {
-    block.palette.clear();
+  const bool clear =
+      std::ranges::all_of(texels, [](uint32_t texel) { return texel == kClearTexel; });
+  if (clear) {
+    block.palette.shrink_to_fit();
+    block.indices.shrink_to_fit();
     return;
   }
-  block.indexBits = IndexBitsFor(palette.size());
+  std::array<uint8_t, kBlockTexels> indices = {};
+  palette_.clear();
+  for (size_t texel = 0; texel < kBlockTexels; ++texel) {
+    const uint32_t value = texels[texel];
+    if (texel > 0 && value == texels[texel - 1]) {
+      indices[texel] = indices[texel - 1];
+      continue;
+    }
+    const auto known = std::ranges::find(palette_, value);
+    indices[texel] = static_cast<uint8_t>(known - palette_.begin());
+    if (known == palette_.end()) palette_.push_back(value);
+  }
+  block.palette.assign(palette_.begin(), palette_.end());
+  block.indexBits = IndexBitsFor(palette_.size());
   block.indices.assign(kBlockTexels * block.indexBits / kBitsAByte, 0);
   for (size_t texel = 0; texel < kBlockTexels && block.indexBits > 0; ++texel) {
-    const auto index =
-        static_cast<uint8_t>(std::ranges::lower_bound(palette, texels[texel]) - palette.begin());
     const size_t bit = texel * block.indexBits;
-    block.indices[bit / kBitsAByte] |= static_cast<uint8_t>(index << (bit % kBitsAByte));
+    block.indices[bit / kBitsAByte] |= static_cast<uint8_t>(indices[texel] << (bit % kBitsAByte));
   }
-  palette.shrink_to_fit();
-  block.palette = std::move(palette);
 }
 
 PackedTexels::Unpacked PackedTexels::Unpack(const Block& block) {
+  if (block.unpacked) return *block.unpacked;
   Unpacked texels = {};
   if (block.IsClear()) return texels;
   const uint32_t mask = (uint32_t{1} << block.indexBits) - 1;
@@ -127,7 +162,11 @@ PackedTexels::Unpacked PackedTexels::Unpack(const Block& block) {
 
 const PackedTexels::Unpacked& PackedTexels::UnpackedOf(Block& block) {
   if (block.IsClear()) return kClearBlock;
-  if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+  if (!block.unpacked) {
+    block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+    block.palette = {};
+    block.indices = {};
+  }
   return *block.unpacked;
 }
 
@@ -137,6 +176,7 @@ TexelWindow PackedTexels::Within(const PixelRect& area) {
   if (platform::IsEmpty(area) || !(inside == area)) {
     throw std::invalid_argument("a window beyond the texture");
   }
+  if (!beingWritten_.empty()) PackWrittenBlocks(std::nullopt);
   const int firstColumn = area.x / kBlockSide;
   const int endColumn = (area.x + area.width - 1) / kBlockSide + 1;
   const int firstRow = area.y / kBlockSide;
@@ -174,7 +214,7 @@ void PackedTexels::ForEachWritten(
     for (int column = 0; column < columns_; ++column) {
       const Block& block = blocks_.at(static_cast<size_t>(row) * columns_ + column);
       if (block.IsClear()) continue;
-      const Unpacked texels = block.unpacked ? *block.unpacked : Unpack(block);
+      const Unpacked texels = Unpack(block);
       const PixelRect area = AreaOf(column, row);
       rgba.resize(static_cast<size_t>(area.width) * area.height * kTexelBytes);
       for (int y = 0; y < area.height; ++y) {

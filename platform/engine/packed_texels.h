@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,30 +46,32 @@ class PackedTexels {
   // Each block that holds a texel that is not clear, with its texels in rows of its width.
   void ForEachWritten(
       const std::function<void(const PixelRect& block, std::span<const uint8_t> rgba)>& take) const;
-  // The bytes that its texels take, packed and unpacked.
+  // The bytes that its texels take, packed or unpacked.
   size_t HeldBytes() const;
 
  private:
   static constexpr size_t kBlockTexels = size_t{kBlockSide} * kBlockSide;
   using Unpacked = std::array<uint32_t, kBlockTexels>;
 
-  // Its distinct texels, and the index of each texel among them in as few bits as they need. A
-  // block of clear texels alone holds nothing.
+  // Packed, its distinct texels and the index of each texel among them in as few bits as they
+  // need, where a block of clear texels alone holds nothing; or, once a draw has read it, its
+  // texels unpacked instead.
   struct Block {
     std::vector<uint32_t> palette;
     std::vector<uint8_t> indices;
     uint8_t indexBits = 0;
-    std::unique_ptr<Unpacked> unpacked;  // once a draw has read the block
+    std::unique_ptr<Unpacked> unpacked;
 
-    bool IsClear() const { return palette.empty(); }
+    bool IsClear() const { return !unpacked && palette.empty(); }
   };
 
   Block& BlockAt(int column, int row);
   PixelRect AreaOf(int column, int row) const;
   static Unpacked Unpack(const Block& block);
-  static void Pack(const Unpacked& texels, Block& block);
+  void Pack(const Unpacked& texels, Block& block);
   const Unpacked& UnpackedOf(Block& block);
   void WriteBlock(int column, int row, const PixelRect& area, std::span<const uint8_t> rgba);
+  void PackWrittenBlocks(const std::optional<PixelRect>& lastWrite);
 
   int width_ = 0;
   int height_ = 0;
@@ -76,7 +79,13 @@ class PackedTexels {
   int rows_ = 0;
   std::vector<Block> blocks_;  // rows from the bottom
   bool written_ = false;
-  std::vector<uint8_t> gathered_;  // a window that reaches more than one block
+  struct BlockPlace {
+    int column = 0;
+    int row = 0;
+  };
+  std::vector<BlockPlace> beingWritten_;  // unpacked for the writes alone, no draw having read them
+  std::vector<uint8_t> gathered_;         // a window that reaches more than one block
+  std::vector<uint32_t> palette_;         // of the block being packed
 };
 
 }  // namespace platform

@@ -111,16 +111,42 @@ TEST_F(PackedTexelsTest, HoldsWholeOnlyTheBlocksThatWereRead) {
   const size_t whole = whole_.size();
   const size_t packed = packed_.HeldBytes();
   EXPECT_LT(packed, whole / 2);
+  // A block read is held unpacked in place of packed: more, but by less than a block.
   constexpr size_t kBlockBytes = size_t{kBlock} * kBlock * kTexelBytes;
   packed_.Within({1, 1, 4, 4});
-  EXPECT_EQ(packed_.HeldBytes(), packed + kBlockBytes);
+  const size_t oneRead = packed_.HeldBytes();
+  EXPECT_GT(oneRead, packed);
+  EXPECT_LT(oneRead, packed + kBlockBytes);
+  packed_.Within({1, 1, 4, 4});
+  EXPECT_EQ(packed_.HeldBytes(), oneRead);
   packed_.Within({1, 1, 20, 4});
-  EXPECT_EQ(packed_.HeldBytes(), packed + 2 * kBlockBytes);
+  EXPECT_LT(packed_.HeldBytes(), oneRead + kBlockBytes);
   // A block of clear texels is read without being unpacked.
   packed_.Write({32, 16, 13, 16}, std::vector<uint8_t>(13 * 16 * kTexelBytes, 0));
   const size_t beforeClear = packed_.HeldBytes();
   packed_.Within({33, 17, 3, 3});
   EXPECT_EQ(packed_.HeldBytes(), beforeClear);
+}
+
+// A picture is uploaded a row at a time, from its top: each block is packed once its rows are all
+// written, or once a draw reads the texels, and holds what one write of the whole would.
+TEST_F(PackedTexelsTest, APictureWrittenARowAtATimeIsPackedAsOneWrittenWhole) {
+  Write({0, 0, kWidth, kHeight}, 1);
+  const size_t packedWhole = packed_.HeldBytes();
+  PackedTexels byRows(kWidth, kHeight);
+  const size_t rowBytes = static_cast<size_t>(kWidth) * kTexelBytes;
+  for (int row = kHeight - 1; row >= 0; --row) {
+    byRows.Write({0, row, kWidth, 1}, std::span(whole_).subspan(row * rowBytes, rowBytes));
+  }
+  constexpr size_t kBlockBytes = size_t{kBlock} * kBlock * kTexelBytes;
+  constexpr int kBlocksARow = (kWidth + kBlock - 1) / kBlock;
+  EXPECT_LE(byRows.HeldBytes(), packedWhole + kBlocksARow * kBlockBytes);
+  const TexelWindow corner = byRows.Within({kWidth - 1, kHeight - 1, 1, 1});
+  EXPECT_EQ(std::memcmp(corner.Row(kHeight - 1) + corner.OffsetOf(kWidth - 1),
+                        &whole_[whole_.size() - kTexelBytes], kTexelBytes),
+            0);
+  packed_.Within({kWidth - 1, kHeight - 1, 1, 1});
+  EXPECT_EQ(byRows.HeldBytes(), packed_.HeldBytes());
 }
 
 TEST_F(PackedTexelsTest, GivesEachBlockThatIsNotClearForACopyOfTheWhole) {

@@ -1,0 +1,45 @@
+// What the held frames find of a draw from the call alone, and the draws known again by their
+// version in the frame after, so that a piece of a scene that comes again unchanged, as most of a
+// building does, is not read and analysed again each frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/frame_memory.h"
+#include "platform/engine/gl_written_area.h"
+#include "platform/engine/gpu.h"
+#include "platform/engine/quad_shapes.h"
+#include "platform/engine/redraw_damage.h"
+
+namespace platform {
+
+// Each part is found when first asked for. They hold for the draw's vertices and indices, and for
+// all that `digest` holds besides: the target's size and draw area, the texture as sampled, the
+// state and the transform.
+struct DrawFacts {
+  uint64_t digest = 0;
+  std::optional<uint64_t> bytes;  // of the vertices and indices
+  std::optional<PixelRect> reach;
+  // Of each quad of a call of quads, the pixels that it can reach; none for other calls.
+  std::optional<std::optional<std::vector<PixelRect>>> quadReaches;
+  std::optional<std::vector<DrawnWork>> pieces;
+  std::optional<DepthBounds> depth;
+  std::optional<bool> writesDepthWithWholeColor;
+  QuadShapes quadShapes;
+};
+
+// The facts of versioned draws, of this frame and the last: what a frame does not draw again is
+// forgotten.
+class KnownDraws {
+ public:
+  // What is known of the draw, or else facts to fill, for a draw of this version and digest.
+  DrawFacts& Of(DrawVersion version, uint64_t digest);
+  void EndFrame();
+
+ private:
+  FrameMemory<DrawFacts> facts_;  // by version
+};
+
+}  // namespace platform
