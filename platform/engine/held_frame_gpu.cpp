@@ -12,6 +12,7 @@
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/known_draws.h"
 #include "platform/engine/later_covers.h"
+#include "platform/engine/piece_limits.h"
 #include "platform/engine/redraw_damage.h"
 
 namespace platform {
@@ -153,6 +154,12 @@ struct TargetRedraw {
   bool changeAsked = false;
 };
 
+// A render target is redrawn in up to this many areas. The GPU below composes one on the CPU
+// where it can, placing each draw's quads once for all the areas that they meet, so that an area
+// costs it little beside its pixels; on the screen, each area is a draw of its own for each piece
+// of work that meets it.
+constexpr size_t kMostAreasOfATarget = 128;
+
 // GUI quads laid over a sampled target one by one; beyond this many, their whole reach.
 constexpr size_t kMostMappedQuads = 16;
 
@@ -284,6 +291,7 @@ size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
                           const LaterCovers& covers) {
   constexpr size_t kMostPieces = 64;
+  if (IsEmpty(change)) return;
   std::vector<PixelRect> left = {change};
   std::vector<const ColorCover*> meeting;
   covers.Meeting(change, place, meeting);
@@ -447,7 +455,9 @@ class HeldFrameGpu final : public BasicGpu {
   bool JoinsLastDraw(AnyWork& last, const AnyWork& work);
   PixelRect ReachOf(const DrawCall& call) const;
   uint64_t DrawDigest(const DrawCall& call, uint64_t sampledColor) const;
-  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t drawDigest) const;
+  std::vector<DrawnWork> PiecesOfDraw(const DrawCall& call, uint64_t drawDigest,
+                                      const LimitsOfDraw* limits = nullptr) const;
+  std::optional<LimitsOfDraw> LimitsFor(const DrawCall& call) const;
   // Each found once, and kept with the facts.
   const PixelRect& ReachOf(const DrawCall& call, DrawFacts& facts) const;
   const std::optional<std::vector<PixelRect>>& QuadReachesOf(const DrawCall& call,
@@ -567,6 +577,8 @@ class HeldFrameGpu final : public BasicGpu {
   // time.
   TriangleSorter sorter_;
   TrianglesByArea sortedDraw_;
+  // Found as pieces are, and kept from frame to frame.
+  mutable PieceLimits pieceLimits_;
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
   KnownDraws knownDraws_;
 };
@@ -704,10 +716,26 @@ uint64_t HeldFrameGpu::DrawDigest(const DrawCall& call, uint64_t sampledColor) c
   return digest.Value();
 }
 
-std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call, uint64_t drawDigest) const {
+std::vector<DrawnWork> HeldFrameGpu::PiecesOfDraw(const DrawCall& call, uint64_t drawDigest,
+                                                  const LimitsOfDraw* limits) const {
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   return platform::PiecesOf(drawDigest, call.vertices, call.indices, transform, call.primitive,
-                            TargetWidth(), TargetHeight(), drawArea_);
+                            TargetWidth(), TargetHeight(), drawArea_, limits);
+}
+
+// A draw whose clear texels change nothing, of an uploaded picture whose texels the pieces
+// sample one each, knows which pixels each of its pieces can change.
+std::optional<LimitsOfDraw> HeldFrameGpu::LimitsFor(const DrawCall& call) const {
+  const Texture* texture = call.texture;
+  const bool nearestWithin = texture && !texture->IsRenderTarget() &&
+                             texture->Filter() == TextureFilter::Nearest &&
+                             texture->Wrap() == TextureWrap::Clamp;
+  if (!nearestWithin || !ClearFragmentsChangeNothing(call.state)) return std::nullopt;
+  return LimitsOfDraw{.limits = &pieceLimits_,
+                      .clear = {.texels = &texture->Opaque(),
+                                .content = texture->Content().color,
+                                .width = texture->Width(),
+                                .height = texture->Height()}};
 }
 
 uint64_t SampledColorOf(const DrawCall& call) {
@@ -754,7 +782,10 @@ const std::optional<std::vector<PixelRect>>& HeldFrameGpu::QuadReachesOf(const D
 }
 
 const std::vector<DrawnWork>& HeldFrameGpu::PiecesOf(const DrawCall& call, DrawFacts& facts) const {
-  if (!facts.pieces) facts.pieces = PiecesOfDraw(call, facts.digest);
+  if (!facts.pieces) {
+    const std::optional<LimitsOfDraw> limits = LimitsFor(call);
+    facts.pieces = PiecesOfDraw(call, facts.digest, limits ? &*limits : nullptr);
+  }
   return *facts.pieces;
 }
 
@@ -1145,6 +1176,7 @@ bool HeldFrameGpu::FinishFrame() {
   handedOver_ = false;
   handedOverTargets_.clear();
   screenPlanned_ = false;
+  pieceLimits_.NextFrame();
   const bool shows = screen_.color != shown_;
   if (shows) shown_ = screen_.color;
   ForgetScreenBuffers();
@@ -1507,21 +1539,23 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
-  Damage damage(whole.width, whole.height);
+  Damage damage(whole.width, whole.height,
+                redraw.target ? kMostAreasOfATarget : Damage::kMostAreas);
   size_t matchedBefore = 0;
   for (size_t nth = 0; nth < record.work.size(); ++nth) {
     if (match.beforeMatched[nth]) {
       ++matchedBefore;
       continue;
     }
-    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+    AddUnlessPaintedOver(damage, record.work[nth].Changes(), PlaceOfUnmatched(matchedBefore),
+                         covers);
   }
   matchedBefore = 0;
   std::optional<size_t> lastCarried;
   for (size_t nth = 0; nth < now.size(); ++nth) {
     const Tracked& tracked = *held_[owners[nth]].tracked;
     if (!match.nowMatched[nth]) {
-      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+      AddUnlessPaintedOver(damage, now[nth].Changes(), PlaceOfUnmatched(matchedBefore), covers);
       continue;
     }
     if (tracked.carriedFrom && lastCarried != owners[nth]) {

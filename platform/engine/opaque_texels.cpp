@@ -146,6 +146,30 @@ bool OpaqueTexels::AllOpaque(const PixelRect& area) const {
   return !AnyBitIn(bits_, width_, area, /*set=*/false);
 }
 
+std::optional<PixelRect> OpaqueTexels::NotClearWithin(const PixelRect& area) const {
+  if (bits_.empty()) return area;
+  int left = area.x + area.width;
+  int right = area.x - 1;
+  int bottom = area.y + area.height;
+  int top = area.y - 1;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const size_t rowStart = size_t(y) * size_t(width_) + size_t(area.x);
+    for (int from = 0; from < area.width; from += kBitsPerWord) {
+      const auto count = static_cast<size_t>(std::min(area.width - from, kBitsPerWord));
+      const size_t first = rowStart + size_t(from);
+      const uint64_t notClear =
+          BitsFrom(bits_, first, count) | BitsFrom(translucent_, first, count);
+      if (notClear == 0) continue;
+      left = std::min(left, area.x + from + std::countr_zero(notClear));
+      right = std::max(right, area.x + from + kBitsPerWord - 1 - std::countl_zero(notClear));
+      bottom = std::min(bottom, y);
+      top = y;
+    }
+  }
+  if (right < left) return std::nullopt;
+  return PixelRect{left, bottom, right - left + 1, top - bottom + 1};
+}
+
 void OpaqueTexels::OpaqueInEveryRow(int firstRow, int lastRow, ColumnBits& bits) const {
   const auto columns = static_cast<size_t>(std::max(bits.columns, 0));
   const size_t words = WordsFor(bits.columns, 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,6 +53,9 @@ class OpaqueTexels {
   bool MayBeTranslucent(const PixelRect& area) const;
   // Whether every texel of `area` is opaque; false for one outside the texture.
   bool AllOpaque(const PixelRect& area) const;
+  // The box around the texels of `area` that are not wholly clear, as a texel no upload has
+  // reached may not be; none where all are clear. `area` lies within the texture.
+  std::optional<PixelRect> NotClearWithin(const PixelRect& area) const;
   // Sets the bits of `bits`'s columns whose texels are opaque in every row from `firstRow` to
   // `lastRow`, and clears the others: a word of columns at a time, for a pixel row's painted runs.
   void OpaqueInEveryRow(int firstRow, int lastRow, ColumnBits& bits) const;

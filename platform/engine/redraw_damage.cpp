@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/content_digest.h"
+#include "platform/engine/piece_limits.h"
 
 namespace platform {
 namespace {
@@ -336,9 +337,10 @@ WorkMatch MatchWork(std::span<const DrawnWork> before, std::span<const DrawnWork
   return match;
 }
 
-Damage::Damage(int width, int height)
+Damage::Damage(int width, int height, size_t mostAreas)
     : width_(width),
       height_(height),
+      mostAreas_(mostAreas),
       columns_((width + kTileSize - 1) / kTileSize),
       rows_((height + kTileSize - 1) / kTileSize),
       tiles_(size_t(columns_) * rows_),
@@ -405,7 +407,7 @@ void Damage::Settle() {
     return;
   }
   for (Join(); areas_.size() > kMostAreasToMerge && (columns_ > 1 || rows_ > 1); Join()) Coarsen();
-  if (areas_.size() > kMostAreas) MergeClosest();
+  if (areas_.size() > mostAreas_) MergeClosest();
   CoverAllWhenNearlyAll();
 }
 
@@ -491,7 +493,7 @@ void Damage::MergeClosest() {
   for (dearestCandidate_ = kDearestFirstCandidate;; dearestCandidate_ *= 2) {
     FindCandidates();
     while (!candidates_.empty() && MergesOn(left)) left -= MergeCheapest();
-    if (left <= kMostAreas) break;
+    if (left <= mostAreas_) break;
   }
   KeepMergedAreas();
 }
@@ -516,7 +518,7 @@ void Damage::FindCandidates() {
 // Past the most areas, and then while a merge adds few pixels: in a crowd, each piece that meets
 // an area is drawn again for it, and the pieces that meet two neighbouring areas are many.
 bool Damage::MergesOn(size_t left) const {
-  return left > kMostAreas || candidates_.front().cost < kCheapMergeInACrowd;
+  return left > mostAreas_ || candidates_.front().cost < kCheapMergeInACrowd;
 }
 
 // A pair's cost is first reckoned from the two boxes alone; before the pair is merged, it is
@@ -690,6 +692,49 @@ float Along(float coordinate, float from, float to, float coordinateFrom, float 
   return from + (coordinate - coordinateFrom) * (to - from) / (coordinateTo - coordinateFrom);
 }
 
+// A corner where the transform places it, with its texture coordinates.
+struct PlacedCorner {
+  float x = 0;
+  float y = 0;
+  float u = 0;
+  float v = 0;
+};
+
+PlacedCorner Placed(const Vertex& corner, const Transform& transform) {
+  return {PlacedX(corner, transform), PlacedY(corner, transform), corner.u, corner.v};
+}
+
+// The map that runs from one corner to the opposite one.
+TexelMap MapBetween(const PlacedCorner& first, const PlacedCorner& opposite) {
+  return {.left = first.x,
+          .right = opposite.x,
+          .uLeft = first.u,
+          .uRight = opposite.u,
+          .bottom = first.y,
+          .top = opposite.y,
+          .vBottom = first.v,
+          .vTop = opposite.v};
+}
+
+// Whether a corner shares its x and u with one side of the map, and its y and v with another.
+bool FitsMap(const TexelMap& map, const PlacedCorner& corner) {
+  const bool alongX = (corner.x == map.left && corner.u == map.uLeft) ||
+                      (corner.x == map.right && corner.u == map.uRight);
+  const bool alongY = (corner.y == map.bottom && corner.v == map.vBottom) ||
+                      (corner.y == map.top && corner.v == map.vTop);
+  return alongX && alongY;
+}
+
+// The map, where every corner fits it, and it lays texels within the texture over finite places.
+std::optional<TexelMap> MapFittingAll(const TexelMap& map, std::span<const PlacedCorner> corners) {
+  const auto fits = [&](const PlacedCorner& corner) { return FitsMap(map, corner); };
+  if (!std::ranges::all_of(corners, fits) || !IsUsable(map)) return std::nullopt;
+  const bool placed = std::isfinite(map.left) && std::isfinite(map.right) &&
+                      std::isfinite(map.bottom) && std::isfinite(map.top);
+  if (!placed) return std::nullopt;
+  return map;
+}
+
 }  // namespace
 
 std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
@@ -697,31 +742,24 @@ std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
   if (vertices.size() != kQuadCorners || !std::ranges::equal(indices, kQuadCornerOrder)) {
     return std::nullopt;
   }
-  const Vertex& first = vertices[0];
-  const Vertex& opposite = vertices[2];
-  const TexelMap map = {.left = PlacedX(first, transform),
-                        .right = PlacedX(opposite, transform),
-                        .uLeft = first.u,
-                        .uRight = opposite.u,
-                        .bottom = PlacedY(first, transform),
-                        .top = PlacedY(opposite, transform),
-                        .vBottom = first.v,
-                        .vTop = opposite.v};
-  // Each of the other corners shares its x and u with one of these two, and its y and v.
-  const auto fits = [&](const Vertex& corner) {
-    const float x = PlacedX(corner, transform);
-    const float y = PlacedY(corner, transform);
-    const bool alongX =
-        (x == map.left && corner.u == map.uLeft) || (x == map.right && corner.u == map.uRight);
-    const bool alongY =
-        (y == map.bottom && corner.v == map.vBottom) || (y == map.top && corner.v == map.vTop);
-    return alongX && alongY;
-  };
-  if (!fits(vertices[1]) || !fits(vertices[3]) || !IsUsable(map)) return std::nullopt;
-  const bool placed = std::isfinite(map.left) && std::isfinite(map.right) &&
-                      std::isfinite(map.bottom) && std::isfinite(map.top);
-  if (!placed) return std::nullopt;
-  return map;
+  std::array<PlacedCorner, kQuadCorners> corners;
+  for (size_t nth = 0; nth < kQuadCorners; ++nth) corners[nth] = Placed(vertices[nth], transform);
+  return MapFittingAll(MapBetween(corners[0], corners[2]), corners);
+}
+
+std::optional<TexelMap> TexelMapOfTriangle(std::span<const Vertex> vertices,
+                                           const Transform& transform) {
+  constexpr size_t kTriangleCorners = 3;
+  if (vertices.size() != kTriangleCorners) return std::nullopt;
+  std::array<PlacedCorner, kTriangleCorners> corners;
+  for (size_t nth = 0; nth < kTriangleCorners; ++nth)
+    corners[nth] = Placed(vertices[nth], transform);
+  const PlacedCorner& first = corners[0];
+  const auto opposite = std::find_if(
+      corners.begin() + 1, corners.end(),
+      [&](const PlacedCorner& corner) { return corner.x != first.x && corner.y != first.y; });
+  if (opposite == corners.end()) return std::nullopt;
+  return MapFittingAll(MapBetween(first, *opposite), corners);
 }
 
 std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top) {
@@ -740,7 +778,8 @@ std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top) {
 std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> vertices,
                                 std::span<const uint32_t> indices, const Transform& transform,
                                 Primitive primitive, int width, int height,
-                                const std::optional<PixelRect>& drawArea) {
+                                const std::optional<PixelRect>& drawArea,
+                                const LimitsOfDraw* limits) {
   constexpr size_t kTriangleCorners = 3;
   constexpr size_t kLineEnds = 2;
   const size_t perPiece = primitive == Primitive::Triangles ? kTriangleCorners : kLineEnds;
@@ -766,7 +805,13 @@ std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> ver
     }
     const PixelRect reach = reachOf(piece);
     if (IsEmpty(reach)) continue;
-    pieces.push_back({Digest(drawDigest).AddAll(piece).Value(), reach});
+    DrawnWork drawn = {Digest(drawDigest).AddAll(piece).Value(), reach};
+    if (limits && primitive == Primitive::Triangles) {
+      const PixelRect changes =
+          limits->limits->Of(drawn.digest, piece, transform, reach, limits->clear);
+      if (changes != reach) drawn.changes = changes;
+    }
+    pieces.push_back(drawn);
   }
   return pieces;
 }

@@ -16,11 +16,17 @@
 
 namespace platform {
 
+struct LimitsOfDraw;
+
 // One piece of work into a target: a digest of all it depends on but what the target holds, and
 // the pixels (y from the bottom) that it can touch.
 struct DrawnWork {
   uint64_t digest = 0;
   PixelRect reach;
+  // The pixels within the reach that it can change, where fewer; none: all of them.
+  std::optional<PixelRect> changes;
+
+  const PixelRect& Changes() const { return changes ? *changes : reach; }
 };
 
 // Which pieces of each list the longest common subsequence of their digests pairs.
@@ -47,8 +53,8 @@ class Damage {
   // What redrawing one more area costs beside its pixels, in pixels: each area draws again all the
   // work that meets it. Two areas are joined when their union adds fewer pixels than this.
   static constexpr int64_t kAreaCost = 256;
-  // Beyond this many areas, the two whose joining adds the fewest pixels are joined, again and
-  // again, until no more than this many are left.
+  // Beyond this many areas, unless told otherwise, the two whose joining adds the fewest pixels
+  // are joined, again and again, until no more than this many are left.
   static constexpr size_t kMostAreas = 64;
   // Beyond this many, which would take too long to join pair by pair, the tiles are first joined
   // two by two on each side, and the areas found again.
@@ -58,7 +64,7 @@ class Damage {
   // Merges that add more pixels than this are weighed only once the cheaper ones run out.
   static constexpr int64_t kDearestFirstCandidate = 4096;
 
-  Damage(int width, int height);
+  Damage(int width, int height, size_t mostAreas = kMostAreas);
 
   // Cut to the target; before it settles.
   void Add(const PixelRect& area);
@@ -180,6 +186,7 @@ class Damage {
 
   int width_ = 0;
   int height_ = 0;
+  size_t mostAreas_ = kMostAreas;
   int tileSize_ = kTileSize;
   int columns_ = 0;
   int rows_ = 0;
@@ -210,11 +217,13 @@ namespace platform {
 // draw depends on but its geometry) and its own corners, and reaching its own pixels of a target
 // of this size, within its draw area. Those that reach no pixel are left out. A pixel's result
 // depends only on the pieces that reach it, in order, so a draw that moves one sprite of many
-// changes only that sprite's.
+// changes only that sprite's. With `limits`, each triangle also knows the pixels that it can
+// change, where its clear texels change nothing.
 std::vector<DrawnWork> PiecesOf(uint64_t drawDigest, std::span<const Vertex> vertices,
                                 std::span<const uint32_t> indices, const Transform& transform,
                                 Primitive primitive, int width, int height,
-                                const std::optional<PixelRect>& drawArea);
+                                const std::optional<PixelRect>& drawArea,
+                                const LimitsOfDraw* limits = nullptr);
 
 // The triangles of a draw that can reach each area of a settled damage, in the draw's order, found
 // in one pass over the draw, so that each area is redrawn with only the triangles that lie in it,
@@ -284,12 +293,17 @@ struct TexelMap {
   float top = 0;
   float vBottom = 0;
   float vTop = 0;
+
+  bool operator==(const TexelMap&) const = default;
 };
 
 // The map of a draw of one upright quad whose texture coordinates run along its sides and stay
 // within the texture; none for any other draw.
 std::optional<TexelMap> TexelMapOf(std::span<const Vertex> vertices,
                                    std::span<const uint32_t> indices, const Transform& transform);
+// The map of a triangle of such a quad, whose corners lie on its sides; none for any other.
+std::optional<TexelMap> TexelMapOfTriangle(std::span<const Vertex> corners,
+                                           const Transform& transform);
 // The map of a quad of the GUI pass, whose group's top left corner lies at (left, top) with y
 // from the bottom.
 std::optional<TexelMap> TexelMapOf(const GuiQuad& quad, float left, float top);

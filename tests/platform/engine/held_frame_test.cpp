@@ -511,6 +511,90 @@ TEST_F(HeldFrameTest, ADrawGivenOnceForItsAreasShowsWhatAWholeFrameShows) {
   }
 }
 
+// A picture of `texels` a side whose texels tell their column and row, but for a clear margin of
+// `margin` texels around them.
+TexturePtr MarginedPicture(Gpu& gpu, int texels, int margin) {
+  constexpr int kStep = 16;
+  std::vector<uint8_t> rgba;
+  for (int row = 0; row < texels; ++row) {
+    for (int column = 0; column < texels; ++column) {
+      const bool inMargin = std::min({row, column, texels - 1 - row, texels - 1 - column}) < margin;
+      const std::array<uint8_t, 4> texel = {uint8_t(column * kStep), uint8_t(row * kStep), 200,
+                                            uint8_t(inMargin ? 0 : 255)};
+      rgba.insert(rgba.end(), texel.begin(), texel.end());
+    }
+  }
+  TexturePtr picture = gpu.CreateTexture(texels, texels);
+  picture->Upload(rgba);
+  return picture;
+}
+
+constexpr RenderState kAlphaTested = {.colorSource = ColorSource::Texture,
+                                      .alphaTest = AlphaTest::Visible,
+                                      .blending = Blending::Off,
+                                      .depthTest = false};
+
+// A sprite whose picture is clear but for its middle moves a pixel: of the background, only the
+// pixels that its middle showed in either frame are drawn again, not all that its quad reaches.
+TEST_F(HeldFrameTest, ASpriteWithAClearMarginIsDrawnAgainOnlyWhereItsTexelsShow) {
+  constexpr int kWide = 32;
+  constexpr int kTexels = 8;
+  constexpr int kMargin = 3;  // a middle of 2 x 2 texels
+  constexpr FillLabel kBackground = 7;
+  constexpr FillLabel kSprite = 3;
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const TexturePtr sprite = MarginedPicture(*gpu_, kTexels, kMargin);
+  DrawShiftedTwice(target, [&](int shift) {
+    Square(0, kWide, kBlue, nullptr, kBackground);
+    const auto left = static_cast<float>(10 + shift);
+    const std::array<Vertex, 4> corners = {{{left, 0, 0, 0, 0},
+                                            {left + kTexels, 0, 0, 1, 0},
+                                            {left + kTexels, kTexels, 0, 1, 1},
+                                            {left, kTexels, 0, 0, 1}}};
+    gpu_->Draw({.vertices = corners,
+                .indices = kQuad,
+                .texture = sprite.get(),
+                .state = kAlphaTested,
+                .fillLabel = kSprite});
+  });
+  const std::vector<TargetFill> fills = gpu_->TakeFilledPixels();
+  const auto filled = std::ranges::find(fills, false, &TargetFill::isScreen);
+  ASSERT_NE(filled, fills.end());
+  // The middle's two columns, at 13 and 14 and then at 14 and 15, in two rows.
+  constexpr int64_t kShownInEither = 3 * 2;
+  for (const LabelledFill& fill : filled->labelled) {
+    EXPECT_EQ(fill.pixels, kShownInEither) << "label " << fill.label;
+  }
+  gpu_->BindTarget(target);
+  EXPECT_EQ(At(13, 3), kBlue);
+  EXPECT_EQ(At(15, 4), (Color{16 * 4 / 255.0f, 16 * 4 / 255.0f, 200 / 255.0f, 1}));
+}
+
+// Sprites with clear margins, alpha tested or blended in, at three quarters of their size, where
+// pixel centres fall on the edges between texels, move over a picture: each frame drawn in part
+// equals the same frame drawn whole.
+TEST_F(HeldFrameTest, SpritesWithClearMarginsDrawnInPartShowWhatAWholeFrameShows) {
+  constexpr int kWide = 48;
+  constexpr int kTexels = 16;
+  constexpr int kFrames = 8;
+  constexpr int kShifts = 5;
+  constexpr int kSpriteSide = kTexels * 3 / 4;
+  constexpr RenderState kBlended = {.colorSource = ColorSource::Texture, .depthTest = false};
+  const TexturePtr target = gpu_->CreateRenderTarget(kWide, kWide);
+  const TexturePtr background = GridPicture(kTexels, /*step=*/8, /*blue=*/64);
+  const TexturePtr sprite = MarginedPicture(*gpu_, kTexels, /*margin=*/5);
+  ExpectFramesInPartToShowWholeFrames(target, kWide, kFrames, kShifts, [&](int shift) {
+    gpu_->BindTarget(target);
+    gpu_->Clear({.color = kBlack, .depth = true, .stencil = true});
+    Rectangle({0, 0, kWide, kWide}, {}, background.get(), kTextured);
+    Rectangle({2 + shift, 3, kSpriteSide, kSpriteSide}, {}, sprite.get(), kAlphaTested);
+    Rectangle({30 - shift, 20 + shift, kSpriteSide, kSpriteSide}, {}, sprite.get(), kBlended);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+  });
+}
+
 // Texels filled for the first time in the middle of a frame, as a glyph atlas fills them, leave
 // the held work held: the target is drawn again only where the frame changed it, and each square
 // shows its own texel.

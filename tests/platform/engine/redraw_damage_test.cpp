@@ -620,19 +620,25 @@ TEST(DamageTest, ScatteredChangesAreEachRedrawnOnce) {
   }
 }
 
-// Past the most areas, areas are merged however far apart they lie, each change within one.
+// Past the most areas, areas are merged however far apart they lie, each change within one; as
+// many as are allowed are not.
 TEST(DamageTest, AreasFarApartAreMergedPastTheMostAreasToo) {
   constexpr int kSquaresToASide = 9;
   constexpr int kSpacing = 200;
   constexpr int kSquare = 64;
   constexpr int kSide = kSquaresToASide * kSpacing;
-  Damage damage(kSide, kSide);
+  constexpr size_t kSquares = kSquaresToASide * kSquaresToASide;
   std::vector<PixelRect> squares;
   for (int row = 0; row < kSquaresToASide; ++row) {
     for (int column = 0; column < kSquaresToASide; ++column) {
       squares.push_back({column * kSpacing, row * kSpacing, kSquare, kSquare});
     }
   }
+  Damage allowingAll(kSide, kSide, kSquares);
+  for (const PixelRect& square : squares) allowingAll.Add(square);
+  allowingAll.Settle();
+  EXPECT_EQ(allowingAll.Areas().size(), kSquares);
+  Damage damage(kSide, kSide);
   for (const PixelRect& square : squares) damage.Add(square);
   damage.Settle();
   EXPECT_LE(damage.Areas().size(), Damage::kMostAreas);
