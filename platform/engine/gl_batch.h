@@ -53,6 +53,8 @@ class GlBatch {
   void Submit();
   // GL hands the work over to the renderer by itself when the bound framebuffer changes.
   void TargetChanged() { handOver_.TookWork(); }
+  // The frame has ended and nothing shows it: what it drew is handed over.
+  void FrameEnded() { handOver_.FrameEnded(); }
   void DeleteObjects();
   // The GL draws made so far, and of them those whose settings differed from the draw's before
   // in their texture alone: the draws that pictures sharing a texture could have joined.

@@ -91,6 +91,7 @@ class GlGpu final : public BasicGpu {
   std::vector<uint8_t> ReadPixels(const PixelRect& area) override;
   void CopyScreenTo(const Texture& target) override;
   void Flush() override;
+  bool FinishFrame() override;
   std::vector<TargetFill> TakeFilledPixels() override;
   std::optional<std::vector<PixelRect>> TakeKnownChange(const Texture& target) override;
   bool KeepsScreen() const override { return shown_ == ShownColors::Kept; }
@@ -1124,6 +1125,13 @@ void GlGpu::Flush() {
   // The screen's next frame may come in other buffers, so nothing of its depth and stencil, a kept
   // clip included, needs to reach them.
   screenWritten_.ForgetAll();
+}
+
+// A window's show hands the frame's work to the renderer; a screen in memory has none.
+bool GlGpu::FinishFrame() {
+  Flush();
+  if (ownContext_) batch_.FrameEnded();
+  return true;
 }
 
 std::optional<TexelsOf> GlGpu::CpuTexelsOf(const Texture& texture) {

@@ -48,6 +48,10 @@ void GlHandOver::HandOver() {
   }
 }
 
+void GlHandOver::FrameEnded() {
+  if (drawsHeld_ > 0) HandOver();
+}
+
 void GlHandOver::DiscardFences() {
   for (const Fence fence : std::exchange(waiting_, {})) renderer_.discard(fence);
 }

@@ -35,6 +35,10 @@ class GlHandOver {
   void CountDraw();
   // The renderer took the work by itself, as GL does when the target changes.
   void TookWork() { drawsHeld_ = 0; }
+  // Where no window shows the frame, and so nothing else takes its work, the work of frames
+  // that draw into one target alone would pile up across them until the budget; it goes at
+  // each frame's end instead, as a window's show takes it.
+  void FrameEnded();
   // Before the context goes: the fences still waiting are deleted.
   void DiscardFences();
 

@@ -1147,7 +1147,7 @@ bool HeldFrameGpu::FinishFrame() {
   } else {
     HandOverFrame();
   }
-  gpu_->Flush();
+  gpu_->FinishFrame();
   handedOver_ = false;
   handedOverTargets_.clear();
   screenPlanned_ = false;

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kTexelBytes = 4;  // R, G, B, A
+constexpr size_t kTexelBytes = TexelWindow::kTexelBytes;  // R, G, B, A
 constexpr size_t kBitsAByte = 8;
 constexpr uint32_t kClearTexel = 0;
 // The texels of a block that holds only clear ones, for reading it without unpacking it.
@@ -33,10 +33,6 @@ uint32_t TexelAt(std::span<const uint8_t> rgba, size_t texel) {
 }
 
 }  // namespace
-
-size_t TexelWindow::OffsetOf(int column) const {
-  return static_cast<size_t>(column - area.x) * kTexelBytes;
-}
 
 PackedTexels::PackedTexels(int width, int height)
     : width_(width),

@@ -21,9 +21,11 @@ struct TexelWindow {
   const uint8_t* first = nullptr;  // the texel at the area's lower left corner
   size_t rowBytes = 0;
 
+  static constexpr size_t kTexelBytes = 4;
+
   // Of a row and a column of the texture that lie within the area.
   const uint8_t* Row(int row) const { return first + static_cast<size_t>(row - area.y) * rowBytes; }
-  size_t OffsetOf(int column) const;
+  size_t OffsetOf(int column) const { return static_cast<size_t>(column - area.x) * kTexelBytes; }
 };
 
 class PackedTexels {

@@ -322,12 +322,6 @@ std::optional<SoftCompositor::Triangle> SoftCompositor::Triangle::Of(const DrawC
   return triangle;
 }
 
-TexelWindow TexelsOf::Within(const PixelRect& area) const {
-  if (packed) return packed->Within(area);
-  const size_t rowBytes = static_cast<size_t>(width) * kChannels;
-  return {{0, 0, width, height}, rgba.data(), rowBytes};
-}
-
 SoftCompositor::SoftCompositor(int width, int height)
     : width_(width),
       height_(height),

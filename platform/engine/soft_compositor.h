@@ -30,7 +30,10 @@ struct TexelsOf {
   PackedTexels* packed = nullptr;
 
   // The texels within `area`, for reading them.
-  TexelWindow Within(const PixelRect& area) const;
+  TexelWindow Within(const PixelRect& area) const {
+    if (packed) return packed->Within(area);
+    return {{0, 0, width, height}, rgba.data(), static_cast<size_t>(width) * kSoftChannels};
+  }
 };
 
 class SoftCompositor {

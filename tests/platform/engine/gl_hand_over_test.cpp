@@ -64,5 +64,25 @@ TEST(GlHandOverTest, WorkTakenByTheRendererStartsTheCountAgain) {
   EXPECT_EQ(renderer.Calls(), std::vector<std::string>{"hand over 1"});
 }
 
+// A frame's end hands over what its draws left, so that frames below the budget do not pile their
+// work up, and hands over nothing after a frame that left nothing.
+TEST(GlHandOverTest, AFrameEndHandsOverOnlyTheDrawsItHolds) {
+  NotedRenderer renderer;
+  GlHandOver handOver(renderer.Renderer(), kLimits);
+  handOver.FrameEnded();
+  EXPECT_TRUE(renderer.Calls().empty());
+  Draw(handOver, 1);
+  handOver.FrameEnded();
+  EXPECT_EQ(renderer.Calls(), std::vector<std::string>{"hand over 1"});
+  handOver.FrameEnded();
+  Draw(handOver, 3);  // exactly the budget: handed over at its last draw
+  handOver.FrameEnded();
+  Draw(handOver, 2);
+  handOver.TookWork();
+  handOver.FrameEnded();
+  const std::vector<std::string> expected = {"hand over 1", "hand over 2"};
+  EXPECT_EQ(renderer.Calls(), expected);
+}
+
 }  // namespace
 }  // namespace platform
