@@ -14,10 +14,10 @@ bool SameBytes(const std::vector<T>& kept, std::span<const T> now) {
 
 }  // namespace
 
-platform::DrawVersion DerivedVersions::Of(platform::DrawVersion source,
+platform::DrawVersion DerivedVersions::Of(uint64_t place,
                                           std::span<const platform::Vertex> vertices,
                                           std::span<const uint32_t> indices) {
-  Derived& derived = derived_.Of(source);
+  Derived& derived = derived_.Of(place);
   const bool same = derived.version != platform::kUnversioned &&
                     SameBytes(derived.vertices, vertices) && SameBytes(derived.indices, indices);
   if (same) return derived.version;

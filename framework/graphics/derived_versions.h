@@ -1,6 +1,6 @@
-// Versions for the draws of a static group whose vertices or indices are made anew each frame from
-// the group's own, as its depths placed at their ranks, or the triangles left once the hidden ones
-// are left out.
+// Versions for draws whose vertices or indices are made anew each frame: those of a static group
+// with its depths placed at their ranks, or with its hidden triangles left out, and those of the
+// groups that the dynamic layer fills again in every repaint.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,12 @@
 
 namespace fw {
 
-// A draw keeps the version that it had in the last frame for as long as its group's version, and
-// the bytes made of the group, are as they were; what a frame does not draw is forgotten.
+// A draw keeps the version that it had in the last frame for as long as the bytes made for its
+// place, which `place` names, are as they were; what a frame does not draw is forgotten. A
+// static group's place is its own version; a dynamic group's is where its builder puts it.
 class DerivedVersions {
  public:
-  platform::DrawVersion Of(platform::DrawVersion source, std::span<const platform::Vertex> vertices,
+  platform::DrawVersion Of(uint64_t place, std::span<const platform::Vertex> vertices,
                            std::span<const uint32_t> indices);
   void EndFrame();
 
@@ -28,7 +29,7 @@ class DerivedVersions {
     platform::DrawVersion version = platform::kUnversioned;
   };
 
-  platform::FrameMemory<Derived> derived_;  // by the group's version
+  platform::FrameMemory<Derived> derived_;  // by place
 };
 
 }  // namespace fw

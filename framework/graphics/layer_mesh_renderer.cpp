@@ -21,6 +21,17 @@ bool IsDrawn(const LayerMeshRenderer::Entry& entry) {
 
 int LayerOf(const LayerMeshRenderer::Entry& entry) { return entry.mesh->layer->layer; }
 
+// Where a dynamic group lies from repaint to repaint: its builder and material, its depth layer,
+// and its place among that layer's groups.
+uint64_t DynamicPlaceOf(const LayerMeshRenderer::Entry& entry, size_t nthOfEntry) {
+  const MeshManager::LayerMesh& mesh = *entry.mesh;
+  return platform::Digest(reinterpret_cast<uintptr_t>(mesh.builder))
+      .Add(reinterpret_cast<uintptr_t>(mesh.material))
+      .Add(mesh.layer->layer)
+      .Add(uint64_t{nthOfEntry})
+      .Value();
+}
+
 // The depth at which the vertex program puts a vertex: the matrix's third row, summed in the
 // order in which a whole point is placed, so that the depth is the same to the bit.
 float PlacedDepth(const platform::Vertex& vertex, const Matrix4* matrix) {
@@ -516,7 +527,8 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
     const MeshManager::LayerMesh& mesh = *entry.mesh;
     const Matrix4 moved = MovedInDepth(entry.matrix, move);
     const Matrix4* matrix = move == 0 ? entry.matrix : &moved;
-    for (const auto& group : mesh.layer->groups) {
+    for (size_t nthOfEntry = 0; nthOfEntry < mesh.layer->groups.size(); ++nthOfEntry) {
+      const MeshBuilder::Group* group = mesh.layer->groups[nthOfEntry].get();
       const std::optional<std::vector<uint32_t>>* keptHere =
           nthGroup < kept.size() ? &kept[nthGroup] : nullptr;
       ++nthGroup;
@@ -529,7 +541,7 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
                 : std::span<const platform::Vertex>(group->Vertices());
       mesh.material->Draw({.vertices = vertices,
                            .indices = indices,
-                           .version = VersionOf(entry, *group, vertices, indices),
+                           .version = VersionOf(entry, nthOfEntry, vertices, indices),
                            .transform = matrix ? &matrix->values : nullptr,
                            .fillLabel = LayerFillTally::LabelOf(LayerOf(entry), *mesh.material)});
       Diagnostics::LogMesh(*mesh.material, group->Vertices());
@@ -541,12 +553,17 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
   }
 }
 
-// The entries drawn anew each frame change with every draw, and go unversioned.
-platform::DrawVersion LayerMeshRenderer::VersionOf(const Entry& entry,
-                                                   const MeshBuilder::Group& group,
+// The groups of the entries drawn anew each frame are filled again in every repaint, so their
+// bytes are matched against those drawn from the same place in the last frame: a sprite that
+// stands still, or one whose picture moves on less often than it is drawn, keeps its version.
+platform::DrawVersion LayerMeshRenderer::VersionOf(const Entry& entry, size_t nthOfEntry,
                                                    std::span<const platform::Vertex> vertices,
                                                    std::span<const uint32_t> indices) const {
-  if (!entry.mayCover) return platform::kUnversioned;
+  const MeshBuilder::Group& group = *entry.mesh->layer->groups[nthOfEntry];
+  if (!entry.mayCover) {
+    return versions_ ? versions_->Of(DynamicPlaceOf(entry, nthOfEntry), vertices, indices)
+                     : platform::kUnversioned;
+  }
   const bool asTheGroupHasThem =
       vertices.data() == group.Vertices().data() && indices.data() == group.Indices().data();
   if (asTheGroupHasThem) return group.Version();

@@ -114,7 +114,7 @@ class LayerMeshRenderer {
 
   LayerMeshRenderer() = default;
   // With what finds the triangles that entries which may cover hide, what the layers kept from
-  // the frames before, and the versions of the static entries' draws made anew each frame;
+  // the frames before, and the versions of the draws whose bytes are made anew each frame;
   // without them, all are drawn, each layer at its least move and its ranks without room, and
   // only the static draws of a group's own vertices and indices carry a version. Depths are
   // ranked only for a picture whose drawing keeps no depth in reserve for what follows, as a
@@ -173,8 +173,8 @@ class LayerMeshRenderer {
   std::span<const platform::Vertex> RankedVertices(std::span<const platform::Vertex> vertices,
                                                    const Matrix4* matrix, const DepthRanks& ranks);
   static size_t GroupCount(std::span<const Entry> run);
-  // Of a draw of the group, made of its vertices and indices as given.
-  platform::DrawVersion VersionOf(const Entry& entry, const MeshBuilder::Group& group,
+  // Of a draw of the entry's nth group, made of its vertices and indices as given.
+  platform::DrawVersion VersionOf(const Entry& entry, size_t nthOfEntry,
                                   std::span<const platform::Vertex> vertices,
                                   std::span<const uint32_t> indices) const;
 
