@@ -111,7 +111,7 @@ SoftTargetWork::DrawStep SoftTargetWork::StepOf(const DrawCall& call) {
   if (composable_) {
     const std::optional<TexelsOf> texels =
         call.texture ? texelsOf_(*call.texture) : std::optional<TexelsOf>();
-    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_);
+    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_, &step.placed);
   }
   return step;
 }
@@ -145,8 +145,9 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
       const std::optional<TexelsOf> texels =
           draw.texture ? texelsOf(*draw.texture) : std::optional<TexelsOf>();
       const DrawCall call = draw.Call();
-      compositor.Draw(call, texels, areas.Allowed());
-      filling.drew(call, areas.Allowed());
+      const PixelRect allowed = areas.Allowed();
+      compositor.Draw(call, texels, std::span(&allowed, 1), draw.placed);
+      filling.drew(call, allowed);
     }
     void operator()(const DrawInAreasStep& draw) const {
       std::vector<PixelRect> allowed;
@@ -157,7 +158,7 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
       const std::optional<TexelsOf> texels =
           draw.draw.texture ? texelsOf(*draw.draw.texture) : std::optional<TexelsOf>();
       const DrawCall call = draw.draw.Call();
-      compositor.Draw(call, texels, allowed);
+      compositor.Draw(call, texels, allowed, draw.draw.placed);
       for (const PixelRect& area : allowed) filling.drew(call, area);
     }
     void operator()(const DrawAreaStep& area) const { areas.SetDrawArea(area.area); }
