@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/gl_written_area.h"
@@ -9,62 +9,96 @@
 
 namespace fw {
 
-// The pixels of each row of a target, as sorted spans that neither overlap nor touch.
-class RowSpans {
+// A bit for each pixel of a target, row by row. Whole words are set and tested at once, so that a
+// row of a wide cover costs a few steps rather than one for each pixel.
+class RowBits {
  public:
-  explicit RowSpans(int rows) : rows_(rows) {}
-
-  void Add(int row, int from, int to) {
-    std::vector<Span>& spans = rows_[row];
-    // The spans that the new one overlaps or touches merge into it.
-    auto first = std::ranges::lower_bound(spans, from, {}, &Span::to);
-    auto last = first;
-    while (last != spans.end() && last->from <= to) {
-      from = std::min(from, last->from);
-      to = std::max(to, last->to);
-      ++last;
-    }
-    first = spans.erase(first, last);
-    spans.insert(first, {from, to});
-    touched_.push_back(row);
+  // The words of a row that the columns [from, to) meet, and the bits of the first and the last
+  // of them that the columns hold, found once for all the rows of a rectangle.
+  struct Columns {
+    int firstWord = 0;
+    int lastWord = 0;
+    uint64_t firstBits = 0;
+    uint64_t lastBits = 0;
+  };
+  // `from` < `to`.
+  static Columns ColumnsOf(int from, int to) {
+    const int firstWord = from / kBitsPerWord;
+    const int lastWord = (to - 1) / kBitsPerWord;
+    const uint64_t fromFirst = kAllBits << (from % kBitsPerWord);
+    const uint64_t upToLast = kAllBits >> (kBitsPerWord - 1 - (to - 1) % kBitsPerWord);
+    if (firstWord == lastWord)
+      return {firstWord, lastWord, fromFirst & upToLast, fromFirst & upToLast};
+    return {firstWord, lastWord, fromFirst, upToLast};
   }
 
-  bool Holds(int row, int from, int to) const {
-    const std::vector<Span>& spans = rows_[row];
-    const auto after = std::ranges::upper_bound(spans, from, {}, &Span::from);
-    return after != spans.begin() && std::prev(after)->to >= to;
-  }
-
-  // The parts of [from, to) that no span of the row holds.
-  template <typename Action>
-  void ForEachGap(int row, int from, int to, Action action) const {
-    for (const Span& span : rows_[row]) {
-      if (span.to <= from) continue;
-      if (span.from >= to) break;
-      if (span.from > from) action(from, span.from);
-      from = std::max(from, span.to);
-    }
-    if (from < to) action(from, to);
-  }
-
-  void Clear() {
-    for (const int row : touched_) rows_[row].clear();
-    touched_.clear();
-  }
-  // Empty, for a target of this many rows; the rows keep their storage.
-  void Reset(int rows) {
+  // None set, in a target of this size; the storage stays for reuse.
+  void Reset(int width, int height) {
     Clear();
-    if (std::ssize(rows_) < rows) rows_.resize(rows);
+    wordsPerRow_ = (width + kBitsPerWord - 1) / kBitsPerWord;
+    const size_t words = static_cast<size_t>(wordsPerRow_) * std::max(height, 0);
+    if (words_.size() < words) words_.resize(words);
+  }
+
+  // Sets the columns of the row; or only those there that `unless`, of the same size, has not.
+  void Add(int row, const Columns& columns) {
+    Touch(row);
+    ForEachWord(row, columns, [&](size_t word, uint64_t bits) { words_[word] |= bits; });
+  }
+  void AddUnless(int row, const Columns& columns, const RowBits& unless) {
+    Touch(row);
+    ForEachWord(row, columns,
+                [&](size_t word, uint64_t bits) { words_[word] |= bits & ~unless.words_[word]; });
+  }
+
+  // Whether every pixel of the columns of the row is set.
+  bool Holds(int row, const Columns& columns) const {
+    bool all = true;
+    ForEachWord(row, columns,
+                [&](size_t word, uint64_t bits) { all = all && (words_[word] & bits) == bits; });
+    return all;
+  }
+
+  // Clears only the rows that were set since the last clear.
+  void Clear() {
+    if (touchedFrom_ >= touchedTo_) return;
+    const auto first = words_.begin() + static_cast<ptrdiff_t>(WordIndex(touchedFrom_, 0));
+    const auto end = words_.begin() + static_cast<ptrdiff_t>(WordIndex(touchedTo_, 0));
+    std::fill(first, end, 0);
+    touchedFrom_ = 0;
+    touchedTo_ = 0;
   }
 
  private:
-  struct Span {
-    int from = 0;
-    int to = 0;  // past the last pixel
-  };
+  static constexpr int kBitsPerWord = 64;
+  static constexpr uint64_t kAllBits = ~uint64_t{0};
 
-  std::vector<std::vector<Span>> rows_;
-  std::vector<int> touched_;
+  size_t WordIndex(int row, int word) const {
+    return static_cast<size_t>(row) * wordsPerRow_ + word;
+  }
+
+  void Touch(int row) {
+    const bool none = touchedFrom_ >= touchedTo_;
+    touchedFrom_ = none ? row : std::min(touchedFrom_, row);
+    touchedTo_ = none ? row + 1 : std::max(touchedTo_, row + 1);
+  }
+
+  // Each word of the row that the columns meet, by its index, with the bits of it that they hold.
+  template <typename Action>
+  void ForEachWord(int row, const Columns& columns, Action action) const {
+    const size_t first = WordIndex(row, columns.firstWord);
+    const size_t last = WordIndex(row, columns.lastWord);
+    action(first, columns.firstBits);
+    if (first == last) return;
+    for (size_t word = first + 1; word < last; ++word) action(word, kAllBits);
+    action(last, columns.lastBits);
+  }
+
+  std::vector<uint64_t> words_;
+  int wordsPerRow_ = 0;
+  // The rows that may hold set bits, from the first to before the last.
+  int touchedFrom_ = 0;
+  int touchedTo_ = 0;
 };
 
 // Which pixels of the target are covered, and which a run's own see-through writers of depth rule
@@ -72,15 +106,14 @@ class RowSpans {
 // edges, and a cell that two of them share would count as covered by neither.
 class CoverMap {
  public:
-  CoverMap(int width, int height)
-      : width_(width), height_(height), covered_(height), barred_(height) {}
+  CoverMap(int width, int height) { Reset(width, height); }
 
   // Nothing covered, in a target of this size; what was kept for the rows stays for reuse.
   void Reset(int width, int height) {
     width_ = width;
     height_ = height;
-    covered_.Reset(height);
-    barred_.Reset(height);
+    covered_.Reset(width, height);
+    barred_.Reset(width, height);
     anyCovered_ = false;
   }
 
@@ -89,8 +122,9 @@ class CoverMap {
   bool Hides(const platform::PixelRect& reach) const {
     const platform::PixelRect cut = Within(reach);
     if (platform::IsEmpty(cut) || !anyCovered_) return false;
+    const RowBits::Columns columns = RowBits::ColumnsOf(cut.x, cut.x + cut.width);
     for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      if (!covered_.Holds(row, cut.x, cut.x + cut.width)) return false;
+      if (!covered_.Holds(row, columns)) return false;
     }
     return true;
   }
@@ -99,18 +133,16 @@ class CoverMap {
     const platform::PixelRect cut = Within(pixels);
     if (platform::IsEmpty(cut)) return;
     anyCovered_ = true;
-    for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      barred_.ForEachGap(row, cut.x, cut.x + cut.width,
-                         [&](int from, int to) { covered_.Add(row, from, to); });
-    }
+    const RowBits::Columns columns = RowBits::ColumnsOf(cut.x, cut.x + cut.width);
+    for (int row = cut.y; row < cut.y + cut.height; ++row)
+      covered_.AddUnless(row, columns, barred_);
   }
 
   void Bar(const platform::PixelRect& pixels) {
     const platform::PixelRect cut = Within(pixels);
     if (platform::IsEmpty(cut)) return;
-    for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      barred_.Add(row, cut.x, cut.x + cut.width);
-    }
+    const RowBits::Columns columns = RowBits::ColumnsOf(cut.x, cut.x + cut.width);
+    for (int row = cut.y; row < cut.y + cut.height; ++row) barred_.Add(row, columns);
   }
   void UnbarAll() { barred_.Clear(); }
 
@@ -122,8 +154,8 @@ class CoverMap {
 
   int width_ = 0;
   int height_ = 0;
-  RowSpans covered_;
-  RowSpans barred_;
+  RowBits covered_;
+  RowBits barred_;
   bool anyCovered_ = false;
 };
 

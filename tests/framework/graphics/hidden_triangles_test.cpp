@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/graphics/cover_map.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/shader_manager.h"
 
@@ -105,6 +106,42 @@ TEST_F(HiddenTrianglesTest, ASquareIsLeftOutWhereverTheCoverHoldsAllItsPixels) {
     SCOPED_TRACE(squares[nth].left);
     EXPECT_EQ(kept[nth].has_value() && kept[nth]->empty(), squares[nth].leftOut);
   }
+}
+
+// The map holds a bit for each pixel, a word of them at a time: covers, bars and the reaches asked
+// about meet and cross the words' edges, and a reset forgets what both held.
+TEST(CoverMapTest, HidesWhatCoversHoldAcrossTheWordsOfARow) {
+  constexpr int kMapWidth = 200;
+  constexpr int kMapHeight = 4;
+  using platform::PixelRect;
+  struct Case {
+    PixelRect reach;
+    bool hidden;
+  };
+  CoverMap map(kMapWidth, kMapHeight);
+  map.Bar({60, 0, 10, 2});  // across the first word's edge, in the lower two rows
+  map.Cover({0, 0, 128, kMapHeight});
+  map.Cover({128, 0, 72, kMapHeight});
+  const Case cases[] = {
+      {{0, 0, 60, kMapHeight}, true},  // up to the bar
+      {{63, 0, 2, 1}, false},          // under the bar, on both sides of the word's edge
+      {{60, 2, 10, 2}, true},          // above the bar
+      {{100, 0, 56, 1}, true},         // across the edge where the two covers meet
+      {{10, 2, 180, 2}, true},         // over a whole word, and parts of those beside it
+      {{10, 0, 180, 2}, false},        // and so over the bar
+      {{190, 1, 40, 2}, true},         // beyond the map, where nothing is drawn
+      {{0, 0, 0, 0}, false},           // nothing at all
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.reach.x << ", " << test.reach.y);
+    EXPECT_EQ(map.Hides(test.reach), test.hidden);
+  }
+
+  map.Reset(kMapWidth, kMapHeight);
+  EXPECT_FALSE(map.Hides({0, 0, 10, 1}));
+  map.Cover({0, 0, kMapWidth, 1});
+  EXPECT_TRUE(map.Hides({60, 0, 10, 1})) << "the bar is gone with the reset";
+  EXPECT_FALSE(map.Hides({60, 0, 10, 2})) << "and so is the cover of the rows above";
 }
 
 }  // namespace
