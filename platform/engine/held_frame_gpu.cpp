@@ -516,6 +516,7 @@ class HeldFrameGpu final : public BasicGpu {
                                            const WorkMatch& match) const;
   void AddKeptChange(Damage& damage, const TargetRecord& record, const Segment& segment) const;
   void Remember(const TargetRedraw& redraw);
+  void NarrowRecordedChange(std::span<TargetRedraw> redraws);
   const TargetRecord* RecordOf(const Texture* target) const;
   PixelRect WholeOf(const Texture* target) const;
 
@@ -1357,6 +1358,22 @@ void HeldFrameGpu::ExecuteSegments(std::vector<TargetRedraw>& redraws) {
     }
     if (!redraw->planned) PlanBeforeDrawing(redraws, static_cast<size_t>(redraw - redraws.begin()));
     ExecuteSegment(segment, &*redraw);
+  }
+  NarrowRecordedChange(redraws);
+}
+
+// Once a render target is drawn, the GPU below may know the pixels that its work really changed,
+// which may be far fewer than its redraw areas; the next frame need weigh only those as changed.
+void HeldFrameGpu::NarrowRecordedChange(std::span<TargetRedraw> redraws) {
+  for (TargetRedraw& redraw : redraws) {
+    if (!redraw.planned || !redraw.target) continue;
+    AskChange(redraw);
+    if (!redraw.knownChange) continue;
+    const auto ofTarget = [&](const TargetRecord& record) {
+      return IsRecordOf(record, redraw.target);
+    };
+    const auto record = std::ranges::find_if(records_, ofTarget);
+    if (record != records_.end()) record->changed = *redraw.knownChange;
   }
 }
 
