@@ -1130,6 +1130,7 @@ void GlGpu::Flush() {
 // A window's show hands the frame's work to the renderer; a screen in memory has none.
 bool GlGpu::FinishFrame() {
   Flush();
+  pool_->CountFrame();
   if (ownContext_) batch_.FrameEnded();
   return true;
 }

@@ -35,6 +35,9 @@ namespace {
 // A new texture is made transparent a band of rows at a time, so that a large one needs no
 // buffer of its whole size.
 constexpr size_t kMostClearingBytes = size_t{256} << 10;
+// How often a texture kept packed lets go of the blocks that no draw read in the meantime: half a
+// second. At the widest zoom that unpacks some 30 blocks a frame again, and holds a quarter less.
+constexpr int64_t kFramesBetweenLettingGo = 15;
 
 // Fills the bound texture's storage with transparent black.
 void ClearStorage(const PixelRect& storage) {
@@ -142,8 +145,19 @@ std::optional<TexelsOf> GlTexture::Texels() const {
   const bool uploaded = packed_ ? !packed_->IsEmpty() : !texels_.empty();
   if (!uploaded) return std::nullopt;
   composedFrom_ = true;
-  if (packed_) return TexelsOf{.width = Width(), .height = Height(), .packed = packed_.get()};
+  if (packed_) {
+    LetGoOfUnreadBlocks();
+    return TexelsOf{.width = Width(), .height = Height(), .packed = packed_.get()};
+  }
   return TexelsOf{Width(), Height(), texels_};
+}
+
+// Before a draw reads the texels: a texture that no draw reads keeps what it holds until one does.
+void GlTexture::LetGoOfUnreadBlocks() const {
+  const int64_t frame = pool_->Frames();
+  if (frame - unreadLetGoInFrame_ < kFramesBetweenLettingGo) return;
+  packed_->LetGoOfUnread();
+  unreadLetGoInFrame_ = frame;
 }
 
 bool GlTexture::LeftToTheRenderer() const {

@@ -32,9 +32,13 @@ class GlTexturePool {
   // False once the GPU is gone.
   bool IsOpen() const { return flushDraws_ != nullptr; }
   void Close() { flushDraws_ = nullptr; }
+  // The frames that the GPU has finished, on the UI thread.
+  void CountFrame() { ++frames_; }
+  int64_t Frames() const { return frames_; }
 
  private:
   std::function<void(const Texture&)> flushDraws_;
+  int64_t frames_ = 0;
   std::mutex mutex_;
   std::vector<GlTextureNames> dropped_;
 };
@@ -94,6 +98,7 @@ class GlTexture final : public Texture {
   void AttachColor();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
   void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
+  void LetGoOfUnreadBlocks() const;
   void ForgetComposedChange();
 
   std::shared_ptr<GlTexturePool> pool_;
@@ -104,6 +109,7 @@ class GlTexture final : public Texture {
   // In place of `texels_`, for a texture that keeps them packed.
   bool keepsPacked_ = false;
   mutable std::unique_ptr<PackedTexels> packed_;
+  mutable int64_t unreadLetGoInFrame_ = 0;
   mutable bool composedFrom_ = false;  // the compositor has taken its texels
   std::unique_ptr<SoftCompositor> composed_;
   bool composedCurrent_ = true;

@@ -67,15 +67,16 @@ void PackedTexels::Write(const PixelRect& area, std::span<const uint8_t> rgba) {
   PackWrittenBlocks(inside);
 }
 
-// The block's texels with those of `area` in their place. One that no draw has read is held
-// unpacked while the writes go on, since a picture is written a row at a time.
+// The block's texels with those of `area` in their place. It is held unpacked alone while the
+// writes go on, since a picture is written a row at a time, and packed again after them.
 void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
                               std::span<const uint8_t> rgba) {
   Block& block = BlockAt(column, row);
-  if (!block.unpacked) {
-    block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+  if (!block.beingWritten) {
+    if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
     block.palette = {};
     block.indices = {};
+    block.beingWritten = true;
     beingWritten_.push_back({column, row});
   }
   Unpacked& texels = *block.unpacked;
@@ -104,6 +105,7 @@ void PackedTexels::PackWrittenBlocks(const std::optional<PixelRect>& lastWrite) 
     Block& block = BlockAt(place.column, place.row);
     Pack(*block.unpacked, block);
     block.unpacked.reset();
+    block.beingWritten = false;
     return true;
   });
 }
@@ -156,14 +158,20 @@ PackedTexels::Unpacked PackedTexels::Unpack(const Block& block) {
   return texels;
 }
 
+// The packed form stays, so that letting go of the unpacked copy costs nothing.
 const PackedTexels::Unpacked& PackedTexels::UnpackedOf(Block& block) {
   if (block.IsClear()) return kClearBlock;
-  if (!block.unpacked) {
-    block.unpacked = std::make_unique<Unpacked>(Unpack(block));
-    block.palette = {};
-    block.indices = {};
-  }
+  block.readInPeriod = readPeriod_;
+  if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
   return *block.unpacked;
+}
+
+void PackedTexels::LetGoOfUnread() {
+  for (Block& block : blocks_) {
+    const bool readLately = block.readInPeriod == readPeriod_;
+    if (block.unpacked && !block.beingWritten && !readLately) block.unpacked.reset();
+  }
+  ++readPeriod_;
 }
 
 // A window within one block reads the block itself; one that reaches more is gathered.

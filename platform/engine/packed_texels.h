@@ -48,7 +48,11 @@ class PackedTexels {
   // Each block that holds a texel that is not clear, with its texels in rows of its width.
   void ForEachWritten(
       const std::function<void(const PixelRect& block, std::span<const uint8_t> rgba)>& take) const;
-  // The bytes that its texels take, packed or unpacked.
+  // Lets go of the unpacked copy of each block that no call of `Within` has read since the last
+  // call of this, so that what is held unpacked is what draws read lately, and not every pose that
+  // a sheet's draws ever sampled. Such a block is unpacked again when a draw next reads it.
+  void LetGoOfUnread();
+  // The bytes that its texels take, packed and unpacked.
   size_t HeldBytes() const;
 
  private:
@@ -56,12 +60,14 @@ class PackedTexels {
   using Unpacked = std::array<uint32_t, kBlockTexels>;
 
   // Packed, its distinct texels and the index of each texel among them in as few bits as they
-  // need, where a block of clear texels alone holds nothing; or, once a draw has read it, its
-  // texels unpacked instead.
+  // need, where a block of clear texels alone holds nothing; and, while draws read it, its texels
+  // unpacked beside that. A block being written is held unpacked alone.
   struct Block {
     std::vector<uint32_t> palette;
     std::vector<uint8_t> indices;
     uint8_t indexBits = 0;
+    bool beingWritten = false;
+    uint32_t readInPeriod = 0;  // of `LetGoOfUnread`, when it was last read
     std::unique_ptr<Unpacked> unpacked;
 
     bool IsClear() const { return !unpacked && palette.empty(); }
@@ -81,6 +87,7 @@ class PackedTexels {
   int rows_ = 0;
   std::vector<Block> blocks_;  // rows from the bottom
   bool written_ = false;
+  uint32_t readPeriod_ = 0;  // the calls of `LetGoOfUnread` so far
   struct BlockPlace {
     int column = 0;
     int row = 0;

@@ -104,6 +104,14 @@ TEST_F(PackedTexelsTest, ReadsEveryWindowAsTheWholeTexelsHoldIt) {
     SCOPED_TRACE(name + " after another write");
     ExpectWindowAsWhole(area);
   }
+  // Unpacked again after letting go, and written while unpacked alone.
+  packed_.LetGoOfUnread();
+  packed_.LetGoOfUnread();
+  Write({20, 2, 9, 30}, 5);
+  for (const auto& [name, area] : windows) {
+    SCOPED_TRACE(name + " after letting go");
+    ExpectWindowAsWhole(area);
+  }
 }
 
 TEST_F(PackedTexelsTest, HoldsWholeOnlyTheBlocksThatWereRead) {
@@ -111,16 +119,23 @@ TEST_F(PackedTexelsTest, HoldsWholeOnlyTheBlocksThatWereRead) {
   const size_t whole = whole_.size();
   const size_t packed = packed_.HeldBytes();
   EXPECT_LT(packed, whole / 2);
-  // A block read is held unpacked in place of packed: more, but by less than a block.
+  // A block read is held unpacked beside its packed form, once.
   constexpr size_t kBlockBytes = size_t{kBlock} * kBlock * kTexelBytes;
   packed_.Within({1, 1, 4, 4});
   const size_t oneRead = packed_.HeldBytes();
-  EXPECT_GT(oneRead, packed);
-  EXPECT_LT(oneRead, packed + kBlockBytes);
+  EXPECT_EQ(oneRead, packed + kBlockBytes);
   packed_.Within({1, 1, 4, 4});
   EXPECT_EQ(packed_.HeldBytes(), oneRead);
   packed_.Within({1, 1, 20, 4});
-  EXPECT_LT(packed_.HeldBytes(), oneRead + kBlockBytes);
+  EXPECT_EQ(packed_.HeldBytes(), oneRead + kBlockBytes);
+  // Letting go keeps the blocks read since it last did, and then only those read after that.
+  packed_.LetGoOfUnread();
+  EXPECT_EQ(packed_.HeldBytes(), oneRead + kBlockBytes);
+  packed_.Within({2, 2, 1, 1});
+  packed_.LetGoOfUnread();
+  EXPECT_EQ(packed_.HeldBytes(), oneRead);
+  packed_.LetGoOfUnread();
+  EXPECT_EQ(packed_.HeldBytes(), packed);
   // A block of clear texels is read without being unpacked.
   packed_.Write({32, 16, 13, 16}, std::vector<uint8_t>(13 * 16 * kTexelBytes, 0));
   const size_t beforeClear = packed_.HeldBytes();
