@@ -6,7 +6,7 @@ packages=(
   # building and testing
   g++ cmake ninja-build ccache mold pkg-config libgtest-dev libbenchmark-dev
   # libraries
-  libfmt-dev libssl-dev libx11-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libfreetype-dev
+  libfmt-dev libssl-dev libx11-dev libsdl2-dev libsdl2-image-dev libvorbis-dev libfreetype-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xdg-utils
   # the online side: the HTTP client, the loopback server and its store, and the socket test
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev strace

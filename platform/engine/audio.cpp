@@ -1,10 +1,10 @@
 #include "platform/engine/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,11 +43,13 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr size_t kMixPieceBytes = 4096;
 
-// SDL's own channels cannot change their looping while they play, so the voices are mixed here.
+// The voices are mixed here, into the device's buffer from SDL's audio thread, so that a voice
+// can change its looping while it plays.
 struct Mixer {
   std::mutex mutex;  // guards the list and every state in it against the audio thread
   std::vector<Voice::State*> voices;
   bool open = false;
+  SDL_AudioDeviceID device = 0;
 };
 
 // Never destroyed: voices of other statics may outlive it.
@@ -83,7 +85,10 @@ void MixVoice(Voice::State& voice, std::span<uint8_t> output) {
   }
 }
 
+// SDL hands the device's buffer over as it last was: it starts as silence.
 void MixVoices(void* /*context*/, Uint8* stream, int length) {
+  constexpr uint8_t kSilence = 0;  // of signed samples
+  std::memset(stream, kSilence, static_cast<size_t>(length));
   const auto lock = LockMixer();
   for (Voice::State* voice : TheMixer().voices) {
     if (voice->audible) MixVoice(*voice, {stream, static_cast<size_t>(length)});
@@ -151,24 +156,34 @@ std::optional<int64_t> OggMillis(const FileReader& file) {
 
 }  // namespace
 
+// The device takes the samples in the format that the voices are decoded to; SDL converts them
+// where the sound card wants another.
 bool OpenAudioDevice() {
   if (TheMixer().open) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr,
-                          /*allowed_changes=*/0) != 0) {
+  SDL_AudioSpec wanted = {};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = MixVoices;
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(/*device=*/nullptr, /*iscapture=*/0, &wanted, /*obtained=*/nullptr,
+                          /*allowed_changes=*/0);
+  if (device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_HookMusic(MixVoices, nullptr);
+  TheMixer().device = device;
   TheMixer().open = true;
+  SDL_PauseAudioDevice(device, /*pause_on=*/0);
   return true;
 }
 
+// Closing the device waits for its thread, so no mix is under way after it.
 void CloseAudioDevice() {
   if (!std::exchange(TheMixer().open, false)) return;
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
+  SDL_CloseAudioDevice(std::exchange(TheMixer().device, 0));
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   const auto lock = LockMixer();
   for (Voice::State* voice : TheMixer().voices) {

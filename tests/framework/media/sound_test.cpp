@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <span>
 #include <thread>
 
 #include "framework/media/resource_manager.h"
@@ -162,6 +163,31 @@ TEST_F(SoundTest, WithADeviceTheMixerPlaysTheSamples) {
 
   platform::CloseAudioDevice();
   const std::vector<uint8_t> mix = Deref(platform::ReadFile(output));
+  EXPECT_GT(std::ranges::count_if(mix, [](uint8_t byte) { return byte != 0; }), 1000);
+}
+
+// Once its last voice has ended, the device plays silence, not what its buffer held last.
+TEST_F(SoundTest, AfterTheLastVoiceTheDevicePlaysSilence) {
+  const test::TempFolder folder;
+  const std::string output = folder.Path() + "/mix.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  ASSERT_TRUE(platform::OpenAudioDevice());
+
+  const SoundPtr effect = Effect();
+  player_.Play(effect);
+  for (int i = 0; i < 2000 && Plays(effect); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(Plays(effect));
+  // Some buffers of 1024 frames, 23 ms each, after the one in which the effect ended.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  platform::CloseAudioDevice();
+
+  const std::vector<uint8_t> mix = Deref(platform::ReadFile(output));
+  constexpr size_t kBufferBytes = 1024 * 2 * sizeof(int16_t);
+  ASSERT_GT(mix.size(), 2 * kBufferBytes);
+  const std::span<const uint8_t> last(mix.end() - kBufferBytes, mix.end());
+  EXPECT_EQ(std::ranges::count_if(last, [](uint8_t byte) { return byte != 0; }), 0);
   EXPECT_GT(std::ranges::count_if(mix, [](uint8_t byte) { return byte != 0; }), 1000);
 }
 
