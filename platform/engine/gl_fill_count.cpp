@@ -169,6 +169,14 @@ void GlFillCount::AddDraws(const Texture* target, int width, int height, int64_t
   fill.drawsAfterATextureAlone += afterATextureAlone;
 }
 
+void GlFillCount::AddUpload(const Texture* target, int width, int height, const PixelRect& area) {
+  if (!counting_) return;
+  const PixelRect inside = Intersection(area, {0, 0, width, height});
+  TargetFill& fill = TallyOf(target, width, height).fill;
+  ++fill.uploads;
+  fill.uploaded += int64_t{inside.width} * inside.height;
+}
+
 std::vector<TargetFill> GlFillCount::Take() {
   counting_ = true;
   std::vector<TargetFill> taken;

@@ -11,9 +11,10 @@ namespace platform {
 
 // Counts the pixels that each target has had filled since the last `Take`: the area that
 // triangles cover once cut to the target and its scissor, a pixel for each pixel of a line's
-// length, and every clear and copy. It reckons from the geometry rather than asking the driver,
-// so a frame gives the same count on every machine. Reckoning costs the UI thread a few points of
-// each frame, so nothing is counted until the figure is first taken.
+// length, and every clear and copy; apart from them, the uploads of pixels composed on the CPU
+// into a render target. It reckons from the geometry rather than asking the driver, so a frame
+// gives the same count on every machine. Reckoning costs the UI thread a few points of each
+// frame, so nothing is counted until the figure is first taken.
 class GlFillCount {
  public:
   // `target` names what is bound: null for the screen. `scissor` has y from the bottom.
@@ -27,6 +28,7 @@ class GlFillCount {
   void AddArea(const Texture* target, int width, int height, const PixelRect& area, AreaKind kind);
   void AddDraws(const Texture* target, int width, int height, int64_t draws,
                 int64_t afterATextureAlone);
+  void AddUpload(const Texture* target, int width, int height, const PixelRect& area);
 
   // The first call starts the count and returns nothing.
   std::vector<TargetFill> Take();

@@ -1201,7 +1201,10 @@ void GlGpu::Compose(const SoftTargetWork& work, GlTexture& target) {
           }};
   work.ComposeInto(composed, filling);
   const std::vector<PixelRect> changed = composed.TakeChanged();
-  for (const PixelRect& upload : JoinedForUpload(changed)) UploadComposed(target, upload);
+  for (const PixelRect& upload : JoinedForUpload(changed)) {
+    UploadComposed(target, upload);
+    filled_.AddUpload(&target, width, height, upload);
+  }
   target.AddComposedChange(changed);
   target.Written().ForgetAll();
   target.AreaMarkNumber() = 0;

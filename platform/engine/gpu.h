@@ -213,6 +213,10 @@ struct TargetFill {
   int64_t draws = 0;  // the draws that the renderer below was given for it
   // Of them, those that differed from the draw before in their texture alone.
   int64_t drawsAfterATextureAlone = 0;
+  // The uploads into a render target of pixels composed on the CPU, and the pixels that they
+  // carried. They fill nothing, so `pixels` leaves them out.
+  int64_t uploads = 0;
+  int64_t uploaded = 0;
   std::vector<LabelledFill> labelled;
 };
 

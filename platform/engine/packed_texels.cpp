@@ -74,8 +74,8 @@ void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
   Block& block = BlockAt(column, row);
   if (!block.beingWritten) {
     if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
-    block.palette = {};
-    block.indices = {};
+    block.packed = {};
+    block.colors = 0;
     block.beingWritten = true;
     beingWritten_.push_back({column, row});
   }
@@ -113,16 +113,11 @@ void PackedTexels::PackWrittenBlocks(const std::optional<PixelRect>& lastWrite) 
 // Pixel art repeats its texels along a row and holds few colours a block, so each texel is first
 // matched against the one before it, then against the colours met so far in their order.
 void PackedTexels::Pack(const Unpacked& texels, Block& block) {
-  block.palette.clear();
-  block.indices.clear();
-  block.indexBits = 0;
+  block.packed = {};
+  block.colors = 0;
   const bool clear =
       std::ranges::all_of(texels, [](uint32_t texel) { return texel == kClearTexel; });
-  if (clear) {
-    block.palette.shrink_to_fit();
-    block.indices.shrink_to_fit();
-    return;
-  }
+  if (clear) return;
   std::array<uint8_t, kBlockTexels> indices = {};
   palette_.clear();
   for (size_t texel = 0; texel < kBlockTexels; ++texel) {
@@ -135,25 +130,31 @@ void PackedTexels::Pack(const Unpacked& texels, Block& block) {
     indices[texel] = static_cast<uint8_t>(known - palette_.begin());
     if (known == palette_.end()) palette_.push_back(value);
   }
-  block.palette.assign(palette_.begin(), palette_.end());
-  block.indexBits = IndexBitsFor(palette_.size());
-  block.indices.assign(kBlockTexels * block.indexBits / kBitsAByte, 0);
-  for (size_t texel = 0; texel < kBlockTexels && block.indexBits > 0; ++texel) {
-    const size_t bit = texel * block.indexBits;
-    block.indices[bit / kBitsAByte] |= static_cast<uint8_t>(indices[texel] << (bit % kBitsAByte));
+  const uint8_t indexBits = IndexBitsFor(palette_.size());
+  const size_t colorBytes = palette_.size() * kTexelBytes;
+  std::vector<uint8_t> packed(colorBytes + kBlockTexels * indexBits / kBitsAByte, 0);
+  std::memcpy(packed.data(), palette_.data(), colorBytes);
+  uint8_t* const packedIndices = packed.data() + colorBytes;
+  for (size_t texel = 0; texel < kBlockTexels && indexBits > 0; ++texel) {
+    const size_t bit = texel * indexBits;
+    packedIndices[bit / kBitsAByte] |= static_cast<uint8_t>(indices[texel] << (bit % kBitsAByte));
   }
+  block.packed = std::move(packed);
+  block.colors = static_cast<uint16_t>(palette_.size());
 }
 
 PackedTexels::Unpacked PackedTexels::Unpack(const Block& block) {
   if (block.unpacked) return *block.unpacked;
   Unpacked texels = {};
   if (block.IsClear()) return texels;
-  const uint32_t mask = (uint32_t{1} << block.indexBits) - 1;
+  const uint8_t indexBits = IndexBitsFor(block.colors);
+  const uint32_t mask = (uint32_t{1} << indexBits) - 1;
+  const uint8_t* const packedIndices = block.packed.data() + block.colors * kTexelBytes;
   for (size_t texel = 0; texel < kBlockTexels; ++texel) {
-    const size_t bit = texel * block.indexBits;
+    const size_t bit = texel * indexBits;
     const uint32_t index =
-        block.indexBits == 0 ? 0 : (block.indices[bit / kBitsAByte] >> (bit % kBitsAByte)) & mask;
-    texels[texel] = block.palette.at(index);
+        indexBits == 0 ? 0 : (packedIndices[bit / kBitsAByte] >> (bit % kBitsAByte)) & mask;
+    texels[texel] = TexelAt(block.packed, index);
   }
   return texels;
 }
@@ -231,9 +232,9 @@ void PackedTexels::ForEachWritten(
 }
 
 size_t PackedTexels::HeldBytes() const {
-  size_t bytes = 0;
+  size_t bytes = blocks_.size() * sizeof(Block);
   for (const Block& block : blocks_) {
-    bytes += block.palette.size() * sizeof(uint32_t) + block.indices.size();
+    bytes += block.packed.size();
     if (block.unpacked) bytes += sizeof(Unpacked);
   }
   return bytes;

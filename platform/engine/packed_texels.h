@@ -52,7 +52,7 @@ class PackedTexels {
   // call of this, so that what is held unpacked is what draws read lately, and not every pose that
   // a sheet's draws ever sampled. Such a block is unpacked again when a draw next reads it.
   void LetGoOfUnread();
-  // The bytes that its texels take, packed and unpacked.
+  // The bytes that its texels take, packed and unpacked, with what each block takes to say so.
   size_t HeldBytes() const;
 
  private:
@@ -61,16 +61,17 @@ class PackedTexels {
 
   // Packed, its distinct texels and the index of each texel among them in as few bits as they
   // need, where a block of clear texels alone holds nothing; and, while draws read it, its texels
-  // unpacked beside that. A block being written is held unpacked alone.
+  // unpacked beside that. A block being written is held unpacked alone. A page of pictures has
+  // thousands of blocks, most of them clear, so a block is kept small: one allocation for its
+  // packed bytes, and its counts in the room that they need.
   struct Block {
-    std::vector<uint32_t> palette;
-    std::vector<uint8_t> indices;
-    uint8_t indexBits = 0;
-    bool beingWritten = false;
-    uint32_t readInPeriod = 0;  // of `LetGoOfUnread`, when it was last read
+    std::vector<uint8_t> packed;  // its distinct texels, 4 bytes each, then the indices
     std::unique_ptr<Unpacked> unpacked;
+    uint32_t readInPeriod = 0;  // of `LetGoOfUnread`, when it was last read
+    uint16_t colors = 0;        // its distinct texels
+    bool beingWritten = false;
 
-    bool IsClear() const { return !unpacked && palette.empty(); }
+    bool IsClear() const { return !unpacked && colors == 0; }
   };
 
   Block& BlockAt(int column, int row);

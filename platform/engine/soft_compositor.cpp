@@ -330,7 +330,7 @@ SoftCompositor::SoftCompositor(int width, int height)
       change_(width, height) {}
 
 bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels,
-                                int width, int height) {
+                                int width, int height, std::optional<PlacedQuads>* placed) {
   if (!IsComposable(call)) return false;
   if (SamplesTexture(call)) {
     const bool nearest = call.texture->Filter() == TextureFilter::Nearest &&
@@ -338,8 +338,13 @@ bool SoftCompositor::CanCompose(const DrawCall& call, const std::optional<Texels
     if (!texels || !nearest || texels->width <= 0 || texels->height <= 0) return false;
   }
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
+  PlacedQuads quads;
+  if (AllQuads(call, transform, &quads)) {
+    if (placed) *placed = std::move(quads);
+    return true;
+  }
   // Other triangles of one tint each: the frames of a selection, and pictures that are turned.
-  return AllQuads(call, transform) || AllTriangles(call, texels, transform, width, height);
+  return AllTriangles(call, texels, transform, width, height);
 }
 
 bool SoftCompositor::AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
@@ -411,11 +416,13 @@ bool SoftCompositor::SamplesClearOfTexelEdges(const Triangle& triangle, const Te
 }
 
 bool SoftCompositor::AllQuads(const DrawCall& call, const Transform& transform,
-                              std::vector<Quad>* placed) {
+                              PlacedQuads* placed) {
   if (placed) placed->clear();
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
   if (!IsQuadDraw(call, cornerCount)) return false;
-  for (size_t nth = 0; nth < cornerCount / std::size(kQuadTriangles); ++nth) {
+  const size_t quadCount = cornerCount / std::size(kQuadTriangles);
+  if (placed) placed->reserve(quadCount);
+  for (size_t nth = 0; nth < quadCount; ++nth) {
     const std::optional<std::array<Vertex, 4>> corners =
         QuadCorners(call.vertices, call.indices, nth);
     const std::optional<Quad> quad = corners ? Quad::Of(*corners, transform) : std::nullopt;
@@ -430,9 +437,15 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
   Draw(call, texels, std::span(&allowed, 1));
 }
 
-// Areas that do not overlap take each pixel's fragments in the call's order all the same.
 void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
                           std::span<const PixelRect> allowed) {
+  Draw(call, texels, allowed, std::nullopt);
+}
+
+// Areas that do not overlap take each pixel's fragments in the call's order all the same.
+void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
+                          std::span<const PixelRect> allowed,
+                          const std::optional<PlacedQuads>& placed) {
   insideAllowed_.clear();
   for (const PixelRect& area : allowed) {
     const PixelRect inside = Intersection(area, {0, 0, width_, height_});
@@ -441,20 +454,27 @@ void SoftCompositor::Draw(const DrawCall& call, const std::optional<TexelsOf>& t
   if (insideAllowed_.empty()) return;
   const Transform& transform = call.transform ? *call.transform : kIdentityTransform;
   const size_t cornerCount = call.indices.empty() ? call.vertices.size() : call.indices.size();
-  if (AllQuads(call, transform, &quads_)) {
-    for (const Quad& quad : quads_) {
-      const PixelRect covered = CoveredPixels(quad);
-      for (const PixelRect& inside : insideAllowed_) {
-        const PixelRect drawn = Intersection(covered, inside);
-        if (!IsEmpty(drawn)) DrawQuad(quad, call, texels, drawn);
-      }
-    }
+  const PlacedQuads* quads = placed ? &*placed : nullptr;
+  if (!quads && AllQuads(call, transform, &quads_)) quads = &quads_;
+  if (quads) {
+    DrawQuads(*quads, call, texels);
     return;
   }
   for (size_t first = 0; first < cornerCount; first += kTriangleCorners) {
     const std::optional<Triangle> triangle = Triangle::Of(call, first, transform);
     if (!triangle) throw std::invalid_argument("a draw that cannot be composed");
     for (const PixelRect& inside : insideAllowed_) DrawTriangle(*triangle, call, texels, inside);
+  }
+}
+
+void SoftCompositor::DrawQuads(const PlacedQuads& quads, const DrawCall& call,
+                               const std::optional<TexelsOf>& texels) {
+  for (const Quad& quad : quads) {
+    const PixelRect covered = CoveredPixels(quad);
+    for (const PixelRect& inside : insideAllowed_) {
+      const PixelRect drawn = Intersection(covered, inside);
+      if (!IsEmpty(drawn)) DrawQuad(quad, call, texels, drawn);
+    }
   }
 }
 

@@ -38,21 +38,35 @@ struct TexelsOf {
 
 class SoftCompositor {
  public:
+  // An upright rectangle whose texture coordinates run along its sides, with one depth and tint.
+  struct Quad : PlacedQuad {
+    float z = 0;
+    Color tint;
+
+    static std::optional<Quad> Of(const std::array<Vertex, 4>& corners, const Transform& transform);
+  };
+  // The quads of a call as placed in the target, where every triangle of it pairs into one.
+  using PlacedQuads = std::vector<Quad>;
+
   SoftCompositor(int width, int height);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
 
   // Whether `Draw` composes the call into a target of this size exactly as the renderer would,
-  // given the texels of its texture where it has one.
+  // given the texels of its texture where it has one. Where its triangles are upright quads, they
+  // go into `placed` where one is given, so that drawing it need not place them again.
   static bool CanCompose(const DrawCall& call, const std::optional<TexelsOf>& texels, int width,
-                         int height);
+                         int height, std::optional<PlacedQuads>* placed = nullptr);
 
   // Draws only into `allowed` (y from the bottom). The call must be one that it can compose.
   void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels, const PixelRect& allowed);
   // The same into each of `allowed`, which do not overlap, placing the call's quads once for all.
   void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
             std::span<const PixelRect> allowed);
+  // The same with the quads that `CanCompose` placed, where it found the call to be all quads.
+  void Draw(const DrawCall& call, const std::optional<TexelsOf>& texels,
+            std::span<const PixelRect> allowed, const std::optional<PlacedQuads>& placed);
   // The colour within `colorArea`, and the depth within `depthArea`.
   void Clear(const ClearRequest& request, const PixelRect& colorArea, const PixelRect& depthArea);
 
@@ -65,13 +79,6 @@ class SoftCompositor {
   std::vector<PixelRect> TakeChanged();
 
  private:
-  // An upright rectangle whose texture coordinates run along its sides, with one depth and tint.
-  struct Quad : PlacedQuad {
-    float z = 0;
-    Color tint;
-
-    static std::optional<Quad> Of(const std::array<Vertex, 4>& corners, const Transform& transform);
-  };
   // The texture coordinates of a triangle as the renderer interpolates them: a plane for each,
   // through the corners as placed.
   struct TexturePlane {
@@ -111,11 +118,14 @@ class SoftCompositor {
   };
   // Whether every quad of the call is upright; they go into `placed` where one is given.
   static bool AllQuads(const DrawCall& call, const Transform& transform,
-                       std::vector<Quad>* placed = nullptr);
+                       PlacedQuads* placed = nullptr);
   static bool AllTriangles(const DrawCall& call, const std::optional<TexelsOf>& texels,
                            const Transform& transform, int width, int height);
   static bool LiesWithin(const Triangle& triangle, int width, int height);
   static bool SamplesClearOfTexelEdges(const Triangle& triangle, const TexelsOf& texels);
+  // Draws each quad within the areas of the call being drawn.
+  void DrawQuads(const PlacedQuads& quads, const DrawCall& call,
+                 const std::optional<TexelsOf>& texels);
   // Draws the pixels of `drawn`, which the quad covers.
   void DrawQuad(const Quad& quad, const DrawCall& call, const std::optional<TexelsOf>& texels,
                 const PixelRect& drawn);
@@ -132,7 +142,7 @@ class SoftCompositor {
   // Window depths as the renderer keeps them, in 24 bits.
   std::vector<uint32_t> depth_;
   SoftChange change_;
-  std::vector<Quad> quads_;               // scratch: the quads of the call being drawn
+  PlacedQuads quads_;                     // scratch: the quads of the call being drawn
   std::vector<PixelRect> insideAllowed_;  // scratch: the areas of the call being drawn, cut to it
   // Scratch: the offset of the texel of each pixel column of a quad within its row of texels.
   std::vector<int> texelOffsets_;

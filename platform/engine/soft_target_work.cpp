@@ -22,10 +22,8 @@ class AreaState {
       EndAreas();
       return;
     }
-    const auto known =
-        std::ranges::find_if(areas_, [&](const Entered& entered) { return entered.area == *area; });
-    if (known != areas_.end()) {
-      Enter(static_cast<size_t>(known - areas_.begin()));
+    if (const std::optional<size_t> known = Known(*area)) {
+      Enter(*known);
       return;
     }
     const auto meets = [&](const Entered& entered) {
@@ -46,6 +44,18 @@ class AreaState {
     PixelRect area;
     std::optional<PixelRect> drawArea;
   };
+
+  // Each draw goes into its areas in the order in which they were first entered, so the search
+  // begins after the area entered last, and mostly ends there.
+  std::optional<size_t> Known(const PixelRect& area) const {
+    const size_t count = areas_.size();
+    size_t nth = entered_ ? *entered_ + 1 : 0;
+    for (size_t looked = 0; looked < count; ++looked, ++nth) {
+      if (nth == count) nth = 0;
+      if (areas_[nth].area == area) return nth;
+    }
+    return std::nullopt;
+  }
 
   static PixelRect Cut(const PixelRect& area, const std::optional<PixelRect>& limit) {
     return limit ? Intersection(area, *limit) : area;
@@ -111,7 +121,7 @@ SoftTargetWork::DrawStep SoftTargetWork::StepOf(const DrawCall& call) {
   if (composable_) {
     const std::optional<TexelsOf> texels =
         call.texture ? texelsOf_(*call.texture) : std::optional<TexelsOf>();
-    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_);
+    composable_ = SoftCompositor::CanCompose(call, texels, width_, height_, &step.placed);
   }
   return step;
 }
@@ -145,8 +155,9 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
       const std::optional<TexelsOf> texels =
           draw.texture ? texelsOf(*draw.texture) : std::optional<TexelsOf>();
       const DrawCall call = draw.Call();
-      compositor.Draw(call, texels, areas.Allowed());
-      filling.drew(call, areas.Allowed());
+      const PixelRect allowed = areas.Allowed();
+      compositor.Draw(call, texels, std::span(&allowed, 1), draw.placed);
+      filling.drew(call, allowed);
     }
     void operator()(const DrawInAreasStep& draw) const {
       std::vector<PixelRect> allowed;
@@ -157,7 +168,7 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
       const std::optional<TexelsOf> texels =
           draw.draw.texture ? texelsOf(*draw.draw.texture) : std::optional<TexelsOf>();
       const DrawCall call = draw.draw.Call();
-      compositor.Draw(call, texels, allowed);
+      compositor.Draw(call, texels, allowed, draw.draw.placed);
       for (const PixelRect& area : allowed) filling.drew(call, area);
     }
     void operator()(const DrawAreaStep& area) const { areas.SetDrawArea(area.area); }

@@ -28,6 +28,9 @@ class SoftTargetWork {
     std::optional<Transform> transform;
     Primitive primitive = Primitive::Triangles;
     FillLabel fillLabel = kNoFillLabel;
+    // Its quads as placed in the target, where it is all quads and the work was composable when it
+    // came.
+    std::optional<SoftCompositor::PlacedQuads> placed;
 
     // Valid while the step lives.
     DrawCall Call() const;

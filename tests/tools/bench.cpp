@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 
 #include "framework/codec/property.h"
@@ -29,6 +30,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/shortcuts.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/glx_sub_buffer_copy.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/window.h"
 #include "tests/play/game_driver.h"
@@ -373,6 +375,10 @@ FrameFill DescribeFill(const std::vector<platform::TargetFill>& fills, int frame
     described.targets += fmt::format("  {} {:.2f}", name, double(fill.pixels) / window);
     described.targets += ShareOfClearsAndCopies(fill, window);
     described.targets += fmt::format(" {:.1f} draws", double(fill.draws) / frames);
+    if (fill.uploads > 0) {
+      described.targets += fmt::format(", {:.1f} uploads ({:.2f})", double(fill.uploads) / frames,
+                                       double(fill.uploaded) / window);
+    }
     total += fill.pixels;
     draws += fill.draws;
     afterATextureAlone += fill.drawsAfterATextureAlone;
@@ -413,6 +419,8 @@ void AddFills(std::vector<platform::TargetFill>& sum,
     same->copied += fill.copied;
     same->draws += fill.draws;
     same->drawsAfterATextureAlone += fill.drawsAfterATextureAlone;
+    same->uploads += fill.uploads;
+    same->uploaded += fill.uploaded;
     AddLabelled(same->labelled, fill.labelled);
   }
 }
@@ -442,6 +450,40 @@ void ReportLargestShares(const std::vector<fw::LayerFillTally::Share>& shares, i
   }
 }
 
+// What frames showed of the screen: the areas that they redrew, and the rectangles that a window
+// which keeps its screen copies to the display for them.
+struct ScreenShown {
+  int64_t areas = 0;
+  int64_t areaPixels = 0;
+  int64_t copies = 0;
+  int64_t copiedPixels = 0;
+};
+
+int64_t PixelsOf(std::span<const platform::PixelRect> areas) {
+  int64_t pixels = 0;
+  for (const platform::PixelRect& area : areas) pixels += int64_t{area.width} * area.height;
+  return pixels;
+}
+
+// The frame just run, unless it was not shown, as a frame that shows the picture shown last is not.
+void AddShown(ScreenShown& sum, int64_t shownBefore) {
+  if (platform::Window::Current().ShownFrames() == shownBefore) return;
+  const std::vector<platform::PixelRect> areas = platform::GetGpu().RedrawnScreenAreas();
+  const std::vector<platform::PixelRect> copies = platform::JoinedForCopy(areas);
+  sum.areas += std::ssize(areas);
+  sum.areaPixels += PixelsOf(areas);
+  sum.copies += std::ssize(copies);
+  sum.copiedPixels += PixelsOf(copies);
+}
+
+void ReportShown(const ScreenShown& shown, int frames) {
+  const platform::Gpu& gpu = platform::GetGpu();
+  const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight() * frames;
+  std::cout << fmt::format("    shown: {:.1f} areas redrawn ({:.2f}), {:.1f} copies ({:.2f})\n",
+                           double(shown.areas) / frames, shown.areaPixels / window,
+                           double(shown.copies) / frames, shown.copiedPixels / window);
+}
+
 // Prints where the pixels went in a frame drawn whole, even where it would show what was shown
 // already (which a still screen never is), and in the running frames after it: the mean of a
 // second of play, each frame drawn as a player's window draws it, which keeps the colours of the
@@ -458,10 +500,13 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   const FrameFill whole = DescribeFill(gpu.TakeFilledPixels(), 1);
   const std::vector<fw::LayerFillTally::Share> shares = fw::LayerFillTally::Stop();
   std::vector<platform::TargetFill> runningFills;
+  ScreenShown shown;
   fw::LayerFillTally::Start();
   for (int frame = 0; frame < kRunningFrames; ++frame) {
+    const int64_t shownBefore = platform::Window::Current().ShownFrames();
     game.Run();
     AddFills(runningFills, gpu.TakeFilledPixels());
+    AddShown(shown, shownBefore);
   }
   const std::vector<fw::LayerFillTally::Share> runningShares =
       fw::LayerFillTally::SharesOf(runningFills);
@@ -471,6 +516,7 @@ void CountFilledPixels(benchmark::State& state, play::Driver& game, const std::s
   ReportFill(state, name, whole);
   ReportLargestShares(shares);
   ReportFill(state, name + "_running", running);
+  ReportShown(shown, kRunningFrames);
   ReportLargestShares(runningShares, kRunningFrames);
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/gl_written_area.h"
@@ -761,6 +763,42 @@ TEST_F(GlGpuTest, CountsTheDrawsThatFollowAChangeOfTextureAlone) {
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].draws, 3);
   EXPECT_EQ(fills[0].drawsAfterATextureAlone, 1);
+}
+
+// Of a target that the CPU composes, only the pixels that the work really changed go to the
+// renderer, and each upload counts for the target with the pixels that it carried.
+TEST(ComposedUploadsTest, CountsTheUploadsOfThePixelsThatTheWorkChanged) {
+  constexpr int kTarget = 64;
+  constexpr float kSquare = 4;
+  constexpr RenderState kPlain = {.blending = Blending::Off, .depthTest = false};
+  const std::unique_ptr<Gpu> gpu = MakeHeadlessGlGpu(kTarget, kTarget);
+  const TexturePtr target = gpu->CreateRenderTarget(kTarget, kTarget);
+  const auto uploadsOfAFrame = [&](float left) {
+    const std::array<Vertex, 4> corners = {{{left, 4, 0, 0, 0, kRed},
+                                            {left + kSquare, 4, 0, 0, 0, kRed},
+                                            {left + kSquare, 4 + kSquare, 0, 0, 0, kRed},
+                                            {left, 4 + kSquare, 0, 0, 0, kRed}}};
+    gpu->BindTarget(target);
+    gpu->Clear({.color = kBlack, .depth = true, .stencil = true});
+    gpu->Draw({.vertices = corners, .indices = kQuad, .state = kPlain});
+    gpu->BindTarget(nullptr);
+    gpu->FinishFrame();
+    TargetFill sum;
+    for (const TargetFill& fill : gpu->TakeFilledPixels()) {
+      EXPECT_FALSE(fill.isScreen && fill.uploads > 0);
+      sum.uploads += fill.uploads;
+      sum.uploaded += fill.uploaded;
+    }
+    return std::pair{sum.uploads, sum.uploaded};
+  };
+  gpu->TakeFilledPixels();
+  const auto [firstUploads, firstPixels] = uploadsOfAFrame(4);
+  EXPECT_GE(firstUploads, 1);
+  EXPECT_EQ(firstPixels, kTarget * kTarget);     // a new target shows the clear everywhere
+  using Uploads = std::pair<int64_t, int64_t>;   // their number, and the pixels that they carried
+  EXPECT_EQ(uploadsOfAFrame(4), Uploads(0, 0));  // the frame is as the last one
+  // The square moves by its own width: the box of what changed is twice as wide as it.
+  EXPECT_EQ(uploadsOfAFrame(kSquare + 4), Uploads(1, 2 * kSquare * kSquare));
 }
 
 }  // namespace
