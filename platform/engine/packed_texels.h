@@ -62,8 +62,8 @@ class PackedTexels {
   // Packed, its distinct texels and the index of each texel among them in as few bits as they
   // need, where a block of clear texels alone holds nothing; and, while draws read it, its texels
   // unpacked beside that. A block being written is held unpacked alone. A page of pictures has
-  // thousands of blocks, most of them clear, so a block is kept small: one allocation for its
-  // packed bytes, and its counts in the room that they need.
+  // thousands of blocks, so a block is kept small: one allocation for its packed bytes, and its
+  // counts in the room that they need.
   struct Block {
     std::vector<uint8_t> packed;  // its distinct texels, 4 bytes each, then the indices
     std::unique_ptr<Unpacked> unpacked;
