@@ -26,6 +26,14 @@ constexpr std::array<uint8_t, 4> kWhitePixel = {255, 255, 255, 255};
 // Beyond the far end of the depth range, where the vertex shader clamps it: a cleared depth.
 constexpr float kClearedDepth = 2 * kDepthRange;
 
+// After the screen's buffers are replaced, the renderer keeps those of the old size for as long as
+// an idle queue of its work last drew into them, and takes up a later queue only while the ones
+// before it are busy. Whole clears of the new buffers given in a row, each before the renderer is
+// done with the one before, take the queues up at the new size. At 1920 x 1080, after a start at
+// 720 x 960, one clear left the first window's colour and depth behind (5.5 MB) and two let them
+// go; eight did too, but the queues that they made beyond the renderer's own stayed, 4 MB more.
+constexpr int kClearsThatTakeUpEveryQueue = 2;
+
 constexpr int kBlurReduction = 4;
 // In source texels. Four linear taps one texel out average a block of 4 by 4.
 constexpr float kReducingTapOffset = 1;
@@ -107,6 +115,7 @@ class GlGpu final : public BasicGpu {
   // The stencil is set to 0 with WriteZero, to 1 with WriteOne, and kept with Off.
   void ClearDepthAndStencil(std::span<const PixelRect> areas, bool depth, Stencil stencil);
   void ClearWholeDepthAndStencil(bool depth, Stencil stencil);
+  void LetOldScreenBuffersGo();
   void ClearDepthAt(const std::vector<PixelRect>& areas);
   std::vector<PixelRect> TriangleReaches(const DrawCall& call, const Transform& transform) const;
   void MarkDepthWritten(const DrawCall& call, std::span<const PixelRect> reaches,
@@ -293,6 +302,26 @@ void GlGpu::SetScreenSize(int width, int height) {
   WritePendingClear();
   if (ownContext_) ownContext_->Resize(width, height);
   screenWritten_.ForgetAll();
+  LetOldScreenBuffersGo();
+}
+
+// New buffers start transparent black, as the clears leave them, and nothing is known of their
+// depth and stencil, so the clears change nothing that a frame could tell.
+void GlGpu::LetOldScreenBuffersGo() {
+  batch_.Submit();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(~0u);
+  glClearColor(0, 0, 0, 0);
+  const PixelRect whole = {0, 0, ScreenWidth(), ScreenHeight()};
+  for (int clear = 0; clear < kClearsThatTakeUpEveryQueue; ++clear) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    filled_.AddArea(nullptr, whole.width, whole.height, whole, GlFillCount::AreaKind::Clear);
+    glFlush();
+  }
+  BindFramebuffer();
 }
 
 void GlGpu::BindTarget(TexturePtr target) {

@@ -238,11 +238,12 @@ class SdlWindow final : public Window {
 
   void TakeNewSize() {
     Measure();
-    GetGpu().SetScreenSize(drawable_.width, drawable_.height);
     // Mesa's GLX learns of a new window size only when a frame is swapped, and would go on
     // drawing into buffers of the old size, copying beyond them. The swap shows the last frame
-    // again, and the next frame is drawn whole at the new size.
+    // again, so that the GPU then meets the buffers of the new size, and the next frame is drawn
+    // whole into them.
     if (subBufferCopy_) SDL_GL_SwapWindow(window_.get());
+    GetGpu().SetScreenSize(drawable_.width, drawable_.height);
     showWhole_ = true;
   }
 

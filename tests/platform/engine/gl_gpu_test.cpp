@@ -19,6 +19,7 @@ constexpr float kFar = 1000;
 constexpr Color kBlack = {0, 0, 0, 1};
 constexpr Color kRed = {1, 0, 0, 1};
 constexpr Color kGreen = {0, 1, 0, 1};
+constexpr Color kTransparent = {0, 0, 0, 0};
 constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
 
 // Depth and stencil are kept on a render target of their own, drawn with plain coloured quads.
@@ -409,6 +410,18 @@ TEST_F(GlGpuTest, AClearOfPartOfTheDepthKeepsTheColour) {
   EXPECT_EQ(At(3, 3), kRed);
   Square(0, 0, kSize, kDepthRange, kGreen, {.stencil = Stencil::TestNonZero});
   EXPECT_EQ(At(3, 3), kGreen);
+}
+
+// A new screen size clears the screen's new buffers whole, which must reach neither the colour nor
+// the depth of the target bound meanwhile, and must leave that target bound.
+TEST_F(GlGpuTest, ANewScreenSizeLeavesTheBoundTargetAsItWasAndTheScreenTransparent) {
+  Square(0, 0, kSize, kNear, kRed, kWritesDepth);
+  gpu_->SetScreenSize(2 * kSize, kSize);
+  EXPECT_EQ(At(3, 3), kRed);
+  Square(0, 0, kSize, kFar, kGreen, {.blending = Blending::Off});
+  EXPECT_EQ(At(3, 3), kRed);
+  gpu_->BindTarget(nullptr);
+  EXPECT_EQ(At(2 * kSize - 1, 0), kTransparent);
 }
 
 // A hole in one of as many areas as are kept leaves strips around it that cannot all stay.
