@@ -286,23 +286,30 @@ bool PaintsOverAllBefore(const AnyWork& work) {
 size_t PlaceOfMatched(size_t matchedBefore) { return 2 * matchedBefore + 1; }
 size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 
-// Adds the change at `place` where no later cover paints over it.
-void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
-                          const LaterCovers& covers) {
-  constexpr size_t kMostPieces = 64;
-  std::vector<PixelRect> left = {change};
-  std::vector<const ColorCover*> meeting;
-  covers.Meeting(change, place, meeting);
-  for (const ColorCover* cover : meeting) {
-    if (left.size() > kMostPieces) break;
+// The parts of `area` that none of `covers`, which meet it, paints over. Past `mostPieces` pieces
+// it seeks no more covers, and keeps the rest.
+std::vector<PixelRect> UnpaintedParts(const PixelRect& area,
+                                      std::span<const ColorCover* const> covers,
+                                      size_t mostPieces) {
+  std::vector<PixelRect> left = {area};
+  for (const ColorCover* cover : covers) {
+    if (left.empty() || left.size() > mostPieces) break;
     const std::optional<PixelRect> met = PartsWithin(left, cover->pixels);
     if (!met) continue;
     for (const PixelRect& painted : PaintedPixels(*cover, *met)) {
       left = Uncovered(left, painted);
     }
-    if (left.empty()) return;
   }
-  for (const PixelRect& piece : left) damage.Add(piece);
+  return left;
+}
+
+// Adds the change at `place` where no later cover paints over it.
+void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
+                          const LaterCovers& covers) {
+  constexpr size_t kMostPieces = 64;
+  std::vector<const ColorCover*> meeting;
+  covers.Meeting(change, place, meeting);
+  for (const PixelRect& piece : UnpaintedParts(change, meeting, kMostPieces)) damage.Add(piece);
 }
 
 void AddState(Digest& digest, const RenderState& state) {
@@ -516,6 +523,7 @@ class HeldFrameGpu final : public BasicGpu {
                                            const WorkMatch& match) const;
   void AddKeptChange(Damage& damage, const TargetRecord& record, const Segment& segment) const;
   void Remember(const TargetRedraw& redraw);
+  void NarrowRecordedChange(std::span<TargetRedraw> redraws);
   const TargetRecord* RecordOf(const Texture* target) const;
   PixelRect WholeOf(const Texture* target) const;
 
@@ -1358,6 +1366,22 @@ void HeldFrameGpu::ExecuteSegments(std::vector<TargetRedraw>& redraws) {
     if (!redraw->planned) PlanBeforeDrawing(redraws, static_cast<size_t>(redraw - redraws.begin()));
     ExecuteSegment(segment, &*redraw);
   }
+  NarrowRecordedChange(redraws);
+}
+
+// Once a render target is drawn, the GPU below may know the pixels that its work really changed,
+// which may be far fewer than its redraw areas; the next frame need weigh only those as changed.
+void HeldFrameGpu::NarrowRecordedChange(std::span<TargetRedraw> redraws) {
+  for (TargetRedraw& redraw : redraws) {
+    if (!redraw.planned || !redraw.target) continue;
+    AskChange(redraw);
+    if (!redraw.knownChange) continue;
+    const auto ofTarget = [&](const TargetRecord& record) {
+      return IsRecordOf(record, redraw.target);
+    };
+    const auto record = std::ranges::find_if(records_, ofTarget);
+    if (record != records_.end()) record->changed = *redraw.knownChange;
+  }
 }
 
 void HeldFrameGpu::SyncState() {
@@ -1603,38 +1627,33 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   // Of one changed area, past which it seeks no more covers: at the widest zoom the covers of a
   // crowd's sprites cut an area into a few hundred, and the walls behind them paint those over.
   constexpr size_t kMostPieces = 256;
-  // What is left of each area, which lies within it: a cover beside the area meets none of it.
-  struct Uncovering {
-    PixelRect area;
-    std::vector<PixelRect> pieces;
-  };
-  std::vector<Uncovering> left;
   // What this frame's changed work redraws anyway needs no cover.
+  std::vector<PixelRect> left;
   for (const PixelRect& area : record.changed) {
-    if (!damage.Holds(area)) left.push_back({area, {area}});
+    if (!damage.Holds(area)) left.push_back(area);
   }
   std::optional<PixelRect> coloured;
+  // Each in the order of its work, from the first place on, found by the cells that it meets,
+  // since each of a few changed areas meets few of the frame's covers.
+  std::vector<LaterCover> covers;
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const std::optional<Tracked>& tracked = held_[at].tracked;
     if (!tracked || !tracked->writesColor) continue;
     coloured = GlWrittenArea::Union(coloured, tracked->reach);
     for (const ColorCover& cover : tracked->covers) {
-      for (Uncovering& uncovering : left) {
-        std::vector<PixelRect>& pieces = uncovering.pieces;
-        if (pieces.size() > kMostPieces || IsEmpty(Intersection(uncovering.area, cover.pixels))) {
-          continue;
-        }
-        const std::optional<PixelRect> met = PartsWithin(pieces, cover.pixels);
-        if (!met) continue;
-        for (const PixelRect& painted : PaintedPixels(cover, *met)) {
-          pieces = Uncovered(pieces, painted);
-        }
-      }
+      covers.push_back({.place = covers.size() + 1, .cover = &cover});
     }
   }
-  if (!coloured) return;
-  for (const Uncovering& uncovering : left) {
-    for (const PixelRect& piece : uncovering.pieces) damage.Add(Intersection(piece, *coloured));
+  if (left.empty() || !coloured) return;
+  const PixelRect whole = WholeOf(segment.target.get());
+  const LaterCovers byPlace(std::move(covers), whole.width, whole.height);
+  constexpr size_t kBeforeEveryCover = 0;
+  std::vector<const ColorCover*> meeting;
+  for (const PixelRect& area : left) {
+    byPlace.Meeting(area, kBeforeEveryCover, meeting);
+    for (const PixelRect& piece : UnpaintedParts(area, meeting, kMostPieces)) {
+      damage.Add(Intersection(piece, *coloured));
+    }
   }
 }
 

@@ -663,6 +663,57 @@ TEST_F(HeldFrameTest, AVersionedDrawIsDrawnAnewWhereAnythingButItsVerticesChange
   }
 }
 
+// A target whose colour each frame keeps is drawn again where the last frame changed its pixels,
+// since work that blends over them could change them again: where its pixels really changed, as
+// far as the compositor knows, not all that it drew again. A frame drawn whole that changes no
+// pixel, or a square drawn in two halves instead of whole, leaves nothing to draw again in the
+// next frame. What the renderer draws into the target is not known so, and is drawn again.
+TEST_F(HeldFrameTest, AKeptTargetIsDrawnAgainWhereItsPixelsReallyChanged) {
+  constexpr PixelRect kWhole = {0, 0, kTargetSize, kTargetSize};
+  constexpr PixelRect kSquare = {4, 2, 2, 2};
+  constexpr PixelRect kSubtracted = {0, 6, 2, 2};
+  constexpr Color kClearWhite = {1, 1, 1, 0};
+  constexpr Color kHalfBlue = {0, 0, 0.5f, 1};
+  constexpr RenderState kBlended = {.blending = Blending::Alpha, .depthTest = false};
+  constexpr RenderState kSubtracting = {.blending = Blending::Subtract, .depthTest = false};
+  struct Frame {
+    bool clearsColor = false;
+    std::vector<PixelRect> pieces = {kSquare};
+    bool subtracts = false;
+  };
+  const auto drawFrame = [&](const Frame& frame) {
+    gpu_->BindTarget(target_);
+    gpu_->Clear({.color = frame.clearsColor ? std::optional(kBlue) : std::nullopt,
+                 .depth = true,
+                 .stencil = true});
+    // It blends over every pixel and paints none over.
+    Rectangle(kWhole, kClearWhite, nullptr, kBlended);
+    for (const PixelRect& piece : frame.pieces) Rectangle(piece, kRed, nullptr, kOpaque);
+    if (frame.subtracts) Rectangle(kSubtracted, kHalfBlue, nullptr, kSubtracting);
+    gpu_->BindTarget(nullptr);
+    gpu_->Clear({.color = kBlack});
+    gpu_->FinishFrame();
+    return TargetPixelsFilled();
+  };
+  const auto targetAt = [&](int x, int y) {
+    gpu_->BindTarget(target_);
+    const Color color = At(x, y);
+    gpu_->BindTarget(nullptr);
+    return color;
+  };
+  drawFrame({.clearsColor = true});
+  EXPECT_GT(drawFrame({}), 0);
+  EXPECT_EQ(drawFrame({}), 0);
+  EXPECT_GT(drawFrame({.pieces = {{4, 2, 1, 2}, {5, 2, 1, 2}}}), 0);
+  EXPECT_EQ(drawFrame({.pieces = {{4, 2, 1, 2}, {5, 2, 1, 2}}}), 0);
+  EXPECT_EQ(targetAt(kSquare.x, kSquare.y), kRed);
+  // Each subtraction takes half of the blue away.
+  drawFrame({.subtracts = true});
+  EXPECT_GT(drawFrame({.subtracts = true}), 0);
+  EXPECT_EQ(targetAt(kSubtracted.x, kSubtracted.y), (Color{0, 0, 0, 0}));
+  EXPECT_EQ(targetAt(kSquare.x, kSquare.y), kRed);
+}
+
 // The screen shows a composed target again only where its pixels really changed: a square drawn
 // in two halves instead of whole changes the work but none of the pixels, and a move of a pixel
 // changes those it leaves and reaches. What the renderer draws into the target is not known so,
