@@ -35,6 +35,17 @@ class SoundTest : public MediaTest {
     return platform::AudioClipMillis(Deref(sound->GetData()));
   }
   static bool Plays(const SoundPtr& sound) { return sound->GetState() == SoundBase::PLAYING; }
+  // Opens the device on SDL's "disk" driver, which writes to `output` what a sound card would play.
+  static bool OpenDiskDevice(const std::string& output) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    return platform::OpenAudioDevice();
+  }
+  // Plays until the sound ends, for at most 20 seconds.
+  static void WaitUntilEnded(const SoundPtr& sound) {
+    for (int i = 0; i < 2000 && Plays(sound); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   float VolumeOf(const SoundPtr& sound) const {
     return Deref(player_.GetAudioSource(*sound)).Volume();
   }
@@ -127,9 +138,7 @@ TEST_F(SoundTest, MissingAndDamagedFilesGiveSoundsWithoutData) {
 // Clips loaded while the device was open still play, silently, once it has closed.
 TEST_F(SoundTest, ClipsLoadedWithTheDeviceOutliveIt) {
   const test::TempFolder folder;
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", (folder.Path() + "/mix.raw").c_str(), 1);
-  ASSERT_TRUE(platform::OpenAudioDevice());
+  ASSERT_TRUE(OpenDiskDevice(folder.Path() + "/mix.raw"));
   std::vector<platform::AudioClipPtr> clips;
   for (int i = 0; i < 8; ++i) clips.push_back(platform::LoadAudioClip("Data/sound/main_normal"));
   platform::CloseAudioDevice();
@@ -148,16 +157,13 @@ TEST_F(SoundTest, ClipsLoadedWithTheDeviceOutliveIt) {
 TEST_F(SoundTest, WithADeviceTheMixerPlaysTheSamples) {
   const test::TempFolder folder;
   const std::string output = folder.Path() + "/mix.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  ASSERT_TRUE(platform::OpenAudioDevice());
+  ASSERT_TRUE(OpenDiskDevice(output));
 
   const SoundPtr music = Music();
   const SoundPtr effect = Effect();
   player_.Play(music);
   player_.Play(effect);
-  for (int i = 0; i < 2000 && Plays(effect); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  WaitUntilEnded(effect);
   EXPECT_FALSE(Plays(effect));
   EXPECT_TRUE(Plays(music));
 
@@ -170,14 +176,11 @@ TEST_F(SoundTest, WithADeviceTheMixerPlaysTheSamples) {
 TEST_F(SoundTest, AfterTheLastVoiceTheDevicePlaysSilence) {
   const test::TempFolder folder;
   const std::string output = folder.Path() + "/mix.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  ASSERT_TRUE(platform::OpenAudioDevice());
+  ASSERT_TRUE(OpenDiskDevice(output));
 
   const SoundPtr effect = Effect();
   player_.Play(effect);
-  for (int i = 0; i < 2000 && Plays(effect); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  WaitUntilEnded(effect);
   ASSERT_FALSE(Plays(effect));
   // Some buffers of 1024 frames, 23 ms each, after the one in which the effect ended.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
