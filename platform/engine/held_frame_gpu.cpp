@@ -222,7 +222,6 @@ bool WritesStencil(const RenderState& state) {
   return state.stencil == Stencil::WriteOne || state.stencil == Stencil::WriteZero;
 }
 
-// What is left of `areas` once `covered` is taken out of each.
 bool Meets(const TexelSpan& span, int first, int count) {
   return span.last >= first && span.first < first + count;
 }
@@ -251,8 +250,10 @@ PixelRect SampledThroughNearest(const TexelMap& map, const PixelRect& texels, in
   return pixels;
 }
 
-std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
-  std::vector<PixelRect> left;
+// What is left of `areas` once `covered` is taken out of each, into `left`, which it clears first.
+void UncoveredInto(std::span<const PixelRect> areas, const PixelRect& covered,
+                   std::vector<PixelRect>& left) {
+  left.clear();
   for (const PixelRect& area : areas) {
     const PixelRect hole = Intersection(area, covered);
     if (IsEmpty(hole)) {
@@ -263,11 +264,17 @@ std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const Pixe
       if (!IsEmpty(strip)) left.push_back(strip);
     }
   }
-  return left;
+}
+
+// Takes `covered` out of `areas` in place; `spare` is a buffer that it may swap in for them.
+void Uncover(std::vector<PixelRect>& areas, const PixelRect& covered,
+             std::vector<PixelRect>& spare) {
+  UncoveredInto(areas, covered, spare);
+  std::swap(areas, spare);
 }
 
 // The box around the parts of `areas` within `bounds`; none where they lie beside it.
-std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const PixelRect& bounds) {
+std::optional<PixelRect> PartsWithin(std::span<const PixelRect> areas, const PixelRect& bounds) {
   std::optional<PixelRect> box;
   for (const PixelRect& area : areas) {
     const PixelRect part = Intersection(area, bounds);
@@ -286,30 +293,41 @@ bool PaintsOverAllBefore(const AnyWork& work) {
 size_t PlaceOfMatched(size_t matchedBefore) { return 2 * matchedBefore + 1; }
 size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 
-// The parts of `area` that none of `covers`, which meet it, paints over. Past `mostPieces` pieces
-// it seeks no more covers, and keeps the rest.
-std::vector<PixelRect> UnpaintedParts(const PixelRect& area,
-                                      std::span<const ColorCover* const> covers,
-                                      size_t mostPieces) {
-  std::vector<PixelRect> left = {area};
-  for (const ColorCover* cover : covers) {
-    if (left.empty() || left.size() > mostPieces) break;
-    const std::optional<PixelRect> met = PartsWithin(left, cover->pixels);
-    if (!met) continue;
-    for (const PixelRect& painted : PaintedPixels(*cover, *met)) {
-      left = Uncovered(left, painted);
+// The parts of changed areas that no later cover paints over. A frame at the widest zoom weighs a
+// thousand changes and more, each cut into a few pieces, so the buffers are kept from one change
+// to the next.
+class Unpainted {
+ public:
+  explicit Unpainted(const LaterCovers& covers) : covers_(covers) {}
+
+  // The parts of `area` that none of the covers after `place` paints over, until the next call.
+  // Past `mostPieces` pieces it seeks no more covers, and keeps the rest.
+  std::span<const PixelRect> PartsOf(const PixelRect& area, size_t place, size_t mostPieces) {
+    covers_.Meeting(area, place, meeting_);
+    left_.assign(1, area);
+    for (const ColorCover* cover : meeting_) {
+      if (left_.empty() || left_.size() > mostPieces) break;
+      const std::optional<PixelRect> met = PartsWithin(left_, cover->pixels);
+      if (!met) continue;
+      PaintedPixels(*cover, *met, painted_);
+      for (const PixelRect& painted : painted_) Uncover(left_, painted, spare_);
     }
+    return left_;
   }
-  return left;
-}
+
+ private:
+  const LaterCovers& covers_;
+  std::vector<const ColorCover*> meeting_;
+  std::vector<PixelRect> left_;
+  std::vector<PixelRect> spare_;
+  std::vector<PixelRect> painted_;
+};
 
 // Adds the change at `place` where no later cover paints over it.
 void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
-                          const LaterCovers& covers) {
+                          Unpainted& unpainted) {
   constexpr size_t kMostPieces = 64;
-  std::vector<const ColorCover*> meeting;
-  covers.Meeting(change, place, meeting);
-  for (const PixelRect& piece : UnpaintedParts(change, meeting, kMostPieces)) damage.Add(piece);
+  for (const PixelRect& piece : unpainted.PartsOf(change, place, kMostPieces)) damage.Add(piece);
 }
 
 void AddState(Digest& digest, const RenderState& state) {
@@ -337,9 +355,10 @@ class WrittenSinceClear {
   std::vector<PixelRect> Beside(const PixelRect& area) const {
     if (!known_) return {};
     std::vector<PixelRect> left = {area};
+    std::vector<PixelRect> spare;
     const int right = area.x + area.width;
     const int top = area.y + area.height;
-    for (const PixelRect& written : written_.Within(right, top)) left = Uncovered(left, written);
+    for (const PixelRect& written : written_.Within(right, top)) Uncover(left, written, spare);
     return left;
   }
   // None while anything may have been written anywhere.
@@ -1537,6 +1556,7 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
+  Unpainted unpainted(covers);
   Damage damage(whole.width, whole.height,
                 redraw.target ? kMostAreasOfATarget : Damage::kMostAreas);
   size_t matchedBefore = 0;
@@ -1545,19 +1565,20 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
       ++matchedBefore;
       continue;
     }
-    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore),
+                         unpainted);
   }
   matchedBefore = 0;
   std::optional<size_t> lastCarried;
   for (size_t nth = 0; nth < now.size(); ++nth) {
     const Tracked& tracked = *held_[owners[nth]].tracked;
     if (!match.nowMatched[nth]) {
-      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), unpainted);
       continue;
     }
     if (tracked.carriedFrom && lastCarried != owners[nth]) {
       for (const PixelRect& change : CarriedChange(tracked, earlier)) {
-        AddUnlessPaintedOver(damage, change, PlaceOfMatched(matchedBefore), covers);
+        AddUnlessPaintedOver(damage, change, PlaceOfMatched(matchedBefore), unpainted);
       }
       lastCarried = owners[nth];
     }
@@ -1648,10 +1669,9 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   const PixelRect whole = WholeOf(segment.target.get());
   const LaterCovers byPlace(std::move(covers), whole.width, whole.height);
   constexpr size_t kBeforeEveryCover = 0;
-  std::vector<const ColorCover*> meeting;
+  Unpainted unpainted(byPlace);
   for (const PixelRect& area : left) {
-    byPlace.Meeting(area, kBeforeEveryCover, meeting);
-    for (const PixelRect& piece : UnpaintedParts(area, meeting, kMostPieces)) {
+    for (const PixelRect& piece : unpainted.PartsOf(area, kBeforeEveryCover, kMostPieces)) {
       damage.Add(Intersection(piece, *coloured));
     }
   }
