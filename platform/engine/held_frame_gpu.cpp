@@ -351,15 +351,18 @@ class WrittenSinceClear {
   }
   void Add(const PixelRect& area) { written_.Add(area); }
   bool Meets(const PixelRect& area) const { return !known_ || written_.Meets(area); }
-  // The parts of `area` that no draw has written into; none while anything may have been.
-  std::vector<PixelRect> Beside(const PixelRect& area) const {
-    if (!known_) return {};
-    std::vector<PixelRect> left = {area};
-    std::vector<PixelRect> spare;
-    const int right = area.x + area.width;
-    const int top = area.y + area.height;
-    for (const PixelRect& written : written_.Within(right, top)) Uncover(left, written, spare);
-    return left;
+  // Into `left`, which it clears first: the parts of `area` that no draw has written into; none
+  // while anything may have been. `spare` is a buffer for the work.
+  void Beside(const PixelRect& area, std::vector<PixelRect>& left,
+              std::vector<PixelRect>& spare) const {
+    left.clear();
+    if (!known_) return;
+    left.push_back(area);
+    const PixelRect below = {0, 0, area.x + area.width, area.y + area.height};
+    for (const PixelRect& written : written_.Areas()) {
+      const PixelRect cut = Intersection(written, below);
+      if (!IsEmpty(cut)) Uncover(left, cut, spare);
+    }
   }
   // None while anything may have been written anywhere.
   std::optional<std::vector<PixelRect>> Within(int width, int height) const {
@@ -400,12 +403,17 @@ class DepthSinceClear {
     constexpr float kDepthRounding = 1;
     return !written_.Meets(area) || farthest + kDepthRounding <= nearest_;
   }
-  // The parts of `area` where a fragment of such a draw that sets its pixel's colour, whatever
-  // the pixel held, leaves a colour that owes nothing to what the target held before its clear:
-  // where it passes the test, or fails it behind a depth that came with such a colour.
-  std::vector<PixelRect> SetWholly(const PixelRect& area, float farthest) const {
-    if (Passes(area, farthest)) return {area};
-    return notWhole_.Beside(area);
+  // Into `parts`, which it clears first: the parts of `area` where a fragment of such a draw that
+  // sets its pixel's colour, whatever the pixel held, leaves a colour that owes nothing to what
+  // the target held before its clear: where it passes the test, or fails it behind a depth that
+  // came with such a colour. `spare` is a buffer for the work.
+  void SetWholly(const PixelRect& area, float farthest, std::vector<PixelRect>& parts,
+                 std::vector<PixelRect>& spare) const {
+    if (Passes(area, farthest)) {
+      parts.assign(1, area);
+      return;
+    }
+    notWhole_.Beside(area, parts, spare);
   }
   const WrittenSinceClear& Written() const { return written_; }
 
@@ -470,7 +478,8 @@ class HeldFrameGpu final : public BasicGpu {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
-  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call, DrawFacts& facts) const;
+  // Into `inView`, which it clears first; false where it leaves none of them out.
+  bool QuadsNotHidden(const DrawCall& call, DrawFacts& facts, QuadsInView& inView) const;
   bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
                      const PixelRect& reach, bool mayHide) const;
   // Holds back a draw that is not hidden.
@@ -507,7 +516,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<ColorCover> CoverOf(const DrawCall& call, DrawFacts& facts) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call, DrawFacts& facts);
   bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
@@ -602,6 +611,11 @@ class HeldFrameGpu final : public BasicGpu {
   TrianglesByArea sortedDraw_;
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
   KnownDraws knownDraws_;
+  // Kept from draw to draw with their buffers, for the draw being held: the quads of a call that
+  // are in view, and the parts of a quad that paint over what the target held.
+  QuadsInView quadsInView_;
+  std::vector<PixelRect> coverParts_;
+  std::vector<PixelRect> spareParts_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -819,7 +833,7 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
 
 // The pixels that the draw paints over whatever they held: those of its quads that no test can
 // stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
-std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& facts) const {
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& facts) {
   const Painting painting = PaintingOf(call);
   if (painting == Painting::Nowhere) return {};
   const PixelRect& reach = ReachOf(call, facts);
@@ -829,6 +843,7 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& f
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   if (quads > kMostCoveringQuads) return {};
   std::vector<ColorCover> covers;
+  covers.reserve(quads);
   for (size_t nth = 0; nth < quads; ++nth) {
     const QuadShape* shape = facts.quadShapes.Of(call, nth);
     if (!shape || !shape->inside) continue;
@@ -840,9 +855,12 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& f
       if (!cover.map) continue;
       cover.texture = call.texture;
     }
-    const std::vector<PixelRect> parts =
-        call.state.depthTest ? depth_.SetWholly(cut, depth.farthest) : std::vector{cut};
-    for (const PixelRect& part : parts) {
+    if (call.state.depthTest) {
+      depth_.SetWholly(cut, depth.farthest, coverParts_, spareParts_);
+    } else {
+      coverParts_.assign(1, cut);
+    }
+    for (const PixelRect& part : coverParts_) {
       cover.pixels = part;
       covers.push_back(cover);
     }
@@ -889,11 +907,11 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   DrawFacts& facts = FactsOf(call, unversioned);
   const PixelRect& reach = ReachOf(call, facts);
   if (MissesTarget(call, reach) || HiddenBehindDepth(call, reach)) return;
-  if (std::optional<QuadsInView> inView = QuadsNotHidden(call, facts)) {
-    if (inView->indices.empty()) return;
+  if (QuadsNotHidden(call, facts, quadsInView_)) {
+    if (quadsInView_.indices.empty()) return;
     DrawCall rest = call;
-    rest.vertices = inView->vertices;
-    rest.indices = inView->indices;
+    rest.vertices = quadsInView_.vertices;
+    rest.indices = quadsInView_.indices;
     rest.version = kUnversioned;
     DrawFacts restFacts = {.digest = facts.digest};
     HoldDraw(rest, restFacts);
@@ -904,12 +922,12 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
 
 // A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
 // the target's edge, beside others in view: as a call of its own would be, its quads are left out
-// one by one. None when the call is not of quads, or when none of them is left out. Most calls
+// one by one; not when the call is not of quads, or when none of them is left out. Most calls
 // leave none out, so the quads in view are gathered only once one is found that is not.
-std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call,
-                                                                      DrawFacts& facts) const {
+bool HeldFrameGpu::QuadsNotHidden(const DrawCall& call, DrawFacts& facts,
+                                  QuadsInView& inView) const {
   const std::optional<std::vector<PixelRect>>& reaches = QuadReachesOf(call, facts);
-  if (!reaches) return std::nullopt;
+  if (!reaches) return false;
   const size_t quads = reaches->size();
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
   const auto leavesOut = [&](size_t nth) {
@@ -918,8 +936,9 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
   };
   size_t firstLeftOut = 0;
   while (firstLeftOut < quads && !leavesOut(firstLeftOut)) ++firstLeftOut;
-  if (firstLeftOut == quads) return std::nullopt;
-  QuadsInView inView;
+  if (firstLeftOut == quads) return false;
+  inView.vertices.clear();
+  inView.indices.clear();
   for (size_t nth = 0; nth < quads; ++nth) {
     const bool leftOut = nth == firstLeftOut || (nth > firstLeftOut && leavesOut(nth));
     if (leftOut) continue;
@@ -928,7 +947,7 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
     inView.vertices.insert(inView.vertices.end(), corners.begin(), corners.end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
-  return inView;
+  return true;
 }
 
 // Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
