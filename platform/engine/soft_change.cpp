@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/content_digest.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/soft_quad_rows.h"
 
@@ -38,7 +39,8 @@ SoftChange::SoftChange(int width, int height)
     : width_(width),
       height_(height),
       columns_((width + kTile - 1) / kTile),
-      copyOf_(static_cast<size_t>(columns_) * ((height + kTile - 1) / kTile), kNotWritten) {}
+      copyOf_(static_cast<size_t>(columns_) * ((height + kTile - 1) / kTile), kNotWritten),
+      digestsOf_(copyOf_.size()) {}
 
 void SoftChange::Keep(const PixelRect& area, std::span<const uint8_t> rgba) {
   const PixelRect inside = Intersection(area, {0, 0, width_, height_});
@@ -64,7 +66,7 @@ PixelRect SoftChange::TileArea(size_t tile) const {
 void SoftChange::KeepTile(size_t tile, std::span<const uint8_t> rgba) {
   written_.push_back(static_cast<uint32_t>(tile));
   if (written_.size() > kMostKeptTiles) {
-    copyOf_[tile] = kNotKept;
+    KeepRowDigests(tile, rgba);
     return;
   }
   const size_t copy = kept_.size();
@@ -78,7 +80,35 @@ void SoftChange::KeepTile(size_t tile, std::span<const uint8_t> rgba) {
   }
 }
 
+void SoftChange::KeepRowDigests(size_t tile, std::span<const uint8_t> rgba) {
+  copyOf_[tile] = kDigestsOnly;
+  digestsOf_[tile] = static_cast<int32_t>(rowDigests_.size());
+  const PixelRect area = TileArea(tile);
+  for (int y = 0; y < area.height; ++y) rowDigests_.push_back(RowDigest(area, y, rgba));
+}
+
+uint64_t SoftChange::RowDigest(const PixelRect& tileArea, int row,
+                               std::span<const uint8_t> rgba) const {
+  const size_t from = (static_cast<size_t>(tileArea.y + row) * width_ + tileArea.x) * kChannels;
+  return Digest().AddAll(rgba.subspan(from, tileArea.width * kChannels)).Value();
+}
+
+PixelRect SoftChange::ChangedRows(size_t tile, std::span<const uint8_t> rgba) const {
+  const PixelRect area = TileArea(tile);
+  const auto first = static_cast<size_t>(digestsOf_[tile]);
+  int bottom = area.height;
+  int top = -1;
+  for (int y = 0; y < area.height; ++y) {
+    if (RowDigest(area, y, rgba) == rowDigests_[first + y]) continue;
+    bottom = std::min(bottom, y);
+    top = y;
+  }
+  if (top < 0) return {};
+  return {area.x, area.y + bottom, area.width, top - bottom + 1};
+}
+
 PixelRect SoftChange::ChangedWithin(size_t tile, std::span<const uint8_t> rgba) const {
+  if (copyOf_[tile] == kDigestsOnly) return ChangedRows(tile, rgba);
   const PixelRect area = TileArea(tile);
   const size_t copy = static_cast<size_t>(copyOf_[tile]);
   int left = area.width;
@@ -106,12 +136,13 @@ std::vector<PixelRect> SoftChange::TakeChanged(std::span<const uint8_t> rgba) {
   std::ranges::sort(written_);
   std::vector<PixelRect> changed;
   for (const uint32_t tile : written_) {
-    const PixelRect box = copyOf_[tile] == kNotKept ? TileArea(tile) : ChangedWithin(tile, rgba);
+    const PixelRect box = ChangedWithin(tile, rgba);
     if (!IsEmpty(box)) changed.push_back(box);
     copyOf_[tile] = kNotWritten;
   }
   written_.clear();
   kept_.clear();
+  rowDigests_.clear();
   return changed;
 }
 

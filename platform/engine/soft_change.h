@@ -15,8 +15,9 @@ class SoftChange {
  public:
   // Pixels to a side of a tile.
   static constexpr int kTile = 16;
-  // The most tiles kept in one composition. Past them a tile written counts as changed where it
-  // lies, so that a target drawn whole holds no copy of itself.
+  // The most tiles whose pixels are kept in one composition. Past them a tile keeps only a digest
+  // of each of its rows, so that a target drawn whole holds no copy of itself; the rows whose
+  // digests differ afterwards count as changed, across the tile.
   static constexpr size_t kMostKeptTiles = 1024;
 
   // For a target of this size, whose colour is bytes R, G, B, A, lowest row first.
@@ -30,12 +31,16 @@ class SoftChange {
 
  private:
   static constexpr int32_t kNotWritten = -1;
-  static constexpr int32_t kNotKept = -2;  // written past the most kept tiles
+  static constexpr int32_t kDigestsOnly = -2;  // written past the most kept tiles
 
   PixelRect TileArea(size_t tile) const;
   void KeepTile(size_t tile, std::span<const uint8_t> rgba);
+  void KeepRowDigests(size_t tile, std::span<const uint8_t> rgba);
+  uint64_t RowDigest(const PixelRect& tileArea, int row, std::span<const uint8_t> rgba) const;
   // The box of the pixels of `tile` that differ from its kept copy; empty where none does.
   PixelRect ChangedWithin(size_t tile, std::span<const uint8_t> rgba) const;
+  // Of a tile that kept the digests of its rows: the box of the rows whose digests differ.
+  PixelRect ChangedRows(size_t tile, std::span<const uint8_t> rgba) const;
 
   int width_ = 0;
   int height_ = 0;
@@ -44,6 +49,9 @@ class SoftChange {
   std::vector<int32_t> copyOf_;
   std::vector<uint32_t> written_;  // the tiles written since the last take
   std::vector<uint8_t> kept_;
+  // Of each tile that keeps digests alone, where those of its rows begin in `rowDigests_`.
+  std::vector<int32_t> digestsOf_;
+  std::vector<uint64_t> rowDigests_;
 };
 
 // Joins boxes in rows of tiles, as `SoftChange` gives them, where the pixels that a join adds
