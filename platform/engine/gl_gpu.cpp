@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/engine/basic_gpu.h"
-#include "platform/engine/compiler_pages.h"
 #include "platform/engine/gl_batch.h"
 #include "platform/engine/gl_fill_count.h"
 #include "platform/engine/gl_quad_cut.h"
@@ -179,7 +178,6 @@ class GlGpu final : public BasicGpu {
   TargetDrawing targets_ = TargetDrawing::ComposedWherePossible;
   GlBatch batch_;
   std::shared_ptr<GlTexturePool> pool_;
-  CompilerPages compilerPages_;
   int maxTextureSize_ = 0;
   std::shared_ptr<GlTexture> white_;
   std::array<TexturePtr, 2> blurBuffers_;
@@ -268,7 +266,6 @@ GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContex
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   white_ = Create(1, 1, false);
   white_->Upload(kWhitePixel);
-  compilerPages_.LetGo();
 }
 
 GlGpu::~GlGpu() {
@@ -1164,7 +1161,6 @@ bool GlGpu::FinishFrame() {
   Flush();
   pool_->CountFrame();
   if (ownContext_) batch_.FrameEnded();
-  compilerPages_.FrameEnded();
   return true;
 }
 
