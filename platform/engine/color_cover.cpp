@@ -232,11 +232,22 @@ bool WritesDepthWithWholeColor(const DrawCall& call) {
   return !MaySampleTranslucent(call);
 }
 
-std::vector<PixelRect> PaintedPixels(const ColorCover& cover, const PixelRect& area) {
+void PaintedPixels(const ColorCover& cover, const PixelRect& area,
+                   std::vector<PixelRect>& painted) {
+  painted.clear();
   const PixelRect inside = Intersection(cover.pixels, area);
-  if (IsEmpty(inside)) return {};
-  if (!cover.map || SamplesOnlyOpaque(cover, inside)) return {inside};
-  return OpaqueRectangles(cover, inside);
+  if (IsEmpty(inside)) return;
+  if (!cover.map || SamplesOnlyOpaque(cover, inside)) {
+    painted.push_back(inside);
+    return;
+  }
+  painted = OpaqueRectangles(cover, inside);
+}
+
+std::vector<PixelRect> PaintedPixels(const ColorCover& cover, const PixelRect& area) {
+  std::vector<PixelRect> painted;
+  PaintedPixels(cover, area, painted);
+  return painted;
 }
 
 }  // namespace platform

@@ -34,5 +34,8 @@ bool WritesDepthWithWholeColor(const DrawCall& call);
 // The pixels of `cover` within `area` that it paints over, as rectangles that do not overlap. A
 // picture with many holes yields only its first rectangles, and leaves the rest unpainted.
 std::vector<PixelRect> PaintedPixels(const ColorCover& cover, const PixelRect& area);
+// The same into `painted`, which it clears first, so that a caller weighing many areas can keep
+// one buffer for them all.
+void PaintedPixels(const ColorCover& cover, const PixelRect& area, std::vector<PixelRect>& painted);
 
 }  // namespace platform

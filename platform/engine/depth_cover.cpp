@@ -94,7 +94,8 @@ bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
   const DepthBounds depth = DepthBoundsOf(call.vertices, transform);
   if (std::isnan(depth.nearest)) return false;
   const float nearest = Clamped(depth.nearest);
-  std::vector<const Cover*> nearer;
+  std::vector<const Cover*>& nearer = nearer_;
+  nearer.clear();
   std::optional<PixelRect> around;
   for (const CoverPlace& place : byDepth_) {
     const bool before = place.farthest + kDepthMargin < nearest;

@@ -55,6 +55,9 @@ class DepthCover {
   // Of each cover, nearest first: a draw then looks only at those that lie nearer than it does,
   // a few of the hundreds that a frame may note.
   std::vector<CoverPlace> byDepth_;
+  // The covers nearer than the draw being tested, kept from test to test: a frame at the widest
+  // zoom tests a thousand quads and more.
+  mutable std::vector<const Cover*> nearer_;
 };
 
 }  // namespace platform

@@ -23,6 +23,7 @@ class PixelAreas {
   void Clear() { areas_.clear(); }
   bool IsEmpty() const { return areas_.empty(); }
   size_t Count() const { return areas_.size(); }
+  std::span<const PixelRect> Areas() const { return areas_; }
   std::vector<PixelRect> TakeAll() { return std::exchange(areas_, {}); }
   bool Meets(const PixelRect& area) const;
   // Cut to a target of this size, leaving out what falls outside.

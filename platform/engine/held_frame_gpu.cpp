@@ -222,7 +222,6 @@ bool WritesStencil(const RenderState& state) {
   return state.stencil == Stencil::WriteOne || state.stencil == Stencil::WriteZero;
 }
 
-// What is left of `areas` once `covered` is taken out of each.
 bool Meets(const TexelSpan& span, int first, int count) {
   return span.last >= first && span.first < first + count;
 }
@@ -251,8 +250,10 @@ PixelRect SampledThroughNearest(const TexelMap& map, const PixelRect& texels, in
   return pixels;
 }
 
-std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const PixelRect& covered) {
-  std::vector<PixelRect> left;
+// What is left of `areas` once `covered` is taken out of each, into `left`, which it clears first.
+void UncoveredInto(std::span<const PixelRect> areas, const PixelRect& covered,
+                   std::vector<PixelRect>& left) {
+  left.clear();
   for (const PixelRect& area : areas) {
     const PixelRect hole = Intersection(area, covered);
     if (IsEmpty(hole)) {
@@ -263,11 +264,17 @@ std::vector<PixelRect> Uncovered(const std::vector<PixelRect>& areas, const Pixe
       if (!IsEmpty(strip)) left.push_back(strip);
     }
   }
-  return left;
+}
+
+// Takes `covered` out of `areas` in place; `spare` is a buffer that it may swap in for them.
+void Uncover(std::vector<PixelRect>& areas, const PixelRect& covered,
+             std::vector<PixelRect>& spare) {
+  UncoveredInto(areas, covered, spare);
+  std::swap(areas, spare);
 }
 
 // The box around the parts of `areas` within `bounds`; none where they lie beside it.
-std::optional<PixelRect> PartsWithin(const std::vector<PixelRect>& areas, const PixelRect& bounds) {
+std::optional<PixelRect> PartsWithin(std::span<const PixelRect> areas, const PixelRect& bounds) {
   std::optional<PixelRect> box;
   for (const PixelRect& area : areas) {
     const PixelRect part = Intersection(area, bounds);
@@ -286,30 +293,41 @@ bool PaintsOverAllBefore(const AnyWork& work) {
 size_t PlaceOfMatched(size_t matchedBefore) { return 2 * matchedBefore + 1; }
 size_t PlaceOfUnmatched(size_t matchedBefore) { return 2 * matchedBefore; }
 
-// The parts of `area` that none of `covers`, which meet it, paints over. Past `mostPieces` pieces
-// it seeks no more covers, and keeps the rest.
-std::vector<PixelRect> UnpaintedParts(const PixelRect& area,
-                                      std::span<const ColorCover* const> covers,
-                                      size_t mostPieces) {
-  std::vector<PixelRect> left = {area};
-  for (const ColorCover* cover : covers) {
-    if (left.empty() || left.size() > mostPieces) break;
-    const std::optional<PixelRect> met = PartsWithin(left, cover->pixels);
-    if (!met) continue;
-    for (const PixelRect& painted : PaintedPixels(*cover, *met)) {
-      left = Uncovered(left, painted);
+// The parts of changed areas that no later cover paints over. A frame at the widest zoom weighs a
+// thousand changes and more, each cut into a few pieces, so the buffers are kept from one change
+// to the next.
+class Unpainted {
+ public:
+  explicit Unpainted(const LaterCovers& covers) : covers_(covers) {}
+
+  // The parts of `area` that none of the covers after `place` paints over, until the next call.
+  // Past `mostPieces` pieces it seeks no more covers, and keeps the rest.
+  std::span<const PixelRect> PartsOf(const PixelRect& area, size_t place, size_t mostPieces) {
+    covers_.Meeting(area, place, meeting_);
+    left_.assign(1, area);
+    for (const ColorCover* cover : meeting_) {
+      if (left_.empty() || left_.size() > mostPieces) break;
+      const std::optional<PixelRect> met = PartsWithin(left_, cover->pixels);
+      if (!met) continue;
+      PaintedPixels(*cover, *met, painted_);
+      for (const PixelRect& painted : painted_) Uncover(left_, painted, spare_);
     }
+    return left_;
   }
-  return left;
-}
+
+ private:
+  const LaterCovers& covers_;
+  std::vector<const ColorCover*> meeting_;
+  std::vector<PixelRect> left_;
+  std::vector<PixelRect> spare_;
+  std::vector<PixelRect> painted_;
+};
 
 // Adds the change at `place` where no later cover paints over it.
 void AddUnlessPaintedOver(Damage& damage, const PixelRect& change, size_t place,
-                          const LaterCovers& covers) {
+                          Unpainted& unpainted) {
   constexpr size_t kMostPieces = 64;
-  std::vector<const ColorCover*> meeting;
-  covers.Meeting(change, place, meeting);
-  for (const PixelRect& piece : UnpaintedParts(change, meeting, kMostPieces)) damage.Add(piece);
+  for (const PixelRect& piece : unpainted.PartsOf(change, place, kMostPieces)) damage.Add(piece);
 }
 
 void AddState(Digest& digest, const RenderState& state) {
@@ -333,14 +351,18 @@ class WrittenSinceClear {
   }
   void Add(const PixelRect& area) { written_.Add(area); }
   bool Meets(const PixelRect& area) const { return !known_ || written_.Meets(area); }
-  // The parts of `area` that no draw has written into; none while anything may have been.
-  std::vector<PixelRect> Beside(const PixelRect& area) const {
-    if (!known_) return {};
-    std::vector<PixelRect> left = {area};
-    const int right = area.x + area.width;
-    const int top = area.y + area.height;
-    for (const PixelRect& written : written_.Within(right, top)) left = Uncovered(left, written);
-    return left;
+  // Into `left`, which it clears first: the parts of `area` that no draw has written into; none
+  // while anything may have been. `spare` is a buffer for the work.
+  void Beside(const PixelRect& area, std::vector<PixelRect>& left,
+              std::vector<PixelRect>& spare) const {
+    left.clear();
+    if (!known_) return;
+    left.push_back(area);
+    const PixelRect below = {0, 0, area.x + area.width, area.y + area.height};
+    for (const PixelRect& written : written_.Areas()) {
+      const PixelRect cut = Intersection(written, below);
+      if (!IsEmpty(cut)) Uncover(left, cut, spare);
+    }
   }
   // None while anything may have been written anywhere.
   std::optional<std::vector<PixelRect>> Within(int width, int height) const {
@@ -381,12 +403,17 @@ class DepthSinceClear {
     constexpr float kDepthRounding = 1;
     return !written_.Meets(area) || farthest + kDepthRounding <= nearest_;
   }
-  // The parts of `area` where a fragment of such a draw that sets its pixel's colour, whatever
-  // the pixel held, leaves a colour that owes nothing to what the target held before its clear:
-  // where it passes the test, or fails it behind a depth that came with such a colour.
-  std::vector<PixelRect> SetWholly(const PixelRect& area, float farthest) const {
-    if (Passes(area, farthest)) return {area};
-    return notWhole_.Beside(area);
+  // Into `parts`, which it clears first: the parts of `area` where a fragment of such a draw that
+  // sets its pixel's colour, whatever the pixel held, leaves a colour that owes nothing to what
+  // the target held before its clear: where it passes the test, or fails it behind a depth that
+  // came with such a colour. `spare` is a buffer for the work.
+  void SetWholly(const PixelRect& area, float farthest, std::vector<PixelRect>& parts,
+                 std::vector<PixelRect>& spare) const {
+    if (Passes(area, farthest)) {
+      parts.assign(1, area);
+      return;
+    }
+    notWhole_.Beside(area, parts, spare);
   }
   const WrittenSinceClear& Written() const { return written_; }
 
@@ -451,7 +478,8 @@ class HeldFrameGpu final : public BasicGpu {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
   };
-  std::optional<QuadsInView> QuadsNotHidden(const DrawCall& call, DrawFacts& facts) const;
+  // Into `inView`, which it clears first; false where it leaves none of them out.
+  bool QuadsNotHidden(const DrawCall& call, DrawFacts& facts, QuadsInView& inView) const;
   bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
                      const PixelRect& reach, bool mayHide) const;
   // Holds back a draw that is not hidden.
@@ -488,7 +516,7 @@ class HeldFrameGpu final : public BasicGpu {
   Tracked TrackClearOnly(const ClearRequest& request, uint64_t digest,
                          const std::vector<PixelRect>& areas) const;
   const ContentDigest* ContentBeforeFrame(const Texture* texture) const;
-  std::vector<ColorCover> CoverOf(const DrawCall& call, DrawFacts& facts) const;
+  std::vector<ColorCover> CoverOf(const DrawCall& call, DrawFacts& facts);
   bool KeepsColor() const;
   void Hold(AnyWork work, std::optional<Tracked> tracked = std::nullopt);
   void NoteHandedOver(const Texture* target);
@@ -583,6 +611,11 @@ class HeldFrameGpu final : public BasicGpu {
   TrianglesByArea sortedDraw_;
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
   KnownDraws knownDraws_;
+  // Kept from draw to draw with their buffers, for the draw being held: the quads of a call that
+  // are in view, and the parts of a quad that paint over what the target held.
+  QuadsInView quadsInView_;
+  std::vector<PixelRect> coverParts_;
+  std::vector<PixelRect> spareParts_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -800,7 +833,7 @@ const ContentDigest* HeldFrameGpu::ContentBeforeFrame(const Texture* texture) co
 
 // The pixels that the draw paints over whatever they held: those of its quads that no test can
 // stop. Quads of one draw may overlap, since a later one then paints over an earlier one's pixels.
-std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& facts) const {
+std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& facts) {
   const Painting painting = PaintingOf(call);
   if (painting == Painting::Nowhere) return {};
   const PixelRect& reach = ReachOf(call, facts);
@@ -810,6 +843,7 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& f
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   if (quads > kMostCoveringQuads) return {};
   std::vector<ColorCover> covers;
+  covers.reserve(quads);
   for (size_t nth = 0; nth < quads; ++nth) {
     const QuadShape* shape = facts.quadShapes.Of(call, nth);
     if (!shape || !shape->inside) continue;
@@ -821,9 +855,12 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& f
       if (!cover.map) continue;
       cover.texture = call.texture;
     }
-    const std::vector<PixelRect> parts =
-        call.state.depthTest ? depth_.SetWholly(cut, depth.farthest) : std::vector{cut};
-    for (const PixelRect& part : parts) {
+    if (call.state.depthTest) {
+      depth_.SetWholly(cut, depth.farthest, coverParts_, spareParts_);
+    } else {
+      coverParts_.assign(1, cut);
+    }
+    for (const PixelRect& part : coverParts_) {
       cover.pixels = part;
       covers.push_back(cover);
     }
@@ -870,11 +907,11 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
   DrawFacts& facts = FactsOf(call, unversioned);
   const PixelRect& reach = ReachOf(call, facts);
   if (MissesTarget(call, reach) || HiddenBehindDepth(call, reach)) return;
-  if (std::optional<QuadsInView> inView = QuadsNotHidden(call, facts)) {
-    if (inView->indices.empty()) return;
+  if (QuadsNotHidden(call, facts, quadsInView_)) {
+    if (quadsInView_.indices.empty()) return;
     DrawCall rest = call;
-    rest.vertices = inView->vertices;
-    rest.indices = inView->indices;
+    rest.vertices = quadsInView_.vertices;
+    rest.indices = quadsInView_.indices;
     rest.version = kUnversioned;
     DrawFacts restFacts = {.digest = facts.digest};
     HoldDraw(rest, restFacts);
@@ -885,12 +922,12 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
 
 // A call of sprites that share a texture may hold a particle behind a wall, or a sprite beyond
 // the target's edge, beside others in view: as a call of its own would be, its quads are left out
-// one by one. None when the call is not of quads, or when none of them is left out. Most calls
+// one by one; not when the call is not of quads, or when none of them is left out. Most calls
 // leave none out, so the quads in view are gathered only once one is found that is not.
-std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const DrawCall& call,
-                                                                      DrawFacts& facts) const {
+bool HeldFrameGpu::QuadsNotHidden(const DrawCall& call, DrawFacts& facts,
+                                  QuadsInView& inView) const {
   const std::optional<std::vector<PixelRect>>& reaches = QuadReachesOf(call, facts);
-  if (!reaches) return std::nullopt;
+  if (!reaches) return false;
   const size_t quads = reaches->size();
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
   const auto leavesOut = [&](size_t nth) {
@@ -899,8 +936,9 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
   };
   size_t firstLeftOut = 0;
   while (firstLeftOut < quads && !leavesOut(firstLeftOut)) ++firstLeftOut;
-  if (firstLeftOut == quads) return std::nullopt;
-  QuadsInView inView;
+  if (firstLeftOut == quads) return false;
+  inView.vertices.clear();
+  inView.indices.clear();
   for (size_t nth = 0; nth < quads; ++nth) {
     const bool leftOut = nth == firstLeftOut || (nth > firstLeftOut && leavesOut(nth));
     if (leftOut) continue;
@@ -909,7 +947,7 @@ std::optional<HeldFrameGpu::QuadsInView> HeldFrameGpu::QuadsNotHidden(const Draw
     inView.vertices.insert(inView.vertices.end(), corners.begin(), corners.end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
   }
-  return inView;
+  return true;
 }
 
 // Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
@@ -1537,6 +1575,7 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
+  Unpainted unpainted(covers);
   Damage damage(whole.width, whole.height,
                 redraw.target ? kMostAreasOfATarget : Damage::kMostAreas);
   size_t matchedBefore = 0;
@@ -1545,19 +1584,20 @@ Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw&
       ++matchedBefore;
       continue;
     }
-    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+    AddUnlessPaintedOver(damage, record.work[nth].reach, PlaceOfUnmatched(matchedBefore),
+                         unpainted);
   }
   matchedBefore = 0;
   std::optional<size_t> lastCarried;
   for (size_t nth = 0; nth < now.size(); ++nth) {
     const Tracked& tracked = *held_[owners[nth]].tracked;
     if (!match.nowMatched[nth]) {
-      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), covers);
+      AddUnlessPaintedOver(damage, now[nth].reach, PlaceOfUnmatched(matchedBefore), unpainted);
       continue;
     }
     if (tracked.carriedFrom && lastCarried != owners[nth]) {
       for (const PixelRect& change : CarriedChange(tracked, earlier)) {
-        AddUnlessPaintedOver(damage, change, PlaceOfMatched(matchedBefore), covers);
+        AddUnlessPaintedOver(damage, change, PlaceOfMatched(matchedBefore), unpainted);
       }
       lastCarried = owners[nth];
     }
@@ -1648,10 +1688,9 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   const PixelRect whole = WholeOf(segment.target.get());
   const LaterCovers byPlace(std::move(covers), whole.width, whole.height);
   constexpr size_t kBeforeEveryCover = 0;
-  std::vector<const ColorCover*> meeting;
+  Unpainted unpainted(byPlace);
   for (const PixelRect& area : left) {
-    byPlace.Meeting(area, kBeforeEveryCover, meeting);
-    for (const PixelRect& piece : UnpaintedParts(area, meeting, kMostPieces)) {
+    for (const PixelRect& piece : unpainted.PartsOf(area, kBeforeEveryCover, kMostPieces)) {
       damage.Add(Intersection(piece, *coloured));
     }
   }

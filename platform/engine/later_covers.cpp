@@ -47,7 +47,8 @@ void LaterCovers::Meeting(const PixelRect& area, size_t place,
   met.clear();
   const auto later = std::ranges::upper_bound(covers_, place, {}, &LaterCover::place);
   const auto first = static_cast<uint32_t>(later - covers_.begin());
-  std::vector<uint32_t> found;
+  std::vector<uint32_t>& found = found_;
+  found.clear();
   const CellSpan cells = CellsOf(area);
   for (int row = cells.firstRow; row < cells.endRow; ++row) {
     for (int column = cells.firstColumn; column < cells.endColumn; ++column) {

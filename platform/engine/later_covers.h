@@ -44,6 +44,9 @@ class LaterCovers {
   // The covers that meet each cell, cell after cell, each cell's in the order of their places.
   std::vector<uint32_t> firstOfCell_;  // of each cell in `coversOfCells_`, and where the last ends
   std::vector<uint32_t> coversOfCells_;
+  // The covers found by `Meeting`, kept from call to call, since a frame asks about each of a
+  // thousand changes and more.
+  mutable std::vector<uint32_t> found_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/content_digest.h"
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/soft_quad_rows.h"
 
@@ -38,7 +39,8 @@ SoftChange::SoftChange(int width, int height)
     : width_(width),
       height_(height),
       columns_((width + kTile - 1) / kTile),
-      copyOf_(static_cast<size_t>(columns_) * ((height + kTile - 1) / kTile), kNotWritten) {}
+      copyOf_(static_cast<size_t>(columns_) * ((height + kTile - 1) / kTile), kNotWritten),
+      digestOf_(copyOf_.size()) {}
 
 void SoftChange::Keep(const PixelRect& area, std::span<const uint8_t> rgba) {
   const PixelRect inside = Intersection(area, {0, 0, width_, height_});
@@ -64,7 +66,8 @@ PixelRect SoftChange::TileArea(size_t tile) const {
 void SoftChange::KeepTile(size_t tile, std::span<const uint8_t> rgba) {
   written_.push_back(static_cast<uint32_t>(tile));
   if (written_.size() > kMostKeptTiles) {
-    copyOf_[tile] = kNotKept;
+    copyOf_[tile] = kDigestOnly;
+    digestOf_[tile] = DigestOfTile(tile, rgba);
     return;
   }
   const size_t copy = kept_.size();
@@ -78,8 +81,22 @@ void SoftChange::KeepTile(size_t tile, std::span<const uint8_t> rgba) {
   }
 }
 
+uint64_t SoftChange::DigestOfTile(size_t tile, std::span<const uint8_t> rgba) const {
+  const PixelRect area = TileArea(tile);
+  Digest digest;
+  for (int y = 0; y < area.height; ++y) {
+    const size_t from = (static_cast<size_t>(area.y + y) * width_ + area.x) * kChannels;
+    digest.AddAll(rgba.subspan(from, area.width * kChannels));
+  }
+  return digest.Value();
+}
+
 PixelRect SoftChange::ChangedWithin(size_t tile, std::span<const uint8_t> rgba) const {
   const PixelRect area = TileArea(tile);
+  if (copyOf_[tile] == kDigestOnly) {
+    const bool same = DigestOfTile(tile, rgba) == digestOf_[tile];
+    return same ? PixelRect{} : area;
+  }
   const size_t copy = static_cast<size_t>(copyOf_[tile]);
   int left = area.width;
   int right = -1;
@@ -106,7 +123,7 @@ std::vector<PixelRect> SoftChange::TakeChanged(std::span<const uint8_t> rgba) {
   std::ranges::sort(written_);
   std::vector<PixelRect> changed;
   for (const uint32_t tile : written_) {
-    const PixelRect box = copyOf_[tile] == kNotKept ? TileArea(tile) : ChangedWithin(tile, rgba);
+    const PixelRect box = ChangedWithin(tile, rgba);
     if (!IsEmpty(box)) changed.push_back(box);
     copyOf_[tile] = kNotWritten;
   }

@@ -15,8 +15,9 @@ class SoftChange {
  public:
   // Pixels to a side of a tile.
   static constexpr int kTile = 16;
-  // The most tiles kept in one composition. Past them a tile written counts as changed where it
-  // lies, so that a target drawn whole holds no copy of itself.
+  // The most tiles whose pixels are kept in one composition. Past them a tile keeps only a digest
+  // of its pixels, so that a target drawn whole holds no copy of itself; one whose digest differs
+  // afterwards counts as changed where it lies.
   static constexpr size_t kMostKeptTiles = 1024;
 
   // For a target of this size, whose colour is bytes R, G, B, A, lowest row first.
@@ -30,11 +31,13 @@ class SoftChange {
 
  private:
   static constexpr int32_t kNotWritten = -1;
-  static constexpr int32_t kNotKept = -2;  // written past the most kept tiles
+  static constexpr int32_t kDigestOnly = -2;  // written past the most kept tiles
 
   PixelRect TileArea(size_t tile) const;
   void KeepTile(size_t tile, std::span<const uint8_t> rgba);
-  // The box of the pixels of `tile` that differ from its kept copy; empty where none does.
+  uint64_t DigestOfTile(size_t tile, std::span<const uint8_t> rgba) const;
+  // The box of the pixels of `tile` that differ from its kept copy; empty where none does. Of a
+  // tile kept as a digest, the whole tile where its digest differs.
   PixelRect ChangedWithin(size_t tile, std::span<const uint8_t> rgba) const;
 
   int width_ = 0;
@@ -42,7 +45,8 @@ class SoftChange {
   int columns_ = 0;  // of tiles
   // Of each tile, where its copy begins in `kept_`, or why it has none.
   std::vector<int32_t> copyOf_;
-  std::vector<uint32_t> written_;  // the tiles written since the last take
+  std::vector<uint64_t> digestOf_;  // of each tile kept as a digest only
+  std::vector<uint32_t> written_;   // the tiles written since the last take
   std::vector<uint8_t> kept_;
 };
 

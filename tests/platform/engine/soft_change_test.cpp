@@ -72,24 +72,27 @@ TEST(SoftChangeTest, FindsThePixelsThatReallyChanged) {
   }
 }
 
-// So that a target drawn whole holds no copy of itself: the tiles past the budget are not kept,
-// and count as changed where they lie.
-TEST(SoftChangeTest, PastTheMostKeptTilesATileCountsAsChangedWhereItLies) {
+// So that a target drawn whole holds no copy of itself: the tiles past the budget keep a digest
+// alone, so that one written again as it was goes nowhere and one that changed counts as changed
+// where it lies. The last row of tiles lies past the budget.
+TEST(SoftChangeTest, PastTheMostKeptTilesATileThatChangedCountsWhereItLies) {
   constexpr int kColumns = 33;
   constexpr int kRows = 32;
   static_assert(kColumns * kRows > SoftChange::kMostKeptTiles);
+  static_assert((kRows - 1) * kColumns < SoftChange::kMostKeptTiles);
   const int width = kColumns * kTile;
   const int height = kRows * kTile;
+  const int lastRow = (kRows - 1) * kTile;
   SoftChange change(width, height);
-  const std::vector<uint8_t> rgba = PatternOf(width, height);
+  std::vector<uint8_t> rgba = PatternOf(width, height);
   change.Keep({0, 0, width, height}, rgba);
-  const std::vector<PixelRect> changed = change.TakeChanged(rgba);
-  ASSERT_EQ(changed.size(), kColumns * kRows - SoftChange::kMostKeptTiles);
-  for (const PixelRect& box : changed) {
-    EXPECT_EQ(box.width, kTile);
-    EXPECT_EQ(box.height, kTile);
-    EXPECT_EQ(box.y, (kRows - 1) * kTile);
-  }
+  EXPECT_TRUE(change.TakeChanged(rgba).empty()) << "written again as it was";
+
+  change.Keep({0, 0, width, height}, rgba);
+  Alter(rgba, width, 5, 7);
+  Alter(rgba, width, 3 * kTile + 2, lastRow + 9);
+  const std::vector<PixelRect> changed = {{5, 7, 1, 1}, {3 * kTile, lastRow, kTile, kTile}};
+  EXPECT_EQ(change.TakeChanged(rgba), changed);
 }
 
 // What the compositor writes as it was goes nowhere; a picture that moves changes only the pixels
