@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/basic_gpu.h"
+#include "platform/engine/compiler_pages.h"
 #include "platform/engine/gl_batch.h"
 #include "platform/engine/gl_fill_count.h"
 #include "platform/engine/gl_quad_cut.h"
@@ -178,6 +179,7 @@ class GlGpu final : public BasicGpu {
   TargetDrawing targets_ = TargetDrawing::ComposedWherePossible;
   GlBatch batch_;
   std::shared_ptr<GlTexturePool> pool_;
+  CompilerPages compilerPages_;
   int maxTextureSize_ = 0;
   std::shared_ptr<GlTexture> white_;
   std::array<TexturePtr, 2> blurBuffers_;
@@ -1161,6 +1163,7 @@ bool GlGpu::FinishFrame() {
   Flush();
   pool_->CountFrame();
   if (ownContext_) batch_.FrameEnded();
+  compilerPages_.FrameEnded();
   return true;
 }
 

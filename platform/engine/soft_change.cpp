@@ -40,7 +40,7 @@ SoftChange::SoftChange(int width, int height)
       height_(height),
       columns_((width + kTile - 1) / kTile),
       copyOf_(static_cast<size_t>(columns_) * ((height + kTile - 1) / kTile), kNotWritten),
-      digestOf_(copyOf_.size()) {}
+      digestsOf_(copyOf_.size()) {}
 
 void SoftChange::Keep(const PixelRect& area, std::span<const uint8_t> rgba) {
   const PixelRect inside = Intersection(area, {0, 0, width_, height_});
@@ -66,8 +66,7 @@ PixelRect SoftChange::TileArea(size_t tile) const {
 void SoftChange::KeepTile(size_t tile, std::span<const uint8_t> rgba) {
   written_.push_back(static_cast<uint32_t>(tile));
   if (written_.size() > kMostKeptTiles) {
-    copyOf_[tile] = kDigestOnly;
-    digestOf_[tile] = DigestOfTile(tile, rgba);
+    KeepRowDigests(tile, rgba);
     return;
   }
   const size_t copy = kept_.size();
@@ -81,22 +80,36 @@ void SoftChange::KeepTile(size_t tile, std::span<const uint8_t> rgba) {
   }
 }
 
-uint64_t SoftChange::DigestOfTile(size_t tile, std::span<const uint8_t> rgba) const {
+void SoftChange::KeepRowDigests(size_t tile, std::span<const uint8_t> rgba) {
+  copyOf_[tile] = kDigestsOnly;
+  digestsOf_[tile] = static_cast<int32_t>(rowDigests_.size());
   const PixelRect area = TileArea(tile);
-  Digest digest;
+  for (int y = 0; y < area.height; ++y) rowDigests_.push_back(RowDigest(area, y, rgba));
+}
+
+uint64_t SoftChange::RowDigest(const PixelRect& tileArea, int row,
+                               std::span<const uint8_t> rgba) const {
+  const size_t from = (static_cast<size_t>(tileArea.y + row) * width_ + tileArea.x) * kChannels;
+  return Digest().AddAll(rgba.subspan(from, tileArea.width * kChannels)).Value();
+}
+
+PixelRect SoftChange::ChangedRows(size_t tile, std::span<const uint8_t> rgba) const {
+  const PixelRect area = TileArea(tile);
+  const auto first = static_cast<size_t>(digestsOf_[tile]);
+  int bottom = area.height;
+  int top = -1;
   for (int y = 0; y < area.height; ++y) {
-    const size_t from = (static_cast<size_t>(area.y + y) * width_ + area.x) * kChannels;
-    digest.AddAll(rgba.subspan(from, area.width * kChannels));
+    if (RowDigest(area, y, rgba) == rowDigests_[first + y]) continue;
+    bottom = std::min(bottom, y);
+    top = y;
   }
-  return digest.Value();
+  if (top < 0) return {};
+  return {area.x, area.y + bottom, area.width, top - bottom + 1};
 }
 
 PixelRect SoftChange::ChangedWithin(size_t tile, std::span<const uint8_t> rgba) const {
+  if (copyOf_[tile] == kDigestsOnly) return ChangedRows(tile, rgba);
   const PixelRect area = TileArea(tile);
-  if (copyOf_[tile] == kDigestOnly) {
-    const bool same = DigestOfTile(tile, rgba) == digestOf_[tile];
-    return same ? PixelRect{} : area;
-  }
   const size_t copy = static_cast<size_t>(copyOf_[tile]);
   int left = area.width;
   int right = -1;
@@ -129,6 +142,7 @@ std::vector<PixelRect> SoftChange::TakeChanged(std::span<const uint8_t> rgba) {
   }
   written_.clear();
   kept_.clear();
+  rowDigests_.clear();
   return changed;
 }
 

@@ -16,8 +16,8 @@ class SoftChange {
   // Pixels to a side of a tile.
   static constexpr int kTile = 16;
   // The most tiles whose pixels are kept in one composition. Past them a tile keeps only a digest
-  // of its pixels, so that a target drawn whole holds no copy of itself; one whose digest differs
-  // afterwards counts as changed where it lies.
+  // of each of its rows, so that a target drawn whole holds no copy of itself; the rows whose
+  // digests differ afterwards count as changed, across the tile.
   static constexpr size_t kMostKeptTiles = 1024;
 
   // For a target of this size, whose colour is bytes R, G, B, A, lowest row first.
@@ -31,23 +31,27 @@ class SoftChange {
 
  private:
   static constexpr int32_t kNotWritten = -1;
-  static constexpr int32_t kDigestOnly = -2;  // written past the most kept tiles
+  static constexpr int32_t kDigestsOnly = -2;  // written past the most kept tiles
 
   PixelRect TileArea(size_t tile) const;
   void KeepTile(size_t tile, std::span<const uint8_t> rgba);
-  uint64_t DigestOfTile(size_t tile, std::span<const uint8_t> rgba) const;
-  // The box of the pixels of `tile` that differ from its kept copy; empty where none does. Of a
-  // tile kept as a digest, the whole tile where its digest differs.
+  void KeepRowDigests(size_t tile, std::span<const uint8_t> rgba);
+  uint64_t RowDigest(const PixelRect& tileArea, int row, std::span<const uint8_t> rgba) const;
+  // The box of the pixels of `tile` that differ from its kept copy; empty where none does.
   PixelRect ChangedWithin(size_t tile, std::span<const uint8_t> rgba) const;
+  // Of a tile that kept the digests of its rows: the box of the rows whose digests differ.
+  PixelRect ChangedRows(size_t tile, std::span<const uint8_t> rgba) const;
 
   int width_ = 0;
   int height_ = 0;
   int columns_ = 0;  // of tiles
   // Of each tile, where its copy begins in `kept_`, or why it has none.
   std::vector<int32_t> copyOf_;
-  std::vector<uint64_t> digestOf_;  // of each tile kept as a digest only
-  std::vector<uint32_t> written_;   // the tiles written since the last take
+  std::vector<uint32_t> written_;  // the tiles written since the last take
   std::vector<uint8_t> kept_;
+  // Of each tile that keeps digests alone, where those of its rows begin in `rowDigests_`.
+  std::vector<int32_t> digestsOf_;
+  std::vector<uint64_t> rowDigests_;
 };
 
 // Joins boxes in rows of tiles, as `SoftChange` gives them, where the pixels that a join adds

@@ -72,10 +72,10 @@ TEST(SoftChangeTest, FindsThePixelsThatReallyChanged) {
   }
 }
 
-// So that a target drawn whole holds no copy of itself: the tiles past the budget keep a digest
-// alone, so that one written again as it was goes nowhere and one that changed counts as changed
-// where it lies. The last row of tiles lies past the budget.
-TEST(SoftChangeTest, PastTheMostKeptTilesATileThatChangedCountsWhereItLies) {
+// So that a target drawn whole holds no copy of itself: the tiles past the budget keep the digests
+// of their rows alone, so that one written again as it was goes nowhere and the rows that changed
+// count as changed across their tile. The last row of tiles lies past the budget.
+TEST(SoftChangeTest, PastTheMostKeptTilesTheRowsThatChangedCountAcrossTheirTile) {
   constexpr int kColumns = 33;
   constexpr int kRows = 32;
   static_assert(kColumns * kRows > SoftChange::kMostKeptTiles);
@@ -91,7 +91,8 @@ TEST(SoftChangeTest, PastTheMostKeptTilesATileThatChangedCountsWhereItLies) {
   change.Keep({0, 0, width, height}, rgba);
   Alter(rgba, width, 5, 7);
   Alter(rgba, width, 3 * kTile + 2, lastRow + 9);
-  const std::vector<PixelRect> changed = {{5, 7, 1, 1}, {3 * kTile, lastRow, kTile, kTile}};
+  Alter(rgba, width, 3 * kTile + 11, lastRow + 12);
+  const std::vector<PixelRect> changed = {{5, 7, 1, 1}, {3 * kTile, lastRow + 9, kTile, 4}};
   EXPECT_EQ(change.TakeChanged(rgba), changed);
 }
 
