@@ -582,15 +582,16 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<TargetRedraw> RedrawsOfFrame() const;
   void PlanBeforeDrawing(std::span<TargetRedraw> redraws, size_t nth);
   void AskChange(TargetRedraw& redraw);
-  void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const;
+  void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier);
   Damage DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
-                     std::span<const TargetRedraw> earlier) const;
+                     std::span<const TargetRedraw> earlier);
   bool MustRedrawWhole(const TargetRedraw& redraw, const TargetRecord* record) const;
   const ClearWork* OpeningClear(const Segment& segment) const;
   bool CopiesScreenBeforeItsEnd(const Segment& screen) const;
-  // With the held work that each piece belongs to, when `owners` is given.
-  std::vector<DrawnWork> WorkOf(const TargetRedraw& redraw, bool forMatching,
-                                std::vector<size_t>* owners = nullptr) const;
+  // Into `work`, which it clears first; with the held work that each piece belongs to, when
+  // `owners` is given.
+  void WorkOf(const TargetRedraw& redraw, bool forMatching, std::vector<DrawnWork>& work,
+              std::vector<size_t>* owners = nullptr) const;
   std::vector<PixelRect> CarriedChange(const Tracked& tracked,
                                        std::span<const TargetRedraw> earlier) const;
   std::vector<LaterCover> CoversAsTheyWere(std::span<const size_t> owners,
@@ -662,6 +663,10 @@ class HeldFrameGpu final : public BasicGpu {
   QuadsInView quadsInView_;
   std::vector<PixelRect> coverParts_;
   std::vector<PixelRect> spareParts_;
+  // Kept from frame to frame with their buffers, for the target being planned: its pieces of work
+  // as matched with the last frame's, and the held work that each belongs to.
+  std::vector<DrawnWork> workNow_;
+  std::vector<size_t> workOwners_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -1548,9 +1553,10 @@ void HeldFrameGpu::AskChange(TargetRedraw& redraw) {
 
 // The pieces of work into the target, known by the digests that the last frame kept, or by
 // those that match them.
-std::vector<DrawnWork> HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool forMatching,
-                                            std::vector<size_t>* owners) const {
-  std::vector<DrawnWork> work;
+void HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool forMatching,
+                          std::vector<DrawnWork>& work, std::vector<size_t>* owners) const {
+  work.clear();
+  if (owners) owners->clear();
   for (const size_t nth : redraw.segments) {
     const Segment& segment = segments_[nth];
     for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
@@ -1566,7 +1572,6 @@ std::vector<DrawnWork> HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool for
       }
     }
   }
-  return work;
 }
 
 const TargetRecord* HeldFrameGpu::RecordOf(const Texture* target) const {
@@ -1611,7 +1616,7 @@ const ClearWork* HeldFrameGpu::OpeningClear(const Segment& segment) const {
   return nullptr;
 }
 
-void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const {
+void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) {
   if (redraw.segments.size() == 1 && segments_[redraw.segments.front()].ChangesNothing()) {
     redraw.whole = false;
     return;
@@ -1632,10 +1637,11 @@ void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earl
 // The pixels that the work which differs from the last frame's can reach, in either frame, and
 // those that show what changed in a target drawn earlier.
 Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
-                                 std::span<const TargetRedraw> earlier) const {
+                                 std::span<const TargetRedraw> earlier) {
   const Segment& segment = segments_[redraw.segments.front()];
-  std::vector<size_t> owners;
-  const std::vector<DrawnWork> now = WorkOf(redraw, true, &owners);
+  std::vector<size_t>& owners = workOwners_;
+  WorkOf(redraw, true, workNow_, &owners);
+  const std::vector<DrawnWork>& now = workNow_;
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
@@ -1760,16 +1766,26 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   }
 }
 
+// The record takes the buffer of the target's last one, so that a target drawn frame after frame
+// keeps one for its thousands of pieces.
 void HeldFrameGpu::Remember(const TargetRedraw& redraw) {
+  std::vector<DrawnWork> work;
+  const auto ofTarget = [&](const TargetRecord& record) {
+    return IsRecordOf(record, redraw.target);
+  };
+  if (const auto last = std::ranges::find_if(records_, ofTarget); last != records_.end()) {
+    work = std::move(last->work);
+  }
   ForgetRecordOf(redraw.target);
   const bool handedOver =
       std::ranges::find(handedOverTargets_, redraw.target) != handedOverTargets_.end();
   if (handedOver) return;
+  WorkOf(redraw, false, work);
   const Segment& last = segments_[redraw.segments.back()];
   records_.push_back({.isScreen = !last.target,
                       .target = last.target,
                       .color = last.after.color,
-                      .work = WorkOf(redraw, false),
+                      .work = std::move(work),
                       .changed = redraw.changed});
 }
 
