@@ -40,23 +40,38 @@ class RowBits {
     if (words_.size() < words) words_.resize(words);
   }
 
-  // Sets the columns of the row; or only those there that `unless`, of the same size, has not.
-  void Add(int row, const Columns& columns) {
-    Touch(row);
-    ForEachWord(row, columns, [&](size_t word, uint64_t bits) { words_[word] |= bits; });
+  // Sets the columns of the rows from `first` to before `end`; or only those there that `unless`,
+  // of the same size, has not.
+  void Add(int first, int end, const Columns& columns) {
+    Touch(first, end);
+    ForEachWord(first, end, columns, [&](size_t word, uint64_t bits) { words_[word] |= bits; });
   }
-  void AddUnless(int row, const Columns& columns, const RowBits& unless) {
-    Touch(row);
-    ForEachWord(row, columns,
+  void AddUnless(int first, int end, const Columns& columns, const RowBits& unless) {
+    Touch(first, end);
+    ForEachWord(first, end, columns,
                 [&](size_t word, uint64_t bits) { words_[word] |= bits & ~unless.words_[word]; });
   }
 
-  // Whether every pixel of the columns of the row is set.
-  bool Holds(int row, const Columns& columns) const {
-    bool all = true;
-    ForEachWord(row, columns,
-                [&](size_t word, uint64_t bits) { all = all && (words_[word] & bits) == bits; });
-    return all;
+  // Clears the columns of the rows from `first` to before `end`.
+  void Remove(int first, int end, const Columns& columns) {
+    ForEachWord(first, end, columns, [&](size_t word, uint64_t bits) { words_[word] &= ~bits; });
+  }
+  // After the caller has removed all that it added: the next clear has nothing left to do.
+  void Cleared() {
+    touchedFrom_ = 0;
+    touchedTo_ = 0;
+  }
+
+  // Whether every pixel of the columns is set in each row from `first` to before `end`. A cover
+  // asked about is most often found wanting in its first row, and a hidden one is asked about
+  // every row, so a row costs a few steps.
+  bool Holds(int first, int end, const Columns& columns) const {
+    const size_t middle = MiddleWords(columns);
+    const size_t stop = WordIndex(end, columns.firstWord);
+    for (size_t row = WordIndex(first, columns.firstWord); row < stop; row += wordsPerRow_) {
+      if (!RowHolds(row, middle, columns)) return false;
+    }
+    return true;
   }
 
   // Clears only the rows that were set since the last clear.
@@ -77,21 +92,42 @@ class RowBits {
     return static_cast<size_t>(row) * wordsPerRow_ + word;
   }
 
-  void Touch(int row) {
+  void Touch(int first, int end) {
     const bool none = touchedFrom_ >= touchedTo_;
-    touchedFrom_ = none ? row : std::min(touchedFrom_, row);
-    touchedTo_ = none ? row + 1 : std::max(touchedTo_, row + 1);
+    touchedFrom_ = none ? first : std::min(touchedFrom_, first);
+    touchedTo_ = none ? end : std::max(touchedTo_, end);
   }
 
-  // Each word of the row that the columns meet, by its index, with the bits of it that they hold.
+  // The whole words between the first and the last word of the columns.
+  static size_t MiddleWords(const Columns& columns) {
+    return columns.lastWord > columns.firstWord
+               ? static_cast<size_t>(columns.lastWord - columns.firstWord - 1)
+               : 0;
+  }
+
+  // Of the row whose first word of the columns is at `row`.
+  bool RowHolds(size_t row, size_t middle, const Columns& columns) const {
+    if ((words_[row] & columns.firstBits) != columns.firstBits) return false;
+    if (columns.firstWord == columns.lastWord) return true;
+    for (size_t word = row + 1; word <= row + middle; ++word) {
+      if (words_[word] != kAllBits) return false;
+    }
+    return (words_[row + middle + 1] & columns.lastBits) == columns.lastBits;
+  }
+
+  // Each word that the columns meet in the rows from `first` to before `end`, by its index, with
+  // the bits of it that they hold.
   template <typename Action>
-  void ForEachWord(int row, const Columns& columns, Action action) const {
-    const size_t first = WordIndex(row, columns.firstWord);
-    const size_t last = WordIndex(row, columns.lastWord);
-    action(first, columns.firstBits);
-    if (first == last) return;
-    for (size_t word = first + 1; word < last; ++word) action(word, kAllBits);
-    action(last, columns.lastBits);
+  void ForEachWord(int first, int end, const Columns& columns, Action action) const {
+    const size_t middle = MiddleWords(columns);
+    const bool oneWord = columns.firstWord == columns.lastWord;
+    const size_t stop = WordIndex(end, columns.firstWord);
+    for (size_t row = WordIndex(first, columns.firstWord); row < stop; row += wordsPerRow_) {
+      action(row, columns.firstBits);
+      if (oneWord) continue;
+      for (size_t word = row + 1; word <= row + middle; ++word) action(word, kAllBits);
+      action(row + middle + 1, columns.lastBits);
+    }
   }
 
   std::vector<uint64_t> words_;
@@ -114,6 +150,7 @@ class CoverMap {
     height_ = height;
     covered_.Reset(width, height);
     barred_.Reset(width, height);
+    bars_.clear();
     anyCovered_ = false;
   }
 
@@ -122,11 +159,7 @@ class CoverMap {
   bool Hides(const platform::PixelRect& reach) const {
     const platform::PixelRect cut = Within(reach);
     if (platform::IsEmpty(cut) || !anyCovered_) return false;
-    const RowBits::Columns columns = RowBits::ColumnsOf(cut.x, cut.x + cut.width);
-    for (int row = cut.y; row < cut.y + cut.height; ++row) {
-      if (!covered_.Holds(row, columns)) return false;
-    }
-    return true;
+    return covered_.Holds(cut.y, cut.y + cut.height, RowBits::ColumnsOf(cut.x, cut.x + cut.width));
   }
 
   void Cover(const platform::PixelRect& pixels) {
@@ -134,17 +167,24 @@ class CoverMap {
     if (platform::IsEmpty(cut)) return;
     anyCovered_ = true;
     const RowBits::Columns columns = RowBits::ColumnsOf(cut.x, cut.x + cut.width);
-    for (int row = cut.y; row < cut.y + cut.height; ++row)
-      covered_.AddUnless(row, columns, barred_);
+    covered_.AddUnless(cut.y, cut.y + cut.height, columns, barred_);
   }
 
   void Bar(const platform::PixelRect& pixels) {
     const platform::PixelRect cut = Within(pixels);
     if (platform::IsEmpty(cut)) return;
-    const RowBits::Columns columns = RowBits::ColumnsOf(cut.x, cut.x + cut.width);
-    for (int row = cut.y; row < cut.y + cut.height; ++row) barred_.Add(row, columns);
+    barred_.Add(cut.y, cut.y + cut.height, RowBits::ColumnsOf(cut.x, cut.x + cut.width));
+    bars_.push_back(cut);
   }
-  void UnbarAll() { barred_.Clear(); }
+  // The bars of a run are a few sprites scattered over the target, so they are removed one by one
+  // rather than with all the rows between the first and the last.
+  void UnbarAll() {
+    for (const platform::PixelRect& bar : bars_) {
+      barred_.Remove(bar.y, bar.y + bar.height, RowBits::ColumnsOf(bar.x, bar.x + bar.width));
+    }
+    barred_.Cleared();
+    bars_.clear();
+  }
 
  private:
   // What lies beyond the target is never drawn.
@@ -156,6 +196,7 @@ class CoverMap {
   int height_ = 0;
   RowBits covered_;
   RowBits barred_;
+  std::vector<platform::PixelRect> bars_;  // since they were last removed, cut to the target
   bool anyCovered_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "framework/graphics/graphics.h"
 
+#include <utility>
+
 #include "framework/graphics/graphics_hooks.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
@@ -118,9 +120,11 @@ void Graphics::SetRenderMode(int op, int srcRatio) {
   SetRenderMode(op, srcRatio, op == OP_ADD ? RenderMode::FULL - srcRatio : RenderMode::FULL);
 }
 
+// The passes found for the mode in force stay good while it does, as a sprite that sets the mode
+// that its neighbour set leaves it.
 void Graphics::SetRenderMode(int op, int srcRatio, int dstRatio) {
-  state_.render = RenderMode::Make(op, srcRatio, dstRatio);
-  ResetRenderCache();
+  const RenderMode mode = RenderMode::Make(op, srcRatio, dstRatio);
+  if (std::exchange(state_.render, mode) != mode) ResetRenderCache();
 }
 
 void Graphics::PushRenderMode() { renderModeStack_.push_back(state_.render); }

@@ -393,10 +393,8 @@ void ImagePainter::EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole,
     EmitImmediate(sheet, whole, bounds);
     return;
   }
-  if (renderCache_.sheet != sheet.get() || renderCache_.alphaType != sheet->GetAlphaType()) {
-    FillRenderCache(sheet);
-  }
-  for (const RenderCache::Pass& pass : std::span(renderCache_.passes).first(renderCache_.count)) {
+  const RenderCache::Sheet& passes = PassesFor(sheet);
+  for (const RenderCache::Pass& pass : std::span(passes.passes).first(passes.count)) {
     const std::optional<TexturedQuad> part = whole.For(pass.order, pass.color.a, bounds);
     if (!part) continue;
     const Graphics::Quad corners = g_.GetTransRectGL(part->quad);
@@ -428,17 +426,28 @@ void ImagePainter::EmitImmediate(const ImagePtr& sheet, const TexturedQuad& whol
   }
 }
 
-void ImagePainter::FillRenderCache(const ImagePtr& sheet) {
+auto ImagePainter::PassesFor(const ImagePtr& sheet) -> const RenderCache::Sheet& {
+  const int alphaType = sheet->GetAlphaType();
+  for (const RenderCache::Sheet& cached : renderCache_.sheets) {
+    if (cached.sheet == sheet.get() && cached.alphaType == alphaType) return cached;
+  }
+  RenderCache::Sheet& replaced = renderCache_.sheets[renderCache_.oldest];
+  renderCache_.oldest = (renderCache_.oldest + 1) % RenderCache::kSheets;
+  FillRenderCache(sheet, replaced);
+  return replaced;
+}
+
+void ImagePainter::FillRenderCache(const ImagePtr& sheet, RenderCache::Sheet& cached) {
   MeshManager& meshes = g_.GetMeshManager();
-  renderCache_.count = 0;
+  cached.count = 0;
   for (const RenderPass& pass :
        RenderPasses(g_.state_, g_.renderForceMaterial_.get(), sheet.get())) {
     const ColorF color = pass.ImageColor({});
     MeshBuilder& builder = meshes.GetMeshBuilder(pass.FindMaterial(sheet, color.a));
-    renderCache_.passes[renderCache_.count++] = {&builder, color, pass.opaqueTransOrder};
+    cached.passes[cached.count++] = {&builder, color, pass.opaqueTransOrder};
   }
-  renderCache_.sheet = sheet.get();
-  renderCache_.alphaType = sheet->GetAlphaType();
+  cached.sheet = sheet.get();
+  cached.alphaType = sheet->GetAlphaType();
 }
 
 }  // namespace fw

@@ -52,21 +52,28 @@ class ImagePainter {
   // Draws each tile as `Draw` would, and hands the GPU the quads of consecutive tiles that share
   // their settings as one draw.
   void DrawTiles(const ImagePtr& image, std::span<const Graphics::ImageTile> tiles);
-  void ResetRenderCache() { renderCache_.sheet = nullptr; }
+  void ResetRenderCache() { renderCache_ = {}; }
 
  private:
-  // The passes of the last batched draw, which further draws from the same sheet reuse.
+  // The passes of the latest batched draws, by sheet, which further draws from those sheets reuse
+  // until the settings change: the people of a crowd take turns among a few sheets, and finding
+  // the passes and their builders again at each turn would cost more than drawing the quad.
   struct RenderCache {
     struct Pass {
       MeshBuilder* builder = nullptr;
       ColorF color;
       OpaTransOrder order = OpaTransOrder::Whole;
     };
+    struct Sheet {
+      const Image* sheet = nullptr;  // null when there is nothing to reuse
+      int alphaType = 0;
+      std::array<Pass, RenderPasses::MAX> passes;
+      size_t count = 0;
+    };
+    static constexpr size_t kSheets = 8;
 
-    const Image* sheet = nullptr;  // null when there is nothing to reuse
-    int alphaType = 0;
-    std::array<Pass, RenderPasses::MAX> passes;
-    size_t count = 0;
+    std::array<Sheet, kSheets> sheets;
+    size_t oldest = 0;  // the one that the next sheet replaces
   };
 
   struct GrayscaleImage {
@@ -86,7 +93,8 @@ class ImagePainter {
   bool CanDrawAsGuiTexture() const;
   void EmitQuad(const ImagePtr& sheet, const TexturedQuad& whole, const TexelBounds& bounds);
   void EmitImmediate(const ImagePtr& sheet, const TexturedQuad& whole, const TexelBounds& bounds);
-  void FillRenderCache(const ImagePtr& sheet);
+  const RenderCache::Sheet& PassesFor(const ImagePtr& sheet);
+  void FillRenderCache(const ImagePtr& sheet, RenderCache::Sheet& cached);
 
   Graphics& g_;
   RenderCache renderCache_;

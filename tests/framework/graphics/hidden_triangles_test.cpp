@@ -109,7 +109,8 @@ TEST_F(HiddenTrianglesTest, ASquareIsLeftOutWhereverTheCoverHoldsAllItsPixels) {
 }
 
 // The map holds a bit for each pixel, a word of them at a time: covers, bars and the reaches asked
-// about meet and cross the words' edges, and a reset forgets what both held.
+// about meet and cross the words' edges, lifting the bars frees their pixels for later covers, and
+// a reset forgets what both held.
 TEST(CoverMapTest, HidesWhatCoversHoldAcrossTheWordsOfARow) {
   constexpr int kMapWidth = 200;
   constexpr int kMapHeight = 4;
@@ -136,6 +137,13 @@ TEST(CoverMapTest, HidesWhatCoversHoldAcrossTheWordsOfARow) {
     SCOPED_TRACE(testing::Message() << test.reach.x << ", " << test.reach.y);
     EXPECT_EQ(map.Hides(test.reach), test.hidden);
   }
+
+  map.UnbarAll();
+  map.Bar({66, 0, 4, 1});  // a bar after the lift still holds, and only where it lies
+  map.Cover({60, 0, 10, 2});
+  EXPECT_TRUE(map.Hides({60, 0, 6, 2})) << "the lifted bar no longer keeps its pixels out";
+  EXPECT_TRUE(map.Hides({66, 1, 4, 1}));
+  EXPECT_FALSE(map.Hides({66, 0, 4, 1})) << "but the new one does";
 
   map.Reset(kMapWidth, kMapHeight);
   EXPECT_FALSE(map.Hides({0, 0, 10, 1}));
