@@ -52,10 +52,14 @@ size_t LetGoOfLibraryPages(std::string_view namePart) {
   return search.bytesLetGo;
 }
 
-void CompilerPages::FrameEnded() {
-  if (++framesSinceLettingGo_ < kFramesBetweenLettingGo) return;
+void CompilerPages::LetGo() {
   framesSinceLettingGo_ = 0;
   LetGoOfLibraryPages(kCompilerLibrary);
+}
+
+void CompilerPages::FrameEnded() {
+  if (++framesSinceLettingGo_ < kFramesBetweenLettingGo) return;
+  LetGo();
 }
 
 }  // namespace platform

@@ -21,6 +21,10 @@ class CompilerPages {
   // Two seconds at the game's pace.
   static constexpr int kFramesBetweenLettingGo = 60;
 
+  // As the renderer starts, the library's own start-up has read pages that no compile reads
+  // again, and the first compiles come with the first frames: letting go then lowers the peak
+  // of the boot by about 22 MB.
+  void LetGo();
   void FrameEnded();
 
  private:

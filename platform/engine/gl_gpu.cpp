@@ -268,6 +268,7 @@ GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContex
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
   white_ = Create(1, 1, false);
   white_->Upload(kWhitePixel);
+  compilerPages_.LetGo();
 }
 
 GlGpu::~GlGpu() {

@@ -19,7 +19,8 @@ constexpr std::string_view kCompiler = "libLLVM";
 constexpr int kSize = 8;
 constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
 
-// What the process holds resident of the files whose paths contain `namePart`, in kilobytes.
+// What the process holds resident of the files whose paths contain `namePart`, in kilobytes, as
+// their own pages: not the process's copies of the pages that the loader relocated.
 int64_t ResidentKilobytesOf(std::string_view namePart) {
   std::ifstream smaps("/proc/self/smaps");
   int64_t kilobytes = 0;
@@ -27,12 +28,11 @@ int64_t ResidentKilobytesOf(std::string_view namePart) {
   for (std::string line; std::getline(smaps, line);) {
     std::istringstream fields(line);
     std::string first;
-    fields >> first;
-    if (first == "Rss:") {
-      int64_t size = 0;
-      fields >> size;
-      if (inLibrary) kilobytes += size;
-    } else if (first.find('-') != std::string::npos && first.back() != ':') {
+    int64_t size = 0;
+    fields >> first >> size;
+    if (first == "Rss:" && inLibrary) kilobytes += size;
+    if (first == "Anonymous:" && inLibrary) kilobytes -= size;
+    if (first.find('-') != std::string::npos && first.back() != ':') {
       inLibrary = line.find(namePart) != std::string::npos;
     }
   }
