@@ -68,6 +68,7 @@ const GlTextureNames& GlTexture::SampledNames() const {
   MakeStorage();
   if (!composedFrom_) {
     texels_ = {};
+    indexed_.reset();
     packed_.reset();
   }
   return names_;
@@ -78,12 +79,19 @@ void GlTexture::MakeStorage() const {
   const PixelRect storage = {0, 0, std::max(Width(), 1), std::max(Height(), 1)};
   glGenTextures(1, &names_.texture);
   glBindTexture(GL_TEXTURE_2D, names_.texture);
-  const bool uploaded = !texels_.empty() && Width() > 0 && Height() > 0;
+  const std::vector<uint8_t> uploaded = WholeTexels();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storage.width, storage.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, uploaded ? texels_.data() : nullptr);
-  if (!uploaded) ClearStorage(storage);
+               GL_UNSIGNED_BYTE, uploaded.empty() ? nullptr : uploaded.data());
+  if (uploaded.empty()) ClearStorage(storage);
   if (packed_) SendPacked();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+// The texels kept whole or indexed, as colours; none where they are packed or none were uploaded.
+std::vector<uint8_t> GlTexture::WholeTexels() const {
+  if (Width() <= 0 || Height() <= 0) return {};
+  if (indexed_) return indexed_->Expanded();
+  return texels_;
 }
 
 // Into the bound texture, a block at a time, so that they need not be unpacked whole.
@@ -98,10 +106,12 @@ void GlTexture::SendPacked() const {
 void GlTexture::KeepTexelsPacked() {
   if (IsRenderTarget() || keepsPacked_) return;
   keepsPacked_ = true;
-  if (texels_.empty()) return;
-  packed_ = std::make_unique<PackedTexels>(Width(), Height());
-  packed_->Write({0, 0, Width(), Height()}, texels_);
+  const std::vector<uint8_t> whole = WholeTexels();
   texels_ = {};
+  indexed_.reset();
+  if (whole.empty()) return;
+  packed_ = std::make_unique<PackedTexels>(Width(), Height());
+  packed_->Write({0, 0, Width(), Height()}, whole);
 }
 
 GlTexture::~GlTexture() { pool_->Drop(names_); }
@@ -142,13 +152,14 @@ void GlTexture::UploadUnsampled(const PixelRect& area, std::span<const uint8_t> 
 std::optional<TexelsOf> GlTexture::Texels() const {
   if (IsRenderTarget()) return std::nullopt;
   // One that was never uploaded samples as the renderer cleared it.
-  const bool uploaded = packed_ ? !packed_->IsEmpty() : !texels_.empty();
+  const bool uploaded = packed_ ? !packed_->IsEmpty() : indexed_ || !texels_.empty();
   if (!uploaded) return std::nullopt;
   composedFrom_ = true;
   if (packed_) {
     LetGoOfUnreadBlocks();
     return TexelsOf{.width = Width(), .height = Height(), .packed = packed_.get()};
   }
+  if (indexed_) return TexelsOf{.width = Width(), .height = Height(), .indexed = indexed_.get()};
   return TexelsOf{Width(), Height(), texels_};
 }
 
@@ -167,7 +178,9 @@ bool GlTexture::LeftToTheRenderer() const {
 void GlTexture::TakeTexels(std::vector<uint8_t>&& rgba) {
   composedFrom_ = true;
   if (!keepsPacked_) {
-    texels_ = std::move(rgba);
+    texels_ = {};
+    indexed_.reset();
+    if (!KeepIndexed({0, 0, Width(), Height()}, rgba)) texels_ = std::move(rgba);
     return;
   }
   packed_ = std::make_unique<PackedTexels>(Width(), Height());
@@ -221,6 +234,7 @@ void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba)
   // Only what lies within the texture, as the renderer takes it.
   const PixelRect inside = Intersection(area, {0, 0, Width(), Height()});
   if (IsEmpty(inside)) return;
+  if (KeepIndexed(area, rgba)) return;
   if (texels_.empty()) texels_.resize(ByteCount({0, 0, Width(), Height()}));
   const size_t rowBytes = ByteCount({0, 0, area.width, 1});
   const size_t insideRowBytes = ByteCount({0, 0, inside.width, 1});
@@ -231,6 +245,18 @@ void GlTexture::KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba)
     std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(from), insideRowBytes,
                 texels_.begin() + static_cast<ptrdiff_t>(to));
   }
+}
+
+// Pixel art has few colours, so most pictures keep their texels indexed: from the first write
+// whose colours a palette cannot hold, they are kept whole instead.
+bool GlTexture::KeepIndexed(const PixelRect& area, std::span<const uint8_t> rgba) {
+  const bool keptWhole = !texels_.empty();
+  if (keptWhole) return false;
+  if (!indexed_) indexed_ = std::make_unique<IndexedTexels>(Width(), Height());
+  if (indexed_->Write(area, rgba)) return true;
+  texels_ = indexed_->Expanded();
+  indexed_.reset();
+  return false;
 }
 
 void GlTexture::Send(const PixelRect& area, std::span<const uint8_t> rgba) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/indexed_texels.h"
 #include "platform/engine/soft_compositor.h"
 
 namespace platform {
@@ -70,7 +71,7 @@ class GlTexture final : public Texture {
   int& AreaMarkNumber() { return areaMarkNumber_; }
 
   // Of a plain texture: its pixels as its uploads left them, for drawing from them on the CPU,
-  // held whole or packed; none once the renderer alone has sampled it.
+  // held whole, packed or indexed; none once the renderer alone has sampled it.
   std::optional<TexelsOf> Texels() const;
   // Whether the renderer alone holds its pixels, and they must be read back for the compositor.
   bool LeftToTheRenderer() const;
@@ -98,6 +99,8 @@ class GlTexture final : public Texture {
   void AttachColor();
   void Send(const PixelRect& area, std::span<const uint8_t> rgba);
   void KeepTexels(const PixelRect& area, std::span<const uint8_t> rgba);
+  bool KeepIndexed(const PixelRect& area, std::span<const uint8_t> rgba);
+  std::vector<uint8_t> WholeTexels() const;
   void LetGoOfUnreadBlocks() const;
   void ForgetComposedChange();
 
@@ -106,6 +109,8 @@ class GlTexture final : public Texture {
   GlWrittenArea written_;
   int areaMarkNumber_ = 0;
   mutable std::vector<uint8_t> texels_;
+  // In place of `texels_`, while its colours fit a palette.
+  mutable std::unique_ptr<IndexedTexels> indexed_;
   // In place of `texels_`, for a texture that keeps them packed.
   bool keepsPacked_ = false;
   mutable std::unique_ptr<PackedTexels> packed_;

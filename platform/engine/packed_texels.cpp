@@ -12,9 +12,11 @@ namespace {
 constexpr size_t kTexelBytes = TexelWindow::kTexelBytes;  // R, G, B, A
 constexpr size_t kBitsAByte = 8;
 constexpr uint32_t kClearTexel = 0;
-// The texels of a block that holds only clear ones, for reading it without unpacking it.
-constexpr std::array<uint32_t, size_t{PackedTexels::kBlockSide}* PackedTexels::kBlockSide>
-    kClearBlock = {};
+// The indices of a block of one colour, or of clear texels alone, for reading it without
+// unpacking it, and the colour of clear texels.
+constexpr std::array<uint8_t, size_t{PackedTexels::kBlockSide}* PackedTexels::kBlockSide>
+    kFirstColorOnly = {};
+constexpr std::array<uint8_t, kTexelBytes> kClearColor = {};
 
 // The fewest bits of the widths that fit a byte evenly that tell `count` texels apart.
 uint8_t IndexBitsFor(size_t count) {
@@ -74,6 +76,7 @@ void PackedTexels::WriteBlock(int column, int row, const PixelRect& area,
   Block& block = BlockAt(column, row);
   if (!block.beingWritten) {
     if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
+    block.indices.reset();
     block.packed = {};
     block.colors = 0;
     block.beingWritten = true;
@@ -147,30 +150,42 @@ PackedTexels::Unpacked PackedTexels::Unpack(const Block& block) {
   if (block.unpacked) return *block.unpacked;
   Unpacked texels = {};
   if (block.IsClear()) return texels;
-  const uint8_t indexBits = IndexBitsFor(block.colors);
-  const uint32_t mask = (uint32_t{1} << indexBits) - 1;
-  const uint8_t* const packedIndices = block.packed.data() + block.colors * kTexelBytes;
+  const Indices indices = IndicesOf(block);
   for (size_t texel = 0; texel < kBlockTexels; ++texel) {
-    const size_t bit = texel * indexBits;
-    const uint32_t index =
-        indexBits == 0 ? 0 : (packedIndices[bit / kBitsAByte] >> (bit % kBitsAByte)) & mask;
-    texels[texel] = TexelAt(block.packed, index);
+    texels[texel] = TexelAt(block.packed, indices[texel]);
   }
   return texels;
 }
 
-// The packed form stays, so that letting go of the unpacked copy costs nothing.
-const PackedTexels::Unpacked& PackedTexels::UnpackedOf(Block& block) {
-  if (block.IsClear()) return kClearBlock;
+PackedTexels::Indices PackedTexels::IndicesOf(const Block& block) {
+  Indices indices = {};
+  const uint8_t indexBits = IndexBitsFor(block.colors);
+  if (indexBits == 0) return indices;
+  const uint32_t mask = (uint32_t{1} << indexBits) - 1;
+  const uint8_t* const packedIndices = block.packed.data() + block.colors * kTexelBytes;
+  for (size_t texel = 0; texel < kBlockTexels; ++texel) {
+    const size_t bit = texel * indexBits;
+    indices[texel] =
+        static_cast<uint8_t>((packedIndices[bit / kBitsAByte] >> (bit % kBitsAByte)) & mask);
+  }
+  return indices;
+}
+
+// The packed form stays, so that letting go of the indices costs nothing. A block of one colour
+// needs none of its own.
+PackedTexels::ReadBlock PackedTexels::Read(Block& block) {
+  if (block.IsClear()) return {kFirstColorOnly.data(), kClearColor.data()};
+  const uint8_t* const palette = block.packed.data();
+  if (block.colors == 1) return {kFirstColorOnly.data(), palette};
   block.readInPeriod = readPeriod_;
-  if (!block.unpacked) block.unpacked = std::make_unique<Unpacked>(Unpack(block));
-  return *block.unpacked;
+  if (!block.indices) block.indices = std::make_unique<Indices>(IndicesOf(block));
+  return {block.indices->data(), palette};
 }
 
 void PackedTexels::LetGoOfUnread() {
   for (Block& block : blocks_) {
     const bool readLately = block.readInPeriod == readPeriod_;
-    if (block.unpacked && !block.beingWritten && !readLately) block.unpacked.reset();
+    if (!readLately) block.indices.reset();
   }
   ++readPeriod_;
 }
@@ -186,26 +201,27 @@ TexelWindow PackedTexels::Within(const PixelRect& area) {
   const int endColumn = (area.x + area.width - 1) / kBlockSide + 1;
   const int firstRow = area.y / kBlockSide;
   const int endRow = (area.y + area.height - 1) / kBlockSide + 1;
-  constexpr size_t kBlockRowBytes = kBlockSide * kTexelBytes;
   if (endColumn - firstColumn == 1 && endRow - firstRow == 1) {
-    const Unpacked& texels = UnpackedOf(BlockAt(firstColumn, firstRow));
+    const ReadBlock block = Read(BlockAt(firstColumn, firstRow));
     const size_t first = static_cast<size_t>(area.y - firstRow * kBlockSide) * kBlockSide +
                          (area.x - firstColumn * kBlockSide);
-    return {area, reinterpret_cast<const uint8_t*>(texels.data() + first), kBlockRowBytes};
+    return {area, block.indices + first, kBlockSide, block.palette};
   }
   const size_t rowBytes = static_cast<size_t>(area.width) * kTexelBytes;
   gathered_.resize(rowBytes * area.height);
   for (int row = firstRow; row < endRow; ++row) {
     for (int column = firstColumn; column < endColumn; ++column) {
-      const Unpacked& texels = UnpackedOf(BlockAt(column, row));
+      const ReadBlock block = Read(BlockAt(column, row));
       const PixelRect blockArea = AreaOf(column, row);
       const PixelRect part = Intersection(blockArea, area);
       for (int y = part.y; y < part.y + part.height; ++y) {
-        const size_t from =
-            static_cast<size_t>(y - blockArea.y) * kBlockSide + (part.x - blockArea.x);
-        const size_t to = static_cast<size_t>(y - area.y) * rowBytes +
-                          static_cast<size_t>(part.x - area.x) * kTexelBytes;
-        std::memcpy(gathered_.data() + to, texels.data() + from, part.width * kTexelBytes);
+        const uint8_t* from = block.indices + static_cast<size_t>(y - blockArea.y) * kBlockSide +
+                              (part.x - blockArea.x);
+        uint8_t* to = gathered_.data() + static_cast<size_t>(y - area.y) * rowBytes +
+                      static_cast<size_t>(part.x - area.x) * kTexelBytes;
+        for (int x = 0; x < part.width; ++x, to += kTexelBytes) {
+          std::memcpy(to, block.palette + size_t{from[x]} * kTexelBytes, kTexelBytes);
+        }
       }
     }
   }
@@ -236,6 +252,7 @@ size_t PackedTexels::HeldBytes() const {
   for (const Block& block : blocks_) {
     bytes += block.packed.size();
     if (block.unpacked) bytes += sizeof(Unpacked);
+    if (block.indices) bytes += sizeof(Indices);
   }
   return bytes;
 }

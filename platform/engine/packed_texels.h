@@ -15,17 +15,28 @@
 
 namespace platform {
 
-// The texels within a rectangle of a texture, bytes R, G, B, A, rows from the bottom.
+// The texels within a rectangle of a texture, bytes R, G, B, A, rows from the bottom; or, of
+// indexed texels, a byte each that names its colour in a palette.
 struct TexelWindow {
   PixelRect area;                  // of the texture
   const uint8_t* first = nullptr;  // the texel at the area's lower left corner
   size_t rowBytes = 0;
+  const uint8_t* palette = nullptr;  // of indexed texels: their colours, 4 bytes each
 
   static constexpr size_t kTexelBytes = 4;
 
   // Of a row and a column of the texture that lie within the area.
   const uint8_t* Row(int row) const { return first + static_cast<size_t>(row - area.y) * rowBytes; }
-  size_t OffsetOf(int column) const { return static_cast<size_t>(column - area.x) * kTexelBytes; }
+  size_t OffsetOf(int column) const {
+    const size_t texelBytes = palette ? 1 : kTexelBytes;
+    return static_cast<size_t>(column - area.x) * texelBytes;
+  }
+  // The colour of a texel within the area.
+  const uint8_t* ColorAt(int column, int row) const {
+    const uint8_t* texel = Row(row) + OffsetOf(column);
+    if (!palette) return texel;
+    return palette + static_cast<size_t>(*texel) * kTexelBytes;
+  }
 };
 
 class PackedTexels {
@@ -58,17 +69,19 @@ class PackedTexels {
  private:
   static constexpr size_t kBlockTexels = size_t{kBlockSide} * kBlockSide;
   using Unpacked = std::array<uint32_t, kBlockTexels>;
+  using Indices = std::array<uint8_t, kBlockTexels>;
 
   // Packed, its distinct texels and the index of each texel among them in as few bits as they
-  // need, where a block of clear texels alone holds nothing; and, while draws read it, its texels
-  // unpacked beside that. A block being written is held unpacked alone. A page of pictures has
-  // thousands of blocks, so a block is kept small: one allocation for its packed bytes, and its
-  // counts in the room that they need.
+  // need, where a block of clear texels alone holds nothing; and, while draws read it, those
+  // indices a byte each beside that, which draws look the colours up by. A block being written is
+  // held unpacked alone, as colours. A page of pictures has thousands of blocks, so a block is kept
+  // small: one allocation for its packed bytes, and its counts in the room that they need.
   struct Block {
-    std::vector<uint8_t> packed;  // its distinct texels, 4 bytes each, then the indices
-    std::unique_ptr<Unpacked> unpacked;
-    uint32_t readInPeriod = 0;  // of `LetGoOfUnread`, when it was last read
-    uint16_t colors = 0;        // its distinct texels
+    std::vector<uint8_t> packed;         // its distinct texels, 4 bytes each, then the indices
+    std::unique_ptr<Unpacked> unpacked;  // while it is written
+    std::unique_ptr<Indices> indices;    // while draws read it
+    uint32_t readInPeriod = 0;           // of `LetGoOfUnread`, when it was last read
+    uint16_t colors = 0;                 // its distinct texels
     bool beingWritten = false;
 
     bool IsClear() const { return !unpacked && colors == 0; }
@@ -76,9 +89,17 @@ class PackedTexels {
 
   Block& BlockAt(int column, int row);
   PixelRect AreaOf(int column, int row) const;
+  // A block's texels as draws read them: an index a texel, rows of the block's side, and the
+  // colours that they name.
+  struct ReadBlock {
+    const uint8_t* indices = nullptr;
+    const uint8_t* palette = nullptr;
+  };
+
   static Unpacked Unpack(const Block& block);
+  static Indices IndicesOf(const Block& block);
   void Pack(const Unpacked& texels, Block& block);
-  const Unpacked& UnpackedOf(Block& block);
+  ReadBlock Read(Block& block);
   void WriteBlock(int column, int row, const PixelRect& area, std::span<const uint8_t> rgba);
   void PackWrittenBlocks(const std::optional<PixelRect>& lastWrite);
 

@@ -129,7 +129,7 @@ const uint8_t* TexelAt(const TexelsOf& texels, const std::array<double, 2>& coor
   const int column = texelOf(coordinates[0], texels.width);
   const int row = texelOf(coordinates[1], texels.height);
   const TexelWindow window = texels.Within({column, row, 1, 1});
-  return window.Row(row) + window.OffsetOf(column);
+  return window.ColorAt(column, row);
 }
 
 // The states whose every step it takes as the renderer does.
@@ -505,12 +505,15 @@ void SoftCompositor::DrawQuad(const Quad& quad, const DrawCall& call,
       texelOffsets_[x - firstColumn] = static_cast<int>(window.OffsetOf(across.TexelAt(x)));
     }
     rows.texelOffsets = texelOffsets_.data();
+    rows.palette = window.palette;
     const bool opaqueTexelsPass = shading == Shading::Texels && (*rows.passes)[kFullByte];
     if (opaqueTexelsPass && call.texture->Opaque().AllOpaque(sampledArea)) {
       shading = Shading::OpaqueTexels;
     }
   }
-  const RowFill fillRow = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
+  const TexelBytes texelBytes = rows.palette ? TexelBytes::Indexed : TexelBytes::Colors;
+  const RowFill fillRow =
+      RowFillFor(DepthUseOf(call.state), call.state.blending, shading, texelBytes);
   change_.Keep(drawn, rgba_);
   for (int y = firstRow; y < endRow; ++y) {
     const uint8_t* texelRow = textured ? window.Row(down->TexelAt(y)) : nullptr;
@@ -636,7 +639,9 @@ void SoftCompositor::DrawTriangle(const Triangle& triangle, const DrawCall& call
   if (!ShadeFragments(call, shading, triangle.tint, fragment)) return;
   constexpr int kFirstTexel = 0;
   fragment.texelOffsets = &kFirstTexel;
-  const RowFill fill = RowFillFor(DepthUseOf(call.state), call.state.blending, shading);
+  // Each fragment's texel comes as its colour, looked up already.
+  const RowFill fill =
+      RowFillFor(DepthUseOf(call.state), call.state.blending, shading, TexelBytes::Colors);
   if (triangle.covers) change_.Keep(triangle.Bounds(allowed), rgba_);
   triangle.ForEachCovered(allowed, [&](int x, int y) {
     const size_t at = static_cast<size_t>(y) * width_ + x;

@@ -15,6 +15,7 @@
 
 #include "platform/engine/gl_written_area.h"
 #include "platform/engine/gpu.h"
+#include "platform/engine/indexed_texels.h"
 #include "platform/engine/packed_texels.h"
 #include "platform/engine/soft_change.h"
 #include "platform/engine/soft_quad_rows.h"
@@ -22,17 +23,22 @@
 namespace platform {
 
 // The pixels of a texture, as its uploads left them: bytes R, G, B, A, lowest row first, held
-// whole or packed.
+// whole, packed or indexed.
 struct TexelsOf {
   int width = 0;
   int height = 0;
-  std::span<const uint8_t> rgba;  // empty where they are packed
+  std::span<const uint8_t> rgba;  // empty where they are packed or indexed
   PackedTexels* packed = nullptr;
+  const IndexedTexels* indexed = nullptr;
 
   // The texels within `area`, for reading them.
   TexelWindow Within(const PixelRect& area) const {
     if (packed) return packed->Within(area);
-    return {{0, 0, width, height}, rgba.data(), static_cast<size_t>(width) * kSoftChannels};
+    const PixelRect whole = {0, 0, width, height};
+    if (indexed) {
+      return {whole, indexed->Indices(), static_cast<size_t>(width), indexed->Palette()};
+    }
+    return {whole, rgba.data(), static_cast<size_t>(width) * kSoftChannels};
   }
 };
 

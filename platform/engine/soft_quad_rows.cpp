@@ -77,10 +77,20 @@ std::array<uint8_t, kSoftChannels> Tinted(const uint8_t* texel, const TintedByte
 
 // The quad's fields are copied out first: a store of a colour byte could alias them, and the
 // compiler would read them again for every pixel.
-template <DepthUse depthUse, Blending blending, Shading shading>
+template <TexelBytes texelBytes>
+inline const uint8_t* ColorOf(const uint8_t* texel, const uint8_t* palette) {
+  if constexpr (texelBytes == TexelBytes::Indexed) {
+    return palette + static_cast<size_t>(*texel) * kSoftChannels;
+  } else {
+    return texel;
+  }
+}
+
+template <DepthUse depthUse, Blending blending, Shading shading, TexelBytes texelBytes>
 void FillRow(const SoftQuadRows& quad, const uint8_t* texelRow, uint8_t* colors, uint32_t* depths) {
   const int columns = quad.columns;
   const int* const texelOffsets = quad.texelOffsets;
+  const uint8_t* const palette = quad.palette;
   const TintedBytes* const tinted = quad.tinted;
   const AlphaPasses* const passes =
       shading == Shading::TintedTexels ? &tinted->passes : quad.passes;
@@ -90,7 +100,7 @@ void FillRow(const SoftQuadRows& quad, const uint8_t* texelRow, uint8_t* colors,
     const uint8_t* source = flat.data();
     std::array<uint8_t, kSoftChannels> tintedColor;
     if constexpr (shading != Shading::Flat) {
-      const uint8_t* texel = texelRow + texelOffsets[column];
+      const uint8_t* texel = ColorOf<texelBytes>(texelRow + texelOffsets[column], palette);
       if constexpr (shading != Shading::OpaqueTexels) {
         if (!(*passes)[texel[kSoftAlpha]]) continue;
       }
@@ -114,30 +124,39 @@ void FillRow(const SoftQuadRows& quad, const uint8_t* texelRow, uint8_t* colors,
   }
 }
 
-template <DepthUse depthUse, Blending blending>
+// A flat quad reads no texels, so it has one loop whichever way they are held.
+template <DepthUse depthUse, Blending blending, TexelBytes texelBytes>
 RowFill RowFillFor(Shading shading) {
   switch (shading) {
     case Shading::Texels:
-      return &FillRow<depthUse, blending, Shading::Texels>;
+      return &FillRow<depthUse, blending, Shading::Texels, texelBytes>;
     case Shading::OpaqueTexels:
-      return &FillRow<depthUse, blending, Shading::OpaqueTexels>;
+      return &FillRow<depthUse, blending, Shading::OpaqueTexels, texelBytes>;
     case Shading::TintedTexels:
-      return &FillRow<depthUse, blending, Shading::TintedTexels>;
+      return &FillRow<depthUse, blending, Shading::TintedTexels, texelBytes>;
     case Shading::Flat:
-      return &FillRow<depthUse, blending, Shading::Flat>;
+      return &FillRow<depthUse, blending, Shading::Flat, TexelBytes::Colors>;
   }
   throw std::invalid_argument("a shading that the compositor does not know");
 }
 
+template <DepthUse depthUse, Blending blending>
+RowFill RowFillFor(Shading shading, TexelBytes texelBytes) {
+  if (texelBytes == TexelBytes::Indexed) {
+    return RowFillFor<depthUse, blending, TexelBytes::Indexed>(shading);
+  }
+  return RowFillFor<depthUse, blending, TexelBytes::Colors>(shading);
+}
+
 template <DepthUse depthUse>
-RowFill RowFillFor(Blending blending, Shading shading) {
+RowFill RowFillFor(Blending blending, Shading shading, TexelBytes texelBytes) {
   switch (blending) {
     case Blending::Off:
-      return RowFillFor<depthUse, Blending::Off>(shading);
+      return RowFillFor<depthUse, Blending::Off>(shading, texelBytes);
     case Blending::Alpha:
-      return RowFillFor<depthUse, Blending::Alpha>(shading);
+      return RowFillFor<depthUse, Blending::Alpha>(shading, texelBytes);
     case Blending::Add:
-      return RowFillFor<depthUse, Blending::Add>(shading);
+      return RowFillFor<depthUse, Blending::Add>(shading, texelBytes);
     default:
       break;
   }
@@ -146,14 +165,14 @@ RowFill RowFillFor(Blending blending, Shading shading) {
 
 }  // namespace
 
-RowFill RowFillFor(DepthUse depthUse, Blending blending, Shading shading) {
+RowFill RowFillFor(DepthUse depthUse, Blending blending, Shading shading, TexelBytes texelBytes) {
   switch (depthUse) {
     case DepthUse::None:
-      return RowFillFor<DepthUse::None>(blending, shading);
+      return RowFillFor<DepthUse::None>(blending, shading, texelBytes);
     case DepthUse::Test:
-      return RowFillFor<DepthUse::Test>(blending, shading);
+      return RowFillFor<DepthUse::Test>(blending, shading, texelBytes);
     case DepthUse::TestAndWrite:
-      return RowFillFor<DepthUse::TestAndWrite>(blending, shading);
+      return RowFillFor<DepthUse::TestAndWrite>(blending, shading, texelBytes);
   }
   throw std::invalid_argument("a use of depth that the compositor does not know");
 }

@@ -30,6 +30,9 @@ enum class Shading : uint8_t {
   Flat,          // one colour for the whole quad, which passed the test of alpha
 };
 
+// How a quad's texels are held: as their colours, or as the bytes that name them in a palette.
+enum class TexelBytes : uint8_t { Colors, Indexed };
+
 // What the texels of a tinted picture show, in every pixel of a quad drawn with one tint.
 struct TintedBytes {
   std::array<ByteMap, kSoftChannels> channels = {};
@@ -41,6 +44,7 @@ struct SoftQuadRows {
   int columns = 0;
   // For each pixel column, the offset in bytes of its texel within a row of texels.
   const int* texelOffsets = nullptr;
+  const uint8_t* palette = nullptr;     // of indexed texels: their colours, 4 bytes each
   const AlphaPasses* passes = nullptr;  // of texels as they are
   const TintedBytes* tinted = nullptr;  // of tinted texels
   std::array<uint8_t, kSoftChannels> flat = {};
@@ -52,7 +56,7 @@ struct SoftQuadRows {
 using RowFill = void (*)(const SoftQuadRows& quad, const uint8_t* texelRow, uint8_t* colors,
                          uint32_t* depths);
 // For the blendings that the compositor takes: none, alpha and additive.
-RowFill RowFillFor(DepthUse depthUse, Blending blending, Shading shading);
+RowFill RowFillFor(DepthUse depthUse, Blending blending, Shading shading, TexelBytes texelBytes);
 
 // One fragment's colour over the pixel's, as the renderer blends it.
 void BlendPixel(Blending blending, uint8_t* pixel,

@@ -67,7 +67,7 @@ class PackedTexelsTest : public testing::Test {
     int differing = 0;
     for (int y = area.y; y < area.y + area.height; ++y) {
       for (int x = area.x; x < area.x + area.width; ++x) {
-        const uint8_t* read = window.Row(y) + window.OffsetOf(x);
+        const uint8_t* read = window.ColorAt(x, y);
         const uint8_t* kept = &whole_[(static_cast<size_t>(y) * kWidth + x) * kTexelBytes];
         if (std::memcmp(read, kept, kTexelBytes) != 0) ++differing;
       }
@@ -119,8 +119,8 @@ TEST_F(PackedTexelsTest, HoldsWholeOnlyTheBlocksThatWereRead) {
   const size_t whole = whole_.size();
   const size_t packed = packed_.HeldBytes();
   EXPECT_LT(packed, whole / 2);
-  // A block read is held unpacked beside its packed form, once.
-  constexpr size_t kBlockBytes = size_t{kBlock} * kBlock * kTexelBytes;
+  // A block read is held beside its packed form as an index a byte, once.
+  constexpr size_t kBlockBytes = size_t{kBlock} * kBlock;
   packed_.Within({1, 1, 4, 4});
   const size_t oneRead = packed_.HeldBytes();
   EXPECT_EQ(oneRead, packed + kBlockBytes);
@@ -157,7 +157,7 @@ TEST_F(PackedTexelsTest, APictureWrittenARowAtATimeIsPackedAsOneWrittenWhole) {
   constexpr int kBlocksARow = (kWidth + kBlock - 1) / kBlock;
   EXPECT_LE(byRows.HeldBytes(), packedWhole + kBlocksARow * kBlockBytes);
   const TexelWindow corner = byRows.Within({kWidth - 1, kHeight - 1, 1, 1});
-  EXPECT_EQ(std::memcmp(corner.Row(kHeight - 1) + corner.OffsetOf(kWidth - 1),
+  EXPECT_EQ(std::memcmp(corner.ColorAt(kWidth - 1, kHeight - 1),
                         &whole_[whole_.size() - kTexelBytes], kTexelBytes),
             0);
   packed_.Within({kWidth - 1, kHeight - 1, 1, 1});
@@ -194,6 +194,7 @@ TEST(PackedTexelsCompositorTest, ComposesFromPackedTexelsAsFromWholeOnes) {
       {0, 0, 40, 40, 0, 0, 1, 1},
       {3.25f, 5.75f, 33.25f, 35.75f, 1, 0, 0, 1},
       {10, 10, 16, 30, 0.3f, 0.1f, 0.45f, 0.9f},
+      {2, 3, 30, 37, 0.05f, 0.05f, 0.35f, 0.38f},  // within the first block
   };
   // The call's texture, for what it knows of its opaque texels.
   const std::unique_ptr<Gpu> gpu = MakeHeadlessGlGpu(1, 1);
