@@ -1,7 +1,9 @@
 #include "platform/engine/held_frame_gpu.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -98,10 +100,40 @@ struct Segment {
   bool ChangesNothing() const { return target && before == after; }
 };
 
+// The pieces of held work: shared with the facts of a versioned draw, which keep them from frame
+// to frame, or its own. Most of a frame's draws come again as they were, and their pieces then
+// need no copy; work that another joins takes a copy of its own first.
+class HeldPieces {
+ public:
+  HeldPieces() = default;
+  HeldPieces(std::initializer_list<DrawnWork> pieces) : own_(pieces) {}
+  explicit HeldPieces(std::vector<DrawnWork> pieces) : own_(std::move(pieces)) {}
+  explicit HeldPieces(SharedPieces shared) : shared_(std::move(shared)) {}
+
+  std::span<const DrawnWork> All() const {
+    if (shared_) return *shared_;
+    return own_;
+  }
+  void Add(std::span<const DrawnWork> pieces) {
+    OwnAll();
+    own_.insert(own_.end(), pieces.begin(), pieces.end());
+  }
+
+ private:
+  void OwnAll() {
+    if (!shared_) return;
+    own_.assign(shared_->begin(), shared_->end());
+    shared_.reset();
+  }
+
+  SharedPieces shared_;
+  std::vector<DrawnWork> own_;
+};
+
 // What is known of a piece of held work that puts pixels into its target.
 struct Tracked {
   // Piece by piece, with what it samples as it samples it; kept for the next frame's match.
-  std::vector<DrawnWork> pieces;
+  HeldPieces pieces;
   // The pieces' digests with a render target that it samples as it was before this frame, when
   // the frame drew into the target earlier: a match then says that only the target's own change
   // reaches through. Empty when they are those of the pieces.
@@ -344,7 +376,11 @@ constexpr size_t kMostCoveringQuads = 64;
 // until the first clear.
 class WrittenSinceClear {
  public:
-  void Forget() { *this = {}; }
+  // Keeps the buffer of the areas, since each binding of a target starts again.
+  void Forget() {
+    known_ = false;
+    written_.Clear();
+  }
   void Cleared() {
     known_ = true;
     written_.Clear();
@@ -381,7 +417,11 @@ class WrittenSinceClear {
 // nothing of what the pixel held, a draw that fails the test there finds such a colour.
 class DepthSinceClear {
  public:
-  void Forget() { *this = {}; }
+  void Forget() {
+    written_.Forget();
+    notWhole_.Forget();
+    nearest_ = kAnyDepth;
+  }
   void Cleared() {
     written_.Cleared();
     notWhole_.Cleared();
@@ -421,7 +461,10 @@ class DepthSinceClear {
   WrittenSinceClear written_;
   // Where a depth may have come with a colour that kept some of what the pixel held.
   WrittenSinceClear notWhole_;
-  float nearest_ = -std::numeric_limits<float>::infinity();
+  // Before the first clear, any depth may have been written.
+  static constexpr float kAnyDepth = -std::numeric_limits<float>::infinity();
+
+  float nearest_ = kAnyDepth;  // of the depths written since the clear
 };
 
 class HeldFrameGpu final : public BasicGpu {
@@ -472,16 +515,19 @@ class HeldFrameGpu final : public BasicGpu {
   bool MissesTarget(const DrawCall& call, const PixelRect& reach) const;
   // What is known of the call: from the last frame where it carries a version, else nothing yet.
   DrawFacts& FactsOf(const DrawCall& call, DrawFacts& unversioned);
+  // Likewise of the call's quads in view, once `QuadsNotHidden` has found them; `digest` is the
+  // call's.
+  DrawFacts& FactsOfQuadsInView(const DrawCall& call, uint64_t digest, DrawFacts& unversioned);
   bool HiddenBehindDepth(const DrawCall& call, const PixelRect& reach) const;
   // The quads of a call that can show, as a call of their own.
   struct QuadsInView {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<uint32_t> quads;  // of the call, in order
   };
   // Into `inView`, which it clears first; false where it leaves none of them out.
   bool QuadsNotHidden(const DrawCall& call, DrawFacts& facts, QuadsInView& inView) const;
-  bool LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
-                     const PixelRect& reach, bool mayHide) const;
+  bool LeavesQuadOut(const DrawCall& call, size_t nth, const PixelRect& reach, bool mayHide) const;
   // Holds back a draw that is not hidden.
   void HoldDraw(const DrawCall& call, DrawFacts& facts);
   bool JoinsLastWork(const AnyWork& work, Tracked& tracked);
@@ -493,7 +539,7 @@ class HeldFrameGpu final : public BasicGpu {
   const PixelRect& ReachOf(const DrawCall& call, DrawFacts& facts) const;
   const std::optional<std::vector<PixelRect>>& QuadReachesOf(const DrawCall& call,
                                                              DrawFacts& facts) const;
-  const std::vector<DrawnWork>& PiecesOf(const DrawCall& call, DrawFacts& facts) const;
+  const SharedPieces& PiecesOf(const DrawCall& call, DrawFacts& facts) const;
   uint64_t BytesOf(const DrawCall& call, DrawFacts& facts) const;
   const DepthBounds& DepthOf(const DrawCall& call, DrawFacts& facts) const;
   bool WritesDepthWithWholeColor(const DrawCall& call, DrawFacts& facts) const;
@@ -536,15 +582,16 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<TargetRedraw> RedrawsOfFrame() const;
   void PlanBeforeDrawing(std::span<TargetRedraw> redraws, size_t nth);
   void AskChange(TargetRedraw& redraw);
-  void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const;
+  void Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier);
   Damage DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
-                     std::span<const TargetRedraw> earlier) const;
+                     std::span<const TargetRedraw> earlier);
   bool MustRedrawWhole(const TargetRedraw& redraw, const TargetRecord* record) const;
   const ClearWork* OpeningClear(const Segment& segment) const;
   bool CopiesScreenBeforeItsEnd(const Segment& screen) const;
-  // With the held work that each piece belongs to, when `owners` is given.
-  std::vector<DrawnWork> WorkOf(const TargetRedraw& redraw, bool forMatching,
-                                std::vector<size_t>* owners = nullptr) const;
+  // Into `work`, which it clears first; with the held work that each piece belongs to, when
+  // `owners` is given.
+  void WorkOf(const TargetRedraw& redraw, bool forMatching, std::vector<DrawnWork>& work,
+              std::vector<size_t>* owners = nullptr) const;
   std::vector<PixelRect> CarriedChange(const Tracked& tracked,
                                        std::span<const TargetRedraw> earlier) const;
   std::vector<LaterCover> CoversAsTheyWere(std::span<const size_t> owners,
@@ -616,6 +663,10 @@ class HeldFrameGpu final : public BasicGpu {
   QuadsInView quadsInView_;
   std::vector<PixelRect> coverParts_;
   std::vector<PixelRect> spareParts_;
+  // Kept from frame to frame with their buffers, for the target being planned: its pieces of work
+  // as matched with the last frame's, and the held work that each belongs to.
+  std::vector<DrawnWork> workNow_;
+  std::vector<size_t> workOwners_;
 };
 
 void HeldFrameGpu::SetScreenSize(int width, int height) {
@@ -710,7 +761,8 @@ Tracked HeldFrameGpu::TrackClearOnly(const ClearRequest& request, uint64_t diges
   for (const PixelRect& area : areas) {
     Digest pieceDigest(digest);
     AddArea(pieceDigest, area);
-    tracked.pieces.push_back({pieceDigest.Value(), area});
+    const DrawnWork piece = {pieceDigest.Value(), area};
+    tracked.pieces.Add(std::span(&piece, 1));
     tracked.reach = GlWrittenArea::Union(tracked.reach, area).value_or(PixelRect{});
   }
   return tracked;
@@ -770,6 +822,15 @@ DrawFacts& HeldFrameGpu::FactsOf(const DrawCall& call, DrawFacts& unversioned) {
   return knownDraws_.Of(call.version, digest);
 }
 
+DrawFacts& HeldFrameGpu::FactsOfQuadsInView(const DrawCall& call, uint64_t digest,
+                                            DrawFacts& unversioned) {
+  if (call.version == kUnversioned) {
+    unversioned = {.digest = digest};
+    return unversioned;
+  }
+  return knownDraws_.OfQuads(call.version, quadsInView_.quads, digest);
+}
+
 const PixelRect& HeldFrameGpu::ReachOf(const DrawCall& call, DrawFacts& facts) const {
   if (!facts.reach) facts.reach = ReachOf(call);
   return *facts.reach;
@@ -800,9 +861,11 @@ const std::optional<std::vector<PixelRect>>& HeldFrameGpu::QuadReachesOf(const D
   return known;
 }
 
-const std::vector<DrawnWork>& HeldFrameGpu::PiecesOf(const DrawCall& call, DrawFacts& facts) const {
-  if (!facts.pieces) facts.pieces = PiecesOfDraw(call, facts.digest);
-  return *facts.pieces;
+const SharedPieces& HeldFrameGpu::PiecesOf(const DrawCall& call, DrawFacts& facts) const {
+  if (!facts.pieces) {
+    facts.pieces = std::make_shared<const std::vector<DrawnWork>>(PiecesOfDraw(call, facts.digest));
+  }
+  return facts.pieces;
 }
 
 uint64_t HeldFrameGpu::BytesOf(const DrawCall& call, DrawFacts& facts) const {
@@ -883,7 +946,7 @@ bool HeldFrameGpu::KeepsColor() const {
 
 Tracked HeldFrameGpu::TrackDraw(const DrawCall& call, DrawFacts& facts) {
   const PixelRect& reach = ReachOf(call, facts);
-  Tracked tracked = {.pieces = PiecesOf(call, facts),
+  Tracked tracked = {.pieces = HeldPieces(PiecesOf(call, facts)),
                      .reach = reach,
                      .alwaysRuns = WritesStencil(call.state),
                      .writesColor = !WritesStencil(call.state),
@@ -913,8 +976,8 @@ void HeldFrameGpu::Draw(const DrawCall& call) {
     rest.vertices = quadsInView_.vertices;
     rest.indices = quadsInView_.indices;
     rest.version = kUnversioned;
-    DrawFacts restFacts = {.digest = facts.digest};
-    HoldDraw(rest, restFacts);
+    DrawFacts unversionedRest;
+    HoldDraw(rest, FactsOfQuadsInView(call, facts.digest, unversionedRest));
     return;
   }
   HoldDraw(call, facts);
@@ -931,18 +994,19 @@ bool HeldFrameGpu::QuadsNotHidden(const DrawCall& call, DrawFacts& facts,
   const size_t quads = reaches->size();
   const bool mayHide = call.state.depthTest && !depthCover_.KnowsNothing();
   const auto leavesOut = [&](size_t nth) {
-    const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
-    return LeavesQuadOut(call, corners, (*reaches)[nth], mayHide);
+    return LeavesQuadOut(call, nth, (*reaches)[nth], mayHide);
   };
   size_t firstLeftOut = 0;
   while (firstLeftOut < quads && !leavesOut(firstLeftOut)) ++firstLeftOut;
   if (firstLeftOut == quads) return false;
   inView.vertices.clear();
   inView.indices.clear();
+  inView.quads.clear();
   for (size_t nth = 0; nth < quads; ++nth) {
     const bool leftOut = nth == firstLeftOut || (nth > firstLeftOut && leavesOut(nth));
     if (leftOut) continue;
     const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
+    inView.quads.push_back(static_cast<uint32_t>(nth));
     const auto first = static_cast<uint32_t>(inView.vertices.size());
     inView.vertices.insert(inView.vertices.end(), corners.begin(), corners.end());
     for (const uint32_t index : kQuadTriangles) inView.indices.push_back(first + index);
@@ -950,14 +1014,18 @@ bool HeldFrameGpu::QuadsNotHidden(const DrawCall& call, DrawFacts& facts,
   return true;
 }
 
-// Whether one quad of the call, drawn as a call of its own, would miss the target or lie hidden.
-// `reach` is the quad's.
-bool HeldFrameGpu::LeavesQuadOut(const DrawCall& call, const std::array<Vertex, 4>& corners,
-                                 const PixelRect& reach, bool mayHide) const {
+// Whether the `nth` quad of the call, drawn as a call of its own, would miss the target or lie
+// hidden. `reach` is the quad's.
+bool HeldFrameGpu::LeavesQuadOut(const DrawCall& call, size_t nth, const PixelRect& reach,
+                                 bool mayHide) const {
+  // A quad's call has the state of the whole, so only the depth test needs its corners.
+  if (MissesTarget(call, reach)) return true;
+  if (!mayHide) return false;
+  const std::array<Vertex, 4> corners = QuadCorners(call.vertices, call.indices, nth).value();
   DrawCall quad = call;
   quad.vertices = corners;
   quad.indices = kQuadTriangles;
-  return MissesTarget(quad, reach) || (mayHide && depthCover_.Hides(quad, reach));
+  return depthCover_.Hides(quad, reach);
 }
 
 void HeldFrameGpu::HoldDraw(const DrawCall& call, DrawFacts& facts) {
@@ -976,7 +1044,7 @@ void HeldFrameGpu::HoldDraw(const DrawCall& call, DrawFacts& facts) {
   if (call.state.depthWrite) {
     content.depth = Digest(content.depth).Add(inputs.Value()).Value();
     const bool wholeColor = KeepsColor() && WritesDepthWithWholeColor(call, facts);
-    depth_.Written(tracked.pieces, DepthOf(call, facts).nearest, wholeColor);
+    depth_.Written(tracked.pieces.All(), DepthOf(call, facts).nearest, wholeColor);
   }
   if (WritesStencil(call.state)) stencil_.Add(tracked.reach);
 
@@ -1093,9 +1161,9 @@ std::vector<ColorCover> HeldFrameGpu::GuiCoverOf(const Texture& texture,
 Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> quads,
                                bool alphaBlend, const Color& tint) {
   const uint64_t digest = GuiDigest(texture, alphaBlend, tint, texture.Content().color);
-  Tracked tracked = {.pieces = PiecesOfGui(quads, digest),
+  Tracked tracked = {.pieces = HeldPieces(PiecesOfGui(quads, digest)),
                      .covers = GuiCoverOf(texture, quads, alphaBlend, tint)};
-  for (const DrawnWork& piece : tracked.pieces) {
+  for (const DrawnWork& piece : tracked.pieces.All()) {
     tracked.reach = GlWrittenArea::Union(tracked.reach, piece.reach).value_or(PixelRect{});
   }
   const auto [left, top] = GuiGroupOrigin();
@@ -1241,7 +1309,7 @@ bool MayJoin(const Tracked& tracked) {
 }
 
 void AddTracked(Tracked& joined, Tracked&& next) {
-  joined.pieces.insert(joined.pieces.end(), next.pieces.begin(), next.pieces.end());
+  joined.pieces.Add(next.pieces.All());
   joined.reach = GlWrittenArea::Union(joined.reach, next.reach).value_or(PixelRect{});
   joined.covers.insert(joined.covers.end(), next.covers.begin(), next.covers.end());
 }
@@ -1485,24 +1553,25 @@ void HeldFrameGpu::AskChange(TargetRedraw& redraw) {
 
 // The pieces of work into the target, known by the digests that the last frame kept, or by
 // those that match them.
-std::vector<DrawnWork> HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool forMatching,
-                                            std::vector<size_t>* owners) const {
-  std::vector<DrawnWork> work;
+void HeldFrameGpu::WorkOf(const TargetRedraw& redraw, bool forMatching,
+                          std::vector<DrawnWork>& work, std::vector<size_t>* owners) const {
+  work.clear();
+  if (owners) owners->clear();
   for (const size_t nth : redraw.segments) {
     const Segment& segment = segments_[nth];
     for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
       const std::optional<Tracked>& tracked = held_[at].tracked;
       if (!tracked) continue;
       const bool matchesOtherwise = forMatching && !tracked->matchDigests.empty();
-      for (size_t piece = 0; piece < tracked->pieces.size(); ++piece) {
-        DrawnWork drawn = tracked->pieces[piece];
+      const std::span<const DrawnWork> pieces = tracked->pieces.All();
+      for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        DrawnWork drawn = pieces[piece];
         if (matchesOtherwise) drawn.digest = tracked->matchDigests[piece];
         work.push_back(drawn);
         if (owners) owners->push_back(at);
       }
     }
   }
-  return work;
 }
 
 const TargetRecord* HeldFrameGpu::RecordOf(const Texture* target) const {
@@ -1547,7 +1616,7 @@ const ClearWork* HeldFrameGpu::OpeningClear(const Segment& segment) const {
   return nullptr;
 }
 
-void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) const {
+void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earlier) {
   if (redraw.segments.size() == 1 && segments_[redraw.segments.front()].ChangesNothing()) {
     redraw.whole = false;
     return;
@@ -1568,10 +1637,11 @@ void HeldFrameGpu::Plan(TargetRedraw& redraw, std::span<const TargetRedraw> earl
 // The pixels that the work which differs from the last frame's can reach, in either frame, and
 // those that show what changed in a target drawn earlier.
 Damage HeldFrameGpu::DamageSince(const TargetRecord& record, const TargetRedraw& redraw,
-                                 std::span<const TargetRedraw> earlier) const {
+                                 std::span<const TargetRedraw> earlier) {
   const Segment& segment = segments_[redraw.segments.front()];
-  std::vector<size_t> owners;
-  const std::vector<DrawnWork> now = WorkOf(redraw, true, &owners);
+  std::vector<size_t>& owners = workOwners_;
+  WorkOf(redraw, true, workNow_, &owners);
+  const std::vector<DrawnWork>& now = workNow_;
   const WorkMatch match = MatchWork(record.work, now);
   const PixelRect whole = WholeOf(redraw.target);
   const LaterCovers covers(CoversAsTheyWere(owners, match), whole.width, whole.height);
@@ -1696,16 +1766,26 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   }
 }
 
+// The record takes the buffer of the target's last one, so that a target drawn frame after frame
+// keeps one for its thousands of pieces.
 void HeldFrameGpu::Remember(const TargetRedraw& redraw) {
+  std::vector<DrawnWork> work;
+  const auto ofTarget = [&](const TargetRecord& record) {
+    return IsRecordOf(record, redraw.target);
+  };
+  if (const auto last = std::ranges::find_if(records_, ofTarget); last != records_.end()) {
+    work = std::move(last->work);
+  }
   ForgetRecordOf(redraw.target);
   const bool handedOver =
       std::ranges::find(handedOverTargets_, redraw.target) != handedOverTargets_.end();
   if (handedOver) return;
+  WorkOf(redraw, false, work);
   const Segment& last = segments_[redraw.segments.back()];
   records_.push_back({.isScreen = !last.target,
                       .target = last.target,
                       .color = last.after.color,
-                      .work = WorkOf(redraw, false),
+                      .work = std::move(work),
                       .changed = redraw.changed});
 }
 
@@ -1818,7 +1898,7 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
 // The quads of a GUI draw may lie far apart, as the texts of a run do, so that the box around them
 // meets areas that none of them reaches.
 bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
-  return std::ranges::any_of(tracked.pieces, [&](const DrawnWork& piece) {
+  return std::ranges::any_of(tracked.pieces.All(), [&](const DrawnWork& piece) {
     return !IsEmpty(Intersection(piece.reach, area));
   });
 }
