@@ -12,9 +12,12 @@
 
 #include "platform/engine/gl_texture.h"
 #include "platform/engine/soft_compositor.h"
+#include "tests/platform/engine/whole_texels.h"
 
 namespace platform {
 namespace {
+
+using test::WriteWhole;
 
 constexpr int kTexelBytes = 4;
 constexpr int kBlock = PackedTexels::kBlockSide;
@@ -34,19 +37,6 @@ std::vector<uint8_t> SheetOf(int width, int height, uint32_t seed) {
     }
   }
   return rgba;
-}
-
-// The same writes into a whole copy, as the renderer would keep them: beyond the edges left out.
-void WriteWhole(std::vector<uint8_t>& whole, int width, int height, const PixelRect& area,
-                const std::vector<uint8_t>& rgba) {
-  for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, height); ++y) {
-    for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, width); ++x) {
-      const size_t from =
-          (static_cast<size_t>(y - area.y) * area.width + (x - area.x)) * kTexelBytes;
-      std::memcpy(&whole[(static_cast<size_t>(y) * width + x) * kTexelBytes], &rgba[from],
-                  kTexelBytes);
-    }
-  }
 }
 
 class PackedTexelsTest : public testing::Test {
