@@ -137,7 +137,11 @@ SDL_Window* CreateGlWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until it is ready: SDL's set-up of a shown window moves it back to where SDL last
+  // put it, undoing a place that the desktop gave it meanwhile, and a way of opening that is
+  // given up would flash a window.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (const std::optional<WindowPlace> place = PlaceOnADisplay(options.place)) {
     return SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->width, place->height,
                             flags);
@@ -154,6 +158,7 @@ class SdlWindow final : public Window {
     SDL_GL_SetSwapInterval(0);  // a frame is a tick of the game, so the frame loop sets the pace
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     SDL_StopTextInput();
+    SDL_ShowWindow(window_.get());
     Measure();
     InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, shown_));
     OpenAudioDevice();  // without one the game runs silently

@@ -65,9 +65,14 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
 TEST_F(ProgramTest, ReachesTheTitleAndQuitsFromIt) {
   const test::XDisplay display;
   platform::Process program({kProgram});
-  const std::string window = test::Xdotool({"search", "--sync", "--name", "Vendoria 2"});
-  test::Xdotool({"windowmove", window, "0", "0", "windowsize", window, "720", "960"});
+  // The program shows its window once it has set it up, so that nothing it does then undoes the
+  // place given now. The clicks are on the screen, since the window goes as the game ends.
+  const std::string window =
+      test::Xdotool({"search", "--onlyvisible", "--sync", "--name", "Vendoria 2"});
+  test::Xdotool(
+      {"windowmove", "--sync", window, "0", "0", "windowsize", "--sync", window, "720", "960"});
 
+  // Clicks before the title takes them fall on screens that have no button there.
   const auto deadline = std::chrono::steady_clock::now() + 240s;
   while (!program.HasEnded()) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the title never answered";
