@@ -89,12 +89,19 @@ void DetachShaders(GLuint program, std::initializer_list<GLuint> shaders) {
   for (const GLuint shader : shaders) glDetachShader(program, shader);
 }
 
+// From its first compile on, the compiler keeps the code of the language's built-in functions:
+// several megabytes in Mesa, which it builds again in about 8 ms at the next compile once let go.
+// The game links a handful of programs in all, each at its first use, so each link pays that
+// rather than the whole run holding the code.
+void ReleaseCompiler() { glReleaseShaderCompiler(); }
+
 GLuint Link(const std::string& fragmentSource) {
   const GLuint program = glCreateProgram();
   const GLuint vertex = AttachShader(program, GL_VERTEX_SHADER, kVertexSource);
   const GLuint fragment = AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
   glLinkProgram(program);
   DetachShaders(program, {vertex, fragment});
+  ReleaseCompiler();
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked) return program;

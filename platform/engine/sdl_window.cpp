@@ -29,6 +29,13 @@ constexpr float kFallbackDpi = 96;
 // How long a window manager may take to make a window full screen before we call it refused.
 constexpr int64_t kFullscreenPatienceMillis = 500;
 constexpr int64_t kFullscreenPollMillis = 10;
+// Mesa's software renderer starts a thread for each processor, and wakes them all for each run of
+// work that it is given. The window gives it little to fill, as the store's view and the title's
+// scene are composed on the CPU, so on a machine of many processors the waking and meeting cost
+// far more than the threads save; two keep a frame's fill in step with the game. Read as the
+// driver starts; a variable of that name in the environment wins, and other drivers ignore it.
+constexpr const char* kSoftwareRendererThreadsVariable = "LP_NUM_THREADS";
+constexpr const char* kSoftwareRendererThreads = "2";
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -55,6 +62,8 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    constexpr int kKeepTheUsersOwn = 0;
+    SDL_setenv(kSoftwareRendererThreadsVariable, kSoftwareRendererThreads, kKeepTheUsersOwn);
     // Wayland needs this folder, and its library complains aloud when it is tried without.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
