@@ -71,17 +71,6 @@ std::optional<PlacedQuad> PlaceQuad(std::span<const Vertex> corners, const Trans
   return PlacedQuad{left, right, bottom, top, *uLeft, *uRight, *vBottom, *vTop};
 }
 
-std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
-                                              const PixelRect& b) {
-  if (IsEmpty(b)) return a;
-  if (!a || IsEmpty(*a)) return b;
-  const int left = std::min(a->x, b.x);
-  const int bottom = std::min(a->y, b.y);
-  const int right = std::max(a->x + a->width, b.x + b.width);
-  const int top = std::max(a->y + a->height, b.y + b.height);
-  return PixelRect{left, bottom, right - left, top - bottom};
-}
-
 void PixelAreas::Add(const PixelRect& area) {
   if (platform::IsEmpty(area)) return;
   const auto holds = [&](const PixelRect& kept) { return Contains(kept, area); };

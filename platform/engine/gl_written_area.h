@@ -152,6 +152,21 @@ inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
 // empty.
 std::array<PixelRect, 4> Around(const PixelRect& whole, const PixelRect& hole);
 inline bool IsEmpty(const PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+// The box around two rectangles that both hold pixels. Inline, as the damage of a frame grows its
+// tiles by it thousands of times.
+inline PixelRect BoxAround(const PixelRect& a, const PixelRect& b) {
+  const int left = std::min(a.x, b.x);
+  const int bottom = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width);
+  const int top = std::max(a.y + a.height, b.y + b.height);
+  return {left, bottom, right - left, top - bottom};
+}
+inline std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRect>& a,
+                                                     const PixelRect& b) {
+  if (IsEmpty(b)) return a;
+  if (!a || IsEmpty(*a)) return b;
+  return BoxAround(*a, b);
+}
 // How many pixels that neither holds a merge of the two would take in.
 int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b);
 

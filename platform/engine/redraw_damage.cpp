@@ -29,7 +29,7 @@ bool JoinsCheaply(const PixelRect& a, const PixelRect& b) {
 // Makes `box` hold `added` too; an empty box holds nothing.
 void Grow(PixelRect& box, const PixelRect& added) {
   if (IsEmpty(added)) return;
-  box = IsEmpty(box) ? added : *GlWrittenArea::Union(box, added);
+  box = IsEmpty(box) ? added : BoxAround(box, added);
 }
 
 // The furthest point reached on each diagonal k = x - y after some number of edits. Those edits
