@@ -18,6 +18,7 @@
 #include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
 #include "platform/engine/window.h"
+#include "platform/engine/x11_display_loss.h"
 #include "platform/engine/x11_geometry.h"
 
 namespace platform {
@@ -67,6 +68,7 @@ class Video {
     // Wayland needs this folder, and its library complains aloud when it is tried without.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+    EndAtOnceWhenTheDisplayGoes();
     if (FellBackToInvisibleDriver()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("no display: neither an X11 nor a Wayland server was found");
@@ -137,7 +139,11 @@ SDL_Window* CreateGlWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until it is ready: SDL's set-up of a shown window moves it back to where SDL last
+  // put it, undoing a place that the desktop gave it meanwhile, and a way of opening that is
+  // given up would flash a window.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (const std::optional<WindowPlace> place = PlaceOnADisplay(options.place)) {
     return SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->width, place->height,
                             flags);
@@ -154,6 +160,7 @@ class SdlWindow final : public Window {
     SDL_GL_SetSwapInterval(0);  // a frame is a tick of the game, so the frame loop sets the pace
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     SDL_StopTextInput();
+    SDL_ShowWindow(window_.get());
     Measure();
     InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, shown_));
     OpenAudioDevice();  // without one the game runs silently

@@ -114,28 +114,15 @@ TEST(IndexedTexelsCompositorTest, ComposesFromIndexedTexelsAsFromWholeOnes) {
        {.colorSource = ColorSource::BlendedTextureTimesVertex,
         .blendColor = {0.2f, 0.9f, 0.4f, 0.5f}}},
   };
-  const std::vector<std::array<float, 8>> quads = {
+  const std::vector<test::TexturedQuad> quads = {
       {0, 0, 32, 32, 0, 0, 1, 1},
       {3.25f, 5.75f, 19.25f, 21.75f, 1, 0, 0, 1},
       {10, 10, 16, 30, 0.3f, 0.1f, 0.45f, 0.9f},
   };
   const Color tint = {0.5f, 0.75f, 1, 0.8f};
-  constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
   for (const auto& [name, state] : states) {
     SCOPED_TRACE(name);
-    for (const auto& [left, bottom, right, top, u0, v0, u1, v1] : quads) {
-      const std::array<Vertex, 4> corners = {{{left, bottom, 0, u0, v0, tint},
-                                              {right, bottom, 0, u1, v0, tint},
-                                              {right, top, 0, u1, v1, tint},
-                                              {left, top, 0, u0, v1, tint}}};
-      const DrawCall call = {
-          .vertices = corners, .indices = kQuad, .texture = texture.get(), .state = state};
-      SoftCompositor fromWhole(kSize, kSize);
-      SoftCompositor fromPalette(kSize, kSize);
-      fromWhole.Draw(call, whole, {0, 0, kSize, kSize});
-      fromPalette.Draw(call, fromIndexed, {0, 0, kSize, kSize});
-      EXPECT_TRUE(std::ranges::equal(fromWhole.Rgba(), fromPalette.Rgba()));
-    }
+    test::ExpectComposedAlike(whole, fromIndexed, *texture, state, quads, tint);
   }
 }
 
@@ -148,15 +135,8 @@ TEST(IndexedTexelsGpuTest, BothDrawAPictureOfFewColoursAndOfMany) {
   const TexturePtr picture = gpu->CreateTexture(kSize, kSize);
   std::vector<uint8_t> texels = PictureOf(kSize, kSize, 50, 4);
   picture->Upload(texels);
-  const std::array<Vertex, 4> corners = {{{0, 0, 0, 0, 0, {}},
-                                          {kSize, 0, 0, 1, 0, {}},
-                                          {kSize, kSize, 0, 1, 1, {}},
-                                          {0, kSize, 0, 0, 1, {}}}};
-  constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
-  const RenderState copy = {
-      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
-  const DrawCall call = {
-      .vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy};
+  const test::WholeTextureCopy copy(*picture);
+  const DrawCall& call = copy.Call();
   const auto expectBothDraw = [&](const std::vector<uint8_t>& expected) {
     gpu->BindTarget(target);
     gpu->Draw(call);

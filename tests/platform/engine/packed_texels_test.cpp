@@ -180,7 +180,7 @@ TEST(PackedTexelsCompositorTest, ComposesFromPackedTexelsAsFromWholeOnes) {
   const TexelsOf whole = {kSize, kSize, sheet};
   const TexelsOf fromPacked = {.width = kSize, .height = kSize, .packed = &packed};
   const RenderState state = {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Visible};
-  const std::vector<std::array<float, 8>> quads = {
+  const std::vector<test::TexturedQuad> quads = {
       {0, 0, 40, 40, 0, 0, 1, 1},
       {3.25f, 5.75f, 33.25f, 35.75f, 1, 0, 0, 1},
       {10, 10, 16, 30, 0.3f, 0.1f, 0.45f, 0.9f},
@@ -190,20 +190,7 @@ TEST(PackedTexelsCompositorTest, ComposesFromPackedTexelsAsFromWholeOnes) {
   const std::unique_ptr<Gpu> gpu = MakeHeadlessGlGpu(1, 1);
   const TexturePtr texture = gpu->CreateTexture(kSize, kSize);
   texture->Upload(sheet);
-  for (const auto& [left, bottom, right, top, u0, v0, u1, v1] : quads) {
-    const std::vector<Vertex> corners = {{left, bottom, 0, u0, v0, {}},
-                                         {right, bottom, 0, u1, v0, {}},
-                                         {right, top, 0, u1, v1, {}},
-                                         {left, top, 0, u0, v1, {}}};
-    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3};
-    const DrawCall call = {
-        .vertices = corners, .indices = indices, .texture = texture.get(), .state = state};
-    SoftCompositor fromWhole(kSize, kSize);
-    SoftCompositor fromBlocks(kSize, kSize);
-    fromWhole.Draw(call, whole, {0, 0, kSize, kSize});
-    fromBlocks.Draw(call, fromPacked, {0, 0, kSize, kSize});
-    EXPECT_TRUE(std::ranges::equal(fromWhole.Rgba(), fromBlocks.Rgba()));
-  }
+  test::ExpectComposedAlike(whole, fromPacked, *texture, state, quads);
 }
 
 // A texture that keeps its texels packed is drawn from them by the compositor, and the renderer,
@@ -217,15 +204,8 @@ TEST(PackedTexelsGpuTest, BothDrawAPictureKeptPacked) {
   std::vector<uint8_t> texels = SheetOf(kSize, kSize, 4);
   for (size_t alpha = 3; alpha < texels.size(); alpha += kTexelBytes) texels[alpha] = 0xff;
   picture->Upload(texels);
-  const std::array<Vertex, 4> corners = {{{0, 0, 0, 0, 0, {}},
-                                          {kSize, 0, 0, 1, 0, {}},
-                                          {kSize, kSize, 0, 1, 1, {}},
-                                          {0, kSize, 0, 0, 1, {}}}};
-  constexpr std::array<uint32_t, 6> kQuad = {0, 1, 2, 0, 2, 3};
-  const RenderState copy = {
-      .colorSource = ColorSource::Texture, .blending = Blending::Off, .depthTest = false};
-  const DrawCall call = {
-      .vertices = corners, .indices = kQuad, .texture = picture.get(), .state = copy};
+  const test::WholeTextureCopy copy(*picture);
+  const DrawCall& call = copy.Call();
   gpu->BindTarget(target);
   gpu->Draw(call);
   EXPECT_EQ(gpu->ReadPixels({0, 0, kSize, kSize}), texels);

@@ -1,6 +1,10 @@
 // Full screen and the window's place, on an X server of the test's own that has no window manager.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "platform/engine/clock.h"
 #include "platform/engine/window.h"
 #include "tests/support/x_display.h"
@@ -10,6 +14,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using platform::WindowPlace;
 
 constexpr const char* kTitle = "Placed";
@@ -67,6 +72,67 @@ TEST(WindowPlaceTest, KnowsWhereTheUserMovedIt) {
     platform::Sleep(20);
   }
   ExpectPlace(window->WindowedPlace().value(), {200, 150, 500, 400});
+}
+
+// The top-level window of that name once the X server shows it, or 0.
+::Window ShownWindowNamed(Display* display, const std::string& name) {
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  ::Window found = 0;
+  for (unsigned int nth = 0; nth < count && found == 0; ++nth) {
+    char* title = nullptr;
+    XWindowAttributes attributes{};
+    const bool shown = XGetWindowAttributes(display, children[nth], &attributes) != 0 &&
+                       attributes.map_state == IsViewable;
+    if (shown && XFetchName(display, children[nth], &title) != 0 && title == name) {
+      found = children[nth];
+    }
+    if (title) XFree(title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Gives the window that place the moment that it is shown, as a desktop may, and tells whether
+// it was shown in time.
+bool PlaceOnceShown(const WindowPlace& place) {
+  constexpr auto kPatience = 60s;
+  constexpr auto kPoll = 1ms;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  ::Window window = 0;
+  while (window == 0 && std::chrono::steady_clock::now() < deadline) {
+    window = ShownWindowNamed(display, kTitle);
+    if (window == 0) std::this_thread::sleep_for(kPoll);
+  }
+  if (window != 0) {
+    XMoveResizeWindow(display, window, place.x, place.y, place.width, place.height);
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+  return window != 0;
+}
+
+TEST(WindowPlaceTest, KeepsThePlaceThatTheDesktopGivesItAsItAppears) {
+  const test::XDisplay display;
+  const WindowPlace given{200, 150, 500, 400};
+  std::future<bool> placed = std::async(std::launch::async, PlaceOnceShown, given);
+  const auto window =
+      platform::OpenWindow({.title = kTitle, .place = WindowPlace{100, 80, 480, 360}});
+  ASSERT_TRUE(placed.get()) << "the window was never shown";
+  for (int frame = 0; frame < 10; ++frame) {
+    while (window->NextEvent()) {
+    }
+    platform::Sleep(20);
+  }
+  ExpectPlace(ServerPlace(), given);
+  ExpectPlace(window->WindowedPlace().value(), given);
+  EXPECT_EQ(window->Width(), given.width);
+  EXPECT_EQ(window->Height(), given.height);
 }
 
 TEST(WindowPlaceTest, ForgetsAPlaceOffEveryDisplay) {
