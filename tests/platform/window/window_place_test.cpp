@@ -97,33 +97,38 @@ TEST(WindowPlaceTest, KnowsWhereTheUserMovedIt) {
 }
 
 // Gives the window that place the moment that it is shown, as a desktop may, and tells whether
-// it was shown in time.
-bool PlaceOnceShown(const WindowPlace& place) {
+// it was shown in time. The connection is opened by the caller, since opening one reads the
+// environment, which the window's set-up may be changing meanwhile.
+bool PlaceOnceShown(Display* display, const WindowPlace& place) {
   constexpr auto kPatience = 60s;
   constexpr auto kPoll = 1ms;
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   ::Window window = 0;
   while (window == 0 && std::chrono::steady_clock::now() < deadline) {
+    // The window's set-up makes and destroys windows of its own; held, none goes mid-look.
+    XGrabServer(display);
     window = ShownWindowNamed(display, kTitle);
+    if (window != 0) {
+      XMoveResizeWindow(display, window, place.x, place.y, place.width, place.height);
+    }
+    XUngrabServer(display);
+    XSync(display, False);
     if (window == 0) std::this_thread::sleep_for(kPoll);
   }
-  if (window != 0) {
-    XMoveResizeWindow(display, window, place.x, place.y, place.width, place.height);
-    XSync(display, False);
-  }
-  XCloseDisplay(display);
   return window != 0;
 }
 
 TEST(WindowPlaceTest, KeepsThePlaceThatTheDesktopGivesItAsItAppears) {
   const test::XDisplay display;
   const WindowPlace given{200, 150, 500, 400};
-  std::future<bool> placed = std::async(std::launch::async, PlaceOnceShown, given);
+  Display* desktop = XOpenDisplay(nullptr);
+  ASSERT_NE(desktop, nullptr);
+  std::future<bool> placed = std::async(std::launch::async, PlaceOnceShown, desktop, given);
   const auto window =
       platform::OpenWindow({.title = kTitle, .place = WindowPlace{100, 80, 480, 360}});
-  ASSERT_TRUE(placed.get()) << "the window was never shown";
+  const bool shown = placed.get();
+  XCloseDisplay(desktop);
+  ASSERT_TRUE(shown) << "the window was never shown";
   for (int frame = 0; frame < 10; ++frame) {
     while (window->NextEvent()) {
     }
