@@ -81,6 +81,7 @@ void Texture::MakeOpaque() {
 
 std::vector<uint8_t>& Texture::OwnPixels() {
   TakePictureBack();
+  alphaKinds_.reset();
   if (shared_) rgba_ = FlippedRows(shared_->rgba, Width());
   shared_.reset();
   return rgba_;
@@ -195,6 +196,24 @@ void Texture::ReadPixelBytes(
       read(rgba_, false);
     }
   });
+}
+
+const AlphaKinds* Texture::KeptAlphaKinds() const {
+  if (!ShowsItsPicture()) return nullptr;
+  if (!alphaKinds_) alphaKinds_ = BorrowingPicture([&] { return AlphaKindsOfShared(); });
+  return &*alphaKinds_;
+}
+
+// The picture's rows run from the top.
+AlphaKinds Texture::AlphaKindsOfShared() const {
+  std::vector<uint8_t> alphas;
+  alphas.reserve(static_cast<size_t>(Width()) * Height());
+  for (int row = 0; row < Height(); ++row) {
+    const int fromTop = Height() - 1 - row;
+    for (int x = 0; x < Width(); ++x)
+      alphas.push_back(shared_->rgba.at(OffsetOf(x, fromTop) + kAlphaByte));
+  }
+  return {Width(), alphas};
 }
 
 void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {

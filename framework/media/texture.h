@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "framework/media/alpha_kinds.h"
 #include "framework/media/image.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
@@ -67,6 +69,10 @@ class Texture {
   // Each pixel's bytes, and whether their rows run from the top or from the bottom.
   void ReadPixelBytes(
       const std::function<void(std::span<const uint8_t>, bool rowsFromTop)>& read) const;
+  // For a texture that shows its picture: the kinds of its texels' alphas, rows from the bottom,
+  // worked out at the first call and kept while the pixels are the picture's, so that they are
+  // read again after the picture was let go without decoding it. Null for pixels of its own.
+  const AlphaKinds* KeptAlphaKinds() const;
   // Changes the size, losing the pixels.
   void Reallocate(int width, int height);
 
@@ -84,6 +90,7 @@ class Texture {
   const uint8_t* PixelAt(int x, int y) const;
   std::vector<uint8_t>& OwnPixels();
   void UploadShared();
+  AlphaKinds AlphaKindsOfShared() const;
   void LetPictureGo() const;
   void TakePictureBack() const;
   // Takes a picture that was let go back for the length of a call, and lets it go again after.
@@ -97,7 +104,8 @@ class Texture {
   mutable PicturePtr shared_;
   mutable bool letGo_ = false;  // uploaded and let go: only the GPU has the pixels
   bool isPage_ = false;
-  std::vector<uint8_t> rgba_;  // the texture's own copy, rows from the bottom
+  std::vector<uint8_t> rgba_;                     // the texture's own copy, rows from the bottom
+  mutable std::optional<AlphaKinds> alphaKinds_;  // of the picture, once asked for
 };
 
 }  // namespace fw
