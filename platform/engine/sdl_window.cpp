@@ -18,6 +18,7 @@
 #include "platform/engine/picture.h"
 #include "platform/engine/sdl_events.h"
 #include "platform/engine/window.h"
+#include "platform/engine/x11_display_loss.h"
 #include "platform/engine/x11_geometry.h"
 
 namespace platform {
@@ -67,6 +68,7 @@ class Video {
     // Wayland needs this folder, and its library complains aloud when it is tried without.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+    EndAtOnceWhenTheDisplayGoes();
     if (FellBackToInvisibleDriver()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("no display: neither an X11 nor a Wayland server was found");

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "tests/support/temp_folder.h"
@@ -32,6 +33,10 @@ class ProgramTest : public testing::Test {
   static void ExpectOneLineFailure(const std::vector<std::string>& command,
                                    const std::string& reason) {
     platform::Process program(command);
+    ExpectOneLineFailure(program, reason);
+  }
+
+  static void ExpectOneLineFailure(platform::Process& program, const std::string& reason) {
     const std::string said = program.ReadAll();
     EXPECT_GT(program.Wait(), 0) << said;
     EXPECT_TRUE(said.starts_with("vendoria: " + reason)) << said;
@@ -83,6 +88,17 @@ TEST_F(ProgramTest, ReachesTheTitleAndQuitsFromIt) {
   }
   EXPECT_EQ(program.Wait(), 0);
   EXPECT_FALSE(fs::is_empty(home_.Path())) << "a first run writes the system save";
+}
+
+// Without its display the game cannot go on, and it ends as a killed game does, which loses
+// nothing that it has saved.
+TEST_F(ProgramTest, SaysInOneLineThatItsDisplayHasGone) {
+  std::optional<test::XDisplay> display;
+  display.emplace();
+  platform::Process program(WithErrors(kProgram));
+  test::Xdotool({"search", "--onlyvisible", "--sync", "--name", "Vendoria 2"});
+  display.reset();
+  ExpectOneLineFailure(program, "the display has gone");
 }
 
 }  // namespace
