@@ -270,15 +270,22 @@ class Finder {
   }
 
   // Most pieces keep every triangle, so the kept indices are copied only from the first that is
-  // left out.
+  // left out. The two triangles of an upright quad reach the same pixels, so the second takes the
+  // answer that the first was given.
   void LeaveOutHiddenOf(size_t nth) {
     const HiddenTriangles::Piece& piece = pieces_[nth];
     const std::vector<std::optional<PixelRect>>& reaches = TriangleReachesOf(nth);
     std::optional<std::vector<uint32_t>>& kept = kept_[nth];
+    std::optional<PixelRect> lastReach;
+    bool lastHidden = false;
     for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
       const size_t corner = triangle * kTriangleCorners;
       const std::span<const uint32_t> indices = piece.indices.subspan(corner, kTriangleCorners);
-      const bool hidden = reaches[triangle] && covers_.Hides(*reaches[triangle]);
+      const std::optional<PixelRect>& reach = reaches[triangle];
+      const bool asTheLast = reach && lastReach == reach;
+      const bool hidden = asTheLast ? lastHidden : reach && covers_.Hides(*reach);
+      lastReach = reach;
+      lastHidden = hidden;
       if (hidden && !kept) kept.emplace(piece.indices.begin(), piece.indices.begin() + corner);
       if (!hidden && kept) kept->insert(kept->end(), indices.begin(), indices.end());
     }

@@ -21,6 +21,9 @@ bool IsDrawn(const LayerMeshRenderer::Entry& entry) {
 
 int LayerOf(const LayerMeshRenderer::Entry& entry) { return entry.mesh->layer->layer; }
 
+// Tells the place of a dynamic group's bytes as built from that of its draw.
+constexpr uint64_t kAsBuilt = 1;
+
 // Where a dynamic group lies from repaint to repaint: its builder and material, its depth layer,
 // and its place among that layer's groups.
 uint64_t DynamicPlaceOf(const LayerMeshRenderer::Entry& entry, size_t nthOfEntry) {
@@ -408,9 +411,10 @@ LayerMeshRenderer::KeptIndices LayerMeshRenderer::FindHidden(std::span<const Ent
   for (size_t nth = 0; nth < drawn.size(); ++nth) {
     const Entry& entry = drawn[nth];
     if (nth > 0 && LayerOf(entry) != LayerOf(drawn[nth - 1])) ++run;
-    for (const auto& group : entry.mesh->layer->groups) {
+    for (size_t nthOfEntry = 0; nthOfEntry < entry.mesh->layer->groups.size(); ++nthOfEntry) {
+      const MeshBuilder::Group* group = entry.mesh->layer->groups[nthOfEntry].get();
       const platform::DrawVersion version =
-          entry.mayCover ? group->Version() : platform::kUnversioned;
+          entry.mayCover ? group->Version() : BuiltVersionOf(entry, nthOfEntry);
       pieces.push_back({.run = run,
                         .material = entry.mesh->material,
                         .vertices = group->Vertices(),
@@ -551,6 +555,17 @@ void LayerMeshRenderer::DrawRun(std::span<const Entry> run, float move,
     mesh.material->MarkUsed();
     if (mesh.builder) MarkPicturesUsed(mesh.builder->SampledPictures());
   }
+}
+
+// The search for hidden triangles knows a dynamic group by a version of its bytes as its builder
+// left them, which a comparison with the last frame's finds at less cost than a digest of them.
+// Its place is apart from that of the group's draw, whose depths may be moved to their ranks.
+platform::DrawVersion LayerMeshRenderer::BuiltVersionOf(const Entry& entry,
+                                                        size_t nthOfEntry) const {
+  if (!versions_) return platform::kUnversioned;
+  const MeshBuilder::Group& group = *entry.mesh->layer->groups[nthOfEntry];
+  const uint64_t place = platform::Digest(DynamicPlaceOf(entry, nthOfEntry)).Add(kAsBuilt).Value();
+  return versions_->Of(place, group.Vertices(), group.Indices());
 }
 
 // The groups of the entries drawn anew each frame are filled again in every repaint, so their

@@ -173,6 +173,8 @@ class LayerMeshRenderer {
   std::span<const platform::Vertex> RankedVertices(std::span<const platform::Vertex> vertices,
                                                    const Matrix4* matrix, const DepthRanks& ranks);
   static size_t GroupCount(std::span<const Entry> run);
+  // Of the entry's nth group, with its vertices and indices as its builder left them.
+  platform::DrawVersion BuiltVersionOf(const Entry& entry, size_t nthOfEntry) const;
   // Of a draw of the entry's nth group, made of its vertices and indices as given.
   platform::DrawVersion VersionOf(const Entry& entry, size_t nthOfEntry,
                                   std::span<const platform::Vertex> vertices,

@@ -365,6 +365,34 @@ TEST_F(OffscreenTest, ACoverThatMovesNoLongerHidesWhatItHid) {
   }
 }
 
+// What the search knows of a sprite serves only while the sprite's own bytes stay as they were: a
+// square that moves out from under a cover is drawn there, and hidden again once it goes back.
+TEST_F(OffscreenTest, ASpriteThatMovesOutFromUnderACoverIsDrawnWhereItGoes) {
+  struct Step {
+    int squareLeft;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {2, "RRRRRRRR...."}, {9, "RRRRRRRR.BB."}, {9, "RRRRRRRR.BB."},
+      {2, "RRRRRRRR...."}, {7, "RRRRRRRRB..."}, {2, "RRRRRRRR...."},
+  };
+  int squareLeft = 0;
+  statics_ = [](Graphics& g) {
+    g.GetMeshManager().SetDepthLayer(2);
+    g.FillRect(0, 0, 8, 4, G::RED);
+  };
+  dynamics_ = [&](Graphics& g) {
+    offscreen_->Clear(0);
+    g.GetMeshManager().SetDepthLayer(1);
+    g.FillRect(squareLeft, 1, 2, 2, G::BLUE);
+  };
+  Create();
+  for (size_t nth = 0; nth < std::size(steps); ++nth) {
+    squareLeft = steps[nth].squareLeft;
+    EXPECT_EQ(Show().Letters(0, 1, 12, 1), Rows{steps[nth].shown}) << nth;
+  }
+}
+
 // At half a pixel to the unit, two covers side by side meet in the middle of a column of pixels,
 // which the rasteriser gives to one of them: a square across it is still hidden.
 TEST_F(OffscreenTest, CoversThatMeetInsideAPixelHideWhatLiesAcrossTheirEdge) {
