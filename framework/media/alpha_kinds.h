@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/picture.h"
+
 namespace fw {
 
 // How a draw sees a texel by its alpha: dropped by the test of visible fragments, partly
@@ -17,9 +19,10 @@ AlphaKind KindOfAlpha(int alpha);
 class AlphaKinds {
  public:
   AlphaKinds() = default;
-  // `alphas` has a byte for each texel of `width` a row, rows in any order that `At` then uses.
-  AlphaKinds(int width, const std::vector<uint8_t>& alphas);
+  // Of a picture's pixels, whose rows run from the top.
+  explicit AlphaKinds(const platform::Picture& picture);
 
+  // Rows from the bottom, as a texture counts them.
   AlphaKind At(int x, int row) const;
 
  private:

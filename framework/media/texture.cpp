@@ -198,22 +198,12 @@ void Texture::ReadPixelBytes(
   });
 }
 
+// Worked out only when the picture has to be taken back, where a whole reading of it costs far
+// less than decoding it again for the next area.
 const AlphaKinds* Texture::KeptAlphaKinds() const {
-  if (!ShowsItsPicture()) return nullptr;
-  if (!alphaKinds_) alphaKinds_ = BorrowingPicture([&] { return AlphaKindsOfShared(); });
+  if (!letGo_ && !alphaKinds_) return nullptr;
+  if (!alphaKinds_) alphaKinds_ = BorrowingPicture([&] { return AlphaKinds(*shared_); });
   return &*alphaKinds_;
-}
-
-// The picture's rows run from the top.
-AlphaKinds Texture::AlphaKindsOfShared() const {
-  std::vector<uint8_t> alphas;
-  alphas.reserve(static_cast<size_t>(Width()) * Height());
-  for (int row = 0; row < Height(); ++row) {
-    const int fromTop = Height() - 1 - row;
-    for (int x = 0; x < Width(); ++x)
-      alphas.push_back(shared_->rgba.at(OffsetOf(x, fromTop) + kAlphaByte));
-  }
-  return {Width(), alphas};
 }
 
 void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {

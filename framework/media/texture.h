@@ -69,9 +69,10 @@ class Texture {
   // Each pixel's bytes, and whether their rows run from the top or from the bottom.
   void ReadPixelBytes(
       const std::function<void(std::span<const uint8_t>, bool rowsFromTop)>& read) const;
-  // For a texture that shows its picture: the kinds of its texels' alphas, rows from the bottom,
-  // worked out at the first call and kept while the pixels are the picture's, so that they are
-  // read again after the picture was let go without decoding it. Null for pixels of its own.
+  // The kinds of its texels' alphas, rows from the bottom, for a texture that let its picture go
+  // or kept them when it did: worked out from the picture once and kept while the pixels are the
+  // picture's, so that it need not be decoded again for them. Null otherwise, as the pixels are
+  // at hand then.
   const AlphaKinds* KeptAlphaKinds() const;
   // Changes the size, losing the pixels.
   void Reallocate(int width, int height);
@@ -90,7 +91,6 @@ class Texture {
   const uint8_t* PixelAt(int x, int y) const;
   std::vector<uint8_t>& OwnPixels();
   void UploadShared();
-  AlphaKinds AlphaKindsOfShared() const;
   void LetPictureGo() const;
   void TakePictureBack() const;
   // Takes a picture that was let go back for the length of a call, and lets it go again after.
