@@ -190,6 +190,22 @@ void PackedTexels::LetGoOfUnread() {
   ++readPeriod_;
 }
 
+// A block of one colour, as the clear margins of pictures are, repeats it along the row. The
+// colours are read into locals first: a store of a byte could alias them.
+void PackedTexels::GatherRow(const ReadBlock& block, const uint8_t* indices, int texels,
+                             uint8_t* rgba) {
+  const uint8_t* const palette = block.palette;
+  if (block.indices == kFirstColorOnly.data()) {
+    const uint32_t color = TexelAt({palette, kTexelBytes}, 0);
+    for (int x = 0; x < texels; ++x, rgba += kTexelBytes) std::memcpy(rgba, &color, kTexelBytes);
+    return;
+  }
+#pragma GCC unroll 4
+  for (int x = 0; x < texels; ++x, rgba += kTexelBytes) {
+    std::memcpy(rgba, palette + size_t{indices[x]} * kTexelBytes, kTexelBytes);
+  }
+}
+
 // A window within one block reads the block itself; one that reaches more is gathered.
 TexelWindow PackedTexels::Within(const PixelRect& area) {
   const PixelRect inside = Intersection(area, {0, 0, width_, height_});
@@ -219,9 +235,7 @@ TexelWindow PackedTexels::Within(const PixelRect& area) {
                               (part.x - blockArea.x);
         uint8_t* to = gathered_.data() + static_cast<size_t>(y - area.y) * rowBytes +
                       static_cast<size_t>(part.x - area.x) * kTexelBytes;
-        for (int x = 0; x < part.width; ++x, to += kTexelBytes) {
-          std::memcpy(to, block.palette + size_t{from[x]} * kTexelBytes, kTexelBytes);
-        }
+        GatherRow(block, from, part.width, to);
       }
     }
   }

@@ -100,6 +100,8 @@ class PackedTexels {
   static Indices IndicesOf(const Block& block);
   void Pack(const Unpacked& texels, Block& block);
   ReadBlock Read(Block& block);
+  // The colours of a row of `texels` of the block's indices, 4 bytes each.
+  static void GatherRow(const ReadBlock& block, const uint8_t* indices, int texels, uint8_t* rgba);
   void WriteBlock(int column, int row, const PixelRect& area, std::span<const uint8_t> rgba);
   void PackWrittenBlocks(const std::optional<PixelRect>& lastWrite);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
 #include <thread>
 #include <variant>
@@ -171,6 +172,7 @@ TEST_F(HttpTest, InterruptEndsARunningRequest) {
   server_.SetFailure("time.php", "stall");
   std::string message;
   int code = 0;
+  std::atomic<bool> ended = false;
   std::thread caller([&] {
     try {
       fw::Http::Connect(GameUrl("time.php"), std::nullopt, true);
@@ -178,9 +180,15 @@ TEST_F(HttpTest, InterruptEndsARunningRequest) {
       message = error.what();
     }
     code = fw::Http::GetErrorCode();
+    ended = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  fw::Http::Interrupt();
+  // An interruption reaches only a request that has started, which the caller's thread may not
+  // have done yet on a busy machine; the stalled reply comes long after.
+  constexpr auto kRetry = std::chrono::milliseconds(20);
+  while (!ended) {
+    fw::Http::Interrupt();
+    std::this_thread::sleep_for(kRetry);
+  }
   caller.join();
   EXPECT_EQ(message, "interrupted");
   EXPECT_EQ(code, -98);

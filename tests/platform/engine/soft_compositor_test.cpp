@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/engine/gl_texture.h"
+#include "platform/engine/indexed_texels.h"
 
 namespace platform {
 namespace {
@@ -100,8 +103,9 @@ class SoftCompositorTest : public testing::Test {
 
   void Give(const DrawCase& draw) { Give(draw, *picture_, pixels_, kPictureSize, kPictureSize); }
 
+  // The texels of `indexed`, where it is given, are read from its indices.
   void Give(const DrawCase& draw, const Texture& texture, const std::vector<uint8_t>& texels,
-            int width, int height) {
+            int width, int height, const IndexedTexels* indexed = nullptr) {
     std::vector<Vertex> vertices = draw.triangles;
     std::vector<uint32_t> indices;
     for (const QuadOf& quad : draw.quads) {
@@ -117,8 +121,10 @@ class SoftCompositorTest : public testing::Test {
                            .indices = indices,
                            .texture = textured ? &texture : nullptr,
                            .state = draw.state};
+    const TexelsOf held = indexed ? TexelsOf{.width = width, .height = height, .indexed = indexed}
+                                  : TexelsOf{width, height, texels};
     const std::optional<TexelsOf> ofTexture =
-        textured ? std::optional<TexelsOf>(TexelsOf{width, height, texels}) : std::nullopt;
+        textured ? std::optional<TexelsOf>(held) : std::nullopt;
     ASSERT_TRUE(SoftCompositor::CanCompose(call, ofTexture, width_, height_)) << draw.name;
     gpu_->Draw(call);
     soft_.Draw(call, ofTexture, Whole());
@@ -330,6 +336,82 @@ TEST_F(SoftCompositorTest, ComposesAFadingPictureAsTheRendererDraws) {
                        .tint = {1, 1, 1, fade}}}});
     }
     ExpectSameBytes();
+  }
+}
+
+// A picture of few colours, as pixel art is: runs of clear texels of every length between a few
+// texels of opaque and translucent colours, and some clear texels of another colour than black.
+std::vector<uint8_t> MarginedPictureOf(uint32_t seed, int width, int height) {
+  constexpr std::array<uint32_t, 5> kColors = {0xff2040e0, 0x80e0c020, 0xff10a060, 0x01302010,
+                                               0x00ffffff};
+  constexpr int kLongestClearRun = 30;
+  constexpr int kLongestPainted = 6;
+  std::mt19937 random(seed);
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+  for (int y = 0; y < height; ++y) {
+    int x = static_cast<int>(random() % kLongestClearRun);
+    while (x < width) {
+      const int painted = 1 + static_cast<int>(random() % kLongestPainted);
+      for (int end = std::min(width, x + painted); x < end; ++x) {
+        const uint32_t color = kColors[random() % kColors.size()];
+        std::memcpy(&rgba[(static_cast<size_t>(y) * width + x) * 4], &color, 4);
+      }
+      x += static_cast<int>(random() % kLongestClearRun);
+    }
+  }
+  return rgba;
+}
+
+// Read from its indices, at one texel a pixel and reduced to the widest zoom's scales, mirrored
+// too, a picture of clear margins composes as the renderer draws it: where the clear texels are
+// drawn, as by a draw that lays their depth, and where they are not.
+TEST_F(SoftCompositorTest, APictureOfFewColoursComposesFromItsIndicesAsTheRendererDraws) {
+  constexpr int kMarginedWidth = 40;
+  constexpr int kMarginedHeight = 30;
+  const std::vector<uint8_t> rgba = MarginedPictureOf(3, kMarginedWidth, kMarginedHeight);
+  const TexturePtr texture = gpu_->CreateTexture(kMarginedWidth, kMarginedHeight);
+  texture->Upload(rgba);
+  IndexedTexels indexed(kMarginedWidth, kMarginedHeight);
+  ASSERT_TRUE(indexed.Write({0, 0, kMarginedWidth, kMarginedHeight}, rgba));
+  constexpr float kInsetU = 0.005f / kMarginedWidth;
+  constexpr float kTrailingU = 1 - 0.01f / kMarginedWidth;
+  constexpr float kInsetV = 0.005f / kMarginedHeight;
+  constexpr float kTrailingV = 1 - 0.01f / kMarginedHeight;
+  const auto placed = [&](float left, float bottom, float scale, bool mirrored) {
+    return QuadOf{.left = left,
+                  .bottom = bottom,
+                  .right = left + kMarginedWidth * scale,
+                  .top = bottom + kMarginedHeight * scale,
+                  .uLeft = mirrored ? kTrailingU : kInsetU,
+                  .vBottom = kInsetV,
+                  .uRight = mirrored ? kInsetU : kTrailingU,
+                  .vTop = kTrailingV,
+                  .tint = {1, 0.8f, 0.6f, 0.7f}};
+  };
+  const std::vector<QuadOf> quads = {
+      placed(4, 5, 1, false), placed(3.25f, 2.75f, 0.75f, false), placed(5.25f, 8.75f, 0.75f, true),
+      placed(2.25f, 1.75f, 0.5f, false), placed(4.25f, 3.75f, 0.4f, true)};
+  QuadOf behind = {.right = kWidth, .top = kHeight, .z = kLaid};
+  const std::vector<std::pair<std::string, RenderState>> states = {
+      {"visible", kSprite},
+      {"translucent", {.colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Translucent}},
+      {"untested", {.colorSource = ColorSource::Texture}},
+      {"laid clear", {.colorSource = ColorSource::Texture, .depthWrite = true}},
+      {"tinted", {.colorSource = ColorSource::TextureTimesVertex, .alphaTest = AlphaTest::Visible}},
+      {"added", {.colorSource = ColorSource::TextureTimesVertex, .blending = Blending::Add}},
+  };
+  for (const auto& [name, state] : states) {
+    for (size_t nth = 0; nth < quads.size(); ++nth) {
+      SCOPED_TRACE(name + " " + std::to_string(nth));
+      Reset();
+      QuadOf quad = quads[nth];
+      quad.z = kLaid - 1;
+      Give({.name = name, .state = state, .quads = {quad}}, *texture, rgba, kMarginedWidth,
+           kMarginedHeight, &indexed);
+      // What lies behind shows only where the picture laid no depth.
+      Give({.name = "behind", .state = kSprite, .quads = {behind}});
+      ExpectSameBytes();
+    }
   }
 }
 
