@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "framework/graphics/material.h"
+#include "framework/media/alpha_kinds.h"
 #include "framework/media/image.h"
 #include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
@@ -17,9 +18,6 @@ namespace {
 using platform::PixelRect;
 using platform::Vertex;
 
-// Alphas (of 255) that the test of visible fragments drops, and the one that is wholly opaque.
-constexpr int kLastDroppedAlpha = 2;
-constexpr int kFullAlpha = 255;
 constexpr size_t kBytesPerTexel = 4;
 constexpr size_t kAlphaByte = 3;
 // Summaries of texel areas kept before the lot is forgotten.
@@ -77,27 +75,40 @@ PixelRect LargestRectangle(const std::vector<std::vector<bool>>& rows) {
   return best;
 }
 
-Summary ScanAlphas(const Texture& texture, const PixelRect& texels) {
+// Of the texels within `texels` (rows from the bottom), by `kindAt`(x, row from the bottom).
+template <typename KindAt>
+Summary Summarise(const PixelRect& texels, KindAt kindAt) {
   Summary summary;
   std::vector<std::vector<bool>> opaque(texels.height, std::vector<bool>(texels.width, false));
-  texture.ReadPixelBytes([&](std::span<const uint8_t> bytes, bool rowsFromTop) {
-    for (int y = 0; y < texels.height; ++y) {
-      const int fromBottom = texels.y + y;
-      const int row = rowsFromTop ? texture.Height() - 1 - fromBottom : fromBottom;
-      for (int x = 0; x < texels.width; ++x) {
-        const size_t at =
-            (static_cast<size_t>(row) * texture.Width() + texels.x + x) * kBytesPerTexel;
-        const int alpha = bytes[at + kAlphaByte];
-        opaque[y][x] = alpha == kFullAlpha;
-        if (alpha > kLastDroppedAlpha && alpha < kFullAlpha) summary.anyPartial = true;
-      }
+  for (int y = 0; y < texels.height; ++y) {
+    for (int x = 0; x < texels.width; ++x) {
+      const AlphaKind kind = kindAt(texels.x + x, texels.y + y);
+      opaque[y][x] = kind == AlphaKind::Opaque;
+      if (kind == AlphaKind::Partial) summary.anyPartial = true;
     }
-  });
+  }
   const PixelRect core = LargestRectangle(opaque);
   summary.allOpaque = core.width == texels.width && core.height == texels.height;
   if (!platform::IsEmpty(core)) {
     summary.solidCore = {texels.x + core.x, texels.y + core.y, core.width, core.height};
   }
+  return summary;
+}
+
+// A texture that let its picture go keeps the kinds of its alphas, so that a new area of it is
+// summarised without its picture being decoded again.
+Summary ScanAlphas(const Texture& texture, const PixelRect& texels) {
+  if (const AlphaKinds* kinds = texture.KeptAlphaKinds()) {
+    return Summarise(texels, [&](int x, int row) { return kinds->At(x, row); });
+  }
+  Summary summary;
+  texture.ReadPixelBytes([&](std::span<const uint8_t> bytes, bool rowsFromTop) {
+    summary = Summarise(texels, [&](int x, int fromBottom) {
+      const int row = rowsFromTop ? texture.Height() - 1 - fromBottom : fromBottom;
+      const size_t at = (static_cast<size_t>(row) * texture.Width() + x) * kBytesPerTexel;
+      return KindOfAlpha(bytes[at + kAlphaByte]);
+    });
+  });
   return summary;
 }
 

@@ -81,6 +81,7 @@ void Texture::MakeOpaque() {
 
 std::vector<uint8_t>& Texture::OwnPixels() {
   TakePictureBack();
+  alphaKinds_.reset();
   if (shared_) rgba_ = FlippedRows(shared_->rgba, Width());
   shared_.reset();
   return rgba_;
@@ -195,6 +196,14 @@ void Texture::ReadPixelBytes(
       read(rgba_, false);
     }
   });
+}
+
+// Worked out only when the picture has to be taken back, where a whole reading of it costs far
+// less than decoding it again for the next area.
+const AlphaKinds* Texture::KeptAlphaKinds() const {
+  if (!letGo_ && !alphaKinds_) return nullptr;
+  if (!alphaKinds_) alphaKinds_ = BorrowingPicture([&] { return AlphaKinds(*shared_); });
+  return &*alphaKinds_;
 }
 
 void Texture::SetPixels(const platform::PixelRect& area, std::span<const Color> pixels) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "framework/media/alpha_kinds.h"
 #include "framework/media/image.h"
 #include "platform/engine/gpu.h"
 #include "platform/engine/picture.h"
@@ -67,6 +69,11 @@ class Texture {
   // Each pixel's bytes, and whether their rows run from the top or from the bottom.
   void ReadPixelBytes(
       const std::function<void(std::span<const uint8_t>, bool rowsFromTop)>& read) const;
+  // The kinds of its texels' alphas, rows from the bottom, for a texture that let its picture go
+  // or kept them when it did: worked out from the picture once and kept while the pixels are the
+  // picture's, so that it need not be decoded again for them. Null otherwise, as the pixels are
+  // at hand then.
+  const AlphaKinds* KeptAlphaKinds() const;
   // Changes the size, losing the pixels.
   void Reallocate(int width, int height);
 
@@ -97,7 +104,8 @@ class Texture {
   mutable PicturePtr shared_;
   mutable bool letGo_ = false;  // uploaded and let go: only the GPU has the pixels
   bool isPage_ = false;
-  std::vector<uint8_t> rgba_;  // the texture's own copy, rows from the bottom
+  std::vector<uint8_t> rgba_;                     // the texture's own copy, rows from the bottom
+  mutable std::optional<AlphaKinds> alphaKinds_;  // of the picture, once asked for
 };
 
 }  // namespace fw

@@ -254,6 +254,36 @@ TEST_F(ImageTest, APictureThatCannotBeFoundAgainIsAnErrorWhenItsPixelsAreRead) {
   }
 }
 
+// The kinds of a let-go picture's alphas cost one reading of it, however often they are asked
+// for, and a change to the pixels forgets them.
+TEST_F(ImageTest, ATextureReadsThePictureOnceForTheKindsOfItsAlphas) {
+  // Rows from the top, as a picture runs: alphas 0 and 2 are dropped, 3 and 254 partial.
+  const std::vector<uint8_t> alphas = {0, 2, 3, 254, 255, 128};
+  std::vector<uint8_t> rgba;
+  for (const uint8_t alpha : alphas) rgba.insert(rgba.end(), {9, 9, 9, alpha});
+  const auto picture =
+      std::make_shared<const platform::Picture>(platform::Picture{3, 2, std::move(rgba)});
+  int readings = 0;
+  Texture texture(picture, Image::Format::ARGB32, Image::Filter::Point, [&] {
+    ++readings;
+    return picture;
+  });
+  ASSERT_FALSE(texture.HoldsPixels());
+
+  using enum AlphaKind;
+  const AlphaKind bottomRow[] = {Partial, Opaque, Partial};
+  const AlphaKind topRow[] = {Dropped, Dropped, Partial};
+  for (int x = 0; x < 3; ++x) {
+    EXPECT_EQ(Deref(texture.KeptAlphaKinds()).At(x, 0), bottomRow[x]) << x;
+    EXPECT_EQ(Deref(texture.KeptAlphaKinds()).At(x, 1), topRow[x]) << x;
+  }
+  EXPECT_EQ(readings, 1);
+  EXPECT_FALSE(texture.HoldsPixels());
+
+  texture.SetPixel(0, 0, Color{});
+  EXPECT_EQ(texture.KeptAlphaKinds(), nullptr);
+}
+
 // Two images of one file share its decoded picture until one of them is drawn on.
 TEST_F(ImageTest, ChangingOneImageOfAFileLeavesTheOthersPictureAlone) {
   const test::TempAssets assets;
