@@ -1,6 +1,7 @@
 #include "framework/graphics/layer_mesh_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -164,14 +165,15 @@ size_t GapOf(std::span<const float> staticDepths, float depth) {
 }
 
 // A room kept for other static depths starts again, and forgets where the last frame placed the
-// dynamic depths.
-void KeepRoomFor(LayerMeshRenderer::RankRoom& room, std::vector<float> staticDepths) {
+// dynamic depths. True where the room is kept as it was.
+bool KeepRoomFor(LayerMeshRenderer::RankRoom& room, std::vector<float> staticDepths) {
   const bool kept =
       room.gaps.size() == staticDepths.size() + 1 && room.staticDepths == staticDepths;
-  if (kept) return;
+  if (kept) return true;
   room.gaps.assign(staticDepths.size() + 1, 0);
   room.staticDepths = std::move(staticDepths);
   room.held.clear();
+  return false;
 }
 
 // Where the last frame placed a depth in the gap that showed what `looks` digests, once: of
@@ -259,12 +261,19 @@ constexpr size_t kRoomToSpare = 4;  // a quarter
 
 size_t RoomFor(size_t depths) { return depths + depths / kRoomToSpare + 1; }
 
-// The places in their gaps' rooms of the dynamic depths, the farthest first. A gap's depths keep
-// the places that they had in the last frame, as many as the order allows. A room too small for
-// its depths grows, with places to spare.
-std::vector<size_t> PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
-                                 LayerMeshRenderer::RankRoom& room) {
+// The places in their gaps' rooms of the dynamic depths, the farthest first, and whether the room
+// is left as it was.
+struct PlacesFound {
+  std::vector<size_t> places;
+  bool roomKept = true;
+};
+
+// A gap's depths keep the places that they had in the last frame, as many as the order allows. A
+// room too small for its depths grows, with places to spare.
+PlacesFound PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
+                         LayerMeshRenderer::RankRoom& room) {
   std::vector<size_t> places(dynamicDepths.size());
+  bool grown = false;
   std::vector<LayerMeshRenderer::HeldPlace> nowHeld;
   nowHeld.reserve(dynamicDepths.size());
   std::vector<bool> taken(room.held.size());
@@ -284,6 +293,7 @@ std::vector<size_t> PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
     }
     const bool grows = inGap.size() > room.gaps[gap];
     if (grows) room.gaps[gap] = RoomFor(inGap.size());
+    grown = grown || grows;
     PlaceInGap(held, room.gaps[gap], grows, placesInGap);
     for (size_t nth = 0; nth < inGap.size(); ++nth) {
       nowHeld.push_back({.gap = gap, .looks = inGap[nth].looks, .place = placesInGap[nth]});
@@ -291,8 +301,9 @@ std::vector<size_t> PlacesInRoom(std::span<const LookedDepth> dynamicDepths,
     first = end;
   }
   std::ranges::sort(nowHeld);
+  const bool heldAsBefore = nowHeld == room.held;
   room.held = std::move(nowHeld);
-  return places;
+  return {std::move(places), !grown && heldAsBefore};
 }
 
 // The rank of each of the ascending depths, counted from the farthest: a static depth takes the
@@ -321,9 +332,8 @@ std::vector<size_t> RanksWithRoom(std::span<const float> depths,
 
 }  // namespace
 
-auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run, RankRoom& room)
-    -> std::optional<DepthRanks> {
-  if (!MayBeRanked(run)) return std::nullopt;
+auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run, RankRoom& room) -> Ranking {
+  if (!MayBeRanked(run)) return {};
   std::vector<float> statics = StaticDepthsOf(run);
   std::vector<LookedDepth> dynamics = DynamicDepthsOf(run);
   std::erase_if(dynamics, [&](const LookedDepth& looked) {
@@ -333,14 +343,16 @@ auto LayerMeshRenderer::DepthRanks::Of(std::span<const Entry> run, RankRoom& roo
   for (const LookedDepth& looked : dynamics) depths.push_back(looked.depth);
   std::ranges::sort(depths);
   const auto closer = [](float nearer, float farther) { return farther - nearer < kRankStep; };
-  if (std::ranges::adjacent_find(depths, closer) != depths.end()) return std::nullopt;
-  KeepRoomFor(room, std::move(statics));
-  const std::vector<size_t> places = PlacesInRoom(dynamics, room);
+  if (std::ranges::adjacent_find(depths, closer) != depths.end()) return {};
+  const bool roomKept = KeepRoomFor(room, std::move(statics));
+  const PlacesFound found = PlacesInRoom(dynamics, room);
+  const Ranking unranked = {.ranks = std::nullopt, .roomKept = roomKept && found.roomKept};
   size_t rankCount = 0;
-  std::vector<size_t> ranks = RanksWithRoom(depths, room, places, rankCount);
+  std::vector<size_t> ranks = RanksWithRoom(depths, room, found.places, rankCount);
   const float nearestRank = kFarthestRank - static_cast<float>(rankCount) * kRankStep;
-  if (nearestRank < -platform::kDepthRange) return std::nullopt;
-  return DepthRanks(std::move(depths), std::move(ranks), rankCount);
+  if (nearestRank < -platform::kDepthRange) return unranked;
+  return {.ranks = DepthRanks(std::move(depths), std::move(ranks), rankCount),
+          .roomKept = unranked.roomKept};
 }
 
 // Counted from the farthest, so that a primitive drawn later in the layer, and so nearer, leaves
@@ -438,8 +450,8 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
   const int layer = LayerOf(run.front());
   RankRoom freshRoom;
   RankRoom& room = kept_ ? kept_->RoomOf(layer) : freshRoom;
-  const std::optional<DepthRanks> ranks =
-      ranksDepths_ && changes ? DepthRanks::Of(run, room) : std::nullopt;
+  const std::optional<DepthRanks> unranked;
+  const std::optional<DepthRanks>& ranks = ranksDepths_ && changes ? RanksOf(run, room) : unranked;
   const DepthSpan span = ranks ? ranks->Span() : SpanOf(run);
   std::optional<float> move = MoveFor(span, layer);
   if (!move) {
@@ -452,6 +464,40 @@ void LayerMeshRenderer::DrawLayer(std::span<const Entry> run,
   if (span.empty) return;
   const float nearest = span.nearest + *move;
   nearestDrawn_ = std::min(nearestDrawn_.value_or(nearest), nearest);
+}
+
+// A ranking reads nothing but the run and its room, so the same run in a room that the last
+// ranking left as it found it ranks the same again.
+auto LayerMeshRenderer::RanksOf(std::span<const Entry> run, RankRoom& room) const
+    -> const std::optional<DepthRanks>& {
+  std::optional<std::vector<RankedGroup>> groups = RankedRunOf(run);
+  const bool asLastRanked = groups && room.last.roomKept && room.lastRun == groups;
+  if (asLastRanked) return room.last.ranks;
+  room.last = DepthRanks::Of(run, room);
+  room.lastRun = std::move(groups);
+  return room.last.ranks;
+}
+
+auto LayerMeshRenderer::RankedRunOf(std::span<const Entry> run) const
+    -> std::optional<std::vector<RankedGroup>> {
+  std::vector<RankedGroup> groups;
+  for (const Entry& entry : run) {
+    const size_t groupCount = entry.mesh->layer->groups.size();
+    for (size_t nthOfEntry = 0; nthOfEntry < groupCount; ++nthOfEntry) {
+      const platform::DrawVersion version = entry.mayCover
+                                                ? entry.mesh->layer->groups[nthOfEntry]->Version()
+                                                : BuiltVersionOf(entry, nthOfEntry);
+      if (version == platform::kUnversioned) return std::nullopt;
+      RankedGroup& group = groups.emplace_back(RankedGroup{.material = entry.mesh->material,
+                                                           .mayCover = entry.mayCover,
+                                                           .placed = entry.matrix != nullptr,
+                                                           .nthOfEntry = nthOfEntry,
+                                                           .version = version});
+      // Bits rather than values: a depth placed by -0 may differ from one placed by 0.
+      if (entry.matrix) group.matrix = std::bit_cast<decltype(group.matrix)>(entry.matrix->values);
+    }
+  }
+  return groups;
 }
 
 LayerMeshRenderer::DepthSpan LayerMeshRenderer::SpanOf(std::span<const Entry> run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -46,6 +47,63 @@ class LayerMeshRenderer {
     auto operator<=>(const HeldPlace&) const = default;
   };
 
+  // The placed depths of a run of entries of one layer; smaller is nearer.
+  struct DepthSpan {
+    float nearest = 0;
+    float farthest = 0;
+    bool empty = true;
+  };
+
+  struct RankRoom;
+
+ private:
+  struct Ranking;
+
+  // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
+  // the farthest, the farthest just nearer than a clear, with the room that the static depths
+  // keep for the dynamic ones among them, and each dynamic depth at its place in that room.
+  class DepthRanks {
+   public:
+    // None where two depths of the run lie closer than a step, a primitive is not flat in depth,
+    // or a matrix does more to depths than move them. The room grows to hold the run's dynamic
+    // depths, and keeps where they were placed for the next frame.
+    static Ranking Of(std::span<const Entry> run, RankRoom& room);
+    // Of a depth as the entry's matrix places it.
+    float Ranked(float placed) const;
+    // To the nearest rank of the room, used or not.
+    DepthSpan Span() const;
+
+   private:
+    DepthRanks(std::vector<float> depths, std::vector<size_t> ranks, size_t rankCount)
+        : depths_(std::move(depths)), ranks_(std::move(ranks)), rankCount_(rankCount) {}
+
+    std::vector<float> depths_;  // ascending, each once
+    std::vector<size_t> ranks_;  // of each depth, counted from the farthest
+    size_t rankCount_ = 0;
+  };
+
+  // What ranking a run found, and whether it left the room as it found it.
+  struct Ranking {
+    std::optional<DepthRanks> ranks;
+    bool roomKept = true;
+  };
+
+  static constexpr size_t kMatrixValues = std::tuple_size_v<decltype(Matrix4::values)>;
+
+  // A group of a run as it was ranked: its vertices and indices by their version, and all that
+  // places its depths or tells what is drawn at them.
+  struct RankedGroup {
+    const Material* material = nullptr;
+    bool mayCover = false;
+    bool placed = false;                              // by a matrix
+    std::array<uint32_t, kMatrixValues> matrix = {};  // its bits, where placed
+    size_t nthOfEntry = 0;
+    platform::DrawVersion version = platform::kUnversioned;
+
+    bool operator==(const RankedGroup&) const = default;
+  };
+
+ public:
   // Where a layer's static entries leave room among their depths for the depths of the entries
   // drawn anew each frame: in each gap between two neighbouring static depths, and beyond the
   // farthest and the nearest, the most depths that the gap has held since the static depths
@@ -55,13 +113,10 @@ class LayerMeshRenderer {
     std::vector<float> staticDepths;  // descending, each once
     std::vector<size_t> gaps;         // one more than the depths, the farthest first
     std::vector<HeldPlace> held;      // of the last frame, in order
-  };
-
-  // The placed depths of a run of entries of one layer; smaller is nearer.
-  struct DepthSpan {
-    float nearest = 0;
-    float farthest = 0;
-    bool empty = true;
+    // The run last ranked in the room, group by group, and what its ranking found. Where that
+    // ranking left the room as it found it, the same run ranks the same again.
+    std::optional<std::vector<RankedGroup>> lastRun;
+    Ranking last;
   };
 
   // What each depth layer of a target kept from the frames drawn into it before.
@@ -129,29 +184,6 @@ class LayerMeshRenderer {
   // Of each group of each entry in turn, the indices to draw; none where all are drawn.
   using KeptIndices = std::vector<std::optional<std::vector<uint32_t>>>;
 
-  // The depths that a run of one depth layer is drawn at: each distinct depth at its rank from
-  // the farthest, the farthest just nearer than a clear, with the room that the static depths
-  // keep for the dynamic ones among them, and each dynamic depth at its place in that room.
-  class DepthRanks {
-   public:
-    // None where two depths of the run lie closer than a step, a primitive is not flat in depth,
-    // or a matrix does more to depths than move them. The room grows to hold the run's dynamic
-    // depths, and keeps where they were placed for the next frame.
-    static std::optional<DepthRanks> Of(std::span<const Entry> run, RankRoom& room);
-    // Of a depth as the entry's matrix places it.
-    float Ranked(float placed) const;
-    // To the nearest rank of the room, used or not.
-    DepthSpan Span() const;
-
-   private:
-    DepthRanks(std::vector<float> depths, std::vector<size_t> ranks, size_t rankCount)
-        : depths_(std::move(depths)), ranks_(std::move(ranks)), rankCount_(rankCount) {}
-
-    std::vector<float> depths_;  // ascending, each once
-    std::vector<size_t> ranks_;  // of each depth, counted from the farthest
-    size_t rankCount_ = 0;
-  };
-
   // Entries of one depth layer, all with something to draw.
   void DrawLayer(std::span<const Entry> run,
                  std::span<const std::optional<std::vector<uint32_t>>> kept);
@@ -166,6 +198,11 @@ class LayerMeshRenderer {
   // With `toSpare` more between the run and what was drawn before it.
   std::optional<float> LeastMoveFor(const DepthSpan& run, float toSpare) const;
   bool StillFits(const DepthSpan& run, float move) const;
+  // The ranks of a run's depths, kept in its room: as the last ranking found them where the run
+  // and its room are as they were then.
+  const std::optional<DepthRanks>& RanksOf(std::span<const Entry> run, RankRoom& room) const;
+  // None where a group's bytes have no version.
+  std::optional<std::vector<RankedGroup>> RankedRunOf(std::span<const Entry> run) const;
   void DrawRun(std::span<const Entry> run, float move,
                std::span<const std::optional<std::vector<uint32_t>>> kept,
                const std::optional<DepthRanks>& ranks);

@@ -463,8 +463,9 @@ TEST_F(OffscreenTest, ASpriteThatComesAndGoesAmongTheOnlySpritesOfALayerLeavesTh
   });
 }
 
-// Sprites of two pictures that overlap in one layer come, go and move from frame to frame: the
-// depths that keep their places from the last frame still cover one another in the order drawn.
+// Sprites of two pictures that overlap in one layer come, go and move from frame to frame, or
+// stay as they were for a few frames, whose ranking is then kept: the depths that keep their
+// places from the last frame still cover one another in the order drawn.
 TEST_F(OffscreenTest, SpritesThatKeepTheirPlacesInDepthStillCoverOneAnotherInTheirOrder) {
   struct Sprite {
     char letter;
@@ -472,14 +473,20 @@ TEST_F(OffscreenTest, SpritesThatKeepTheirPlacesInDepthStillCoverOneAnotherInThe
   };
   constexpr int kWidth = 3;
   constexpr int kRow = 10;
+  const std::vector<Sprite> again = {{'B', 1}, {'R', 0}, {'R', 2}, {'B', 3}};
   const std::vector<std::vector<Sprite>> frames = {
       {{'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}},
+      again,
+      again,
+      again,
       {{'R', 0}, {'R', 2}, {'B', 3}},
       {{'B', 0}, {'R', 0}, {'R', 2}, {'B', 3}},
       {{'B', 0}, {'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}, {'R', 4}},
       {{'R', 0}, {'B', 1}, {'B', 3}, {'R', 4}, {'B', 5}},
       {{'B', 1}, {'R', 0}, {'B', 3}, {'R', 2}, {'B', 5}, {'R', 4}},
       {{'R', 0}, {'B', 1}, {'R', 2}, {'B', 3}},
+      again,
+      again,
   };
   const std::map<char, ImagePtr> pictures = {{'R', ImageOfLetters({"RRR"})},
                                              {'B', ImageOfLetters({"BBB"})}};
