@@ -100,12 +100,12 @@ bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
   for (const CoverPlace& place : byDepth_) {
     const bool before = place.farthest + kDepthMargin < nearest;
     if (!before) break;  // and so are all that follow, which lie as far or farther
-    if (IsEmpty(Intersection(place.pixels, reach))) continue;
+    if (!Meets(place.pixels, reach)) continue;
     nearer.push_back(&covers_[place.cover]);
     around = GlWrittenArea::Union(around, place.pixels);
   }
   // Most draws that are not hidden reach beyond all that lies nearer, and need no pixel tested.
-  if (!around || Intersection(*around, reach) != reach) return false;
+  if (!around || !HoldsAll(*around, reach)) return false;
   return CoversEveryPixel(nearer, reach);
 }
 

@@ -15,17 +15,7 @@ constexpr int kQuadCorners = 4;
 
 bool IsWhole(float value) { return std::isfinite(value) && value == std::floor(value); }
 
-int64_t AreaOf(const PixelRect& area) { return int64_t(area.width) * area.height; }
-
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-  return Intersection(outer, inner) == inner;
-}
-
 }  // namespace
-
-int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b) {
-  return AreaOf(*GlWrittenArea::Union(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(Intersection(a, b));
-}
 
 float PlacedX(const Vertex& vertex, const Transform& m) {
   return m[0] * vertex.x + m[4] * vertex.y + m[8] * vertex.z + m[12];
@@ -73,7 +63,7 @@ std::optional<PlacedQuad> PlaceQuad(std::span<const Vertex> corners, const Trans
 
 void PixelAreas::Add(const PixelRect& area) {
   if (platform::IsEmpty(area)) return;
-  const auto holds = [&](const PixelRect& kept) { return Contains(kept, area); };
+  const auto holds = [&](const PixelRect& kept) { return HoldsAll(kept, area); };
   if (std::ranges::any_of(areas_, holds)) return;
   Merge(area);
 }
@@ -86,18 +76,18 @@ void PixelAreas::Add(const PixelAreas& others) {
 // neighbour while there are too many areas.
 void PixelAreas::Merge(PixelRect area) {
   for (;;) {
-    std::erase_if(areas_, [&](const PixelRect& kept) { return Contains(area, kept); });
+    std::erase_if(areas_, [&](const PixelRect& kept) { return HoldsAll(area, kept); });
     if (areas_.size() < kMostAreas) break;
     const auto cheapest = std::ranges::min_element(
         areas_, {}, [&](const PixelRect& kept) { return GrowthOfMerging(kept, area); });
-    area = *GlWrittenArea::Union(*cheapest, area);
+    area = BoxAround(*cheapest, area);
   }
   areas_.push_back(area);
 }
 
 bool PixelAreas::Meets(const PixelRect& area) const {
-  return std::ranges::any_of(
-      areas_, [&](const PixelRect& kept) { return !platform::IsEmpty(Intersection(kept, area)); });
+  return std::ranges::any_of(areas_,
+                             [&](const PixelRect& kept) { return platform::Meets(kept, area); });
 }
 
 std::vector<PixelRect> PixelAreas::Within(int width, int height) const {

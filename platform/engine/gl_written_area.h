@@ -167,8 +167,22 @@ inline std::optional<PixelRect> GlWrittenArea::Union(const std::optional<PixelRe
   if (!a || IsEmpty(*a)) return b;
   return BoxAround(*a, b);
 }
-// How many pixels that neither holds a merge of the two would take in.
-int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b);
+// Whether the two share a pixel: as `Intersection` is not empty, without making it, since the
+// held frames ask it of their areas and covers thousands of times a frame.
+inline bool Meets(const PixelRect& a, const PixelRect& b) {
+  if (IsEmpty(a) || IsEmpty(b)) return false;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+// Whether every pixel of `inner`, which holds some, lies in `outer`.
+inline bool HoldsAll(const PixelRect& outer, const PixelRect& inner) {
+  return outer.x <= inner.x && inner.x + inner.width <= outer.x + outer.width &&
+         outer.y <= inner.y && inner.y + inner.height <= outer.y + outer.height;
+}
+inline int64_t AreaOf(const PixelRect& area) { return int64_t{area.width} * area.height; }
+// How many pixels that neither holds a merge of the two would take in; both hold some.
+inline int64_t GrowthOfMerging(const PixelRect& a, const PixelRect& b) {
+  return AreaOf(BoxAround(a, b)) - AreaOf(a) - AreaOf(b) + AreaOf(Intersection(a, b));
+}
 
 // The nearest and farthest depths at which the vertex program puts these points. A point whose
 // depth is not a number could lie at any.

@@ -659,8 +659,10 @@ class HeldFrameGpu final : public BasicGpu {
   std::vector<PixelRect> areasMet_;  // of the draw being redrawn
   KnownDraws knownDraws_;
   // Kept from draw to draw with their buffers, for the draw being held: the quads of a call that
-  // are in view, and the parts of a quad that paint over what the target held.
+  // are in view, its covers as they are found, and the parts of a quad that paint over what the
+  // target held.
   QuadsInView quadsInView_;
+  std::vector<ColorCover> coversFound_;
   std::vector<PixelRect> coverParts_;
   std::vector<PixelRect> spareParts_;
   // Kept from frame to frame with their buffers, for the target being planned: its pieces of work
@@ -905,8 +907,10 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& f
   const bool withinDepth = depth.nearest >= -kDepthRange && depth.farthest <= kDepthRange;
   const size_t quads = call.indices.size() / kQuadTriangles.size();
   if (quads > kMostCoveringQuads) return {};
-  std::vector<ColorCover> covers;
-  covers.reserve(quads);
+  // Gathered in a buffer kept from draw to draw, so that a draw that paints over nothing, as
+  // many do, allocates nothing for them.
+  std::vector<ColorCover>& covers = coversFound_;
+  covers.clear();
   for (size_t nth = 0; nth < quads; ++nth) {
     const QuadShape* shape = facts.quadShapes.Of(call, nth);
     if (!shape || !shape->inside) continue;
@@ -928,7 +932,7 @@ std::vector<ColorCover> HeldFrameGpu::CoverOf(const DrawCall& call, DrawFacts& f
       covers.push_back(cover);
     }
   }
-  return covers;
+  return std::vector<ColorCover>(covers.begin(), covers.end());
 }
 
 // Whether the bound target may keep colours of the last frame: its work so far did not begin by
@@ -1898,9 +1902,8 @@ void HeldFrameGpu::BeginSegment(const Segment& segment,
 // The quads of a GUI draw may lie far apart, as the texts of a run do, so that the box around them
 // meets areas that none of them reaches.
 bool AnyPieceMeets(const Tracked& tracked, const PixelRect& area) {
-  return std::ranges::any_of(tracked.pieces.All(), [&](const DrawnWork& piece) {
-    return !IsEmpty(Intersection(piece.reach, area));
-  });
+  return std::ranges::any_of(tracked.pieces.All(),
+                             [&](const DrawnWork& piece) { return Meets(piece.reach, area); });
 }
 
 // Work that sets state always runs, because what follows depends on it. A draw sorted by area runs
@@ -1911,7 +1914,7 @@ bool HeldFrameGpu::RunsWithin(const HeldWork& held, const PixelRect& area,
   if (!held.tracked || held.tracked->alwaysRuns) return true;
   if (sorted && CutsToAreas(held)) return !sorted->IndicesIn(nth).empty();
   if (std::holds_alternative<GuiWork>(held.work)) return AnyPieceMeets(*held.tracked, area);
-  return !IsEmpty(Intersection(held.tracked->reach, area));
+  return Meets(held.tracked->reach, area);
 }
 
 bool HeldFrameGpu::Skips(const HeldWork& held) const {

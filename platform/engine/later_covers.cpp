@@ -56,7 +56,7 @@ void LaterCovers::Meeting(const PixelRect& area, size_t place,
       const auto begin = coversOfCells_.begin() + firstOfCell_[cell];
       const auto end = coversOfCells_.begin() + firstOfCell_[cell + 1];
       for (auto nth = std::lower_bound(begin, end, first); nth != end; ++nth) {
-        if (!IsEmpty(Intersection(area, covers_[*nth].cover->pixels))) found.push_back(*nth);
+        if (Meets(area, covers_[*nth].cover->pixels)) found.push_back(*nth);
       }
     }
   }

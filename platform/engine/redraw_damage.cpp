@@ -18,8 +18,6 @@ namespace {
 constexpr int64_t kNearlyAllNumerator = 4;
 constexpr int64_t kNearlyAllDenominator = 5;
 
-int64_t AreaOf(const PixelRect& area) { return int64_t(area.width) * area.height; }
-
 // Whether redrawing the box around both costs less than redrawing each apart.
 bool JoinsCheaply(const PixelRect& a, const PixelRect& b) {
   const int64_t joined = AreaOf(*GlWrittenArea::Union(a, b));
@@ -196,9 +194,13 @@ std::vector<Anchor> LongestRisingRun(const std::vector<Anchor>& anchors) {
   constexpr size_t kNone = std::numeric_limits<size_t>::max();
   std::vector<size_t> tails;
   std::vector<size_t> previous(anchors.size(), kNone);
+  const auto nowAtOf = [&](size_t tail) { return anchors[tail].nowAt; };
   for (size_t nth = 0; nth < anchors.size(); ++nth) {
-    const auto longer = std::ranges::lower_bound(tails, anchors[nth].nowAt, {},
-                                                 [&](size_t tail) { return anchors[tail].nowAt; });
+    // The tails rise, and most anchors, of pieces that kept their order, lie beyond the last.
+    const bool extendsLongest = tails.empty() || nowAtOf(tails.back()) < anchors[nth].nowAt;
+    const auto longer = extendsLongest
+                            ? tails.end()
+                            : std::ranges::lower_bound(tails, anchors[nth].nowAt, {}, nowAtOf);
     if (longer != tails.begin()) previous[nth] = *(longer - 1);
     if (longer == tails.end()) {
       tails.push_back(nth);
@@ -331,7 +333,7 @@ void MatchStretch(const Stretch& stretch, WorkMatch& match, int splits) {
 }  // namespace
 
 WorkMatch MatchWork(std::span<const DrawnWork> before, std::span<const DrawnWork> now) {
-  WorkMatch match = {std::vector<bool>(before.size()), std::vector<bool>(now.size())};
+  WorkMatch match = {std::vector<uint8_t>(before.size()), std::vector<uint8_t>(now.size())};
   MatchStretch({before, now}, match, 0);
   return match;
 }
@@ -361,11 +363,17 @@ void Damage::Add(const PixelRect& area) {
     whole_ = true;
     return;
   }
+  // Each tile of the span holds some of the cut, which is its part of the tile.
   const TileSpan span = TilesOf(cut);
+  const int cutRight = cut.x + cut.width;
+  const int cutTop = cut.y + cut.height;
   for (int row = span.firstRow; row < span.endRow; ++row) {
+    const int bottom = std::max(cut.y, row * tileSize_);
+    const int top = std::min(cutTop, (row + 1) * tileSize_);
     for (int column = span.firstColumn; column < span.endColumn; ++column) {
-      const PixelRect tile = {column * tileSize_, row * tileSize_, tileSize_, tileSize_};
-      Grow(TileAt(column, row), Intersection(cut, tile));
+      const int left = std::max(cut.x, column * tileSize_);
+      const int right = std::min(cutRight, (column + 1) * tileSize_);
+      Grow(TileAt(column, row), {left, bottom, right - left, top - bottom});
     }
     NoteDamaged(row, {span.firstColumn, span.endColumn});
   }
@@ -628,7 +636,7 @@ void Damage::AreasMeeting(const PixelRect& reach, std::vector<uint32_t>& met) co
       int64_t(span.endColumn - span.firstColumn) * (span.endRow - span.firstRow);
   if (tilesMet > int64_t(areas_.size())) {
     for (uint32_t area = 0; area < areas_.size(); ++area) {
-      if (!IsEmpty(Intersection(areas_[area], cut))) met.push_back(area);
+      if (Meets(areas_[area], cut)) met.push_back(area);
     }
     return;
   }
@@ -639,7 +647,7 @@ void Damage::AreasMeeting(const PixelRect& reach, std::vector<uint32_t>& met) co
       const uint32_t area = areaOfTile_[TileIndex(column, row)];
       if (area == kNoArea || area == lastTested) continue;
       lastTested = area;
-      if (!IsEmpty(Intersection(areas_[area], cut))) met.push_back(area);
+      if (Meets(areas_[area], cut)) met.push_back(area);
     }
   }
   if (met.size() <= 1) return;

@@ -23,10 +23,12 @@ struct DrawnWork {
   PixelRect reach;
 };
 
-// Which pieces of each list the longest common subsequence of their digests pairs.
+// Which pieces of each list the longest common subsequence of their digests pairs: 1 for a
+// paired piece. A byte each, as the plan of a frame at the widest zoom reads thousands of them
+// again and again.
 struct WorkMatch {
-  std::vector<bool> beforeMatched;
-  std::vector<bool> nowMatched;
+  std::vector<uint8_t> beforeMatched;
+  std::vector<uint8_t> nowMatched;
 };
 
 // The most pieces of work that two lists may differ by in their middle, once their common start

@@ -486,10 +486,13 @@ TEST(MatchWorkTest, PairsTheLongestCommonRun) {
       {{1, 1, 2}, {1, 2, 1, 2}, {true, true, true}, {true, false, true, true}},
       {{}, {1}, {}, {false}},
   };
+  const auto asBools = [](const std::vector<uint8_t>& matched) {
+    return std::vector<bool>(matched.begin(), matched.end());
+  };
   for (const Case& test : cases) {
     const WorkMatch match = MatchWork(list(test.before), list(test.now));
-    EXPECT_EQ(match.beforeMatched, test.beforeMatched);
-    EXPECT_EQ(match.nowMatched, test.nowMatched);
+    EXPECT_EQ(asBools(match.beforeMatched), test.beforeMatched);
+    EXPECT_EQ(asBools(match.nowMatched), test.nowMatched);
   }
 }
 
@@ -507,8 +510,8 @@ TEST(MatchWorkTest, ListsThatDifferEverywhereStillPairWhatTheyShare) {
   const WorkMatch match = MatchWork(before, now);
   for (size_t nth = 0; nth < before.size(); ++nth) {
     const bool shared = nth % 2 == 0;
-    EXPECT_EQ(match.beforeMatched[nth], shared) << nth;
-    EXPECT_EQ(match.nowMatched[nth], shared) << nth;
+    EXPECT_EQ(match.beforeMatched[nth] == 1, shared) << nth;
+    EXPECT_EQ(match.nowMatched[nth] == 1, shared) << nth;
   }
 }
 
