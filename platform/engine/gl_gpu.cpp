@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/engine/basic_gpu.h"
-#include "platform/engine/compiler_code_pages.h"
 #include "platform/engine/gl_batch.h"
 #include "platform/engine/gl_fill_count.h"
 #include "platform/engine/gl_quad_cut.h"
@@ -34,11 +33,6 @@ constexpr float kClearedDepth = 2 * kDepthRange;
 // 720 x 960, one clear left the first window's colour and depth behind (5.5 MB) and two let them
 // go; eight did too, but the queues that they made beyond the renderer's own stayed, 4 MB more.
 constexpr int kClearsThatTakeUpEveryQueue = 2;
-
-// How often the pages of the shader compiler's code that ran are given back: a second of frames,
-// so that a burst of compiles, as a new screen's first frames make, leaves them resident for no
-// longer than that.
-constexpr int64_t kFramesBetweenGivingBackCompilerCode = 30;
 
 constexpr int kBlurReduction = 4;
 // In source texels. Four linear taps one texel out average a block of 4 by 4.
@@ -254,8 +248,6 @@ class GlGpu final : public BasicGpu {
   std::optional<SoftTargetWork> composedInBinding_;
   bool depthOnly_ = false;
   bool rendererKeepsBinding_ = false;
-  // Found once the context is made, which loads the renderer's driver and its compiler.
-  CompilerCodePages compilerCode_;
 };
 
 GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
@@ -272,7 +264,6 @@ GlGpu::GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContex
             batch_.Submit();
           })) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-  compilerCode_ = CompilerCodePages::OfThisProcess();
   white_ = Create(1, 1, false);
   white_->Upload(kWhitePixel);
 }
@@ -1170,7 +1161,6 @@ bool GlGpu::FinishFrame() {
   Flush();
   pool_->CountFrame();
   if (ownContext_) batch_.FrameEnded();
-  if (pool_->Frames() % kFramesBetweenGivingBackCompilerCode == 0) compilerCode_.GiveBack();
   return true;
 }
 

@@ -120,10 +120,19 @@ PixelRect SoftChange::ChangedWithin(size_t tile, std::span<const uint8_t> rgba) 
         rgba.data() + (static_cast<size_t>(area.y + y) * width_ + area.x) * kChannels;
     const uint8_t* before = kept_.data() + copy + y * kTileRowBytes;
     if (std::memcmp(now, before, area.width * kChannels) == 0) continue;
-    for (int x = 0; x < area.width; ++x) {
-      if (std::memcmp(now + x * kChannels, before + x * kChannels, kChannels) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
+    // The row holds a changed pixel: only one left of the box or right of it can widen the box.
+    const auto differs = [&](int x) {
+      return std::memcmp(now + x * kChannels, before + x * kChannels, kChannels) != 0;
+    };
+    for (int x = 0; x < left; ++x) {
+      if (!differs(x)) continue;
+      left = x;
+      break;
+    }
+    for (int x = area.width - 1; x > right; --x) {
+      if (!differs(x)) continue;
+      right = x;
+      break;
     }
     bottom = std::min(bottom, y);
     top = y;

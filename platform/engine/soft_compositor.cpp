@@ -245,13 +245,14 @@ std::optional<SoftCompositor::Quad> SoftCompositor::Quad::Of(
   const float z = PlacedZ(corners[0], transform);
   const Color tint = corners[0].color;
   for (const Vertex& corner : corners) {
-    const bool placeable = WithinPlaces(PlacedX(corner, transform), PlacedY(corner, transform));
-    if (!placeable || PlacedZ(corner, transform) != z || !(corner.color == tint)) {
-      return std::nullopt;
-    }
+    if (PlacedZ(corner, transform) != z || !(corner.color == tint)) return std::nullopt;
   }
   const std::optional<PlacedQuad> placed = PlaceQuad(corners, transform);
   if (!placed) return std::nullopt;
+  // Every corner lies on two of the sides, so that the sides bound every corner's place.
+  const bool placeable =
+      WithinPlaces(placed->left, placed->bottom) && WithinPlaces(placed->right, placed->top);
+  if (!placeable) return std::nullopt;
   return Quad{*placed, z, tint};
 }
 
@@ -551,7 +552,28 @@ bool SoftCompositor::ShadeFragments(const DrawCall& call, Shading shading, const
 
 // Each channel of a tinted texel, and the test of its alpha, depend on that channel's byte alone.
 const TintedBytes& SoftCompositor::TintedFor(const Tinting& tinting) {
-  if (tinted_ && tinted_->first == tinting) return tinted_->second;
+  if (lastTinted_ < tinted_.size() && tinted_[lastTinted_].first == tinting) {
+    return tinted_[lastTinted_].second;
+  }
+  for (size_t nth = 0; nth < tinted_.size(); ++nth) {
+    if (!(tinted_[nth].first == tinting)) continue;
+    lastTinted_ = nth;
+    return tinted_[nth].second;
+  }
+  if (tinted_.size() < kKeptTints) {
+    lastTinted_ = tinted_.size();
+    tinted_.emplace_back();
+  } else {
+    lastTinted_ = nextReplaced_;
+    nextReplaced_ = (nextReplaced_ + 1) % kKeptTints;
+  }
+  auto& [kept, bytes] = tinted_[lastTinted_];
+  kept = tinting;
+  bytes = TintedBytesOf(tinting);
+  return bytes;
+}
+
+TintedBytes SoftCompositor::TintedBytesOf(const Tinting& tinting) {
   TintedBytes bytes;
   const Color& tint = tinting.tint;
   for (int value = 0; value <= kFullByte; ++value) {
@@ -571,8 +593,7 @@ const TintedBytes& SoftCompositor::TintedFor(const Tinting& tinting) {
     const bool changes = bytes.channels[kAlpha][byte] != 0 || !tinting.clearChangesNothing;
     bytes.passes[byte] = changes && PassesAlphaTest(tinting.alphaTest, alpha);
   }
-  tinted_.emplace(tinting, bytes);
-  return tinted_->second;
+  return bytes;
 }
 
 PixelRect SoftCompositor::Triangle::Bounds(const PixelRect& allowed) const {

@@ -140,7 +140,9 @@ class SoftCompositor {
   // Sets up how the fragments of one quad or triangle take their colour, with `tint` where the
   // state tints; false where none of them would be drawn.
   bool ShadeFragments(const DrawCall& call, Shading shading, const Color& tint, SoftQuadRows& rows);
+  // The tables of a tint, kept for the quads after it.
   const TintedBytes& TintedFor(const Tinting& tinting);
+  static TintedBytes TintedBytesOf(const Tinting& tinting);
 
   int width_ = 0;
   int height_ = 0;
@@ -152,8 +154,12 @@ class SoftCompositor {
   std::vector<PixelRect> insideAllowed_;  // scratch: the areas of the call being drawn, cut to it
   // Scratch: the offset of the texel of each pixel column of a quad within its row of texels.
   std::vector<int> texelOffsets_;
-  // The tables of the last tint, which the quads that follow often share.
-  std::optional<std::pair<Tinting, TintedBytes>> tinted_;
+  // The tables of the last few tints. The quads that follow one often share it, and a few tints,
+  // as a fade's or a highlight's, come and go among the crowd's own.
+  static constexpr size_t kKeptTints = 8;
+  std::vector<std::pair<Tinting, TintedBytes>> tinted_;
+  size_t lastTinted_ = 0;  // the entry that answered last
+  size_t nextReplaced_ = 0;
 };
 
 }  // namespace platform

@@ -146,6 +146,7 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
     AreaState& areas;
     const TexelsOfTexture& texelsOf;
     const Filling& filling;
+    std::vector<PixelRect>& allowedAreas;  // scratch, for each draw into several areas
 
     void operator()(const ClearStep& clear) const {
       compositor.Clear(clear.request, areas.Allowed(), areas.DepthAllowed());
@@ -160,7 +161,8 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
       filling.drew(call, allowed);
     }
     void operator()(const DrawInAreasStep& draw) const {
-      std::vector<PixelRect> allowed;
+      std::vector<PixelRect>& allowed = allowedAreas;
+      allowed.clear();
       for (const PixelRect& area : draw.areas) {
         areas.SetRedrawArea(area);
         allowed.push_back(areas.Allowed());
@@ -177,7 +179,8 @@ void SoftTargetWork::ComposeInto(SoftCompositor& compositor, const Filling& fill
     void operator()(const PieceBeginStep&) const {}
     void operator()(const PieceEndStep&) const {}
   };
-  const Composer composer{compositor, areas, texelsOf_, filling};
+  std::vector<PixelRect> allowedAreas;
+  const Composer composer{compositor, areas, texelsOf_, filling, allowedAreas};
   for (const Step& step : steps_) std::visit(composer, step);
 }
 

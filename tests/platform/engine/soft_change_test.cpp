@@ -47,6 +47,10 @@ TEST(SoftChangeTest, FindsThePixelsThatReallyChanged) {
       {"written again as it was", {{{0, 0, kWidth, kHeight}, {}}}, {}},
       {"one pixel", {{{3, 3, 10, 10}, {{5, 7}}}}, {{5, 7, 1, 1}}},
       {"two pixels of one tile", {{{0, 0, 16, 16}, {{1, 2}, {9, 12}}}}, {{1, 2, 9, 11}}},
+      // Later rows widen the box to the left, within it, and to the right.
+      {"rows that widen the box",
+       {{{0, 0, 16, 16}, {{6, 1}, {8, 1}, {3, 5}, {7, 9}, {5, 11}, {12, 11}, {0, 14}}}},
+       {{0, 1, 13, 14}}},
       {"across the edge of two tiles",
        {{{10, 0, 10, 8}, {{15, 4}, {16, 4}}}},
        {{15, 4, 1, 1}, {16, 4, 1, 1}}},

@@ -339,6 +339,34 @@ TEST_F(SoftCompositorTest, ComposesAFadingPictureAsTheRendererDraws) {
   }
 }
 
+// Quads of more tints than the compositor keeps the tables of, each tint coming back after the
+// others, faded and coloured, so that the tables of one tint never serve another.
+TEST_F(SoftCompositorTest, ComposesPicturesOfManyTintsInTurnAsTheRendererDraws) {
+  constexpr int kTints = 11;
+  constexpr int kRounds = 2;
+  constexpr int kStep = 2;
+  // Off the pixels' centres, so that no centre falls on an edge between two texels.
+  constexpr float kAcross = 0.25f;
+  constexpr float kUp = 0.75f;
+  std::vector<QuadOf> quads;
+  for (int round = 0; round < kRounds; ++round) {
+    for (int nth = 0; nth < kTints; ++nth) {
+      const float shade = static_cast<float>(nth) / kTints;
+      const float left = static_cast<float>(kStep * nth + round) + kAcross;
+      const float bottom = static_cast<float>(nth + round) + kUp;
+      quads.push_back({.left = left,
+                       .bottom = bottom,
+                       .right = left + kPictureSize,
+                       .top = bottom + kPictureSize,
+                       .tint = {1 - shade, 0.5f + shade / 2, shade, 0.3f + shade / 2}});
+    }
+  }
+  Give({.name = "tints",
+        .state = {.colorSource = ColorSource::TextureTimesVertex, .alphaTest = AlphaTest::Visible},
+        .quads = quads});
+  ExpectSameBytes();
+}
+
 // A picture of few colours, as pixel art is: runs of clear texels of every length between a few
 // texels of opaque and translucent colours, and some clear texels of another colour than black.
 std::vector<uint8_t> MarginedPictureOf(uint32_t seed, int width, int height) {
