@@ -61,7 +61,7 @@ Server::Server(const Options& options)
     : options_(options),
       keys_(options.settingsFile.empty() ? Keys() : ReadKeys(options.settingsFile)),
       store_(options.database),
-      routes_(store_, options_.groupOptions),
+      routes_(store_, options_.groupOptions, options_.testControls),
       startMillis_(DeviceMillis()),
       http_(std::make_unique<httplib::Server>()) {
   for (const auto& [pathEnd, failure] : options.failures) failures_.Set(pathEnd, failure);
@@ -72,7 +72,7 @@ Server::Server(const Options& options)
 #include "endpoint_groups.inc"
 #undef ENDPOINT_GROUP
   for (const Routes::Route& route : routes_.All()) AddRoute(route);
-  AddControl();
+  if (options.testControls) AddControl();
 }
 
 Server::~Server() = default;
