@@ -49,6 +49,9 @@ std::string HexDecoded(const std::string& hex) {
   return bytes;
 }
 
+// The game scrambles the query of every request it makes; a browser sends a plain one.
+constexpr const char* kScrambledQuery = "_1";
+
 Params OuterParams(const httplib::Request& request) {
   Params params;
   for (const auto& [key, value] : request.params) params.emplace(key, value);
@@ -83,8 +86,11 @@ int64_t Server::NowMillis() const {
 }
 
 void Server::AddRoute(const Routes::Route& route) {
-  const auto serve = [this, route](const httplib::Request& request, httplib::Response& response) {
-    Serve(route, request, response);
+  const Routes::Route page{.pattern = route.pattern, .handler = route.page, .html = true};
+  const auto serve = [this, route, page](const httplib::Request& request,
+                                         httplib::Response& response) {
+    const bool fromBrowser = route.page && !request.has_param(kScrambledQuery);
+    Serve(fromBrowser ? page : route, request, response);
   };
   http_->Get(route.pattern, serve);
   http_->Post(route.pattern, serve);
