@@ -49,6 +49,9 @@ std::string HexDecoded(const std::string& hex) {
   return bytes;
 }
 
+// The game scrambles the query of every request it makes; a browser sends a plain one.
+constexpr const char* kScrambledQuery = "_1";
+
 Params OuterParams(const httplib::Request& request) {
   Params params;
   for (const auto& [key, value] : request.params) params.emplace(key, value);
@@ -61,7 +64,7 @@ Server::Server(const Options& options)
     : options_(options),
       keys_(options.settingsFile.empty() ? Keys() : ReadKeys(options.settingsFile)),
       store_(options.database),
-      routes_(store_, options_.groupOptions),
+      routes_(store_, options_.groupOptions, options_.testControls),
       startMillis_(DeviceMillis()),
       http_(std::make_unique<httplib::Server>()) {
   for (const auto& [pathEnd, failure] : options.failures) failures_.Set(pathEnd, failure);
@@ -72,7 +75,7 @@ Server::Server(const Options& options)
 #include "endpoint_groups.inc"
 #undef ENDPOINT_GROUP
   for (const Routes::Route& route : routes_.All()) AddRoute(route);
-  AddControl();
+  if (options.testControls) AddControl();
 }
 
 Server::~Server() = default;
@@ -83,8 +86,11 @@ int64_t Server::NowMillis() const {
 }
 
 void Server::AddRoute(const Routes::Route& route) {
-  const auto serve = [this, route](const httplib::Request& request, httplib::Response& response) {
-    Serve(route, request, response);
+  const Routes::Route page{.pattern = route.pattern, .handler = route.page, .html = true};
+  const auto serve = [this, route, page](const httplib::Request& request,
+                                         httplib::Response& response) {
+    const bool fromBrowser = route.page && !request.has_param(kScrambledQuery);
+    Serve(fromBrowser ? page : route, request, response);
   };
   http_->Get(route.pattern, serve);
   http_->Post(route.pattern, serve);

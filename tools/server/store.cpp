@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
 #include <stdexcept>
 
 namespace server {
@@ -84,6 +85,25 @@ std::vector<Row> Store::Run(const std::string& sql, const std::vector<Value>& va
   }
   sqlite3_finalize(statement);
   return rows;
+}
+
+// A savepoint rather than BEGIN, so that a change may run inside another.
+Store::Transaction::Transaction(Store& store) : store_(store), lock_(store.mutex_) {
+  store_.Script("SAVEPOINT change");
+}
+
+Store::Transaction::~Transaction() {
+  if (committed_) return;
+  try {
+    store_.Script("ROLLBACK TO change; RELEASE change");
+  } catch (const std::exception& error) {
+    std::cerr << "undoing a change: " << error.what() << std::endl;
+  }
+}
+
+void Store::Transaction::Commit() {
+  store_.Script("RELEASE change");
+  committed_ = true;
 }
 
 int64_t Store::LastInsertId() {

@@ -36,6 +36,22 @@ class Store {
   // For a group that needs several statements to stand together.
   std::recursive_mutex& Lock() { return mutex_; }
 
+  // One change of several statements, under the store's lock: what ran within it is kept at
+  // Commit, and undone when it is left without (a refused request). Changes may nest.
+  class Transaction {
+   public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+   private:
+    Store& store_;
+    std::unique_lock<std::recursive_mutex> lock_;
+    bool committed_ = false;
+  };
+
  private:
   std::recursive_mutex mutex_;
   sqlite3* db_ = nullptr;
