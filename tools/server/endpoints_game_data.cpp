@@ -70,8 +70,9 @@ Record ReadRecord(WireReader& in) {
   record.key.number = in.Int();
   const int32_t count = in.Int();
   for (int32_t i = 0; i < count; ++i) {
-    std::string name = *in.Block();
-    record.entries.emplace_back(std::move(name), in.Block());
+    std::optional<std::string> name = in.Block();
+    if (!name) throw ProtocolError{ERROR_PARAM_NG, "a column without a name"};
+    record.entries.emplace_back(std::move(*name), in.Block());
   }
   return record;
 }

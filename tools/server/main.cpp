@@ -1,5 +1,5 @@
 // vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS] [--stall-ms N]
-//                 [--fail PATH_END=MODE]... [--option KEY=VALUE]...
+//                 [--request-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...
 // Serves the online protocol on 127.0.0.1 until it is ended.
 
 #include <cstdlib>
@@ -11,9 +11,13 @@
 
 namespace {
 
+constexpr int kCannotServe = 1;  // a port in use, a database that cannot be opened
+constexpr int kUsageError = 2;
+
 constexpr const char* kUsage =
     "usage: vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS]\n"
-    "                       [--stall-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...\n"
+    "                       [--stall-ms N] [--request-ms N] [--fail PATH_END=MODE]...\n"
+    "                       [--option KEY=VALUE]...\n"
     "MODE is none, stall, short, error, http_error, garble or slow.\n";
 
 std::pair<std::string, std::string> SplitAt(const std::string& text, size_t equals) {
@@ -47,6 +51,8 @@ server::Options ReadOptions(int argc, char** argv) {
       options.clockMillis = std::stoll(value);
     } else if (name == "--stall-ms") {
       options.stallMillis = std::stoi(value);
+    } else if (name == "--request-ms") {
+      options.requestMillis = std::stoi(value);
     } else if (name == "--fail") {
       const auto [path, mode] = FailurePair(value);
       const auto failure = server::FailureNamed(mode);
@@ -64,11 +70,18 @@ server::Options ReadOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  server::Options options;
   try {
-    server::Server server(ReadOptions(argc, argv));
-    return server.Run();
+    options = ReadOptions(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "vendoria-server: " << error.what() << "\n" << kUsage;
-    return 2;
+    return kUsageError;
+  }
+  try {
+    server::Server server(options);
+    return server.Run();
+  } catch (const std::exception& error) {
+    std::cerr << "vendoria-server: " << error.what() << std::endl;
+    return kCannotServe;
   }
 }
