@@ -33,6 +33,11 @@ void Routes::Common(const std::string& endpoint, Handler handler) {
   routes_.push_back({".*/com/cgi/" + RegexEscape(endpoint), true, std::move(handler)});
 }
 
+void Routes::Common(const std::string& endpoint, Handler handler, Handler page) {
+  Common(endpoint, std::move(handler));
+  routes_.back().page = std::move(page);
+}
+
 void Routes::Plain(const std::string& path, Handler handler) {
   routes_.push_back({RegexEscape(path), false, std::move(handler)});
 }

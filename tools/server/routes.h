@@ -39,6 +39,9 @@ class Routes {
   void Game(const std::string& endpoint, Handler handler);
   // An endpoint of the common server: "langpack.php" answers "/com/cgi/langpack.php".
   void Common(const std::string& endpoint, Handler handler);
+  // The same, where a browser opens the address too: a request that carries no scrambled query,
+  // as the game's requests always do, gets the page, with plain parameters.
+  void Common(const std::string& endpoint, Handler handler, Handler page);
   // Any other path, exactly as given ("/support/save.php"), with plain query parameters.
   void Plain(const std::string& path, Handler handler);
   // An endpoint beside the game's package, with plain parameters: "regist.php" answers
@@ -56,6 +59,7 @@ class Routes {
     bool scrambled = false;
     Handler handler;
     bool html = false;
+    Handler page;  // what a browser gets at the same path, when there is one
   };
   const std::vector<Route>& All() const { return routes_; }
 

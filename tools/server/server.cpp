@@ -71,6 +71,9 @@ int Workers() {
   return std::max(kLeastWorkers, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+// The game scrambles the query of every request it makes; a browser sends a plain one.
+constexpr const char* kScrambledQuery = "_1";
+
 }  // namespace
 
 Server::Server(const Options& options)
@@ -180,6 +183,10 @@ HttpReply Server::Dispatch(const HttpRequest& request) {
   if (control != controls_.end()) return control->second(request);
   const Routes::Route* route = RouteFor(request.path);
   if (route == nullptr) return Plain("no endpoint answers " + request.path, kNotFound);
+  if (route->page && !request.params.contains(kScrambledQuery)) {
+    const Routes::Route page{.pattern = route->pattern, .handler = route->page, .html = true};
+    return Serve(page, request);
+  }
   return Serve(*route, request);
 }
 
