@@ -80,7 +80,7 @@ Server::Server(const Options& options)
     : options_(options),
       keys_(options.settingsFile.empty() ? Keys() : ReadKeys(options.settingsFile)),
       store_(options.database),
-      routes_(store_, options_.groupOptions),
+      routes_(store_, options_.groupOptions, options_.testControls),
       startMillis_(DeviceMillis()) {
   for (const auto& [pathEnd, failure] : options.failures) failures_.Set(pathEnd, failure);
   routes_.answerUrl = [this](const std::string& url, const std::optional<std::string>& body) {
@@ -90,7 +90,7 @@ Server::Server(const Options& options)
 #include "endpoint_groups.inc"
 #undef ENDPOINT_GROUP
   for (const Routes::Route& route : routes_.All()) patterns_.emplace_back(route.pattern);
-  AddControl();
+  if (options.testControls) AddControl();
 }
 
 Server::~Server() = default;

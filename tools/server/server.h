@@ -26,6 +26,8 @@ struct Options {
   std::optional<int64_t> clockMillis;  // the server's time at start; the device's when not given
   std::vector<std::pair<std::string, Failure>> failures;
   Params groupOptions;
+  // Serves the test controls (/_control/..., /_support/publish), which only tests may ask for.
+  bool testControls = false;
 };
 
 class Server {

@@ -156,28 +156,45 @@ std::vector<Row> Store::Run(const std::string& sql, const std::vector<Value>& va
 
 int64_t Store::LastInsertId() { return sqlite3_last_insert_rowid(ThisThreads().db); }
 
-void Store::Change::lock() {
-  Connection& connection = store_.ThisThreads();
-  // The outermost takes the write lock at once, so that it never has to give up half-way for a
-  // writer that came later; a nested one is a savepoint inside it.
+// The outermost change takes the write lock at once, so that it never has to give up half-way for a
+// writer that came later; a nested one is a savepoint inside it.
+void Store::Begin() {
+  Connection& connection = ThisThreads();
   Execute(connection.db, connection.changes.empty() ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
   connection.changes.push_back(std::uncaught_exceptions());
 }
 
-void Store::Change::unlock() {
-  Connection& connection = store_.ThisThreads();
-  const bool failing = std::uncaught_exceptions() > connection.changes.back();
+void Store::End(bool keep) {
+  Connection& connection = ThisThreads();
   connection.changes.pop_back();
   const bool outermost = connection.changes.empty();
-  const char* end = outermost ? (failing ? "ROLLBACK" : "COMMIT")
-                              : (failing ? "ROLLBACK TO nested; RELEASE nested" : "RELEASE nested");
+  const char* end = outermost ? (keep ? "COMMIT" : "ROLLBACK")
+                              : (keep ? "RELEASE nested" : "ROLLBACK TO nested; RELEASE nested");
   try {
     Execute(connection.db, end);
   } catch (const std::exception& error) {
-    // Called while unwinding, it cannot throw: the change is given up instead.
+    // Called from a destructor, it cannot throw: the change is given up instead.
     std::cerr << "vendoria-server: ending a change: " << error.what() << std::endl;
     if (outermost) sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
   }
+}
+
+void Store::Change::lock() { store_.Begin(); }
+
+void Store::Change::unlock() {
+  const int exceptionsAtStart = store_.ThisThreads().changes.back();
+  store_.End(std::uncaught_exceptions() <= exceptionsAtStart);
+}
+
+Store::Transaction::Transaction(Store& store) : store_(store) { store_.Begin(); }
+
+Store::Transaction::~Transaction() {
+  if (!committed_) store_.End(false);
+}
+
+void Store::Transaction::Commit() {
+  store_.End(true);
+  committed_ = true;
 }
 
 }  // namespace server

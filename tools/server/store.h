@@ -39,9 +39,9 @@ class Store {
   int64_t LastInsertId();
 
   // A write transaction of the calling thread, for statements that stand or fall together:
-  // `const std::scoped_lock change(store.Lock());`. It begins by taking SQLite's write lock, so
-  // no other writer comes between its statements, and ends by committing, or by rolling back
-  // when it ends through an exception. Nested ones join the outermost.
+  // `const std::scoped_lock change(store.Lock());`. The outermost begins by taking SQLite's write
+  // lock, so that no other writer comes between its statements, and ends by committing, or by
+  // rolling back when it ends through an exception; a nested one is a savepoint within it.
   class Change {
    public:
     explicit Change(Store& store) : store_(store) {}
@@ -53,10 +53,27 @@ class Store {
   };
   Change& Lock() { return change_; }
 
+  // The same write transaction as an object: what ran within it is kept at Commit, and undone
+  // when it is left without (a refused request). It nests with Lock() and with itself.
+  class Transaction {
+   public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+   private:
+    Store& store_;
+    bool committed_ = false;
+  };
+
  private:
   struct Connection;
   Connection& ThisThreads();
   Connection& Open();
+  void Begin();
+  void End(bool keep);
 
   const std::string path_;
   const uint64_t serial_;  // tells this store's connections from a former store's at its address

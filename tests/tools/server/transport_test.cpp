@@ -77,8 +77,8 @@ TEST(ServerTransport, SlowClientsLeaveEveryOtherRequestAnswered) {
 TEST(ServerTransport, ASecondServerOnATakenPortFailsAndTheFirstGoesOn) {
   LoopbackServer first;
   TempFolder folder;
-  platform::Process second({VENDORIA_SERVER, "--port", std::to_string(first.Port()), "--db",
-                            folder.Path() + "/second.sqlite"});
+  platform::Process second({LoopbackServer::Program(), "--port", std::to_string(first.Port()),
+                            "--db", folder.Path() + "/second.sqlite"});
   EXPECT_EQ(second.ReadAll(), "");  // it never says that it listens
   EXPECT_NE(second.Wait(), 0);
   for (int i = 0; i < 10; ++i) EXPECT_LT(PingTime(first.Port()), kPrompt);
