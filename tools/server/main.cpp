@@ -1,5 +1,6 @@
 // vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS] [--stall-ms N]
-//                 [--fail PATH_END=MODE]... [--option KEY=VALUE]... [--test-controls] [--help]
+//                 [--request-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...
+//                 [--test-controls] [--help]
 // Serves the online protocol on 127.0.0.1 until it is ended.
 
 #include <cstdlib>
@@ -11,13 +12,15 @@
 
 namespace {
 
+constexpr int kCannotServe = 1;  // a port in use, a database that cannot be opened
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: vendoria-server [--port N] [--db FILE] [--settings FILE] [--clock MILLIS]\n"
-    "                       [--stall-ms N] [--fail PATH_END=MODE]... [--option KEY=VALUE]...\n"
-    "                       [--test-controls] [--help]\n"
+    "                       [--stall-ms N] [--request-ms N] [--fail PATH_END=MODE]...\n"
+    "                       [--option KEY=VALUE]... [--test-controls] [--help]\n"
     "MODE is none, stall, short, error, http_error, garble or slow.\n"
+    "--request-ms is how long a request may take to arrive whole, 10000 when not given.\n"
     "--test-controls serves /_control/... and /_support/publish, which change failures and\n"
     "publish support data; tests ask for them, a player's server never needs them.\n"
     "\n"
@@ -68,6 +71,8 @@ void ReadValue(const std::string& name, const std::string& value, server::Option
     options.clockMillis = std::stoll(value);
   } else if (name == "--stall-ms") {
     options.stallMillis = std::stoi(value);
+  } else if (name == "--request-ms") {
+    options.requestMillis = std::stoi(value);
   } else if (name == "--fail") {
     const auto [path, mode] = FailurePair(value);
     const auto failure = server::FailureNamed(mode);
@@ -94,16 +99,22 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  CommandLine line;
   try {
-    const CommandLine line = ReadCommandLine(argc, argv);
-    if (line.help) {
-      std::cout << kUsage;
-      return EXIT_SUCCESS;
-    }
-    server::Server server(line.options);
-    return server.Run();
+    line = ReadCommandLine(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "vendoria-server: " << error.what() << "\n" << kUsage;
     return kUsageError;
+  }
+  if (line.help) {
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
+  }
+  try {
+    server::Server server(line.options);
+    return server.Run();
+  } catch (const std::exception& error) {
+    std::cerr << "vendoria-server: " << error.what() << std::endl;
+    return kCannotServe;
   }
 }
