@@ -79,8 +79,8 @@ void RegisterGroup_langpack(Routes& routes) {
       if (found == libraries.end()) found = libraries.find(lang.substr(0, lang.find('-')));
       return ChunkReply(found == libraries.end() ? std::vector<std::string>{} : found->second);
     }
-    const std::vector<Value> key{call.Param("file"), std::stoll(call.Param("ver")),
-                                 std::stoll(call.Param("hash"))};
+    const std::vector<Value> key{call.Param("file"), call.Number("ver", 0, INT32_MAX),
+                                 call.Number("hash", INT32_MIN, INT32_MAX)};
     if (mode == "check") {
       const auto rows =
           call.store.Run("SELECT 1 FROM langpacks WHERE file = ? AND ver = ? AND hash = ?", key);
