@@ -34,10 +34,9 @@ int64_t Number(const std::optional<std::string>& column) {
 
 // The friend id of the request's user; a caller who never logged in is refused.
 int64_t CallerId(const Call& call) {
-  const auto rows =
-      call.store.Run("SELECT friendid FROM users WHERE userid = ?", {call.ParamOr("userid", "")});
-  if (rows.empty()) throw ProtocolError{ERROR_PARAM_NG, "unknown user"};
-  return Number(rows[0][0]);
+  const std::optional<int64_t> caller = CallerFriendId(call);
+  if (!caller) throw ProtocolError{ERROR_PARAM_NG, "unknown user"};
+  return *caller;
 }
 
 int64_t OtherId(const Call& call) { return call.Number("friendid", 0, kLargestId); }

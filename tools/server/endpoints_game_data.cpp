@@ -116,15 +116,6 @@ bool RowExists(Store& store, const RowKey& key) {
               .empty();
 }
 
-// The calling user's friend id, when the request names a user who logged in.
-std::optional<int64_t> CallerFriendId(const Call& call) {
-  const std::optional<int64_t> userId = DecimalIn(call.ParamOr("userid", ""), 0, INT64_MAX);
-  if (!userId) return std::nullopt;
-  const auto rows = call.store.Run("SELECT friendid FROM users WHERE userid = ?", {*userId});
-  if (rows.empty() || !rows[0][0]) return std::nullopt;
-  return DecimalIn(*rows[0][0], 0, INT64_MAX);
-}
-
 // A player writes only the rows of his own friend id; anyone may read them.
 int64_t RequireOwnRow(const Call& call, const RowKey& key) {
   const std::optional<int64_t> caller = CallerFriendId(call);
