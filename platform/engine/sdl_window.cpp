@@ -201,9 +201,11 @@ class SdlWindow final : public Window {
     Post({.type = Event::Type::Resize});
   }
 
+  // The frame's corner, since a window manager puts a new window's frame where it was asked to:
+  // the inner corner, kept instead, would come back lower by the title bar at every start.
   std::optional<WindowPlace> WindowedPlace() const override {
-    if (fullscreen_) return windowed_;
-    return CurrentPlace();
+    if (fullscreen_) return windowedFrame_;
+    return FramePlace();
   }
 
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
@@ -321,6 +323,7 @@ class SdlWindow final : public Window {
 
   void EnterFullscreen() {
     windowed_ = CurrentPlace();
+    windowedFrame_ = FramePlace();
     const bool asked = SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     if (asked && AwaitDisplaySize()) {
       fullscreen_ = true;
@@ -362,6 +365,18 @@ class SdlWindow final : public Window {
     return place;
   }
 
+  // The current place moved out by the frame's left and top edges, where the desktop tells them.
+  WindowPlace FramePlace() const {
+    WindowPlace place = CurrentPlace();
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) == 0) {
+      place.x -= left;
+      place.y -= top;
+    }
+    return place;
+  }
+
   // The X server knows the size that the window has; SDL only the size that it asked for.
   PixelSize RealSize() const {
     if (const std::optional<PixelSize> size = X11WindowSize(window_.get())) return *size;
@@ -394,7 +409,8 @@ class SdlWindow final : public Window {
   std::optional<GlxSubBufferCopy> subBufferCopy_;  // none: frames are swapped to the window
   bool showWhole_ = true;                          // the window has not got the whole frame
   bool fullscreen_ = false;
-  WindowPlace windowed_;  // before it went full screen
+  WindowPlace windowed_;       // before it went full screen, inside the frame
+  WindowPlace windowedFrame_;  // the same, with the frame's corner
 };
 
 }  // namespace

@@ -1,11 +1,15 @@
-// Full screen and the window's place, on an X server of the test's own that has no window manager.
+// Full screen and the window's place, on an X server of the test's own, most without a window
+// manager.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/process.h"
 #include "platform/engine/window.h"
 #include "tests/support/x_display.h"
 
@@ -138,6 +142,70 @@ TEST(WindowPlaceTest, KeepsThePlaceThatTheDesktopGivesItAsItAppears) {
   ExpectPlace(window->WindowedPlace().value(), given);
   EXPECT_EQ(window->Width(), given.width);
   EXPECT_EQ(window->Height(), given.height);
+}
+
+// A window manager that frames each window with a title bar, for as long as it lives.
+class FramingWindowManager {
+ public:
+  // True once it frames new windows; it may not be installed.
+  bool Started() {
+    constexpr int kPatienceMillis = 10000;
+    constexpr int kPollMillis = 20;
+    try {
+      manager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"});
+    } catch (const std::system_error&) {
+      return false;
+    }
+    for (int waited = 0; waited < kPatienceMillis; waited += kPollMillis) {
+      if (manager_->HasEnded()) return false;
+      if (HasAnnouncedItself()) return true;
+      platform::Sleep(kPollMillis);
+    }
+    return false;
+  }
+
+ private:
+  static bool HasAnnouncedItself() {
+    Display* display = XOpenDisplay(nullptr);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                       &type, &format, &count, &left, &value);
+    if (value) XFree(value);
+    XCloseDisplay(display);
+    return count > 0;
+  }
+
+  std::optional<platform::Process> manager_;
+};
+
+void LetTheDesktopSettle(platform::Window& window) {
+  for (int frame = 0; frame < 25; ++frame) {
+    while (window.NextEvent()) {
+    }
+    platform::Sleep(20);
+  }
+}
+
+TEST(WindowPlaceTest, ComesBackWhereItWasUnderAWindowManagerAtEveryStart) {
+  const test::XDisplay display;
+  FramingWindowManager manager;
+  if (!manager.Started()) GTEST_SKIP() << "openbox is not installed";
+  constexpr int kStarts = 3;
+  std::optional<WindowPlace> kept = WindowPlace{200, 120, 480, 360};
+  std::optional<WindowPlace> first;
+  for (int start = 0; start < kStarts; ++start) {
+    const auto window = platform::OpenWindow({.title = kTitle, .place = kept});
+    LetTheDesktopSettle(*window);
+    const WindowPlace shown = ServerPlace();
+    if (!first) first = shown;
+    ExpectPlace(shown, *first);
+    kept = window->WindowedPlace();
+  }
 }
 
 TEST(WindowPlaceTest, ForgetsAPlaceOffEveryDisplay) {
