@@ -78,6 +78,38 @@ void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeAppli
   if (!StartProblems::Found()) window_memory::Keep(*window);
 }
 
+constexpr const char* kLineNotUnderstood = "設定ファイルの<0>行目が<br>読み取れません。";
+constexpr const char* kCannotRead = "設定ファイルを読み込めません。";
+constexpr const char* kNotAPlainFile = "普通のファイルではありません。";
+constexpr const char* kTooLarge = "設定ファイルにしては大きすぎます。";
+
+void ReportBadLine(const String& path, const Settings::LineError& error) {
+  StartProblems::Report(
+      {.lines = {kLineNotUnderstood, "各行は「キー = 値」の形で<br>書いてください。"},
+       .argument = String::ValueOf(error.Line()),
+       .where = path});
+}
+
+// The line's number fills "<0>" and the key "<1>".
+void ReportBadValue(const String& path, const Settings::ValueError& error) {
+  StartProblems::Report({.lines = {kLineNotUnderstood, error.Rule()},
+                         .argument = String::ValueOf(error.Line()) + "\t" + error.Key(),
+                         .where = path});
+}
+
+void ReportUnfitFile(const String& path, const Settings::UnfitFile& error) {
+  const bool tooLarge = error.Reason() == Settings::UnfitFile::Why::TooLarge;
+  StartProblems::Report(
+      {.lines = {kCannotRead, tooLarge ? kTooLarge : kNotAPlainFile}, .where = path});
+}
+
+// The debug switch is read as the game configures itself, before its first screen, and so a bad
+// value of it is told here with the file's other problems.
+void LoadAndCheck(const std::optional<std::string>& file, const String& path) {
+  file ? Settings::Load(path) : Settings::LoadDefault();
+  Settings::IsDebug();
+}
+
 }  // namespace
 
 // A settings file that cannot be used is shown in the game's window, which then ends. The game
@@ -85,17 +117,20 @@ void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeAppli
 void LoadSettings(const std::optional<std::string>& file) {
   const String path = file ? String(*file) : Settings::DefaultFile();
   try {
-    file ? Settings::Load(path) : Settings::LoadDefault();
+    LoadAndCheck(file, path);
     return;
   } catch (const Settings::LineError& error) {
-    StartProblems::Report({.lines = {"設定ファイルの<0>行目が<br>読み取れません。",
-                                     "各行は「キー = 値」の形で<br>書いてください。"},
-                           .argument = String::ValueOf(error.Line()),
-                           .where = path});
+    ReportBadLine(path, error);
     fmt::print(stderr, "{}: {}\n", path.Utf8(), error.what());
+  } catch (const Settings::ValueError& error) {
+    ReportBadValue(path, error);
+    fmt::print(stderr, "{}: {}\n", path.Utf8(), error.what());
+  } catch (const Settings::UnfitFile& error) {
+    ReportUnfitFile(path, error);
+    fmt::print(stderr, "{}\n", error.what());
   } catch (const IOException& error) {
     if (file) throw;  // named on the command line, and so answered there
-    StartProblems::Report({.lines = {"設定ファイルを読み込めません。"}, .where = path});
+    StartProblems::Report({.lines = {kCannotRead}, .where = path});
     fmt::print(stderr, "{}\n", error.what());
   }
   Settings::Clear();

@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "framework/base/boxed_values.h"
 #include "platform/engine/files.h"
@@ -13,7 +11,12 @@
 namespace fw::Settings {
 namespace {
 
-using Values = std::map<String, String>;
+// Each value with the line of the file that set it.
+struct Value {
+  String text;
+  int line = 0;
+};
+using Values = std::map<String, Value>;
 
 constexpr const char* kDefaultFile = "/settings.ini";
 constexpr char16_t kByteOrderMark = 0xFEFF;
@@ -33,10 +36,26 @@ Values ParseLines(const String& text) {
     if (line.IsEmpty() || line[0] == u'#' || IsSectionLine(line)) continue;
     const int equals = line.IndexOf(u'=');
     if (equals <= 0) throw LineError(lineNumber);
-    parsed[line.Substring(0, equals).Trim()] = line.Substring(equals + 1).Trim();
+    parsed[line.Substring(0, equals).Trim()] = {line.Substring(equals + 1).Trim(), lineNumber};
   }
   return parsed;
 }
+
+// The line that set the key; 0 when no line did.
+int LineOf(const String& key) {
+  const std::scoped_lock lock(mutex);
+  const auto found = values.find(key);
+  return found == values.end() ? 0 : found->second.line;
+}
+
+[[noreturn]] void ThrowValueError(const String& key, const char* rule, const String& problem) {
+  throw ValueError(key, LineOf(key), rule, key + " " + problem + ".");
+}
+
+// Texts of the game's tables.
+constexpr const char* kTrueOrFalse = "<1> には true か false を<br>書いてください。";
+constexpr const char* kWholeNumber = "<1> には整数を書いてください。";
+constexpr const char* kHexadecimal = "<1> には16進数を書いてください。";
 
 }  // namespace
 
@@ -44,6 +63,18 @@ Values ParseLines(const String& text) {
 LineError::LineError(int line)
     : FormatException(String("Line ") + line + " of the settings is not key = value."),
       line_(line) {}
+
+ValueError::ValueError(const String& key, int line, const char* rule, const String& problem)
+    : FormatException((line > 0 ? String("Line ") + line + " of the settings: " : "The setting ") +
+                      problem),
+      key_(key),
+      line_(line),
+      rule_(rule) {}
+
+UnfitFile::UnfitFile(const String& path, Why why)
+    : IOException("The settings file " + path +
+                  (why == Why::NotAFile ? " is not a plain file." : " is too large.")),
+      why_(why) {}
 
 String Folder() {
   const String configHome = std::getenv("XDG_CONFIG_HOME");
@@ -53,14 +84,17 @@ String Folder() {
 }
 
 void Load(const String& path) {
-  std::error_code error;
-  std::ifstream file(path.Utf8(), std::ios::binary);
-  if (!file || std::filesystem::is_directory(path.Utf8(), error)) {
-    throw IOException("Cannot read the settings file " + path);
+  std::optional<std::vector<uint8_t>> bytes;
+  try {
+    bytes = platform::ReadSmallFile(path.Utf8(), kLargestFileBytes);
+  } catch (const platform::UnfitFile& unfit) {
+    const bool tooLarge = unfit.Reason() == platform::UnfitFile::Why::TooLarge;
+    throw UnfitFile(path, tooLarge ? UnfitFile::Why::TooLarge : UnfitFile::Why::NotAFile);
+  } catch (const platform::FileError&) {
+    bytes.reset();
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  Parse(text.str());
+  if (!bytes) throw IOException("Cannot read the settings file " + path);
+  Parse(std::string(bytes->begin(), bytes->end()));
 }
 
 void Parse(const String& text) {
@@ -84,14 +118,14 @@ void LoadDefault() {
 String Get(const String& key, const String& fallback) {
   const std::scoped_lock lock(mutex);
   const auto found = values.find(key);
-  return found == values.end() || found->second.IsEmpty() ? fallback : found->second;
+  return found == values.end() || found->second.text.IsEmpty() ? fallback : found->second.text;
 }
 
 int GetInt(const String& key, int fallback) {
   const String value = Get(key);
   if (value.IsNull()) return fallback;
   if (const auto number = JInteger::TryParseInt(value)) return *number;
-  throw FormatException("The setting " + key + " must be a whole number.");
+  ThrowValueError(key, kWholeNumber, "must be a whole number");
 }
 
 bool GetBool(const String& key, bool fallback) {
@@ -99,7 +133,7 @@ bool GetBool(const String& key, bool fallback) {
   if (value.IsEmpty()) return fallback;
   if (Array<String>{"true", "yes", "on", "1"}.Contains(value)) return true;
   if (Array<String>{"false", "no", "off", "0"}.Contains(value)) return false;
-  throw FormatException("The setting " + key + " must be true or false.");
+  ThrowValueError(key, kTrueOrFalse, "must be true or false");
 }
 
 namespace {
@@ -108,7 +142,7 @@ int HexDigit(char16_t c, const String& key) {
   if (c >= u'0' && c <= u'9') return c - u'0';
   if (c >= u'a' && c <= u'f') return c - u'a' + 10;
   if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  throw FormatException("The setting " + key + " is not hexadecimal.");
+  ThrowValueError(key, kHexadecimal, "is not hexadecimal");
 }
 
 }  // namespace
@@ -116,7 +150,7 @@ int HexDigit(char16_t c, const String& key) {
 Bytes GetHexBytes(const String& key, const String& fallback, int length) {
   const String text = Get(key, fallback);
   if (text.Length() != length * 2) {
-    throw FormatException("The setting " + key + " is not " + length + " bytes.");
+    ThrowValueError(key, kHexadecimal, String("is not ") + length + " bytes");
   }
   Bytes bytes(length);
   for (int i = 0; i < length; ++i) {
@@ -131,7 +165,7 @@ bool IsDebug() { return GetBool("debug"); }
 
 void Set(const String& key, const String& value) {
   const std::scoped_lock lock(mutex);
-  values[key] = value;
+  values[key] = {value};
 }
 
 void Clear() { Parse(""); }

@@ -56,6 +56,11 @@ class OpenFile {
   }
 
   void FlushToDisk() { Check(fsync(descriptor_)); }
+  struct stat Status() const {
+    struct stat status {};
+    Check(fstat(descriptor_, &status));
+    return status;
+  }
   int Descriptor() const { return descriptor_; }
 
  private:
@@ -128,6 +133,23 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
   if (!size) return std::nullopt;
   std::vector<uint8_t> bytes(*size);
   bytes.resize(OpenFile(path, O_RDONLY).Read(bytes));
+  return bytes;
+}
+
+UnfitFile::UnfitFile(const std::string& path, Why why)
+    : std::runtime_error(path + (why == Why::NotAFile ? " is not a plain file" : " is too large")),
+      why_(why) {}
+
+std::optional<std::vector<uint8_t>> ReadSmallFile(const std::string& path, int64_t largest) {
+  if (!Status(path)) return std::nullopt;
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  const struct stat status = file.Status();
+  if (!S_ISREG(status.st_mode)) throw UnfitFile(path, UnfitFile::Why::NotAFile);
+  if (status.st_size > largest) throw UnfitFile(path, UnfitFile::Why::TooLarge);
+  // One byte more than allowed tells a file that grew after it was measured.
+  std::vector<uint8_t> bytes(static_cast<size_t>(largest) + 1);
+  bytes.resize(file.Read(bytes));
+  if (static_cast<int64_t>(bytes.size()) > largest) throw UnfitFile(path, UnfitFile::Why::TooLarge);
   return bytes;
 }
 

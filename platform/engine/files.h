@@ -33,6 +33,20 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
 std::optional<int64_t> FileSize(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// What ReadSmallFile throws for a path that names no file of its own bytes (a device, a pipe or a
+// folder), or a file larger than the reader allows.
+class UnfitFile : public std::runtime_error {
+ public:
+  enum class Why { NotAFile, TooLarge };
+  UnfitFile(const std::string& path, Why why);
+  Why Reason() const { return why_; }
+
+ private:
+  Why why_;
+};
+// A file that is read whole and must be small. It is opened without waiting for a writer, as a
+// pipe would have it, and measured before anything is read. Nothing for a missing file.
+std::optional<std::vector<uint8_t>> ReadSmallFile(const std::string& path, int64_t largest);
 // A file's bytes, read-only. Mapped from the disk, only the pages that are read take memory, and
 // the system may drop them again. The file must not shrink while it is mapped.
 class FileBytes {

@@ -1,6 +1,7 @@
 #include "tests/play/own_process.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,13 @@ Ending WaitForChild(pid_t child) {
   if (ended < 0) return {.child = ended, .code = EXIT_FAILURE};
   if (WIFSIGNALED(status)) return {.child = ended, .signalled = true, .code = WTERMSIG(status)};
   return {.child = ended, .code = WEXITSTATUS(status)};
+}
+
+long LargestChildPeakMegabytes() {
+  constexpr long kKilobytesInAMegabyte = 1024;
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_maxrss / kKilobytesInAMegabyte;
 }
 
 void PlayInChild(const std::function<void()>& play) {

@@ -28,6 +28,9 @@ pid_t StartInOwnProcess(const std::function<int()>& job, unsigned limitSeconds =
 // Waits for the child, or for any child when none is named.
 Ending WaitForChild(pid_t child = -1);
 
+// The peak resident memory of the largest child that has ended and been waited for, in MB.
+long LargestChildPeakMegabytes();
+
 // Plays a game in a child process and waits for it; the calling test fails when any expectation
 // in the child failed.
 void PlayInChild(const std::function<void()>& play);

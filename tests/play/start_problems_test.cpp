@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/engine/files.h"
 #include "tests/play/game_driver.h"
@@ -58,6 +61,56 @@ TEST(StartProblemsTest, ABadLineOfTheSettingsIsShownByItsNumber) {
   play::GameDriver game({.dataFolder = data, .settingsFile = settings});
   EXPECT_THAT(MessageBeforeTheEnd(game), AllOf(HasSubstr("Line 3"), HasSubstr(settings)));
   EXPECT_FALSE(fs::exists(fs::path(data) / "rs"));
+}
+
+// What stands in the settings file's place, made in a folder of its own.
+struct UnusableSettings {
+  const char* what;
+  std::function<void(const std::string& path)> make;
+  std::vector<std::string> told;
+};
+
+void LinkToTheEndlessDevice(const std::string& path) { fs::create_symlink("/dev/zero", path); }
+
+void MakeAPipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+
+// Lines that would all be understood, so that only the size is wrong.
+void WriteAHugeFile(const std::string& path) {
+  constexpr int kLines = 200'000;
+  std::ofstream file(path);
+  for (int line = 0; line < kLines; ++line) file << "# a comment that is read and skipped\n";
+}
+
+void WriteAnUnclearSwitch(const std::string& path) {
+  std::ofstream(path) << "# the switch\n\ndebug = maybe\n";
+}
+
+// The endless device once ran out of memory, the pipe waited for ever and the huge file was
+// read whole before any box; now each is refused before a byte of it is read.
+TEST(StartProblemsTest, SettingsThatCannotBeUsedAreSaidWithTheFileAndThenTheGameEnds) {
+  const std::vector<UnusableSettings> cases = {
+      {"the endless device", LinkToTheEndlessDevice, {"could not be read", "not a plain file"}},
+      {"a pipe", MakeAPipe, {"could not be read", "not a plain file"}},
+      {"a huge file", WriteAHugeFile, {"could not be read", "too large"}},
+      {"a switch that is neither true nor false",
+       WriteAnUnclearSwitch,
+       {"Line 3 of the settings file", "Write true or false for debug."}},
+  };
+  for (const UnusableSettings& settings : cases) {
+    SCOPED_TRACE(settings.what);
+    const test::TempFolder home;
+    const std::string path = home.Path() + "/settings.ini";
+    settings.make(path);
+    const std::string data = home.Path() + "/data";
+    play::PlayInChild([&] {
+      play::GameDriver game({.dataFolder = data, .settingsFile = path});
+      const std::string message = MessageBeforeTheEnd(game);
+      for (const std::string& part : settings.told) EXPECT_THAT(message, HasSubstr(part));
+      EXPECT_THAT(message, HasSubstr(path));
+      EXPECT_THAT(message, testing::Not(HasSubstr("Exception")));
+    });
+    EXPECT_FALSE(fs::exists(fs::path(data) / "rs"));
+  }
 }
 
 // A first start, in a process of its own, leaves the saves' records in the folder.

@@ -23,6 +23,8 @@ int PortOf(const std::string& line) {
 
 }  // namespace
 
+const char* LoopbackServer::Program() { return VENDORIA_SERVER; }
+
 LoopbackServer::LoopbackServer(Options options) : options_(std::move(options)) {
   Start();
   address_ = "http://" + std::string(kLoopback) + ":" + std::to_string(port_) + "/";
@@ -75,6 +77,7 @@ void LoopbackServer::Start() {
                                      folder_.Path() + "/server.sqlite",
                                      "--stall-ms",
                                      std::to_string(options_.stallMillis)};
+  if (options_.testControls) arguments.push_back("--test-controls");
   arguments.insert(arguments.end(), options_.arguments.begin(), options_.arguments.end());
   process_ = std::make_unique<platform::Process>(arguments);
   port_ = PortOf(process_->ReadLine());

@@ -23,6 +23,7 @@ class LoopbackServer {
     std::vector<std::string> arguments;  // more options of the program: "--clock", "1000"
     int requestTimeoutMillis = 1500;     // the client's time-out while the server lives
     int stallMillis = 4000;              // how long a stalled reply takes
+    bool testControls = true;            // serves the failures' controls and the support staff's
   };
 
   LoopbackServer() : LoopbackServer(Options()) {}
@@ -30,6 +31,9 @@ class LoopbackServer {
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  // The path of the program.
+  static const char* Program();
 
   // "http://127.0.0.1:PORT/"
   const std::string& Address() const { return address_; }

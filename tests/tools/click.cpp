@@ -178,8 +178,9 @@ bool Run(const Request& request) {
   }
   std::cout << fmt::format(
                    "{} frames in {} stretches ({} of them on a full disk, with {} notices of a "
-                   "failed automatic save), {} faults",
-                   played, started, playedOnAFullDisk, timesTold, faults)
+                   "failed automatic save), {} faults; the largest game peaked at {} MB",
+                   played, started, playedOnAFullDisk, timesTold, faults,
+                   play::LargestChildPeakMegabytes())
             << std::endl;
   return faults == 0;
 }

@@ -333,8 +333,8 @@ bool Run(const Request& request) {
   }
   std::cout << fmt::format(
                    "{} kills, {} of them in the middle of a write, {} second copies started beside "
-                   "them, {} faults",
-                   request.kills, halfDone, secondCopies, faults)
+                   "them, {} faults; the largest game peaked at {} MB",
+                   request.kills, halfDone, secondCopies, faults, play::LargestChildPeakMegabytes())
             << std::endl;
   return faults == 0;
 }

@@ -293,9 +293,11 @@ bool RunTheHarms(const Request& request, const std::vector<fs::path>& sources) {
     }
   }
   pool.FinishAll();
-  std::cout << fmt::format("{} harmed starts: {} played a week, {} faults", played + faults, played,
-                           faults)
-            << std::endl;
+  std::cout
+      << fmt::format(
+             "{} harmed starts: {} played a week, {} faults; the largest game peaked at {} MB",
+             played + faults, played, faults, play::LargestChildPeakMegabytes())
+      << std::endl;
   return faults == 0;
 }
 

@@ -23,6 +23,11 @@ namespace {
 using Columns = std::map<std::string, std::optional<std::string>>;
 
 constexpr int kDefaultTop = 10;
+// Friend ids, record numbers, ranks and counts are 32-bit numbers on the client.
+constexpr int64_t kLargest = INT32_MAX;
+// A score of the protocol's own ranking is a count that fits a signed 64-bit integer.
+constexpr int64_t kHighestScore = INT64_MAX;
+constexpr const char* kNoUser = "unknown user";
 
 struct RowKey {
   int32_t friendId = 0;
@@ -70,8 +75,9 @@ Record ReadRecord(WireReader& in) {
   record.key.number = in.Int();
   const int32_t count = in.Int();
   for (int32_t i = 0; i < count; ++i) {
-    std::string name = *in.Block();
-    record.entries.emplace_back(std::move(name), in.Block());
+    std::optional<std::string> name = in.Block();
+    if (!name) throw ProtocolError{ERROR_PARAM_NG, "an entry without a name"};
+    record.entries.emplace_back(std::move(*name), in.Block());
   }
   return record;
 }
@@ -81,6 +87,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   std::stringstream stream(text);
   for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
   return pieces;
+}
+
+int64_t Decimal(const std::string& name, const std::string& text, int64_t low, int64_t high) {
+  const std::optional<int64_t> number = DecimalIn(text, low, high);
+  if (!number) throw ProtocolError{ERROR_PARAM_NG, name + " holds no number in its range"};
+  return *number;
+}
+
+size_t RowCount(const std::string& text) {
+  return static_cast<size_t>(Decimal("count", text, 0, kLargest));
 }
 
 Columns ReadRow(Store& store, const RowKey& key) {
@@ -100,14 +116,31 @@ bool RowExists(Store& store, const RowKey& key) {
               .empty();
 }
 
+// The calling user's friend id, when the request names a user who logged in.
+std::optional<int64_t> CallerFriendId(const Call& call) {
+  const std::optional<int64_t> userId = DecimalIn(call.ParamOr("userid", ""), 0, INT64_MAX);
+  if (!userId) return std::nullopt;
+  const auto rows = call.store.Run("SELECT friendid FROM users WHERE userid = ?", {*userId});
+  if (rows.empty() || !rows[0][0]) return std::nullopt;
+  return DecimalIn(*rows[0][0], 0, INT64_MAX);
+}
+
+// A player writes only the rows of his own friend id; anyone may read them.
+int64_t RequireOwnRow(const Call& call, const RowKey& key) {
+  const std::optional<int64_t> caller = CallerFriendId(call);
+  if (!caller) throw ProtocolError{ERROR_PARAM_NG, kNoUser};
+  if (*caller != key.friendId) throw ProtocolError{ERROR_PARAM_NG, "not the caller's row"};
+  return *caller;
+}
+
 void StoreValues(const Call& call, const Record& record, bool insert) {
+  RequireOwnRow(call, record.key);
   const std::string pid = call.ParamOr("pid", "");
   if (insert) {
     call.store.Run(
         "INSERT OR IGNORE INTO gamedata_rows (friendid, number, userid, pid) VALUES "
         "(?, ?, ?, ?)",
-        {int64_t{record.key.friendId}, int64_t{record.key.number},
-         std::stoll(call.ParamOr("userid", "-1")), pid});
+        {int64_t{record.key.friendId}, int64_t{record.key.number}, call.Param("userid"), pid});
   } else if (!RowExists(call.store, record.key)) {
     throw ProtocolError{ERROR_PARAM_NG, "no such row to update"};
   }
@@ -160,8 +193,9 @@ std::string FetchedRow(Store& store, const Record& record) {
   return part + Int32(count) + entries;
 }
 
+// The groups of one request are one change: a record refused anywhere leaves nothing stored.
 std::string Modes(const Call& call) {
-  const std::scoped_lock lock(call.store.Lock());
+  Store::Transaction change(call.store);
   WireReader in(call.body.value_or(""));
   std::vector<std::string> parts;
   for (const std::string& mode : Split(call.Param("mode"), ',')) {
@@ -177,6 +211,7 @@ std::string Modes(const Call& call) {
       }
     }
   }
+  change.Commit();
   return ChunkReply(parts);
 }
 
@@ -248,7 +283,7 @@ std::string Search(const Call& call) {
   if (!target.empty()) {
     const std::string column = target[0];
     const bool near = target.size() > 1;
-    const int64_t wanted = near ? std::stoll(target[1]) : 0;
+    const int64_t wanted = near ? Decimal("value", target[1], INT64_MIN, INT64_MAX) : 0;
     const bool descending = call.ParamOr("order", "ASC") == "DESC";
     std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
       const int64_t x = NumberOf(a.second, column);
@@ -261,9 +296,9 @@ std::string Search(const Call& call) {
   // which the nearest rows stand in for.
   const std::vector<std::string> count = Split(call.ParamOr("count", ""), ',');
   const bool aroundValue = target.size() > 1 && count.size() > 1;
-  const size_t skip = count.size() > 1 && !aroundValue ? std::stoul(count[0]) : 0;
-  size_t limit = count.empty() ? rows.size() : std::stoul(count.back());
-  if (aroundValue) limit += std::stoul(count[0]);
+  const size_t skip = count.size() > 1 && !aroundValue ? RowCount(count[0]) : 0;
+  size_t limit = count.empty() ? rows.size() : RowCount(count.back());
+  if (aroundValue) limit += RowCount(count[0]);
   std::vector<std::string> parts;
   for (size_t i = skip; i < rows.size() && parts.size() < limit; ++i) {
     parts.push_back(Int32(rows[i].first.friendId) + Int32(rows[i].first.number) +
@@ -293,7 +328,7 @@ std::string Rank(const Call& call) {
     const int64_t y = NumberOf(b.second, column);
     return descending ? x > y : x < y;
   });
-  const int64_t top = std::stoll(call.ParamOr("top", "0"));
+  const int64_t top = call.NumberOr("top", 0, 0, kLargest);
   const size_t shown = std::min(rows.size(), static_cast<size_t>(top > 0 ? top : kDefaultTop));
   std::vector<size_t> best(shown);
   for (size_t i = 0; i < shown; ++i) best[i] = i;
@@ -310,11 +345,12 @@ std::string Rank(const Call& call) {
 }
 
 std::string Numbers(const Call& call) {
+  const std::scoped_lock lock(call.store.Lock());
+  const std::optional<int64_t> caller = CallerFriendId(call);
+  if (!caller) return OkReply("");
   std::string numbers;
-  for (const Row& row :
-       call.store.Run("SELECT number FROM gamedata_rows WHERE friendid = "
-                      "(SELECT friendid FROM users WHERE userid = ?) ORDER BY number",
-                      {std::stoll(call.ParamOr("userid", "-1"))})) {
+  for (const Row& row : call.store.Run(
+           "SELECT number FROM gamedata_rows WHERE friendid = ? ORDER BY number", {*caller})) {
     numbers += (numbers.empty() ? "" : ",") + *row[0];
   }
   return OkReply(numbers);
@@ -338,9 +374,12 @@ void RegisterGroup_game_data(Routes& routes) {
       "name TEXT NOT NULL, value BLOB, PRIMARY KEY (friendid, number, name));"
       "CREATE TABLE IF NOT EXISTS game_scores (m TEXT, s TEXT, r TEXT, userid TEXT, at INTEGER)");
   routes.Game("gamedata.php", GameData);
+  // The ranking lists "place,score,name" lines, so a name holds neither separator.
   routes.Game("regist_score.php", [](const Call& call) {
+    const std::string name = call.ParamOr("r", "");
+    RequireListField("r", name);
     call.store.Run("INSERT INTO game_scores (m, s, r, userid, at) VALUES (?, ?, ?, ?, ?)",
-                   {call.Param("m"), call.ParamOr("s", ""), call.ParamOr("r", ""),
+                   {call.Param("m"), call.NumberOr("s", 0, 0, kHighestScore), name,
                     call.ParamOr("userid", ""), call.nowMillis});
     return OkReply("");
   });

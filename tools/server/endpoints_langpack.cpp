@@ -2,12 +2,14 @@
 // - langpack "check": 1 when the server lacks this file at this version and hash, so the client
 //   sends it; "set" keeps it; "lib": two chunks for the language, the library's rows as
 //   "row,English" lines and as "row,translation" lines (--option
-//   langpack.lib.fr=1,Start,Début|...).
+//   langpack.lib.fr=1,Start,Début|...). A browser opening "langpack.php?file=NAME&file2=NAME"
+//   gets a page with the newest text of each file sent so, as the game opens it after an upload.
 // - lineup "list": one chunk for each entry (--option lineup.list=a|b); "img": one chunk for each
 //   of the comma-separated files, empty when the server has no such picture.
 
 #include <sstream>
 
+#include "account_pages.h"
 #include "routes.h"
 
 namespace server {
@@ -38,6 +40,27 @@ std::vector<std::string> Library(const std::string& rows) {
   return {english, translated};
 }
 
+// One file of the page: its name, a link that downloads it, and its text.
+std::string TemplateSection(Store& store, const std::string& file) {
+  const auto rows =
+      store.Run("SELECT data FROM langpacks WHERE file = ? ORDER BY rowid DESC LIMIT 1", {file});
+  const std::string heading = "<h2>" + EscapedHtml(file) + "</h2>\n";
+  if (rows.empty() || !rows[0][0]) return heading + "<p>Nothing has been sent under this name.</p>";
+  const std::string download = "/langpacks/?file=" + UrlEncode(file);
+  return heading + "<p><a href=\"" + EscapedHtml(download) + "\">Download</a></p>\n<pre>" +
+         EscapedHtml(*rows[0][0]) + "</pre>";
+}
+
+std::string TemplatePage(const Call& call) {
+  constexpr const char* kTitle = "Language pack template";
+  const std::string file = call.ParamOr("file", "");
+  if (file.empty()) return HtmlPage(kTitle, "<p>This link names no template.</p>");
+  std::string body = TemplateSection(call.store, file);
+  const std::string copy = call.ParamOr("file2", "");
+  if (!copy.empty()) body += "\n" + TemplateSection(call.store, copy);
+  return HtmlPage(kTitle, body);
+}
+
 }  // namespace
 
 void RegisterGroup_langpack(Routes& routes) {
@@ -48,7 +71,7 @@ void RegisterGroup_langpack(Routes& routes) {
   for (const auto& [key, value] : routes.options) {
     if (key.starts_with("langpack.lib.")) libraries[key.substr(13)] = Library(value);
   }
-  routes.Common("langpack.php", [libraries](const Call& call) {
+  const auto protocol = [libraries](const Call& call) {
     const std::string mode = call.Param("mode");
     if (mode == "lib") {
       const std::string lang = call.ParamOr("lang", "");
@@ -56,8 +79,8 @@ void RegisterGroup_langpack(Routes& routes) {
       if (found == libraries.end()) found = libraries.find(lang.substr(0, lang.find('-')));
       return ChunkReply(found == libraries.end() ? std::vector<std::string>{} : found->second);
     }
-    const std::vector<Value> key{call.Param("file"), std::stoll(call.Param("ver")),
-                                 std::stoll(call.Param("hash"))};
+    const std::vector<Value> key{call.Param("file"), call.Number("ver", 0, INT32_MAX),
+                                 call.Number("hash", INT32_MIN, INT32_MAX)};
     if (mode == "check") {
       const auto rows =
           call.store.Run("SELECT 1 FROM langpacks WHERE file = ? AND ver = ? AND hash = ?", key);
@@ -70,7 +93,8 @@ void RegisterGroup_langpack(Routes& routes) {
       return OkReply("");
     }
     throw ProtocolError{ERROR_PARAM_NG, "unknown mode " + mode};
-  });
+  };
+  routes.Common("langpack.php", protocol, TemplatePage);
 
   const std::vector<std::string> lineup = Split(Option(routes, "lineup.list"), '|');
   routes.Common("lineup.php", [lineup](const Call& call) {

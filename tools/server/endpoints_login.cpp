@@ -69,7 +69,7 @@ void RegisterGroup_login(Routes& routes) {
   });
   routes.Common("appli.php", [](const Call& call) {
     if (call.Param("mode") != "update") throw ProtocolError{ERROR_PARAM_NG, "unknown mode"};
-    if (std::stoll(call.ParamOr("date", "0")) >= kAppListDate) return OkReply("");
+    if (call.NumberOr("date", 0, 0, INT32_MAX) >= kAppListDate) return OkReply("");
     return OkReply(Int32(kAppListDate) + Block(std::string(kAppList)));
   });
 }

@@ -19,6 +19,10 @@ namespace server {
 namespace {
 
 constexpr const char* kNoSuchData = "NG\n-200\nno such data";
+// The game's support tool asks for at most this much of a file at once.
+constexpr int64_t kLargestChunk = 5'120'000;
+
+int64_t SizeOf(const std::string& data) { return static_cast<int64_t>(data.size()); }
 
 std::string FromHex(const std::string& digits) {
   std::string bytes;
@@ -43,16 +47,15 @@ std::string Support(const Call& call, const std::map<std::string, std::string>& 
       const auto stated = sizes.find(call.Param("load"));
       return stated == sizes.end() ? std::to_string(data.size()) : stated->second;
     }
-    const size_t position = std::stoul(call.Param("pos"));
-    const size_t length = std::stoul(call.Param("len"));
-    if (position > data.size()) throw ProtocolError{ERROR_PARAM_NG, "past the end"};
+    const auto position = static_cast<size_t>(call.Number("pos", 0, SizeOf(data)));
+    const auto length = static_cast<size_t>(call.Number("len", 0, kLargestChunk));
     return data.substr(position, length);
   }
   call.store.Run(
       "INSERT INTO support_pieces (label, file, idx, pid, ver, err, data, at) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
       {call.ParamOr("name", call.ParamOr("date", "") + call.ParamOr("uid", "")), call.Param("file"),
-       std::stoll(call.Param("index")), call.ParamOr("pid", ""), call.ParamOr("ver", ""),
+       call.Number("index", 0, INT32_MAX), call.ParamOr("pid", ""), call.ParamOr("ver", ""),
        call.ParamOr("err", "0"), Blob{call.body.value_or("")}, call.nowMillis});
   return OkReply("");
 }
@@ -90,7 +93,7 @@ void RegisterGroup_support(Routes& routes) {
       routes.options.contains("support.path") ? routes.options.at("support.path") : "Wq5nKd2e";
   routes.PlainEnding("/" + segment + "/save.php", support);
   routes.PlainEnding("/" + segment + "/save_debug.php", support);
-  routes.Plain("/_support/publish", Publish);
+  if (routes.testControls) routes.Plain("/_support/publish", Publish);
 }
 
 }  // namespace server

@@ -48,10 +48,18 @@ void Offer(PelmoBase& client, const String& name, const String& text) {
   }
 }
 
+// The requests of an upload log in by themselves, but go on without a login when it fails, and
+// the page would then show a template that the server could not file under the player. So the
+// upload logs in first and ends with the login's error.
+void LogInForTheUpload(PelmoBase& client) {
+  if (!client.IsLogin()) client.ConnectLogin(/*enforce=*/true, /*retry=*/false);
+}
+
 // The worker's side of a template upload. Separated records go as a second file.
 void UploadTemplate(bool japanese, HttpForm::ResultData& data) {
   const Language::PackTemplate pack = Language::MakeLangPackTemplate(japanese, kPackVersion, true);
   PelmoBase& client = PelmoBase::GetInstance();
+  LogInForTheUpload(client);
   if (pack.copyData.IsNull()) {
     Offer(client, pack.file, pack.orgData);
     data.Add("orgFile", pack.file);

@@ -98,11 +98,14 @@ TEST_F(ApplicationTest, ClosingTheWindowQuitsAndUnwindsWorkers) {
   EXPECT_FALSE(worker.IsRunning());
 }
 
+// The player is told that something went wrong, and the log what it was.
 TEST_F(ApplicationTest, AnErrorThatEscapesAnUpdateIsShownAndEndsTheApplication) {
-  base->onUpdate = []() -> bool { throw Exception("out of stock"); };
+  base->onUpdate = []() -> bool { throw IndexOutOfRangeException("out of stock"); };
   Step();
   ASSERT_EQ(plugin.messages.size(), 1u);
-  EXPECT_NE(plugin.messages[0].find("out of stock"), std::string::npos);
+  EXPECT_NE(plugin.messages[0].find("エラーが発生しました"), std::string::npos);
+  EXPECT_EQ(plugin.messages[0].find("Exception"), std::string::npos) << "no error's name";
+  EXPECT_EQ(plugin.messages[0].find("out of stock"), std::string::npos) << "no error's own text";
   EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
   EXPECT_FALSE(loop.Step());
   EXPECT_EQ(trace.Take(), "base.Update base.Exit destroyed");

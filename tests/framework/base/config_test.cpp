@@ -70,7 +70,13 @@ TEST_F(Configuration, SettingsAreForgivingAboutSpaceButNotAboutNonsense) {
   Settings::Parse("\uFEFF# note\r\n[game]\n debug = Yes \r\nkey=a=b\nempty=\nport=80x");
   EXPECT_TRUE(Settings::IsDebug());
   EXPECT_EQ(Settings::Get("empty", "fallback"), "fallback");
-  EXPECT_THROW(Settings::GetInt("port"), FormatException);
+  try {
+    Settings::GetInt("port");
+    ADD_FAILURE() << "a number that is none was taken";
+  } catch (const Settings::ValueError& error) {
+    EXPECT_EQ(error.Line(), 6) << "the line that set it";
+    EXPECT_EQ(error.Key(), "port");
+  }
   try {
     Settings::Parse("key=new\n[ok]\nnonsense");
     ADD_FAILURE() << "a line that is no setting was taken";
