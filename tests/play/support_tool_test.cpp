@@ -118,13 +118,13 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   ASSERT_GE(blocks.size(), 3U) << "the system save and both manual slots";
   EXPECT_GT(blocks[1], 0);
   EXPECT_GT(blocks[2], 0);
-  server.PublishSupportUpload(kCode);
+  const std::string code = server.PublishSupportUpload();
 
   const test::TempFolder second;
   play::PlayInChild([&] {
     play::GameDriver game(
         {.dataFolder = second.Path(), .settings = "debug = true\n" + server.SettingsText()});
-    DownloadByCode(game, kCode, /*closes=*/false);
+    DownloadByCode(game, code, /*closes=*/false);
     game.Answer("No");  // the device keeps its own settings
     game.Answer("OK");
     game.RunUntil([&] { return !game.IsRunning(); }, "the end after the restore");

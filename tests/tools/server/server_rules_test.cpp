@@ -173,6 +173,31 @@ TEST_F(ServerRules, NobodyWritesAnotherPlayersRows) {
       << "a caller without a user id";
 }
 
+// A device registers its own push id and sends as itself; a language pack is sent again only by
+// the player who sent it.
+TEST_F(ServerRules, NobodyChangesWhatAnotherPlayerSent) {
+  const ProtocolClient::Player ann = client_.SignUp();
+  const ProtocolClient::Player eve = client_.SignUp();
+  const ProtocolClient::Params annsPush{
+      {"mode", "regist"}, {"friendid", ann.friendId}, {"gcmid", "ann-device"}};
+  ASSERT_TRUE(test::Payload(client_.As(ann, "notification.php", annsPush)));
+  ProtocolClient::Params forged = annsPush;
+  forged["gcmid"] = "eve-device";
+  EXPECT_EQ(test::ErrorCode(client_.As(eve, "notification.php", forged)), kParamNg);
+  forged["mode"] = "send";
+  forged["to_friendid"] = eve.friendId;
+  EXPECT_EQ(test::ErrorCode(client_.As(eve, "notification.php", forged, "hello")), kParamNg);
+  EXPECT_EQ(One("SELECT gcmid FROM push_ids"), "ann-device");
+  EXPECT_EQ(One("SELECT count(*) FROM push_messages"), "0");
+
+  const ProtocolClient::Params pack{
+      {"mode", "set"}, {"file", "fr.txt"}, {"ver", "3"}, {"hash", "99"}};
+  ASSERT_TRUE(test::Payload(client_.As(ann, "com/cgi/langpack.php", pack, "Bonjour")));
+  EXPECT_EQ(test::ErrorCode(client_.As(eve, "com/cgi/langpack.php", pack, "Forged")), kParamNg);
+  EXPECT_TRUE(test::Payload(client_.As(ann, "com/cgi/langpack.php", pack, "Bonjour!")));
+  EXPECT_EQ(One("SELECT data FROM langpacks"), "Bonjour!");
+}
+
 // A name that holds the ranking's separators would forge lines of its own in every reply.
 TEST_F(ServerRules, ARankingNameCannotForgeALine) {
   const char* const forged[] = {"Eve\n1,999999999,FakeTop", "Eve\r\n", "Eve,999"};
