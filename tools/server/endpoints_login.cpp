@@ -54,7 +54,9 @@ void RegisterGroup_login(Routes& routes) {
   routes.store.Script(
       "CREATE TABLE IF NOT EXISTS users (userid INTEGER PRIMARY KEY AUTOINCREMENT, "
       "friendid INTEGER NOT NULL, country TEXT, pkg TEXT, created INTEGER, logins INTEGER "
-      "NOT NULL DEFAULT 0)");
+      "NOT NULL DEFAULT 0);"
+      // Rankings and friend lists find a player's country and user by his friend id.
+      "CREATE INDEX IF NOT EXISTS users_by_friend ON users (friendid)");
   const std::string latest = Option(routes, "version.latest", "115");
   const std::string arguments = Option(routes, "login.arguments", "");
   const size_t lineCount = std::stoul(Option(routes, "login.lines", "7"));
