@@ -68,9 +68,17 @@ std::string SendFromAnotherDevice(const fw::Bytes& payload) {
   return code.value_or("").Utf8();
 }
 
-void DeclineTheError(play::Driver& game) {
+// By its "No", or by the back key.
+enum class Decline { ByNo, ByBackKey };
+
+void DeclineTheError(play::Driver& game, Decline decline = Decline::ByNo) {
   game.WaitForTopScreen("SubFormMessageWindowSub");
-  game.Click("No");
+  game.WaitForText("いいえ");
+  if (decline == Decline::ByNo) {
+    game.Click("No");
+  } else {
+    game.Press(platform::Key::Escape);
+  }
   game.WaitForTopScreen("MigrationForm");
 }
 
@@ -244,7 +252,7 @@ TEST(OnlineTransferTest, AFailedSendSaysSoAndLeavesNothingPending) {
     play::ShowOnlineForm("migration");
     game.WaitForTopScreen("MigrationForm");
     game.Click("Send my game");
-    DeclineTheError(game);
+    DeclineTheError(game, Decline::ByBackKey);
     const game::MyMigration& state = game::MyMigration::GetInstance();
     EXPECT_FALSE(state.IsPending());
     EXPECT_FALSE(state.IsForced());
