@@ -5,11 +5,13 @@
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
+#include "game/core/data/event_data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/questionnaire_manager.h"
+#include "game/store/script_event.h"
 #include "game/store/tenant_data.h"
 #include "tests/play/auto_player.h"
 #include "tests/play/new_player.h"
@@ -22,37 +24,47 @@ using play::NewPlayer;
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 constexpr int kMostYearsToTheFirstRank = 2;
 
-// Where a placing hint sends the shop: onto the cell of a landmark that it names, or just left of
-// it, or to a free walkway of the first floor, or of any floor where the hint names none. A wide
-// shop runs right from the cell tapped.
-enum class Where { On, LeftOf, Upstairs, Anywhere };
+// Where a placing hint sends the shop: onto the leftmost or the rightmost cell of a landmark that
+// it names, or just left or right of it, or to any stretch of bare walkway that the shop fits. A
+// wide shop runs right from the cell tapped.
+enum class Where { OnLeftmost, OnRightmost, LeftOf, RightOf, Anywhere };
 struct PlacingHint {
   int row;  // of the hint table
   const char* tab;
   int model;
   Where where;
-  int landmark = -1;  // the model that the hint names
+  int landmark = -1;        // the model that the hint names
+  bool namesTheTab = true;  // a shop bought from the broker is found by its name alone
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 constexpr int kBakery = 36;
+constexpr int kGoldfish = 29;
+constexpr int kRestArea = 41;
+constexpr int kAtm = 15;
 constexpr int kCafe = 39;
+constexpr int kCornerShopRow = 3;
 constexpr int kLevelUpRow = 4;
 constexpr int kTakingsRow = 5;
 constexpr int kLetterRow = 6;
 constexpr int kBrokerRow = 8;
-constexpr int kMostMonthsForTheTakings = 8;  // four shops and nothing else take about six
+constexpr int kMostMonthsForTheTakings = 8;
 constexpr int kMostMonthsForTheLetters = 6;
-constexpr int kMostMonthsForTheBroker = 6;
+constexpr int kMostMonthsForTheMoney = 6;
 constexpr const char* kFoodTab = " 食事/電化 ";
-constexpr PlacingHint kOpeningPlacingHints[] = {
-    {0, kFoodTab, kBakery, Where::On, kStairs},
+constexpr PlacingHint kFirstPlacingHints[] = {
+    {0, kFoodTab, kBakery, Where::OnLeftmost, kStairs},
     {1, kFoodTab, 37, Where::LeftOf, kBakery},  // a greengrocer
-    {2, " 娯楽", 29, Where::Upstairs},          // goldfish
-    {3, "日用/美容", 102, Where::Upstairs},     // a corner shop
+    {2, " 娯楽", kGoldfish, Where::RightOf, kRestArea},
 };
-constexpr PlacingHint kRestroomHint = {7, " 設備", 8, Where::Anywhere};
-constexpr PlacingHint kCafeHint = {kBrokerRow, kFoodTab, kCafe, Where::Anywhere};
+constexpr PlacingHint kCornerShopHint = {kCornerShopRow, "日用/美容", 102, Where::OnRightmost,
+                                         kStairs};
+constexpr PlacingHint kRestroomHint = {7, " 設備", 8, Where::RightOf, kAtm};
+constexpr PlacingHint kCafeHint = {.row = kBrokerRow,
+                                   .tab = kFoodTab,
+                                   .model = kCafe,
+                                   .where = Where::Anywhere,
+                                   .namesTheTab = false};
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -60,12 +72,27 @@ std::string Lower(const String& text) {
   return lower;
 }
 
-Address Landmark(int model) {
+bool IsOf(const Tenant& cell, int model) {
+  return cell.flg_exist && (cell.chip_tenantId == model || cell.chip_stepId == model);
+}
+
+// Cells are listed floor by floor from the lowest, and along each floor from the left.
+Address Leftmost(int model) {
   for (const Tenant& cell : Building().Cells()) {
-    const bool isIt = cell.chip_tenantId == model || cell.chip_stepId == model;
-    if (isIt && cell.flg_exist) return {cell.house_number, cell.floor};
+    if (IsOf(cell, model)) return {cell.house_number, cell.floor};
   }
   throw std::runtime_error("no landmark");
+}
+
+Address Rightmost(int model) {
+  std::optional<Address> found;
+  for (const Tenant& cell : Building().Cells()) {
+    if (!IsOf(cell, model)) continue;
+    if (found && cell.floor != found->y) break;
+    found = Address{cell.house_number, cell.floor};
+  }
+  if (!found) throw std::runtime_error("no landmark");
+  return *found;
 }
 
 bool IsFreeWalkway(Address cell) {
@@ -73,13 +100,11 @@ bool IsFreeWalkway(Address cell) {
          Building().At(cell).chip_tenantId == kWalkway;
 }
 
-// The leftmost stretch of bare walkway that the model fits, on the lowest floor that has one, or
-// on the first floor.
-Address FreeWalkway(int model, bool upstairs) {
+// The leftmost stretch of bare walkway that the model fits, on the lowest floor that has one.
+Address FreeWalkway(int model) {
   const int width = Data::chipModelData()[model].size_yoko_;
   for (const Tenant& cell : Building().Cells()) {
     const Address start{cell.house_number, cell.floor};
-    if (upstairs && start.y != OFF_GFLOOR + 1) continue;
     bool fits = true;
     for (int dx = 0; dx < width && fits; ++dx) fits = IsFreeWalkway({start.x + dx, start.y});
     if (fits) return start;
@@ -89,15 +114,20 @@ Address FreeWalkway(int model, bool upstairs) {
 
 Address SiteOf(const PlacingHint& hint) {
   switch (hint.where) {
-    case Where::On:
-      return Landmark(hint.landmark);
+    case Where::OnLeftmost:
+      return Leftmost(hint.landmark);
+    case Where::OnRightmost:
+      return Rightmost(hint.landmark);
     case Where::LeftOf:
-      return {Landmark(hint.landmark).x - 1, Landmark(hint.landmark).y};
-    case Where::Upstairs:
+      return {Leftmost(hint.landmark).x - 1, Leftmost(hint.landmark).y};
+    case Where::RightOf: {
+      const Address origin = Leftmost(hint.landmark);
+      return {origin.x + Data::chipModelData()[hint.landmark].size_yoko_, origin.y};
+    }
     case Where::Anywhere:
       break;
   }
-  return FreeWalkway(hint.model, hint.where == Where::Upstairs);
+  return FreeWalkway(hint.model);
 }
 
 String Hint(int row) { return Data::tutorialData()[row].text_; }
@@ -119,20 +149,31 @@ class RefusalLog {
   std::vector<std::string> refusals_;
 };
 
-void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
+void ExpectNamed(int row, const String& what) {
+  EXPECT_NE(Lower(Hint(row)).find(Lower(what)), std::string::npos) << what.Utf8();
+}
+
+// A full scan of the events, which also moves the hints on, comes every 150 steps.
+constexpr int kMostFramesForAHintToGo = 200;
+
+void WaitForTheHintToGo(NewPlayer& player, int row) {
+  player.WatchUntil([&] { return !player.Shows(Hint(row)); }, "the hint gone",
+                    kMostFramesForAHintToGo);
+}
+
+void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint, int months = 2) {
   SCOPED_TRACE(Hint(hint.row).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(hint.row)); }, "the hint", 2 * kMonth);
+  player.WatchUntil([&] { return player.Shows(Hint(hint.row)); }, "the hint", months * kMonth);
   const String& name = Data::chipModelData()[hint.model].name_;
-  EXPECT_NE(Lower(Hint(hint.row)).find(Lower(name)), std::string::npos);
-  if (hint.landmark >= 0) {
-    const String& landmark = Data::chipModelData()[hint.landmark].name_;
-    EXPECT_NE(Lower(Hint(hint.row)).find(Lower(landmark)), std::string::npos);
-  }
+  ExpectNamed(hint.row, name);
+  if (hint.namesTheTab) ExpectNamed(hint.row, game::FormTexts::LT(hint.tab).Trim());
+  if (hint.landmark >= 0) ExpectNamed(hint.row, Data::chipModelData()[hint.landmark].name_);
   const Address site = SiteOf(hint);
   player.PickFromBuildMenu(hint.tab, name);
   player.PlaceAt(site);
   EXPECT_EQ(Building().At(site).chip_tenantId, hint.model);
   player.LeaveMode();
+  WaitForTheHintToGo(player, hint.row);
 }
 
 // The hint names no shop, so the newcomer takes the first one built.
@@ -155,6 +196,7 @@ void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
   EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
   player.Escape();
   player.ReadOnTo();
+  WaitForTheHintToGo(player, row);
 }
 
 // A hint that asks for takings alone is met by letting the store run.
@@ -162,6 +204,7 @@ void FollowWaitingHint(NewPlayer& player, int row, int months) {
   SCOPED_TRACE(Hint(row).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
   player.WatchUntil([row] { return IsMet(row); }, "the hint met", months * kMonth);
+  WaitForTheHintToGo(player, row);
 }
 
 // The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
@@ -181,13 +224,13 @@ void FollowLetterHint(NewPlayer& player) {
   player.Choose("うけとる");
   player.ReadOnTo("SubFormQuestionnaireSub");
   player.Escape();
-  player.WatchUntil([] { return IsMet(kLetterRow); }, "the hint met", kMonth);
+  WaitForTheHintToGo(player, kLetterRow);
 }
 
 void BuyFromTheBroker(NewPlayer& player, int model) {
   SCOPED_TRACE(Hint(kBrokerRow).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(kBrokerRow)); }, "the hint",
-                    kMostMonthsForTheBroker * kMonth);
+                    kMostMonthsForTheMoney * kMonth);
   player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
   player.Choose(Data::menuData()[MenuData::ID_MERCHANT].titleName_);
   player.ReadOnTo("SubFormMerchantShopSub");
@@ -206,14 +249,16 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   RefusalLog log;
   player.WatchEachFrame([&] { log.Watch(); });
   player.StartNewGame("Hinterland");
-  for (const PlacingHint& hint : kOpeningPlacingHints) FollowPlacingHint(player, hint);
-  FollowLevelUpHint(player, kLevelUpRow, Landmark(kBakery));
+  for (const PlacingHint& hint : kFirstPlacingHints) FollowPlacingHint(player, hint);
+  FollowLevelUpHint(player, kLevelUpRow, Leftmost(kBakery));
   FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
+  FollowPlacingHint(player, kCornerShopHint, kMostMonthsForTheMoney);
   FollowLetterHint(player);
-  FollowPlacingHint(player, kRestroomHint);
+  FollowPlacingHint(player, kRestroomHint, kMostMonthsForTheMoney);
   BuyFromTheBroker(player, kCafe);
   FollowPlacingHint(player, kCafeHint);
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
+  EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   const TutorialData& special = Data::tutorialData()[1];
   EXPECT_EQ(special.tutorialState_, TutorialData::COMPLETE) << "the row of three is no floor";
 

@@ -23,6 +23,7 @@ class LoopbackServer {
     std::vector<std::string> arguments;  // more options of the program: "--clock", "1000"
     int requestTimeoutMillis = 1500;     // the client's time-out while the server lives
     int stallMillis = 4000;              // how long a stalled reply takes
+    bool testControls = true;            // serves the failures' controls and the support staff's
   };
 
   LoopbackServer() : LoopbackServer(Options()) {}
@@ -30,6 +31,9 @@ class LoopbackServer {
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  // The path of the program.
+  static const char* Program();
 
   // "http://127.0.0.1:PORT/"
   const std::string& Address() const { return address_; }
@@ -45,9 +49,9 @@ class LoopbackServer {
   void Stop();
   void Start();
 
-  // Keeps the payload of the latest support upload for a download by that inquiry code, as the
-  // support staff do.
-  void PublishSupportUpload(const std::string& code) const;
+  // Keeps the payload of the latest support upload for a download, as the support staff do, and
+  // returns the inquiry code that the server gave it.
+  std::string PublishSupportUpload() const;
 
   // The rows of a query on the server's file, each column as text ("" for null).
   std::vector<std::vector<std::string>> Query(const std::string& sql) const;
@@ -58,7 +62,8 @@ class LoopbackServer {
   std::string SettingsText() const;
 
  private:
-  void Control(const std::string& path) const;
+  // The payload of the control's reply.
+  std::string Control(const std::string& path) const;
 
   Options options_;
   TempFolder folder_;

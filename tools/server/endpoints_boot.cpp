@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaskBytes = 4;
 constexpr int kRankingRows = 10;
+constexpr int64_t kHighestScore = INT64_MAX;
 
 bool ProvesTheKey(const Call& call) {
   const std::optional<std::string> mask = Base64Decode(call.ParamOr("key", ""));
@@ -59,10 +60,12 @@ void RegisterGroup_boot(Routes& routes) {
         {call.ParamOr("cm", ""), call.ParamOr("r", ""), call.ParamOr("ver", ""), call.nowMillis});
     return OkReply("");
   });
+  // The ranking lists "place,score,name" lines, so a name holds neither separator.
   routes.PackageFolder("regist_score.php", [](const Call& call) {
-    call.store.Run(
-        "INSERT INTO scores (m, s, r, at) VALUES (?, ?, ?, ?)",
-        {call.Param("m"), std::stoll(call.Param("s")), call.ParamOr("r", ""), call.nowMillis});
+    const std::string name = call.ParamOr("r", "");
+    RequireListField("r", name);
+    call.store.Run("INSERT INTO scores (m, s, r, at) VALUES (?, ?, ?, ?)",
+                   {call.Param("m"), call.Number("s", 0, kHighestScore), name, call.nowMillis});
     return OkReply("");
   });
   routes.PackageFolder("ranking.php", [](const Call& call) {

@@ -21,8 +21,9 @@ Count ReadCount(const std::string& text) {
       (text[digits - 1] != '+' && text[digits - 1] != '-')) {
     throw ProtocolError{ERROR_PARAM_NG, "bad count " + text};
   }
-  const int64_t magnitude = std::stoll(text.substr(digits));
-  return {text.substr(0, digits - 1), text[digits - 1] == '-' ? -magnitude : magnitude};
+  const std::optional<int64_t> magnitude = DecimalIn(text.substr(digits), 0, INT64_MAX);
+  if (!magnitude) throw ProtocolError{ERROR_PARAM_NG, "count out of range " + text};
+  return {text.substr(0, digits - 1), text[digits - 1] == '-' ? -*magnitude : *magnitude};
 }
 
 Handler AddCounts(const std::string& kind) {

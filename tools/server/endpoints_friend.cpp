@@ -9,6 +9,7 @@
 // such players with ",". With --option friend.list=TEXT the list answers TEXT as it stands, for
 // replies that the pages themselves never give.
 
+#include <cstdint>
 #include <optional>
 
 #include "routes.h"
@@ -21,7 +22,11 @@ constexpr int kStateApplied = 1;  // the other applied to the caller
 constexpr int kStateWaiting = 2;  // the caller applied to the other
 constexpr int kStateFriend = 3;
 constexpr int64_t kMillisPerDay = 86'400'000;
-constexpr const char* kDefaultMax = "5";
+// The game's own limit. A request names its limit in "max", which may be lower but never higher.
+constexpr int64_t kFriendMax = 5;
+// Friend ids and play minutes are 32-bit numbers on the client.
+constexpr int64_t kLargestId = INT32_MAX;
+constexpr int64_t kMostMinutes = INT32_MAX;
 
 int64_t Number(const std::optional<std::string>& column) {
   return column ? std::stoll(*column) : 0;
@@ -29,29 +34,12 @@ int64_t Number(const std::optional<std::string>& column) {
 
 // The friend id of the request's user; a caller who never logged in is refused.
 int64_t CallerId(const Call& call) {
-  const auto rows =
-      call.store.Run("SELECT friendid FROM users WHERE userid = ?", {call.ParamOr("userid", "")});
-  if (rows.empty()) throw ProtocolError{ERROR_PARAM_NG, "unknown user"};
-  return Number(rows[0][0]);
+  const std::optional<int64_t> caller = CallerFriendId(call);
+  if (!caller) throw ProtocolError{ERROR_PARAM_NG, "unknown user"};
+  return *caller;
 }
 
-std::optional<int64_t> ParsedNumber(const std::string& text) {
-  try {
-    size_t used = 0;
-    const int64_t number = std::stoll(text, &used);
-    if (used == text.size()) return number;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
-
-int64_t NumberParam(const std::string& key, const std::string& text) {
-  const std::optional<int64_t> number = ParsedNumber(text);
-  if (!number) throw ProtocolError{ERROR_PARAM_NG, key + " is no number"};
-  return *number;
-}
-
-int64_t OtherId(const Call& call) { return NumberParam("friendid", call.Param("friendid")); }
+int64_t OtherId(const Call& call) { return call.Number("friendid", 0, kLargestId); }
 
 // A player counts once he has a friend name; minutes alone do not make him one.
 bool IsRegistered(const Call& call, int64_t friendId) {
@@ -101,8 +89,8 @@ void ForgetRequests(const Call& call, int64_t one, int64_t other) {
 }
 
 void RequireRoomForAFriend(const Call& call, int64_t player) {
-  const int64_t max = NumberParam("max", call.ParamOr("max", kDefaultMax));
-  if (FriendCount(call, player) >= max) throw ProtocolError{ERROR_NG, "too many friends"};
+  const int64_t max = call.NumberOr("max", kFriendMax, 1, kFriendMax);
+  if (FriendCount(call, player) >= max) throw ProtocolError{ERROR_FRIEND_FULL, "too many friends"};
 }
 
 std::string RegistFriend(const Call& call) {
@@ -115,14 +103,14 @@ std::string RegistFriend(const Call& call) {
   }
   if (const auto minutes = call.params.find("m"); minutes != call.params.end()) {
     call.store.Run("UPDATE friend_players SET minutes = ?, updated = ? WHERE friendid = ?",
-                   {NumberParam("m", minutes->second), call.nowMillis / kMillisPerDay, caller});
+                   {call.Number("m", 0, kMostMinutes), call.nowMillis / kMillisPerDay, caller});
   }
   return OkReply("");
 }
 
 // Friends first, then those who applied, then those the caller applied to, each by friend id.
 std::string FriendList(const Call& call) {
-  const std::scoped_lock lock(call.store.Lock());
+  const Store::Reading snapshot(call.store);
   const int64_t caller = CallerId(call);
   const auto rows = call.store.Run(
       "SELECT CASE WHEN a = ?1 THEN b ELSE a END, 0 FROM friendships WHERE a = ?1 OR b = ?1 "
@@ -144,7 +132,7 @@ std::string FriendList(const Call& call) {
 std::string SearchFriend(const Call& call) {
   const std::scoped_lock lock(call.store.Lock());
   const int64_t caller = CallerId(call);
-  const std::optional<int64_t> other = ParsedNumber(call.Param("friendid"));
+  const std::optional<int64_t> other = DecimalIn(call.Param("friendid"), 0, kLargestId);
   if (!other || *other == caller) return OkReply("");
   return OkReply(WireForm(call, caller, *other));
 }
@@ -214,7 +202,10 @@ void RegisterGroup_friend(Routes& routes) {
       "NULL DEFAULT '', minutes INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL DEFAULT 0);"
       "CREATE TABLE IF NOT EXISTS friend_requests (applicant INTEGER, target INTEGER, "
       "PRIMARY KEY (applicant, target));"
-      "CREATE TABLE IF NOT EXISTS friendships (a INTEGER, b INTEGER, PRIMARY KEY (a, b))");
+      "CREATE TABLE IF NOT EXISTS friendships (a INTEGER, b INTEGER, PRIMARY KEY (a, b));"
+      // A player's list reads both sides of his friendships and requests.
+      "CREATE INDEX IF NOT EXISTS friendships_by_b ON friendships (b);"
+      "CREATE INDEX IF NOT EXISTS friend_requests_by_target ON friend_requests (target)");
   routes.Game("friend/regist_friend.php", RegistFriend);
   if (const auto fixed = routes.options.find("friend.list"); fixed != routes.options.end()) {
     routes.Game("friend/friend_get.php",

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -134,6 +135,21 @@ std::string XorWith(const std::string& bytes, const std::string& key) {
   for (size_t i = 0; i < mixed.size(); ++i)
     mixed[i] = static_cast<char>(mixed[i] ^ key[i % key.size()]);
   return mixed;
+}
+
+std::optional<int64_t> DecimalIn(const std::string& text, int64_t low, int64_t high) {
+  int64_t number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end || number < low || number > high) return std::nullopt;
+  return number;
+}
+
+void RequireListField(const std::string& key, const std::string& text) {
+  constexpr const char* kSeparators = "\n\r,";
+  if (text.find_first_of(kSeparators) != std::string::npos) {
+    throw ProtocolError{ERROR_PARAM_NG, key + " cannot hold a line break or a comma"};
+  }
 }
 
 Params ParsePairs(const std::string& text) {

@@ -21,6 +21,7 @@ enum ErrorCode : int {
   ERROR_PARAM_MISSING = 5,
   ERROR_PARAM_NG = 6,
   ERROR_DB_QUERY = 104,
+  ERROR_FRIEND_FULL = 200,
 };
 
 struct Keys {
@@ -41,6 +42,15 @@ std::string Base64Encode(const std::string& bytes);
 std::string Md5Hex(const std::string& bytes);
 // Byte i with key byte i mod the key's length.
 std::string XorWith(const std::string& bytes, const std::string& key);
+
+// A decimal integer within [low, high]: an optional '-' and digits, nothing before or after them;
+// nothing for any other text ("0x10", "12abc", " 7", "+7") or a number out of the range.
+std::optional<int64_t> DecimalIn(const std::string& text, int64_t low, int64_t high);
+
+// A text that a reply lists as one field of a line, as a ranking's name: it cannot hold a line
+// break or the field separator ',', which would let it forge fields or lines of its own.
+// Throws ProtocolError(ERROR_PARAM_NG) naming `key`.
+void RequireListField(const std::string& key, const std::string& text);
 
 // "a=1&b=2" into its pairs, each value URL-decoded.
 Params ParsePairs(const std::string& text);

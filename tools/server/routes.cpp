@@ -25,6 +25,27 @@ std::string Call::ParamOr(const std::string& key, const std::string& fallback) c
   return found == params.end() ? fallback : found->second;
 }
 
+int64_t Call::Number(const std::string& key, int64_t low, int64_t high) const {
+  const std::optional<int64_t> number = DecimalIn(Param(key), low, high);
+  if (!number) {
+    throw ProtocolError{ERROR_PARAM_NG, key + " is not a number from " + std::to_string(low) +
+                                            " to " + std::to_string(high)};
+  }
+  return *number;
+}
+
+int64_t Call::NumberOr(const std::string& key, int64_t fallback, int64_t low, int64_t high) const {
+  return params.contains(key) ? Number(key, low, high) : fallback;
+}
+
+std::optional<int64_t> CallerFriendId(const Call& call) {
+  const std::optional<int64_t> userId = DecimalIn(call.ParamOr("userid", ""), 0, INT64_MAX);
+  if (!userId) return std::nullopt;
+  const auto rows = call.store.Run("SELECT friendid FROM users WHERE userid = ?", {*userId});
+  if (rows.empty() || !rows[0][0]) return std::nullopt;
+  return DecimalIn(*rows[0][0], 0, INT64_MAX);
+}
+
 void Routes::Game(const std::string& endpoint, Handler handler) {
   routes_.push_back({".*/gm[0-9]+/cgi/" + RegexEscape(endpoint), true, std::move(handler)});
 }

@@ -24,7 +24,15 @@ struct Call {
   // The value of a parameter; ProtocolError(ERROR_PARAM_MISSING) when there is none.
   const std::string& Param(const std::string& key) const;
   std::string ParamOr(const std::string& key, const std::string& fallback) const;
+  // The parameter as a decimal integer within [low, high]; ProtocolError(ERROR_PARAM_NG) when it
+  // is not one, ERROR_PARAM_MISSING when there is none. NumberOr gives `fallback` for none.
+  int64_t Number(const std::string& key, int64_t low, int64_t high) const;
+  int64_t NumberOr(const std::string& key, int64_t fallback, int64_t low, int64_t high) const;
 };
+
+// The friend id of the user whom the request's "userid" names, once he has logged in; nothing
+// for a request without one or with a user id the server never gave.
+std::optional<int64_t> CallerFriendId(const Call& call);
 
 // A handler returns the whole reply body, usually made by OkReply, ChunkReply or ErrorReply, and
 // may throw ProtocolError.
@@ -32,7 +40,8 @@ using Handler = std::function<std::string(const Call&)>;
 
 class Routes {
  public:
-  Routes(Store& store, const Params& options) : store(store), options(options) {}
+  Routes(Store& store, const Params& options, bool testControls)
+      : store(store), options(options), testControls(testControls) {}
 
   // An endpoint of the game server: "time.php" answers ".../<platform>/gm<pid>/cgi/time.php", and
   // "friend/friend_get.php" the path below cgi/ likewise. Parameters are scrambled.
@@ -64,7 +73,8 @@ class Routes {
   const std::vector<Route>& All() const { return routes_; }
 
   Store& store;
-  const Params& options;  // the server's --option key=value pairs, for a group's own settings
+  const Params& options;    // the server's --option key=value pairs, for a group's own settings
+  const bool testControls;  // --test-controls: a group may serve the pages that only tests use
   // The whole reply that the server gives a request for `url` with `body`, as if it had come on
   // its own: the batch endpoint's way to answer its commands.
   std::function<std::string(const std::string& url, const std::optional<std::string>& body)>

@@ -1,11 +1,13 @@
 #include "server.h"
 
-#include <httplib.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <regex>
 #include <thread>
+
+#include "http_transport.h"
 
 namespace server {
 namespace {
@@ -13,9 +15,23 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr const char* kPageType = "text/html; charset=utf-8";
+constexpr const char* kTextType = "text/plain";
 constexpr int kStatusBytes = 3;  // "OK" and its separator
 constexpr char kGarbleMask = static_cast<char>(0xA5);
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
 constexpr int kInternalError = 500;
+
+// What the game sends at most is a migration or a support upload: five saves, of which a store
+// played to its end takes well under a megabyte. Sixteen leaves room for a store far larger.
+constexpr size_t kLongestBody = 16 << 20;
+constexpr size_t kLongestHead = 64 << 10;
+constexpr std::chrono::seconds kIdleTime{30};
+constexpr std::chrono::seconds kWriteTime{10};
+constexpr int kLeastWorkers = 8;
+constexpr size_t kMostConnections = 4096;
+constexpr size_t kMostRememberedPaths = 4096;
 
 int64_t DeviceMillis() {
   using namespace std::chrono;
@@ -30,17 +46,6 @@ std::string Garbled(std::string reply) {
   return reply;
 }
 
-// Promises the whole reply and sends its first half; the connection then closes.
-void SendHalf(const std::string& reply, httplib::Response& response) {
-  const std::string half = reply.substr(0, reply.size() / 2);
-  response.set_content_provider(
-      reply.size(), kContentType,
-      [half](size_t /*offset*/, size_t /*length*/, httplib::DataSink& sink) {
-        sink.write(half.data(), half.size());
-        return false;
-      });
-}
-
 std::string HexDecoded(const std::string& hex) {
   std::string bytes;
   for (size_t i = 0; i + 1 < hex.size(); i += 2) {
@@ -49,14 +54,25 @@ std::string HexDecoded(const std::string& hex) {
   return bytes;
 }
 
+std::string ParamOf(const HttpRequest& request, const std::string& key) {
+  const auto found = request.params.find(key);
+  return found == request.params.end() ? "" : found->second;
+}
+
+HttpReply Plain(const std::string& text, int status = 200) {
+  return {.status = status, .contentType = kTextType, .body = text};
+}
+
+HttpReply Bytes(std::string bytes, const char* type = kContentType) {
+  return {.contentType = type, .body = std::move(bytes)};
+}
+
+int Workers() {
+  return std::max(kLeastWorkers, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 // The game scrambles the query of every request it makes; a browser sends a plain one.
 constexpr const char* kScrambledQuery = "_1";
-
-Params OuterParams(const httplib::Request& request) {
-  Params params;
-  for (const auto& [key, value] : request.params) params.emplace(key, value);
-  return params;
-}
 
 }  // namespace
 
@@ -64,9 +80,8 @@ Server::Server(const Options& options)
     : options_(options),
       keys_(options.settingsFile.empty() ? Keys() : ReadKeys(options.settingsFile)),
       store_(options.database),
-      routes_(store_, options_.groupOptions),
-      startMillis_(DeviceMillis()),
-      http_(std::make_unique<httplib::Server>()) {
+      routes_(store_, options_.groupOptions, options_.testControls),
+      startMillis_(DeviceMillis()) {
   for (const auto& [pathEnd, failure] : options.failures) failures_.Set(pathEnd, failure);
   routes_.answerUrl = [this](const std::string& url, const std::optional<std::string>& body) {
     return AnswerUrl(url, body);
@@ -74,8 +89,8 @@ Server::Server(const Options& options)
 #define ENDPOINT_GROUP(name) RegisterGroup_##name(routes_);
 #include "endpoint_groups.inc"
 #undef ENDPOINT_GROUP
-  for (const Routes::Route& route : routes_.All()) AddRoute(route);
-  AddControl();
+  for (const Routes::Route& route : routes_.All()) patterns_.emplace_back(route.pattern);
+  if (options.testControls) AddControl();
 }
 
 Server::~Server() = default;
@@ -85,57 +100,52 @@ int64_t Server::NowMillis() const {
   return options_.clockMillis ? *options_.clockMillis + (device - startMillis_) : device;
 }
 
-void Server::AddRoute(const Routes::Route& route) {
-  const Routes::Route page{.pattern = route.pattern, .handler = route.page, .html = true};
-  const auto serve = [this, route, page](const httplib::Request& request,
-                                         httplib::Response& response) {
-    const bool fromBrowser = route.page && !request.has_param(kScrambledQuery);
-    Serve(fromBrowser ? page : route, request, response);
-  };
-  http_->Get(route.pattern, serve);
-  http_->Post(route.pattern, serve);
-}
-
 // Test controls: "/_control/fail?path=time.php&mode=stall" sets a failure ("mode=none" lifts it),
 // "/_control/clear" lifts all, "/_control/ping" answers "pong".
 void Server::AddControl() {
-  const auto fail = [this](const httplib::Request& request, httplib::Response& response) {
-    const std::optional<Failure> failure = FailureNamed(request.get_param_value("mode"));
-    const std::string path = request.get_param_value("path");
+  controls_["/_control/fail"] = [this](const HttpRequest& request) {
+    const std::optional<Failure> failure = FailureNamed(ParamOf(request, "mode"));
+    const std::string path = ParamOf(request, "path");
     if (!failure || path.empty()) {
-      response.status = 400;
-      response.set_content("path= and mode=none|stall|short|error|http_error|garble|slow",
-                           "text/plain");
-      return;
+      return Plain("path= and mode=none|stall|short|error|http_error|garble|slow", kBadRequest);
     }
     failures_.Set(path, *failure);
-    response.set_content("ok", "text/plain");
+    return Plain("ok");
   };
-  http_->Get("/_control/fail", fail);
-  http_->Post("/_control/fail", fail);
-  http_->Post("/_control/clear", [this](const httplib::Request&, httplib::Response& response) {
+  controls_["/_control/clear"] = [this](const HttpRequest&) {
     failures_.Clear();
-    response.set_content("ok", "text/plain");
-  });
+    return Plain("ok");
+  };
   // "/_control/echo?hex=4f4b" answers exactly those bytes, and a POST to "/_control/body" its
   // own body as it arrived, so that a test can hold any reply against the client.
-  http_->Get("/_control/echo", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(HexDecoded(request.get_param_value("hex")), kContentType);
-  });
-  http_->Post("/_control/body", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.body, kContentType);
-  });
-  http_->Get("/_control/ping", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content("pong", "text/plain");
-  });
+  controls_["/_control/echo"] = [](const HttpRequest& request) {
+    return Bytes(HexDecoded(ParamOf(request, "hex")));
+  };
+  controls_["/_control/body"] = [](const HttpRequest& request) { return Bytes(request.body); };
+  controls_["/_control/ping"] = [](const HttpRequest&) { return Plain("pong"); };
 }
 
-std::string Server::Answer(const Routes::Route& route, const httplib::Request& request) {
+const Routes::Route* Server::RouteFor(const std::string& path) {
+  {
+    const std::shared_lock lock(routeOfPathMutex_);
+    const auto found = routeOfPath_.find(path);
+    if (found != routeOfPath_.end()) return found->second;
+  }
+  const Routes::Route* route = nullptr;
+  for (size_t i = 0; i < patterns_.size() && route == nullptr; ++i) {
+    if (std::regex_match(path, patterns_[i])) route = &routes_.All()[i];
+  }
+  const std::scoped_lock lock(routeOfPathMutex_);
+  if (routeOfPath_.size() < kMostRememberedPaths) routeOfPath_.emplace(path, route);
+  return route;
+}
+
+std::string Server::Answer(const Routes::Route& route, const HttpRequest& request) {
   try {
     std::optional<std::string> body;
     if (request.method == "POST") body = WithoutPostMark(request.body, keys_);
-    const Params outer = OuterParams(request);
-    const Params params = route.scrambled ? ReadScrambledParams(outer, body, keys_) : outer;
+    const Params params =
+        route.scrambled ? ReadScrambledParams(request.params, body, keys_) : request.params;
     const Call call{.path = request.path,
                     .params = params,
                     .body = body,
@@ -155,61 +165,77 @@ std::string Server::AnswerUrl(const std::string& url, const std::optional<std::s
   const size_t scheme = url.find("://");
   const size_t pathStart = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
   const size_t queryStart = url.find('?', pathStart);
-  httplib::Request request;
+  HttpRequest request;
   request.method = body ? "POST" : "GET";
   request.path = url.substr(pathStart, queryStart - pathStart);
-  if (queryStart != std::string::npos) {
-    httplib::detail::parse_query_text(url.substr(queryStart + 1), request.params);
-  }
+  if (queryStart != std::string::npos) request.params = ParsePairs(url.substr(queryStart + 1));
   if (body) request.body = *body;
-  for (const Routes::Route& route : routes_.All()) {
-    if (std::regex_match(request.path, std::regex(route.pattern))) return Answer(route, request);
-  }
-  return ErrorReply(ERROR_PARAM_NG, "no endpoint answers " + request.path);
+  const Routes::Route* route = RouteFor(request.path);
+  if (route == nullptr) return ErrorReply(ERROR_PARAM_NG, "no endpoint answers " + request.path);
+  return Answer(*route, request);
 }
 
-void Server::Serve(const Routes::Route& route, const httplib::Request& request,
-                   httplib::Response& response) {
-  switch (failures_.For(request.path, OuterParams(request))) {
-    case Failure::None:
-      response.set_content(Answer(route, request), route.html ? kPageType : kContentType);
-      return;
-    case Failure::Stall:
-      std::this_thread::sleep_for(std::chrono::milliseconds(options_.stallMillis));
-      response.set_content(OkReply("late"), kContentType);
-      return;
-    case Failure::Short:
-      SendHalf(Answer(route, request), response);
-      return;
-    case Failure::Error:
-      response.set_content(ErrorReply(ERROR_NG, "failure set for this path"), kContentType);
-      return;
-    case Failure::HttpError:
-      response.status = kInternalError;
-      response.set_content("failure set for this path", "text/plain");
-      return;
-    case Failure::Slow:
-      std::this_thread::sleep_for(std::chrono::milliseconds(options_.stallMillis));
-      response.set_content(Answer(route, request), kContentType);
-      return;
-    case Failure::Garble:
-      response.set_content(Garbled(Answer(route, request)), kContentType);
-      return;
+HttpReply Server::Dispatch(const HttpRequest& request) {
+  if (request.method != "GET" && request.method != "POST" && request.method != "HEAD") {
+    return Plain("GET or POST", kMethodNotAllowed);
   }
+  const auto control = controls_.find(request.path);
+  if (control != controls_.end()) return control->second(request);
+  const Routes::Route* route = RouteFor(request.path);
+  if (route == nullptr) return Plain("no endpoint answers " + request.path, kNotFound);
+  if (route->page && !request.params.contains(kScrambledQuery)) {
+    const Routes::Route page{.pattern = route->pattern, .handler = route->page, .html = true};
+    return Serve(page, request);
+  }
+  return Serve(*route, request);
+}
+
+HttpReply Server::Serve(const Routes::Route& route, const HttpRequest& request) {
+  switch (failures_.For(request.path, request.params)) {
+    case Failure::None:
+      return Bytes(Answer(route, request), route.html ? kPageType : kContentType);
+    case Failure::Stall: {
+      HttpReply late = Bytes(OkReply("late"));
+      late.delayMillis = options_.stallMillis;
+      return late;
+    }
+    case Failure::Short: {
+      // Promises the whole reply and sends its first half; the connection then closes.
+      HttpReply half = Bytes(Answer(route, request));
+      half.bodyBytesSent = half.body.size() / 2;
+      return half;
+    }
+    case Failure::Error:
+      return Bytes(ErrorReply(ERROR_NG, "failure set for this path"));
+    case Failure::HttpError:
+      return Plain("failure set for this path", kInternalError);
+    case Failure::Slow: {
+      HttpReply slow = Bytes(Answer(route, request));
+      slow.delayMillis = options_.stallMillis;
+      return slow;
+    }
+    case Failure::Garble:
+      return Bytes(Garbled(Answer(route, request)));
+  }
+  return Plain("unknown failure", kInternalError);
 }
 
 int Server::Run() {
-  const int port = options_.port == 0
-                       ? http_->bind_to_any_port(kLoopback)
-                       : (http_->bind_to_port(kLoopback, options_.port) ? options_.port : -1);
-  if (port <= 0) {
-    std::cerr << "vendoria-server: cannot listen on " << kLoopback << ":" << options_.port
-              << std::endl;
-    return 1;
-  }
+  const TransportSettings settings{
+      .limits = {.headBytes = kLongestHead, .bodyBytes = kLongestBody},
+      .requestTime = std::chrono::milliseconds(options_.requestMillis),
+      .idleTime = kIdleTime,
+      .writeTime = kWriteTime,
+      .workers = Workers(),
+      .backlog = SOMAXCONN,
+      .mostConnections = kMostConnections,
+  };
+  Transport transport(settings, [this](const HttpRequest& request) { return Dispatch(request); });
+  const int port = transport.Listen(kLoopback, options_.port);
   std::cout << "vendoria-server listening on http://" << kLoopback << ":" << port << "/"
             << std::endl;
-  return http_->listen_after_bind() ? 0 : 1;
+  transport.Serve();
+  return 0;
 }
 
 }  // namespace server

@@ -28,6 +28,7 @@ class StoringClient final : public PelmoBase {
   void Save() override { RecordStore::WriteRecord(kStore, kRecord, Write()); }
   void SaveAll() override { Save(); }
   void OnStart() override { progressAtStart = GetStartProgress(); }
+  using PelmoBase::SetAccount;  // a test plays a second installation now and then
 
   int progressAtStart = -1;
 };
@@ -48,6 +49,18 @@ class ClientExchange : public testing::Test {
   }
 
   PelmoBase& Client() { return *client_; }
+  // Stores a row as another installation, which the server lets write only its own rows: a
+  // second sign-up, whose friend id comes back. The client is then this installation again.
+  int AnotherPlayersRow(const char* list) {
+    const String userId = Client().GetUserId();
+    const String friendId = Client().GetFriendId();
+    client_->SetAccount("", "");
+    EXPECT_TRUE(Client().ConnectLogin(true, false));
+    const int other = Client().GetFriendIdInt();
+    Client().ConnectGameData(GameDataRecord(other, 1, list, true));
+    client_->SetAccount(userId, friendId);
+    return other;
+  }
   std::string One(const std::string& sql) const {
     const auto rows = server_.Query(sql);
     return rows.empty() || rows[0].empty() ? std::string("(none)") : rows[0][0];
@@ -85,9 +98,9 @@ TEST_F(ClientExchange, TheAppListComesOnlyWhenItIsNewer) {
 TEST_F(ClientExchange, GameDataRowsAreStoredFetchedSearchedAndRanked) {
   ASSERT_TRUE(Client().ConnectLogin(true, false));
   const int self = Client().GetFriendIdInt();
-  GameDataRecord mine(self, 1, "s0=O'Hara, v0=40, d0=abcabcabcabcabcabc", true);
-  GameDataRecord other(7, 1, "s0=Bo, v0=90", true);
-  Client().ConnectGameData(std::vector<GameDataRecord>{mine, other});
+  const int other = AnotherPlayersRow("s0=Bo, v0=90");
+  Client().ConnectGameData(
+      GameDataRecord(self, 1, "s0=O'Hara, v0=40, d0=abcabcabcabcabcabc", true));
 
   const GameDataRecord asked(self, 1, "s0, v0, d0, missing", false);
   const GameDataRecord back = Client().ConnectGameData(asked);
@@ -97,7 +110,7 @@ TEST_F(ClientExchange, GameDataRowsAreStoredFetchedSearchedAndRanked) {
   EXPECT_EQ(back.GetString("d0"), "abcabcabcabcabcabc");
   EXPECT_FALSE(Client().ConnectGameData(GameDataRecord(self, 9, "v0", false)).Exist());
   const auto both = Client().ConnectGameData(std::vector<GameDataRecord>{
-      GameDataRecord(7, 1, "s0", false), GameDataRecord(self, 1, "s0", false)});
+      GameDataRecord(other, 1, "s0", false), GameDataRecord(self, 1, "s0", false)});
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0].GetString("s0"), "Bo") << "each row goes to the record that asked for it";
   EXPECT_EQ(both[1].GetString("s0"), "O'Hara");
@@ -106,7 +119,7 @@ TEST_F(ClientExchange, GameDataRowsAreStoredFetchedSearchedAndRanked) {
   const auto found = Client().ConnectGameDataSearch("friendid, number, v0", nullptr, "DESC", "v0",
                                                     INT64_MIN, 0, 0, "5", 0);
   ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(found[0].GetFriendId(), 7);
+  EXPECT_EQ(found[0].GetFriendId(), other);
   EXPECT_EQ(found[0].GetString("v0"), "90");
 
   const auto ranked = Client().ConnectGameDataRanking(String::ValueOf(self), nullptr, nullptr, "v0",
@@ -222,8 +235,8 @@ TEST_F(ClientExchange, AnyHostCanBeAskedInTheGameServersWay) {
 // in one exchange and hands each out once, without a request of its own.
 TEST_F(ClientExchange, ABatchAnswersWhatTheLastWindowRecorded) {
   ASSERT_TRUE(Client().ConnectLogin(true, false));
-  Client().ConnectGameData(GameDataRecord(7, 1, "v0=5", true));
-  const auto fetch = [&] { return Client().ConnectGameData(GameDataRecord(7, 1, "v0", false)); };
+  Client().ConnectGameData(GameDataRecord(1, "v0=5", true));
+  const auto fetch = [&] { return Client().ConnectGameData(GameDataRecord(1, "v0", false)); };
 
   Client().StartConnectBatching();
   EXPECT_EQ(fetch().GetInteger("v0"), 5);           // recorded, and fetched from the server
@@ -328,7 +341,7 @@ const Endpoint kEndpoints[] = {
     {"login", "login.php", [](PelmoBase& c) { c.ConnectLogin(true, false); }},
     {"app list", "appli.php", ReadAppList},
     {"game data", "gamedata.php",
-     [](PelmoBase& c) { c.ConnectGameData(GameDataRecord(1, 1, "s0=a, v0", true)); }},
+     [](PelmoBase& c) { c.ConnectGameData(GameDataRecord(1, "s0=a, v0", true)); }},
     {"search", "gamedata.php",
      [](PelmoBase& c) { c.ConnectGameDataSearch(nullptr, nullptr, nullptr, "5", 0); }},
     {"ranking", "gamedata.php",
@@ -356,9 +369,9 @@ const char* const kFailureModes[] = {"stall", "short", "error", "http_error", "g
 // are empty here.)
 TEST_F(ClientExchange, EveryFailureReachesTheCallerAndLosesNothing) {
   ASSERT_TRUE(Client().ConnectLogin(true, false));
-  Client().ConnectGameData(GameDataRecord(1, 1, "s0=a, v0=3", true));  // a row for the search
+  Client().ConnectGameData(GameDataRecord(1, "s0=a, v0=3", true));  // a row for the search
   Client().StartConnectBatching();  // a recorded request, for the batch
-  Client().ConnectGameData(GameDataRecord(1, 1, "v0", false));
+  Client().ConnectGameData(GameDataRecord(1, "v0", false));
   Client().EndConnectBatching();
   const Bytes stored = RecordStore::ReadRecord(kStore, kRecord);
   const auto expectFailure = [&](const Endpoint& endpoint, const std::string& mode) {
