@@ -300,6 +300,35 @@ void RemovePath(const std::string& path) {
   Check(path, error);
 }
 
+// The path without the "/" that ends a folder's, which stat would refuse for a file.
+std::string WithoutFinalSlash(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.pop_back();
+  return trimmed;
+}
+
+bool StandsInTheWay(const std::string& path) {
+  const std::string place = WithoutFinalSlash(path);
+  struct stat status {};
+  if (stat(place.c_str(), &status) == 0) {
+    return path.ends_with('/') ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode);
+  }
+  // What stat cannot reach through a folder that is missing, or that is no folder, is not there.
+  if (errno != ENOENT) return false;
+  return lstat(place.c_str(), &status) == 0;  // a link to nowhere
+}
+
+std::string SetAside(const std::string& path, const std::string& suffix) {
+  const std::string from = WithoutFinalSlash(path);
+  std::string to = from + suffix;
+  struct stat status {};
+  for (int nth = 2; lstat(to.c_str(), &status) == 0; ++nth) {
+    to = from + suffix + "-" + std::to_string(nth);
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) throw FileError(from, errno);
+  return to;
+}
+
 std::optional<std::string> HomeFolder() {
   const fs::path home = Environment("HOME");
   if (home.is_absolute()) return home;

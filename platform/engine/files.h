@@ -107,6 +107,13 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void MakeFolders(const std::string& path);
 // Removes a file, or a folder with all that it holds.
 void RemovePath(const std::string& path);
+// Whether something stands at the path that no write there could replace: anything but a folder
+// where the path ends with "/", and anything but a file elsewhere (a folder, a pipe, a link to
+// nowhere).
+bool StandsInTheWay(const std::string& path);
+// Moves what is at the path (a final "/" aside) to the path followed by `suffix`, or, when that is
+// taken, by `suffix` and "-2", "-3" and so on. Answers where it went.
+std::string SetAside(const std::string& path, const std::string& suffix);
 
 // $HOME, or else the home folder of the user's account entry; nothing when neither names one.
 std::optional<std::string> HomeFolder();
