@@ -25,8 +25,8 @@
 #include "game/core/util.h"
 #include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/files.h"
+#include "platform/clock/clock.h"
+#include "platform/files/files.h"
 #include "tests/support/rules/rules_fixture.h"
 #include "tests/support/rules/shipped_content.h"
 
