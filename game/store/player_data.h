@@ -244,11 +244,14 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   // What is owed until its notice closes (player_data_owed.cpp). Copies of a shop that the store
   // has earned or bought wait for the notice of the gain, so that it tells of the model as the
   // store knew it before. The amount that an event's message carries is paid, taken or added to
-  // the store's popularity as the message closes.
+  // the store's popularity as the message closes. A service's reward money is paid, and booked
+  // with the month's other income, as the window of the attempt that released it closes.
   void OweTenantCopies(int modelId, int copies);
   void HandOverTenantCopies(int modelId);  // the oldest copies owed of the model, if any
   StoreNotice OweMessageAmount(int messageId, int amount);  // the notice that hands it over
   void HandOverMessageAmount(int messageId);                // the oldest owed through it, if any
+  void OweServiceReward(int serviceId, int money);
+  void HandOverServiceReward(int serviceId);  // the oldest reward owed of the service, if any
   void Ch_MerchantStore();
   void Ch_NewMerchantTenant();
   int GetNewMerchantTenantNum() const;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/base/log.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_msg_data.h"
 #include "game/store/player_data.h"
 #include "game/store/prize.h"
+#include "game/store/shortcuts.h"
 
 namespace game {
 namespace {
@@ -71,6 +73,20 @@ void PlayerData::HandOverMessageAmount(int messageId) {
   const std::optional<int> amount =
       TakeOwed(owedUntilNoticeCloses, Owed::Kind::MESSAGE_AMOUNT, messageId);
   if (amount) SettleMessageAmount(*this, messageId, *amount);
+}
+
+void PlayerData::OweServiceReward(int serviceId, int money) {
+  owedUntilNoticeCloses.push_back(
+      {.kind = Owed::Kind::SERVICE_REWARD, .id = serviceId, .amount = money});
+}
+
+void PlayerData::HandOverServiceReward(int serviceId) {
+  const std::optional<int> money =
+      TakeOwed(owedUntilNoticeCloses, Owed::Kind::SERVICE_REWARD, serviceId);
+  if (!money) return;
+  Log::Info(String("GET REWARD MONEY : ") + *money);
+  App().AddMoney(*money);
+  AddReportMonthPlus(*money, REPORT_ELSE, false);
 }
 
 }  // namespace game

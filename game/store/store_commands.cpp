@@ -217,9 +217,7 @@ bool StoreCommands::ReleaseService(TenantData& shop, int slot, const ServiceData
   shop.service_onOff[slot] = true;
   shop.SetParamData();
   Store().flg_serviceDevelopSccess = true;
-  Log::Info(String("GET REWARD MONEY : ") + service.reward_money_);
-  App().AddMoney(service.reward_money_);
-  Store().AddReportMonthPlus(service.reward_money_, PlayerData::REPORT_ELSE, false);
+  Store().OweServiceReward(service.id_, service.reward_money_);
   return true;
 }
 

@@ -123,8 +123,9 @@ class StoreCommands {
   // the event menu, and a talk explains it.
   static void PayBonusReward(const TenantData& shop);
   // An attempt by the floor's manager at one of the shop's new services, for its hearts. The draw
-  // decides how far the development gets; a slot that reaches the end is released, switched on
-  // and pays its reward. The shop's floor must have a manager.
+  // decides how far the development gets; a slot that reaches the end is released and switched on,
+  // and its reward is owed until the attempt's window closes (`PlayerData::HandOverServiceReward`).
+  // The shop's floor must have a manager.
   static ServiceAttempt TryService(Tenant& origin, int slot);
   // Turns a service that the shop has on or off, and with it what it adds to the shop.
   static void SwitchService(TenantData& shop, int slot);

@@ -75,11 +75,12 @@ struct StoreState {
   Array<bool> chipModel_discoverRareItem;
   int totalNewTenant = 0;
   // What the store owes until the notice that tells of it closes, oldest first: copies of a shop,
-  // or the amount of an event's message. Nothing owed outlives the notices, so this is not saved.
+  // the amount of an event's message, or the reward money of a released service. Nothing owed
+  // outlives the notices, so this is not saved.
   struct Owed {
-    enum class Kind { SHOP_COPIES, MESSAGE_AMOUNT };
+    enum class Kind { SHOP_COPIES, MESSAGE_AMOUNT, SERVICE_REWARD };
     Kind kind = Kind::SHOP_COPIES;
-    int id = 0;  // the model, or the message
+    int id = 0;  // the model, the message, or the service
     int amount = 0;
   };
   std::vector<Owed> owedUntilNoticeCloses;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/window/window.h"
 #include "platform/window/x11_display_loss.h"
 #include "platform/window/x11_geometry.h"
+#include "platform/window/x11_request_errors.h"
 
 namespace platform {
 namespace {
@@ -69,6 +71,7 @@ class Video {
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     EndAtOnceWhenTheDisplayGoes();
+    GoOnAfterXErrors();  // in place of SDL's handler, which it has just installed
     if (FellBackToInvisibleDriver()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error("no display: neither an X11 nor a Wayland server was found");
@@ -245,6 +248,14 @@ class SdlWindow final : public Window {
       SDL_GL_SwapWindow(window_.get());
       return;
     }
+    const uint64_t errorsBefore = XErrorsSoFar();
+    CopyToWindow();
+    // Mesa learns of a new size at a swap, and the window may have changed size again between
+    // that and our measure: a copy that reaches beyond Mesa's buffers is refused by the X server.
+    if (XErrorsSoFar() != errorsBefore) ShowAgainAtTheNewSize();
+  }
+
+  void CopyToWindow() {
     if (showWhole_) {
       const PixelRect whole = {0, 0, drawable_.width, drawable_.height};
       subBufferCopy_->Copy({&whole, 1});
@@ -252,6 +263,13 @@ class SdlWindow final : public Window {
       return;
     }
     subBufferCopy_->Copy(GetGpu().RedrawnScreenAreas());
+  }
+
+  // The frame was drawn for a size that the window no longer has: the game lays out the next one
+  // for the size measured now, and that frame goes whole to the window.
+  void ShowAgainAtTheNewSize() {
+    TakeNewSize();
+    Post({.type = Event::Type::Resize});
   }
 
   void TakeNewSize() {

@@ -1,6 +1,7 @@
 // The tick that confirms a spot stays where the player can see and press it, also for a spot on the
 // ground floor when the player has moved the view so that the floor lies behind the bars below;
-// and the price over the ghost is not left under the notices at the top.
+// and the price over the ghost at a spot that the notices at the top covered before building
+// began is not left under them.
 #include <gtest/gtest.h>
 
 #include "game/core/data/data.h"
@@ -61,7 +62,7 @@ BoxI InUnits(const BoxI& display) {
           static_cast<int>(ToUnits(display.width)), static_cast<int>(ToUnits(display.height))};
 }
 
-TEST(BuildPriceTest, ASpotUnderTheNoticesGlidesDownUntilItsPriceShows) {
+TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
   constexpr int kHints = 3;
   constexpr int kBarFrames = 60;
   constexpr Address kTopFloor{9, OFF_GFLOOR + 2};
@@ -70,11 +71,11 @@ TEST(BuildPriceTest, ASpotUnderTheNoticesGlidesDownUntilItsPriceShows) {
   InfoBarController& notices = InfoBarController::GetInstance();
   for (int hint = 1; hint <= kHints; ++hint) notices.AddTutorial(hint);
   player.Run(kHints * kBarFrames);
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
   const BoxI lowest = notices.ShownBoxes().back();
   const BoxI cell = {Building().At(kTopFloor).disp_pos.x, Building().At(kTopFloor).disp_pos.y,
                      2 * CELL_W, CELL_H};
   ASSERT_TRUE(IsUnder(InUnits(cell), lowest)) << "the spot lies clear of the notices";
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
 
   player.Tap(CentreOf(kTopFloor));
   player.Run(kLiftFrames);

@@ -1,13 +1,19 @@
 // Nothing that a player must press lies under something else, and no screen hides part of the
 // store's date or money, on the store and on every screen, in landscape windows of four shapes,
-// the last of them 4:3.
+// the last of them 4:3. While a mode waits for a tap on a cell, no bar or notice lies over a cell
+// on offer, in those windows and in a tall one.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
 
 #include "framework/surface/touch_component.h"
 #include "game/core/data/menu_data.h"
+#include "game/core/data/popup_data.h"
+#include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/move_mode.h"
+#include "game/screens/main/sale_mode.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
@@ -15,7 +21,11 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/window_placement.h"
+#include "game/store/cells.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
+#include "game/store/tenant_data.h"
 #include "tests/play/store_driver.h"
 
 namespace game {
@@ -142,12 +152,139 @@ std::vector<std::string> HiddenReadings(const std::vector<Drawn>& widgets) {
   return hidden;
 }
 
+// A mode that waits for a tap on a cell, and which cells it offers.
+struct TapMode {
+  const char* name;
+  void (*enter)(SelectForm& screen);
+  bool (*offers)(const Tenant& cell);
+};
+
+constexpr int kBakery = 36;
+constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
+
+bool IsMarked(const Tenant& cell) { return cell.flg_build; }
+
+const Tenant* ShopAt(const Tenant& cell) {
+  const Tenant* origin = OriginAt({cell.house_number, cell.floor});
+  return origin && origin->flg_exist ? origin : nullptr;
+}
+
+Address FirstCell(bool (*wanted)(const Tenant&), const char* what) {
+  for (const Tenant& cell : Building().Cells()) {
+    if (wanted(cell)) return {cell.house_number, cell.floor};
+  }
+  throw std::runtime_error(std::string("no ") + what);
+}
+
+Address FirstMarked() { return FirstCell(&IsMarked, "cell on offer"); }
+
+// The shop that the player would move: the first on offer.
+Address FirstMovable() {
+  return FirstCell([](const Tenant& cell) { return cell.IsOrigin() && cell.flg_move; },
+                   "shop to move");
+}
+
+constexpr TapMode kTapModes[] = {
+    {"placing a bakery", [](SelectForm& s) { s.changeState(MainState::BUILD, kBakery); },
+     &IsMarked},
+    {"starting a walkway", [](SelectForm& s) { s.changeState(MainState::BUILD_ROUTE, kWalkway); },
+     &IsMarked},
+    {"ending a walkway",
+     [](SelectForm& s) {
+       s.changeState(MainState::BUILD_ROUTE, kWalkway);
+       s.buildRoadStart_ = FirstMarked();
+       BuildMarks::SetPutRoadRect(s.BuildModel(), *s.buildRoadStart_);
+     },
+     &IsMarked},
+    {"picking a shop to move", [](SelectForm& s) { s.changeState(MainState::MOVE); },
+     [](const Tenant& cell) { return ShopAt(cell) && ShopAt(cell)->flg_move; }},
+    {"moving a shop",
+     [](SelectForm& s) {
+       s.changeState(MainState::MOVE);
+       s.buildRoadStart_ = FirstMovable();
+       InHand().buildId = Building().At(*s.buildRoadStart_).Model().id_;
+       BuildMarks::SetPutTenantRect(s, InHand().buildId);
+     },
+     &IsMarked},
+    {"demolishing", [](SelectForm& s) { s.changeState(MainState::DESTROY); },
+     [](const Tenant& cell) { return ShopAt(cell) && ShopAt(cell)->flg_destroy; }},
+    {"placing a sale",
+     [](SelectForm& s) {
+       s.saleId_ = 0;
+       s.changeState(MainState::EVENT);
+     },
+     [](const Tenant& cell) {
+       const TenantData* shop = ShopAt(cell) ? ShopAt(cell)->tenantData.get() : nullptr;
+       return shop && shop->Check(TenantData::FLG_PRE_SALE);
+     }},
+};
+
+void LeaveTapMode(SelectForm& screen) {
+  screen.LeaveMode();
+  BuildMarks::ResetMoveFlag();
+  BuildMarks::ResetDestoyFlag();
+  StoreCommands::EndSaleChoice();
+  screen.buildRoadStart_.reset();
+}
+
+Area ToArea(const BoxI& box) { return {box.x, box.y, box.width, box.height}; }
+
+// In game pixels on the view, as the store view draws them.
+Area CellArea(const SelectForm& screen, const Tenant& cell) {
+  return {screen.ToGamePixels(cell.disp_pos.x), screen.ToGamePixels(cell.disp_pos.y),
+          screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
+}
+
+// What a player taps in the mode: the cells on offer in view, the tick that confirms a place and
+// the price beside it.
+std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
+                                                     const TapMode& mode) {
+  std::vector<std::pair<Area, std::string>> targets;
+  for (const Tenant& cell : Building().Cells()) {
+    const Area area = CellArea(screen, cell);
+    if (!mode.offers(cell) || !area.Overlaps(ViewArea())) continue;
+    targets.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+  }
+  const auto addMark = [&](const std::optional<BoxI>& mark, const char* name) {
+    if (!mark) return;
+    const BoxI box{screen.ToGamePixels(mark->x), screen.ToGamePixels(mark->y),
+                   screen.ToGamePixels(mark->width), screen.ToGamePixels(mark->height)};
+    targets.emplace_back(ToArea(box), name);
+  };
+  addMark(screen.build_rect_tmp, "the tick");
+  addMark(screen.priceLabel, "the price");
+  return targets;
+}
+
+// The bars and the mode's banner, as they stand on the view.
+std::vector<Area> BarsAndNotices() {
+  std::vector<Area> shown;
+  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes())
+    shown.push_back(ToArea(bar));
+  for (const std::optional<BoxI>& banner : {MoveMode::PickLabelBox(), SaleMode::RibbonBox()}) {
+    if (banner) shown.push_back(ToArea(*banner));
+  }
+  return shown;
+}
+
+std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode) {
+  std::vector<std::string> covered;
+  const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode);
+  if (targets.empty()) covered.push_back("nothing on offer in view");
+  for (const Area& shown : BarsAndNotices()) {
+    for (const auto& [area, name] : targets) {
+      if (shown.Overlaps(area)) covered.push_back(name + " under " + Describe(shown));
+    }
+  }
+  return covered;
+}
+
 class CoverTest : public testing::Test {
  protected:
-  void ShowEveryMenuButtonAndHint() {
+  void ShowEveryMenuButtonAndHint(int hints = kHints) {
     Store().menu_find[MenuData::ID_ACTION] = true;
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
-    for (int hint = 0; hint < kHints; ++hint) {
+    for (int hint = 0; hint < hints; ++hint) {
       InfoBarController::GetInstance().AddTutorial(hint);
       game_.Run(kBarFrames);
     }
@@ -184,6 +321,34 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
           << FormEditorName(entry.id).Utf8() << size;
       screen->Pop();
       game_.Run(2);
+    }
+  }
+}
+
+// The modes that wait for a tap keep the cells on offer clear of the hints, of a notice that comes
+// meanwhile and of their own banners, at every shape, the store as a new game has it.
+TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
+  constexpr int kHintsShown = 3;
+  constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
+  constexpr std::pair<int, int> kTallWindow{720, 960};
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;  // no first-time talks in the way
+  Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
+  ShowEveryMenuButtonAndHint(kHintsShown);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
+  windows.push_back(kTallWindow);
+  for (const auto& [width, height] : windows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const TapMode& mode : kTapModes) {
+      mode.enter(screen);
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
+      game_.Run(kSettleFrames);
+      ASSERT_TRUE(screen.IsTopForm()) << mode.name << "\n" << game_.Describe();
+      EXPECT_EQ(TargetsUnderBars(screen, mode), std::vector<std::string>())
+          << mode.name << fmt::format(" at {} x {}", width, height);
+      LeaveTapMode(screen);
+      game_.Run();
     }
   }
 }

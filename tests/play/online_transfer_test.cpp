@@ -21,6 +21,7 @@
 #include "tests/play/new_player.h"
 #include "tests/play/online_words.h"
 #include "tests/play/own_process.h"
+#include "tests/play/web_browser.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/temp_folder.h"
@@ -67,9 +68,17 @@ std::string SendFromAnotherDevice(const fw::Bytes& payload) {
   return code.value_or("").Utf8();
 }
 
-void DeclineTheError(play::Driver& game) {
+// By its "No", or by the back key.
+enum class Decline { ByNo, ByBackKey };
+
+void DeclineTheError(play::Driver& game, Decline decline = Decline::ByNo) {
   game.WaitForTopScreen("SubFormMessageWindowSub");
-  game.Click("No");
+  game.WaitForText("いいえ");
+  if (decline == Decline::ByNo) {
+    game.Click("No");
+  } else {
+    game.Press(platform::Key::Escape);
+  }
   game.WaitForTopScreen("MigrationForm");
 }
 
@@ -112,7 +121,10 @@ TEST(OnlineTransferTest, AGameSentFromOneInstallationIsReceivedByAnotherThatStar
 // them; the second is offered the first one's game without typing its code.
 TEST(OnlineTransferTest, AGameSentUnderAWebAccountIsOfferedToTheSameAccountElsewhere) {
   test::LoopbackServer server({.requestTimeoutMillis = kPatientMillis});
-  const auto signIn = [] { platform::preferences::Set("USR_OBJ_ID", std::string("account-1")); };
+  // An account that its owner made on the account server's page; the server links only those.
+  play::PageAt(server, server.Address() + "ncmb/html/login.php?key=0123456789ab&name=Owner");
+  const std::string account = server.Query("SELECT objid FROM accounts")[0][0];
+  const auto signIn = [account] { platform::preferences::Set("USR_OBJ_ID", account); };
   const test::TempFolder first;
   play::PlayInChild([&] {
     play::NewPlayer game({.dataFolder = first.Path(), .settings = server.SettingsText()});
@@ -124,7 +136,7 @@ TEST(OnlineTransferTest, AGameSentUnderAWebAccountIsOfferedToTheSameAccountElsew
     game.WaitUntilClosed("MigrationForm");
   });
   EXPECT_EQ(server.Query("SELECT account FROM migration_links"),
-            (std::vector<std::vector<std::string>>{{"account-1"}}));
+            (std::vector<std::vector<std::string>>{{account}}));
 
   const test::TempFolder second;
   play::PlayInChild([&] {
@@ -240,7 +252,7 @@ TEST(OnlineTransferTest, AFailedSendSaysSoAndLeavesNothingPending) {
     play::ShowOnlineForm("migration");
     game.WaitForTopScreen("MigrationForm");
     game.Click("Send my game");
-    DeclineTheError(game);
+    DeclineTheError(game, Decline::ByBackKey);
     const game::MyMigration& state = game::MyMigration::GetInstance();
     EXPECT_FALSE(state.IsPending());
     EXPECT_FALSE(state.IsForced());

@@ -118,13 +118,13 @@ TEST(SupportToolTest, ASentSaveIsTakenBackByAnotherInstallation) {
   ASSERT_GE(blocks.size(), 3U) << "the system save and both manual slots";
   EXPECT_GT(blocks[1], 0);
   EXPECT_GT(blocks[2], 0);
-  server.PublishSupportUpload(kCode);
+  const std::string code = server.PublishSupportUpload();
 
   const test::TempFolder second;
   play::PlayInChild([&] {
     play::GameDriver game(
         {.dataFolder = second.Path(), .settings = "debug = true\n" + server.SettingsText()});
-    DownloadByCode(game, kCode, /*closes=*/false);
+    DownloadByCode(game, code, /*closes=*/false);
     game.Answer("No");  // the device keeps its own settings
     game.Answer("OK");
     game.RunUntil([&] { return !game.IsRunning(); }, "the end after the restore");
@@ -162,10 +162,11 @@ TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
     std::string failure;
     std::vector<std::string> options;
     const char* says;
+    bool declinedByBackKey = false;  // else by its "No"
   };
   const std::vector<Case> cases = {
       {"cut short", fourZeros, "short", {}, "Try again?"},
-      {"an error page", fourZeros, "http_error", {}, "Try again?"},
+      {"an error page", fourZeros, "http_error", {}, "Try again?", true},
       {"a size that lies",
        fourZeros,
        "none",
@@ -175,7 +176,8 @@ TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
        fourZeros,
        "none",
        {"--option", "support.size." + code + "=-5"},
-       "Try again?"},
+       "Try again?",
+       true},
       {"a garbled block", garbled, "none", {}, "could not be read"},
   };
   for (const Case& c : cases) {
@@ -195,7 +197,11 @@ TEST(SupportToolTest, AFailedDownloadChangesNoRecord) {
       DownloadByCode(game, kCode, /*closes=*/!retries);
       if (retries) {
         game.WaitForText(c.says);
-        game.Click("No");
+        if (c.declinedByBackKey) {
+          game.Press(platform::Key::Escape);
+        } else {
+          game.Click("No");
+        }
       }
       game.WaitForText("Receive a save");
       if (!retries) {

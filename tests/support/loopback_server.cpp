@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kListening = "listening on http://127.0.0.1:";
 constexpr int kControlTimeoutSeconds = 5;
+constexpr const char* kOk = "OK\n";
 
 int PortOf(const std::string& line) {
   const size_t at = line.find(kListening);
@@ -85,12 +86,13 @@ void LoopbackServer::Start() {
 
 void LoopbackServer::Stop() { process_.reset(); }
 
-void LoopbackServer::Control(const std::string& path) const {
+std::string LoopbackServer::Control(const std::string& path) const {
   httplib::Client client(kLoopback, port_);
   client.set_connection_timeout(kControlTimeoutSeconds);
   client.set_read_timeout(kControlTimeoutSeconds);
   const httplib::Result result = client.Post(path);
   if (!result || result->status != 200) throw std::runtime_error("the server refused " + path);
+  return result->body;
 }
 
 void LoopbackServer::SetFailure(const std::string& pathEnd, const std::string& mode) const {
@@ -99,8 +101,10 @@ void LoopbackServer::SetFailure(const std::string& pathEnd, const std::string& m
 
 void LoopbackServer::ClearFailures() const { Control("/_control/clear"); }
 
-void LoopbackServer::PublishSupportUpload(const std::string& code) const {
-  Control("/_support/publish?code=" + httplib::detail::encode_query_param(code));
+std::string LoopbackServer::PublishSupportUpload() const {
+  const std::string reply = Control("/_support/publish");
+  if (!reply.starts_with(kOk)) throw std::runtime_error("nothing to publish: " + reply);
+  return reply.substr(std::string(kOk).size());
 }
 
 std::vector<std::vector<std::string>> LoopbackServer::Query(const std::string& sql) const {

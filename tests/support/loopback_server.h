@@ -49,9 +49,9 @@ class LoopbackServer {
   void Stop();
   void Start();
 
-  // Keeps the payload of the latest support upload for a download by that inquiry code, as the
-  // support staff do.
-  void PublishSupportUpload(const std::string& code) const;
+  // Keeps the payload of the latest support upload for a download, as the support staff do, and
+  // returns the inquiry code that the server gave it.
+  std::string PublishSupportUpload() const;
 
   // The rows of a query on the server's file, each column as text ("" for null).
   std::vector<std::vector<std::string>> Query(const std::string& sql) const;
@@ -62,7 +62,8 @@ class LoopbackServer {
   std::string SettingsText() const;
 
  private:
-  void Control(const std::string& path) const;
+  // The payload of the control's reply.
+  std::string Control(const std::string& path) const;
 
   Options options_;
   TempFolder folder_;

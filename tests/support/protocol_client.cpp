@@ -51,6 +51,11 @@ ProtocolClient::Reply ProtocolClient::Game(const std::string& endpoint, const Pa
                                            const std::optional<std::string>& body) const {
   const std::string path =
       endpoint.starts_with(kCommonPrefix) ? "/" + endpoint : kGamePath + endpoint;
+  return Scrambled(path, params, body);
+}
+
+ProtocolClient::Reply ProtocolClient::Scrambled(const std::string& path, const Params& params,
+                                                const std::optional<std::string>& body) const {
   return Plain(path + "?" + ScrambledQuery(params), body);
 }
 

@@ -30,6 +30,9 @@ class ProtocolClient {
   // server ("com/cgi/langpack.php"), with its parameters scrambled. A body makes a POST.
   Reply Game(const std::string& endpoint, const Params& params,
              const std::optional<std::string>& body = std::nullopt) const;
+  // Any path, with the parameters scrambled.
+  Reply Scrambled(const std::string& path, const Params& params,
+                  const std::optional<std::string>& body = std::nullopt) const;
   // Any path, with its query as written ("/boot/ranking.php?m=1").
   Reply Plain(const std::string& pathAndQuery,
               const std::optional<std::string>& body = std::nullopt) const;

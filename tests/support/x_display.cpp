@@ -5,11 +5,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+// Last, since it defines common words as macros.
+#include <X11/Xlib.h>
+
 namespace test {
 
-XDisplay::XDisplay()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset"}) {
+XDisplay::XDisplay(ScreenSize screen)
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0",
+               std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
+               "-nolisten", "tcp", "-noreset"}) {
   const std::string display = server_.ReadLine();
   if (display.empty()) throw std::runtime_error("Xvfb did not start");
   setenv("DISPLAY", (":" + display).c_str(), true);
@@ -33,6 +37,19 @@ std::string Xdotool(std::vector<std::string> arguments) {
 
 void ClickInWindow(const std::string& window, int x, int y) {
   Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+void AskToClose(const std::string& window) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(display);
 }
 
 }  // namespace test

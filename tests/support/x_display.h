@@ -7,11 +7,16 @@
 
 namespace test {
 
+struct ScreenSize {
+  int width = 1280;
+  int height = 1024;
+};
+
 // An X server of the test's own, without sound. Windows opened while it lives appear on it, also
 // those of the programs that the test starts.
 class XDisplay {
  public:
-  XDisplay();
+  explicit XDisplay(ScreenSize screen = {});
 
  private:
   platform::Process server_;
@@ -24,5 +29,7 @@ void ForgetDisplays();
 std::string Xdotool(std::vector<std::string> arguments);
 // In pixels from the window's top left corner.
 void ClickInWindow(const std::string& window, int x, int y);
+// As a window manager does for the button in the title bar.
+void AskToClose(const std::string& window);
 
 }  // namespace test

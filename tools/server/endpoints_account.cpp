@@ -14,9 +14,8 @@
 
 #include <array>
 #include <cstdio>
-#include <random>
-
 #include "account_pages.h"
+#include "random_codes.h"
 
 namespace server {
 namespace {
@@ -26,18 +25,6 @@ constexpr const char* kKindUser = "3";
 constexpr int kIdBytes = 8;
 constexpr int kSaltBytes = 8;
 constexpr size_t kLongestName = 32;
-
-std::string RandomHex(int bytes) {
-  static std::mt19937_64 generator{std::random_device{}()};
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::string hex;
-  for (int i = 0; i < bytes; ++i) {
-    std::array<char, 3> pair{};
-    std::snprintf(pair.data(), pair.size(), "%02x", byte(generator));
-    hex += pair.data();
-  }
-  return hex;
-}
 
 std::string Sha256Hex(const std::string& bytes) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};

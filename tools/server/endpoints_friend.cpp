@@ -34,10 +34,9 @@ int64_t Number(const std::optional<std::string>& column) {
 
 // The friend id of the request's user; a caller who never logged in is refused.
 int64_t CallerId(const Call& call) {
-  const auto rows =
-      call.store.Run("SELECT friendid FROM users WHERE userid = ?", {call.ParamOr("userid", "")});
-  if (rows.empty()) throw ProtocolError{ERROR_PARAM_NG, "unknown user"};
-  return Number(rows[0][0]);
+  const std::optional<int64_t> caller = CallerFriendId(call);
+  if (!caller) throw ProtocolError{ERROR_PARAM_NG, "unknown user"};
+  return *caller;
 }
 
 int64_t OtherId(const Call& call) { return call.Number("friendid", 0, kLargestId); }
@@ -111,7 +110,7 @@ std::string RegistFriend(const Call& call) {
 
 // Friends first, then those who applied, then those the caller applied to, each by friend id.
 std::string FriendList(const Call& call) {
-  const std::scoped_lock lock(call.store.Lock());
+  const Store::Reading snapshot(call.store);
   const int64_t caller = CallerId(call);
   const auto rows = call.store.Run(
       "SELECT CASE WHEN a = ?1 THEN b ELSE a END, 0 FROM friendships WHERE a = ?1 OR b = ?1 "
@@ -203,7 +202,10 @@ void RegisterGroup_friend(Routes& routes) {
       "NULL DEFAULT '', minutes INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL DEFAULT 0);"
       "CREATE TABLE IF NOT EXISTS friend_requests (applicant INTEGER, target INTEGER, "
       "PRIMARY KEY (applicant, target));"
-      "CREATE TABLE IF NOT EXISTS friendships (a INTEGER, b INTEGER, PRIMARY KEY (a, b))");
+      "CREATE TABLE IF NOT EXISTS friendships (a INTEGER, b INTEGER, PRIMARY KEY (a, b));"
+      // A player's list reads both sides of his friendships and requests.
+      "CREATE INDEX IF NOT EXISTS friendships_by_b ON friendships (b);"
+      "CREATE INDEX IF NOT EXISTS friend_requests_by_target ON friend_requests (target)");
   routes.Game("friend/regist_friend.php", RegistFriend);
   if (const auto fixed = routes.options.find("friend.list"); fixed != routes.options.end()) {
     routes.Game("friend/friend_get.php",

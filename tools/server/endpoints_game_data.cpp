@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "routes.h"
+#include "row_order.h"
 #include "wire.h"
 
 namespace server {
@@ -29,11 +30,10 @@ constexpr int64_t kLargest = INT32_MAX;
 constexpr int64_t kHighestScore = INT64_MAX;
 constexpr const char* kNoUser = "unknown user";
 
-struct RowKey {
-  int32_t friendId = 0;
-  int32_t number = 0;
-  auto operator<=>(const RowKey&) const = default;
-};
+using RowKey = RowId;
+
+// The columns that a ranking or a search cannot keep in order, since another table holds them.
+constexpr const char* kPlayerColumns[] = {"t_user.name", "country"};
 
 bool IsTextColumn(const std::string& name) {
   for (const char* text : {"country", "ins_date", "login", "upload"}) {
@@ -116,15 +116,6 @@ bool RowExists(Store& store, const RowKey& key) {
               .empty();
 }
 
-// The calling user's friend id, when the request names a user who logged in.
-std::optional<int64_t> CallerFriendId(const Call& call) {
-  const std::optional<int64_t> userId = DecimalIn(call.ParamOr("userid", ""), 0, INT64_MAX);
-  if (!userId) return std::nullopt;
-  const auto rows = call.store.Run("SELECT friendid FROM users WHERE userid = ?", {*userId});
-  if (rows.empty() || !rows[0][0]) return std::nullopt;
-  return DecimalIn(*rows[0][0], 0, INT64_MAX);
-}
-
 // A player writes only the rows of his own friend id; anyone may read them.
 int64_t RequireOwnRow(const Call& call, const RowKey& key) {
   const std::optional<int64_t> caller = CallerFriendId(call);
@@ -165,12 +156,16 @@ void AddPlayerColumns(Store& store, const RowKey& key, Columns& columns) {
 }
 
 // The implicit columns of every row, beside what was stored.
+Columns ImplicitColumns(const RowKey& key) {
+  return {{"friendid", std::to_string(key.friendId)},
+          {"number", std::to_string(key.number)},
+          {"ban", "0"},
+          {"is_alive", "1"},
+          {"reg_friend", "1"}};
+}
+
 Columns AllColumns(Store& store, const RowKey& key) {
-  Columns columns = {{"friendid", std::to_string(key.friendId)},
-                     {"number", std::to_string(key.number)},
-                     {"ban", "0"},
-                     {"is_alive", "1"},
-                     {"reg_friend", "1"}};
+  Columns columns = ImplicitColumns(key);
   const auto meta = store.Run("SELECT pid FROM gamedata_rows WHERE friendid = ? AND number = ?",
                               {int64_t{key.friendId}, int64_t{key.number}});
   if (!meta.empty()) columns["pid"] = meta[0][0];
@@ -193,17 +188,20 @@ std::string FetchedRow(Store& store, const Record& record) {
   return part + Int32(count) + entries;
 }
 
-// The groups of one request are one change: a record refused anywhere leaves nothing stored.
-std::string Modes(const Call& call) {
+// The groups of one request are one change: a record refused anywhere leaves nothing stored. The
+// rows written take their places in the orders once the change is committed.
+std::string Modes(const Call& call, RowOrders& orders) {
   Store::Transaction change(call.store);
   WireReader in(call.body.value_or(""));
   std::vector<std::string> parts;
+  std::vector<RowKey> written;
   for (const std::string& mode : Split(call.Param("mode"), ',')) {
     const int32_t count = in.Int();
     for (int32_t i = 0; i < count; ++i) {
       const Record record = ReadRecord(in);
       if (mode == "set" || mode == "upd") {
         StoreValues(call, record, mode == "set");
+        written.push_back(record.key);
       } else if (mode == "get") {
         if (RowExists(call.store, record.key)) parts.push_back(FetchedRow(call.store, record));
       } else {
@@ -211,6 +209,7 @@ std::string Modes(const Call& call) {
       }
     }
   }
+  if (!written.empty()) call.store.AfterCommit([&orders, written] { orders.Update(written); });
   change.Commit();
   return ChunkReply(parts);
 }
@@ -250,20 +249,82 @@ int64_t NumberOf(const Columns& columns, const std::string& name) {
   }
 }
 
-std::vector<std::pair<RowKey, Columns>> Matching(Store& store, const std::string& where) {
+// What puts rows in an order: the conditions a row must meet, and the column whose number is its
+// key; without a column, rows go by their ids.
+struct OrderSpec {
+  std::vector<Condition> conditions;
+  std::optional<std::string> column;
+  bool descending = false;
+
+  std::string Name() const {
+    std::string name = column.value_or("") + (descending ? " DESC" : " ASC");
+    for (const Condition& condition : conditions) {
+      name += "\n" + condition.column + condition.op + condition.value;
+    }
+    return name;
+  }
+  bool NamesPlayerColumns() const {
+    for (const char* player : kPlayerColumns) {
+      if (column == player) return true;
+      for (const Condition& condition : conditions) {
+        if (condition.column == player) return true;
+      }
+    }
+    return false;
+  }
+  std::optional<int64_t> KeyOf(const Columns& columns) const {
+    for (const Condition& condition : conditions) {
+      if (!Holds(columns, condition)) return std::nullopt;
+    }
+    return column ? NumberOf(columns, *column) : 0;
+  }
+};
+
+std::vector<Condition> ReadConditions(const std::string& where) {
   std::vector<Condition> conditions;
   for (const std::string& piece : Split(where, ',')) conditions.push_back(ReadCondition(piece));
-  std::vector<std::pair<RowKey, Columns>> rows;
+  return conditions;
+}
+
+// Every row with its columns, as AllColumns gives them one at a time, in two statements.
+std::map<RowKey, Columns> EveryRow(Store& store) {
+  std::map<RowKey, Columns> rows;
   for (const Row& row :
-       store.Run("SELECT friendid, number FROM gamedata_rows ORDER BY friendid, number")) {
+       store.Run("SELECT rows.friendid, rows.number, rows.pid, players.friendid, players.name, "
+                 "users.userid, users.country FROM gamedata_rows AS rows "
+                 "LEFT JOIN friend_players AS players ON players.friendid = rows.friendid "
+                 "LEFT JOIN users ON users.friendid = rows.friendid")) {
     const RowKey key{static_cast<int32_t>(std::stoll(*row[0])),
                      static_cast<int32_t>(std::stoll(*row[1]))};
-    Columns columns = AllColumns(store, key);
-    const bool all = std::all_of(conditions.begin(), conditions.end(),
-                                 [&](const Condition& c) { return Holds(columns, c); });
-    if (all) rows.emplace_back(key, std::move(columns));
+    auto [entry, added] = rows.try_emplace(key, ImplicitColumns(key));
+    if (!added) continue;  // a second user of one friend id: the first one counts
+    Columns& columns = entry->second;
+    columns["pid"] = row[2];
+    if (row[3]) columns["t_user.name"] = row[4];
+    if (row[5]) columns["country"] = row[6];
+  }
+  for (const Row& row : store.Run("SELECT friendid, number, name, value FROM gamedata")) {
+    const RowKey key{static_cast<int32_t>(std::stoll(*row[0])),
+                     static_cast<int32_t>(std::stoll(*row[1]))};
+    const auto found = rows.find(key);
+    if (found != rows.end()) found->second[*row[2]] = row[3];
   }
   return rows;
+}
+
+// Runs `read` on the rows of `spec` in order.
+void ReadOrder(Store& store, RowOrders& orders, const OrderSpec& spec,
+               const std::function<void(const RowOrder&)>& read) {
+  const auto keyer = [&store, spec](const RowKey& row) -> std::optional<int64_t> {
+    if (!RowExists(store, row)) return std::nullopt;
+    return spec.KeyOf(AllColumns(store, row));
+  };
+  const auto fill = [&store, &spec](const RowOrders::Put& put) {
+    for (const auto& [row, columns] : EveryRow(store)) {
+      if (const std::optional<int64_t> key = spec.KeyOf(columns)) put(row, *key);
+    }
+  };
+  orders.Read(spec.Name(), spec.descending, !spec.NamesPlayerColumns(), keyer, fill, read);
 }
 
 std::string RowValues(const Columns& columns, const std::vector<std::string>& names) {
@@ -275,77 +336,79 @@ std::string RowValues(const Columns& columns, const std::vector<std::string>& na
   return bytes;
 }
 
-std::string Search(const Call& call) {
-  const std::scoped_lock lock(call.store.Lock());
-  auto rows = Matching(call.store, call.ParamOr("where", ""));
+std::string Search(const Call& call, RowOrders& orders) {
   const std::vector<std::string> names = Split(call.Param("get"), ',');
   const std::vector<std::string> target = Split(call.ParamOr("value", ""), ',');
-  if (!target.empty()) {
-    const std::string column = target[0];
-    const bool near = target.size() > 1;
-    const int64_t wanted = near ? Decimal("value", target[1], INT64_MIN, INT64_MAX) : 0;
-    const bool descending = call.ParamOr("order", "ASC") == "DESC";
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-      const int64_t x = NumberOf(a.second, column);
-      const int64_t y = NumberOf(b.second, column);
-      if (near) return std::llabs(x - wanted) < std::llabs(y - wanted);
-      return descending ? x > y : x < y;
-    });
-  }
+  const bool near = target.size() > 1;
+  const int64_t wanted = near ? Decimal("value", target[1], INT64_MIN, INT64_MAX) : 0;
+  OrderSpec spec{.conditions = ReadConditions(call.ParamOr("where", ""))};
+  if (!target.empty()) spec.column = target[0];
+  spec.descending = !near && call.ParamOr("order", "ASC") == "DESC";
   // "skip,limit"; around a value, "below,above" ask for that many rows on each side of it,
   // which the nearest rows stand in for.
   const std::vector<std::string> count = Split(call.ParamOr("count", ""), ',');
-  const bool aroundValue = target.size() > 1 && count.size() > 1;
+  const bool aroundValue = near && count.size() > 1;
   const size_t skip = count.size() > 1 && !aroundValue ? RowCount(count[0]) : 0;
-  size_t limit = count.empty() ? rows.size() : RowCount(count.back());
-  if (aroundValue) limit += RowCount(count[0]);
+  std::optional<size_t> limit;
+  if (!count.empty()) limit = RowCount(count.back()) + (aroundValue ? RowCount(count[0]) : 0);
+  std::vector<RowKey> found;
+  ReadOrder(call.store, orders, spec, [&](const RowOrder& order) {
+    const size_t taken = limit.value_or(order.Size());
+    const std::vector<OrderedRow> rows =
+        near ? order.Nearest(wanted, skip + taken) : order.Range(skip, taken);
+    for (size_t i = near ? skip : 0; i < rows.size(); ++i) found.push_back(rows[i].id);
+  });
   std::vector<std::string> parts;
-  for (size_t i = skip; i < rows.size() && parts.size() < limit; ++i) {
-    parts.push_back(Int32(rows[i].first.friendId) + Int32(rows[i].first.number) +
-                    RowValues(rows[i].second, names));
+  for (const RowKey& row : found) {
+    parts.push_back(Int32(row.friendId) + Int32(row.number) +
+                    RowValues(AllColumns(call.store, row), names));
   }
   return ChunkReply(parts);
 }
 
-std::string RankedRows(const std::vector<std::pair<RowKey, Columns>>& rows,
-                       const std::vector<size_t>& chosen, const std::vector<std::string>& names) {
-  std::string part = Int32(static_cast<int32_t>(chosen.size()));
-  for (const size_t index : chosen) {
-    part += Int32(rows[index].first.friendId) + Int32(rows[index].first.number) +
-            Int32(static_cast<int32_t>(index + 1)) + RowValues(rows[index].second, names);
+// A list of the ranking: the count, then each row with its place from 1.
+std::string RankedRows(Store& store, const std::vector<std::pair<RowKey, size_t>>& rows,
+                       const std::vector<std::string>& names) {
+  std::string part = Int32(static_cast<int32_t>(rows.size()));
+  for (const auto& [row, place] : rows) {
+    part += Int32(row.friendId) + Int32(row.number) + Int32(static_cast<int32_t>(place + 1)) +
+            RowValues(AllColumns(store, row), names);
   }
   return part;
 }
 
-std::string Rank(const Call& call) {
-  const std::scoped_lock lock(call.store.Lock());
-  auto rows = Matching(call.store, call.ParamOr("where", ""));
+// The friend id whose rows the ranking shows beside its best, as the client writes it.
+std::optional<int32_t> SelfFriendId(const Call& call) {
+  const std::string text = call.ParamOr("friendid", "");
+  const std::optional<int64_t> friendId = DecimalIn(text, INT32_MIN, INT32_MAX);
+  if (!friendId || std::to_string(*friendId) != text) return std::nullopt;
+  return static_cast<int32_t>(*friendId);
+}
+
+std::string Rank(const Call& call, RowOrders& orders) {
   const std::vector<std::string> names = Split(call.Param("get"), ',');
-  const std::string column = call.ParamOr("column", "v0");
-  const bool descending = call.ParamOr("order", "DESC") == "DESC";
-  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-    const int64_t x = NumberOf(a.second, column);
-    const int64_t y = NumberOf(b.second, column);
-    return descending ? x > y : x < y;
-  });
+  const OrderSpec spec{.conditions = ReadConditions(call.ParamOr("where", "")),
+                       .column = call.ParamOr("column", "v0"),
+                       .descending = call.ParamOr("order", "DESC") == "DESC"};
   const int64_t top = call.NumberOr("top", 0, 0, kLargest);
-  const size_t shown = std::min(rows.size(), static_cast<size_t>(top > 0 ? top : kDefaultTop));
-  std::vector<size_t> best(shown);
-  for (size_t i = 0; i < shown; ++i) best[i] = i;
-  std::vector<std::string> parts{RankedRows(rows, best, names)};
-  if (call.ParamOr("self", "0") == "1") {
-    std::vector<size_t> own;
-    const std::string friendId = call.ParamOr("friendid", "");
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (std::to_string(rows[i].first.friendId) == friendId) own.push_back(i);
-    }
-    parts.push_back(RankedRows(rows, own, names));
-  }
+  const size_t shown = static_cast<size_t>(top > 0 ? top : kDefaultTop);
+  const bool withSelf = call.ParamOr("self", "0") == "1";
+  const std::optional<int32_t> self = SelfFriendId(call);
+  std::vector<std::pair<RowKey, size_t>> best;
+  std::vector<std::pair<RowKey, size_t>> own;
+  ReadOrder(call.store, orders, spec, [&](const RowOrder& order) {
+    const std::vector<OrderedRow> rows = order.Range(0, shown);
+    for (size_t place = 0; place < rows.size(); ++place) best.emplace_back(rows[place].id, place);
+    if (!withSelf || !self) return;
+    for (const auto& [row, place] : order.OfFriend(*self)) own.emplace_back(row.id, place);
+  });
+  std::vector<std::string> parts{RankedRows(call.store, best, names)};
+  if (withSelf) parts.push_back(RankedRows(call.store, own, names));
   return ChunkReply(parts);
 }
 
 std::string Numbers(const Call& call) {
-  const std::scoped_lock lock(call.store.Lock());
+  const Store::Reading snapshot(call.store);
   const std::optional<int64_t> caller = CallerFriendId(call);
   if (!caller) return OkReply("");
   std::string numbers;
@@ -356,12 +419,12 @@ std::string Numbers(const Call& call) {
   return OkReply(numbers);
 }
 
-std::string GameData(const Call& call) {
+std::string GameData(const Call& call, RowOrders& orders) {
   const std::string mode = call.Param("mode");
   if (mode == "num") return Numbers(call);
-  if (mode == "search") return Search(call);
-  if (mode == "rank") return Rank(call);
-  return Modes(call);
+  if (mode == "search") return Search(call, orders);
+  if (mode == "rank") return Rank(call, orders);
+  return Modes(call, orders);
 }
 
 }  // namespace
@@ -373,7 +436,8 @@ void RegisterGroup_game_data(Routes& routes) {
       "CREATE TABLE IF NOT EXISTS gamedata (friendid INTEGER NOT NULL, number INTEGER NOT NULL, "
       "name TEXT NOT NULL, value BLOB, PRIMARY KEY (friendid, number, name));"
       "CREATE TABLE IF NOT EXISTS game_scores (m TEXT, s TEXT, r TEXT, userid TEXT, at INTEGER)");
-  routes.Game("gamedata.php", GameData);
+  auto orders = std::make_shared<RowOrders>();
+  routes.Game("gamedata.php", [orders](const Call& call) { return GameData(call, *orders); });
   // The ranking lists "place,score,name" lines, so a name holds neither separator.
   routes.Game("regist_score.php", [](const Call& call) {
     const std::string name = call.ParamOr("r", "");

@@ -40,6 +40,20 @@ std::vector<std::string> Library(const std::string& rows) {
   return {english, translated};
 }
 
+// A pack is kept under its file, version and hash; only the user who sent it may send it again.
+void SetPack(const Call& call, const std::vector<Value>& key) {
+  const std::string caller = call.ParamOr("userid", "");
+  const std::scoped_lock lock(call.store.Lock());
+  const auto owner =
+      call.store.Run("SELECT userid FROM langpacks WHERE file = ? AND ver = ? AND hash = ?", key);
+  if (!owner.empty() && owner[0][0].value_or("") != caller) {
+    throw ProtocolError{ERROR_PARAM_NG, "this pack is another player's"};
+  }
+  call.store.Run(
+      "INSERT OR REPLACE INTO langpacks (file, ver, hash, data, userid) VALUES (?, ?, ?, ?, ?)",
+      {key[0], key[1], key[2], call.body.value_or(""), caller});
+}
+
 // One file of the page: its name, a link that downloads it, and its text.
 std::string TemplateSection(Store& store, const std::string& file) {
   const auto rows =
@@ -87,9 +101,7 @@ void RegisterGroup_langpack(Routes& routes) {
       return OkReply(rows.empty() ? "1" : "0");
     }
     if (mode == "set") {
-      call.store.Run(
-          "INSERT OR REPLACE INTO langpacks (file, ver, hash, data, userid) VALUES (?, ?, ?, ?, ?)",
-          {key[0], key[1], key[2], call.body.value_or(""), call.ParamOr("userid", "")});
+      SetPack(call, key);
       return OkReply("");
     }
     throw ProtocolError{ERROR_PARAM_NG, "unknown mode " + mode};

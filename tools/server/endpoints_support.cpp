@@ -7,20 +7,34 @@
 // A file to download is put in with --option support.file.CODE=HEX; --option support.size.CODE=N
 // makes the size request answer N instead, for a client that must not trust it.
 //
-// The support staff's side: "/_support/publish?code=CODE" keeps the payload of the latest upload
-// (its "save" pieces after its report, joined in index order) as CODE.bin, for a player to
-// download; it answers "OK" and the byte count, or "NG" when no payload came.
+// A code that names no file slows its sender down (WrongCodeLimit), so that the files of others
+// cannot be found by trying codes.
+//
+// The support staff's side, served with --test-controls only: "/_support/publish" keeps the
+// payload of the latest upload (its "save" pieces after its report, joined in index order) under
+// a new inquiry code of twelve random digits, as many as the game's code panel takes, for a player
+// to download; it answers "OK" and the code, or "NG" when no payload came.
 
 #include <map>
+#include <memory>
+#include <string_view>
 
+#include "random_codes.h"
 #include "routes.h"
+#include "wrong_code_limit.h"
 
 namespace server {
 namespace {
 
 constexpr const char* kNoSuchData = "NG\n-200\nno such data";
+constexpr const char* kFileEnd = ".bin";
+constexpr std::string_view kDigits = "0123456789";
+constexpr size_t kCodeLength = 12;
+// Downloads name no user: all of them guess as one caller.
+constexpr const char* kAnyCaller = "";
 // The game's support tool asks for at most this much of a file at once.
 constexpr int64_t kLargestChunk = 5'120'000;
+constexpr int64_t kLatestVersion = INT32_MAX;  // the game's version is a 32-bit number
 
 int64_t SizeOf(const std::string& data) { return static_cast<int64_t>(data.size()); }
 
@@ -32,17 +46,30 @@ std::string FromHex(const std::string& digits) {
   return bytes;
 }
 
-std::string Support(const Call& call, const std::map<std::string, std::string>& sizes) {
+// The file that the parameter `key` names; one that names none counts as a wrong guess.
+std::optional<std::string> Guessed(const Call& call, const std::string& key,
+                                   WrongCodeLimit& wrongCodes) {
+  wrongCodes.Spend(kAnyCaller);
+  const auto rows =
+      call.store.Run("SELECT data FROM support_files WHERE code = ?", {call.Param(key)});
+  if (rows.empty()) return std::nullopt;
+  wrongCodes.Refund(kAnyCaller);
+  return rows[0][0].value_or("");
+}
+
+std::string Support(const Call& call, const std::map<std::string, std::string>& sizes,
+                    WrongCodeLimit& wrongCodes) {
   const std::scoped_lock lock(call.store.Lock());
   if (call.params.contains("delete")) {
-    call.store.Run("DELETE FROM support_files WHERE code = ?", {call.Param("delete")});
+    if (Guessed(call, "delete", wrongCodes)) {
+      call.store.Run("DELETE FROM support_files WHERE code = ?", {call.Param("delete")});
+    }
     return OkReply("");
   }
   if (call.params.contains("load")) {
-    const auto rows =
-        call.store.Run("SELECT data FROM support_files WHERE code = ?", {call.Param("load")});
-    if (rows.empty()) return kNoSuchData;
-    const std::string data = rows[0][0].value_or("");
+    const std::optional<std::string> file = Guessed(call, "load", wrongCodes);
+    if (!file) return kNoSuchData;
+    const std::string& data = *file;
     if (call.params.contains("size")) {
       const auto stated = sizes.find(call.Param("load"));
       return stated == sizes.end() ? std::to_string(data.size()) : stated->second;
@@ -55,8 +82,9 @@ std::string Support(const Call& call, const std::map<std::string, std::string>& 
       "INSERT INTO support_pieces (label, file, idx, pid, ver, err, data, at) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
       {call.ParamOr("name", call.ParamOr("date", "") + call.ParamOr("uid", "")), call.Param("file"),
-       call.Number("index", 0, INT32_MAX), call.ParamOr("pid", ""), call.ParamOr("ver", ""),
-       call.ParamOr("err", "0"), Blob{call.body.value_or("")}, call.nowMillis});
+       call.Number("index", 0, INT32_MAX), call.ParamOr("pid", ""),
+       call.NumberOr("ver", 0, 0, kLatestVersion), call.ParamOr("err", "0"),
+       Blob{call.body.value_or("")}, call.nowMillis});
   return OkReply("");
 }
 
@@ -69,9 +97,10 @@ std::string Publish(const Call& call) {
   if (pieces.empty()) return "NG\n-200\nno upload to publish";
   std::string payload;
   for (const auto& piece : pieces) payload += piece[0].value_or("");
-  call.store.Run("INSERT OR REPLACE INTO support_files (code, data) VALUES (?, ?)",
-                 {call.Param("code") + ".bin", Blob{payload}});
-  return OkReply(std::to_string(payload.size()));
+  const std::string code = RandomCode(kDigits, kCodeLength);
+  call.store.Run("INSERT INTO support_files (code, data) VALUES (?, ?)",
+                 {code + kFileEnd, Blob{payload}});
+  return OkReply(code);
 }
 
 }  // namespace
@@ -83,12 +112,15 @@ void RegisterGroup_support(Routes& routes) {
       "CREATE TABLE IF NOT EXISTS support_files (code TEXT PRIMARY KEY, data BLOB)");
   std::map<std::string, std::string> sizes;
   for (const auto& [key, value] : routes.options) {
-    if (key.starts_with("support.size.")) sizes[key.substr(13) + ".bin"] = value;
+    if (key.starts_with("support.size.")) sizes[key.substr(13) + kFileEnd] = value;
     if (!key.starts_with("support.file.")) continue;
     routes.store.Run("INSERT OR REPLACE INTO support_files (code, data) VALUES (?, ?)",
-                     {key.substr(13) + ".bin", Blob{FromHex(value)}});
+                     {key.substr(13) + kFileEnd, Blob{FromHex(value)}});
   }
-  const Handler support = [sizes](const Call& call) { return Support(call, sizes); };
+  const auto wrongCodes = std::make_shared<WrongCodeLimit>();
+  const Handler support = [sizes, wrongCodes](const Call& call) {
+    return Support(call, sizes, *wrongCodes);
+  };
   const std::string segment =
       routes.options.contains("support.path") ? routes.options.at("support.path") : "Wq5nKd2e";
   routes.PlainEnding("/" + segment + "/save.php", support);

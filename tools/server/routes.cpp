@@ -38,6 +38,14 @@ int64_t Call::NumberOr(const std::string& key, int64_t fallback, int64_t low, in
   return params.contains(key) ? Number(key, low, high) : fallback;
 }
 
+std::optional<int64_t> CallerFriendId(const Call& call) {
+  const std::optional<int64_t> userId = DecimalIn(call.ParamOr("userid", ""), 0, INT64_MAX);
+  if (!userId) return std::nullopt;
+  const auto rows = call.store.Run("SELECT friendid FROM users WHERE userid = ?", {*userId});
+  if (rows.empty() || !rows[0][0]) return std::nullopt;
+  return DecimalIn(*rows[0][0], 0, INT64_MAX);
+}
+
 void Routes::Game(const std::string& endpoint, Handler handler) {
   routes_.push_back({".*/gm[0-9]+/cgi/" + RegexEscape(endpoint), true, std::move(handler)});
 }

@@ -30,6 +30,10 @@ struct Call {
   int64_t NumberOr(const std::string& key, int64_t fallback, int64_t low, int64_t high) const;
 };
 
+// The friend id of the user whom the request's "userid" names, once he has logged in; nothing
+// for a request without one or with a user id the server never gave.
+std::optional<int64_t> CallerFriendId(const Call& call);
+
 // A handler returns the whole reply body, usually made by OkReply, ChunkReply or ErrorReply, and
 // may throw ProtocolError.
 using Handler = std::function<std::string(const Call&)>;

@@ -61,6 +61,9 @@ struct Store::Connection {
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   // One entry for each change begun and not yet ended: the exceptions in flight at its start.
   std::vector<int> changes;
+  bool holdsWriter = false;  // the store's writer lock, for the outermost change
+  // What waits for the outermost commit, each with the depth of the change that asked for it.
+  std::vector<std::pair<size_t, std::function<void()>>> afterCommit;
 
   ~Connection() {
     for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
@@ -124,7 +127,12 @@ Store::Connection& Store::ThisThreads() {
   return *connection;
 }
 
-void Store::Script(const std::string& sql) { Execute(ThisThreads().db, sql); }
+void Store::Script(const std::string& sql) {
+  Connection& connection = ThisThreads();
+  std::unique_lock<std::mutex> writing;
+  if (!connection.holdsWriter) writing = std::unique_lock(writer_);
+  Execute(connection.db, sql);
+}
 
 std::vector<Row> Store::Run(const std::string& sql, const std::vector<Value>& values) {
   Connection& connection = ThisThreads();
@@ -138,6 +146,10 @@ std::vector<Row> Store::Run(const std::string& sql, const std::vector<Value>& va
     if (keep) connection.statements.emplace(sql, statement);
   }
   const InUse use(statement, keep);
+  std::unique_lock<std::mutex> writing;
+  if (!connection.holdsWriter && sqlite3_stmt_readonly(statement) == 0) {
+    writing = std::unique_lock(writer_);
+  }
   for (size_t i = 0; i < values.size(); ++i) {
     Bind(db, statement, static_cast<int>(i + 1), values[i]);
   }
@@ -158,35 +170,73 @@ int64_t Store::LastInsertId() { return sqlite3_last_insert_rowid(ThisThreads().d
 
 // The outermost change takes the write lock at once, so that it never has to give up half-way for a
 // writer that came later; a nested one is a savepoint inside it.
-void Store::Begin() {
+void Store::Begin(bool write) {
   Connection& connection = ThisThreads();
-  Execute(connection.db, connection.changes.empty() ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  const bool outermost = connection.changes.empty();
+  const bool takesWriter = write && !connection.holdsWriter;
+  if (takesWriter) writer_.lock();
+  try {
+    Execute(connection.db, !outermost ? "SAVEPOINT nested" : (write ? "BEGIN IMMEDIATE" : "BEGIN"));
+  } catch (...) {
+    if (takesWriter) writer_.unlock();
+    throw;
+  }
+  connection.holdsWriter = connection.holdsWriter || takesWriter;
   connection.changes.push_back(std::uncaught_exceptions());
 }
 
 void Store::End(bool keep) {
   Connection& connection = ThisThreads();
+  const size_t depth = connection.changes.size();
   connection.changes.pop_back();
   const bool outermost = connection.changes.empty();
   const char* end = outermost ? (keep ? "COMMIT" : "ROLLBACK")
                               : (keep ? "RELEASE nested" : "ROLLBACK TO nested; RELEASE nested");
+  bool ended = true;
   try {
     Execute(connection.db, end);
   } catch (const std::exception& error) {
     // Called from a destructor, it cannot throw: the change is given up instead.
     std::cerr << "vendoria-server: ending a change: " << error.what() << std::endl;
     if (outermost) sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    ended = false;
   }
+  if (outermost && connection.holdsWriter) {
+    connection.holdsWriter = false;
+    writer_.unlock();
+  }
+  RunAfterEnd(connection, depth, keep && ended);
 }
 
-void Store::Change::lock() { store_.Begin(); }
+// What the ended change asked for passes to the one around it, or runs after the outermost commit,
+// or goes with a rollback.
+void Store::RunAfterEnd(Connection& connection, size_t depth, bool kept) {
+  auto& waiting = connection.afterCommit;
+  if (!kept) {
+    std::erase_if(waiting, [depth](const auto& entry) { return entry.first >= depth; });
+    return;
+  }
+  for (auto& [askedAt, then] : waiting) askedAt = std::min(askedAt, depth - 1);
+  if (!connection.changes.empty()) return;
+  std::vector<std::pair<size_t, std::function<void()>>> due;
+  due.swap(waiting);
+  for (const auto& [unused, then] : due) then();
+}
+
+void Store::AfterCommit(std::function<void()> then) {
+  Connection& connection = ThisThreads();
+  if (connection.changes.empty()) return then();
+  connection.afterCommit.emplace_back(connection.changes.size(), std::move(then));
+}
+
+void Store::Change::lock() { store_.Begin(true); }
 
 void Store::Change::unlock() {
   const int exceptionsAtStart = store_.ThisThreads().changes.back();
   store_.End(std::uncaught_exceptions() <= exceptionsAtStart);
 }
 
-Store::Transaction::Transaction(Store& store) : store_(store) { store_.Begin(); }
+Store::Transaction::Transaction(Store& store) : store_(store) { store_.Begin(true); }
 
 Store::Transaction::~Transaction() {
   if (!committed_) store_.End(false);
@@ -196,5 +246,9 @@ void Store::Transaction::Commit() {
   store_.End(true);
   committed_ = true;
 }
+
+Store::Reading::Reading(Store& store) : store_(store) { store_.Begin(false); }
+
+Store::Reading::~Reading() { store_.End(true); }
 
 }  // namespace server

@@ -1,11 +1,13 @@
 // The server's one SQLite file. Statements take their values as bound parameters, never as text
 // pasted into the SQL. Safe on any thread: each thread has a connection of its own, and the file
 // is kept as a write-ahead log, so readers never wait for each other nor for a writer, and see only
-// committed changes. Writers take turns inside SQLite.
+// committed changes. Writers take turns on a lock of the store's: SQLite's own turn-taking sleeps
+// for milliseconds at a time.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +39,9 @@ class Store {
   std::vector<Row> Run(const std::string& sql, const std::vector<Value>& values = {});
   // Of the calling thread's latest insert.
   int64_t LastInsertId();
+  // Runs `then` once the calling thread's open change is committed, or at once when none is open;
+  // never when the change, or the part of it that asked, is rolled back.
+  void AfterCommit(std::function<void()> then);
 
   // A write transaction of the calling thread, for statements that stand or fall together:
   // `const std::scoped_lock change(store.Lock());`. The outermost begins by taking SQLite's write
@@ -52,6 +57,18 @@ class Store {
     Store& store_;
   };
   Change& Lock() { return change_; }
+
+  // A snapshot for several reads that must agree, which waits for nobody; only reads run in it.
+  class Reading {
+   public:
+    explicit Reading(Store& store);
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+   private:
+    Store& store_;
+  };
 
   // The same write transaction as an object: what ran within it is kept at Commit, and undone
   // when it is left without (a refused request). It nests with Lock() and with itself.
@@ -72,12 +89,14 @@ class Store {
   struct Connection;
   Connection& ThisThreads();
   Connection& Open();
-  void Begin();
+  void Begin(bool write);
   void End(bool keep);
+  void RunAfterEnd(Connection& connection, size_t depth, bool kept);
 
   const std::string path_;
   const uint64_t serial_;  // tells this store's connections from a former store's at its address
   Change change_{*this};
+  std::mutex writer_;  // held by the thread whose statement or change writes
   std::mutex connectionsMutex_;
   std::vector<Connection*> connections_;  // of every thread that used the store
 };

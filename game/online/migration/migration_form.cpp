@@ -18,6 +18,7 @@
 #include "game/online/account/login_form.h"
 #include "game/online/migration/migration.h"
 #include "game/screens/boot/boot_form.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/key.h"
 
@@ -215,7 +216,9 @@ void MigrationForm::FinishHandling(int handled) {
 void MigrationForm::HandleFailure() {
   if (thMode_ == THMODE_MIG_STATE) return;
   if (thMode_ == THMODE_MIG_START) mig_->SetForced(false);
-  Push(thHttpErrorCode_ != 0 ? thHttpErrorText_ : PelmoText::LT(kFailed));
+  dialog_ = SubFormMessageWindowSub::MakeDeclinableQuestion(
+      thHttpErrorCode_ != 0 ? thHttpErrorText_ : PelmoText::LT(kFailed));
+  Push(dialog_);
 }
 
 bool MigrationForm::HandleSuccess() {

@@ -311,7 +311,7 @@ void SpForm::ClearErrorLog() {
 // The game's own window reads the system save; without one the native dialog asks.
 void SpForm::ShowDialog(const String& text) {
   if (HasCommonPictures() && HasSystemSave()) {
-    dialog_ = SubFormMessageWindowSub::MakeConfirmDialog(text);
+    dialog_ = SubFormMessageWindowSub::MakeDeclinableQuestion(text);
     Push(dialog_);
     return;
   }

@@ -79,6 +79,12 @@ auto SubFormMessageWindowSub::MakeConfirmDialog(const String& text, BUTTON_ID bu
   return MakeDialog(text, buttons);
 }
 
+auto SubFormMessageWindowSub::MakeDeclinableQuestion(const String& text) -> Ptr {
+  auto window = MakeConfirmDialog(text);
+  window->backAnswersNo_ = true;
+  return window;
+}
+
 auto SubFormMessageWindowSub::MakeSaveDialog() -> Ptr {
   auto window = std::make_shared<SubFormMessageWindowSub>(MESSAGE_TYPE::SAVE);
   window->InitDialog(LT("ゲームセーブ中"), BUTTON_ID::NONE);
@@ -203,7 +209,7 @@ bool SubFormMessageWindowSub::OnTouch(Key::ID key) {
   if (showYesNO_ && key == kYes) {
     if (messageType == MESSAGE_TYPE::END) app_->Terminate();
     Pop(RESULT_ID::YES);
-  } else if (showYesNO_ && key == kNo) {
+  } else if (showYesNO_ && (key == kNo || (key == Key::BACK && backAnswersNo_))) {
     Pop(RESULT_ID::NO);
   } else if (showOK_ && key == kOk) {
     Pop();

@@ -23,6 +23,9 @@ class SubFormMessageWindowSub : public SubFormEx {
   // Each makes a window for the caller to push. Texts are already translated.
   static Ptr MakeDialog(const String& text, BUTTON_ID buttons = BUTTON_ID::OK);
   static Ptr MakeConfirmDialog(const String& text, BUTTON_ID buttons = BUTTON_ID::YES_NO);
+  // A yes/no question whose no leaves things as they are, as after a failure: the back key
+  // answers it no as well.
+  static Ptr MakeDeclinableQuestion(const String& text);
   static Ptr MakeSaveDialog();
   static Ptr MakeEndDialog();
   static Ptr MakeDestroyDialog(int addressX, int addressY, int tenantId, int stepId);
@@ -62,6 +65,7 @@ class SubFormMessageWindowSub : public SubFormEx {
   int addressX_ = 0;
   int addressY_ = 0;
   int maxResult_ = 1;  // the answers offered
+  bool backAnswersNo_ = false;
 
   bool showTenant_ = false;
   String tenantName_;

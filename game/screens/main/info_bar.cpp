@@ -20,6 +20,7 @@ constexpr int kWaitFrames = 20;
 constexpr int kGlideFrames = 15;
 constexpr int kStayFrames = 75;
 constexpr int kFadeFrames = 20;
+constexpr int kAsideEase = 3;  // a bar moving aside covers this share of the way each frame
 
 constexpr FixedArray kImages{RESCOM_IMG::INFO_BAR_POPUP, RESCOM_IMG::INFO_BAR_COMPLETE,
                              RESCOM_IMG::INFO_BAR_TUTORIAL};
@@ -69,6 +70,7 @@ InfoBar InfoBar::Tutorial(int id) {
 }
 
 bool InfoBar::Update() {
+  StepAside();
   switch (state_.Get()) {
     case STATE::HIDE:
       break;
@@ -84,19 +86,31 @@ bool InfoBar::Update() {
     case STATE::STAY:
       if (Stay()) state_.Set(STATE::FADE_OUT);
       break;
-    case STATE::FADE_OUT:
-      return FadeOut();
+    case STATE::FADE_OUT: {
+      const bool faded = FadeOut();
+      Place();
+      return faded;
+    }
   }
-  spBar_.SetPos(pos_);
+  Place();
   return false;
 }
+
+void InfoBar::StepAside() {
+  const int way = asideTarget_ - asideY_;
+  const int step = way / kAsideEase;
+  asideY_ += step != 0 ? step : way;
+}
+
+void InfoBar::Place() { spBar_.SetPos({pos_.x, pos_.y + asideY_}); }
 
 int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
 
 bool InfoBar::SlideIn() {
   if (state_.IsInit()) {
     spBar_.SetVisible(true);
-    pos_.y = EntryY();
+    pos_.y = entersAtSlot_ ? stopY_ : EntryY();
+    if (entersAtSlot_) asideY_ = asideTarget_;
     alpha_ = kOpaque;
   }
   spBar_.SetAlpha(alpha_);
@@ -125,7 +139,7 @@ bool InfoBar::FadeOut() {
 void InfoBar::StepWhilePaused() {
   SlideIn();
   pos_.y = GetPosByCos(kGlideFrames, state_.counter_, EntryY(), stopY_);
-  spBar_.SetPos(pos_);
+  Place();
 }
 
 void InfoBar::SetStopY(int stopY) {
@@ -134,7 +148,7 @@ void InfoBar::SetStopY(int stopY) {
 }
 
 std::optional<BoxI> InfoBar::ShownBox() const {
-  if (!spBar_.IsVisible() || state_.Get() == STATE::HIDE) return std::nullopt;
+  if (!spBar_.IsVisible() || folded_ || state_.Get() == STATE::HIDE) return std::nullopt;
   return BoxI{spBar_.GetX(), spBar_.GetY(), spBar_.GetWidth(), spBar_.GetHeight()};
 }
 

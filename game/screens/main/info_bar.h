@@ -27,7 +27,20 @@ class InfoBar {
 
   void SetState(STATE state) { state_.Set(state); }
   void SetStopY(int stopY);
+  int GetStopY() const { return stopY_; }
   bool IsFrameIn() const;
+  bool IsTutorial() const { return infoBarType_ == Type::Tutorial; }
+  // Where it stands apart from its slot, while the cells under the stack must be kept clear: it
+  // eases there from where it is, and back to its slot at 0. Its states go on as they would.
+  void SetAside(int dy) { asideTarget_ = dy; }
+  // A folded bar goes on as it would, unseen, and takes no room.
+  void Fold(bool folded) { folded_ = folded; }
+  bool IsFolded() const { return folded_; }
+  // Slides in where it stands, aside from its slot or at it, instead of below the status frame,
+  // and so has no way to glide.
+  void EnterAtSlot() { entersAtSlot_ = true; }
+  // Its left edge once it has slid in.
+  int RestingX() const;
   int GetDataId() const { return id_; }
   int GetBarHeight() const { return spBar_.GetHeight(); }
   // Where it was last put, in game units; none while it is not shown.
@@ -44,7 +57,8 @@ class InfoBar {
   bool GlideToSlot();
   bool Stay();
   bool FadeOut();
-  int RestingX() const;
+  void StepAside();
+  void Place();
 
   Type infoBarType_;
   int id_;  // of the popup table, or the tutorial table
@@ -56,6 +70,10 @@ class InfoBar {
   int startY = 0;  // of the glide
   int stopY_ = 0;
   int alpha_ = 0;
+  int asideY_ = 0;
+  int asideTarget_ = 0;
+  bool folded_ = false;
+  bool entersAtSlot_ = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/shortcuts.h"
 
@@ -17,6 +18,21 @@ namespace {
 // The notices wait while the month's report stands in their column, as they do under the menu,
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
+
+constexpr int kOverlap = 20;  // of the first slot and the status frame
+
+int FirstSlotY() { return Painting::StatusFrameHeight() - kOverlap; }
+
+// The box that the bars take, one under the other from `top`, each at its resting place.
+BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
+  int left = Painting::NoticeColumnRight();
+  int height = 0;
+  for (const InfoBar* bar : bars) {
+    left = std::min(left, bar->RestingX());
+    height += bar->GetBarHeight();
+  }
+  return {left, top, Painting::NoticeColumnRight() - left, height};
+}
 
 bool AreBarsHidden() {
   return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
@@ -49,6 +65,7 @@ void InfoBarController::DeleteInfo(int id) {
 // A bar that leaves ends the step: the others move up before the next one enters.
 void InfoBarController::Update() {
   if (AreBarsHidden()) return;
+  KeepClearOfTaps();
   for (auto bar = popupBars_.begin(); bar != popupBars_.end(); ++bar) {
     if (!bar->Update()) continue;
     popupBars_.erase(bar);
@@ -63,17 +80,71 @@ void InfoBarController::StartNext() {
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   popupBars_.push_back(std::move(popupBarsWait_.front()));
   popupBarsWait_.erase(popupBarsWait_.begin());
-  popupBars_.back().SetState(InfoBar::STATE::FRAME_IN);
+  InfoBar& entering = popupBars_.back();
+  entering.SetState(InfoBar::STATE::FRAME_IN);
+  if (clearOfTaps_) {
+    entering.EnterAtSlot();
+    KeepClearOfTaps();
+  }
 }
 
 void InfoBarController::UpdateStopY() {
-  constexpr int kOverlap = 20;  // of the first slot and the status frame
-  int y = Painting::StatusFrameHeight() - kOverlap;
+  int y = FirstSlotY();
   for (std::vector<InfoBar>* bars : {&popupBars_, &popupBarsWait_}) {
     for (InfoBar& bar : *bars) {
       bar.SetStopY(y);
       y += bar.GetBarHeight();
     }
+  }
+}
+
+// While a mode waits for a tap, the shown bars move aside from their slots, down their column to
+// the highest place where they cover none of the cells on offer. Where the whole stack finds none,
+// the notices fold away, then the older hints, and last the newest hint too. Their slots and states
+// are left as they are, so that a notice keeps its time, and they come back when the mode ends.
+void InfoBarController::KeepClearOfTaps() {
+  if (!TapRoom::IsWaitingForTap()) {
+    if (std::exchange(clearOfTaps_, false)) Unfold();
+    return;
+  }
+  clearOfTaps_ = true;
+  const std::vector<BoxI> targets = TapRoom::Targets();
+  for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::OlderHints, Fold::Everything}) {
+    const std::vector<InfoBar*> bars = BarsLeftBy(fold);
+    const BoxI stack = StackBox(bars, FirstSlotY());
+    const std::optional<int> top =
+        TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), targets);
+    if (!top && fold != Fold::Everything) continue;
+    for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
+    StackAside(bars, top.value_or(FirstSlotY()));
+    return;
+  }
+}
+
+std::vector<InfoBar*> InfoBarController::BarsLeftBy(Fold fold) {
+  const auto hint =
+      std::ranges::find_if(popupBars_.rbegin(), popupBars_.rend(), &InfoBar::IsTutorial);
+  const InfoBar* newestHint = hint == popupBars_.rend() ? nullptr : &*hint;
+  std::vector<InfoBar*> bars;
+  for (InfoBar& bar : popupBars_) {
+    const bool kept = fold == Fold::Nothing || (fold == Fold::Notices && bar.IsTutorial()) ||
+                      (fold == Fold::OlderHints && &bar == newestHint);
+    if (kept) bars.push_back(&bar);
+  }
+  return bars;
+}
+
+void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, int top) {
+  for (InfoBar* bar : bars) {
+    bar->SetAside(top - bar->GetStopY());
+    top += bar->GetBarHeight();
+  }
+}
+
+void InfoBarController::Unfold() {
+  for (InfoBar& bar : popupBars_) {
+    bar.Fold(false);
+    bar.SetAside(0);
   }
 }
 
@@ -85,6 +156,7 @@ void InfoBarController::Draw(Graphics& g) {
   // A bar slides in from the edge of its column, not over the menu buttons beside it.
   g.SetClip(0, 0, Painting::NoticeColumnRight(), Painting::ViewHeight());
   for (InfoBar& bar : popupBars_) {
+    if (bar.IsFolded()) continue;
     if (paused) bar.StepWhilePaused();
     bar.Draw(g);
   }

@@ -29,12 +29,20 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Deserialize(InputStream& in);
 
  private:
+  // How much folds away while a mode waits for a tap and the stack finds no clear place.
+  enum class Fold { Nothing, Notices, OlderHints, Everything };
+
   void Enqueue(InfoBar bar);
   void StartNext();
   void UpdateStopY();
+  void KeepClearOfTaps();
+  void Unfold();
+  std::vector<InfoBar*> BarsLeftBy(Fold fold);
+  static void StackAside(const std::vector<InfoBar*>& bars, int top);
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first
+  bool clearOfTaps_ = false;            // the shown bars keep clear of the cells on offer
 };
 
 }  // namespace game

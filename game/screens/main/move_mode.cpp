@@ -5,6 +5,7 @@
 #include "game/screens/main/build_mode.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/tap_room.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/store_commands.h"
 
@@ -79,19 +80,29 @@ void Leave(SelectForm& screen) {
   BuildMarks::ResetMoveFlag();
 }
 
-void DrawPickLabel(Graphics& g, const ChipModelData& model) {
+std::optional<BoxI> PickLabelBox() {
   using namespace Painting;
   constexpr int kWidth = 140;
   constexpr int kHeight = 16;
-  constexpr int kAlpha = 160;
   constexpr int kPortraitDrop = 75;
-  const int x = StageX(kWidth);
+  if (SelectForm::GetState() != MainState::MOVE || InHand().buildId == SelectForm::kNoModel) {
+    return std::nullopt;
+  }
   const int y = StatusFrameHeight() + (AppData::IsPortrait() ? kPortraitDrop : 0);
+  return TapRoom::BannerBox({StageX(kWidth), y, kWidth, kHeight});
+}
+
+void DrawPickLabel(Graphics& g, const ChipModelData& model) {
+  using namespace Painting;
+  constexpr int kAlpha = 160;
+  const std::optional<BoxI> box = PickLabelBox();
+  if (!box) return;
   {
     const Translucent translucent(g, kAlpha);
-    g.FillRoundRect(x, y, kWidth, kHeight, 2, kWhite);
+    g.FillRoundRect(box->x, box->y, box->width, box->height, 2, kWhite);
   }
-  Panel(g).Text(LT("<0>選択中", model.name_), {x, y, kWidth - 4, kHeight}, kBlack, kCentre);
+  const BoxI caption{box->x, box->y, box->width - 4, box->height};
+  Panel(g).Text(LT("<0>選択中", model.name_), caption, kBlack, kCentre);
 }
 
 }  // namespace game::MoveMode

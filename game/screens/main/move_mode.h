@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
 #include "game/core/prelude.h"
 
@@ -16,5 +19,8 @@ void StateMove(SelectForm& screen);
 void Leave(SelectForm& screen);
 // Names the tenant that has been picked up.
 void DrawPickLabel(Graphics& g, const ChipModelData& model);
+// Where that label stands, in game pixels; nothing while no tenant is in hand, or where no place
+// leaves the cells on offer clear.
+std::optional<BoxI> PickLabelBox();
 
 }  // namespace game::MoveMode

@@ -3,6 +3,7 @@
 #include "game/core/data/sale_data.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/tap_room.h"
 #include "game/store/store_commands.h"
 #include "res/com.h"
 
@@ -32,12 +33,20 @@ void Proc_sale(int saleId, Address centre) {
   if (started.WasDone()) App().PlaySe(AppData::RESSOUND_SE_06_DECIDE);
 }
 
-void DrawSaleEvent(Graphics& g) {
+std::optional<BoxI> RibbonBox() {
   using namespace Painting;
   constexpr int kRibbonY = 50;
+  if (SelectForm::GetState() != MainState::EVENT) return std::nullopt;
   const int width = WidthOf(RESCOM_IMG::MONTHLY_RIBBON);
   const int height = HeightOf(RESCOM_IMG::MONTHLY_RIBBON);
-  const Panel ribbon(g, StageX(width), StageY(kRibbonY, width, height));
+  return TapRoom::BannerBox({StageX(width), StageY(kRibbonY, width, height), width, height});
+}
+
+void DrawSaleEvent(Graphics& g) {
+  using namespace Painting;
+  const std::optional<BoxI> box = RibbonBox();
+  if (!box) return;
+  const Panel ribbon(g, box->x, box->y);
   ribbon.Image(RESCOM_IMG::MONTHLY_RIBBON);
   ribbon.Text(LT("イベントを設定する場所を選んで下さい"), {35, 10, 128, 16}, kWhite, kCentre);
 }

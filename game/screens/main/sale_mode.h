@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
@@ -16,5 +19,8 @@ void StateEvent(SelectForm& screen);
 void Proc_sale(int saleId, Address centre);
 // The banner that asks for a place.
 void DrawSaleEvent(Graphics& g);
+// Where it stands, in game pixels; nothing outside the mode, or where no place leaves the cells
+// on offer clear.
+std::optional<BoxI> RibbonBox();
 
 }  // namespace game::SaleMode

@@ -191,7 +191,10 @@ bool SelectForm::Update() {
 // of none after the first update means that another screen lay over this one meanwhile.
 void SelectForm::NoteUncovering() {
   const bool firstUpdate = !std::exchange(updatedBefore_, true);
-  if (!WasOnTopLastFrame() && !firstUpdate) flg_update = true;
+  pressSettle_.CountFrame();
+  if (WasOnTopLastFrame() || firstUpdate) return;
+  flg_update = true;
+  pressSettle_.Restart();
 }
 
 // Only the screen on top draws its HUD.

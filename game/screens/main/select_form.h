@@ -6,6 +6,7 @@
 
 #include "framework/graphics/rectangle.h"
 #include "game/core/screen_bridge.h"
+#include "game/screens/main/press_settle.h"
 #include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/state.h"
 #include "game/store/simulation.h"
@@ -125,6 +126,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   Scenery& scenery() const { return *scenery_; }
   ShopPicker& shopPicker() const { return *shopPicker_; }
   StoreTouch& touch() const { return *touch_; }
+  PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
 
@@ -221,6 +223,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<PassingTraffic> traffic_;
 
   ViewerRegistration viewing_{*this};
+  PressSettle pressSettle_;
   FormPtr tmp_delaySubForm;  // opened when its count has run out
   int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;

@@ -41,7 +41,9 @@ void ShopPicker::Update() {
 ShopPicker::Press ShopPicker::TakePress() {
   const bool keyPressed = WasSelectPressed();
   const std::optional<StoreTouch::Tap> tap = screen_.touch().TakeTap();
-  return {.pressed = keyPressed || tap.has_value(), .tapped = tap && tap->selectsFirst};
+  const bool pressed = keyPressed || tap.has_value();
+  if (pressed && screen_.pressSettle().Drops()) return {};
+  return {.pressed = pressed, .tapped = tap && tap->selectsFirst};
 }
 
 void ShopPicker::PickUnderCursor(Press press) {

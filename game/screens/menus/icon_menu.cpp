@@ -71,17 +71,17 @@ Widget IconMenu::Cell(const Grid& grid, int index) {
 
   const auto plateFrame = [this, key] { return IsHeld(key) ? 1 : 0; };
   Widget plate = Animation(TopLeft(1, 41, 70, 20), RESGAME_SEB::BUTTON_MENU, {.frame = plateFrame});
-  plate.Alpha(alpha).Mode(paint);
-  plate.Add(TextBox(Center(0, -2, kTitleWidth, kTitleFont), entry.title, {.font = kTitleFont})
-                .Alpha(alpha));
+  plate.Mode(paint);
+  plate.Add(TextBox(Center(0, -2, kTitleWidth, kTitleFont), entry.title, {.font = kTitleFont}));
   if (entry.unlocked) plate.Button(key, {.kind = Key::STATE::KEYENTER, .margin = kOverIcon});
   Widget icon = Animation(Center(0, -7, 36, 36), RESGAME_SEB::MENU_ICON, {.image = entry.image});
 
   const Pos rest = {(2 * (index % grid.columns) - (grid.columns - 1)) * grid.columnPitch / 2,
                     index / grid.columns * grid.rowPitch};
-  Widget cell = Group(Top(rest.x, rest.y, 72, 60));
+  // What the cell holds shows at the cell's alpha: the key frames' while it rises, then its own.
+  Widget cell = Group(Top(rest.x, rest.y, 72, 60)).Alpha(alpha);
   Rise(cell, grid.opening, index, rest);
-  cell.With({plate, icon.Alpha(alpha).Mode(paint), NewMark().If(&entry.showNew)});
+  cell.With({plate, icon.Mode(paint), NewMark().If(&entry.showNew)});
   Decorate(cell, index);
   return cell;
 }

@@ -79,6 +79,7 @@ void SubFormServiceChallengeSub::OnFinish() {
       FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_SCCESSSERVICE)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_SCCESSSERVICE));
   }
+  if (showBonusMoney_) Store().HandOverServiceReward(tmp_service_->id_);
 }
 
 }  // namespace game

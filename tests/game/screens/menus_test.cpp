@@ -1,7 +1,9 @@
 #include <map>
 
+#include "game/core/data/menu_data.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/shortcuts.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -56,6 +58,37 @@ TEST_F(MenusTest, TheSystemMenusButtonsRiseOneAfterAnother) {
     EXPECT_EQ(title.y - rest[button].y, below);
     EXPECT_EQ(title.alpha, alpha);
   }
+}
+
+// A locked button takes its alpha from the key frames while it rises, as the others do, and shows
+// dark only once it is at rest.
+TEST_F(MenusTest, ALockedButtonFadesInLikeTheOthersAndDarkensAtRest) {
+  constexpr int kLockedAlpha = 64;
+  constexpr int kQuit = 4;
+  constexpr int kScreenshot = 5;
+  const FormPtr first = Screens::SystemMenu(false);
+  const Opening unlocked = PlayOpening(first, 20);
+  static_cast<SubFormEx&>(*first).Pop();
+  game_.Run(30);
+  Store().menu_find[MenuData::ID_QUITGAME] = false;
+  Store().menu_find[MenuData::ID_CAPTURE] = false;
+  const Opening locked = PlayOpening(Screens::SystemMenu(false), 20);
+
+  struct Case {
+    int button;
+    int frame;
+    bool atRest;
+  };
+  const Case cases[] = {{kQuit, 13, false},     {kQuit, 14, false},       {kQuit, 15, false},
+                        {kQuit, 16, true},      {kScreenshot, 16, false}, {kScreenshot, 17, false},
+                        {kScreenshot, 18, true}};
+  for (const auto& [button, frame, atRest] : cases) {
+    SCOPED_TRACE(testing::Message() << "button " << button << " at frame " << frame);
+    const Title& title = locked.at(frame).at(button);
+    EXPECT_EQ(title.y, unlocked.at(frame).at(button).y);
+    EXPECT_EQ(title.alpha, atRest ? kLockedAlpha : unlocked.at(frame).at(button).alpha);
+  }
+  EXPECT_EQ(locked.at(15).at(kQuit).alpha, 255) << "the fade ends opaque";
 }
 
 }  // namespace

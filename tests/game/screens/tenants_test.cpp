@@ -192,11 +192,12 @@ TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
   Click("導入する");
   TryToGoBack();
   ASSERT_TRUE(game_.IsOnTop(kRoll));
+  EXPECT_EQ(Bakery().slot_release, 1);
+  EXPECT_EQ(App().GetMoney(), money) << "the reward is paid as the window closes";
   TapThroughRoll();
   EXPECT_TRUE(ReadTalks());
   EXPECT_EQ(App().GetHeart(), 0);
   EXPECT_EQ(Bakery().service_challengeNum[0], 1);
-  EXPECT_EQ(Bakery().slot_release, 1);
   EXPECT_EQ(App().GetMoney(), money + service.reward_money_);
   Back();
   EXPECT_EQ(Bakery().GetTopic(), topic + service.topic_);

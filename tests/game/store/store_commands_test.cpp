@@ -372,7 +372,8 @@ TEST_F(StoreCommandsTest, AHiredClerkTakesThePostForAFeeBookedAsClerksAndLeavesI
   EXPECT_EQ(Store().clerk_id[kSlot], PlayerData::CLERK_ID_NONE);
 }
 
-// Every draw adds points, so a slot one point short is completed by any attempt.
+// Every draw adds points, so a slot one point short is completed by any attempt. The reward is
+// owed until the attempt's window closes, and handed over once.
 TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCompletes) {
   constexpr int kSlot = 0;
   constexpr int kReward = 300;
@@ -409,15 +410,21 @@ TEST_F(StoreCommandsTest, AServiceAttemptIsPaidCountedAndReleasesTheSlotThatItCo
   EXPECT_TRUE(first.released);
   EXPECT_TRUE(shop.service_onOff[kSlot]);
   EXPECT_EQ(shop.GetQuality(), plainQuality + kServiceQuality);  // before any list shows it
-  EXPECT_EQ(App().GetMoney(), kReward);
   const int month = Calendar().GetMonth();
   const auto& other = Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_ELSE][month];
+  EXPECT_EQ(App().GetMoney(), 0);
+  EXPECT_EQ(other[PlayerData::INCOME], 0);
+  Store().HandOverServiceReward(service.id_);
+  EXPECT_EQ(App().GetMoney(), kReward);
   EXPECT_EQ(other[PlayerData::INCOME], kReward);
+  Store().HandOverServiceReward(service.id_);
+  EXPECT_EQ(App().GetMoney(), kReward);
 
   SetBalance(Currency::HEARTS, kPrice);
   const ServiceAttempt again = StoreCommands::TryService(origin, kSlot);
   EXPECT_TRUE(again.answer.WasDone());
   EXPECT_FALSE(again.released);  // a slot is released once
+  Store().HandOverServiceReward(service.id_);
   EXPECT_EQ(App().GetMoney(), kReward);
 
   StoreCommands::SwitchService(shop, kSlot);

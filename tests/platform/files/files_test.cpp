@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +53,41 @@ TEST(FolderLockTest, OneHolderAtATime) {
   EXPECT_FALSE(FolderLock::Take(data));
   first.reset();
   EXPECT_TRUE(FolderLock::Take(data));
+}
+
+TEST(FolderLockTest, IsNotLostWithTheLockFile) {
+  const test::TempFolder data;
+  const std::optional<FolderLock> first = FolderLock::Take(data.Path());
+  ASSERT_TRUE(first);
+  std::filesystem::remove(data.Path() + "/lock");
+  EXPECT_FALSE(FolderLock::Take(data.Path()));
+}
+
+// A link would be followed to make its target, wherever it points.
+TEST(FolderLockTest, RefusesALinkInTheLockFilesPlace) {
+  const test::TempFolder data;
+  const std::string target = data.Path() + "/elsewhere";
+  std::filesystem::create_symlink(target, data.Path() + "/lock");
+  EXPECT_THROW(FolderLock::Take(data.Path()), UnusableLock);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+}
+
+TEST(FolderLockTest, APipeInTheLockFilesPlaceIsNotWaitedOn) {
+  const test::TempFolder data;
+  ASSERT_EQ(mkfifo((data.Path() + "/lock").c_str(), 0600), 0);
+  EXPECT_TRUE(FolderLock::Take(data.Path()));
+}
+
+// As on a network file system without a lock service.
+TEST(FolderLockTest, AFileSystemThatGivesNoLocksIsToldAndNothingIsHeld) {
+  const test::TempFolder data;
+  SetLockCall([](int /*descriptor*/, int /*operation*/) {
+    errno = ENOLCK;
+    return -1;
+  });
+  EXPECT_THROW(FolderLock::Take(data.Path()), LockUnavailable);
+  SetLockCall(nullptr);
+  EXPECT_TRUE(FolderLock::Take(data.Path()));
 }
 
 // Writes a file of a few known bytes, and returns them.

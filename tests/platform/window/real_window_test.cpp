@@ -13,12 +13,10 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_display.h"
 
-// Last, since it defines common words as macros.
-#include <X11/Xlib.h>
-
 namespace {
 
 using namespace std::chrono_literals;
+using test::AskToClose;
 using test::ClickInWindow;
 using test::Xdotool;
 
@@ -43,20 +41,6 @@ class Happenings {
   std::condition_variable changed_;
   std::vector<std::string> seen_;
 };
-
-// As a window manager does for the button in the title bar.
-void AskToClose(const std::string& window) {
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = std::stoul(window);
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
-  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-  XCloseDisplay(display);
-}
 
 class RealWindowTest : public testing::Test {
  protected:

@@ -100,6 +100,8 @@ TEST_F(ServerRules, PlainQueriesTakeNumbersStrictlyToo) {
       "/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=0&len=-1",
       "/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=9&len=1",
       "/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=0x0&len=2",
+      "/support/Wq5nKd2e/save.php?pid=138&ver=1abc&file=info&index=0",
+      "/android/gm138/regist.php?ver=1abc&cm=-1&r=0",
   };
   for (const char* path : cases) {
     EXPECT_EQ(test::ErrorCode(client_.Plain(path)), kParamNg) << path;
@@ -107,6 +109,8 @@ TEST_F(ServerRules, PlainQueriesTakeNumbersStrictlyToo) {
   EXPECT_EQ(client_.Plain("/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=1&len=2").body,
             "\x02\x03");
   EXPECT_EQ(One("SELECT count(*) FROM scores"), "0");
+  EXPECT_EQ(One("SELECT count(*) FROM support_pieces"), "0");
+  EXPECT_EQ(One("SELECT count(*) FROM registrations"), "0");
 }
 
 // However high a caller names the limit, nobody has more friends than the game allows.
@@ -171,6 +175,31 @@ TEST_F(ServerRules, NobodyWritesAnotherPlayersRows) {
                                          Int32(1) + Record(ann, anns, 1, Block("v0"), "0"))),
             kParamNg)
       << "a caller without a user id";
+}
+
+// A device registers its own push id and sends as itself; a language pack is sent again only by
+// the player who sent it.
+TEST_F(ServerRules, NobodyChangesWhatAnotherPlayerSent) {
+  const ProtocolClient::Player ann = client_.SignUp();
+  const ProtocolClient::Player eve = client_.SignUp();
+  const ProtocolClient::Params annsPush{
+      {"mode", "regist"}, {"friendid", ann.friendId}, {"gcmid", "ann-device"}};
+  ASSERT_TRUE(test::Payload(client_.As(ann, "notification.php", annsPush)));
+  ProtocolClient::Params forged = annsPush;
+  forged["gcmid"] = "eve-device";
+  EXPECT_EQ(test::ErrorCode(client_.As(eve, "notification.php", forged)), kParamNg);
+  forged["mode"] = "send";
+  forged["to_friendid"] = eve.friendId;
+  EXPECT_EQ(test::ErrorCode(client_.As(eve, "notification.php", forged, "hello")), kParamNg);
+  EXPECT_EQ(One("SELECT gcmid FROM push_ids"), "ann-device");
+  EXPECT_EQ(One("SELECT count(*) FROM push_messages"), "0");
+
+  const ProtocolClient::Params pack{
+      {"mode", "set"}, {"file", "fr.txt"}, {"ver", "3"}, {"hash", "99"}};
+  ASSERT_TRUE(test::Payload(client_.As(ann, "com/cgi/langpack.php", pack, "Bonjour")));
+  EXPECT_EQ(test::ErrorCode(client_.As(eve, "com/cgi/langpack.php", pack, "Forged")), kParamNg);
+  EXPECT_TRUE(test::Payload(client_.As(ann, "com/cgi/langpack.php", pack, "Bonjour!")));
+  EXPECT_EQ(One("SELECT data FROM langpacks"), "Bonjour!");
 }
 
 // A name that holds the ranking's separators would forge lines of its own in every reply.

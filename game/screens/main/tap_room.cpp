@@ -1,0 +1,108 @@
+#include "game/screens/main/tap_room.h"
+
+#include <algorithm>
+
+#include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/painting.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/tenant_data.h"
+
+namespace game::TapRoom {
+namespace {
+
+constexpr int kGap = 2;  // game pixels between a bar and what it keeps clear of
+
+bool IsOnOffer(const Tenant& origin) {
+  const TenantData* shop = origin.tenantData.get();
+  const bool onSaleOffer = shop && shop->Check(TenantData::FLG_PRE_SALE);
+  return origin.flg_move || origin.flg_destroy || onSaleOffer;
+}
+
+// Cells marked one by one, and shops offered whole.
+std::vector<Address> CellsOnOffer() {
+  std::vector<Address> cells;
+  for (const Tenant& cell : Building().Cells()) {
+    const Address at{cell.house_number, cell.floor};
+    if (cell.flg_build) cells.push_back(at);
+    if (!cell.IsOrigin() || !IsOnOffer(cell)) continue;
+    std::ranges::copy(CellsOf(Footprint(cell)), std::back_inserter(cells));
+  }
+  return cells;
+}
+
+BoxI ToGamePixels(const SelectForm& screen, const BoxI& display) {
+  return {screen.ToGamePixels(display.x), screen.ToGamePixels(display.y),
+          screen.ToGamePixels(display.width), screen.ToGamePixels(display.height)};
+}
+
+BoxI CellBox(const SelectForm& screen, Address cell) {
+  const Pixel corner = Building().At(cell).disp_pos;
+  return ToGamePixels(screen, {corner.x, corner.y, CELL_W, CELL_H});
+}
+
+bool Meets(const BoxI& a, const BoxI& b) {
+  const bool across = a.x < b.x + b.width && b.x < a.x + a.width;
+  const bool down = a.y < b.y + b.height && b.y < a.y + a.height;
+  return across && down;
+}
+
+}  // namespace
+
+bool IsWaitingForTap() {
+  switch (SelectForm::GetState()) {
+    case MainState::BUILD:
+    case MainState::BUILD_ROUTE:
+    case MainState::DESTROY:
+    case MainState::MOVE:
+    case MainState::EVENT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<BoxI> Targets() {
+  const SelectForm* screen = SelectForm::selectForm_;
+  if (!screen || !IsWaitingForTap()) return {};
+  const BoxI view{0, 0, Painting::ViewWidth(), Painting::ViewHeight()};
+  std::vector<BoxI> targets;
+  for (const Address cell : CellsOnOffer()) {
+    const BoxI box = CellBox(*screen, cell);
+    if (Meets(box, view)) targets.push_back(box);
+  }
+  for (const std::optional<BoxI>& mark : {screen->build_rect_tmp, screen->priceLabel}) {
+    if (mark) targets.push_back(ToGamePixels(*screen, *mark));
+  }
+  return targets;
+}
+
+// Only the box's own top and the places just below a target can be the highest clear one.
+std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets) {
+  std::vector<int> tops{box.y};
+  for (const BoxI& target : targets) tops.push_back(target.y + target.height + kGap);
+  std::ranges::sort(tops);
+  for (const int top : tops) {
+    if (top < box.y || top > lowest) continue;
+    const BoxI moved{box.x, top, box.width, box.height};
+    const auto meets = [&moved](const BoxI& target) { return Meets(moved, target); };
+    if (std::ranges::none_of(targets, meets)) return top;
+  }
+  return std::nullopt;
+}
+
+int LowestTop(int height) {
+  const SelectForm* screen = SelectForm::selectForm_;
+  const int floor = screen ? screen->bottomBars().Top() : Painting::ViewHeight();
+  return floor - kGap - height;
+}
+
+std::optional<BoxI> BannerBox(const BoxI& box) {
+  std::vector<BoxI> covered = Targets();
+  std::ranges::copy(InfoBarController::GetInstance().ShownBoxes(), std::back_inserter(covered));
+  const std::optional<int> top = ClearTop(box, LowestTop(box.height), covered);
+  if (!top) return std::nullopt;
+  return BoxI{box.x, *top, box.width, box.height};
+}
+
+}  // namespace game::TapRoom

@@ -1,0 +1,29 @@
+#pragma once
+
+// While a mode of the main screen waits for the player to tap a cell (placing a shop, laying a
+// route, moving, demolishing, placing a sale), the bars and notices over the view keep clear of
+// the cells on offer and of the tick that confirms a place. This finds where they may stand.
+
+#include <optional>
+#include <vector>
+
+#include "framework/graphics/rectangle.h"
+#include "game/core/prelude.h"
+
+namespace game::TapRoom {
+
+// Whether the main screen's state is one that waits for a tap on a cell.
+bool IsWaitingForTap();
+// The cells on offer in view and the marks drawn to be tapped beside them, as boxes of game
+// pixels on the view; none unless a mode waits for a tap.
+std::vector<BoxI> Targets();
+// The highest top edge, from the box's own down to `lowest`, at which the box meets none of the
+// targets; nothing where every such place meets one.
+std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets);
+// The lowest top edge of something of that height that stays above the bottom bars.
+int LowestTop(int height);
+// Where a banner of the mode stands: its box, or as near below it as it can keep clear of the
+// targets and of the bars on show; nothing where it would cover one wherever it stood.
+std::optional<BoxI> BannerBox(const BoxI& box);
+
+}  // namespace game::TapRoom
