@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 // A file being written is ".<name>.unfinished" until it is complete. The name is the same each
 // time, so what a killed write leaves behind is taken over by the next.
 constexpr std::string_view kUnfinishedSuffix = ".unfinished";
+// What is moved out of the way of a write keeps its name with this after it.
+constexpr const char* kSetAsideSuffix = ".damaged";
 constexpr mode_t kFileMode = 0666;
 constexpr const char* kLockFileName = "lock";
 
@@ -272,13 +274,26 @@ std::vector<std::string> ListFiles(const std::string& folder) {
   return names;
 }
 
+namespace {
+
+// What lies under the unfinished name is what a killed write left, or was put there by hand: it
+// goes, so that the write neither follows a link nor is refused for a folder, which is set aside.
+// Should it stay, the write's own open tells why.
+void ClearTheWayFor(const fs::path& unfinished) {
+  if (unlink(unfinished.c_str()) == 0 || errno != EISDIR) return;
+  SetAside(unfinished, kSetAsideSuffix);
+}
+
+}  // namespace
+
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
   const fs::path target = fs::absolute(path);
   const fs::path folder = target.parent_path();
   const fs::path unfinished = folder / ("." + target.filename().string()).append(kUnfinishedSuffix);
   MakeFolders(folder);
   try {
-    OpenFile file(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
+    ClearTheWayFor(unfinished);
+    OpenFile file(unfinished, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     file.Write(bytes);
     file.FlushToDisk();
     if (rename(unfinished.c_str(), target.c_str()) != 0) throw FileError(path, errno);

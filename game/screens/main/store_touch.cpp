@@ -195,6 +195,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
       keepInSight_ = true;
       screen_.build_rect_tmp.reset();  // until they are drawn at the chosen spot
       screen_.priceLabel.reset();
+      screen_.floorSign.reset();
     }
     touchBuildDrag_ = false;
   }

@@ -194,6 +194,17 @@ TEST_F(SystemSaveTest, ASystemSaveThatIsAFolderIsSetAsideAndTheListRebuiltFromTh
   EXPECT_TRUE(App().TakeSystemRecordNotice().IsEmpty());
 }
 
+TEST_F(SystemSaveTest, AFolderInThePlaceOfTheCopyIsSetAsideAsTheCopyIsKept) {
+  App().SaveSystem();
+  std::filesystem::path copy = SystemSave();
+  copy += ".last";
+  std::filesystem::remove(copy);
+  std::filesystem::create_directory(copy);
+  ASSERT_TRUE(StartAgain());
+  EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+  EXPECT_TRUE(TakeSwallowedErrors().empty());
+}
+
 // A file in the place of the records' folder holds no games: the boot lays out a new store.
 TEST_F(SystemSaveTest, ARecordFolderThatIsAFileIsSetAsideAndTheSavesBeginAnew) {
   App().SaveSystem();

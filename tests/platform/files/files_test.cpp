@@ -97,6 +97,22 @@ std::vector<uint8_t> WriteSomeBytes(const std::string& path) {
   return written;
 }
 
+// A write goes to a hidden name first: what a hand put there must neither refuse it nor be
+// written through.
+TEST(WriteFileTest, GoesPastWhatStandsUnderItsUnfinishedName) {
+  const test::TempFolder folder;
+  const std::string path = folder.Path() + "/file";
+  const std::string unfinished = folder.Path() + "/.file.unfinished";
+  const std::string elsewhere = folder.Path() + "/elsewhere";
+  std::filesystem::create_directory(unfinished);
+  EXPECT_EQ(ReadFile(path), WriteSomeBytes(path));
+  EXPECT_TRUE(std::filesystem::is_directory(unfinished + ".damaged"));
+
+  std::filesystem::create_symlink(elsewhere, unfinished);
+  EXPECT_EQ(ReadFile(path), WriteSomeBytes(path));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
+}
+
 TEST(FileBytesTest, AMappedFileHoldsWhatWasWritten) {
   const test::TempFolder folder;
   const std::string path = folder.Path() + "/file";
