@@ -8,8 +8,9 @@ packages=(
   # libraries
   libfmt-dev libssl-dev libx11-dev libsdl2-dev libsdl2-image-dev libvorbis-dev libfreetype-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xdg-utils
-  # the online side: the HTTP client, the loopback server and its store, and the socket test
-  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev strace
+  # the online side: the HTTP client, the loopback server and its store, the socket test, and the
+  # server's load figure
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev strace wrk
   # content
   python3 python3-pil fonts-vlgothic abcmidi fluidsynth fluidr3mono-gm-soundfont vorbis-tools
 )

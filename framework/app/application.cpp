@@ -142,15 +142,20 @@ void IApplication::ClaimDataFolder() {
                                      "セーブデータを保存できないため、<br>起動できません。"}});
     return;
   }
+  // Left unlocked, a second copy could start beside this one.
+  const auto refuseToStart = [](const char* why, const std::string& where) {
+    StartProblems::Report(
+        {.lines = {why, "セーブデータを守るため、<br>起動できません。"}, .where = String(where)});
+  };
   // A folder that cannot hold the lock file cannot hold saves either; the boot says so.
-  Guarded("locking the data folder", [this] {
+  Guarded("locking the data folder", [&] {
     try {
       dataLock_ = platform::FolderLock::Take(dataPath_.Utf8());
     } catch (const platform::UnusableLock& error) {
-      // Left unlocked, a second copy would start beside this one.
-      StartProblems::Report({.lines = {"セーブデータのロックファイルを使えません。",
-                                       "セーブデータを守るため、<br>起動できません。"},
-                             .where = String(error.Path())});
+      refuseToStart("セーブデータのロックファイルを使えません。", error.Path());
+      return;
+    } catch (const platform::LockUnavailable& error) {
+      refuseToStart("セーブデータのフォルダをロックできません。", error.Path());
       return;
     }
     if (dataLock_) return;

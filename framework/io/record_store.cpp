@@ -17,6 +17,10 @@ constexpr int kRecordsPerStore = 1000;
 constexpr int64_t kLargestRecord = 64 << 20;
 // After a dot, so that no version of the game counts the copy as a record.
 constexpr const char* kCopySuffix = ".last";
+// After a dot too, and kept, so that what stood in a record's place can still be looked at.
+constexpr const char* kSetAsideSuffix = ".damaged";
+// The storage's name of its own folder.
+constexpr const char* kTheStoresFolder = "";
 // Fewer names than this are taken for something other than a set of saves, and are not moved.
 constexpr int kFewestToMove = 4;
 
@@ -185,7 +189,11 @@ void RecordStore::KeepCopy(int rcId) const {
   const String name = GetFileName(rsId_, rcId);
   const Shelf shelf = Shelf::InUse(storage_);
   const std::optional<Bytes> stored = shelf.Get(name);
-  if (stored && !stored->IsEmpty()) shelf.Put(name + kCopySuffix, *stored);
+  if (!stored || stored->IsEmpty()) return;
+  const String copy = name + kCopySuffix;
+  // Else no copy would ever be kept again.
+  if (!usePreference_ && storage_.StandsInTheWay(copy)) storage_.SetAside(copy, kSetAsideSuffix);
+  shelf.Put(copy, *stored);
 }
 
 Bytes RecordStore::ReadCopy(int rcId) const {
@@ -193,7 +201,26 @@ Bytes RecordStore::ReadCopy(int rcId) const {
   return ReadStored(GetFileName(rsId_, rcId) + kCopySuffix);
 }
 
+bool RecordStore::SetAsideWhatBlocks(int rcId) const {
+  if (IsMappedOntoResources()) return false;
+  const std::optional<String> block = BlockOf(GetFileName(rsId_, rcId));
+  if (block) storage_.SetAside(*block, kSetAsideSuffix);
+  return block.has_value();
+}
+
+// The device's preferences hold only values, which a write replaces.
+std::optional<String> RecordStore::BlockOf(const String& name) const {
+  if (usePreference_) return std::nullopt;
+  if (storage_.StandsInTheWay(kTheStoresFolder)) return String(kTheStoresFolder);
+  if (storage_.StandsInTheWay(name)) return name;
+  return std::nullopt;
+}
+
 Bytes RecordStore::ReadStored(const String& name) const {
+  if (const std::optional<String> block = BlockOf(name)) {
+    throw IllegalFileException(block->IsEmpty() ? String("the record folder is not a folder")
+                                                : "record " + name + " is not a file");
+  }
   const Shelf shelf = Shelf::InUse(storage_);
   if (shelf.SizeOf(name) > kLargestRecord) {
     throw IOException("record " + name + " is larger than any save can be");

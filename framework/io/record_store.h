@@ -57,6 +57,10 @@ class RecordStore {
   void KeepCopy(int rcId) const;
   // As ReadRecord, of the copy.
   Bytes ReadCopy(int rcId) const;
+  // Moves aside what no write could replace, so that the record can be written again: something
+  // other than a file in the record's place, or other than a folder in the store's. It keeps a
+  // name that is no record's. True when something was moved.
+  bool SetAsideWhatBlocks(int rcId) const;
   // These answer the new record's number.
   int AddRecord(int size) const;
   int AddRecord(const Bytes& data) const;
@@ -80,6 +84,8 @@ class RecordStore {
   RecordStore(int rsId, Storage storage, std::optional<Bytes> encryptionKey);
 
   bool IsMappedOntoResources() const;
+  // What blocks the stored record of that name, as a name of the storage; none when nothing does.
+  std::optional<String> BlockOf(const String& name) const;
   Bytes ReadStored(const String& name) const;
   void Scramble(Bytes& record) const;
 

@@ -147,6 +147,18 @@ int64_t Storage::GetSize(const String& filename) const {
   return WithFileErrors([&] { return platform::FileSize(path); }).value_or(-1);
 }
 
+bool Storage::StandsInTheWay(const String& filename) const {
+  if (media_ == MEDIA_RESOURCE || media_ == MEDIA_HEAP) return false;
+  const std::string path = PathOf(Config::ConvertExtension(filename));
+  return WithFileErrors([&] { return platform::StandsInTheWay(path); });
+}
+
+void Storage::SetAside(const String& filename, const String& suffix) const {
+  if (media_ == MEDIA_RESOURCE || media_ == MEDIA_HEAP) return;
+  const std::string path = PathOf(Config::ConvertExtension(filename));
+  WithWriteErrors([&] { platform::SetAside(path, suffix.Utf8()); });
+}
+
 Array<String> Storage::GetFiles() const {
   if (media_ == MEDIA_RESOURCE) return {};
   if (media_ == MEDIA_HEAP) return heapName_.ToArray();

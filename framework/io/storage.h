@@ -41,6 +41,12 @@ class Storage {
   bool Exists(const String& filename) const;
   // -1 when missing.
   int64_t GetSize(const String& filename) const;
+  // Whether something that no write could replace stands under the name: not a file, or not a
+  // folder for a name that ends with "/". The empty name is the medium's own folder.
+  bool StandsInTheWay(const String& filename) const;
+  // Moves what stands under the name out of the way, to the name followed by `suffix` (numbered
+  // when that is taken).
+  void SetAside(const String& filename, const String& suffix) const;
   // Every file of the medium, sub-folders included; none for the packaged resources.
   Array<String> GetFiles() const;
   void Close() { folder_ = nullptr; }

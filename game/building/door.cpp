@@ -1,6 +1,7 @@
 #include "game/building/door.h"
 
 #include "game/core/util.h"
+#include "game/store/save_fields.h"
 
 namespace game {
 
@@ -22,6 +23,11 @@ void Door::ShowFrame(int openingFirst, int openingLast) {
       animeF = between(openingFirst, openingLast);
       break;
   }
+}
+
+void Door::RequireALoadedDoorThatFits() const {
+  RequireSavedRange(mode, MODE_OPEN, MODE_CLOSE_O, "door's mode");
+  RequireSavedRange(door_cnt, 0, MAX_TO_CLOSE, "door's count");
 }
 
 }  // namespace game

@@ -21,6 +21,10 @@ struct Door {
   int frame = 0;
   int animeF = FRAME_CLOSED;
 
+  // A loaded door is in one of its modes and no further into it than a door goes; throws for a
+  // damaged save.
+  void RequireALoadedDoorThatFits() const;
+
  protected:
   void Enter(int newMode) {
     mode = newMode;

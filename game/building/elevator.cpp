@@ -82,8 +82,13 @@ void Elevator::Serialize(OutputStream& out) const {
   FieldWriter(out).Shorts(mode, door_cnt, wait_cnt, pro_inElevator);
 }
 
+// Each rider is a character of the pool, which the riders' steps out pick.
 void Elevator::Deserialize(InputStream& in) {
   FieldReader(in).Shorts(mode, door_cnt, wait_cnt, pro_inElevator);
+  RequireALoadedDoorThatFits();
+  for (const int rider : pro_inElevator) {
+    RequireSavedRange(rider, kNobody, Define::MAX_CHARACTER - 1, "elevator's rider");
+  }
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ void Entrance::OpenCommand() {
 
 void Entrance::Serialize(OutputStream& out) const { FieldWriter{out}(mode, door_cnt); }
 
-void Entrance::Deserialize(InputStream& in) { FieldReader{in}(mode, door_cnt); }
+void Entrance::Deserialize(InputStream& in) {
+  FieldReader{in}(mode, door_cnt);
+  RequireALoadedDoorThatFits();
+}
 
 }  // namespace game

@@ -96,6 +96,10 @@ bool AppData::LoadSystem() {
     return true;
   }
 
+  if (record == RecordFound::kDamaged) {
+    Guarded("setting aside what blocks the system save",
+            [&] { store.SetAsideWhatBlocks(RSSYS::SYSSAVE); });
+  }
   const bool fromCopy =
       LoadSystemFrom([&] { return store.ReadCopy(RSSYS::SYSSAVE); }) == RecordFound::kWhole;
   if (!fromCopy) InitSystemSaveData();

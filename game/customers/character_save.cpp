@@ -41,13 +41,14 @@ void SavedFields(auto&& fields, auto& c) {
   fields(c.useStep_count, c.jump_obj);
 }
 
-// Whether the numbers that will index tables all name something.
+// Whether the numbers that will index tables all name something, and the frame, which picks the
+// pose, counts from 0.
 bool HasValidIds(const Character& c) {
   return (c.clerk_id == -1 || Data::clerkData().Find(c.clerk_id)) &&
          (c.flg_fukidashi == 0 || Data::balloonData().Find(c.id_fukidashi)) &&
          c.goal_address.InGrid() && c.useSpace_id >= 0 &&
          c.useSpace_id < TenantData::MAX_USERSPACE && c.inTenant_buyIndex >= 0 &&
-         c.inTenant_buyIndex <= Character::INTENANT_BUYITEM_MAX;
+         c.inTenant_buyIndex <= Character::INTENANT_BUYITEM_MAX && c.frame_ >= 0;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/online/news_board.h"
 
 #include "framework/app/canvas.h"
-#include "framework/base/errors.h"
 #include "framework/base/scope_exit.h"
+#include "framework/base/swallow.h"
 #include "framework/graphics/graphics.h"
 #include "framework/language/pelmo_text.h"
 #include "framework/media/image.h"
@@ -28,6 +28,7 @@ constexpr int kMostDots = 4;
 constexpr const char* kTitle = "お知らせ";
 constexpr const char* kLoading = "読込中";
 constexpr const char* kNoNews = "表示できるお知らせはありません";
+constexpr const char* kUnreadable = "お知らせを読み込めませんでした";
 constexpr const char* kOpenLink = "くわしく見る";
 
 const NewsForm& News() { return NewsForm::GetInstance(); }
@@ -45,12 +46,15 @@ bool NewsBoard::Init() {
   return true;
 }
 
-// A broken list or picture is shown as no news; the message says what went wrong.
+// A list from the server that cannot be read makes the board show the news that the data folder
+// kept, as when the server cannot be reached; only when nothing was kept does it say, in the
+// player's words, that the news could not be read.
 void NewsBoard::Run() {
-  try {
-    NewsForm::GetInstance().GetNewsData();
-  } catch (const std::exception& error) {
-    failure_ = ExceptionText(error);
+  NewsForm& news = NewsForm::GetInstance();
+  const bool loaded = Guarded("NewsBoard::Run", [&] { news.GetNewsData(); });
+  if (!loaded) {
+    unreadable_ = true;
+    Guarded("NewsBoard::Run kept", [&] { news.GetKeptNewsData(); });
   }
   loading_.store(false, std::memory_order_release);
 }
@@ -99,7 +103,7 @@ void NewsBoard::Draw(Graphics& g) {
                       PelmoText::LT(kLoading) + String(u'.', draw_ / kFramesPerDot % kMostDots));
   }
   if (PageCount() == 0) {
-    return DrawNotice(g, window, failure_.IsEmpty() ? PelmoText::LT(kNoNews) : failure_);
+    return DrawNotice(g, window, PelmoText::LT(unreadable_ ? kUnreadable : kNoNews));
   }
   DrawItem(g, window);
 }

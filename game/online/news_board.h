@@ -32,7 +32,8 @@ class NewsBoard : public MyFormBase, public JRunnable {
   void DrawNotice(Graphics& g, const WindowMetrics& window, const String& text);
 
   std::atomic<bool> loading_ = false;
-  String failure_;
+  // Written by the worker before it lets go of `loading_`.
+  bool unreadable_ = false;
   int page_ = 0;
   JThread worker_;
 };

@@ -71,6 +71,18 @@ void NewsForm::GetNewsData() {
     Log::Println(kNoNews);
     return;
   }
+  ShowLoadedLists(fromServer);
+}
+
+void NewsForm::GetKeptNewsData() {
+  if (!GetNewsDataFrmDevice()) {
+    Log::Println(kNoNews);
+    return;
+  }
+  ShowLoadedLists(/*fromServer=*/false);
+}
+
+void NewsForm::ShowLoadedLists(bool fromServer) {
   if (!LoadImages()) return;
   if (fromServer) SetNewsDataToDevice();
   active_.store(true, std::memory_order_release);
@@ -110,11 +122,17 @@ bool NewsForm::GetNewsDataFrmDevice() {
   return true;
 }
 
+// All four lists are split before any is replaced, so that a list that cannot be read leaves
+// those of the last load as they were.
 void NewsForm::FillLists(const Array<String>& entries) {
-  imgNameList_ = GetDataFromList(entries, IMG_NAME);
-  introList_ = GetDataFromList(entries, INTRO);
-  bnrIntroList_ = GetDataFromList(entries, BNR_INTRO);
-  urlList_ = GetDataFromList(entries, URL);
+  Array<String> imageNames = GetDataFromList(entries, IMG_NAME);
+  Array<String> intros = GetDataFromList(entries, INTRO);
+  Array<String> bannerIntros = GetDataFromList(entries, BNR_INTRO);
+  Array<String> links = GetDataFromList(entries, URL);
+  imgNameList_ = std::move(imageNames);
+  introList_ = std::move(intros);
+  bnrIntroList_ = std::move(bannerIntros);
+  urlList_ = std::move(links);
 }
 
 std::optional<Array<String>> NewsForm::GetNewsDataListFrmSrv() {

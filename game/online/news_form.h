@@ -32,6 +32,9 @@ class NewsForm : public MyFormBase {
   bool Finish() override;
 
   void GetNewsData();
+  // The list and pictures that the data folder keeps, for a screen whose load from the server
+  // failed; the server is not asked.
+  void GetKeptNewsData();
   // Nothing before a load.
   const std::optional<Array<ImagePtr>>& GetBnrImgList() const { return bnrImgList_; }
   const std::optional<Array<String>>& GetIntroList() const { return introList_; }
@@ -59,6 +62,7 @@ class NewsForm : public MyFormBase {
 
  private:
   void FillLists(const Array<String>& entries);
+  void ShowLoadedLists(bool fromServer);
   bool LoadImages();
   std::optional<Bytes> ImageBytes(const String& imgName);
 

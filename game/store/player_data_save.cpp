@@ -50,6 +50,13 @@ void SavedFields(auto&& fields, auto& s) {
   fields(s.sort_customerList, s.sort_merchantList, s.spare_tmp1, s.spare_tmp2);
 }
 
+// The store's floors and blocks, which every frame draws, within what the store can grow to.
+void RequireAStoreThatFits(const PlayerData& store) {
+  RequireSavedRange(store.now_FNum, 1, Define::GROUND_MAX_FLOOR, "count of floors");
+  RequireSavedRange(store.now_BFNum, 0, Define::UNDERGROUND_MAX_FLOOR, "count of basements");
+  RequireSavedRange(store.now_HNNum, 1, Define::HOUSENUMBER_MAX, "count of blocks");
+}
+
 bool HasFinishedAGame() {
   return App().GetSysInt(SYSSAVEI::OPEN_HIGHSPEED) == 1 || App().FlagCheck(AppData::FLAG_ENDING);
 }
@@ -77,6 +84,7 @@ void PlayerData::Deserialize(InputStream& in) {
     SizeTablesByMasterData();
     SavedFields(FieldReader(in), *this);
     if (in.Read() != -1) throw IOException("the store's block is longer than its fields");
+    RequireAStoreThatFits(*this);
   } catch (const Exception& error) {
     Log::Info("The store's block does not fit: " + error.Message());
     throw;

@@ -104,4 +104,21 @@ class FieldReader : public FieldList<FieldReader> {
   InputStream& in_;
 };
 
+// A number of a save that picks a record of a table or a place of the store must fit what it
+// picks as the save loads: one that does not refuses the save there, as a damaged one, where it
+// would otherwise fail later in play or in every frame that draws it.
+inline void RequireSavedRange(int value, int lowest, int highest, const char* what) {
+  if (value < lowest || value > highest) {
+    throw IOException(String("The saved ") + what + " " + value + " is outside " + lowest + " to " +
+                      highest + ".");
+  }
+}
+
+// An id of a record that the table holds, or `none` where the save may hold none.
+template <typename Table>
+void RequireSavedId(int id, const Table& table, const char* what, std::optional<int> none = {}) {
+  if (id == none || table.Find(id)) return;
+  throw IOException(String("The saved ") + what + " " + id + " is in no record of its table.");
+}
+
 }  // namespace game

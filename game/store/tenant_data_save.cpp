@@ -1,12 +1,17 @@
 // A shop's save record: always 569 bytes, without a version or a length.
 
 #include "game/core/data/chip_model_data.h"
+#include "game/core/data/data.h"
+#include "game/core/data/sale_data.h"
 #include "game/core/data/service_data.h"
+#include "game/store/define.h"
 #include "game/store/save_fields.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
 namespace {
+
+constexpr int kNoSale = -1;
 
 void InterleavedReports(auto& fields, auto& shop) {
   for (int year = 0; year < shop.report_month_plus.Length(); ++year) {
@@ -41,6 +46,10 @@ void TenantData::Serialize(OutputStream& out) const { SavedFields(FieldWriter(ou
 // Older saves may hold a released slot whose service was named only once its list was shown.
 void TenantData::Deserialize(InputStream& in) {
   SavedFields(FieldReader(in), *this);
+  if (Check(FLG_ON_SALE)) RequireSavedId(saleId_, Data::saleData(), "sale", kNoSale);
+  // They pick the frames of the opening's and the topic bonus's effects.
+  RequireSavedRange(open_cnt, 0, Define::MAX_OPEN_FRAME, "opening's count");
+  RequireSavedRange(bonus_cnt, 0, Define::MAX_TOPIC_BONUS_FRAME, "topic bonus's count");
   const Array<int>& offered = Model().service_id;
   for (int slot = 0; slot < service_id.Length() && slot < offered.Length(); ++slot) {
     const bool released = (slot_release & (1 << slot)) != 0;

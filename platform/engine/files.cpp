@@ -21,10 +21,13 @@ namespace fs = std::filesystem;
 // A file being written is ".<name>.unfinished" until it is complete. The name is the same each
 // time, so what a killed write leaves behind is taken over by the next.
 constexpr std::string_view kUnfinishedSuffix = ".unfinished";
+// What is moved out of the way of a write keeps its name with this after it.
+constexpr const char* kSetAsideSuffix = ".damaged";
 constexpr mode_t kFileMode = 0666;
 constexpr const char* kLockFileName = "lock";
 
 std::string chosenUserDataFolder;
+LockCall lockCall = flock;
 std::string chosenAssetFolder;
 
 class OpenFile {
@@ -102,6 +105,33 @@ std::optional<std::string> AccountHomeFolder() {
   const std::string home = found->pw_dir ? found->pw_dir : "";
   if (!fs::path(home).is_absolute()) return std::nullopt;
   return home;
+}
+
+int OpenLockedFolder(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw FileError(folder, errno);
+  return descriptor;
+}
+
+// A link in the lock file's place is not followed: a link to nowhere would make its target. A pipe
+// is not waited on.
+int OpenLockFile(const std::string& path) {
+  const int descriptor =
+      open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
+  if (descriptor >= 0) return descriptor;
+  const int error = errno;
+  std::error_code ignored;
+  if (fs::symlink_status(path, ignored).type() != fs::file_type::not_found) {
+    throw UnusableLock(path, error);
+  }
+  throw FileError(path, error);
+}
+
+// False when another process holds the lock.
+bool TakeLock(int descriptor, const std::string& path) {
+  if (TEMP_FAILURE_RETRY(lockCall(descriptor, LOCK_EX | LOCK_NB)) == 0) return true;
+  if (errno == EWOULDBLOCK) return false;
+  throw LockUnavailable(path, errno);
 }
 
 std::string FindAssetFolder() {
@@ -244,13 +274,26 @@ std::vector<std::string> ListFiles(const std::string& folder) {
   return names;
 }
 
+namespace {
+
+// What lies under the unfinished name is what a killed write left, or was put there by hand: it
+// goes, so that the write neither follows a link nor is refused for a folder, which is set aside.
+// Should it stay, the write's own open tells why.
+void ClearTheWayFor(const fs::path& unfinished) {
+  if (unlink(unfinished.c_str()) == 0 || errno != EISDIR) return;
+  SetAside(unfinished, kSetAsideSuffix);
+}
+
+}  // namespace
+
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
   const fs::path target = fs::absolute(path);
   const fs::path folder = target.parent_path();
   const fs::path unfinished = folder / ("." + target.filename().string()).append(kUnfinishedSuffix);
   MakeFolders(folder);
   try {
-    OpenFile file(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
+    ClearTheWayFor(unfinished);
+    OpenFile file(unfinished, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     file.Write(bytes);
     file.FlushToDisk();
     if (rename(unfinished.c_str(), target.c_str()) != 0) throw FileError(path, errno);
@@ -272,6 +315,35 @@ void RemovePath(const std::string& path) {
   Check(path, error);
 }
 
+// The path without the "/" that ends a folder's, which stat would refuse for a file.
+std::string WithoutFinalSlash(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.pop_back();
+  return trimmed;
+}
+
+bool StandsInTheWay(const std::string& path) {
+  const std::string place = WithoutFinalSlash(path);
+  struct stat status {};
+  if (stat(place.c_str(), &status) == 0) {
+    return path.ends_with('/') ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode);
+  }
+  // What stat cannot reach through a folder that is missing, or that is no folder, is not there.
+  if (errno != ENOENT) return false;
+  return lstat(place.c_str(), &status) == 0;  // a link to nowhere
+}
+
+std::string SetAside(const std::string& path, const std::string& suffix) {
+  const std::string from = WithoutFinalSlash(path);
+  std::string to = from + suffix;
+  struct stat status {};
+  for (int nth = 2; lstat(to.c_str(), &status) == 0; ++nth) {
+    to = from + suffix + "-" + std::to_string(nth);
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) throw FileError(from, errno);
+  return to;
+}
+
 std::optional<std::string> HomeFolder() {
   const fs::path home = Environment("HOME");
   if (home.is_absolute()) return home;
@@ -287,37 +359,39 @@ std::string UserDataFolder() {
   return fs::path(*home) / ".local/share/vendoria";
 }
 
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
+
 std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
   MakeFolders(folder);
-  const std::string path = (fs::path(folder) / kLockFileName).string();
-  // Open for reading only, so that the lock keeps nobody from turning the disk read-only.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
-  if (descriptor < 0) {
-    const int error = errno;
-    std::error_code ignored;
-    if (fs::symlink_status(path, ignored).type() != fs::file_type::not_found) {
-      throw UnusableLock(path, error);
-    }
-    throw FileError(path, error);
-  }
-  if (TEMP_FAILURE_RETRY(flock(descriptor, LOCK_EX | LOCK_NB)) == 0) return FolderLock(descriptor);
-  const int error = errno;
-  close(descriptor);
-  if (error == EWOULDBLOCK) return std::nullopt;
-  throw FileError(path, error);
+  // Each is opened for reading only, so that the lock keeps nobody from turning the disk
+  // read-only.
+  FolderLock lock(OpenLockedFolder(folder), -1);
+  if (!TakeLock(lock.folder_, folder)) return std::nullopt;
+  const std::string file = (fs::path(folder) / kLockFileName).string();
+  lock.file_ = OpenLockFile(file);
+  if (!TakeLock(lock.file_, file)) return std::nullopt;
+  return lock;
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
-    if (descriptor_ >= 0) close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
+    Release();
+    folder_ = std::exchange(other.folder_, -1);
+    file_ = std::exchange(other.file_, -1);
   }
   return *this;
 }
 
-FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+FolderLock::~FolderLock() { Release(); }
+
+void FolderLock::Release() {
+  for (int* descriptor : {&folder_, &file_}) {
+    if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+  }
 }
+
+void SetLockCall(LockCall call) { lockCall = call ? call : flock; }
 
 void SetUserDataFolder(std::string folder) { chosenUserDataFolder = std::move(folder); }
 

@@ -107,6 +107,13 @@ void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 void MakeFolders(const std::string& path);
 // Removes a file, or a folder with all that it holds.
 void RemovePath(const std::string& path);
+// Whether something stands at the path that no write there could replace: anything but a folder
+// where the path ends with "/", and anything but a file elsewhere (a folder, a pipe, a link to
+// nowhere).
+bool StandsInTheWay(const std::string& path);
+// Moves what is at the path (a final "/" aside) to the path followed by `suffix`, or, when that is
+// taken, by `suffix` and "-2", "-3" and so on. Answers where it went.
+std::string SetAside(const std::string& path, const std::string& suffix);
 
 // $HOME, or else the home folder of the user's account entry; nothing when neither names one.
 std::optional<std::string> HomeFolder();
@@ -122,31 +129,51 @@ class NoHomeFolder : public std::runtime_error {
 std::string UserDataFolder();
 
 // What FolderLock::Take throws when something stands in the lock file's place and cannot be
-// opened: a link to nowhere, or a file that may not be read.
+// opened: a link, or a file that may not be read.
 class UnusableLock : public FileError {
  public:
   using FileError::FileError;
 };
 
-// A lock on a folder, held by one process at a time for as long as this object lives, through a
-// lock file in the folder. The kernel lets go of it when the process ends, however it ends.
+// What FolderLock::Take throws when the file system gives no locks, as a network one without a
+// lock service does.
+class LockUnavailable : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// A lock on a folder, held by one process at a time for as long as this object lives. The kernel
+// lets go of it when the process ends, however it ends.
+//
+// The folder itself is locked, which a second process must open too, so that no file deleted
+// beside it loses the lock. A lock file in the folder is locked as well, for copies of the game
+// that lock only that.
 class FolderLock {
  public:
-  // Nothing when another process holds it. Makes the folder; throws FileError when it cannot, and
-  // UnusableLock when the lock file is there but cannot be opened.
+  // Nothing when another process holds it. Makes the folder; throws FileError when it cannot,
+  // UnusableLock when the lock file is there but cannot be opened, and LockUnavailable when the
+  // file system refuses to lock.
   static std::optional<FolderLock> Take(const std::string& folder);
 
-  FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
  private:
-  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+  FolderLock(int folder, int file) : folder_(folder), file_(file) {}
+  void Release();
 
-  int descriptor_ = -1;
+  int folder_ = -1;  // descriptors, -1 when not held
+  int file_ = -1;
 };
+
+// How a lock is asked of the kernel: flock(2), unless a test has put a call of its own in its
+// place. Null puts flock back.
+using LockCall = int (*)(int descriptor, int operation);
+void SetLockCall(LockCall call);
+
 void SetUserDataFolder(std::string folder);
 
 // The folder that holds "Data/" and "Fonts/", found from the executable unless it has been set.

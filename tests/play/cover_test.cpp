@@ -12,6 +12,7 @@
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/status_bar_top.h"
@@ -235,8 +236,8 @@ Area CellArea(const SelectForm& screen, const Tenant& cell) {
           screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
 }
 
-// What a player taps in the mode: the cells on offer in view, the tick that confirms a place and
-// the price beside it.
+// What a player taps or reads in the mode: the cells on offer in view, the tick that confirms a
+// place, and the price and the floor's sign beside it.
 std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                                                      const TapMode& mode) {
   std::vector<std::pair<Area, std::string>> targets;
@@ -253,6 +254,7 @@ std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
   };
   addMark(screen.build_rect_tmp, "the tick");
   addMark(screen.priceLabel, "the price");
+  addMark(screen.floorSign, "the floor's sign");
   return targets;
 }
 
@@ -353,28 +355,60 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
   }
 }
 
-// Where the money matters to a window, the money stays in sight beside it at every shape; and
-// once the window has closed, the status frame is whole again.
+// Where the money matters to a window, the money stays in sight beside it at every shape, or the
+// hearts where its prices are in hearts; and once the window has closed, the status frame is whole
+// again.
 TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
+  using ui::Purse;
   using ui::StatusFrameLook;
   using ui::WindowPlacement;
-  constexpr FORM_EDITOR kPricedWindows[] = {FORM_EDITOR::BuildWindow, FORM_EDITOR::MerchantShop,
-                                            FORM_EDITOR::TenantInfo};
+  constexpr std::pair<FORM_EDITOR, Purse> kPricedWindows[] = {
+      {FORM_EDITOR::BuildWindow, Purse::Money},
+      {FORM_EDITOR::MerchantShop, Purse::Hearts},
+      {FORM_EDITOR::TenantInfo, Purse::Money}};
   for (const auto& [width, height] : kWideWindows) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
     const std::string size = fmt::format(" at {} x {}", width, height);
-    for (const FORM_EDITOR id : kPricedWindows) {
+    for (const auto& [id, purse] : kPricedWindows) {
       const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(id);
       FormManager::GetInstance().Push(screen);
       game_.Run(kOpeningFrames);
       EXPECT_NE(WindowPlacement::Shown(), StatusFrameLook::Aside)
           << FormEditorName(id).Utf8() << size;
+      if (WindowPlacement::Shown() == StatusFrameLook::MoneyTag) {
+        EXPECT_EQ(WindowPlacement::TaggedPurse(), purse) << FormEditorName(id).Utf8() << size;
+      }
       screen->Pop();
       game_.Run(kOpeningFrames);
       EXPECT_EQ(WindowPlacement::Shown(), StatusFrameLook::Whole)
           << FormEditorName(id).Utf8() << size;
     }
+  }
+}
+
+// A tall view has room under the status frame: the settings and the merchant stand below its
+// rows, where the hearts and the points show whole.
+TEST_F(CoverTest, InATallViewWindowsWithRoomLeaveTheStatusRowsWhole) {
+  constexpr std::pair<int, int> kTallWindow{720, 960};
+  constexpr int kRowsWidth = 150;  // the plate, the purses beside it included
+  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop};
+  game_.Resize(kTallWindow.first, kTallWindow.second);
+  game_.Run(kBarFrames);
+  const Area rows{0, 0, kRowsWidth, Painting::StatusRowsBottom()};
+  for (const FORM_EDITOR id : kWindows) {
+    const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(id);
+    FormManager::GetInstance().Push(screen);
+    game_.Run(kOpeningFrames);
+    std::vector<std::string> over;
+    screen->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.alpha > 0 && widget.area.Overlaps(rows)) over.push_back(Describe(widget.area));
+    };
+    game_.Run();
+    screen->onWidgetDrawn_ = nullptr;
+    EXPECT_EQ(over, std::vector<std::string>()) << FormEditorName(id).Utf8();
+    screen->Pop();
+    game_.Run(2);
   }
 }
 

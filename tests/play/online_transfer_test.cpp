@@ -320,6 +320,33 @@ TEST(OnlineTransferTest, TheNewsShowsTheServersItemsAndKeepsThemForWhenItCannotB
     play::ShowOnlineForm("news");
     game.WaitForText("Spring sale");
   });
+
+  // A list that cannot be read is as good as none: what was kept stays on show.
+  server.Start();
+  server.SetFailure("getNews.php", "garble");
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
+    game.AllowError("outside a length");
+    game.WaitForTopScreen("TitleForm");
+    play::ShowOnlineForm("news");
+    game.WaitForText("Spring sale");
+    EXPECT_FALSE(game.Shows("Exception"));
+  });
+}
+
+TEST(OnlineTransferTest, ANewsListThatCannotBeReadIsToldInThePlayersWordsWhenNoneWasKept) {
+  test::LoopbackServer server({.arguments = {"--option", "news.list=sale.png#Bargains.#Sale#"},
+                               .requestTimeoutMillis = kPatientMillis});
+  server.SetFailure("getNews.php", "garble");
+  const test::TempFolder data;
+  play::PlayInChild([&] {
+    play::GameDriver game({.dataFolder = data.Path(), .settings = server.SettingsText()});
+    game.AllowError("outside a length");
+    game.WaitForTopScreen("TitleForm");
+    play::ShowOnlineForm("news");
+    game.WaitForText("The news could not be read.");
+    EXPECT_FALSE(game.Shows("Exception"));
+  });
 }
 
 TEST(OnlineTransferTest, ANewsPictureWhoseNameCouldLeaveTheFolderIsRefused) {

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,10 +30,12 @@ std::string MessageBeforeTheEnd(play::GameDriver& game) {
   return game.Messages().empty() ? "" : game.Messages().front();
 }
 
+// The lock file of the first copy is gone, as if deleted by hand: the folder is still held.
 TEST(StartProblemsTest, ASecondCopyOnTheSameSavesSaysSoAndWritesNothing) {
   const test::TempFolder data;
   const std::optional<platform::FolderLock> firstCopy = platform::FolderLock::Take(data.Path());
   ASSERT_TRUE(firstCopy);
+  fs::remove(fs::path(data.Path()) / "lock");
 
   play::GameDriver game({.dataFolder = data.Path()});
   EXPECT_THAT(MessageBeforeTheEnd(game),
@@ -40,15 +43,33 @@ TEST(StartProblemsTest, ASecondCopyOnTheSameSavesSaysSoAndWritesNothing) {
   EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "rs"));
 }
 
-// Something in the lock file's place that cannot be opened would let every copy run unlocked.
+// Something in the lock file's place that cannot be opened would let every copy run unlocked. A
+// link is not followed, since it would make a file where it points.
 TEST(StartProblemsTest, ALockFileThatCannotBeOpenedIsSaidAndNothingIsWritten) {
   const test::TempFolder data;
   const fs::path lock = fs::path(data.Path()) / "lock";
-  fs::create_symlink(fs::path(data.Path()) / "gone" / "lock", lock);
+  const fs::path target = fs::path(data.Path()) / "elsewhere";
+  fs::create_symlink(target, lock);
 
   play::GameDriver game({.dataFolder = data.Path()});
   EXPECT_THAT(MessageBeforeTheEnd(game),
               AllOf(HasSubstr("lock file is unusable"), HasSubstr(lock.string())));
+  EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "rs"));
+  EXPECT_FALSE(fs::exists(target));
+}
+
+// As on a network file system without a lock service: a copy that played unlocked could play
+// beside another.
+TEST(StartProblemsTest, AFolderThatCannotBeLockedIsSaidAndNothingIsWritten) {
+  const test::TempFolder data;
+  platform::SetLockCall([](int /*descriptor*/, int /*operation*/) {
+    errno = ENOLCK;
+    return -1;
+  });
+
+  play::GameDriver game({.dataFolder = data.Path()});
+  EXPECT_THAT(MessageBeforeTheEnd(game),
+              AllOf(HasSubstr("cannot be locked"), HasSubstr(data.Path())));
   EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "rs"));
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr int kMaskBytes = 4;
 constexpr int kRankingRows = 10;
 constexpr int64_t kHighestScore = INT64_MAX;
+constexpr int64_t kLatestVersion = INT32_MAX;  // the game's version is a 32-bit number
 
 bool ProvesTheKey(const Call& call) {
   const std::optional<std::string> mask = Base64Decode(call.ParamOr("key", ""));
@@ -55,9 +56,9 @@ void RegisterGroup_boot(Routes& routes) {
   });
 
   routes.PackageFolder("regist.php", [](const Call& call) {
-    call.store.Run(
-        "INSERT INTO registrations (cm, r, ver, at) VALUES (?, ?, ?, ?)",
-        {call.ParamOr("cm", ""), call.ParamOr("r", ""), call.ParamOr("ver", ""), call.nowMillis});
+    call.store.Run("INSERT INTO registrations (cm, r, ver, at) VALUES (?, ?, ?, ?)",
+                   {call.ParamOr("cm", ""), call.ParamOr("r", ""),
+                    call.NumberOr("ver", 0, 0, kLatestVersion), call.nowMillis});
     return OkReply("");
   });
   // The ranking lists "place,score,name" lines, so a name holds neither separator.

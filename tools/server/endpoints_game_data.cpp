@@ -146,13 +146,22 @@ void StoreValues(const Call& call, const Record& record, bool insert) {
   }
 }
 
-// What the server knows of a row's player: the friend name and the login's country.
-void AddPlayerColumns(Store& store, const RowKey& key, Columns& columns) {
-  const Value friendId = int64_t{key.friendId};
-  const auto name = store.Run("SELECT name FROM friend_players WHERE friendid = ?", {friendId});
-  if (!name.empty()) columns["t_user.name"] = name[0][0];
-  const auto country = store.Run("SELECT country FROM users WHERE friendid = ?", {friendId});
-  if (!country.empty()) columns["country"] = country[0][0];
+// Rows with what the server knows of their players: the friend name and the login's country.
+constexpr const char* kRowsWithPlayers =
+    "SELECT rows.friendid, rows.number, rows.pid, players.friendid, players.name, users.userid, "
+    "users.country FROM gamedata_rows AS rows "
+    "LEFT JOIN friend_players AS players ON players.friendid = rows.friendid "
+    "LEFT JOIN users ON users.friendid = rows.friendid";
+
+RowKey KeyOfRow(const Row& row) {
+  return {static_cast<int32_t>(std::stoll(*row[0])), static_cast<int32_t>(std::stoll(*row[1]))};
+}
+
+// The columns of a row of kRowsWithPlayers; a player column only where there is a player.
+void AddRowColumns(const Row& row, Columns& columns) {
+  columns["pid"] = row[2];
+  if (row[3]) columns["t_user.name"] = row[4];
+  if (row[5]) columns["country"] = row[6];
 }
 
 // The implicit columns of every row, beside what was stored.
@@ -166,10 +175,10 @@ Columns ImplicitColumns(const RowKey& key) {
 
 Columns AllColumns(Store& store, const RowKey& key) {
   Columns columns = ImplicitColumns(key);
-  const auto meta = store.Run("SELECT pid FROM gamedata_rows WHERE friendid = ? AND number = ?",
-                              {int64_t{key.friendId}, int64_t{key.number}});
-  if (!meta.empty()) columns["pid"] = meta[0][0];
-  AddPlayerColumns(store, key, columns);
+  const auto rows =
+      store.Run(std::string(kRowsWithPlayers) + " WHERE rows.friendid = ? AND rows.number = ?",
+                {int64_t{key.friendId}, int64_t{key.number}});
+  if (!rows.empty()) AddRowColumns(rows[0], columns);
   for (auto& [name, value] : ReadRow(store, key)) columns[name] = value;
   return columns;
 }
@@ -289,24 +298,14 @@ std::vector<Condition> ReadConditions(const std::string& where) {
 // Every row with its columns, as AllColumns gives them one at a time, in two statements.
 std::map<RowKey, Columns> EveryRow(Store& store) {
   std::map<RowKey, Columns> rows;
-  for (const Row& row :
-       store.Run("SELECT rows.friendid, rows.number, rows.pid, players.friendid, players.name, "
-                 "users.userid, users.country FROM gamedata_rows AS rows "
-                 "LEFT JOIN friend_players AS players ON players.friendid = rows.friendid "
-                 "LEFT JOIN users ON users.friendid = rows.friendid")) {
-    const RowKey key{static_cast<int32_t>(std::stoll(*row[0])),
-                     static_cast<int32_t>(std::stoll(*row[1]))};
+  for (const Row& row : store.Run(kRowsWithPlayers)) {
+    const RowKey key = KeyOfRow(row);
     auto [entry, added] = rows.try_emplace(key, ImplicitColumns(key));
-    if (!added) continue;  // a second user of one friend id: the first one counts
-    Columns& columns = entry->second;
-    columns["pid"] = row[2];
-    if (row[3]) columns["t_user.name"] = row[4];
-    if (row[5]) columns["country"] = row[6];
+    // A second user of one friend id: the first one counts, as for a single row.
+    if (added) AddRowColumns(row, entry->second);
   }
   for (const Row& row : store.Run("SELECT friendid, number, name, value FROM gamedata")) {
-    const RowKey key{static_cast<int32_t>(std::stoll(*row[0])),
-                     static_cast<int32_t>(std::stoll(*row[1]))};
-    const auto found = rows.find(key);
+    const auto found = rows.find(KeyOfRow(row));
     if (found != rows.end()) found->second[*row[2]] = row[3];
   }
   return rows;
@@ -358,6 +357,7 @@ std::string Search(const Call& call, RowOrders& orders) {
         near ? order.Nearest(wanted, skip + taken) : order.Range(skip, taken);
     for (size_t i = near ? skip : 0; i < rows.size(); ++i) found.push_back(rows[i].id);
   });
+  const Store::Reading snapshot(call.store);
   std::vector<std::string> parts;
   for (const RowKey& row : found) {
     parts.push_back(Int32(row.friendId) + Int32(row.number) +
@@ -402,6 +402,7 @@ std::string Rank(const Call& call, RowOrders& orders) {
     if (!withSelf || !self) return;
     for (const auto& [row, place] : order.OfFriend(*self)) own.emplace_back(row.id, place);
   });
+  const Store::Reading snapshot(call.store);
   std::vector<std::string> parts{RankedRows(call.store, best, names)};
   if (withSelf) parts.push_back(RankedRows(call.store, own, names));
   return ChunkReply(parts);
@@ -435,7 +436,9 @@ void RegisterGroup_game_data(Routes& routes) {
       "NULL, userid INTEGER, pid TEXT, PRIMARY KEY (friendid, number));"
       "CREATE TABLE IF NOT EXISTS gamedata (friendid INTEGER NOT NULL, number INTEGER NOT NULL, "
       "name TEXT NOT NULL, value BLOB, PRIMARY KEY (friendid, number, name));"
-      "CREATE TABLE IF NOT EXISTS game_scores (m TEXT, s TEXT, r TEXT, userid TEXT, at INTEGER)");
+      "CREATE TABLE IF NOT EXISTS game_scores (m TEXT, s TEXT, r TEXT, userid TEXT, at INTEGER);"
+      // The ranking's best scores of a mode, read from the top without a sort.
+      "CREATE INDEX IF NOT EXISTS game_scores_by_score ON game_scores (m, CAST(s AS INTEGER) DESC)");
   auto orders = std::make_shared<RowOrders>();
   routes.Game("gamedata.php", [orders](const Call& call) { return GameData(call, *orders); });
   // The ranking lists "place,score,name" lines, so a name holds neither separator.

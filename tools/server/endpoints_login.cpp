@@ -32,13 +32,12 @@ std::string FirstLines(const std::string& text, size_t count) {
   return text.substr(0, end);
 }
 
-// The row of a known user id, or a new one.
+// The row of a known user id, or a new one; within the login's change.
 std::pair<int64_t, int64_t> SignedUp(const Call& call) {
-  const std::string given = call.ParamOr("userid", "");
-  const std::scoped_lock lock(call.store.Lock());
-  if (!given.empty()) {
+  const std::optional<int64_t> given = DecimalIn(call.ParamOr("userid", ""), 1, INT64_MAX);
+  if (given) {
     const auto rows =
-        call.store.Run("SELECT userid, friendid FROM users WHERE userid = ?", {given});
+        call.store.Run("SELECT userid, friendid FROM users WHERE userid = ?", {*given});
     if (!rows.empty()) return {std::stoll(*rows[0][0]), std::stoll(*rows[0][1])};
   }
   call.store.Run("INSERT INTO users (friendid, country, pkg, created) VALUES (0, ?, ?, ?)",
@@ -62,6 +61,7 @@ void RegisterGroup_login(Routes& routes) {
   const std::string arguments = Option(routes, "login.arguments", "");
   const size_t lineCount = std::stoul(Option(routes, "login.lines", "7"));
   routes.Game("login.php", [latest, arguments, lineCount](const Call& call) {
+    const std::scoped_lock change(call.store.Lock());
     const auto [userId, friendId] = SignedUp(call);
     call.store.Run("UPDATE users SET logins = logins + 1 WHERE userid = ?", {userId});
     std::string lines = latest + "\n" + std::to_string(call.nowMillis) + "\n" +

@@ -34,6 +34,7 @@ constexpr size_t kCodeLength = 12;
 constexpr const char* kAnyCaller = "";
 // The game's support tool asks for at most this much of a file at once.
 constexpr int64_t kLargestChunk = 5'120'000;
+constexpr int64_t kLatestVersion = INT32_MAX;  // the game's version is a 32-bit number
 
 int64_t SizeOf(const std::string& data) { return static_cast<int64_t>(data.size()); }
 
@@ -81,8 +82,9 @@ std::string Support(const Call& call, const std::map<std::string, std::string>& 
       "INSERT INTO support_pieces (label, file, idx, pid, ver, err, data, at) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
       {call.ParamOr("name", call.ParamOr("date", "") + call.ParamOr("uid", "")), call.Param("file"),
-       call.Number("index", 0, INT32_MAX), call.ParamOr("pid", ""), call.ParamOr("ver", ""),
-       call.ParamOr("err", "0"), Blob{call.body.value_or("")}, call.nowMillis});
+       call.Number("index", 0, INT32_MAX), call.ParamOr("pid", ""),
+       call.NumberOr("ver", 0, 0, kLatestVersion), call.ParamOr("err", "0"),
+       Blob{call.body.value_or("")}, call.nowMillis});
   return OkReply("");
 }
 

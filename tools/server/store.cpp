@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,10 @@ namespace {
 
 constexpr int kBusyMillis = 5000;
 constexpr size_t kMostKeptStatements = 256;
+constexpr std::chrono::milliseconds kCheckpointEvery{250};
+// Past this many pages the log is begun anew: while reads and writes never pause, every reader
+// still uses some part of it, and no writer could begin it anew on its own.
+constexpr int kMostLogPages = 4096;
 
 std::atomic<uint64_t> nextSerial{1};
 
@@ -95,14 +100,55 @@ class InUse {
 
 }  // namespace
 
+namespace {
+
+// SQLite counts the memory it takes under one lock of the whole process, which every connection's
+// allocations then queue for. Before SQLite starts; later it refuses, and nothing is lost.
+void StopCountingMemory() {
+  static const int refused = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static_cast<void>(refused);
+}
+
+}  // namespace
+
 Store::Store(const std::string& path) : path_(path), serial_(nextSerial++) {
+  StopCountingMemory();
   sqlite3* db = ThisThreads().db;
   // Kept in the file: every later connection finds it so.
   Execute(db, "PRAGMA journal_mode = WAL");
+  checkpointer_ = std::thread([this] { Checkpoint(); });
 }
 
 Store::~Store() {
+  {
+    const std::scoped_lock lock(checkpointMutex_);
+    stopping_ = true;
+  }
+  checkpointWake_.notify_all();
+  checkpointer_.join();
   for (Connection* connection : connections_) delete connection;
+}
+
+// A passive checkpoint neither waits for readers nor stops writers. When the log has grown long
+// all the same, the writers wait on the store's lock while the readers of the log finish, and the
+// log is emptied.
+void Store::Checkpoint() {
+  sqlite3* db = ThisThreads().db;
+  std::unique_lock lock(checkpointMutex_);
+  while (!checkpointWake_.wait_for(lock, kCheckpointEvery, [this] { return stopping_; })) {
+    lock.unlock();
+    int logPages = 0;
+    int result =
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
+    if (result == SQLITE_OK && logPages > kMostLogPages) {
+      const std::scoped_lock writing(writer_);
+      result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK && result != SQLITE_BUSY) {
+      std::cerr << "vendoria-server: checkpoint: " << sqlite3_errmsg(db) << std::endl;
+    }
+    lock.lock();
+  }
 }
 
 Store::Connection& Store::Open() {
@@ -111,6 +157,7 @@ Store::Connection& Store::Open() {
   const int result = sqlite3_open_v2(path_.c_str(), &connection->db, flags, nullptr);
   Check(connection->db, result, "opening " + path_);
   sqlite3_busy_timeout(connection->db, kBusyMillis);
+  sqlite3_wal_autocheckpoint(connection->db, 0);  // the checkpointer's work
   // A commit need not wait for the disk: a killed server keeps every commit, and a lost commit at
   // a power cut costs a test server nothing, while a synced one can outlast the client's wait.
   Execute(connection->db, "PRAGMA synchronous = NORMAL");

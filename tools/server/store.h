@@ -6,11 +6,13 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -92,6 +94,7 @@ class Store {
   void Begin(bool write);
   void End(bool keep);
   void RunAfterEnd(Connection& connection, size_t depth, bool kept);
+  void Checkpoint();
 
   const std::string path_;
   const uint64_t serial_;  // tells this store's connections from a former store's at its address
@@ -99,6 +102,11 @@ class Store {
   std::mutex writer_;  // held by the thread whose statement or change writes
   std::mutex connectionsMutex_;
   std::vector<Connection*> connections_;  // of every thread that used the store
+  // Copies the log into the file on a thread of its own, so that no writer waits for the disk.
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool stopping_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace server

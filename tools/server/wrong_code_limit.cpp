@@ -38,13 +38,14 @@ double SecondsToWait(const Budget& budget, const Pace& pace) {
 
 }  // namespace
 
+// A refused request leaves no trace, and a caller is kept only while his guesses are not whole:
+// so wrong codes, which the server's pace bounds, are all that the map of callers grows by.
 void WrongCodeLimit::Spend(const std::string& caller) {
   const std::scoped_lock lock(mutex_);
   const Clock::time_point now = Clock::now();
-  ForgetRestedCallers(now);
-  Budget& own = callers_[caller];
-  Refill(own, kCallerPace, now);
   Refill(server_, kServerPace, now);
+  Budget own = callers_.contains(caller) ? callers_.at(caller) : Budget();
+  Refill(own, kCallerPace, now);
   const double wait =
       std::max(SecondsToWait(own, kCallerPace), SecondsToWait(server_, kServerPace));
   if (wait > 0) {
@@ -52,17 +53,19 @@ void WrongCodeLimit::Spend(const std::string& caller) {
     throw ProtocolError{
         ERROR_NG, "too many wrong codes: try again in " + std::to_string(seconds) + " seconds"};
   }
+  ForgetRestedCallers(now);
   own.guesses -= 1;
+  callers_[caller] = own;
   server_.guesses -= 1;
 }
 
 void WrongCodeLimit::Refund(const std::string& caller) {
   const std::scoped_lock lock(mutex_);
-  const auto own = callers_.find(caller);
-  if (own != callers_.end()) {
-    own->second.guesses = std::min(kCallerPace.free, own->second.guesses + 1);
-  }
   server_.guesses = std::min(kServerPace.free, server_.guesses + 1);
+  const auto own = callers_.find(caller);
+  if (own == callers_.end()) return;
+  own->second.guesses += 1;
+  if (own->second.guesses >= kCallerPace.free) callers_.erase(own);
 }
 
 // Callers whose guesses are whole again are kept no longer than needed.

@@ -21,6 +21,7 @@ class WrongCodeLimit {
   void Refund(const std::string& caller);
 
   using Clock = std::chrono::steady_clock;
+  // The guesses left, as of a moment; one never counted is whole.
   struct Budget {
     double guesses = 0;
     Clock::time_point counted;
@@ -31,7 +32,7 @@ class WrongCodeLimit {
   void ForgetRestedCallers(Clock::time_point now);
 
   std::mutex mutex_;
-  std::map<std::string, Budget> callers_;
+  std::map<std::string, Budget> callers_;  // those whose guesses are not whole
   Budget server_;
 };
 

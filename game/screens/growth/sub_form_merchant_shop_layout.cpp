@@ -109,8 +109,8 @@ Layout SubFormMerchantShopSub::Describe() {
       }),
   });
 
-  Widget window =
-      Window(RESCOM_IMG::WINDOW_BASE2, {-2, 12, 236, 216}, "virovad", {.keepsMoneyInSight = true});
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE2, {-2, 12, 236, 216}, "virovad",
+                         {.keepsMoneyInSight = true, .pricedIn = ui::Purse::Hearts});
   window.With({
       Heading(Picture(TopLeft(8, 30, 106, 16), RESGAME_IMG::HEADLINE_WINDOW2), "新しい店舗の導入",
               93, 10),

@@ -71,14 +71,18 @@ void DrawBuildPrice(Graphics& g, SelectForm& screen, const Tenant& cell, int cos
   }
 }
 
-void DrawBuildInfo(Graphics& g, const ChipModelData& model, const Tenant& cell) {
+void DrawBuildInfo(Graphics& g, SelectForm& screen, const ChipModelData& model,
+                   const Tenant& cell) {
   if (model.type_ != Tenant::TYPE_TENANT) return;
   enum : int { LIKED, NOT_LIKED };
   constexpr int kFloorFont = 18;
   const int width = WidthOf(RESCOM_IMG::BUILD_DISPLAY);
   const int height = HeightOf(RESCOM_IMG::BUILD_DISPLAY);
-  const Panel sign(g, cell.disp_pos.x + model.size_yoko_ * CELL_W - width / 2 + 7,
-                   cell.disp_pos.y + CELL_H - height / 2);
+  const Pixel corner{cell.disp_pos.x + model.size_yoko_ * CELL_W - width / 2 + 7,
+                     cell.disp_pos.y + CELL_H - height / 2};
+  const Panel sign(g, corner.x, corner.y);
+  const int likingHeight = ToInt(Animation(RESCOM_SEB::ICON_COMPAT).GetBRect(0).Height);
+  screen.floorSign = {corner.x, corner.y, width, height + likingHeight};
   const FontSize font(g, kFloorFont);
   SetLayer(g, LAYER_EFFECT);
   sign.Image(RESCOM_IMG::BUILD_DISPLAY);

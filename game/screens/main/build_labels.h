@@ -20,7 +20,7 @@ void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell);
 // Red when the money is not enough.
 void DrawBuildPrice(Graphics& g, SelectForm& screen, const Tenant& cell, int cost);
 // The floor's name, and whether a shop likes it there.
-void DrawBuildInfo(Graphics& g, const ChipModelData& model, const Tenant& cell);
+void DrawBuildInfo(Graphics& g, SelectForm& screen, const ChipModelData& model, const Tenant& cell);
 // In debug builds, arrows that fade while the finger is held down.
 void DrawTouchArrow(Graphics& g, const SelectForm& screen, const Tenant& cell);
 

@@ -145,7 +145,7 @@ void CursorPreview::DrawPlacing(Graphics& g, const Tenant& cell) {
   BuildLabels::DrawCheckCursor(g, screen_, cell);
   if (IsRefused(cell)) return;
   BuildLabels::DrawBuildPrice(g, screen_, cell, screen_.cost_buildTenant);
-  BuildLabels::DrawBuildInfo(g, screen_.BuildModel(), cell);
+  BuildLabels::DrawBuildInfo(g, screen_, screen_.BuildModel(), cell);
   BuildLabels::DrawTouchArrow(g, screen_, cell);
 }
 
@@ -156,7 +156,7 @@ void CursorPreview::DrawMoving(Graphics& g, const Tenant& cell) {
   BuildLabels::DrawCheckCursor(g, screen_, cell);
   BuildLabels::DrawBuildPrice(g, screen_, cell, Placement::GetMoveCost(model, cell.floor));
   SelectionFrame::DrawBuildEffect(g, ringFrame_);
-  BuildLabels::DrawBuildInfo(g, model, cell);
+  BuildLabels::DrawBuildInfo(g, screen_, model, cell);
 }
 
 void CursorPreview::DrawRouting(Graphics& g, const Tenant& cell) {

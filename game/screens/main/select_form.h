@@ -157,6 +157,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // What the store view last drew to be tapped, in display units.
   std::optional<BoxI> build_rect_tmp;
   std::optional<BoxI> priceLabel;  // the price over the ghost
+  std::optional<BoxI> floorSign;   // the floor's name beside it
   std::vector<BoxI> expand_rect_tmp;
   std::optional<BoxI> rival_rect;
 

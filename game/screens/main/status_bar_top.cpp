@@ -52,6 +52,11 @@ void DrawAmount(Graphics& g, const Panel& panel, const BoxI& box) {
              kRight);
 }
 
+void DrawHearts(Graphics& g, const Panel& panel, const BoxI& box) {
+  const FontSize font(g, kMoneyFont);
+  panel.Text(FormTexts::Comma(App().GetHeart()), box, kBlack, kRight);
+}
+
 constexpr BoxI kDateBox = {36, 8, 71, 10};  // the year, the month and the week
 constexpr BoxI kMoneyBox = {40, 23, 100, 15};
 
@@ -62,17 +67,25 @@ void DrawMoney(Graphics& g, const Panel& bar) {
 
 constexpr int kTagCoinWidth = 20;
 constexpr int kTagInset = 3;
+constexpr int kTagHeartX = 2;  // the heart in the coin's place
+constexpr int kTagHeartY = 3;
 
 BoxI TagAmountBox(const Area& tag) {
   return {kTagCoinWidth, kTagInset, tag.w - kTagCoinWidth - 2 * kTagInset, tag.h - 2 * kTagInset};
 }
 
-// The money alone, at the top left, while a window that shows prices needs the rest of the room.
-void DrawMoneyTag(Graphics& g, const Area& tag) {
+// The money alone, or the hearts, at the top left, while a window that shows prices in them needs
+// the rest of the room.
+void DrawMoneyTag(Graphics& g, const Area& tag, ui::Purse purse) {
   const Panel panel(g, tag.x, tag.y);
   panel.Image(RESCOM_IMG::MONEY_TAG);
-  panel.Image(RESCOM_IMG::ICON_MONEY, 0, -1);
-  DrawAmount(g, panel, TagAmountBox(tag));
+  if (purse == ui::Purse::Hearts) {
+    panel.Frame(RESCOM_SEB::ICON_PITOGRAPH, ICON_HEART, kTagHeartX, kTagHeartY, /*layer=*/0);
+    DrawHearts(g, panel, TagAmountBox(tag));
+  } else {
+    panel.Image(RESCOM_IMG::ICON_MONEY, 0, -1);
+    DrawAmount(g, panel, TagAmountBox(tag));
+  }
 }
 
 Area OnView(const BoxI& box, int x, int y) { return {x + box.x, y + box.y, box.width, box.height}; }
@@ -147,7 +160,9 @@ StatusBarTop::~StatusBarTop() { ui::WindowPlacement::WithdrawStatusFrame(); }
 void StatusBarTop::Draw(Graphics& g) {
   const int left = LeftInset();
   const ui::StatusFrameLook look = ui::WindowPlacement::OfferStatusFrame(ReadingsBox(left));
-  if (look == ui::StatusFrameLook::MoneyTag) DrawMoneyTag(g, ui::WindowPlacement::MoneyTag());
+  if (look == ui::StatusFrameLook::MoneyTag) {
+    DrawMoneyTag(g, ui::WindowPlacement::MoneyTag(), ui::WindowPlacement::TaggedPurse());
+  }
   if (look != ui::StatusFrameLook::Whole) return;
 
   const Panel bar(g, left, 0);

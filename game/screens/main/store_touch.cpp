@@ -229,6 +229,7 @@ void StoreTouch::Mark(Address cell) {
   keepInSight_ = true;
   screen_.build_rect_tmp.reset();  // until they are drawn at the chosen spot
   screen_.priceLabel.reset();
+  screen_.floorSign.reset();
 }
 
 // A confirmation is of the cell under the cursor. The down, the click and the release of one frame

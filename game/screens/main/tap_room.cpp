@@ -71,7 +71,8 @@ std::vector<BoxI> Targets() {
     const BoxI box = CellBox(*screen, cell);
     if (Meets(box, view)) targets.push_back(box);
   }
-  for (const std::optional<BoxI>& mark : {screen->build_rect_tmp, screen->priceLabel}) {
+  for (const std::optional<BoxI>& mark :
+       {screen->build_rect_tmp, screen->priceLabel, screen->floorSign}) {
     if (mark) targets.push_back(ToGamePixels(*screen, *mark));
   }
   return targets;

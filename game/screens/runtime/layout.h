@@ -16,6 +16,7 @@
 #include "game/screens/runtime/scroll_list.h"
 #include "game/screens/runtime/soft_label.h"
 #include "game/screens/runtime/timeline.h"
+#include "game/screens/runtime/window_placement.h"
 
 namespace game::ui {
 
@@ -172,6 +173,7 @@ struct WindowStyle {
   bool stretched = false;     // a nine-slice frame of the box's size
   // It shows prices, so the money stays in sight beside it in a landscape view.
   bool keepsMoneyInSight = false;
+  ui::Purse pricedIn = ui::Purse::Money;  // what stays in sight
 };
 
 // The frame, at the image's own size in the middle of the view, moved by (x, y); w and h are the

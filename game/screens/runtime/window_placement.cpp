@@ -48,7 +48,9 @@ bool Surrounds(const Area& outer, const Area& inner) {
 StatusFrameLook WindowPlacement::OfferStatusFrame(const Area& frame) {
   frame_ = frame;
   shown_ = asked_;
+  shownPurse_ = askedPurse_;
   asked_ = StatusFrameLook::Whole;
+  askedPurse_ = Purse::Money;
   return shown_;
 }
 
@@ -56,23 +58,27 @@ void WindowPlacement::WithdrawStatusFrame() {
   frame_.reset();
   asked_ = StatusFrameLook::Whole;
   shown_ = StatusFrameLook::Whole;
+  askedPurse_ = Purse::Money;
+  shownPurse_ = Purse::Money;
 }
 
 Area WindowPlacement::MoneyTag() { return kMoneyTag.Moved(frame_ ? frame_->x : 0, 0); }
 
-Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight) {
+Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight, Purse purse) {
   const Area whole = StandingWhole(window);
-  const Pos shift = Shift(whole, keepsMoneyInSight);
+  const Pos shift = Shift(whole, keepsMoneyInSight, purse);
   current_ = {shift.x, whole.y - window.y + shift.y};
   return current_;
 }
 
-Pos WindowPlacement::Shift(const Area& window, bool keepsMoneyInSight) {
-  if (SubFormEx::IsScreenTate() || !frame_) return {};
+Pos WindowPlacement::Shift(const Area& window, bool keepsMoneyInSight, Purse purse) {
+  if (!frame_) return {};
+  if (SubFormEx::IsScreenTate()) return BelowInTallView(window, *frame_);
   if (const std::optional<Pos> shift = ClearOf(window, *frame_)) return *shift;
   if (keepsMoneyInSight) {
     if (const std::optional<Pos> shift = ClearOf(window, MoneyTag())) {
       AskFor(StatusFrameLook::MoneyTag);
+      askedPurse_ = purse;
       return *shift;
     }
   }
@@ -114,6 +120,17 @@ std::optional<Pos> WindowPlacement::Below(const Area& window, const Area& frame)
   if (top + window.h > ViewHeight()) return std::nullopt;
   const Area placed = {window.x, top, window.w, window.h};
   return Pos{LeftOfBackKey(placed) - window.x, top - window.y};
+}
+
+// A tall view has room to spare under the frame: a window that would hide a part of it, the hearts
+// and the points included, moves down below it where it still ends above the soft keys, and
+// otherwise stays where its layout puts it.
+Pos WindowPlacement::BelowInTallView(const Area& window, const Area& frame) {
+  if (!window.Overlaps(frame) || Surrounds(window, frame)) return {};
+  const int top = Bottom(frame) + kGap;
+  const int foot = IsBackKeyShown() ? GamePad::BackKeyOnView(false).y - kGap : ViewHeight();
+  if (top + window.h > foot) return {};
+  return {0, top - window.y};
 }
 
 void WindowPlacement::AskFor(StatusFrameLook look) { asked_ = std::max(asked_, look); }

@@ -4,7 +4,9 @@
 // never left half shown under it. In order of preference the window stands beside the frame, or
 // below it; where neither fits, the frame steps aside while the window is open. A window that
 // shows prices keeps the money in sight: the frame then leaves a money tag at the top left, and
-// the window stands clear of that. A tall view keeps every window where its layout puts it.
+// the window stands clear of that. A tall view has room under the frame: a window that would hide
+// a part of it moves down below it where there is room, and otherwise stays where its layout puts
+// it.
 
 #include <optional>
 
@@ -15,6 +17,8 @@ namespace game::ui {
 
 // What the status frame shows while a window is drawn over it.
 enum class StatusFrameLook { Whole, MoneyTag, Aside };
+// What a window's prices are paid in, which the tag then shows.
+enum class Purse { Money, Hearts };
 
 class WindowPlacement {
  public:
@@ -25,12 +29,13 @@ class WindowPlacement {
   static void WithdrawStatusFrame();
   // The box of the money tag, at the view's top left.
   static Area MoneyTag();
-  // How the frame was drawn last.
+  // How the frame was drawn last, and what its tag showed.
   static StatusFrameLook Shown() { return shown_; }
+  static Purse TaggedPurse() { return shownPurse_; }
 
   // A window, as it is drawn: `window` is its box on the view where its layout puts it. The
   // answer is how far it moves from there.
-  static Pos Place(const Area& window, bool keepsMoneyInSight);
+  static Pos Place(const Area& window, bool keepsMoneyInSight, Purse purse = Purse::Money);
   // Any other part of a screen that stands on the view, as it is drawn: where it hides a part of
   // the frame, the frame steps aside.
   static void Drawn(const Area& part);
@@ -45,15 +50,18 @@ class WindowPlacement {
   static void ForgetSoftKeys() { softKeysAtLeft_ = false; }
 
  private:
-  static Pos Shift(const Area& window, bool keepsMoneyInSight);
+  static Pos Shift(const Area& window, bool keepsMoneyInSight, Purse purse);
   static std::optional<Pos> Beside(const Area& window, const Area& frame);
   static std::optional<Pos> Below(const Area& window, const Area& frame);
   static std::optional<Pos> ClearOf(const Area& window, const Area& frame);
+  static Pos BelowInTallView(const Area& window, const Area& frame);
   static void AskFor(StatusFrameLook look);
 
   static inline std::optional<Area> frame_;
   static inline StatusFrameLook asked_ = StatusFrameLook::Whole;  // by this repaint's windows
   static inline StatusFrameLook shown_ = StatusFrameLook::Whole;  // as the frame was last drawn
+  static inline Purse askedPurse_ = Purse::Money;
+  static inline Purse shownPurse_ = Purse::Money;
   static inline bool softKeysAtLeft_ = false;
   static inline Pos current_;
 };

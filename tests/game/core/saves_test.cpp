@@ -170,6 +170,59 @@ TEST_F(SystemSaveTest, ADamagedSystemSaveFallsBackToItsLastGoodCopyOnce) {
   EXPECT_EQ(TakeSwallowedErrors().size(), 2U);
 }
 
+// No write could replace a folder in the system save's place, and every save would fail.
+TEST_F(SystemSaveTest, ASystemSaveThatIsAFolderIsSetAsideAndTheListRebuiltFromTheGames) {
+  SaveASecondGame();
+  const std::filesystem::path folder = SystemSave();
+  std::filesystem::path copy = folder;
+  copy += ".last";
+  std::filesystem::remove(copy);
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder / "kept") << "x";
+
+  ASSERT_TRUE(StartAgain());
+  ExpectTheSecondGameListed();
+  EXPECT_FALSE(App().TakeSystemRecordNotice().IsEmpty());
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1U);
+  App().SaveSystem();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder));
+  std::filesystem::path setAside = folder;
+  setAside += ".damaged";
+  EXPECT_TRUE(std::filesystem::exists(setAside / "kept"));
+  ASSERT_TRUE(StartAgain());
+  EXPECT_TRUE(App().TakeSystemRecordNotice().IsEmpty());
+}
+
+TEST_F(SystemSaveTest, AFolderInThePlaceOfTheCopyIsSetAsideAsTheCopyIsKept) {
+  App().SaveSystem();
+  std::filesystem::path copy = SystemSave();
+  copy += ".last";
+  std::filesystem::remove(copy);
+  std::filesystem::create_directory(copy);
+  ASSERT_TRUE(StartAgain());
+  EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+  EXPECT_TRUE(TakeSwallowedErrors().empty());
+}
+
+// A file in the place of the records' folder holds no games: the boot lays out a new store.
+TEST_F(SystemSaveTest, ARecordFolderThatIsAFileIsSetAsideAndTheSavesBeginAnew) {
+  App().SaveSystem();
+  const std::filesystem::path records = SystemSave().parent_path();
+  std::filesystem::remove_all(records);
+  std::ofstream(records) << "x";
+
+  EXPECT_FALSE(StartAgain());
+  EXPECT_FALSE(App().TakeSystemRecordNotice().IsEmpty());
+  EXPECT_EQ(TakeSwallowedErrors().size(), 1U);
+  App().SaveSystem();
+  EXPECT_TRUE(std::filesystem::is_directory(records));
+  std::filesystem::path setAside = records;
+  setAside += ".damaged";
+  EXPECT_TRUE(std::filesystem::is_regular_file(setAside));
+  ASSERT_TRUE(StartAgain());
+}
+
 TEST_F(SavesTest, ADamagedBlockFailsTheLoadAndTheNextGameStartsClean) {
   const Bytes fresh = FreshGame();
   App().NewGame(0, "Damaged");

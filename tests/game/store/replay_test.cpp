@@ -18,13 +18,17 @@
 #include <span>
 
 #include "framework/io/record_store.h"
+#include "game/building/entrance.h"
 #include "game/core/data/customer_data.h"
 #include "game/core/lib.h"
 #include "game/core/my_secure_property.h"
 #include "game/core/save_slots.h"
 #include "game/core/util.h"
+#include "game/customers/character_manager.h"
+#include "game/store/cells.h"
 #include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
+#include "game/store/tenant_data.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/files.h"
 #include "tests/support/rules/rules_fixture.h"
@@ -193,6 +197,87 @@ TEST_F(SavedStore, ALoadedStoreLivesAYearWithNoScreen) {
   EXPECT_EQ(watcher.Count(Kind::SALE_RANKING) + watcher.Count(Kind::NEXT_RANKING), kRankingsAYear);
   EXPECT_GT(PaidByAllCustomers(), paidBefore);
 }
+
+// ---- Damaged saves ----
+
+// A number that a damaged save held with a checksum to match, put into a loaded store before it is
+// saved again. Each played on before, failing in every frame that drew it.
+struct Damage {
+  const char* what;
+  std::function<void()> to;
+};
+
+Tenant& FirstShop() {
+  for (Tenant& cell : Building().Cells()) {
+    if (cell.tenantData) return cell;
+  }
+  throw std::logic_error("a store without shops");
+}
+
+Tenant& FirstBuiltCell() {
+  for (Tenant& cell : Building().Cells()) {
+    if (cell.flg_exist) return cell;
+  }
+  throw std::logic_error("a store without cells");
+}
+
+Entrance& FirstEntrance() {
+  for (Tenant& cell : Building().Cells()) {
+    if (cell.entrance) return *cell.entrance;
+  }
+  throw std::logic_error("a store without entrances");
+}
+
+Character& FirstCharacter() {
+  for (Character& character : CharacterManager::GetInstance().chara_) {
+    if (character.flg_exist) return character;
+  }
+  throw std::logic_error("a store without people");
+}
+
+void PutOnSaleWithId(int saleId) {
+  TenantData& shop = *FirstShop().tenantData;
+  shop.flag_ |= TenantData::FLG_ON_SALE;
+  shop.saleId_ = saleId;
+}
+
+const Damage kDamages[] = {
+    {"a sale that the table lacks", [] { PutOnSaleWithId(8964); }},
+    {"more basements than the map has", [] { Store().now_BFNum = 8388600 + OFF_GFLOOR; }},
+    {"a topic bonus counted from far below 0",
+     [] { FirstShop().tenantData->bonus_cnt = -16777216; }},
+    {"an opening counted from below 0", [] { FirstShop().tenantData->open_cnt = -5; }},
+    {"a cell that is floors less than nothing high", [] { FirstBuiltCell().size_tate[0] = -143; }},
+    {"a customer's pose before the first", [] { FirstCharacter().frame_ = -5; }},
+    {"an entrance's door counted from below 0", [] { FirstEntrance().door_cnt = -16777216; }},
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
+
+class DamagedSave : public SavedStore, public testing::WithParamInterface<Damage> {};
+
+// The save is refused as it loads, as the slot screen tells: "The game could not be loaded."
+TEST_P(DamagedSave, IsRefusedAtLoad) {
+  ASSERT_NO_FATAL_FAILURE(LoadStoredStart("middle"));
+  GetParam().to();
+  App().SaveGame(/*automatic=*/false, /*immediate=*/true);
+  EXPECT_ANY_THROW(App().LoadGame(0));
+}
+
+// The checks refuse no store that the game saved itself.
+TEST_F(SavedStore, AStoreSavedAgainLoadsAgain) {
+  ASSERT_NO_FATAL_FAILURE(LoadStoredStart("late"));
+  App().SaveGame(/*automatic=*/false, /*immediate=*/true);
+  EXPECT_NO_THROW(App().LoadGame(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedSave, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                           std::string name = info.param.what;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace game

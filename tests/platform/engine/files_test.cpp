@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,11 +55,62 @@ TEST(FolderLockTest, OneHolderAtATime) {
   EXPECT_TRUE(FolderLock::Take(data));
 }
 
+TEST(FolderLockTest, IsNotLostWithTheLockFile) {
+  const test::TempFolder data;
+  const std::optional<FolderLock> first = FolderLock::Take(data.Path());
+  ASSERT_TRUE(first);
+  std::filesystem::remove(data.Path() + "/lock");
+  EXPECT_FALSE(FolderLock::Take(data.Path()));
+}
+
+// A link would be followed to make its target, wherever it points.
+TEST(FolderLockTest, RefusesALinkInTheLockFilesPlace) {
+  const test::TempFolder data;
+  const std::string target = data.Path() + "/elsewhere";
+  std::filesystem::create_symlink(target, data.Path() + "/lock");
+  EXPECT_THROW(FolderLock::Take(data.Path()), UnusableLock);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+}
+
+TEST(FolderLockTest, APipeInTheLockFilesPlaceIsNotWaitedOn) {
+  const test::TempFolder data;
+  ASSERT_EQ(mkfifo((data.Path() + "/lock").c_str(), 0600), 0);
+  EXPECT_TRUE(FolderLock::Take(data.Path()));
+}
+
+// As on a network file system without a lock service.
+TEST(FolderLockTest, AFileSystemThatGivesNoLocksIsToldAndNothingIsHeld) {
+  const test::TempFolder data;
+  SetLockCall([](int /*descriptor*/, int /*operation*/) {
+    errno = ENOLCK;
+    return -1;
+  });
+  EXPECT_THROW(FolderLock::Take(data.Path()), LockUnavailable);
+  SetLockCall(nullptr);
+  EXPECT_TRUE(FolderLock::Take(data.Path()));
+}
+
 // Writes a file of a few known bytes, and returns them.
 std::vector<uint8_t> WriteSomeBytes(const std::string& path) {
   const std::vector<uint8_t> written = {'b', 'y', 't', 'e', 's'};
   WriteFile(path, written);
   return written;
+}
+
+// A write goes to a hidden name first: what a hand put there must neither refuse it nor be
+// written through.
+TEST(WriteFileTest, GoesPastWhatStandsUnderItsUnfinishedName) {
+  const test::TempFolder folder;
+  const std::string path = folder.Path() + "/file";
+  const std::string unfinished = folder.Path() + "/.file.unfinished";
+  const std::string elsewhere = folder.Path() + "/elsewhere";
+  std::filesystem::create_directory(unfinished);
+  EXPECT_EQ(ReadFile(path), WriteSomeBytes(path));
+  EXPECT_TRUE(std::filesystem::is_directory(unfinished + ".damaged"));
+
+  std::filesystem::create_symlink(elsewhere, unfinished);
+  EXPECT_EQ(ReadFile(path), WriteSomeBytes(path));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
 }
 
 TEST(FileBytesTest, AMappedFileHoldsWhatWasWritten) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -89,7 +90,9 @@ TEST_F(RealWindowTest, TakesClicksKeysAResizeAnAnswerAndANameAndCloses) {
 
   {
     const std::jthread user([this] { UseTheWindow(); });
-    EXPECT_EQ(Launch({"--settings", "/dev/null"}), 0);
+    const std::string noSettings = userData_.Path() + "/empty.ini";
+    std::ofstream(noSettings).close();
+    EXPECT_EQ(Launch({"--settings", noSettings}), 0);
   }
   const std::optional<platform::WindowPlace> kept = fw::window_memory::Recall();
   ASSERT_TRUE(kept) << "the next start opens the window where this one closed";

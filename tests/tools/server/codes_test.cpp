@@ -18,6 +18,7 @@ constexpr int kNg = 1;
 constexpr int kParamNg = 6;
 constexpr int kFreeGuesses = 5;
 constexpr int kServerFreeGuesses = 20;
+constexpr double kServerGuessesPerSecond = 2;
 constexpr auto kOneGuessLater = std::chrono::milliseconds(2100);
 constexpr const char* kSupport = "/support/Wq5nKd2e/save.php?pid=138&ver=115";
 
@@ -79,17 +80,23 @@ TEST_F(Codes, AfterAFewWrongCodesEvenTheRightOneWaits) {
   EXPECT_EQ(test::Payload(Read(eve, code)), "Ann's store") << "a guess is earned back";
 }
 
-// A new user id for each few guesses does not help: the server counts all wrong codes too.
+// A new user id for each guess does not help: the server counts all wrong codes too, and checks
+// no more than its free guesses and the ones it earns back meanwhile.
 TEST_F(Codes, FreshCallersShareTheServersGuesses) {
-  const ProtocolClient::Player ann = client_.SignUp();
-  const std::string code = Start(ann, "Ann's store");
-  for (int caller = 0; caller < kServerFreeGuesses / kFreeGuesses; ++caller) {
-    const ProtocolClient::Player guesser = client_.SignUp();
-    for (int i = 0; i < kFreeGuesses; ++i) {
-      EXPECT_EQ(test::ErrorCode(Read(guesser, "WRONG" + std::to_string(i))), kParamNg);
-    }
+  constexpr int kGuesses = 60;
+  const auto start = std::chrono::steady_clock::now();
+  int checked = 0;
+  int refused = 0;
+  for (int i = 0; i < kGuesses; ++i) {
+    const int code = test::ErrorCode(Read(client_.SignUp(), "WRONG" + std::to_string(i)));
+    checked += code == kParamNg;
+    refused += code == kNg;
   }
-  EXPECT_EQ(test::ErrorCode(Read(client_.SignUp(), code)), kNg);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(checked + refused, kGuesses);
+  EXPECT_LE(checked, kServerFreeGuesses + kServerGuessesPerSecond * took.count() + 1)
+      << "in " << took.count() << " s";
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(Codes, ACodeTypedInSmallLettersIsTheSame) {

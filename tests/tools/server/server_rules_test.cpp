@@ -100,6 +100,8 @@ TEST_F(ServerRules, PlainQueriesTakeNumbersStrictlyToo) {
       "/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=0&len=-1",
       "/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=9&len=1",
       "/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=0x0&len=2",
+      "/support/Wq5nKd2e/save.php?pid=138&ver=1abc&file=info&index=0",
+      "/android/gm138/regist.php?ver=1abc&cm=-1&r=0",
   };
   for (const char* path : cases) {
     EXPECT_EQ(test::ErrorCode(client_.Plain(path)), kParamNg) << path;
@@ -107,6 +109,8 @@ TEST_F(ServerRules, PlainQueriesTakeNumbersStrictlyToo) {
   EXPECT_EQ(client_.Plain("/support/Wq5nKd2e/save.php?pid=138&load=abc.bin&pos=1&len=2").body,
             "\x02\x03");
   EXPECT_EQ(One("SELECT count(*) FROM scores"), "0");
+  EXPECT_EQ(One("SELECT count(*) FROM support_pieces"), "0");
+  EXPECT_EQ(One("SELECT count(*) FROM registrations"), "0");
 }
 
 // However high a caller names the limit, nobody has more friends than the game allows.
