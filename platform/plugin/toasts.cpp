@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/plugin/panel_painter.h"
 #include "platform/plugin/utf.h"
 

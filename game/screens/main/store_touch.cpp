@@ -11,7 +11,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/rival.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace game {
 namespace {
