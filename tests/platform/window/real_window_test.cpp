@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -87,9 +88,12 @@ TEST_F(RealWindowTest, TakesClicksKeysAResizeAnAnswerAndANameAndCloses) {
   const test::XDisplay display;
   assets_.Add("readme.txt", "");
 
+  const test::TempFolder settingsFolder;
+  const std::string noSettings = settingsFolder.Path() + "/empty.ini";
+  std::ofstream{noSettings};  // a device such as /dev/null is no settings file
   {
     const std::jthread user([this] { UseTheWindow(); });
-    EXPECT_EQ(Launch({"--settings", "/dev/null"}), 0);
+    EXPECT_EQ(Launch({"--settings", noSettings}), 0);
   }
   const std::optional<platform::WindowPlace> kept = fw::window_memory::Recall();
   ASSERT_TRUE(kept) << "the next start opens the window where this one closed";
