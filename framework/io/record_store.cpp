@@ -189,7 +189,11 @@ void RecordStore::KeepCopy(int rcId) const {
   const String name = GetFileName(rsId_, rcId);
   const Shelf shelf = Shelf::InUse(storage_);
   const std::optional<Bytes> stored = shelf.Get(name);
-  if (stored && !stored->IsEmpty()) shelf.Put(name + kCopySuffix, *stored);
+  if (!stored || stored->IsEmpty()) return;
+  const String copy = name + kCopySuffix;
+  // Else no copy would ever be kept again.
+  if (!usePreference_ && storage_.StandsInTheWay(copy)) storage_.SetAside(copy, kSetAsideSuffix);
+  shelf.Put(copy, *stored);
 }
 
 Bytes RecordStore::ReadCopy(int rcId) const {

@@ -24,8 +24,8 @@ constexpr const char* kUsage = R"(Usage: vendoria-mutate [OPTION]...
 Damages a saved game behind a valid checksum, loads it in a process of its own and plays a week,
 as many times as asked. Prints how many were refused, played or ended in the error dialog, and
 each fault. Then, for each saved game, starts the game once after each harm to the record folder
-itself: an empty, missing or damaged system save, its copy damaged too, and stray files. Each of
-those must still list and load the automatic save. See docs/testing.md.
+itself: an empty, missing or damaged system save, its copy damaged too, a folder in its place, and
+stray files. Each of those must still list and load the automatic save. See docs/testing.md.
 
   --from FOLDER   a data folder whose first slot has an automatic save, as vendoria-autoplay
                   --folder leaves them; give it again for more. Without one, a new store that the
@@ -233,6 +233,13 @@ void DamageTheSystemSaveAndItsCopy(const fs::path& records) {
   AppendAByte(copy);
 }
 
+// No write could replace it, so the game must move it aside.
+void PutAFolderInTheSystemSavesPlace(const fs::path& records) {
+  RemoveTheSystemSave(records);
+  fs::create_directory(SystemSaveOf(records));
+  std::ofstream(SystemSaveOf(records) / "0003") << "not a record";
+}
+
 // What an editor, a file manager or a careless hand leaves beside the records.
 void LeaveStrayFiles(const fs::path& records) {
   const std::string automatic =
@@ -250,6 +257,7 @@ constexpr Harm kHarms[] = {
     {"a missing system save", RemoveTheSystemSave, true},
     {"a damaged system save", DamageTheSystemSave, true},
     {"a damaged system save and copy", DamageTheSystemSaveAndItsCopy, true},
+    {"a folder in the system save's place", PutAFolderInTheSystemSavesPlace, true},
     {"stray files", LeaveStrayFiles, false},
 };
 

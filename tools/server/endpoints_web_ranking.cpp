@@ -122,7 +122,9 @@ std::string ResultPage(const Call& call) {
 void RegisterGroup_web_ranking(Routes& routes) {
   routes.store.Script(
       "CREATE TABLE IF NOT EXISTS web_rankings (pid TEXT NOT NULL, objid TEXT NOT NULL, "
-      "type TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (pid, objid, type))");
+      "type TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (pid, objid, type));"
+      // A ranking's table and a score's place, without a read of every score.
+      "CREATE INDEX IF NOT EXISTS web_rankings_by_score ON web_rankings (pid, type, score)");
   routes.Plain("/ncmb/ranking/accessRankData.php", Register);
   routes.Page("/web/ranking.php", RankingPage);
   routes.Page("/web/scoreRanking.php", AllRankings);

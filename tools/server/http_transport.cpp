@@ -126,12 +126,13 @@ void Transport::Serve() {
         Connection& connection = found->second;
         if (connection.stage == Stage::Writing) {
           OnWritable(connection);
-        } else {
+        } else if (connection.stage != Stage::Closed) {
           OnReadable(connection);
         }
       }
     }
     if (Clock::now() - lastCheck_ >= kTick) CheckDeadlines();
+    Sweep();
   }
 }
 
@@ -194,7 +195,7 @@ void Transport::OnReadable(Connection& connection) {
         connection.closeAfter = true;
         return;
       }
-      return Close(socket);
+      return Close(connection);
     }
     if (connection.stage == Stage::Draining) continue;
     connection.input.append(buffer.data(), static_cast<size_t>(count));
@@ -262,7 +263,7 @@ void Transport::Send(Connection& connection) {
       Watch(connection, EPOLLOUT);
       return;
     }
-    if (count < 0) return Close(connection.socket);
+    if (count < 0) return Close(connection);
     connection.written += static_cast<size_t>(count);
   }
   connection.output.clear();
@@ -284,9 +285,18 @@ void Transport::Drain(Connection& connection) {
   Watch(connection, EPOLLIN);
 }
 
-void Transport::Close(int socket) {
-  close(socket);  // which also takes it off the watch list
-  connections_.erase(socket);
+void Transport::Close(Connection& connection) {
+  Watch(connection, 0);
+  connection.stage = Stage::Closed;
+  closed_.push_back(connection.socket);
+}
+
+void Transport::Sweep() {
+  for (const int socket : closed_) {
+    close(socket);
+    connections_.erase(socket);
+  }
+  closed_.clear();
 }
 
 void Transport::TakeAnswers() {
@@ -306,7 +316,8 @@ void Transport::CheckDeadlines() {
   lastCheck_ = now;
   std::vector<int> expired;
   for (const auto& [socket, connection] : connections_) {
-    if (connection.stage != Stage::Busy && connection.deadline <= now) expired.push_back(socket);
+    const bool waits = connection.stage == Stage::Busy || connection.stage == Stage::Closed;
+    if (!waits && connection.deadline <= now) expired.push_back(socket);
   }
   for (const int socket : expired) {
     Connection& connection = connections_.at(socket);
@@ -316,7 +327,7 @@ void Transport::CheckDeadlines() {
       connection.headRequest = false;
       StartReply(connection, TextReply(kTimedOut, "the request did not arrive in time"));
     } else {
-      Close(socket);
+      Close(connection);
     }
   }
 }
@@ -336,6 +347,9 @@ void Transport::RunWorker() {
       answer.reply = dispatch_(job.request);
     } catch (const std::exception& error) {
       std::cerr << "vendoria-server: " << job.request.path << ": " << error.what() << std::endl;
+      answer.reply = TextReply(kInternalError, "the server failed");
+    } catch (...) {
+      std::cerr << "vendoria-server: " << job.request.path << ": failed" << std::endl;
       answer.reply = TextReply(kInternalError, "the server failed");
     }
     {

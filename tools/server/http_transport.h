@@ -48,7 +48,7 @@ class Transport {
 
  private:
   using Clock = std::chrono::steady_clock;
-  enum class Stage { Reading, Busy, Held, Writing, Draining };
+  enum class Stage { Reading, Busy, Held, Writing, Draining, Closed };
 
   struct Connection {
     int socket = -1;
@@ -85,7 +85,8 @@ class Transport {
   void TakeAnswers();
   void CheckDeadlines();
   void Watch(Connection& connection, uint32_t events);
-  void Close(int socket);
+  void Close(Connection& connection);
+  void Sweep();
   void WaitForReading(Connection& connection);
   void RunWorker();
 
@@ -96,6 +97,9 @@ class Transport {
   int wake_ = -1;  // an event that the workers and Stop raise
   bool stopping_ = false;
   std::unordered_map<int, Connection> connections_;
+  // Closed in this turn of the loop: their sockets stay open, so that no new connection takes
+  // their number, until the turn has ended and nothing refers to them any more.
+  std::vector<int> closed_;
   Clock::time_point lastCheck_;
 
   std::mutex jobsMutex_;

@@ -101,13 +101,16 @@ void RowOrders::Read(const std::string& name, bool descending, bool keep, const 
     const auto kept = orders_.find(name);
     if (kept != orders_.end()) return read(*kept->second.order);
   }
-  const std::unique_lock lock(mutex_);
-  auto kept = orders_.find(name);
-  if (kept == orders_.end()) {
-    if (orders_.size() >= kMostOrders) return read(*Filled(descending, fill));
-    kept = orders_.emplace(name, Kept{Filled(descending, fill), keyer}).first;
+  {
+    const std::unique_lock lock(mutex_);
+    auto kept = orders_.find(name);
+    if (kept == orders_.end() && orders_.size() < kMostOrders) {
+      kept = orders_.emplace(name, Kept{Filled(descending, fill), keyer}).first;
+    }
+    if (kept != orders_.end()) return read(*kept->second.order);
   }
-  read(*kept->second.order);
+  // Past the most that are kept, made outside the lock, so that no other reader waits for it.
+  read(*Filled(descending, fill));
 }
 
 void RowOrders::Update(const std::vector<RowId>& rows) {

@@ -27,6 +27,8 @@ constexpr Margin kOverIcon = {0, 0, 40, 0};
 constexpr int kTitleWidth = 60;
 constexpr int kTitleFont = 11;
 
+int RiseStart(int index) { return kFirstRiseFrame + kFramesPerButton * index; }
+
 Widget NewMark() {
   return Picture(Center(-25, -23, 20, 11), RESGAME_IMG::NEW)
       .With({TextBox(Center(0, 0, 16, 10), "New", {.font = 10, .color = kWhite})});
@@ -66,29 +68,38 @@ Layout IconMenu::DescribeMenu(const Grid& grid) {
 Widget IconMenu::Cell(const Grid& grid, int index) {
   const Entry& entry = entries_[index];
   const Key::ID key = Key::Digit(index);
-  const int alpha = entry.unlocked ? kOpaque : kLockedAlpha;
   const int paint = entry.unlocked ? Paint::Blend : Paint::Replace;
+  // A locked entry darkens only at rest: while it rises, the key frames alone set its alpha.
+  const auto alpha = [this, index] {
+    return entries_[index].unlocked || IsRising(index) ? kOpaque : kLockedAlpha;
+  };
 
   const auto plateFrame = [this, key] { return IsHeld(key) ? 1 : 0; };
   Widget plate = Animation(TopLeft(1, 41, 70, 20), RESGAME_SEB::BUTTON_MENU, {.frame = plateFrame});
-  plate.Mode(paint);
-  plate.Add(TextBox(Center(0, -2, kTitleWidth, kTitleFont), entry.title, {.font = kTitleFont}));
+  plate.Alpha(alpha).Mode(paint);
+  plate.Add(TextBox(Center(0, -2, kTitleWidth, kTitleFont), entry.title, {.font = kTitleFont})
+                .Alpha(alpha));
   if (entry.unlocked) plate.Button(key, {.kind = Key::STATE::KEYENTER, .margin = kOverIcon});
   Widget icon = Animation(Center(0, -7, 36, 36), RESGAME_SEB::MENU_ICON, {.image = entry.image});
 
   const Pos rest = {(2 * (index % grid.columns) - (grid.columns - 1)) * grid.columnPitch / 2,
                     index / grid.columns * grid.rowPitch};
-  // What the cell holds shows at the cell's alpha: the key frames' while it rises, then its own.
-  Widget cell = Group(Top(rest.x, rest.y, 72, 60)).Alpha(alpha);
+  Widget cell = Group(Top(rest.x, rest.y, 72, 60));
   Rise(cell, grid.opening, index, rest);
-  cell.With({plate, icon.Mode(paint), NewMark().If(&entry.showNew)});
+  cell.With({plate, icon.Alpha(alpha).Mode(paint), NewMark().If(&entry.showNew)});
   Decorate(cell, index);
   return cell;
 }
 
+// The key frames hold from the timeline's start to the end of the rise.
+bool IconMenu::IsRising(int index) {
+  const int frame = CurrentTimeLineFrame();
+  return frame >= 0 && frame < RiseStart(index) + kRiseFrames;
+}
+
 // Its plate can be touched while it waits and rises, where it is drawn.
 void IconMenu::Rise(Widget& cell, const Opening& opening, int index, Pos rest) {
-  const int riseStart = kFirstRiseFrame + kFramesPerButton * index;
+  const int riseStart = RiseStart(index);
   const bool fades = opening.firstFading != kNoButton && index >= opening.firstFading;
   const Tween motion = index == opening.steadyRiser ? Tween::Linear : Tween::Eased;
   cell.Keys({

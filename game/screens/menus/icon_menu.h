@@ -59,6 +59,7 @@ class IconMenu : public SubFormEx {
  private:
   ui::Widget Cell(const Grid& grid, int index);
   static void Rise(ui::Widget& cell, const Opening& opening, int index, Pos rest);
+  bool IsRising(int index);
 };
 
 }  // namespace game

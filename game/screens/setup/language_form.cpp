@@ -48,9 +48,9 @@ void Offer(PelmoBase& client, const String& name, const String& text) {
   }
 }
 
-// The requests of an upload log in by themselves, but go on without a login when it fails, and
-// the page would then show a template that the server could not file under the player. So the
-// upload logs in first and ends with the login's error.
+// The requests of an upload log in by themselves, but a login that fails there lets them go on
+// without one. So the upload logs in first: a failed login ends it with the login's error, and no
+// page opens.
 void LogInForTheUpload(PelmoBase& client) {
   if (!client.IsLogin()) client.ConnectLogin(/*enforce=*/true, /*retry=*/false);
 }

@@ -88,11 +88,10 @@ TEST_F(RealWindowTest, TakesClicksKeysAResizeAnAnswerAndANameAndCloses) {
   const test::XDisplay display;
   assets_.Add("readme.txt", "");
 
-  const test::TempFolder settingsFolder;
-  const std::string noSettings = settingsFolder.Path() + "/empty.ini";
-  std::ofstream{noSettings};  // a device such as /dev/null is no settings file
   {
     const std::jthread user([this] { UseTheWindow(); });
+    const std::string noSettings = userData_.Path() + "/empty.ini";
+    std::ofstream(noSettings).close();
     EXPECT_EQ(Launch({"--settings", noSettings}), 0);
   }
   const std::optional<platform::WindowPlace> kept = fw::window_memory::Recall();
