@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace fw {
 namespace {

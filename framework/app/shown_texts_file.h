@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/graphics/screen_reader.h"
-#include "platform/engine/frame_loop.h"
+#include "platform/window/frame_loop.h"
 
 namespace fw {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "framework/app/shown_texts_file.h"
-#include "platform/engine/process.h"
+#include "platform/desktop/process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_display.h"
 

@@ -438,7 +438,8 @@ void RegisterGroup_game_data(Routes& routes) {
       "name TEXT NOT NULL, value BLOB, PRIMARY KEY (friendid, number, name));"
       "CREATE TABLE IF NOT EXISTS game_scores (m TEXT, s TEXT, r TEXT, userid TEXT, at INTEGER);"
       // The ranking's best scores of a mode, read from the top without a sort.
-      "CREATE INDEX IF NOT EXISTS game_scores_by_score ON game_scores (m, CAST(s AS INTEGER) DESC)");
+      "CREATE INDEX IF NOT EXISTS game_scores_by_score ON game_scores (m, CAST(s AS INTEGER) "
+      "DESC)");
   auto orders = std::make_shared<RowOrders>();
   routes.Game("gamedata.php", [orders](const Call& call) { return GameData(call, *orders); });
   // The ranking lists "place,score,name" lines, so a name holds neither separator.
