@@ -38,6 +38,10 @@ constexpr Word kStoreName = {"デパート名", "Store name"};
 constexpr Word kOk = {"決定", "OK"};
 constexpr Word kHammer = {"ハンマー", "Hammer"};
 constexpr Word kChooseAPlace = {"配置場所を選んでください。", "Choose a place to build."};
+constexpr Word kBack = {"戻る", "Back"};
+constexpr Word kGroundFloor = {"1F", "1F"};
+constexpr Word kLeftStairs = {"左の階段", "left stairs"};
+constexpr Word kRightStairs = {"右の階段", "right stairs"};
 // Those who speak in the opening's talks; their name is on the talk, and a tap on it reads on.
 constexpr Word kSpeakers[] = {{"ポピー", "Poppy"}, {"ヴェラ会長", "Gran Vera"}};
 // A hint's steps, in the order that the screens take them.
@@ -143,6 +147,53 @@ std::vector<std::string> StepsOf(const std::string& hint, Language language) {
   return steps;
 }
 
+// Things that have no words are found by their pictures, by a colour that only they show in
+// quantity: the light shade of the stairs' red carpet, and the green of the tick that confirms a
+// place. A column of the window belongs to a thing where that colour is in it.
+constexpr uint32_t kStairsCarpet = 0xFFA38B;
+constexpr uint32_t kTickGreen = 0x76C051;
+// At 1024 x 768 a flight of stairs shows about 300 pixels of its carpet's light shade; a passer-by
+// or a drinks machine no more than 30.
+constexpr int kLeastStairsPixels = 100;
+constexpr int kLeastTickPixels = 60;
+// Columns this close belong to one thing.
+constexpr int kMostGap = 6;
+
+struct Area {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int pixels = 0;
+
+  int CentreX() const { return (left + right) / 2; }
+  int CentreY() const { return (top + bottom) / 2; }
+};
+
+// The things of that colour within the area, from the left.
+std::vector<Area> ThingsOfColour(const test::WindowPixels& window, uint32_t colour,
+                                 const Area& within, int leastPixels) {
+  std::vector<Area> things;
+  std::optional<Area> thing;
+  const auto close = [&] {
+    if (thing && thing->pixels >= leastPixels) things.push_back(*thing);
+    thing.reset();
+  };
+  for (int x = std::max(within.left, 0); x < std::min(within.right, window.width); ++x) {
+    for (int y = std::max(within.top, 0); y < std::min(within.bottom, window.height); ++y) {
+      if (window.At(x, y) != colour) continue;
+      if (thing && x - thing->right > kMostGap) close();
+      if (!thing) thing = Area{.left = x, .top = y, .right = x, .bottom = y};
+      thing->top = std::min(thing->top, y);
+      thing->bottom = std::max(thing->bottom, y);
+      thing->right = x;
+      ++thing->pixels;
+    }
+  }
+  close();
+  return things;
+}
+
 // The program in a window that fills an X server of its own, at the size a player chose.
 class WindowPlayer {
  public:
@@ -239,6 +290,19 @@ class WindowPlayer {
     }
   }
 
+  test::WindowPixels Capture() const { return test::CaptureWindow(window_); }
+
+  // Waits until the text is gone.
+  void WaitUntilGone(const std::string& text, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (Find(text)) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw std::runtime_error("still shown: " + text + "\n" + Listing(Look()));
+      }
+      std::this_thread::sleep_for(kPoll);
+    }
+  }
+
   // The hammer is the picture in the lowest of the buttons at the bottom right; its place is the
   // middle of that button.
   void ClickTheHammer() {
@@ -306,9 +370,38 @@ class WindowOpeningTest : public testing::TestWithParam<Opening> {
   test::TempFolder home_;
 };
 
+// A full look at the store, which moves the hints on, comes every 150 frames: five seconds.
+constexpr auto kMostTimeForAHintToGo = 15s;
+
+// Taps the ground floor of the stairs on that side, as the hint names them.
+ShownLine ChooseTheStairs(WindowPlayer& player, const std::string& place) {
+  const test::WindowPixels window = player.Capture();
+  const Area whole = {.right = window.width, .bottom = window.height};
+  const std::vector<Area> stairs = ThingsOfColour(window, kStairsCarpet, whole, kLeastStairsPixels);
+  if (stairs.empty()) throw std::runtime_error("no stairs in sight");
+  const Area& flight = place == player.Say(kLeftStairs) ? stairs.front() : stairs.back();
+  // The flight climbs from the ground floor; its foot is the ground floor's cell.
+  constexpr int kFootShare = 10;
+  player.ClickAt(flight.CentreX(), flight.bottom - (flight.bottom - flight.top) / kFootShare);
+  return player.WaitFor(player.Say(kGroundFloor));
+}
+
+// The tick lies beside the model in hand, left of the floor's sign and level with it.
+void ClickTheTick(WindowPlayer& player, const ShownLine& floorSign) {
+  const test::WindowPixels window = player.Capture();
+  const Area beside = {.left = 0,
+                       .top = floorSign.y - floorSign.height,
+                       .right = floorSign.x,
+                       .bottom = floorSign.y + 2 * floorSign.height};
+  const std::vector<Area> ticks = ThingsOfColour(window, kTickGreen, beside, kLeastTickPixels);
+  if (ticks.empty()) throw std::runtime_error("no tick beside the floor's sign");
+  player.ClickAt(ticks.back().CentreX(), ticks.back().CentreY());
+}
+
 // Every step before the place is a word on the screen, or the hammer; each click on one opens the
-// next, and the last brings the prompt for a place with the named shop in hand.
-TEST_P(WindowOpeningTest, TheFirstHintsWordsLeadToItsPlace) {
+// next, and the last brings the prompt for a place with the named shop in hand. The place is a
+// picture; the tick there builds the shop, and the hint goes.
+TEST_P(WindowOpeningTest, TheFirstHintIsDoneAsWritten) {
   WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
   StartANewStore(player);
   const std::string hint = FirstHint(player);
@@ -329,6 +422,13 @@ TEST_P(WindowOpeningTest, TheFirstHintsWordsLeadToItsPlace) {
   player.ReadOnTo(player.Say(kChooseAPlace));
   EXPECT_TRUE(player.Find(shop)) << Listing(player.Look());
   EXPECT_TRUE(player.Find(hint)) << "the hint went before its place was chosen";
+
+  const std::string& place = steps.back();
+  ASSERT_TRUE(place == player.Say(kLeftStairs) || place == player.Say(kRightStairs)) << hint;
+  ClickTheTick(player, ChooseTheStairs(player, place));
+  // The store stands still while a place is chosen, and looks at its hints again once it runs.
+  player.Click(player.Say(kBack));
+  player.WaitUntilGone(hint, kMostTimeForAHintToGo);
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {
