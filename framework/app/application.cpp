@@ -25,8 +25,8 @@
 #include "framework/online/notify_manager.h"
 #include "framework/online/pelmo_account.h"
 #include "framework/online/pelmo_base.h"
-#include "platform/engine/files.h"
-#include "platform/engine/window.h"
+#include "platform/files/files.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

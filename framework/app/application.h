@@ -12,8 +12,8 @@
 
 #include "framework/app/app_event.h"
 #include "framework/base/types.h"
-#include "platform/engine/files.h"
-#include "platform/engine/frame_loop.h"
+#include "platform/files/files.h"
+#include "platform/window/frame_loop.h"
 
 namespace platform {
 class WebRequest;

@@ -7,7 +7,7 @@
 #include "framework/base/display_metrics.h"
 #include "framework/base/jsystem.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/window.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

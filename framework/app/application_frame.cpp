@@ -13,10 +13,10 @@
 #include "framework/media/sound_player.h"
 #include "framework/native/fep_panel.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/gpu.h"
-#include "platform/engine/input.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
+#include "platform/gpu/gpu.h"
+#include "platform/input/input.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

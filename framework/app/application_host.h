@@ -8,7 +8,7 @@
 
 #include "framework/app/code_module.h"
 #include "framework/app/scene_object.h"
-#include "platform/engine/frame_loop.h"
+#include "platform/window/frame_loop.h"
 
 namespace fw {
 

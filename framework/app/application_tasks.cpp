@@ -8,7 +8,7 @@
 #include "framework/base/jthread.h"
 #include "framework/online/pelmo_base.h"
 #include "framework/surface/surface_manager_base.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/base/hooks.h"
 #include "framework/form/form_manager_base.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/font.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/window.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

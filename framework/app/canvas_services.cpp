@@ -8,8 +8,8 @@
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/promotion/ad_mob_view.h"
-#include "platform/engine/input.h"
-#include "platform/engine/window.h"
+#include "platform/input/input.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

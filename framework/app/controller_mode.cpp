@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/event.h"
+#include "platform/input/event.h"
 
 namespace fw {
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/base/hooks.h"
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 

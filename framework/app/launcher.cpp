@@ -9,10 +9,10 @@
 #include "framework/app/start_problem.h"
 #include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
-#include "platform/engine/files.h"
-#include "platform/engine/picture.h"
-#include "platform/engine/window.h"
+#include "platform/files/files.h"
+#include "platform/files/picture.h"
 #include "platform/plugin/desktop_plugin.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

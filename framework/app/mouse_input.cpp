@@ -5,8 +5,8 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

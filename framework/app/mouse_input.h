@@ -5,7 +5,7 @@
 
 #include "framework/app/time_skip.h"
 #include "framework/surface/motion_event.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace fw {
 

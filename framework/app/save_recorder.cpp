@@ -4,7 +4,7 @@
 #include "framework/app/auto_save.h"
 #include "framework/base/hooks.h"
 #include "framework/online/pelmo_base.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

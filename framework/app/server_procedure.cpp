@@ -7,7 +7,7 @@
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
 #include "framework/base/url_coder.h"
-#include "platform/engine/web_request.h"
+#include "platform/net/web_request.h"
 
 namespace fw {
 namespace {

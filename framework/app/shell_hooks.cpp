@@ -9,7 +9,7 @@
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/online_hooks.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 
 namespace fw {
 namespace {

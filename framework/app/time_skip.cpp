@@ -3,8 +3,8 @@
 #include "framework/app/canvas.h"
 #include "framework/base/time_util.h"
 #include "framework/form/form_manager_base.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/event.h"
+#include "platform/clock/clock.h"
+#include "platform/input/event.h"
 
 namespace fw {
 namespace {

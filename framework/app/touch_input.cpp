@@ -5,7 +5,7 @@
 #include "framework/base/config.h"
 #include "framework/base/display_metrics.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/window.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

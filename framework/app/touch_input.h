@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/surface/motion_event.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace fw {
 

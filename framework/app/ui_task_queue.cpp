@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/base/swallow.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include "framework/app/window_memory.h"
 
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 
 namespace fw::window_memory {
 namespace {

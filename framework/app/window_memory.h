@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/engine/window.h"
+#include "platform/window/window.h"
 
 namespace fw::window_memory {
 

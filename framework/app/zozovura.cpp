@@ -9,7 +9,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/surface/surface_base.h"
 #include "framework/surface/surface_manager_base.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw::Zozovura {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/base/hooks.h"
 
 #include "framework/base/string_util.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

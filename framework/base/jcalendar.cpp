@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "framework/base/jsystem.h"
-#include "platform/engine/system_locale.h"
+#include "platform/desktop/system_locale.h"
 
 namespace fw {
 namespace {

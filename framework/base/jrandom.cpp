@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "framework/base/numbers.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

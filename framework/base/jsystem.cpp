@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 
 #include "framework/base/extensions.h"
 #include "framework/base/hooks.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw::Profiler {
 namespace {

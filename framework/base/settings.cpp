@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "framework/base/boxed_values.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace fw::Settings {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/base/clock_time.h"
 #include "framework/base/jsystem.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "framework/base/boxed_values.h"
 #include "framework/base/swallow.h"
-#include "platform/engine/files.h"
-#include "platform/engine/frame_loop.h"
-#include "platform/engine/picture.h"
+#include "platform/files/files.h"
+#include "platform/files/picture.h"
+#include "platform/window/frame_loop.h"
 
 namespace fw::ZarnuUtil {
 namespace {

@@ -1,5 +1,5 @@
 // Questions about the engine underneath. Its picture services are those of
-// platform/engine/picture.h.
+// platform/files/picture.h.
 #pragma once
 
 #include "framework/base/string.h"

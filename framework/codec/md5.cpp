@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/crypto_library.h"
+#include "platform/net/crypto_library.h"
 
 namespace fw::MD5 {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 

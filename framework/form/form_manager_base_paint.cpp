@@ -12,7 +12,7 @@
 #include "framework/promotion/interstitial_ad.h"
 #include "framework/surface/surface_base.h"
 #include "framework/surface/surface_manager_base.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/form/form_base.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 namespace {

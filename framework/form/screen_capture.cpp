@@ -7,8 +7,8 @@
 #include "framework/media/texture.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/surface/surface_base.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/frame_loop.h"
+#include "platform/clock/clock.h"
+#include "platform/window/frame_loop.h"
 
 namespace fw {
 namespace {

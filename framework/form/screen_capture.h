@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/form/form_manager_base.h"
-#include "platform/engine/picture.h"
+#include "platform/files/picture.h"
 
 namespace fw {
 

@@ -1,7 +1,7 @@
 #include "framework/form/update_gate.h"
 
 #include "framework/app/application.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw {
 

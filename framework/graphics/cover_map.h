@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/gl_written_area.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

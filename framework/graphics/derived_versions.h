@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/frame_memory.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/frame_memory.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "framework/media/media_fwd.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -13,9 +13,9 @@
 #include "framework/graphics/texel_alphas.h"
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
-#include "platform/engine/content_digest.h"
-#include "platform/engine/frame_memory.h"
-#include "platform/engine/gl_written_area.h"
+#include "platform/gpu/content_digest.h"
+#include "platform/gpu/frame_memory.h"
+#include "platform/gpu/gl_written_area.h"
 
 namespace fw {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

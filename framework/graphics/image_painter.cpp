@@ -15,7 +15,7 @@
 #include "framework/media/image_atlas.h"
 #include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
-#include "platform/engine/page_area.h"
+#include "platform/gpu/page_area.h"
 
 namespace fw {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "framework/graphics/material.h"
 #include "framework/media/image.h"
-#include "platform/engine/gl_fill_count.h"
+#include "platform/gpu/gl/gl_fill_count.h"
 
 namespace fw::LayerFillTally {
 namespace {

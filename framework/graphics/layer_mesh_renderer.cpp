@@ -10,8 +10,8 @@
 #include "framework/graphics/hidden_triangles.h"
 #include "framework/graphics/layer_fill_tally.h"
 #include "framework/graphics/material.h"
-#include "platform/engine/content_digest.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/content_digest.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 namespace {

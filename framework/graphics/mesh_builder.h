@@ -9,7 +9,7 @@
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/paint_state.h"
 #include "framework/graphics/rectangle.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

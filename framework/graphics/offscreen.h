@@ -12,7 +12,7 @@
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/media/image.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/graphics/material.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -9,8 +9,8 @@
 #include "framework/media/image.h"
 #include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
-#include "platform/engine/content_digest.h"
-#include "platform/engine/gl_written_area.h"
+#include "platform/gpu/content_digest.h"
+#include "platform/gpu/gl_written_area.h"
 
 namespace fw::TexelAlphas {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

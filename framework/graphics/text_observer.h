@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -6,8 +6,8 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/font.h"
-#include "platform/engine/glyphs.h"
-#include "platform/engine/label.h"
+#include "platform/text/glyphs.h"
+#include "platform/text/label.h"
 
 namespace fw {
 

@@ -13,7 +13,7 @@
 #include "framework/codec/encrypter.h"
 #include "framework/io/file_names.h"
 #include "framework/io/io_hooks.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace fw::AssetReader {
 namespace {

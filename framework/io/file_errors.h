@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "framework/base/errors.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace fw {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "framework/base/types.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace fw {
 

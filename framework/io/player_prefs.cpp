@@ -2,7 +2,7 @@
 
 #include "framework/base/config.h"
 #include "framework/io/file_errors.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 
 namespace fw::PlayerPrefs {
 namespace {

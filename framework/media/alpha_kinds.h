@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/picture.h"
+#include "platform/files/picture.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

@@ -2,7 +2,7 @@
 
 #include "framework/base/types.h"
 #include "framework/media/media_fwd.h"
-#include "platform/engine/glyphs.h"
+#include "platform/text/glyphs.h"
 
 namespace fw {
 

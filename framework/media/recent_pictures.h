@@ -6,7 +6,7 @@
 
 #include "framework/base/string.h"
 #include "framework/media/recent_within_budget.h"
-#include "platform/engine/picture.h"
+#include "platform/files/picture.h"
 
 namespace fw {
 

@@ -1,7 +1,7 @@
 #include "framework/media/recent_textures.h"
 
 #include "framework/media/texture.h"
-#include "platform/engine/basic_gpu.h"
+#include "platform/gpu/basic_gpu.h"
 
 namespace fw {
 namespace {

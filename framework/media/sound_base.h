@@ -4,7 +4,7 @@
 
 #include "framework/base/types.h"
 #include "framework/media/media_fwd.h"
-#include "platform/engine/audio.h"
+#include "platform/audio/audio.h"
 
 namespace fw {
 

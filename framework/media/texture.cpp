@@ -6,7 +6,7 @@
 #include "framework/base/errors.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
-#include "platform/engine/page_area.h"
+#include "platform/gpu/page_area.h"
 
 namespace fw {
 namespace {

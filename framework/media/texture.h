@@ -8,8 +8,8 @@
 
 #include "framework/media/alpha_kinds.h"
 #include "framework/media/image.h"
-#include "platform/engine/gpu.h"
-#include "platform/engine/picture.h"
+#include "platform/files/picture.h"
+#include "platform/gpu/gpu.h"
 
 namespace fw {
 

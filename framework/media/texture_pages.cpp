@@ -4,7 +4,7 @@
 
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
-#include "platform/engine/basic_gpu.h"
+#include "platform/gpu/basic_gpu.h"
 
 namespace fw {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/media/freed_rectangles.h"
 #include "framework/media/media_fwd.h"
 #include "framework/media/skyline.h"
-#include "platform/engine/page_area.h"
+#include "platform/gpu/page_area.h"
 
 namespace fw {
 

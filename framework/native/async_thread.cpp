@@ -1,7 +1,7 @@
 #include "framework/native/async_thread.h"
 
 #include "framework/native/bridge.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw::AsyncThread {
 

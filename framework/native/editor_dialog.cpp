@@ -6,8 +6,8 @@
 #include "framework/base/settings.h"
 #include "framework/base/text_encoding.h"
 #include "framework/base/url_coder.h"
-#include "platform/engine/process.h"
-#include "platform/engine/window.h"
+#include "platform/desktop/process.h"
+#include "platform/window/window.h"
 
 namespace fw::native::Dialog {
 namespace {

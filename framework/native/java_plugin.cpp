@@ -2,7 +2,7 @@
 
 #include "framework/base/zarnu_util.h"
 #include "framework/native/bridge.h"
-#include "platform/engine/system_locale.h"
+#include "platform/desktop/system_locale.h"
 
 namespace fw::JavaPlugin {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/native/fep_panel.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/promotion/ad_mob_view.h"
-#include "platform/engine/window.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

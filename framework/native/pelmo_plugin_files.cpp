@@ -8,7 +8,7 @@
 #include "framework/base/log.h"
 #include "framework/native/bridge.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace fw::PelmoPlugin {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/language/language.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/surface/surface_manager_base.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "platform/plugin/device_plugin.h"
 
 namespace fw::SNSShareUtil {

@@ -21,7 +21,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/http.h"
 #include "framework/online/server_settings.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 
 namespace fw::AnalyticsTracker {
 namespace {

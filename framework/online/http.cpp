@@ -18,7 +18,7 @@
 #include "framework/base/string_util.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/server_settings.h"
-#include "platform/engine/web_request.h"
+#include "platform/net/web_request.h"
 
 namespace fw {
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/base/swallow.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/pelmo_base.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 
 namespace fw {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/promotion/tapjoy.h"
 
 #include "framework/base/log.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 
 namespace fw {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "framework/media/font.h"
 #include "framework/surface/surface_units.h"
-#include "platform/engine/input.h"
-#include "platform/engine/window.h"
+#include "platform/input/input.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

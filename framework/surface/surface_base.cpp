@@ -9,8 +9,8 @@
 #include "framework/form/ui_component.h"
 #include "framework/graphics/graphics.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/input.h"
-#include "platform/engine/window.h"
+#include "platform/input/input.h"
+#include "platform/window/window.h"
 
 namespace fw {
 namespace {

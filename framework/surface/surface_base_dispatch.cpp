@@ -4,7 +4,7 @@
 
 #include "framework/form/form_manager_base.h"
 #include "framework/surface/surface_base.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace fw {
 

@@ -12,7 +12,7 @@
 #include "game/core/res.h"
 #include "game/core/screen_bridge.h"
 #include "game/core/storage_setup.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace game {
 namespace {

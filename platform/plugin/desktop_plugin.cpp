@@ -5,9 +5,9 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/engine/basic_gpu.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/screen_copy.h"
+#include "platform/clock/clock.h"
+#include "platform/gpu/basic_gpu.h"
+#include "platform/gpu/screen_copy.h"
 #include "platform/plugin/list_panel.h"
 #include "platform/plugin/list_text.h"
 #include "platform/plugin/message_box.h"

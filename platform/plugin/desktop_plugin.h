@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/window.h"
 #include "platform/plugin/panel_painter.h"
 #include "platform/plugin/plugin.h"
 #include "platform/plugin/toasts.h"
+#include "platform/window/window.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/files.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
+#include "platform/files/files.h"
 #include "platform/plugin/list_text.h"
+#include "platform/window/window.h"
 
 namespace platform {
 namespace {

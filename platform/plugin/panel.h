@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/event.h"
+#include "platform/input/event.h"
 #include "platform/plugin/panel_painter.h"
 
 namespace platform {

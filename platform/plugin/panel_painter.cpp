@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/label.h"
 #include "platform/plugin/utf.h"
+#include "platform/text/label.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/glyphs.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
+#include "platform/text/glyphs.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
 #include "platform/plugin/list_text.h"
 #include "platform/plugin/utf.h"
+#include "platform/window/window.h"
 
 namespace platform {
 namespace {

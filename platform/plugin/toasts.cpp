@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/plugin/panel_painter.h"
 #include "platform/plugin/utf.h"
 
@@ -14,7 +14,9 @@ constexpr int64_t kNanosPerMilli = 1'000'000;
 constexpr float kFadeMillis = 200;
 constexpr int kTextUnits = 9;
 constexpr int kPaddingUnits = 6;
-constexpr int kBottomMarginUnits = 36;  // clear of the soft keys
+// At the top: the press that a message answers is most often low in the window, on a list's row
+// or a soft key, and the message must not hide what was pressed.
+constexpr int kTopMarginUnits = 6;
 
 Color Faded(Color color, float opacity) {
   color.a *= opacity;
@@ -31,8 +33,7 @@ void DrawToast(PanelPainter& painter, const std::u16string& text, float opacity)
   const int width = textWidth + 3 * padding;
   const int height = static_cast<int>(lines.size()) * painter.LineHeight(size) + 2 * padding;
   const PixelRect& screen = painter.Screen();
-  const PixelRect box = {(screen.width - width) / 2,
-                         screen.height - painter.Pixels(kBottomMarginUnits) - height, width,
+  const PixelRect box = {(screen.width - width) / 2, painter.Pixels(kTopMarginUnits), width,
                          height};
   painter.FillRounded(box, Faded(palette::kGold.dark, opacity));
   painter.FillRounded(painter.Inset(box, 1), Faded(palette::kTeal.darkest, opacity));

@@ -9,7 +9,7 @@ namespace platform {
 
 class PanelPainter;
 
-// Short messages near the bottom of the window, one after the other. They take no input.
+// Short messages near the top of the window, one after the other. They take no input.
 class Toasts {
  public:
   void Add(const std::string& text, int64_t millis);

@@ -44,7 +44,7 @@ FAULTS = (
     ("popups", "| <0>: 3F or above", "| <0> only goes on 3F or higher", "does not fit"),
     # Fits the widest shop's name, but not the widest special floor's, which the game passes.
     ("popups", "| <0>が完成 |", "| <0>がついに完成です！ |", "does not fit"),
-    ("requests", "今すぐ全部使いたい！", "いますぐ全部使いたい！", "begins a line with a closing"),
+    ("requests", "今すぐ全部使いたい！", "ガチャ" * 8, "no end of a phrase"),
     ("models", "みんなエレベーターで来る", "みんなｴﾚﾍﾞｰﾀｰで来る", "half-width kana"),
     ("talks", "Fever! Battle stations", "<pic=pic_icon_cash>Fever!", "no such picture key"),
     ("talks", "Fever! Battle stations", f"<co={'f' * 30}>Fever!", "longer than the 33"),

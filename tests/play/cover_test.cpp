@@ -365,6 +365,7 @@ TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
   constexpr std::pair<FORM_EDITOR, Purse> kPricedWindows[] = {
       {FORM_EDITOR::BuildWindow, Purse::Money},
       {FORM_EDITOR::MerchantShop, Purse::Hearts},
+      {FORM_EDITOR::TenantBuy, Purse::Hearts},
       {FORM_EDITOR::TenantInfo, Purse::Money}};
   for (const auto& [width, height] : kWideWindows) {
     game_.Resize(width, height);

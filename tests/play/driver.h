@@ -10,7 +10,7 @@
 
 #include "framework/app/launcher.h"
 #include "framework/base/types.h"
-#include "platform/engine/event.h"
+#include "platform/input/event.h"
 #include "tests/play/screen_reader.h"
 
 namespace play {

@@ -6,8 +6,8 @@
 #include <ranges>
 
 #include "framework/form/form_manager_base.h"
-#include "platform/engine/files.h"
-#include "platform/engine/screen_copy.h"
+#include "platform/files/files.h"
+#include "platform/gpu/screen_copy.h"
 #include "tests/play/driver_rig.h"
 
 namespace play {

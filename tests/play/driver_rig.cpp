@@ -9,7 +9,7 @@
 #include "framework/base/jlocale.h"
 #include "framework/base/settings.h"
 #include "framework/language/language.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace play {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/app/application.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "tests/play/answering_plugin.h"
 #include "tests/play/driver.h"
 #include "tests/support/temp_folder.h"

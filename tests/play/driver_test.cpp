@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/files.h"
-#include "platform/engine/picture.h"
+#include "platform/files/files.h"
+#include "platform/files/picture.h"
 #include "platform/plugin/device_plugin.h"
 #include "tests/play/driver.h"
 #include "tests/play/script.h"

@@ -8,7 +8,7 @@
 #include "game/online/connect_form.h"
 #include "game/online/http_form.h"
 #include "game/screens/runtime/form_manager.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "tests/play/game_driver.h"
 
 namespace {

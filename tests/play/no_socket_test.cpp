@@ -7,7 +7,7 @@
 #include <fstream>
 #include <regex>
 
-#include "platform/engine/process.h"
+#include "platform/desktop/process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

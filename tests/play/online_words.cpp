@@ -7,8 +7,8 @@
 #include "game/online/friend/match_form.h"
 #include "game/online/migration/migration_form.h"
 #include "game/online/news_board.h"
-#include "platform/engine/picture.h"
-#include "platform/engine/screen_copy.h"
+#include "platform/files/picture.h"
+#include "platform/gpu/screen_copy.h"
 
 namespace play {
 namespace {

@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/content_digest.h"
-#include "platform/engine/gpu.h"
-#include "platform/engine/screen_copy.h"
+#include "platform/gpu/content_digest.h"
+#include "platform/gpu/gpu.h"
+#include "platform/gpu/screen_copy.h"
 #include "tests/play/game_driver.h"
 #include "tests/play/own_process.h"
 #include "tests/support/temp_folder.h"

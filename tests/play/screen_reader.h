@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/base/string.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace play {
 

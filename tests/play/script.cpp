@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "tests/play/driver.h"
 #include "tests/play/script_words.h"
 #include "tests/play/store_words.h"

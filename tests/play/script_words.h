@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/event.h"
+#include "platform/input/event.h"
 
 namespace play {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "tests/play/game_driver.h"
 #include "tests/play/own_process.h"
 #include "tests/play/small_disk.h"

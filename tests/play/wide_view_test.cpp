@@ -2,8 +2,8 @@
 // clears nothing of it to black.
 #include <gtest/gtest.h>
 
-#include "platform/engine/files.h"
-#include "platform/engine/picture.h"
+#include "platform/files/files.h"
+#include "platform/files/picture.h"
 #include "tests/play/own_process.h"
 #include "tests/play/store_driver.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/frame_loop.h"
+#include "platform/window/frame_loop.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "framework/base/settings.h"
-#include "platform/engine/process.h"
+#include "platform/desktop/process.h"
 
 namespace test {
 namespace {

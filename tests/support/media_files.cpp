@@ -3,7 +3,7 @@
 #include "framework/codec/data_streams.h"
 #include "framework/codec/stream_util.h"
 #include "framework/media/sprite.h"
-#include "platform/engine/picture.h"
+#include "platform/files/picture.h"
 
 namespace test {
 namespace {

@@ -11,9 +11,9 @@
 #include "framework/form/form_manager_base.h"
 #include "framework/surface/surface_base.h"
 #include "framework/surface/surface_manager_base.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
 #include "platform/plugin/desktop_plugin.h"
+#include "platform/window/window.h"
 #include "tests/support/temp_folder.h"
 
 namespace test {

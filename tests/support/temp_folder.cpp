@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "framework/io/asset_reader.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/process.h"
+#include "platform/desktop/process.h"
 
 namespace test {
 

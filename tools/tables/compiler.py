@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-from . import events, models, people, requests, store
+from . import events, fit, models, people, requests, store
 from .book import Book
 from .records import pack
 
@@ -46,11 +46,12 @@ _FOLDERS = {"ja": "", "en": "English.lproj/"}
 def compile_tables(content_dir: Path) -> dict[str, bytes]:
     """Every table in both languages, by its name in the archive. Raises ContentError."""
     book = Book(content_dir)
+    rewordings = {"ja": fit.japanese_breaks(book), "en": {}}
     entries = {}
     for name, build in TABLES.items():
         records = build(book)
         for language, folder in _FOLDERS.items():
-            entries[folder + name] = pack(records, language)
+            entries[folder + name] = pack(records, language, rewordings[language])
     return entries
 
 

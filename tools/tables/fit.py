@@ -11,6 +11,7 @@ from ..content.sources import FONT, ContentError
 from . import contract
 from .book import Book
 from .events import Speech, read_script
+from .japanese_lines import CLOSING, HANGING, Broken, break_lines
 from .models import bonus_goal_text
 from .people import is_manager
 from .requests import condition_text, read_requests
@@ -155,10 +156,9 @@ def _filled(text: str, samples: tuple[str, ...]) -> str:
     return _PLACEHOLDER.sub(sample, text)
 
 
-# What closes the words before it, which a Japanese line may not begin with. The game lets a
-# full stop or a comma hang past the end of a line instead.
-_CLOSING = "！？」』）ーぁぃぅぇぉっゃゅょァィゥェォッャュョ"
-_HANGING = "。、"
+# The room that a broken line keeps free at its end, in units of the box: the game measures
+# glyphs at the window's pixel size, so a width differs a little from one window to the next.
+_BREAK_MARGIN = 4
 
 
 def _wrapped(text: str, language: str, ems: float) -> list[list[str]]:
@@ -170,7 +170,7 @@ def _wrapped(text: str, language: str, ems: float) -> list[list[str]]:
         used = 0.0
         for piece in plain if language == "ja" else re.findall(r" ?[^ ]+", plain):
             used += _width_in_ems(piece)
-            if used > ems and not (language == "ja" and piece in _HANGING):
+            if used > ems and not (language == "ja" and piece in HANGING):
                 lines.append("")
                 piece = piece.lstrip()
                 used = _width_in_ems(piece)
@@ -180,7 +180,7 @@ def _wrapped(text: str, language: str, ems: float) -> list[list[str]]:
 
 
 def _begins_a_line_badly(paragraphs: list[list[str]]) -> bool:
-    return any(line[:1] in _CLOSING for lines in paragraphs for line in lines[1:] if line)
+    return any(line[:1] in CLOSING for lines in paragraphs for line in lines[1:] if line)
 
 
 def _tag_faults(wording: str) -> Iterator[str]:
@@ -196,15 +196,38 @@ def _tag_faults(wording: str) -> Iterator[str]:
         yield f"'{wording}': {_BACK_TO_THE_TOP} returns to the top of the box, so it leads a text"
 
 
+def _unit_width(unit: str, samples: tuple[str, ...]) -> float:
+    return _width_in_ems(_filled(unit, samples))
+
+
+def japanese_lines(wording: str, box: Box, samples: Samples) -> Broken:
+    """The Japanese wording with the breaks that its box needs, at the ends of phrases."""
+    if box.lines == 1:
+        return Broken(wording, [])
+    given = samples["ja"]
+    return break_lines(
+        wording,
+        box.width / box.font_size,
+        lambda unit: _unit_width(unit, given),
+        margin=_BREAK_MARGIN / box.font_size,
+    )
+
+
 def _faults(text: Text, box: Box, samples: Samples) -> Iterator[str]:
     """What is wrong with a text, measured with these samples for its arguments."""
     ems = box.width / box.font_size
     for language in LANGUAGES:
         wording = getattr(text, language)
         given = samples[language]
-        paragraphs = _wrapped(_filled(wording, given), language, ems)
+        shown = wording
+        if language == "ja":
+            broken = japanese_lines(wording, box, samples)
+            shown = broken.text
+            for cut in broken.cut_words:
+                yield f"'{wording}' has no end of a phrase on the line '{cut}', {box.width} wide"
+        paragraphs = _wrapped(_filled(shown, given), language, ems)
         if sum(map(len, paragraphs)) > box.lines:
-            yield f"'{wording}' does not fit {box.lines} x {box.width} at size {box.font_size}"
+            yield f"'{shown}' does not fit {box.lines} x {box.width} at size {box.font_size}"
         # Where an argument stands, its width decides the breaks, so no wording can avoid it.
         fixed = not _PLACEHOLDER.search(wording)
         if language == "ja" and fixed and _begins_a_line_badly(paragraphs):
@@ -220,16 +243,19 @@ def _faults(text: Text, box: Box, samples: Samples) -> Iterator[str]:
 _NO_ARGUMENTS = _the_same_in_each_language()
 
 
-# Half-width kana buy room in a name's narrow box; in a sentence they only read oddly.
-_HALF_WIDTH_KANA = re.compile("[\uff61-\uff9f]")
-_NAMING_FIELDS = ("name", "job")
+@dataclass(frozen=True)
+class _Measured:
+    """A text of the game in the box where it is shown, with its arguments' stand-ins."""
+
+    text: Text
+    box: Box
+    samples: Samples
+    error: Callable[[str], ContentError]
+    field: Field | None = None  # where the text is written as it stands
 
 
-def _test(field: Field, box: Box, samples: Samples = _NO_ARGUMENTS) -> Iterator[ContentError]:
-    yield from map(field.error, _faults(field.text(), box, samples))
-    wording = field.text().ja
-    if field.name not in _NAMING_FIELDS and _HALF_WIDTH_KANA.search(wording):
-        yield field.error(f"'{wording}' has half-width kana, which only names may use")
+def _field(field: Field, box: Box, samples: Samples = _NO_ARGUMENTS) -> _Measured:
+    return _Measured(field.text(), box, samples, field.error, field)
 
 
 def _popup_box(popup: Row) -> Box:
@@ -237,33 +263,33 @@ def _popup_box(popup: Row) -> Box:
     return Box(_BAR_WIDTH - taken, 10)
 
 
-def _story_texts(book: Book, stand_ins: _StandIns) -> Iterator[ContentError]:
+def _story_texts(book: Book, stand_ins: _StandIns) -> Iterator[_Measured]:
     for talk in book["talks"]:
         samples = stand_ins(contract.TALK_ARGUMENTS.get(talk.id, ()))
         for page in talk.all("say"):
-            yield from _test(page, _TALK, samples)
+            yield _field(page, _TALK, samples)
     for event in book["events"]:
         arguments = contract.EVENT_ARGUMENTS.get(event.id, contract.DEFAULT_EVENT_ARGUMENTS)
         for step in read_script(book, event):
             for page in step.pages if isinstance(step, Speech) else ():
-                yield from _test(page, _TALK, stand_ins(arguments))
+                yield _field(page, _TALK, stand_ins(arguments))
     for item in book["news"]:
         for page in item.all("page"):
-            yield from _test(page, Box(184, 12, lines=6), stand_ins((contract.STORE_NAME,)))
+            yield _field(page, Box(184, 12, lines=6), stand_ins((contract.STORE_NAME,)))
     for message in book["messages"]:
         box = _BATTLE_GAUGE if message.key == "battle_gauge" else Box(200, 12, lines=4)
         arguments = contract.MESSAGE_ARGUMENTS.get(message.id, contract.DEFAULT_MESSAGE_ARGUMENTS)
-        yield from _test(message["say"], box, stand_ins(arguments))
+        yield _field(message["say"], box, stand_ins(arguments))
     for popup in book["popups"]:
         arguments = contract.POPUP_ARGUMENTS.get(popup.id, ())
-        yield from _test(popup["say"], _popup_box(popup), stand_ins(arguments))
+        yield _field(popup["say"], _popup_box(popup), stand_ins(arguments))
 
 
-def _clerk_texts(book: Book, stand_ins: _StandIns) -> Iterator[ContentError]:
+def _clerk_texts(book: Book, stand_ins: _StandIns) -> Iterator[_Measured]:
     for clerk in book["clerks"]:
-        yield from _test(clerk["name"], Box(50, 10) if is_manager(clerk) else Box(120, 12))
+        yield _field(clerk["name"], Box(50, 10) if is_manager(clerk) else Box(120, 12))
         if is_manager(clerk):
-            yield from _test(clerk["explain"], Box(230, 12), stand_ins(("kind", "bonus")))
+            yield _field(clerk["explain"], Box(230, 12), stand_ins(("kind", "bonus")))
 
 
 def _named(row: Row | None, *more: str) -> Samples:
@@ -274,33 +300,65 @@ def _named(row: Row | None, *more: str) -> Samples:
     return {language: (getattr(name, language), *more) for language in LANGUAGES}
 
 
-def _request_terms(book: Book) -> Iterator[ContentError]:
+def _request_terms(book: Book) -> Iterator[_Measured]:
     """Measured with the request's own shop, amount and prize."""
     for request in read_requests(book):
         condition = _named(request.need.model, str(request.need.amount))
         prize = _named(request.prize.row) if request.prize.kind == "model" else _NO_ARGUMENTS
         terms = ((condition_text(book, request), condition), (request.prize_text(), prize))
         for text, samples in terms:
-            yield from map(request.row.error, _faults(text, _REQUEST_TERMS, samples))
+            yield _Measured(text, _REQUEST_TERMS, samples, request.row.error)
 
 
-def _tenant_bonus_texts(book: Book) -> Iterator[ContentError]:
+def _tenant_bonus_texts(book: Book) -> Iterator[_Measured]:
     """A shop's goal, with the largest target that it sets and its months."""
     for goal in book["tenant_bonuses"]:
         largest = max(target.number() for target in goal["targets"].words())
         samples = _the_same_in_each_language(str(largest), goal["months"].value)
-        yield from map(goal.error, _faults(bonus_goal_text(goal), _TENANT_BONUS, samples))
+        yield _Measured(bonus_goal_text(goal), _TENANT_BONUS, samples, goal.error)
 
 
-def check_texts(book: Book) -> Iterator[ContentError]:
+def _measured_texts(book: Book) -> Iterator[_Measured]:
     for (table, name), box in _BOXES.items():
         for row in book[table]:
-            yield from _test(row[name], box)
-    for page in book["manual"]:
-        if not PICTURE_KEY.fullmatch(page["icon"].value):
-            yield page["icon"].error("the game knows no such picture key")
+            yield _field(row[name], box)
     stand_ins = _StandIns(book)
     yield from _story_texts(book, stand_ins)
     yield from _clerk_texts(book, stand_ins)
     yield from _request_terms(book)
     yield from _tenant_bonus_texts(book)
+
+
+# Half-width kana buy room in a name's narrow box; in a sentence they only read oddly.
+_HALF_WIDTH_KANA = re.compile("[\uff61-\uff9f]")
+_NAMING_FIELDS = ("name", "job")
+
+
+def _half_width_faults(field: Field) -> Iterator[ContentError]:
+    wording = field.text().ja
+    if field.name not in _NAMING_FIELDS and _HALF_WIDTH_KANA.search(wording):
+        yield field.error(f"'{wording}' has half-width kana, which only names may use")
+
+
+def check_texts(book: Book) -> Iterator[ContentError]:
+    for page in book["manual"]:
+        if not PICTURE_KEY.fullmatch(page["icon"].value):
+            yield page["icon"].error("the game knows no such picture key")
+    for measured in _measured_texts(book):
+        yield from map(measured.error, _faults(measured.text, measured.box, measured.samples))
+        if measured.field is not None:
+            yield from _half_width_faults(measured.field)
+
+
+def japanese_breaks(book: Book) -> dict[str, str]:
+    """For each Japanese wording that its box would cut, the wording broken at its phrases.
+
+    A wording shown in several boxes is broken for the narrowest of them."""
+    narrowest: dict[str, tuple[float, str]] = {}
+    for measured in _measured_texts(book):
+        wording = measured.text.ja
+        broken = japanese_lines(wording, measured.box, measured.samples).text
+        ems = measured.box.width / measured.box.font_size
+        if broken != wording and ems < narrowest.get(wording, (float("inf"), ""))[0]:
+            narrowest[wording] = (ems, broken)
+    return {wording: broken for wording, (_, broken) in narrowest.items()}

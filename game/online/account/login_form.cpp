@@ -13,7 +13,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sub_form.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 
 namespace game {
 namespace {

@@ -17,6 +17,10 @@ constexpr int kTotalBlue = Rgb(72, 84, 127);
 constexpr int kNameBlue = Rgb(5, 0, 166);
 constexpr int kSizeGrey = Rgb(61, 61, 61);
 constexpr int kTooDearRed = Rgb(255, 0, 0);
+// The list's own frame pulses and fades; the chosen row also keeps a steady one.
+constexpr int kChosenGold = Rgb(255, 196, 38);
+constexpr int kChosenTeal = Rgb(16, 92, 104);
+constexpr int kNoFill = 0;
 constexpr int kTimesSignFrame = 15;
 
 constexpr int kWindowWidth = 234;
@@ -69,6 +73,7 @@ Widget SubFormBuildWindowSub::ModelCell() {
   const auto isDimmed = [this](int row) {
     return !rows_.at(row).isAffordable || rows_.at(row).buildableNum == 0;
   };
+  const auto isChosen = [this](int row) { return row == chosenRow_; };
 
   Widget foot = Box(BottomLeft(2, -2, 104, 9), {kWhite}).Alpha(171);
   foot.With({
@@ -98,6 +103,7 @@ Widget SubFormBuildWindowSub::ModelCell() {
               {.font = 10, .color = kNameBlue, .anchor = Anchor::Right}),
       NewMark(TopLeft(4, 4, 24, 12), 10).If(Column(&rows_, &Row::showNewMark)),
       Box(kWhole, {kBlack}).Alpha(128).If(isDimmed),
+      Box(kWhole, {kChosenTeal, kChosenGold, kChosenGold, kNoFill}).If(isChosen),
   });
 }
 

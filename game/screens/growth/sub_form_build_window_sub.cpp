@@ -128,6 +128,7 @@ void SubFormBuildWindowSub::OnUpdate() {
 
 void SubFormBuildWindowSub::DrawBefore(Graphics& /*g*/) {
   const int selected = GetList(kModelList).GetSelectId();
+  chosenRow_ = selected;
   if (selected < 0 || selected >= std::ssize(rows_)) return;
   const Row& row = rows_[selected];
   explain = showStat && row.shopKind >= 0 ? Statistics(*row.model) : row.explain;

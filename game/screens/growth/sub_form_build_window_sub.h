@@ -76,6 +76,7 @@ class SubFormBuildWindowSub : public SubFormEx {
   std::vector<Tab> tabs_;
   int currentCategory = 0;
   std::vector<Row> rows_;  // of the current tab
+  int chosenRow_ = -1;     // the row that a tap on it again builds, framed steadily
   String explain = " ";
   bool showStat = false;
   bool showNoBuildable = false;

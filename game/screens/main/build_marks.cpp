@@ -1,5 +1,7 @@
 #include "game/screens/main/build_marks.h"
 
+#include <cstdint>
+
 #include "game/screens/main/shortcuts.h"
 #include "game/store/cells.h"
 #include "game/store/placement.h"
@@ -36,6 +38,29 @@ void SetPutTenantRect(SelectForm& screen, int modelId) {
       Building().At(at).flg_build = true;
     }
   }
+}
+
+std::optional<Address> SpotNearest(const ChipModelData& model, Pixel point, Pixel view) {
+  std::optional<Address> nearest;
+  int64_t nearestDistance = 0;
+  bool nearestInView = false;
+  for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
+    if (!Placement::ChPutTenant(model, origin, false)) continue;
+    const Pixel corner = Building().At(origin).disp_pos;
+    const bool inView = corner.x >= 0 && corner.y >= 0 &&
+                        corner.x + model.size_yoko_ * CELL_W <= view.x &&
+                        corner.y + CELL_H <= view.y;
+    const int64_t dx = corner.x + CELL_W / 2 - point.x;
+    const int64_t dy = corner.y + CELL_H / 2 - point.y;
+    const int64_t distance = dx * dx + dy * dy;
+    const bool better = !nearest || (inView && !nearestInView) ||
+                        (inView == nearestInView && distance < nearestDistance);
+    if (!better) continue;
+    nearest = origin;
+    nearestDistance = distance;
+    nearestInView = inView;
+  }
+  return nearest;
 }
 
 void SetPutRoadRect(const ChipModelData& model, Address start) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/building/address.h"
 
 namespace game {
@@ -12,6 +14,9 @@ namespace game::BuildMarks {
 
 // Wherever the model fits; nowhere for the id -1.
 void SetPutTenantRect(SelectForm& screen, int modelId);
+// The origin that can take the model nearest the point, preferring those whose ghost lies wholly
+// in a view of that size; both in display units. None where the store has no room for it.
+std::optional<Address> SpotNearest(const ChipModelData& model, Pixel point, Pixel view);
 // The ends that a route can reach from its start.
 void SetPutRoadRect(const ChipModelData& model, Address start);
 void SetPutTenantDestroy();

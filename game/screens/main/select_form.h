@@ -176,6 +176,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Ch_cursorNo();
 
   void PrepareBuilding(int id);
+  void OfferSpotInView();
   void PreparePicking();
   void RunState();
   void StateMain();

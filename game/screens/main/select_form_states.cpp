@@ -84,9 +84,22 @@ void SelectForm::changeState(STATE state, int id) {
 void SelectForm::PrepareBuilding(int id) {
   InHand().buildId = id;
   BuildMarks::SetPutTenantRect(*this, id);
+  OfferSpotInView();
   if (Store().FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_BUILD)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_BUILD_TUTORIAL);
   }
+}
+
+// The mode starts with the spot that can take the model nearest the middle of the view marked,
+// its ghost and price on show and the cursor on it, so that the select key builds where the
+// player sees what it costs, never at a leftover cell outside the store.
+void SelectForm::OfferSpotInView() {
+  const Pixel view = {ToDisplayUnits(VisibleWidth()), ToDisplayUnits(VisibleHeight())};
+  const Pixel middle = {view.x / 2, view.y / 2};
+  const std::optional<Address> spot = BuildMarks::SpotNearest(BuildModel(), middle, view);
+  if (!spot) return;
+  Cursor() = *spot;
+  touch_->Mark(*spot);
 }
 
 void SelectForm::PreparePicking() {

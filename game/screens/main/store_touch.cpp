@@ -11,7 +11,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/rival.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 
 namespace game {
 namespace {
@@ -191,11 +191,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
     } else {
-      screen_.target_address = AddressUnder(e);
-      keepInSight_ = true;
-      screen_.build_rect_tmp.reset();  // until they are drawn at the chosen spot
-      screen_.priceLabel.reset();
-      screen_.floorSign.reset();
+      Mark(AddressUnder(e));
     }
     touchBuildDrag_ = false;
   }
@@ -226,6 +222,14 @@ void StoreTouch::OnTap() {
   Camera& camera = Camera::GetInstance();
   camera.scope_obj = nullptr;
   tap_.Give(Tap{.selectsFirst = !std::exchange(camera.pursuitHuman, false)});
+}
+
+void StoreTouch::Mark(Address cell) {
+  screen_.target_address = cell;
+  keepInSight_ = true;
+  screen_.build_rect_tmp.reset();  // until they are drawn at the chosen spot
+  screen_.priceLabel.reset();
+  screen_.floorSign.reset();
 }
 
 // A confirmation is of the cell under the cursor. The down, the click and the release of one frame

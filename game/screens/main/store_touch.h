@@ -37,6 +37,8 @@ class StoreTouch {
   std::optional<Tap> TakeTap() { return tap_.Take(); }
   // The cell that a tap confirmed in a build mode in this frame, once; it waits as a tap does.
   std::optional<Address> TakeConfirmation() { return confirmation_.Take(); }
+  // Marks the cell in a build mode, as a first tap on it does, so that a second one confirms it.
+  void Mark(Address cell);
 
   int pinchScaleValue_ = 0;      // runs beyond the zoom's range, by the width of its sticky levels
   int pinchScaleFrame_ = -1;     // draws of the debug read-out since the last pinch; -1 before any

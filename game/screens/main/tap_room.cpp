@@ -1,6 +1,7 @@
 #include "game/screens/main/tap_room.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -78,16 +79,23 @@ std::vector<BoxI> Targets() {
   return targets;
 }
 
-// Only the box's own top and the places just below a target can be the highest clear one.
+// Only the targets in the box's column can meet it, and only the box's own top and the places
+// just below those targets can be the highest clear one; the cells of a floor share theirs.
 std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets) {
+  const BoxI column{box.x, std::numeric_limits<int>::min() / 2, box.width,
+                    std::numeric_limits<int>::max()};
+  std::vector<BoxI> inColumn;
+  std::ranges::copy_if(targets, std::back_inserter(inColumn),
+                       [&column](const BoxI& target) { return Meets(column, target); });
   std::vector<int> tops{box.y};
-  for (const BoxI& target : targets) tops.push_back(target.y + target.height + kGap);
+  for (const BoxI& target : inColumn) tops.push_back(target.y + target.height + kGap);
   std::ranges::sort(tops);
+  tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
   for (const int top : tops) {
     if (top < box.y || top > lowest) continue;
     const BoxI moved{box.x, top, box.width, box.height};
     const auto meets = [&moved](const BoxI& target) { return Meets(moved, target); };
-    if (std::ranges::none_of(targets, meets)) return top;
+    if (std::ranges::none_of(inColumn, meets)) return top;
   }
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/my_math.h"
 #include "game/screens/runtime/translucent.h"
-#include "platform/engine/input.h"
+#include "platform/input/input.h"
 #include "res/form_editor.h"
 
 namespace game {

@@ -52,7 +52,7 @@ Layout SubFormTenantBuySub::Describe() {
       Picture(Right(-18, 25, 32, 20), RESGAME_IMG::DOWN_KEY).Button(kFewer, kRepeating),
   });
   Widget window = Window(RESCOM_IMG::WINDOW_BASE3, {0, 46, 240, 240}, "テナント購入数",
-                         {.keepsMoneyInSight = true});
+                         {.keepsMoneyInSight = true, .pricedIn = ui::Purse::Hearts});
   return {.widgets = {window.With({buy, order})}};
 }
 

@@ -9,7 +9,7 @@
 #include "framework/codec/stream_util.h"
 #include "framework/codec/streams.h"
 #include "framework/io/record_store.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "tests/support/shell_rig.h"
 
 namespace fw {

@@ -18,8 +18,8 @@
 #include "framework/entities/systems/projectile_systems.h"
 #include "framework/entities/util/zsort_drawing.h"
 #include "framework/graphics/graphics.h"
-#include "platform/engine/files.h"
-#include "platform/engine/picture.h"
+#include "platform/files/files.h"
+#include "platform/files/picture.h"
 #include "tests/framework/entities/template_game_art.h"
 
 namespace ecs::test {

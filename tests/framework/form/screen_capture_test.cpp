@@ -2,9 +2,9 @@
 
 #include "framework/app/canvas.h"
 #include "framework/graphics/graphics.h"
-#include "platform/engine/files.h"
-#include "platform/engine/gpu.h"
-#include "platform/engine/picture.h"
+#include "platform/files/files.h"
+#include "platform/files/picture.h"
+#include "platform/gpu/gpu.h"
 #include "tests/support/shell_rig.h"
 
 namespace fw {

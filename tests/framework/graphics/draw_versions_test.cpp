@@ -14,7 +14,7 @@
 #include "framework/graphics/mesh_builder.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
-#include "platform/engine/basic_gpu.h"
+#include "platform/gpu/basic_gpu.h"
 
 namespace fw::test {
 namespace {

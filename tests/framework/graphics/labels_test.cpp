@@ -2,7 +2,7 @@
 
 #include "framework/graphics/graphics_hooks.h"
 #include "framework/media/image.h"
-#include "platform/engine/glyphs.h"
+#include "platform/text/glyphs.h"
 #include "tests/support/screen_fixture.h"
 
 namespace fw::test {

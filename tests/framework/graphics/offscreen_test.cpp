@@ -10,7 +10,7 @@
 #include "framework/graphics/mesh_record.h"
 #include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
-#include "platform/engine/page_area.h"
+#include "platform/gpu/page_area.h"
 #include "tests/support/media_files.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/temp_folder.h"

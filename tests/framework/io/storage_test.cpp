@@ -11,7 +11,7 @@
 #include "framework/io/asset_reader.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/damage.h"
 #include "tests/support/temp_folder.h"

@@ -8,7 +8,7 @@
 #include "framework/media/image_registry.h"
 #include "framework/media/media_hooks.h"
 #include "framework/media/text_layout.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "tests/support/media_files.h"
 
 namespace fw {

@@ -8,7 +8,7 @@
 #include "framework/media/resource_list.h"
 #include "framework/media/text_table.h"
 #include "framework/media/texture.h"
-#include "platform/engine/page_area.h"
+#include "platform/gpu/page_area.h"
 #include "tests/framework/media/media_test.h"
 #include "tests/support/temp_folder.h"
 

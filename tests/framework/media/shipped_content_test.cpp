@@ -3,7 +3,7 @@
 #include "framework/codec/encrypter.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "res/record_key.h"
 #include "tests/framework/media/media_test.h"
 

@@ -5,8 +5,8 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_ogg.h"
 #include "framework/media/sound_player.h"
-#include "platform/engine/audio.h"
-#include "platform/engine/files.h"
+#include "platform/audio/audio.h"
+#include "platform/files/files.h"
 #include "tests/framework/media/media_test.h"
 #include "tests/support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 #include "framework/native/list_text.h"
 #include "framework/native/main_panel.h"
 #include "framework/native/pelmo_plugin.h"
-#include "platform/engine/files.h"
+#include "platform/files/files.h"
 #include "platform/plugin/utf.h"
 #include "tests/support/shell_rig.h"
 

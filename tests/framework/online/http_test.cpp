@@ -10,7 +10,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/settings.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/loopback_server.h"
 

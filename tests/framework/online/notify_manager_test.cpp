@@ -9,7 +9,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/online/pelmo_base.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 #include "tests/support/phone_plugin.h"
 #include "tests/support/temp_folder.h"
 

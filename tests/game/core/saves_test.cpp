@@ -16,6 +16,66 @@ namespace {
 
 using namespace ::test;
 
+// A fresh system save in English, as the games stored until now have it.
+constexpr const char* kFreshSystemSave =
+    "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 "
+    "00 00 00 22 00 00 00 73 00 00 00 00 00 00 00 00 "
+    "00 00 00 05 00 00 00 05 00 00 00 00 FF FF FF FF "
+    "FF FF FF FF FF FF FF FF FF FF FF FF 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 01 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 02 "
+    "00 00 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 FF FF FF FF FF FF FF FF 00 00 00 03 "
+    "00 00 00 0E 00 00 00 18 E8 A8 98 E9 8C B2 E3 81 "
+    "8C E3 81 82 E3 82 8A E3 81 BE E3 81 9B E3 82 93 "
+    "00 00 00 18 E8 A8 98 E9 8C B2 E3 81 8C E3 81 82 "
+    "E3 82 8A E3 81 BE E3 81 9B E3 82 93 00 00 00 00 "
+    "00 00 00 00 00 00 00 01 30 00 00 00 01 30 00 00 "
+    "00 00 00 00 00 00 00 00 00 01 30 00 00 00 01 30 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 04 00 00 00 07 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00";
+
+// The same with every setting of the settings screen changed from its default.
+constexpr const char* kChangedSystemSave =
+    "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 "
+    "00 00 00 22 00 00 00 73 00 00 00 00 00 00 00 00 "
+    "00 00 00 02 00 00 00 00 00 00 00 00 FF FF FF FF "
+    "FF FF FF FF FF FF FF FF FF FF FF FF 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 FF FF FF FF 00 00 00 01 00 00 00 01 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 02 "
+    "00 00 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 FF FF FF FF FF FF FF FF 00 00 00 03 "
+    "00 00 00 0E 00 00 00 18 E8 A8 98 E9 8C B2 E3 81 "
+    "8C E3 81 82 E3 82 8A E3 81 BE E3 81 9B E3 82 93 "
+    "00 00 00 18 E8 A8 98 E9 8C B2 E3 81 8C E3 81 82 "
+    "E3 82 8A E3 81 BE E3 81 9B E3 82 93 00 00 00 00 "
+    "00 00 00 00 00 00 00 01 30 00 00 00 01 30 00 00 "
+    "00 00 00 00 00 00 00 00 00 01 30 00 00 00 01 30 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 04 00 00 00 07 00 00 00 00 00 00 00 00 "
+    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+    "00 00 00 00";
+
 class SavesTest : public RulesTest {
  protected:
   static Bytes Record(int record) { return RecordStore::ReadRecord(AppData::RS_SYSTEM, record); }
@@ -294,6 +354,28 @@ TEST_F(SavesTest, AnOlderSystemSaveKeepsTheDefaultsOfNewerSlots) {
 
   RecordStore::OpenRecordStore(AppData::RS_SYSTEM).RemoveAllRecord();
   EXPECT_FALSE(App().LoadSystem());
+}
+
+// Stored system saves are read back as they were written, and a fresh one is the layout that they
+// have: no trees, 34 ints, 13 longs, 14 texts, 7 byte arrays.
+TEST_F(SystemSaveTest, TheStoredLayoutRoundTripsByteForByte) {
+  constexpr int kLowVolume = 2;
+  constexpr int kAutoOrientation = -1;
+  App().InitSystemSaveData();
+  EXPECT_EQ(ToHex(App().SysSave().ToByteArray()), kFreshSystemSave);
+
+  App().SetSysInt(SYSSAVEI::BGM_LEVEL, kLowVolume);
+  App().SetSysInt(SYSSAVEI::SE_LEVEL, 0);
+  App().SetSysInt(SYSSAVEI::SCREEN_ORIENTATION, kAutoOrientation);
+  App().SetSysInt(SYSSAVEI::SCREEN, 0);
+  App().SetSysInt(SYSSAVEI::ZOOM_OUT, 1);
+  App().SetSysInt(SYSSAVEI::QUALITY, AppData::PRIORITY_PERFORMANCE);
+  App().SaveSystem();
+  EXPECT_EQ(ToHex(Record(RSSYS::SYSSAVE)), kChangedSystemSave);
+
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, RSSYS::SYSSAVE, FromHex(kChangedSystemSave));
+  ASSERT_TRUE(StartAgain());
+  EXPECT_EQ(ToHex(App().SysSave().ToByteArray()), kChangedSystemSave);
 }
 
 TEST_F(SavesTest, TheErrorLogKeepsItsEndInWholeCharacters) {

@@ -2,7 +2,7 @@
 
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "tests/support/rules/rules_fixture.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "tests/game/customers/living_store.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
-#include "platform/engine/gpu.h"
+#include "platform/gpu/gpu.h"
 
 namespace game {
 namespace {

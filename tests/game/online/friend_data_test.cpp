@@ -8,7 +8,7 @@
 #include "framework/codec/streams.h"
 #include "game/online/friend/friend_form.h"
 #include "game/online/friend/my_friend.h"
-#include "platform/engine/clock.h"
+#include "platform/clock/clock.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/screen_fixture.h"
 

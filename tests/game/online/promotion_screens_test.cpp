@@ -17,7 +17,7 @@
 #include "game/online/my_tapjoy.h"
 #include "game/online/pelmo_service.h"
 #include "game/online/tapjoy_form.h"
-#include "platform/engine/preferences.h"
+#include "platform/files/preferences.h"
 #include "tests/support/byte_literals.h"
 #include "tests/support/game/in_store_fixture.h"
 #include "tests/support/phone_plugin.h"

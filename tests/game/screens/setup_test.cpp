@@ -16,8 +16,8 @@
 #include "game/screens/runtime/scroll_list.h"
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
-#include "platform/engine/gl_written_area.h"
-#include "platform/engine/window.h"
+#include "platform/gpu/gl_written_area.h"
+#include "platform/window/window.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/loopback_server.h"
 

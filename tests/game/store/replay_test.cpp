@@ -29,8 +29,8 @@
 #include "game/store/shortcuts.h"
 #include "game/store/simulation.h"
 #include "game/store/tenant_data.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/files.h"
+#include "platform/clock/clock.h"
+#include "platform/files/files.h"
 #include "tests/support/rules/rules_fixture.h"
 #include "tests/support/rules/shipped_content.h"
 

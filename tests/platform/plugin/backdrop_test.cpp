@@ -2,12 +2,12 @@
 // still holds when the panel opens, or the copy taken before a toast was drawn over the game.
 #include <gtest/gtest.h>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/gpu.h"
-#include "platform/engine/screen_copy.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
+#include "platform/gpu/gpu.h"
+#include "platform/gpu/screen_copy.h"
 #include "platform/plugin/desktop_plugin.h"
 #include "platform/plugin/panel.h"
+#include "platform/window/window.h"
 
 namespace platform {
 namespace {

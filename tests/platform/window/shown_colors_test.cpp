@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/engine/basic_gpu.h"
-#include "platform/engine/window.h"
+#include "platform/gpu/basic_gpu.h"
+#include "platform/window/window.h"
 #include "tests/support/x_display.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/basic_gpu.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/glx_sub_buffer_copy.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
+#include "platform/gpu/basic_gpu.h"
+#include "platform/window/glx_sub_buffer_copy.h"
+#include "platform/window/window.h"
 #include "tests/support/x_display.h"
 
 // Last, since it defines common words as macros.

@@ -8,9 +8,9 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/process.h"
-#include "platform/engine/window.h"
+#include "platform/clock/clock.h"
+#include "platform/desktop/process.h"
+#include "platform/window/window.h"
 #include "tests/support/x_display.h"
 
 // Last, since it defines common words as macros.

@@ -1,7 +1,7 @@
 // What the program's command line gives: its usage, and the test controls only when asked for.
 #include <gtest/gtest.h>
 
-#include "platform/engine/process.h"
+#include "platform/desktop/process.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/protocol_client.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/process.h"
+#include "platform/desktop/process.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/raw_connection.h"
 #include "tests/support/temp_folder.h"
