@@ -34,7 +34,7 @@ enum class Refusal {
   NO_SALE_TICKET,           // the store holds no ticket of that sale
   NO_SHOP_IN_REACH,         // the sale would find no shop that is not on sale already
   NOT_ENOUGH_BONUS_POINTS,  // the shop holds fewer bonus points than were to be spent
-  NOTHING_ORDERED,          // the order holds no unit of anything
+  NOTHING_ORDERED,          // the order holds nothing to buy
   CONDITIONS_UNMET,         // the store has not met every condition of its next rank
 };
 
@@ -113,7 +113,7 @@ class StoreCommands {
   // What `copies` more copies of the model cost in hearts.
   static int ShopCopiesPrice(int modelId, int copies);
   // The right to build more copies of a shop, in hearts; the notice of the gain hands them over.
-  // The copies must be left to buy.
+  // At least one copy, and no more than are left to buy.
   static CommandResult BuyShopCopies(int modelId, int copies);
 
   // The store's size one way of expansion (a `GorraxShopData` id); a way that the store does not

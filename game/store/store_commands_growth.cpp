@@ -35,6 +35,7 @@ int StoreCommands::ShopCopiesPrice(int modelId, int copies) {
 }
 
 CommandResult StoreCommands::BuyShopCopies(int modelId, int copies) {
+  if (copies < 1) return CommandResult::Refused(Refusal::NOTHING_ORDERED);
   if (copies > Data::chipModelData()[modelId].GetBuyableNum()) {
     return CommandResult::Refused(Refusal::BUILD_LIMIT);
   }

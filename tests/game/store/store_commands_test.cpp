@@ -162,6 +162,7 @@ TEST_F(StoreCommandsTest, BoughtShopCopiesAreOwedUntilTheirNoticeCloses) {
   SetBalance(Currency::HEARTS, kAmple);
   const int beyondTheLimit = grocer.GetBuyableNum() + 1;
   EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, beyondTheLimit).Why(), Refusal::BUILD_LIMIT);
+  EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, 0).Why(), Refusal::NOTHING_ORDERED);
   EXPECT_EQ(App().GetHeart(), kAmple);
 
   SetBalance(Currency::HEARTS, twoCopies);
