@@ -105,16 +105,16 @@ auto SubFormConfigSub::ReadRow(int row) -> Row {
     shown.name = shown.name + " : " + value;
     return shown;
   }
-  if (row == CONFIG_SPEED) return ReadSpeedRow(shown);
+  if (row == CONFIG_SPEED) return ReadSpeedRow(shown, value);
   shown.isLeftLit = value == 0;
   shown.isRightLit = value != 0;
   return shown;
 }
 
 // Until a game is finished, high speed is shown faded and normal speed stays lit.
-auto SubFormConfigSub::ReadSpeedRow(Row shown) -> Row {
+auto SubFormConfigSub::ReadSpeedRow(Row shown, int speed) -> Row {
   constexpr int kLockedAlpha = 128;
-  const bool isNormal = ValueOf(CONFIG_SPEED) == kNormalSpeed;
+  const bool isNormal = speed == kNormalSpeed;
   const bool isOpen = IsHighSpeedOpen();
   shown.isLeftLit = isOpen && !isNormal;
   shown.isRightLit = !isOpen || isNormal;

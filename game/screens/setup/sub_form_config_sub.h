@@ -40,7 +40,7 @@ class SubFormConfigSub : public SubFormEx {
   std::optional<int> RowOf(CUSTOM_KEY_ID key) const;
   void FollowKeyFocus();
   Row ReadRow(int row);
-  Row ReadSpeedRow(Row shown);
+  Row ReadSpeedRow(Row shown, int speed);
   void Step(Side side);
   void Apply(int value);
 
