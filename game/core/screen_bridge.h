@@ -104,6 +104,10 @@ inline int SideSoftKeyWidth() { return ScreenHost::Installed().SideSoftKeyWidth(
 inline int BlurFrame() { return ScreenHost::Installed().BlurFrame(); }
 inline bool ShowsCharacterInfo() { return ScreenHost::Installed().ShowsCharacterInfo(); }
 
+// Writes the first value of each setting that the system save keeps into its ints. The settings'
+// table is data, not a screen, so this is implemented by it directly rather than by the host.
+void PutSettingDefaults(Array<int>& systemInts);
+
 }  // namespace ScreenRuntime
 
 // The fields of the main screen that the simulation reads or writes. `SelectForm` inherits them;

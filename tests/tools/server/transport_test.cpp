@@ -118,6 +118,8 @@ TEST(ServerTransport, BadFramingIsRefusedAtOnceAndTheConnectionClosed) {
       {"a negative chunk size", Post("/_control/body", chunked, "-1\r\n"), 400},
       {"a chunk size with letters", Post("/_control/body", chunked, "zz\r\nzz"), 400},
       {"a chunk longer than its size", Post("/_control/body", chunked, "2\r\nabc\r\n"), 400},
+      {"a chunk extension past the line's limit",
+       Post("/_control/body", chunked, "1;" + std::string(4'000, 'x') + "\r\na\r\n0\r\n\r\n"), 400},
       {"an encoding other than chunks", Post("/_control/body", "Transfer-Encoding: gzip\r\n", ""),
        501},
       {"a length past the limit", Post("/_control/body", "Content-Length: 90000000\r\n", ""), 413},
