@@ -156,7 +156,7 @@ TEST_F(SetupTest, ASaveIsDeletedOnlyAfterAYes) {
   FakeRegularSave();
   OpenSaveSlots();
   Click("Harbour");
-  EXPECT_TRUE(game_.Shows("Y12 M12 W4"));
+  EXPECT_TRUE(game_.Shows("Y12  M12  W 4"));
   EXPECT_TRUE(game_.Shows("1,234,567G"));
 
   Click("削除する");

@@ -100,6 +100,21 @@ TEST(ServerTransport, KeptAliveRequestsAreAnsweredWithoutWaitingForAnAcknowledge
   EXPECT_LT(Since(start), kAllRequests);
 }
 
+// A path as long as the head allows is answered, and the server goes on serving.
+TEST(ServerTransport, ALongPathNamesNoEndpointAndTheServerGoesOn) {
+  constexpr size_t kPathBytes = 60'000;
+  LoopbackServer server;
+  std::string path;
+  while (path.size() < kPathBytes) path += "/gm1";
+  path += "/cgi/time.php";
+  RawConnection connection(server.Port());
+  connection.Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const std::optional<RawReply> reply = connection.ReadReply(kPrompt * 5);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 404);
+  EXPECT_LT(PingTime(server.Port()), kPrompt);
+}
+
 struct BadRequest {
   const char* name;
   std::string bytes;
