@@ -10,6 +10,7 @@
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/service_data.h"
 #include "game/core/data/sp_floor_data.h"
+#include "game/core/data/vip_data.h"
 #include "game/customers/character_manager.h"
 #include "game/store/define.h"
 #include "game/store/script_event.h"
@@ -43,6 +44,8 @@ int EventExplaining(Refusal why) {
     case Refusal::AT_TOP_LEVEL:
     case Refusal::PLACE_REFUSED:
     case Refusal::NOT_ENOUGH_BONUS_POINTS:
+    case Refusal::NOTHING_ORDERED:
+    case Refusal::CONDITIONS_UNMET:
       break;
   }
   return kNoWords;
@@ -146,20 +149,6 @@ CommandResult StoreCommands::BuyFloorBook(const SpFloorData& book) {
   return paid;
 }
 
-CommandResult StoreCommands::BuyShopCopies(int modelId, int copies, int heartsInAll) {
-  CommandResult paid = Pay(Price::Hearts(heartsInAll));
-  if (paid.WasDone()) Store().OweTenantCopies(modelId, copies);
-  return paid;
-}
-
-CommandResult StoreCommands::OrderExpansion(int cost, const ExpansionUnits& units) {
-  CommandResult paid = Pay(Price::Money(cost, PlayerData::REPORT_ELSE));
-  if (!paid.WasDone()) return paid;
-  ExpansionUnits& ordered = Simulation::GetInstance().orderedExpansion();
-  for (int kind = 0; kind < units.Length(); ++kind) ordered[kind] += units[kind];
-  return paid;
-}
-
 void StoreCommands::FinishExpansion(int kind) {
   int& units = Simulation::GetInstance().orderedExpansion()[kind];
   for (; units > 0; --units) PlayerData::ExpandDepart(kind);
@@ -251,6 +240,20 @@ CommandResult StoreCommands::HandOverRequest(const QuestionnaireData& request) {
   return Pay(PriceOf(request));
 }
 
-CommandResult StoreCommands::GiveGuestGift(const Price& price) { return Pay(price); }
+Price StoreCommands::GuestGiftPrice(const VipData& guest, Price::Currency currency) {
+  switch (currency) {
+    case Price::Currency::MONEY:
+      return Price::Money(guest.require_money_, PlayerData::REPORT_ELSE);
+    case Price::Currency::HEARTS:
+      return Price::Hearts(guest.require_heart_);
+    case Price::Currency::D_POINTS:
+      return Price::DPoints(guest.require_dPoint_);
+  }
+  return Price::DPoints(guest.require_dPoint_);
+}
+
+CommandResult StoreCommands::GiveGuestGift(const VipData& guest, Price::Currency currency) {
+  return Pay(GuestGiftPrice(guest, currency));
+}
 
 }  // namespace game

@@ -170,6 +170,12 @@ TEST_F(ServerRules, NobodyWritesAnotherPlayersRows) {
               kParamNg)
         << mode << " of a new row";
   }
+  // Nor does he pass his own row off as another's by storing the columns the server answers.
+  const int32_t eves = std::stoi(eve.friendId);
+  for (const char* column : {"friendid", "number", "t_user.name"}) {
+    EXPECT_EQ(test::ErrorCode(SetRows(eve, Record(eve, eves, 1, Block(column), "1"), 1)), kParamNg)
+        << column;
+  }
   EXPECT_EQ(One("SELECT group_concat(number || ':' || value) FROM gamedata"), "1:5");
   EXPECT_EQ(test::ErrorCode(client_.Game("gamedata.php", {{"mode", "upd"}},
                                          Int32(1) + Record(ann, anns, 1, Block("v0"), "0"))),
@@ -218,6 +224,24 @@ TEST_F(ServerRules, ARankingNameCannotForgeALine) {
   ASSERT_TRUE(test::Payload(client_.Plain("/android/gm138/regist_score.php?m=1&s=10&r=Eve")));
   EXPECT_EQ(test::Payload(client_.Game("ranking.php", {{"m", "1"}})), "1,10,Eve\n");
   EXPECT_EQ(test::Payload(client_.Plain("/android/gm138/ranking.php?m=1")), "1,10,Eve\n");
+}
+
+// A batch's command answers as it would alone, but a batch within a batch is refused: nested
+// deeply, a body of a few megabytes would otherwise copy itself once for every level.
+TEST_F(ServerRules, ABatchHoldsNoBatch) {
+  const std::string time = "/android/gm138/cgi/time.php";
+  const std::string batch = "/android/gm138/cgi/batch.php";
+  const std::string inner = Int32(1) + Block(time) + Int32(-1);
+  const std::optional<std::string> once = test::Payload(client_.Game("batch.php", {}, inner));
+  ASSERT_TRUE(once);
+  EXPECT_TRUE(once->substr(4).starts_with("OK\n")) << "a command of a batch is answered";
+
+  const std::optional<std::string> nested =
+      test::Payload(client_.Game("batch.php", {}, Int32(1) + Block(batch) + Block(inner)));
+  ASSERT_TRUE(nested);
+  const ProtocolClient::Reply command{.status = 200, .body = nested->substr(4)};
+  EXPECT_EQ(test::ErrorCode(command), kParamNg);
+  EXPECT_TRUE(test::Payload(client_.Game("batch.php", {}, inner))) << "the next batch";
 }
 
 }  // namespace
