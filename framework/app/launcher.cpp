@@ -10,6 +10,8 @@
 #include "framework/app/start_problem.h"
 #include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
+#include "framework/codec/intent_util.h"
+#include "framework/online/server_settings.h"
 #include "platform/files/files.h"
 #include "platform/files/picture.h"
 #include "platform/plugin/desktop_plugin.h"
@@ -110,11 +112,22 @@ void ReportUnfitFile(const String& path, const Settings::UnfitFile& error) {
       {.lines = {kCannotRead, tooLarge ? kTooLarge : kNotAPlainFile}, .where = path});
 }
 
-// The debug switch is read as the game configures itself, before its first screen, and so a bad
-// value of it is told here with the file's other problems.
+// Each setting that must be a number, a switch or hexadecimal is read once here, so that a bad
+// value is told by its line with the file's other problems, before the first screen, instead of
+// failing whatever first needs it (the debug switch as the game configures itself, the keys and
+// the time-out at the first exchange with a server).
+void CheckTheTypedSettings() {
+  Settings::IsDebug();
+  ServerSettings::RequestTimeoutMillis();
+  ServerSettings::QueryKey();
+  ServerSettings::HidingKey();
+  ServerSettings::PostMark();
+  IntentUtil::InterAppKey();
+}
+
 void LoadAndCheck(const std::optional<std::string>& file, const String& path) {
   file ? Settings::Load(path) : Settings::LoadDefault();
-  Settings::IsDebug();
+  CheckTheTypedSettings();
 }
 
 }  // namespace
