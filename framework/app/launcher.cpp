@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kExitBadUsage = 2;
 
+constexpr const char* kComposeOnCpu = "gpu.compose_on_cpu";
+
 constexpr const char* kHelp = R"(Usage: {} [OPTION]...
 {}
 
@@ -65,7 +67,9 @@ void RequireData() {
 
 void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeApplication) {
   const std::unique_ptr<platform::Window> window =
-      platform::OpenWindow({.title = program.title, .place = window_memory::Recall()});
+      platform::OpenWindow({.title = program.title,
+                            .place = window_memory::Recall(),
+                            .targets = TargetDrawingSetting()});
   if (const auto file = platform::ReadAsset("Data/icon.png")) {
     if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
   }
@@ -103,14 +107,22 @@ void ReportUnfitFile(const String& path, const Settings::UnfitFile& error) {
       {.lines = {kCannotRead, tooLarge ? kTooLarge : kNotAPlainFile}, .where = path});
 }
 
-// The debug switch is read as the game configures itself, before its first screen, and so a bad
-// value of it is told here with the file's other problems.
+// The debug switch is read as the game configures itself, before its first screen, and the way of
+// drawing as the window opens, and so a bad value of either is told here with the file's other
+// problems.
 void LoadAndCheck(const std::optional<std::string>& file, const String& path) {
   file ? Settings::Load(path) : Settings::LoadDefault();
   Settings::IsDebug();
+  TargetDrawingSetting();
 }
 
 }  // namespace
+
+platform::TargetDrawing TargetDrawingSetting() {
+  if (Settings::Get(kComposeOnCpu).IsEmpty()) return platform::TargetDrawing::ByRenderer;
+  return Settings::GetBool(kComposeOnCpu) ? platform::TargetDrawing::ComposedWherePossible
+                                          : platform::TargetDrawing::RendererOnly;
+}
 
 // A settings file that cannot be used is shown in the game's window, which then ends. The game
 // plays with no settings until then, so it opens no socket.

@@ -299,13 +299,17 @@ enum class ShownColors {
 
 // Who draws the work into render targets: the CPU where it composes it as the renderer would
 // (pixel art: upright quads of nearest texels), and the renderer for the rest; or the renderer
-// alone, as the tests of what the GL layer gives it need.
-enum class TargetDrawing { ComposedWherePossible, RendererOnly };
+// alone, as the tests of what the GL layer gives it need. `ByRenderer` takes the first where the
+// renderer fills its pixels on the CPU itself, and the second where a GPU fills them: each step
+// composed on the CPU there is work that the GPU would have done for almost nothing.
+enum class TargetDrawing { ByRenderer, ComposedWherePossible, RendererOnly };
 
 // OpenGL ES 3 on the context that is current on this thread, which must outlive the result and
 // have 24 depth bits and 8 stencil bits. Textures may outlive both. `shown` is what the context's
-// window promises of its colours after a swap.
-std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown);
+// window promises of its colours after a swap. The way that targets are drawn, once chosen, is
+// written to the error stream with the renderer's name.
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown,
+                               TargetDrawing targets = TargetDrawing::ByRenderer);
 // OpenGL ES 3 on a context of its own that needs no display. Throws when there is no driver.
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(
     int screenWidth, int screenHeight, FrameRedraw redraw = FrameRedraw::Changed,
