@@ -6,6 +6,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/application_host.h"
+#include "framework/app/shown_texts_file.h"
 #include "framework/app/start_problem.h"
 #include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
@@ -77,7 +78,13 @@ void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeAppli
   ModuleClass mainClass{.fullName = "main.Main", .makeApplication = makeApplication};
   CodeModules::RegisterMain({.name = String(program.command), .classes = {mainClass}});
   ApplicationHost host(std::move(mainClass));
-  platform::FrameLoop(*window, host).Run();
+  const String shownTexts = Settings::Get(ShownTextsFile::kSetting);
+  if (shownTexts.IsNull()) {
+    platform::FrameLoop(*window, host).Run();
+  } else {
+    ShownTextsFile publisher(host, shownTexts.Utf8());
+    platform::FrameLoop(*window, publisher).Run();
+  }
   // A copy that could not start writes nothing.
   if (!StartProblems::Found()) window_memory::Keep(*window);
 }

@@ -1,38 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/base/string.h"
-#include "platform/gpu/gpu.h"
+#include "framework/graphics/screen_reader.h"
 
 namespace play {
 
-// A line of text on the screen.
-struct ScreenText {
-  fw::String text;
-  platform::PixelRect area;  // in pixels
-
-  bool operator==(const ScreenText&) const = default;
-};
-
-// Collects, while it lives, the texts that the application draws.
-class ScreenReader {
- public:
-  ScreenReader();
-  ScreenReader(const ScreenReader&) = delete;
-  ScreenReader& operator=(const ScreenReader&) = delete;
-  ~ScreenReader();
-
-  void BeginFrame() { lines_.clear(); }
-  // What has been drawn in sight since then, in order: the runs of a line joined, and without the
-  // copies that make outlines and shadows.
-  std::vector<ScreenText> Texts() const;
-
- private:
-  void Add(std::u16string_view text, const platform::PixelRect& area);
-
-  std::vector<ScreenText> lines_;
-};
+using fw::ScreenReader;
+using fw::ScreenText;
 
 // Whether the text has kana or kanji.
 bool HasJapanese(const fw::String& text);

@@ -7,6 +7,7 @@
 
 // Last, since it defines common words as macros.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace test {
 
@@ -37,6 +38,31 @@ std::string Xdotool(std::vector<std::string> arguments) {
 
 void ClickInWindow(const std::string& window, int x, int y) {
   Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+WindowPixels CaptureWindow(const std::string& window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) throw std::runtime_error("no display to capture from");
+  const Window id = std::stoul(window);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, id, &attributes);
+  XImage* image =
+      XGetImage(display, id, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (!image) {
+    XCloseDisplay(display);
+    throw std::runtime_error("the window could not be captured");
+  }
+  constexpr uint32_t kColour = 0xFFFFFF;
+  WindowPixels pixels{.width = attributes.width, .height = attributes.height};
+  pixels.rgb.reserve(static_cast<size_t>(pixels.width) * pixels.height);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      pixels.rgb.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & kColour);
+    }
+  }
+  XDestroyImage(image);
+  XCloseDisplay(display);
+  return pixels;
 }
 
 void AskToClose(const std::string& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ void ForgetDisplays();
 std::string Xdotool(std::vector<std::string> arguments);
 // In pixels from the window's top left corner.
 void ClickInWindow(const std::string& window, int x, int y);
+// What a window shows, in pixels of 0xRRGGBB from its top left corner, row by row.
+struct WindowPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgb;
+
+  uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+WindowPixels CaptureWindow(const std::string& window);
 // As a window manager does for the button in the title bar.
 void AskToClose(const std::string& window);
 

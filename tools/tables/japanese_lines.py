@@ -47,10 +47,11 @@ class _Unit:
     shown: str  # the character that the break rules see; "" for a tag
 
 
-def _kind_of(unit: str) -> str:
+def _seen_as(unit: str) -> str:
     if _ARGUMENT.fullmatch(unit):
         return _ARGUMENT_SEEN
-    return "" if len(unit) > 1 else unit
+    is_tag = len(unit) > 1
+    return "" if is_tag else unit
 
 
 def _is_hiragana(character: str) -> bool:
@@ -90,12 +91,10 @@ def may_break(before: str, after: str, before_that: str = "", after_that: str = 
 
 
 def _units(paragraph: str, width_of: Callable[[str], float]) -> list[_Unit]:
-    pieces = _UNIT.findall(paragraph)
     units = []
-    for piece in pieces:
-        shown = _kind_of(piece)
-        is_tag = not shown
-        units.append(_Unit(piece, 0.0 if is_tag else width_of(piece), shown))
+    for piece in _UNIT.findall(paragraph):
+        shown = _seen_as(piece)
+        units.append(_Unit(piece, width_of(piece) if shown else 0.0, shown))
     return units
 
 
@@ -126,10 +125,28 @@ def _any_end(units: list[_Unit], start: int, stop: int) -> int:
     return stop
 
 
+def _joined(units: list[_Unit]) -> str:
+    return "".join(unit.text for unit in units)
+
+
 @dataclass
 class Broken:
+    """A text with its breaks, and the lines that had to end inside a word."""
+
     text: str
-    cut_words: list[str]  # the lines that had to end inside a word
+    cut_words: list[str]
+
+
+def _line_end(units: list[_Unit], start: int, overflowing: int) -> tuple[int, str | None]:
+    """Where the line from `start` ends, as the unit at `overflowing` passes the edge; and the
+    line, when it has to end inside a word."""
+    end = _phrase_end(units, start, overflowing)
+    if end is not None:
+        return end, None
+    end = _any_end(units, start, overflowing)
+    # An argument's width decides where such a line ends, and no wording can help it.
+    holds_an_argument = any(unit.shown == _ARGUMENT_SEEN for unit in units[start:overflowing])
+    return end, None if holds_an_argument else _joined(units[start:end])
 
 
 def _break_paragraph(
@@ -138,7 +155,7 @@ def _break_paragraph(
     units = _units(paragraph, width_of)
     if sum(unit.width for unit in units) <= ems:
         return Broken(paragraph, [])
-    ems -= margin
+    room = ems - margin
     lines: list[str] = []
     cut_words: list[str] = []
     start = 0
@@ -146,23 +163,17 @@ def _break_paragraph(
     index = 0
     while index < len(units):
         unit = units[index]
-        overflows = used + unit.width > ems and unit.text not in HANGING
+        overflows = used + unit.width > room and unit.text not in HANGING
         if not overflows or index == start:
             used += unit.width
             index += 1
             continue
-        end = _phrase_end(units, start, index)
-        line = units[start:index]
-        if end is None:
-            end = _any_end(units, start, index)
-            # An argument's width decides where such a line ends, and no wording can help it.
-            if all(unit.shown != _ARGUMENT_SEEN for unit in line):
-                cut_words.append("".join(unit.text for unit in units[start:end]))
-        lines.append("".join(unit.text for unit in units[start:end]))
-        start = end
+        end, cut = _line_end(units, start, index)
+        lines.append(_joined(units[start:end]))
+        cut_words += [cut] if cut else []
+        start = index = end
         used = 0.0
-        index = end
-    lines.append("".join(unit.text for unit in units[start:]))
+    lines.append(_joined(units[start:]))
     return Broken(LINE_BREAK.join(lines), cut_words)
 
 

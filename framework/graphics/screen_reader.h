@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/base/string.h"
+#include "platform/gpu/gpu.h"
+
+namespace fw {
+
+// A line of text on the screen.
+struct ScreenText {
+  String text;
+  platform::PixelRect area;  // in pixels
+
+  bool operator==(const ScreenText&) const = default;
+};
+
+// Collects, while it lives, the texts that the application draws. One at a time.
+class ScreenReader {
+ public:
+  ScreenReader();
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+  ~ScreenReader();
+
+  void BeginFrame() { lines_.clear(); }
+  // What has been drawn in sight since then, in order: the runs of a line joined, and without the
+  // copies that make outlines and shadows.
+  std::vector<ScreenText> Texts() const;
+
+ private:
+  void Add(std::u16string_view text, const platform::PixelRect& area);
+
+  std::vector<ScreenText> lines_;
+};
+
+}  // namespace fw
