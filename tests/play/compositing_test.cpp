@@ -1,6 +1,7 @@
 // The store's view and the title's scene are composed on the CPU where the renderer is a software
 // one, and drawn by the renderer where it is not: both ways must show the same picture, byte for
-// byte. The settings force either way, so this machine's renderer draws both.
+// byte but for the pixels that lie on the edges of texels (see `Shot`). The settings force either
+// way, so that any renderer draws both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,31 +35,65 @@ constexpr play::Driver::Point kBuildButton = {220, 300};
 constexpr const char* kComposed = "gpu.compose_on_cpu = true";
 constexpr const char* kRendered = "gpu.compose_on_cpu = false";
 
-const std::vector<std::string> kTitleShots = {"title"};
-const std::vector<std::string> kStoreShots = {"store",         "store_closer", "store_widest",
-                                              "store_closest", "build_menu",   "year_report"};
+// A shot, and whether its pixels may differ where their centres lie on the edge between two texels:
+// the compositor takes the texel that exact arithmetic gives, and the renderer may take the other.
+// Only the widest zoom has such pixels, a few in a whole screen.
+struct Shot {
+  std::string name;
+  bool onTexelEdges = false;
+};
+constexpr int kPixelsOnTexelEdgesInAMillion = 100;
 
-// Plays to the shots, and starts the count of what is filled once the game has begun.
+const std::vector<Shot> kTitleShots = {{"title"}};
+const std::vector<Shot> kStoreShots = {{"store"},
+                                       {"store_closer"},
+                                       {.name = "store_widest", .onTexelEdges = true},
+                                       {"store_closest"},
+                                       {"year_report"}};
+const std::vector<Shot> kMenuShots = {{"build_menu"}};
+
+constexpr const char* kUploadsFile = "uploads";
+
+// The uploads of composed pixels into render targets, which only the compositor makes, counted
+// while the game runs and written beside the shots.
+class UploadCount {
+ public:
+  explicit UploadCount(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  void Begin() const { platform::GetGpu().TakeFilledPixels(); }
+  void End() const {
+    int64_t uploads = 0;
+    for (const platform::TargetFill& fill : platform::GetGpu().TakeFilledPixels()) {
+      uploads += fill.uploads;
+    }
+    std::ofstream(folder_ / kUploadsFile) << uploads;
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 using Shooting = std::function<void(const char* settings, const std::filesystem::path& folder,
-                                    const std::function<void()>& startCounting)>;
+                                    const UploadCount& count)>;
 
 play::Options OptionsWith(const char* settings) {
   return {.width = kWidth, .height = kHeight, .render = true, .settings = settings};
 }
 
 void ShootTheTitle(const char* settings, const std::filesystem::path& folder,
-                   const std::function<void()>& startCounting) {
+                   const UploadCount& count) {
   play::GameDriver game(OptionsWith(settings));
   game.WaitForTopScreen("TitleForm");
-  startCounting();
+  count.Begin();
   game.Run(kTitleFrames);
   game.Screenshot(folder / "title.png");
+  count.End();
 }
 
 void ShootTheStore(const char* settings, const std::filesystem::path& folder,
-                   const std::function<void()>& startCounting) {
+                   const UploadCount& count) {
   play::StoreDriver game(OptionsWith(settings));
-  startCounting();
+  count.Begin();
   const auto shoot = [&](const std::string& name) {
     game.Run(kSettleFrames);
     game.Screenshot(folder / (name + ".png"));
@@ -70,34 +105,27 @@ void ShootTheStore(const char* settings, const std::filesystem::path& folder,
   shoot("store_widest");
   game.Wheel(kViewCentre, kClosestZoomNotches);
   shoot("store_closest");
-  game.Click(kBuildButton.x, kBuildButton.y);
-  shoot("build_menu");
-  game.Press(platform::Key::Escape);
   game.SkipToEveOf(13, game::CElapsedTime::FRAME_NUM * 2 / 3);
   game.TapUntil("SubFormHiScoreSub");
   shoot("year_report");
+  count.End();
 }
 
-constexpr const char* kUploadsFile = "uploads";
-
-int64_t UploadsSinceTheCountBegan() {
-  int64_t uploads = 0;
-  for (const platform::TargetFill& fill : platform::GetGpu().TakeFilledPixels()) {
-    uploads += fill.uploads;
-  }
-  return uploads;
+void ShootTheBuildMenu(const char* settings, const std::filesystem::path& folder,
+                       const UploadCount& count) {
+  play::StoreDriver game(OptionsWith(settings));
+  count.Begin();
+  game.Click(kBuildButton.x, kBuildButton.y);
+  game.Run(kSettleFrames);
+  game.Screenshot(folder / "build_menu.png");
+  count.End();
 }
 
-// Each way in a process of its own, since a process plays the game once. Beside the shots lie the
-// uploads of composed pixels into render targets that the way made, which only the compositor
-// makes.
+// Each way in a process of its own, since a process plays the game once.
 std::filesystem::path ShotsIn(const std::filesystem::path& folder, const char* settings,
                               const Shooting& shoot) {
   std::filesystem::create_directories(folder);
-  play::PlayInChild([&] {
-    shoot(settings, folder, [] { platform::GetGpu().TakeFilledPixels(); });
-    std::ofstream(folder / kUploadsFile) << UploadsSinceTheCountBegan();
-  });
+  play::PlayInChild([&] { shoot(settings, folder, UploadCount(folder)); });
   return folder;
 }
 
@@ -133,21 +161,24 @@ Difference Between(const platform::Picture& a, const platform::Picture& b) {
   return difference;
 }
 
-void ExpectTheSameShots(const std::vector<std::string>& names, const Shooting& shoot) {
+void ExpectTheSameShots(const std::vector<Shot>& shots, const Shooting& shoot) {
   const test::TempFolder temp;
   const std::filesystem::path root = temp.Path();
   const std::filesystem::path composed = ShotsIn(root / "composed", kComposed, shoot);
   const std::filesystem::path rendered = ShotsIn(root / "rendered", kRendered, shoot);
   EXPECT_GT(UploadsIn(composed), 0) << "the compositor was not forced on";
   EXPECT_EQ(UploadsIn(rendered), 0) << "the compositor was not forced off";
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    const platform::Picture byCompositor = Read(composed / (name + ".png"));
-    const platform::Picture byRenderer = Read(rendered / (name + ".png"));
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    const platform::Picture byCompositor = Read(composed / (shot.name + ".png"));
+    const platform::Picture byRenderer = Read(rendered / (shot.name + ".png"));
     ASSERT_EQ(byCompositor.width, byRenderer.width);
     ASSERT_EQ(byCompositor.height, byRenderer.height);
+    const int64_t pixels = int64_t{byCompositor.width} * byCompositor.height;
+    const int64_t allowed =
+        shot.onTexelEdges ? pixels * kPixelsOnTexelEdgesInAMillion / 1'000'000 : 0;
     const Difference difference = Between(byCompositor, byRenderer);
-    EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in a channel";
+    EXPECT_LE(difference.pixels, allowed) << "by up to " << difference.largest << " in a channel";
   }
 }
 
@@ -155,8 +186,12 @@ TEST(CompositingTest, TheTitleLooksTheSameComposedAndRendered) {
   ExpectTheSameShots(kTitleShots, ShootTheTitle);
 }
 
-TEST(CompositingTest, TheStoreItsMenuAndAReportLookTheSameComposedAndRendered) {
+TEST(CompositingTest, TheStoreAtFourZoomsAndAReportLookTheSameComposedAndRendered) {
   ExpectTheSameShots(kStoreShots, ShootTheStore);
+}
+
+TEST(CompositingTest, TheBuildMenuLooksTheSameComposedAndRendered) {
+  ExpectTheSameShots(kMenuShots, ShootTheBuildMenu);
 }
 
 }  // namespace
