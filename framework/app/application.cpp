@@ -37,16 +37,6 @@ constexpr int kQuitDelayAfterLinkFrames = 3;
 
 IApplication* instance = nullptr;
 
-constexpr const char* kSomethingWentWrong = "エラーが発生しました。";
-
-// The player reads what went wrong in his own words, never an error's name; the error itself
-// goes to the log.
-String PlayerMessageOf(const std::exception& error) {
-  const auto* told = dynamic_cast<const PelmoException*>(&error);
-  return told && !told->DisplayMessage().IsEmpty() ? told->DisplayMessage()
-                                                   : String(kSomethingWentWrong);
-}
-
 // An application need not ship the set: without it, only what draws from it fails.
 void LoadFrameworkResources() {
   const auto resources = std::make_shared<ResourceManager>();
@@ -290,7 +280,7 @@ bool IApplication::TerminateCheck() {
 void IApplication::Error(const std::exception& error) {
   Swallow("IApplication::Error", error);
   Guarded("IApplication::Error",
-          [&] { Dialog::Show(Dialog::DIALOG_ERROR, "ｴﾗｰ", PlayerMessageOf(error)); });
+          [&] { Dialog::Show(Dialog::DIALOG_ERROR, "ｴﾗｰ", PlayerText(error)); });
   Terminate();
 }
 

@@ -80,8 +80,12 @@ class NotPermitException : public PelmoException {
 // The class's name without its namespace: "IOException".
 String ExceptionTypeName(const std::exception& error);
 
-// The full text of an error, for logs and error dialogs: "IOException: message".
+// The full text of an error, for logs: "IOException: message".
 String ExceptionText(const std::exception& error);
+
+// What the player reads of an error: the text for him that it carries, or else that something went
+// wrong. Never the error's name, nor its technical message. Untranslated.
+String PlayerText(const std::exception& error);
 
 // Out of line, so that a checked access costs only a comparison.
 [[noreturn]] void ThrowBadIndex(int64_t index, int64_t length);

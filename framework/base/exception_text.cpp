@@ -31,6 +31,13 @@ NotPermitException::NotPermitException(PermissionType type, const String& messag
     : NotPermitException(type, message, PermissionAdvice(type) + "<br>" + message,
                          std::move(inner)) {}
 
+String PlayerText(const std::exception& error) {
+  constexpr const char* kSomethingWentWrong = "エラーが発生しました。";
+  const auto* told = dynamic_cast<const PelmoException*>(&error);
+  return told && !told->DisplayMessage().IsEmpty() ? told->DisplayMessage()
+                                                   : String(kSomethingWentWrong);
+}
+
 String ExceptionTypeName(const std::exception& error) { return ClassName(typeid(error)); }
 
 String ExceptionText(const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "framework/app/canvas.h"
 #include "framework/base/boxed_values.h"
 #include "framework/base/config.h"
+#include "framework/base/hooks.h"
 #include "framework/media/texture.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/surface/surface_base.h"
@@ -79,7 +80,7 @@ bool ScreenCapture::Advance() {
     if (table_.HasIndex(entryIndex_)) return true;
   } catch (const std::exception& error) {
     Swallow("ScreenCapture", error);
-    PelmoPlugin::ShowToast(ExceptionText(error));
+    PelmoPlugin::ShowToast(Hooks::Get().LT(PlayerText(error), ""));
   }
   Complete();
   return false;
@@ -164,7 +165,7 @@ void ScreenCapture::Complete() {
     if (onCompleted_) onCompleted_(Array<String>(savedNames_));
   } catch (const std::exception& error) {
     Swallow("ScreenCapture::Complete", error);
-    PelmoPlugin::ShowToast(ExceptionText(error));
+    PelmoPlugin::ShowToast(Hooks::Get().LT(PlayerText(error), ""));
   }
   if (!wasPaused_) forms_.SetPause(false);
   Canvas::GetInstance().SetAspectRatio();

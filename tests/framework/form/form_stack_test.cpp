@@ -177,8 +177,10 @@ TEST_F(FormStackTest, AnErrorOfTheChangingWorkerSurfacesInTheFrame) {
   forms.ChangeCurrentForm(next, true);
 
   EXPECT_TRUE(StepUntil([&] { return !loop.IsRunning(); }));
-  EXPECT_EQ(plugin.messages, std::vector<std::string>{"Exception: cannot load"});
-  TakeSwallowedErrors();
+  EXPECT_EQ(plugin.messages, std::vector<std::string>{"エラーが発生しました。"});
+  const std::vector<std::string> swallowed = TakeSwallowedErrors();
+  ASSERT_FALSE(swallowed.empty());
+  EXPECT_NE(swallowed.front().find("cannot load"), std::string::npos) << "the log has the error";
 }
 
 TEST_F(FormStackTest, AWorkerCanFreezeTheFrameStepOrHoldItStill) {

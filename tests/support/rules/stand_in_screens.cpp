@@ -2,7 +2,7 @@
 
 #include "framework/form/form_manager_base.h"
 #include "game/core/app_data.h"
-#include "game/screens/main/notice_windows.h"
+#include "game/core/data/all_data.h"
 
 namespace test {
 
@@ -44,48 +44,6 @@ FormPtr Make(const char* function, const Arguments&... arguments) {
 
 }  // namespace
 
-namespace Screens {
-
-FormPtr Talk(int talkId, const String& args) { return Make(__func__, talkId, args); }
-FormPtr TalkBy(int charaType, int charaId, int talkId, const String& args) {
-  return Make(__func__, charaType, charaId, talkId, args);
-}
-FormPtr Wait(int frames) { return Make(__func__, frames); }
-FormPtr OkDialog(const String& text) { return Make(__func__, text); }
-FormPtr EventMessage(int messageId, const String& args) { return Make(__func__, messageId, args); }
-FormPtr EventMessageWithAmount(int messageId, int amount) {
-  return Make(__func__, messageId, amount);
-}
-FormPtr BeforeNews() { return Make(__func__); }
-FormPtr News(int newsId, const String& args) { return Make(__func__, newsId, args); }
-FormPtr Welcome(WelcomeType type, int introducerId, int newcomerId) {
-  return Make(__func__, type, introducerId, newcomerId);
-}
-FormPtr TenantGained(int modelId) { return Make(__func__, modelId); }
-FormPtr TenantIntroduced(int modelId, const String& customerName) {
-  return Make(__func__, modelId, customerName);
-}
-FormPtr RegularUp(int customerId) { return Make(__func__, customerId); }
-FormPtr Reward(int rewardType, int value) { return Make(__func__, rewardType, value); }
-FormPtr TenantInfo(Tenant&) { return Make(__func__); }
-FormPtr TenantLevelUp(Tenant&) { return Make(__func__); }
-FormPtr VehicleArea(Tenant&) { return Make(__func__); }
-FormPtr SpFloor(int spFloorId, bool showEffect) { return Make(__func__, spFloorId, showEffect); }
-FormPtr MerchantShop() { return Make(__func__); }
-FormPtr RankUp(RankUpMode mode) { return Make(__func__, mode); }
-FormPtr SaleBattleResult() { return Make(__func__); }
-FormPtr RivalInfo(bool justAppeared) { return Make(__func__, justAppeared); }
-FormPtr RivalEscape() { return Make(__func__); }
-FormPtr VipChallenge(int vipId) { return Make(__func__, vipId); }
-FormPtr VipHospitality(int vipId) { return Make(__func__, vipId); }
-FormPtr VipSuccess(VipData&) { return Make(__func__); }
-FormPtr SpFloorMerchant() { return Make(__func__); }
-FormPtr AnnualReport() { return Make(__func__); }
-FormPtr NextRanking() { return Make(__func__); }
-FormPtr SaleRanking() { return Make(__func__); }
-
-}  // namespace Screens
-
 namespace ScreenRuntime {
 
 FormManagerBase& Manager() { return FormManagerBase::GetInstance(); }
@@ -102,10 +60,104 @@ namespace test {
 
 using game::StoreNotice;
 
+namespace {
+
+using Kind = StoreNotice::Kind;
+using game::Make;
+
+// How the welcome window numbers whom it welcomes.
+constexpr int kWelcomeCustomer = 0;
+constexpr int kWelcomeClerk = 1;
+
+// The window that a notice opens, noted as the call of the screens' factory that would make it;
+// null for a notice that opens none. The switch names every kind, so a new kind of notice does not
+// compile until it has its stand-in here.
+game::FormPtr StandInWindowFor(const StoreNotice& notice) {
+  switch (notice.kind) {
+    case Kind::TALK:
+      return Make("Talk", notice.id, notice.text);
+    case Kind::WAIT:
+      return Make("Wait", notice.id);
+    case Kind::CUSTOMER_TALK:
+      return Make("TalkBy", game::TalkData::TYPE_CUSTOMER, notice.from, notice.id, notice.text);
+    case Kind::RANK_UP:
+      return Make("RankUp", notice.id);
+    case Kind::SP_FLOOR_MERCHANT:
+      return Make("SpFloorMerchant");
+    case Kind::ANNUAL_REPORT:
+      return Make("AnnualReport");
+    case Kind::NEXT_RANKING:
+      return Make("NextRanking");
+    case Kind::SALE_RANKING:
+      return Make("SaleRanking");
+    case Kind::MERCHANT_SHOP:
+      return Make("MerchantShop");
+    case Kind::SALE_BATTLE_RESULT:
+      return Make("SaleBattleResult");
+    case Kind::RIVAL_APPEARED:
+      return Make("RivalInfo", /*justAppeared=*/true);
+    case Kind::RIVAL_ESCAPED:
+      return Make("RivalEscape");
+    case Kind::WELCOME_CUSTOMER:
+      return Make("Welcome", kWelcomeCustomer, notice.from, notice.id);
+    case Kind::WELCOME_CLERK:
+      return Make("Welcome", kWelcomeClerk, notice.from, notice.id);
+    case Kind::EVENT_MESSAGE:
+      return Make("EventMessage", notice.id, notice.text);
+    case Kind::EVENT_MESSAGE_WITH_AMOUNT:
+      return Make("EventMessageWithAmount", notice.id, notice.amount);
+    case Kind::TENANT_GAINED:
+      return Make("TenantGained", notice.id);
+    case Kind::TENANT_INTRODUCED:
+      return Make("TenantIntroduced", notice.id, notice.text);
+    case Kind::REGULAR_UP:
+      return Make("RegularUp", notice.id);
+    case Kind::REWARD:
+      return Make("Reward", notice.id, notice.amount);
+    case Kind::SHOP_LEVEL_UP:
+      static_cast<void>(game::Deref(notice.shop));  // as the real window, it needs the shop
+      return Make("TenantLevelUp");
+    case Kind::SP_FLOOR_COMPLETED:
+      return Make("SpFloor", notice.id, /*showEffect=*/true);
+    case Kind::VIP_CHALLENGE:
+      return Make("VipChallenge", notice.id);
+    case Kind::VIP_HOSPITALITY:
+      return Make("VipHospitality", notice.id);
+    case Kind::VIP_SUCCESS:
+      static_cast<void>(game::Deref(game::Data::vipData().Find(notice.id)));  // and the VIP
+      return Make("VipSuccess");
+    case Kind::BEFORE_NEWS:
+      return Make("BeforeNews");
+    case Kind::NEWS:
+      return Make("News", notice.id, notice.text);
+    case Kind::MESSAGE:
+      return Make("OkDialog", notice.text);
+    case Kind::INFO_BAR:
+    case Kind::TUTORIAL_BAR:
+    case Kind::TUTORIAL_DONE:
+    case Kind::SCRIPT_FAULT:
+    case Kind::MONTH_BEGAN:
+    case Kind::BUILDING_CHANGED:
+    case Kind::MONTHLY_REPORT:
+      break;
+  }
+  return nullptr;
+}
+
+// As the main screen opens them: above itself, or above whichever screen is running.
+void Open(const game::FormPtr& window, StoreNotice::Over over) {
+  if (over == StoreNotice::Over::RUNNING_SCREEN) {
+    game::AppData::Push(window);
+  } else {
+    fw::FormManagerBase::GetInstance().Push(nullptr, window, true);
+  }
+}
+
+}  // namespace
+
 void StandInViewer::Show(const StoreNotice& notice) {
-  using Kind = StoreNotice::Kind;
-  if (const game::FormPtr window = game::Screens::WindowFor(notice)) {
-    game::Screens::Open(window, notice.over);
+  if (const game::FormPtr window = StandInWindowFor(notice)) {
+    Open(window, notice.over);
     return;
   }
   switch (notice.kind) {
