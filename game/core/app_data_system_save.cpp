@@ -6,6 +6,7 @@
 #include "framework/codec/property.h"
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
+#include "game/core/screen_bridge.h"
 #include "game/online/pelmo_service.h"
 
 namespace game {
@@ -21,18 +22,15 @@ constexpr const char* kRebuiltFromGames =
 constexpr int kMostWebPagesRead = 999;
 
 Property DefaultSystemSave() {
-  constexpr int kFullVolume = 5;
   constexpr int kNoDate = -1;
   Property tree;
 
   tree.ints = Array<int>(SYSSAVEI::END);
   tree.ints[SYSSAVEI::VER] = AppData::APPLI_VERSION;
-  tree.ints[SYSSAVEI::BGM_LEVEL] = kFullVolume;
-  tree.ints[SYSSAVEI::SE_LEVEL] = kFullVolume;
   for (int slot = SYSSAVEI::SAVE1_DATE; slot <= SYSSAVEI::AUTO2_DATE; ++slot)
     tree.ints[slot] = kNoDate;
   tree.ints[SYSSAVEI::PADMODE] = 1;
-  tree.ints[SYSSAVEI::SCREEN] = 1;
+  ScreenRuntime::PutSettingDefaults(tree.ints);
 
   tree.lngs = Array<int64_t>(SYSSAVEL_END);
   tree.lngs[SYSSAVEL_STAMINA_NOW] = 10;

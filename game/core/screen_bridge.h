@@ -106,6 +106,8 @@ void AddButtonTouch(int x, int y, int width, int height, int buttonId);
 int SideSoftKeyWidth();
 int BlurFrame();            // -1 while no blur is running
 bool ShowsCharacterInfo();  // a debug switch of the pad
+// Writes the first value of each setting that the system save keeps into its ints.
+void PutSettingDefaults(Array<int>& systemInts);
 
 }  // namespace ScreenRuntime
 

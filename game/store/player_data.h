@@ -262,6 +262,26 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   int GetNewTenantNum() const;
   void CreateSecondGameParam();
 
+  // What the screens show of the store and save with it (player_data_shown.cpp): the month-end
+  // window, the timers of the gauges that fade out, the flag words of what is shown once, the
+  // menus' "new" marks and the lists' orders.
+  void OpenMiddleWindow(int mode);
+  int AdvanceMiddleWindow();  // one tick; the tick reached
+  void SkipMiddleWindowTo(int tick);
+  void CloseMiddleWindow();
+  void AgeBalanceGauge();       // one tick of the gauge's life; it hides at the end
+  void AgeQualityLvUpReward();  // one tick of the first card's life; the next follows it
+  void CountBattlePointsShown();
+  void HideAddedFeverPoints();
+  void SetSkyDarkness(int darkness);
+  // Sets the bit in the word; true when it was still clear.
+  bool FirstTimeShown(ShownOnce word, int bit);
+  void MarkShown(ShownOnce word, int bit) { FirstTimeShown(word, bit); }
+  void ClearNewMark(int mark);
+  void CountNewTenants();
+  void SetCustomerListSort(int sort);
+  void SetMerchantListSort(int sort);
+
   // The save block (player_data_save.cpp). Reading throws unless the block fits exactly.
   void Serialize(OutputStream& out) const;
   void Deserialize(InputStream& in);

@@ -43,6 +43,8 @@ int EventExplaining(Refusal why) {
     case Refusal::AT_TOP_LEVEL:
     case Refusal::PLACE_REFUSED:
     case Refusal::NOT_ENOUGH_BONUS_POINTS:
+    case Refusal::NOTHING_ORDERED:
+    case Refusal::CONDITIONS_UNMET:
       break;
   }
   return kNoWords;
@@ -143,20 +145,6 @@ CommandResult StoreCommands::Pay(const Price& price) {
 CommandResult StoreCommands::BuyFloorBook(const SpFloorData& book) {
   CommandResult paid = Pay(Price::Money(book.buy_price_, PlayerData::REPORT_ELSE));
   if (paid.WasDone()) Store().spFloor_numFind[book.id_] = true;
-  return paid;
-}
-
-CommandResult StoreCommands::BuyShopCopies(int modelId, int copies, int heartsInAll) {
-  CommandResult paid = Pay(Price::Hearts(heartsInAll));
-  if (paid.WasDone()) Store().OweTenantCopies(modelId, copies);
-  return paid;
-}
-
-CommandResult StoreCommands::OrderExpansion(int cost, const ExpansionUnits& units) {
-  CommandResult paid = Pay(Price::Money(cost, PlayerData::REPORT_ELSE));
-  if (!paid.WasDone()) return paid;
-  ExpansionUnits& ordered = Simulation::GetInstance().orderedExpansion();
-  for (int kind = 0; kind < units.Length(); ++kind) ordered[kind] += units[kind];
   return paid;
 }
 

@@ -34,6 +34,8 @@ enum class Refusal {
   NO_SALE_TICKET,           // the store holds no ticket of that sale
   NO_SHOP_IN_REACH,         // the sale would find no shop that is not on sale already
   NOT_ENOUGH_BONUS_POINTS,  // the shop holds fewer bonus points than were to be spent
+  NOTHING_ORDERED,          // the order holds nothing to buy
+  CONDITIONS_UNMET,         // the store has not met every condition of its next rank
 };
 
 // The answer to a command.
@@ -68,6 +70,15 @@ struct Price {
 };
 
 // What an attempt at one of a shop's new services came to, for the screen that plays it out.
+// How far the store has grown one way of expansion, in the units that the contractor sells:
+// floors, pairs of blocks or basements.
+struct ExpansionSize {
+  int initial = 0;  // in a new game
+  int current = 0;
+  int allowed = 0;  // at the store's rank
+  int limit = 0;    // at the highest rank
+};
+
 struct ServiceAttempt {
   CommandResult answer = CommandResult::Done();
   int result = 0;        // a `ServiceDevelopment::PROCESS_RESULT`
@@ -99,14 +110,33 @@ class StoreCommands {
 
   // The merchant's book of a special floor: the store learns which shops form it.
   static CommandResult BuyFloorBook(const SpFloorData& book);
+  // What `copies` more copies of the model cost in hearts.
+  static int ShopCopiesPrice(int modelId, int copies);
   // The right to build more copies of a shop, in hearts; the notice of the gain hands them over.
-  static CommandResult BuyShopCopies(int modelId, int copies, int heartsInAll);
+  // At least one copy, and no more than are left to buy.
+  static CommandResult BuyShopCopies(int modelId, int copies);
+
+  // The store's size one way of expansion (a `GorraxShopData` id); a way that the store does not
+  // know is all 0.
+  static ExpansionSize ExpansionSizeOf(int kind);
+  // What the contractor asks for `units` more of one kind: each step costs more than the one
+  // before it.
+  static int ExpansionPrice(int kind, int units);
+  // The price of a whole order, every kind together.
+  static int ExpansionPrice(const ExpansionUnits& units);
   // Pays the contractor for the units of each kind of expansion, which the store builds as the
-  // work on each kind ends, while the player watches.
-  static CommandResult OrderExpansion(int cost, const ExpansionUnits& units);
+  // work on each kind ends, while the player watches. No kind may pass what the store's rank
+  // allows.
+  static CommandResult OrderExpansion(const ExpansionUnits& units);
   // The contractor's work on a kind of expansion has ended: the store grows by the units ordered of
   // it, once.
   static void FinishExpansion(int kind);
+
+  // How many conditions of the store's next rank it has still to meet.
+  static int RankUpConditionsUnmet();
+  // The store rises a rank once it has met every condition of it; the rank's talks open above the
+  // screen that asked for it.
+  static CommandResult RankUp();
 
   // One level up for the shop, for D-points.
   static CommandResult LevelUpShop(TenantData& shop);

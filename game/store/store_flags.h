@@ -94,6 +94,10 @@ struct StoreFlags {
   static constexpr int NEWMARK_EVENT = 1 << 7;
 };
 
+// The flag words of things that are shown once in a game: `flg_eventAct`, `flg_eventAct2` and
+// `flg_eventAct3`.
+enum class ShownOnce { EVENT_ACT, EVENT_ACT2, EVENT_ACT3 };
+
 // Sets `bit` in `flags`; true when it was still clear.
 inline bool FirstTime(int& flags, int bit) {
   const bool first = (flags & bit) == 0;

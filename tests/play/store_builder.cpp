@@ -62,18 +62,12 @@ std::vector<int> WaysToMakeRoom(const Wish& wish) {
 
 }  // namespace
 
+// The price of one more unit of the kind, while the contractor is known and the rank allows it.
 std::optional<int> ExpansionPrice(const GorraxShopData& offer) {
-  struct Size {
-    int initial, current, allowed;
-  };
-  const PlayerData& store = Store();
-  const FixedArray<Size, 3> sizes{
-      {{Define::FIRST_FNUM, store.now_FNum, store.GetCurrentMaxGroundFloor()},
-       {Define::FIRST_HNNUM / 2, store.now_HNNum / 2, store.GetCurrentMaxHouseNumber()},
-       {Define::FIRST_BFNUM, store.now_BFNum, store.GetCurrentMaxUndergroundFloor()}}};
-  const Size& size = sizes[offer.id_];
-  if (!store.menu_find[MenuData::ID_GORRAX] || size.current >= size.allowed) return std::nullopt;
-  return offer.mainCost_ + offer.addition_ * (size.current - size.initial);
+  constexpr int kOneUnit = 1;
+  const ExpansionSize size = StoreCommands::ExpansionSizeOf(offer.id_);
+  if (!Store().menu_find[MenuData::ID_GORRAX] || size.current >= size.allowed) return std::nullopt;
+  return StoreCommands::ExpansionPrice(offer.id_, kOneUnit);
 }
 
 bool StoreBuilder::BuildSomething() {
@@ -113,7 +107,7 @@ void StoreBuilder::Build(const FloorPlan::Row& row, Address site) {
 // The notice hands the copy over as it closes. The wish list wants only what the hearts pay for.
 void StoreBuilder::Buy(const ChipModelData& model) {
   constexpr int kOneCopy = 1;
-  static_cast<void>(StoreCommands::BuyShopCopies(model.id_, kOneCopy, model.buy_price_));
+  static_cast<void>(StoreCommands::BuyShopCopies(model.id_, kOneCopy));
   windows_.Open(Screens::TenantGained(model.id_));
   windows_.BackToStore();
 }

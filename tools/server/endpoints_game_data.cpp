@@ -124,8 +124,18 @@ int64_t RequireOwnRow(const Call& call, const RowKey& key) {
   return *caller;
 }
 
+// The row's key and the columns joined in from other tables are the server's to answer: a value
+// stored under one of them would let a player name himself as another in every search and ranking.
+bool IsServersColumn(const std::string& name) {
+  constexpr char kJoinedTableMark = '.';
+  return name == "friendid" || name == "number" || name.find(kJoinedTableMark) != std::string::npos;
+}
+
 void StoreValues(const Call& call, const Record& record, bool insert) {
   RequireOwnRow(call, record.key);
+  for (const auto& [name, unused] : record.entries) {
+    if (IsServersColumn(name)) throw ProtocolError{ERROR_PARAM_NG, name + " is not stored"};
+  }
   const std::string pid = call.ParamOr("pid", "");
   if (insert) {
     call.store.Run(

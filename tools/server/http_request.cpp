@@ -283,11 +283,14 @@ bool RequestReader::ReadFixedBody(const std::string& input, size_t& position) {
 }
 
 bool RequestReader::ReadChunkSize(const std::string& input, size_t& position) {
+  // A line is held to its limit whether it trickles in or comes whole in one read.
   const size_t end = input.find(kLineEnd, position);
-  if (end == std::string::npos) {
-    if (input.size() - position > kLongestChunkLine) Refuse(kBadRequest, "a chunk line too long");
+  const size_t lineBytes = (end == std::string::npos ? input.size() : end) - position;
+  if (lineBytes > kLongestChunkLine) {
+    Refuse(kBadRequest, "a chunk line too long");
     return false;
   }
+  if (end == std::string::npos) return false;
   const std::optional<size_t> size = ChunkSize(input.substr(position, end - position));
   position = end + kLineEndBytes;
   if (!size) {

@@ -32,6 +32,10 @@ constexpr std::chrono::seconds kWriteTime{10};
 constexpr int kLeastWorkers = 8;
 constexpr size_t kMostConnections = 4096;
 constexpr size_t kMostRememberedPaths = 4096;
+// The game's paths take well under a hundred characters. A longer path names no endpoint and is
+// never matched: the patterns' matcher recurses once for each character, and a path as long as the
+// head allows would overflow a worker's stack.
+constexpr size_t kLongestPath = 2048;
 
 int64_t DeviceMillis() {
   using namespace std::chrono;
@@ -126,6 +130,7 @@ void Server::AddControl() {
 }
 
 const Routes::Route* Server::RouteFor(const std::string& path) {
+  if (path.size() > kLongestPath) return nullptr;
   {
     const std::shared_lock lock(routeOfPathMutex_);
     const auto found = routeOfPath_.find(path);

@@ -1,5 +1,8 @@
 #include "framework/entities/core/entity_util.h"
 
+#include <type_traits>
+
+#include "framework/base/vector.h"
 #include "framework/codec/stream_util.h"
 #include "framework/entities/core/world.h"
 #include "framework/entities/kinds/components.h"
@@ -18,6 +21,17 @@ bool WritePresence(fw::OutputStream& stream, const std::optional<Value>& value) 
 }
 
 bool ReadPresence(fw::InputStream& stream) { return fw::StreamUtil::ReadByte(stream) == kPresent; }
+
+// The items grow one by one as they are read, so that a damaged count runs into the end of the
+// data instead of reserving room for items that are not there.
+template <typename ReadItem>
+auto ReadCountedItems(fw::InputStream& stream, ReadItem readItem) {
+  const int count = fw::StreamUtil::ReadInt(stream);
+  if (count < 0) throw fw::IOException(fw::String("a count of ") + count + " entity references");
+  fw::Vector<std::invoke_result_t<ReadItem>> items;
+  for (int index = 0; index < count; ++index) items.Add(readItem());
+  return items.ToArray();
+}
 
 }  // namespace
 
@@ -43,12 +57,10 @@ void EntityUtil::SerializeEntityRefDoubleArray(fw::OutputStream& stream,
 
 std::optional<EntityGrid> EntityUtil::DeserializeEntityRefDoubleArray(fw::InputStream& stream) {
   if (!ReadPresence(stream)) return std::nullopt;
-  EntityGrid rows(fw::StreamUtil::ReadInt(stream));
-  for (fw::Array<EntityPtr>& row : rows) {
-    row = fw::Array<EntityPtr>(fw::StreamUtil::ReadInt(stream));
-    for (EntityPtr& entity : row) entity = DeserializeEntityRef(stream);
-  }
-  return rows;
+  const auto readRow = [&stream] {
+    return ReadCountedItems(stream, [&stream] { return DeserializeEntityRef(stream); });
+  };
+  return ReadCountedItems(stream, readRow);
 }
 
 void EntityUtil::SerializeEntityList(fw::OutputStream& stream,

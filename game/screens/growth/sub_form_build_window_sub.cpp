@@ -188,7 +188,7 @@ void SubFormBuildWindowSub::ExplainFirstChoice(const Model& model) {
 }
 
 void SubFormBuildWindowSub::TalkOnce(int eventBit, int talkId) {
-  if (FirstTime(Store().flg_eventAct, eventBit)) Push(Screens::Talk(talkId));
+  if (Store().FirstTimeShown(ShownOnce::EVENT_ACT, eventBit)) Push(Screens::Talk(talkId));
 }
 
 FormPtr Screens::BuildMenu() { return std::make_shared<SubFormBuildWindowSub>(); }

@@ -13,36 +13,16 @@
 namespace game {
 
 auto SubFormGorraxSub::Row::Of(const GorraxShopData& offer) -> Row {
-  constexpr int kBlocksPerStep = 2;
-  const auto row = [&](int initial, int current, int stageMax, int limit) {
-    return Row{&offer, initial, current, current, stageMax, limit};
-  };
-  switch (offer.id_) {
-    case GorraxShopData::ID_EXPAND_GROUND:
-      return row(Define::FIRST_FNUM, PlayerData::now_FNum, Store().GetCurrentMaxGroundFloor(),
-                 Define::GROUND_MAX_FLOOR);
-    case GorraxShopData::ID_EXPAND_HOUSENUMBER:
-      return row(Define::FIRST_HNNUM / kBlocksPerStep, PlayerData::now_HNNum / kBlocksPerStep,
-                 Store().GetCurrentMaxHouseNumber(), Define::HOUSENUMBER_MAX / kBlocksPerStep);
-    case GorraxShopData::ID_EXPAND_UNDERGROUND:
-      return row(Define::FIRST_BFNUM, PlayerData::now_BFNum,
-                 Store().GetCurrentMaxUndergroundFloor(), Define::UNDERGROUND_MAX_FLOOR);
-    default:
-      return {.offer = &offer};
-  }
+  const ExpansionSize size = StoreCommands::ExpansionSizeOf(offer.id_);
+  return {&offer, size.current, size.current, size.allowed, size.limit};
 }
 
-// Each step costs more than the one before it.
 int SubFormGorraxSub::Row::Subtotal() const {
-  int subtotal = 0;
-  for (int size = current; size < planned; ++size) {
-    subtotal += offer->mainCost_ + offer->addition_ * (size - initial);
-  }
-  return subtotal;
+  return StoreCommands::ExpansionPrice(offer->id_, planned - current);
 }
 
 SubFormGorraxSub::SubFormGorraxSub(bool shortCut) : isShortCut(shortCut) {
-  Store().flg_newMark &= ~PlayerData::NEWMARK_GORRAX;
+  Store().ClearNewMark(PlayerData::NEWMARK_GORRAX);
   for (const GorraxShopData& offer : Data::gorraxShopData()) rows_.push_back(Row::Of(offer));
   Log::Info(String("List Size ") + std::ssize(rows_));
 }
@@ -60,8 +40,7 @@ bool SubFormGorraxSub::OnClickCustom(CUSTOM_KEY_ID key) {
     App().PlaySe(AppData::RESSOUND_SE_06_DECIDE);
     if (raised->planned < raised->stageMax) ++raised->planned;
   }
-  expandCost = 0;
-  for (const Row& row : rows_) expandCost += row.Subtotal();
+  expandCost = StoreCommands::ExpansionPrice(PlannedUnits());
   total_ = YEN(expandCost);
   isAffordable_ = App().CheckMoney(expandCost);
   return false;
@@ -83,12 +62,17 @@ void SubFormGorraxSub::OfferToBuild() {
   Ask("<pic=pic_icon_money> " + question, [this] { Purchase(); });
 }
 
-void SubFormGorraxSub::Purchase() {
+ExpansionUnits SubFormGorraxSub::PlannedUnits() const {
   ExpansionUnits units;
   for (int way = 0; way < units.Length(); ++way) {
     units[way] = rows_.at(way).planned - rows_.at(way).current;
   }
-  const CommandResult ordered = StoreCommands::OrderExpansion(expandCost, units);
+  return units;
+}
+
+void SubFormGorraxSub::Purchase() {
+  const ExpansionUnits units = PlannedUnits();
+  const CommandResult ordered = StoreCommands::OrderExpansion(units);
   if (!ordered.WasDone()) {
     ordered.ExplainRefusal();
     return;

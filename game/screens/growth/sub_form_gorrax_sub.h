@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/screens/runtime/sub_form_ex.h"
-#include "game/store/simulation.h"
+#include "game/store/store_commands.h"
 
 namespace game {
 
@@ -33,7 +33,6 @@ class SubFormGorraxSub : public SubFormEx {
     bool IsHeldByRank() const { return limit > 0 && current >= stageMax; }
 
     const GorraxShopData* offer = nullptr;
-    int initial = 0;  // in a new game
     int current = 0;
     int planned = 0;
     int stageMax = 0;  // at the store's rank
@@ -53,6 +52,7 @@ class SubFormGorraxSub : public SubFormEx {
 
   Row* RowOf(CUSTOM_KEY_ID key, CUSTOM_KEY_ID base);
   void OfferToBuild();
+  ExpansionUnits PlannedUnits() const;
   void Purchase();
   static void LogOrder(const ExpansionUnits& added);
 

@@ -55,7 +55,7 @@ bool HasMoreLeft(const Model* a, const Model* b) {
 
 SubFormMerchantShopSub::SubFormMerchantShopSub() {
   InitModelBuyList();
-  Store().flg_newMark &= ~PlayerData::NEWMARK_MERCHANT;
+  Store().ClearNewMark(PlayerData::NEWMARK_MERCHANT);
 }
 
 bool SubFormMerchantShopSub::Init() {
@@ -88,7 +88,7 @@ void SubFormMerchantShopSub::Restock() {
 // A new order also sends the key focus back to its start.
 void SubFormMerchantShopSub::OnUpdate() {
   if (!AppData::IsPushSoftLabel(SoftLabel::SORT)) return;
-  Store().sort_merchantList = (Store().sort_merchantList + 1) % SORT::MAX;
+  Store().SetMerchantListSort((Store().sort_merchantList + 1) % SORT::MAX);
   Restock();
   keyFocus_.Clear();
 }
@@ -120,7 +120,7 @@ void SubFormMerchantShopSub::HandOver(int modelId) {
 void SubFormMerchantShopSub::OnFinish() {
   for (Model* model : model_l) model->flag2_ &= ~Model::FLAG2_NEW_MERCHANT;
   if (!IsSelectBack()) return;
-  if (FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_BUYTENANT2)) {
+  if (Store().FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_BUYTENANT2)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_BUYTENANT2));
   } else {
     Push(Screens::ActionMenu(true));

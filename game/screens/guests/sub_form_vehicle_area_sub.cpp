@@ -113,7 +113,7 @@ Address SubFormVehicleAreaSub::Stop() const {
 
 void SubFormVehicleAreaSub::OnUpdate() {
   if (!IsOpenEffect() &&
-      FirstTime(Store().flg_eventAct3, PlayerData::EVENT_ACT3_INIT_VEHICLE_SETTING)) {
+      Store().FirstTimeShown(ShownOnce::EVENT_ACT3, PlayerData::EVENT_ACT3_INIT_VEHICLE_SETTING)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_VEHICLE_SETTING);
   }
   if (AppData::IsPushSoftLabel(SoftLabel::SUSPEND) &&

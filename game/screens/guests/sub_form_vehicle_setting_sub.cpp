@@ -94,7 +94,7 @@ SubFormVehicleSettingSub::SubFormVehicleSettingSub() {
   }
   Log::Info(String("Total VEHICLE : ") + std::ssize(vehicle_v));
   showNoVehicle_ = vehicle_v.IsEmpty();
-  Store().flg_newMark &= ~PlayerData::NEWMARK_VEHICLE;
+  Store().ClearNewMark(PlayerData::NEWMARK_VEHICLE);
   SetupVehicleList();
 }
 

@@ -20,16 +20,6 @@ constexpr auto kBalanceGauge = RESGAUGE_IMG::TENANT_BALANCE_GAUGE;
 constexpr auto kBattleGauge = RESGAUGE_IMG::GAUGE_SALEBATTLE;
 constexpr int kChangeOutline = Rgb(24, 56, 64);  // the deep teal of the frames, darkened
 
-// Counts a tick of something that fades out at the end of its life; true when that is over.
-bool Age(int& ticks, int& alpha, int life, int fadeTicks) {
-  ++ticks;
-  alpha = Util::RateConvert(ticks, life - fadeTicks, life, kOpaque, 0, true);
-  if (ticks < life) return false;
-  ticks = 0;
-  alpha = kOpaque;
-  return true;
-}
-
 int SlideInX(int ticks, int width) {
   constexpr int kSlideTicks = 5;
   return SafeArea().Left + Util::RateConvert(ticks, 0, kSlideTicks, -width, 0, true);
@@ -88,14 +78,7 @@ bool IsSaleBattleGaugeShown() {
 
 }  // namespace
 
-void UpdateBalanceGauge() {
-  constexpr int kFadeTicks = 15;
-  PlayerData& store = Store();
-  if (!store.flg_showBalanceGauge) return;
-  if (Age(store.gauge_cnt, store.balance_alpha, PlayerData::MAX_SHOW_BALANCE_FRAME, kFadeTicks)) {
-    store.flg_showBalanceGauge = false;
-  }
-}
+void UpdateBalanceGauge() { Store().AgeBalanceGauge(); }
 
 void DrawBalanceGauge(Graphics& g) {
   constexpr int kFullFill = 75;
@@ -119,15 +102,7 @@ void DrawBalanceGauge(Graphics& g) {
                      width / 2, 18, kWhite, kChangeOutline, kCentre);
 }
 
-void UpdateQualityLvUpReward() {
-  constexpr int kFadeTicks = 10;
-  PlayerData& store = Store();
-  if (store.qLvUp_customerId_l.IsEmpty()) return;
-  if (Age(store.qLvUp_cnt, store.qLvUp_alpha, PlayerData::MAX_SHOW_QUALITYLVUP_FRAME, kFadeTicks)) {
-    store.qLvUp_customerId_l.RemoveElementAt(0);
-    store.qLvUp_l_size = store.qLvUp_customerId_l.Size();
-  }
-}
+void UpdateQualityLvUpReward() { Store().AgeQualityLvUpReward(); }
 
 void DrawQualityLvUpReward(Graphics& g) {
   const PlayerData& store = Store();
@@ -149,8 +124,7 @@ void DrawQualityLvUpReward(Graphics& g) {
 }
 
 void CountBattlePointsShown() {
-  int& framesLeft = Store().saleNum_frame;
-  if (IsSaleBattleGaugeShown() && framesLeft >= 1) --framesLeft;
+  if (IsSaleBattleGaugeShown()) Store().CountBattlePointsShown();
 }
 
 // A touch on the gauge opens its description for the one frame that follows.

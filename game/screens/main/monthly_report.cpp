@@ -24,13 +24,6 @@ bool IsSaleWindow() { return Store().mode_middleWindow == PlayerData::MIDDLEWIND
 // The last page comes only once the ranking has been introduced.
 int ReportLength() { return Store().MonthlyReportLength(); }
 
-void Open(int mode) {
-  PlayerData& store = Store();
-  store.flg_middleWindow = true;
-  store.cnt_middleWindow = 0;
-  store.mode_middleWindow = mode;
-}
-
 // The key's press is used up even when a tap came with it, so that both in one frame count once.
 bool WantsSkip(bool tapped) {
   return WasSelectPressed() || tapped ||
@@ -45,12 +38,14 @@ int NextSkipTarget(int tick) {
 }  // namespace
 
 void MonthlyReport::Regist_middleWindow() {
-  Open(PlayerData::MIDDLEWINDOW_MODE_REPORT);
+  Store().OpenMiddleWindow(PlayerData::MIDDLEWINDOW_MODE_REPORT);
   max_middleWindowCnt = ReportLength();
   standing_.reset();
 }
 
-void MonthlyReport::Regist_saleWindow() { Open(PlayerData::MIDDLEWINDOW_MODE_SALE); }
+void MonthlyReport::Regist_saleWindow() {
+  Store().OpenMiddleWindow(PlayerData::MIDDLEWINDOW_MODE_SALE);
+}
 
 void MonthlyReport::Update_middleWindow(bool tapped) {
   PlayerData& store = Store();
@@ -58,11 +53,13 @@ void MonthlyReport::Update_middleWindow(bool tapped) {
   if (IsSaleWindow()) max_middleWindowCnt = kSaleWindowLength;
   if (max_middleWindowCnt == 0) max_middleWindowCnt = ReportLength();  // after a load
 
-  int& tick = store.cnt_middleWindow;
-  ++tick;
+  int tick = store.AdvanceMiddleWindow();
   // A skip must not jump over a tick in which something happens.
   const bool isBusyTick = tick == kTotalsTick || tick == kGraphTick || tick >= max_middleWindowCnt;
-  if (WantsSkip(tapped) && !isBusyTick && !IsSaleWindow()) tick = NextSkipTarget(tick);
+  if (WantsSkip(tapped) && !isBusyTick && !IsSaleWindow()) {
+    tick = NextSkipTarget(tick);
+    store.SkipMiddleWindowTo(tick);
+  }
 
   if (tick == kTotalsTick && Simulation::ReportReachedTotals()) {
     App().PlaySe(AppData::RESSOUND_SE_COIN_MF);
@@ -72,9 +69,7 @@ void MonthlyReport::Update_middleWindow(bool tapped) {
 }
 
 void MonthlyReport::Close() {
-  PlayerData& store = Store();
-  store.flg_middleWindow = false;
-  store.cnt_middleWindow = 0;
+  Store().CloseMiddleWindow();
   *this = MonthlyReport();
   Simulation::ReportClosed();
 }

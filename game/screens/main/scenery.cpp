@@ -57,7 +57,7 @@ int Scenery::LandHeight() { return Animation(RESSELECT_SEB::GROUND).GetBoundingR
 // The building darkens with the sky, but is redrawn for it only now and then.
 void Scenery::UpdateSky() {
   constexpr int kShadesPerRedraw = 5;
-  int& darkness = Store().sky_frame_cnt;
+  int darkness = Store().sky_frame_cnt;
   bool redraw = false;
   if (IsEvening()) {
     flg_night = true;
@@ -70,6 +70,7 @@ void Scenery::UpdateSky() {
     darkness -= kDawnSpeed;
     redraw = darkness % (2 * kDawnSpeed) == 0;
   }
+  Store().SetSkyDarkness(darkness);
   if (redraw && App().IsPriorityDrawing()) screen_.UpdateStaticRender();
 }
 

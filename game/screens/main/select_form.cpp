@@ -181,7 +181,7 @@ bool SelectForm::Update() {
 
   const bool weekToSave = Simulation::GetInstance().TakeAutomaticSave();
   if (weekToSave) App().SaveGame(/*automatic=*/true, /*immediate=*/true);
-  if (std::exchange(flg_update, false)) Store().totalNewTenant = Store().GetNewTenantNum();
+  if (std::exchange(flg_update, false)) Store().CountNewTenants();
   cursorPreview_->FollowCursor();
   cursorPreview_->PlaceCheckCursor();
   return true;

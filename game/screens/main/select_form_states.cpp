@@ -61,7 +61,7 @@ void SelectForm::changeState(STATE state, int id) {
       BuildMarks::SetPutTenantMove();
       InHand().buildId = kNoModel;
       buildRoadStart_.reset();
-      if (FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_CHANGE_T)) {
+      if (Store().FirstTimeShown(ShownOnce::EVENT_ACT2, PlayerData::EVENT_ACT2_CHANGE_T)) {
         Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_CHANGE_T));
       }
       break;
@@ -85,7 +85,7 @@ void SelectForm::PrepareBuilding(int id) {
   InHand().buildId = id;
   BuildMarks::SetPutTenantRect(*this, id);
   OfferSpotInView();
-  if (FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_BUILD)) {
+  if (Store().FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_BUILD)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_BUILD_TUTORIAL);
   }
 }

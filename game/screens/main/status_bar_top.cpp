@@ -212,8 +212,7 @@ void StatusBarTop::CountShownPoints() {
   ++addPoint_cnt;
   if (addPoint_cnt < FEVER_ADDPOINT_ENDANIME) return;
   addPoint_cnt = 0;
-  store.flg_showAddPoint = false;
-  store.fever_addPoint = 0;
+  store.HideAddedFeverPoints();
 }
 
 // The image holds the empty gauge left of the full one.

@@ -76,7 +76,7 @@ bool StoreTouch::OnTouchEvent(const TouchEvent& e) {
       return false;
     case Key::STATE::SALE_GAUGE:
       if (released && e.type == TouchEvent::TYPE_DOWN) return true;
-      Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_SALE_GAUGE;
+      Store().MarkShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_SALE_GAUGE);
       screen_.showDescription = true;
       return false;
     case Key::STATE::RIVAL:

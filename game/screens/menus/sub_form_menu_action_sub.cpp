@@ -105,7 +105,6 @@ bool SubFormMenuActionSub::Choose(int index) {
 
 // What is pushed first is seen first, so each talk lies in front of its screen.
 void SubFormMenuActionSub::OnFinish() {
-  PlayerData& store = Store();
   switch (opensOnClosing_.value_or(kButtons)) {
     case kTenantShop:
       Push(Screens::MerchantShop());
@@ -114,25 +113,25 @@ void SubFormMenuActionSub::OnFinish() {
       Push(Screens::Contractor(/*shortCut=*/false));
       break;
     case kSales:
-      TalkOnce(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_SALE,
+      TalkOnce(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_SALE,
                TalkData::TALK_MSG_ID_INIT_SALE);
       Push(Screens::SaleEventPicker());
       break;
     case kClerks:
-      TalkOnce(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_CLERK,
+      TalkOnce(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_CLERK,
                TalkData::TALK_MSG_ID_INIT_CLERK);
       Push(Screens::FloorClerks());
       break;
     case kAdvertisements:
-      TalkOnce(store.flg_eventAct2, PlayerData::EVENT_ACT2_INIT_ADVER,
+      TalkOnce(ShownOnce::EVENT_ACT2, PlayerData::EVENT_ACT2_INIT_ADVER,
                TalkData::TALK_MSG_ID_INIT_ADVER);
       Push(Screens::Advertisements());
       break;
   }
 }
 
-void SubFormMenuActionSub::TalkOnce(int& flags, int bit, int talkId) {
-  if (FirstTime(flags, bit)) Push(Screens::Talk(talkId));
+void SubFormMenuActionSub::TalkOnce(ShownOnce word, int bit, int talkId) {
+  if (Store().FirstTimeShown(word, bit)) Push(Screens::Talk(talkId));
 }
 
 FormPtr Screens::ActionMenu(bool noAnim) { return std::make_shared<SubFormMenuActionSub>(noAnim); }

@@ -2,6 +2,7 @@
 
 #include "game/screens/menus/icon_menu.h"
 #include "game/screens/menus/next_ranking_panel.h"
+#include "game/store/store_flags.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ class SubFormMenuActionSub : public IconMenu {
   void OnFinish() override;
 
   String GetBadgeText(int index) const;
-  void TalkOnce(int& flags, int bit, int talkId);
+  void TalkOnce(ShownOnce word, int bit, int talkId);
 
   std::optional<NextRankingPanel> rankingPanel_;
   FixedArray<String, kButtons> badgeText_;  // empty for no badge

@@ -47,7 +47,7 @@ bool SubFormMenuInfoSub::Choose(int index) {
       Push(Screens::IncomeAndExpenses());
       break;
     case kSpecialFloors:
-      if (FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_INIT_SPFLOOR_D)) {
+      if (Store().FirstTimeShown(ShownOnce::EVENT_ACT2, PlayerData::EVENT_ACT2_INIT_SPFLOOR_D)) {
         Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_SPFLOOR_D, ""));
       }
       Push(Screens::SpFloorList());

@@ -72,7 +72,7 @@ SubFormAdListSub::SubFormAdListSub(SERVICE_TYPE type, Tenant* tenant)
   if (ShowsAds()) {
     titleName_ = "広告宣伝";
     subTitleName_ = "方針の切り替え";
-    Store().flg_newMark &= ~PlayerData::NEWMARK_AD;
+    Store().ClearNewMark(PlayerData::NEWMARK_AD);
     const Array<bool> unlocked = AppData::getAdvertiseUnlockList();
     for (int id = 0; id < unlocked.Length(); ++id) {
       if (unlocked[id]) adUnlockIdList.Add(id);

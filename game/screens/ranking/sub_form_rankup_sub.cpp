@@ -10,6 +10,7 @@
 #include "game/screens/ranking/sub_form_rankup2_sub.h"
 #include "game/screens/runtime/layout.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "res/chara.h"
 #include "res/com.h"
 #include "res/game.h"
@@ -84,13 +85,14 @@ SubFormRankupSub::SubFormRankupSub(Screens::RankUpMode mode) : mode_(mode) {
   ShowPlaceholders();
   PlayerData& store = Store();
   store.Ch_monthRankUp(PlayerData::THIS_YEAR, Calendar().GetMonth());
-  store.flg_newMark &= ~PlayerData::NEWMARK_RANKUP;
+  store.ClearNewMark(PlayerData::NEWMARK_RANKUP);
   if (store.depart_lv >= Define::DEPART_MAX_LV) return;
   LogMode();
   rank_ = LT("ランク <0>", store.depart_lv);
   ReadRequirements();
   explain_ = LT("押すと、条件を確認できます。");
-  showApplyButton_ = !FirstTime(store.flg_eventAct, PlayerData::EVENT_ACT_INIT_OPEN_DEPART_RANKUP);
+  showApplyButton_ =
+      !store.FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_OPEN_DEPART_RANKUP);
 }
 
 // Every text of the form editor's layout, where the store has no figures for it.
@@ -175,7 +177,7 @@ bool SubFormRankupSub::Apply() {
 }
 
 void SubFormRankupSub::Judge() {
-  const auto missing = std::ranges::count(Store().flg_rup, false);
+  const int missing = StoreCommands::RankUpConditionsUnmet();
   if (missing > 0) {
     Push(Screens::Talk(missing == 1 ? TalkData::TALK_MSG_ID_TORANKUP_MIN
                                     : TalkData::TALK_MSG_ID_CANNOT_RANKUP));
@@ -184,8 +186,7 @@ void SubFormRankupSub::Judge() {
   // The store opens the rank's talks above the running screen, this one. After Pop the last
   // screen pushed is the first seen: the celebration, then the rank's talks.
   Pop();
-  Store().DepartRankUp();
-  Push(std::make_shared<SubFormRankup2Sub>());
+  if (StoreCommands::RankUp().WasDone()) Push(std::make_shared<SubFormRankup2Sub>());
 }
 
 FormPtr Screens::RankUp(RankUpMode mode) { return std::make_shared<SubFormRankupSub>(mode); }

@@ -185,7 +185,7 @@ void SubFormCustomerListSub::OnUpdate() {
   showExplain_ = !hasOpenedCard_;
   hasOpenedCard_ = false;
   if (!AppData::IsPushSoftLabel(SoftLabel::SORT)) return;
-  Store().sort_customerList = (SortInForce() + 1) % SORT::MAX;
+  Store().SetCustomerListSort((SortInForce() + 1) % SORT::MAX);
   CreateCustomerList();
   keyFocus_.Clear();
 }

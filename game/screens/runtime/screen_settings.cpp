@@ -10,6 +10,7 @@
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/setting_table.h"
 
 namespace game::ScreenSettings {
 namespace {
@@ -30,17 +31,37 @@ void ApplySoundLevel(int soundType, int level) {
   player.SetMute(soundType, level == 0);
 }
 
-// False when the level is the stored one already.
-bool ChangeSoundLevel(int slot, int soundType, int level) {
-  if (App().GetSysInt(slot) == level) return false;
-  App().SetSysInt(slot, level);
-  ApplySoundLevel(soundType, level);
-  SoundPlayer::GetInstance().ReflectVolumeAndMute();
-  return true;
+int Read(const SettingRow& setting) {
+  const AppData& app = App();
+  if (setting.save == SettingSave::kGame) return app.Save().GetInt(setting.slot);
+  return app.GetSysInt(setting.slot);
 }
 
-void SetQuality(int quality) {
-  App().SetSysInt(SYSSAVEI::QUALITY, quality);
+void Write(const SettingRow& setting, int value) {
+  if (setting.save == SettingSave::kGame) return App().Save().SetInt(setting.slot, value);
+  App().SetSysInt(setting.slot, value);
+}
+
+}  // namespace
+
+int Get(int type) {
+  const SettingRow* setting = FindSetting(type);
+  if (!setting) {
+    RejectType("getTouchValue", type);
+    return 0;
+  }
+  return Read(*setting);
+}
+
+void Set(int type, int value) {
+  const SettingRow* setting = FindSetting(type);
+  if (!setting) return RejectType("setTouchValue", type);
+  const int previous = Read(*setting);
+  Write(*setting, value);
+  if (setting->effect) setting->effect(previous, value);
+}
+
+void ApplyQuality(int /*previous*/, int quality) {
   Canvas::GetInstance().SetLinearFilterEnable(quality == AppData::PRIORITY_PERFORMANCE);
   FormManager::GetInstance().DrawAllForms();
   App().frmSelect().SetScaleMin(App().IsPriorityDrawing()
@@ -49,75 +70,35 @@ void SetQuality(int quality) {
   Log::Info(String("SET QUALITY to ") + quality);
 }
 
-void SetOrientation(int orientation) {
-  App().SetSysInt(SYSSAVEI::SCREEN_ORIENTATION, orientation);
+void ApplyMusicLevel(int previous, int level) {
+  if (level == previous) return;
+  ApplySoundLevel(SoundPlayer::TYPE_BGM, level);
+  SoundPlayer::GetInstance().ReflectVolumeAndMute();
+}
+
+void ApplyEffectLevel(int previous, int level) {
+  if (level == previous) return;
+  ApplySoundLevel(SoundPlayer::TYPE_SE, level);
+  SoundPlayer::GetInstance().ReflectVolumeAndMute();
+  App().PlaySe(AppData::RESSOUND_SE_BUTTON);
+}
+
+void ApplyOrientation(int /*previous*/, int orientation) {
   IApplication& app = IApplication::GetCurrentApp();
   app.SetOrientation(orientation == kAutoOrientation ? kAutoOrientation : app.GetOrientation());
   FormManager::GetInstance().DrawAllForms();
   if (auto* surfaces = Canvas::GetInstance().GetSurfaceManager()) surfaces->CheckScreenRotation();
 }
 
-void SetScreenMode(int mode) {
-  App().SetSysInt(SYSSAVEI::SCREEN, mode);
-  Log::Info(String("Set Screen option to : ") + mode);
-}
-
-void SetZoomOut(int zoomOut) {
-  App().SetSysInt(SYSSAVEI::ZOOM_OUT, zoomOut);
+void ApplyZoomOut(int /*previous*/, int zoomOut) {
   App().frmSelect().SetZoomOutScale(zoomOut == 0 ? kExtraZoomOut : 0);
   App().frmSelect().UpdateStaticRender();
   FormManager::GetInstance().DrawAllForms();
   Log::Info(String("Set Zoom option to : ") + zoomOut);
 }
 
-}  // namespace
-
-int Get(int type) {
-  const AppData& app = App();
-  switch (type) {
-    case GameView::VALUE_QUALITY:
-      return app.GetSysInt(SYSSAVEI::QUALITY);
-    case GameView::VALUE_GAMESPEED:
-      return app.Save().GetInt(SAVEI::GAME_SPEED);
-    case GameView::VALUE_BGM_VOLUME:
-      return app.GetSysInt(SYSSAVEI::BGM_LEVEL);
-    case GameView::VALUE_SE_VOLUME:
-      return app.GetSysInt(SYSSAVEI::SE_LEVEL);
-    case GameView::VALUE_ORIENTATION:
-      return app.GetSysInt(SYSSAVEI::SCREEN_ORIENTATION);
-    case GameView::VALUE_SCREEN:
-      return app.GetSysInt(SYSSAVEI::SCREEN);
-    case GameView::VALUE_ZOOM_OUT:
-      return app.GetSysInt(SYSSAVEI::ZOOM_OUT);
-    default:
-      RejectType("getTouchValue", type);
-      return 0;
-  }
-}
-
-void Set(int type, int value) {
-  switch (type) {
-    case GameView::VALUE_QUALITY:
-      return SetQuality(value);
-    case GameView::VALUE_GAMESPEED:
-      return App().Save().SetInt(SAVEI::GAME_SPEED, value);
-    case GameView::VALUE_BGM_VOLUME:
-      ChangeSoundLevel(SYSSAVEI::BGM_LEVEL, SoundPlayer::TYPE_BGM, value);
-      return;
-    case GameView::VALUE_SE_VOLUME:
-      if (ChangeSoundLevel(SYSSAVEI::SE_LEVEL, SoundPlayer::TYPE_SE, value)) {
-        App().PlaySe(AppData::RESSOUND_SE_BUTTON);
-      }
-      return;
-    case GameView::VALUE_ORIENTATION:
-      return SetOrientation(value);
-    case GameView::VALUE_SCREEN:
-      return SetScreenMode(value);
-    case GameView::VALUE_ZOOM_OUT:
-      return SetZoomOut(value);
-    default:
-      return RejectType("setTouchValue", type);
-  }
+void ApplyScreenMode(int /*previous*/, int mode) {
+  Log::Info(String("Set Screen option to : ") + mode);
 }
 
 void ApplySoundLevels() {

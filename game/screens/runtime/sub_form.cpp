@@ -63,13 +63,6 @@ SubFormPtr MakeWithValue(TYPE type, int value) {
 
 }  // namespace
 
-const Array<int> SubForm::CONFIG_VALUES = {GameView::VALUE_QUALITY,     GameView::VALUE_GAMESPEED,
-                                           GameView::VALUE_BGM_VOLUME,  GameView::VALUE_SE_VOLUME,
-                                           GameView::VALUE_ORIENTATION, GameView::VALUE_ZOOM_OUT,
-                                           GameView::VALUE_SCREEN};
-const Array<bool> SubForm::CONFIG_VALUE_REVERSE = {true, true, false, false, false, false, false};
-const Array<int> SubForm::CONFIG_VALUE_MAX = {1, 1, 5, 5, 1, 1, 1};
-
 SubForm::SubForm(TYPE type, int x, int y)
     : MyFormBase(AppData::FORMID_SUB), type_(type), x_(x), y_(y) {
   CacheServices();

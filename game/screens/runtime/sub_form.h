@@ -86,7 +86,7 @@ class SubForm : public MyFormBase, public JRunnable {
     ANIME_DISP_MODE_COUNTER,
   };
 
-  // The rows of the settings screen: each one's touch value, direction and highest value.
+  // The settings screen's rows, by their place in the setting table, which the screen checks.
   enum : int {
     CONFIG_QUALITY,
     CONFIG_SPEED,
@@ -96,9 +96,6 @@ class SubForm : public MyFormBase, public JRunnable {
     CONFIG_ZOOM,
     CONFIG_SCREEN,
   };
-  static const Array<int> CONFIG_VALUES;
-  static const Array<bool> CONFIG_VALUE_REVERSE;
-  static const Array<int> CONFIG_VALUE_MAX;
 
   explicit SubForm(TYPE type = TYPE::TALK, int x = 0, int y = 0);
 

@@ -49,7 +49,7 @@ Widget Heading() {
 }  // namespace
 
 SubFormEventSub::SubFormEventSub() {
-  Store().flg_newMark &= ~PlayerData::NEWMARK_EVENT;
+  Store().ClearNewMark(PlayerData::NEWMARK_EVENT);
   for (const SaleData& sale : Data::saleData()) {
     cells_.push_back({sale.img_, Store().saleType_num[sale.id_], sale.CheckSeasonBonus()});
   }

@@ -60,7 +60,7 @@ Layout SubFormClerkChange1Sub::Describe() {
 
 SubFormClerkChange1Sub::SubFormClerkChange1Sub(PAGE_TYPE type, int slot)
     : pageType_(type), explain_(kClerkHint) {
-  Store().flg_newMark &= ~PlayerData::NEWMARK_CLERKCHANGE;
+  Store().ClearNewMark(PlayerData::NEWMARK_CLERKCHANGE);
   if (type == PAGE_TYPE::CONFIRM) {
     title_ = "フロアマネージャー確認";
     entries_ = ListFloorGroups();

@@ -159,7 +159,7 @@ void SubFormClerkChange2Sub::ReturnToList() {
   Pop();
   Push(SubFormClerkChange1Sub::Make(isBrowsing ? PAGE_TYPE::AVAILABLE : PAGE_TYPE::CONFIRM));
   if (isBrowsing || !HasNoClerks()) return;
-  if (FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_NOCLERK)) {
+  if (Store().FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_NOCLERK)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_NOCLERK));
   }
 }

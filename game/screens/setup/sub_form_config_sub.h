@@ -16,8 +16,11 @@ class SubFormConfigSub : public SubFormEx {
  private:
   enum class Side { kLeft, kRight };
 
+  // What the list shows of a setting.
   struct Row {
     String name;
+    const char* left = "";
+    const char* right = "";
     bool isLeftLit = false;
     bool isRightLit = false;
     int leftAlpha = 255;
@@ -33,14 +36,16 @@ class SubFormConfigSub : public SubFormEx {
 
   // As the buttons count it: a fixed orientation is 1, whichever it is.
   int ValueOf(int row);
-  // Of a step button's key; none for any other key.
-  static std::optional<int> RowOf(CUSTOM_KEY_ID key);
+  // The setting of a step button's key; none for any other key.
+  std::optional<int> RowOf(CUSTOM_KEY_ID key) const;
   void FollowKeyFocus();
   Row ReadRow(int row);
+  Row ReadSpeedRow(Row shown, int speed);
   void Step(Side side);
   void Apply(int value);
 
-  std::vector<Row> rows_;
+  std::vector<int> shown_;  // the rows of the setting table that the list shows, in its order
+  std::vector<Row> rows_;   // one for each of them
 };
 
 }  // namespace game

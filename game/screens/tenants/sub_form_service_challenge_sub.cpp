@@ -45,7 +45,8 @@ void SubFormServiceChallengeSub::StepRoll() {
 void SubFormServiceChallengeSub::AnnounceResult() {
   const bool failed = processResult_ == FAIL;
   App().PlaySe(failed ? AppData::RESSOUND_SE_03_MISS : AppData::RESSOUND_SE_KIRAN2);
-  if (failed && FirstTime(Store().flg_eventAct2, PlayerData::EVENT_ACT2_INIT_FALSE_SERVICE)) {
+  if (failed &&
+      Store().FirstTimeShown(ShownOnce::EVENT_ACT2, PlayerData::EVENT_ACT2_INIT_FALSE_SERVICE)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_FALSE_SERVICE));
   }
 }
@@ -76,7 +77,7 @@ bool SubFormServiceChallengeSub::OnTouch(Key::ID key) {
 
 void SubFormServiceChallengeSub::OnFinish() {
   if (processResult_ != FAIL &&
-      FirstTime(Store().flg_eventAct, PlayerData::EVENT_ACT_INIT_SCCESSSERVICE)) {
+      Store().FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_SCCESSSERVICE)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_SCCESSSERVICE));
   }
   if (showBonusMoney_) Store().HandOverServiceReward(tmp_service_->id_);

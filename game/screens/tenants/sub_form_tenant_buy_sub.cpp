@@ -34,7 +34,6 @@ Widget PricePlate(Text total, Binding<int> color) {
 SubFormTenantBuySub::SubFormTenantBuySub(int tenantId) : modelId_(tenantId) {
   const ChipModelData& model = Data::chipModelData()[tenantId];
   image_id_ = ThumbnailOf(model);
-  unitPrice_ = model.buy_price_;
   buyableNum_ = model.GetBuyableNum();
 }
 
@@ -66,8 +65,12 @@ bool SubFormTenantBuySub::OnClick(Key::ID key) {
   return false;
 }
 
+int SubFormTenantBuySub::TotalHeart() const {
+  return StoreCommands::ShopCopiesPrice(modelId_, totalBuy_);
+}
+
 void SubFormTenantBuySub::Buy() {
-  const CommandResult bought = StoreCommands::BuyShopCopies(modelId_, totalBuy_, TotalHeart());
+  const CommandResult bought = StoreCommands::BuyShopCopies(modelId_, totalBuy_);
   if (!bought.WasDone()) {
     bought.ExplainRefusal();
     return;

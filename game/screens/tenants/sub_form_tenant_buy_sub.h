@@ -20,12 +20,11 @@ class SubFormTenantBuySub : public SubFormEx {
   bool OnTouch(Key::ID /*key*/) override { return false; }
   bool OnSelectBack() override;
 
-  int TotalHeart() const { return totalBuy_ * unitPrice_; }
+  int TotalHeart() const;
   void Buy();
 
   int modelId_ = 0;
   int image_id_ = -1;
-  int unitPrice_ = 0;
   int buyableNum_ = 0;
   int totalBuy_ = 1;
   int priceColor_ = 0;

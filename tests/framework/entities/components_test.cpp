@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "framework/codec/stream_util.h"
 #include "framework/codec/streams.h"
 #include "framework/entities/collections/pools.h"
 #include "framework/entities/core/entity_util.h"
@@ -178,6 +180,28 @@ TEST_F(ComponentsTest, ReferenceFormsResolveThroughTheWorld) {
   EXPECT_EQ(copy->a, 4);
   fw::ByteArrayInputStream damage(fw::Bytes{ComponentType::Damage});
   EXPECT_THROW(EntityUtil::DeserializeComponent(damage), MissingComponentException);
+}
+
+// A count of rows or of a row's references that the data cannot hold ends at the end of the data,
+// with nothing reserved for it.
+TEST_F(ComponentsTest, AReferenceGridWithADamagedCountEndsWithTheData) {
+  constexpr int kPresent = 1;
+  struct Damage {
+    const char* what;
+    std::vector<int> counts;
+  };
+  const Damage damages[] = {
+      {"rows", {INT32_MAX}},
+      {"a row's references", {1, INT32_MAX}},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    fw::ByteArrayOutputStream output;
+    fw::StreamUtil::WriteByte(output, kPresent);
+    for (const int count : damage.counts) fw::StreamUtil::WriteInt(output, count);
+    fw::ByteArrayInputStream input(output.ToByteArray());
+    EXPECT_THROW(EntityUtil::DeserializeEntityRefDoubleArray(input), fw::EOFException);
+  }
 }
 
 }  // namespace

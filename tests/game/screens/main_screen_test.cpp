@@ -18,6 +18,7 @@
 #include "game/screens/main/store_view.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
+#include "game/store/define.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
 #include "game/store/store_commands.h"
@@ -233,7 +234,9 @@ TEST_F(MainScreenTest, TheStoresNoticesBecomeTheMainScreensBarsAndWindows) {
 
 TEST_F(MainScreenTest, TheExpansionTourGrowsEachOrderedSide) {
   const CellArea before = TenantMap::GetSetSpaceAddress();
-  ASSERT_TRUE(StoreCommands::OrderExpansion(0, {1, 1, 1}).WasDone());
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  App().AddMoney(StoreCommands::ExpansionPrice({1, 1, 1}));
+  ASSERT_TRUE(StoreCommands::OrderExpansion({1, 1, 1}).WasDone());
   Screen().changeState(MainState::EXPAND);
   game_.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the tour's end");
   const CellArea after = TenantMap::GetSetSpaceAddress();

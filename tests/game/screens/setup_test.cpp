@@ -14,11 +14,13 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/scroll_list.h"
+#include "game/screens/runtime/setting_table.h"
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
 #include "platform/gpu/gl_written_area.h"
 #include "platform/window/window.h"
 #include "tests/play/game_driver.h"
+#include "tests/play/window_clerk.h"
 #include "tests/support/loopback_server.h"
 
 namespace game {
@@ -78,6 +80,20 @@ class SetupTest : public testing::Test {
       game_.Press(Keyboard::Down);
       game_.Run(kSettle);
     }
+  }
+
+  // Presses down until the key focus rests on a button of that row of the list.
+  void FocusDownUntilRow(SubFormEx& screen, int row) {
+    constexpr int kMostPresses = 20;
+    const auto isOnRow = [&] {
+      const std::optional<KeyFocusRect> focus = screen.keyFocus_.RectFocus();
+      return focus && focus->IsRowButton() && focus->scrollListElementId == row;
+    };
+    for (int presses = 0; presses < kMostPresses && !isOnRow(); ++presses) {
+      game_.Press(Keyboard::Down);
+      game_.Run(kSettle);
+    }
+    ASSERT_TRUE(isOnRow()) << "row " << row;
   }
 
   void Back() {
@@ -140,7 +156,7 @@ TEST_F(SetupTest, ASaveIsDeletedOnlyAfterAYes) {
   FakeRegularSave();
   OpenSaveSlots();
   Click("Harbour");
-  EXPECT_TRUE(game_.Shows("Y12 M12 W4"));
+  EXPECT_TRUE(game_.Shows("Y12  M12  W 4"));
   EXPECT_TRUE(game_.Shows("1,234,567G"));
 
   Click("削除する");
@@ -244,16 +260,57 @@ TEST_F(SetupTest, ARefusedFullScreenLeavesAWindowAndTellsThePlayer) {
   EXPECT_TRUE(game_.Shows(refused));
 }
 
+// Each row of the setting table is a row of the screen, whose two buttons change the slot that the
+// row names, and a system-save setting is kept through the next start.
+TEST_F(SetupTest, EveryRowOfTheSettingTableReachesTheScreenTheSaveAndTheKeys) {
+  StartGame();
+  App().SetSysInt(SYSSAVEI::OPEN_HIGHSPEED, 1);
+  Open(Screens::Settings());
+  auto& settings = static_cast<SubFormEx&>(Deref(FormManager::GetInstance().GetTopForm()));
+  play::WindowClerk buttons(game_);
+  const auto stored = [](const SettingRow& setting) {
+    if (setting.save == SettingSave::kGame) return App().Save().GetInt(setting.slot);
+    return App().GetSysInt(setting.slot);
+  };
+
+  std::vector<int> kept(kSettingCount);
+  for (int row = 0; row < kSettingCount; ++row) {
+    const SettingRow& setting = kSettingTable[row];
+    FocusDownUntilRow(settings, row);
+    EXPECT_TRUE(game_.Shows(setting.name)) << row;
+    const std::string help = setting.help;
+    EXPECT_TRUE(game_.Shows(String(help.substr(0, help.find('<'))))) << row;  // before a colour
+
+    const int before = stored(setting);
+    buttons.ClickButton(CUSTOM_KEY_ID::CONFIG_0_RIGHT + row);
+    game_.Run(kSettle);
+    const int afterRight = stored(setting);
+    buttons.ClickButton(CUSTOM_KEY_ID::CONFIG_0_LEFT + row);
+    game_.Run(kSettle);
+    kept[row] = stored(setting);
+    EXPECT_TRUE(afterRight != before || kept[row] != afterRight) << row;
+  }
+
+  App().SaveSystem();
+  App().sysSave_ = nullptr;
+  ASSERT_TRUE(App().LoadSystem());
+  for (int row = 0; row < kSettingCount; ++row) {
+    const SettingRow& setting = kSettingTable[row];
+    if (setting.save == SettingSave::kGame) continue;  // kept with the next game save
+    EXPECT_EQ(stored(setting), kept[row]) << row;
+  }
+}
+
 // Down walks the rows, scrolling them into view, and from the last goes round to the first. A
 // click on a row's button leaves the list where it stands.
 TEST_F(SetupTest, TheKeyFocusKeepsItsRowInSightRoundTheEndOfTheSettings) {
-  constexpr int kPastTheEnd = 10;  // the seven rows, and round again
+  constexpr int kRoundAgain = 3;
   StartGame();
   Open(Screens::Settings());
   auto& settings = static_cast<SubFormEx&>(Deref(FormManager::GetInstance().GetTopForm()));
   const ScrollList& list = settings.GetList();
   std::vector<int> rows;
-  for (int press = 0; press < kPastTheEnd; ++press) {
+  for (int press = 0; press < kSettingCount + kRoundAgain; ++press) {
     game_.Press(Keyboard::Down);
     game_.Run(kSettle);
     const std::optional<KeyFocusRect> focus = settings.keyFocus_.RectFocus();
@@ -263,7 +320,11 @@ TEST_F(SetupTest, TheKeyFocusKeepsItsRowInSightRoundTheEndOfTheSettings) {
     EXPECT_GE(row, list.TopLine()) << "press " << press;
     EXPECT_LT(row, list.TopLine() + list.VisibleLines()) << "press " << press;
   }
-  EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2}));
+  std::vector<int> roundTheEnd;
+  for (int press = 0; press < kSettingCount + kRoundAgain; ++press) {
+    roundTheEnd.push_back(press % kSettingCount);
+  }
+  EXPECT_EQ(rows, roundTheEnd);
 
   FocusDownUntil("ﾌﾙ");
   const int scrolled = list.GetScroll();

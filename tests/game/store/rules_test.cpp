@@ -5,6 +5,7 @@
 #include "game/store/rival.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "game/store/vip_manager.h"
 #include "tests/support/rules/rules_fixture.h"
@@ -348,14 +349,19 @@ TEST_F(StoreRulesTest, AStoreRisesOnceEachConditionHasBeenMetInSomeMonth) {
 
   // The rank-up window asks; its talks open above it, not above the main screen.
   forms_.Push(std::make_shared<FormBase>(AppData::FORMID_SUB));
-  Store().DepartRankUp();
+  EXPECT_EQ(StoreCommands::RankUpConditionsUnmet(), 1);
+  EXPECT_EQ(StoreCommands::RankUp().Why(), Refusal::CONDITIONS_UNMET);
+  EXPECT_EQ(Store().depart_lv, 0);
+  Store().flg_rup.Fill(true);
+  EXPECT_TRUE(StoreCommands::RankUp().WasDone());
   EXPECT_EQ(Store().depart_lv, 1);
   EXPECT_EQ(Store().flg_rup, (FixedArray<bool, 4>{}));
   EXPECT_EQ(Store().nextRank_cnt, 30600);
   EXPECT_EQ(OpenWindows(forms_), (std::vector<std::string>{"FormBase", "Talk 25 Testoria\t1"}));
 
   Store().depart_lv = Define::DEPART_MAX_LV;
-  Store().DepartRankUp();
+  Store().flg_rup.Fill(true);
+  EXPECT_TRUE(StoreCommands::RankUp().WasDone());
   EXPECT_EQ(Store().depart_lv, Define::DEPART_MAX_LV);
   EXPECT_EQ(Store().nextRank_cnt, 0);
   EXPECT_EQ(OpenWindows(forms_).back(), "Talk 97 Testoria");

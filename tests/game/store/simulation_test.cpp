@@ -7,6 +7,7 @@
 
 #include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/store/define.h"
 #include "game/store/store_commands.h"
 #include "game/store/store_flags.h"
 #include "game/store/tenant_data.h"
@@ -95,7 +96,9 @@ TEST_F(StoreYear, ANewGameTakesOverNothingThatTheLastStoreLeftWaiting) {
   constexpr int kModelInHand = 3;
   Simulation& simulation = Simulation::GetInstance();
   RunUntil(CElapsedTime::FRAME_NUM + 1);  // past a week's start, whose save is not taken
-  ASSERT_TRUE(StoreCommands::OrderExpansion(0, {1, 1, 1}).WasDone());
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  App().AddMoney(StoreCommands::ExpansionPrice({1, 1, 1}));
+  ASSERT_TRUE(StoreCommands::OrderExpansion({1, 1, 1}).WasDone());
   simulation.StackEvent(kWaitingEvent, Address{3, 9});
   InHand().buildId = kModelInHand;
 

@@ -67,6 +67,17 @@ void SetBalance(Currency currency, int amount) {
   ASSERT_EQ(Balance(currency), amount);
 }
 
+constexpr int kMainCost = 1000;
+constexpr int kAddition = 100;
+
+// Every way of growing costs the same, so that a case shows only how the steps add up.
+void PriceEveryWayOfExpansion() {
+  for (GorraxShopData& offer : Data::gorraxShopData()) {
+    offer.mainCost_ = kMainCost;
+    offer.addition_ = kAddition;
+  }
+}
+
 int ExpensesThisMonth(int category) {
   const int month = Calendar().GetMonth();
   return Store().player_income[PlayerData::THIS_YEAR][category][month][PlayerData::EXPENSE];
@@ -136,17 +147,26 @@ TEST_F(StoreCommandsTest, ARefusalHasTheStaffSayWhyAndATopLevelIsOnlyLogged) {
 // Copies are owed from the purchase until the notice of the gain closes, so that the notice tells
 // of the model as the store knew it; each owed gain is then handed over once, the oldest first.
 TEST_F(StoreCommandsTest, BoughtShopCopiesAreOwedUntilTheirNoticeCloses) {
-  const ChipModelData& grocer = Data::chipModelData()[kGrocer];
+  ChipModelData& grocer = Data::chipModelData()[kGrocer];
+  grocer.buy_price_ = kPrice;
   Store().chipModel_find[kGrocer] = true;
   const int before = grocer.additionBuildTotal;
+  const int twoCopies = 2 * kPrice;
+  ASSERT_EQ(StoreCommands::ShopCopiesPrice(kGrocer, 2), twoCopies);
 
-  SetBalance(Currency::HEARTS, kPrice - 1);
-  EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, 2, kPrice).Why(), Refusal::NOT_ENOUGH_HEARTS);
+  SetBalance(Currency::HEARTS, twoCopies - 1);
+  EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, 2).Why(), Refusal::NOT_ENOUGH_HEARTS);
   Store().HandOverTenantCopies(kGrocer);
   EXPECT_EQ(grocer.additionBuildTotal, before) << "nothing was owed";
 
-  SetBalance(Currency::HEARTS, kPrice);
-  EXPECT_TRUE(StoreCommands::BuyShopCopies(kGrocer, 2, kPrice).WasDone());
+  SetBalance(Currency::HEARTS, kAmple);
+  const int beyondTheLimit = grocer.GetBuyableNum() + 1;
+  EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, beyondTheLimit).Why(), Refusal::BUILD_LIMIT);
+  EXPECT_EQ(StoreCommands::BuyShopCopies(kGrocer, 0).Why(), Refusal::NOTHING_ORDERED);
+  EXPECT_EQ(App().GetHeart(), kAmple);
+
+  SetBalance(Currency::HEARTS, twoCopies);
+  EXPECT_TRUE(StoreCommands::BuyShopCopies(kGrocer, 2).WasDone());
   EXPECT_EQ(App().GetHeart(), 0);
   EXPECT_EQ(grocer.additionBuildTotal, before);
   Store().OweTenantCopies(kGrocer, 1);
@@ -190,21 +210,66 @@ TEST_F(StoreCommandsTest, ABoughtFloorBookIsKnownAndBookedAsAnExpense) {
   EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
 }
 
+// Each step of a kind costs its record's addition more than the one before, counted from the size
+// of a new store; a width is counted in pairs of blocks.
+TEST_F(StoreCommandsTest, AnExpansionIsPricedStepByStepFromANewStoresSize) {
+  PriceEveryWayOfExpansion();
+  struct Case {
+    int kind;
+    int floors;  // the store's size above ground before the order
+    int units;
+    int price;
+  };
+  const Case cases[] = {
+      {GorraxShopData::ID_EXPAND_GROUND, Define::FIRST_FNUM, 0, 0},
+      {GorraxShopData::ID_EXPAND_GROUND, Define::FIRST_FNUM, 2, 2 * kMainCost + kAddition},
+      {GorraxShopData::ID_EXPAND_GROUND, 10, 1, kMainCost + 5 * kAddition},
+      {GorraxShopData::ID_EXPAND_HOUSENUMBER, Define::FIRST_FNUM, 2, 2 * kMainCost + kAddition},
+      {GorraxShopData::ID_EXPAND_UNDERGROUND, Define::FIRST_FNUM, 2, 2 * kMainCost + kAddition},
+  };
+  for (const Case& c : cases) {
+    PlayerData::now_FNum = c.floors;
+    EXPECT_EQ(StoreCommands::ExpansionPrice(c.kind, c.units), c.price)
+        << "kind " << c.kind << " from " << c.floors << " floors";
+  }
+  PlayerData::now_FNum = Define::FIRST_FNUM;
+  const ExpansionUnits order{2, 2, 2};
+  EXPECT_EQ(StoreCommands::ExpansionPrice(order), 3 * (2 * kMainCost + kAddition));
+}
+
+// What the rank does not allow yet, or an order of nothing, is refused before anything is paid.
+TEST_F(StoreCommandsTest, AnExpansionOrderStaysWithinTheStoresRank) {
+  SetBalance(Currency::MONEY, kAmple);
+  Store().depart_lv = 0;  // a new store may not grow at all
+  EXPECT_EQ(StoreCommands::OrderExpansion({1, 0, 0}).Why(), Refusal::AT_TOP_LEVEL);
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  EXPECT_EQ(StoreCommands::OrderExpansion({0, 0, 0}).Why(), Refusal::NOTHING_ORDERED);
+  EXPECT_EQ(StoreCommands::OrderExpansion({1, -1, 0}).Why(), Refusal::AT_TOP_LEVEL);
+  const int pastTheTop = Define::GROUND_MAX_FLOOR - PlayerData::now_FNum + 1;
+  EXPECT_EQ(StoreCommands::OrderExpansion({pastTheTop, 0, 0}).Why(), Refusal::AT_TOP_LEVEL);
+  EXPECT_EQ(App().GetMoney(), kAmple);
+  EXPECT_EQ(Simulation::GetInstance().orderedExpansion(), ExpansionUnits{});
+}
+
 // The contractor is paid when the order is given; the store grows by each kind of it only when the
 // work on that kind ends, and once.
 TEST_F(StoreCommandsTest, AnExpansionIsPaidWhenOrderedAndGrowsTheStoreKindByKind) {
   const ExpansionUnits units{1, 2, 1};  // floors, pairs of blocks, basements
   const CellArea before = TenantMap::GetSetSpaceAddress();
+  Store().depart_lv = Define::DEPART_MAX_LV;
+  PriceEveryWayOfExpansion();
+  const int price = StoreCommands::ExpansionPrice(units);
+  ASSERT_GT(price, 0);
 
-  SetBalance(Currency::MONEY, kPrice - 1);
-  EXPECT_EQ(StoreCommands::OrderExpansion(kPrice, units).Why(), Refusal::NOT_ENOUGH_MONEY);
+  SetBalance(Currency::MONEY, price - 1);
+  EXPECT_EQ(StoreCommands::OrderExpansion(units).Why(), Refusal::NOT_ENOUGH_MONEY);
   StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_HOUSENUMBER);
   EXPECT_EQ(TenantMap::GetSetSpaceAddress(), before);
 
-  SetBalance(Currency::MONEY, kPrice);
-  EXPECT_TRUE(StoreCommands::OrderExpansion(kPrice, units).WasDone());
+  SetBalance(Currency::MONEY, price);
+  EXPECT_TRUE(StoreCommands::OrderExpansion(units).WasDone());
   EXPECT_EQ(App().GetMoney(), 0);
-  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), kPrice);
+  EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), price);
   EXPECT_EQ(TenantMap::GetSetSpaceAddress(), before);
 
   StoreCommands::FinishExpansion(GorraxShopData::ID_EXPAND_HOUSENUMBER);

@@ -101,6 +101,7 @@ void LoadFixtureTables() {
   LoadBlankRows(Data::POPUP, PopupData::ID_NEW_AD_ADDED + 1);
   LoadBlankRows(Data::MENU, MenuData::ID_ACTION + 1);
   LoadBlankRows(Data::CLERK, 8);
+  LoadBlankRows(Data::GORRAX_SHOP, GorraxShopData::ID_EXPAND_UNDERGROUND + 1);
   LoadModels();
   LoadCustomers();
   Data::LoadTable(Data::AREA,

@@ -170,6 +170,12 @@ TEST_F(ServerRules, NobodyWritesAnotherPlayersRows) {
               kParamNg)
         << mode << " of a new row";
   }
+  // Nor does he pass his own row off as another's by storing the columns the server answers.
+  const int32_t eves = std::stoi(eve.friendId);
+  for (const char* column : {"friendid", "number", "t_user.name"}) {
+    EXPECT_EQ(test::ErrorCode(SetRows(eve, Record(eve, eves, 1, Block(column), "1"), 1)), kParamNg)
+        << column;
+  }
   EXPECT_EQ(One("SELECT group_concat(number || ':' || value) FROM gamedata"), "1:5");
   EXPECT_EQ(test::ErrorCode(client_.Game("gamedata.php", {{"mode", "upd"}},
                                          Int32(1) + Record(ann, anns, 1, Block("v0"), "0"))),

@@ -100,6 +100,21 @@ TEST(ServerTransport, KeptAliveRequestsAreAnsweredWithoutWaitingForAnAcknowledge
   EXPECT_LT(Since(start), kAllRequests);
 }
 
+// A path as long as the head allows is answered, and the server goes on serving.
+TEST(ServerTransport, ALongPathNamesNoEndpointAndTheServerGoesOn) {
+  constexpr size_t kPathBytes = 60'000;
+  LoopbackServer server;
+  std::string path;
+  while (path.size() < kPathBytes) path += "/gm1";
+  path += "/cgi/time.php";
+  RawConnection connection(server.Port());
+  connection.Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const std::optional<RawReply> reply = connection.ReadReply(kPrompt * 5);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 404);
+  EXPECT_LT(PingTime(server.Port()), kPrompt);
+}
+
 struct BadRequest {
   const char* name;
   std::string bytes;
@@ -118,6 +133,8 @@ TEST(ServerTransport, BadFramingIsRefusedAtOnceAndTheConnectionClosed) {
       {"a negative chunk size", Post("/_control/body", chunked, "-1\r\n"), 400},
       {"a chunk size with letters", Post("/_control/body", chunked, "zz\r\nzz"), 400},
       {"a chunk longer than its size", Post("/_control/body", chunked, "2\r\nabc\r\n"), 400},
+      {"a chunk extension past the line's limit",
+       Post("/_control/body", chunked, "1;" + std::string(4'000, 'x') + "\r\na\r\n0\r\n\r\n"), 400},
       {"an encoding other than chunks", Post("/_control/body", "Transfer-Encoding: gzip\r\n", ""),
        501},
       {"a length past the limit", Post("/_control/body", "Content-Length: 90000000\r\n", ""), 413},
