@@ -10,6 +10,8 @@
 #include "framework/app/start_problem.h"
 #include "framework/app/window_memory.h"
 #include "framework/base/settings.h"
+#include "framework/codec/intent_util.h"
+#include "framework/online/server_settings.h"
 #include "platform/files/files.h"
 #include "platform/files/picture.h"
 #include "platform/plugin/desktop_plugin.h"
@@ -114,13 +116,23 @@ void ReportUnfitFile(const String& path, const Settings::UnfitFile& error) {
       {.lines = {kCannotRead, tooLarge ? kTooLarge : kNotAPlainFile}, .where = path});
 }
 
-// The debug switch is read as the game configures itself, before its first screen, and the way of
-// drawing as the window opens, and so a bad value of either is told here with the file's other
-// problems.
-void LoadAndCheck(const std::optional<std::string>& file, const String& path) {
-  file ? Settings::Load(path) : Settings::LoadDefault();
+// Each setting that must be a number, a switch or hexadecimal is read once here, so that a bad
+// value is told by its line with the file's other problems, before the first screen, instead of
+// failing whatever first needs it (the debug switch as the game configures itself, the way of
+// drawing as the window opens, the keys and the time-out at the first exchange with a server).
+void CheckTheTypedSettings() {
   Settings::IsDebug();
   TargetDrawingSetting();
+  ServerSettings::RequestTimeoutMillis();
+  ServerSettings::QueryKey();
+  ServerSettings::HidingKey();
+  ServerSettings::PostMark();
+  IntentUtil::InterAppKey();
+}
+
+void LoadAndCheck(const std::optional<std::string>& file, const String& path) {
+  file ? Settings::Load(path) : Settings::LoadDefault();
+  CheckTheTypedSettings();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "game/core/write_failure.h"
 #include "game/online/analytics_tracker.h"
 #include "game/online/pelmo_service.h"
-#include "game/screens/boot/sp_form.h"
 
 namespace game {
 namespace {
@@ -125,7 +124,7 @@ void Main::ReportError(const std::exception& error) {
   if (!wantsTheSupportTool) return CloseAllForms();
   FormManagerBase& forms = ScreenRuntime::Manager();
   forms.RemoveAllForms();
-  forms.Push(std::make_shared<SpForm>(SpForm::ErrorText(error)));
+  forms.Push(ScreenHost::Installed().SupportTool(error));
 }
 
 void Main::OfferErrorReport(const std::exception& error) {
@@ -141,7 +140,7 @@ void Main::OfferErrorReport(const std::exception& error) {
     app.AddErrorLog("pkg   :" + GetPackageName() + "\n");
   });
   app.AddErrorLog("e:" + ExceptionText(error) + "\n");
-  SpForm::Show(error, false);
+  ScreenHost::Installed().SendErrorReport(error);
 }
 
 // The forms leave at the manager's next pass, and the application ends with the last of them.

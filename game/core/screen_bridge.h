@@ -1,9 +1,10 @@
 #pragma once
 
 // What the application, the drawing helpers of game/core and the saves need of the screens, and
-// what the screens share of the main screen. Everything declared here is implemented in
-// game/screens, so that nothing below them includes a screen's header. The simulation tells the
-// screens what to show through its viewer (game/store/store_viewer.h), not through this.
+// what the screens share of the main screen. The first is asked of the installed screen host; the
+// rest is implemented in game/screens, so that nothing below them includes a screen's header. The
+// simulation tells the screens what to show through its viewer (game/store/store_viewer.h), not
+// through this.
 
 #include <memory>
 #include <vector>
@@ -13,20 +14,11 @@
 #include "game/core/draw_layers.h"
 #include "game/core/main_state.h"
 #include "game/core/prelude.h"
+#include "game/core/screen_host.h"
 #include "game/store/store_notice.h"
-
-namespace fw {
-class FormBase;
-class FormManagerBase;
-class InputStream;
-class OutputStream;
-class SurfaceBase;
-using FormPtr = std::shared_ptr<FormBase>;
-}  // namespace fw
 
 namespace game {
 
-class AppData;
 class Tenant;
 class VipData;
 
@@ -92,21 +84,28 @@ FormPtr SaleRanking();
 
 }  // namespace Screens
 
-// What the application and the drawing helpers need of the screens' runtime.
+// What the application and the drawing helpers need of the screens' runtime, from the installed
+// host (game/core/screen_host.h).
 namespace ScreenRuntime {
 
-FormManagerBase& Manager();         // the game's form manager, made on first use
-void SetUpSurfaces();               // the game view, the virtual pad and the banner
-void CreateTopForms(AppData& app);  // boot, title, main and ending, in this order
-FormPtr Boot();                     // the boot form
-SurfaceBase& View();                // the game view
-bool IsMenu(const FormBase& subScreen);
-String SoftLabelText(int softLabel);
-void AddButtonTouch(int x, int y, int width, int height, int buttonId);
-int SideSoftKeyWidth();
-int BlurFrame();            // -1 while no blur is running
-bool ShowsCharacterInfo();  // a debug switch of the pad
-// Writes the first value of each setting that the system save keeps into its ints.
+inline FormManagerBase& Manager() { return ScreenHost::Installed().Manager(); }
+inline void SetUpSurfaces() { ScreenHost::Installed().SetUpSurfaces(); }
+inline void CreateTopForms(AppData& app) { ScreenHost::Installed().CreateTopForms(app); }
+inline FormPtr Boot() { return ScreenHost::Installed().Boot(); }
+inline SurfaceBase& View() { return ScreenHost::Installed().View(); }
+inline bool IsMenu(const FormBase& subScreen) { return ScreenHost::Installed().IsMenu(subScreen); }
+inline String SoftLabelText(int softLabel) {
+  return ScreenHost::Installed().SoftLabelText(softLabel);
+}
+inline void AddButtonTouch(int x, int y, int width, int height, int buttonId) {
+  ScreenHost::Installed().AddButtonTouch(x, y, width, height, buttonId);
+}
+inline int SideSoftKeyWidth() { return ScreenHost::Installed().SideSoftKeyWidth(); }
+inline int BlurFrame() { return ScreenHost::Installed().BlurFrame(); }
+inline bool ShowsCharacterInfo() { return ScreenHost::Installed().ShowsCharacterInfo(); }
+
+// Writes the first value of each setting that the system save keeps into its ints. The settings'
+// table is data, not a screen, so this is implemented by it directly rather than by the host.
 void PutSettingDefaults(Array<int>& systemInts);
 
 }  // namespace ScreenRuntime
@@ -137,14 +136,16 @@ inline void ShowTalk(int talkId, const String& args = String()) {
 }
 
 // The info bars' save block.
-void ResetInfoBars();  // back to the state after boot
-void SerializeInfoBars(OutputStream& out);
-void DeserializeInfoBars(InputStream& in);
+inline void ResetInfoBars() { ScreenHost::Installed().ResetInfoBars(); }
+inline void SerializeInfoBars(OutputStream& out) { ScreenHost::Installed().SerializeInfoBars(out); }
+inline void DeserializeInfoBars(InputStream& in) {
+  ScreenHost::Installed().DeserializeInfoBars(in);
+}
 
 // The view. The game view is measured in game pixels, the visible part of the store in display
 // units (game pixels x 100 / zoom).
-int GameViewWidth();
-int GameViewHeight();
+inline int GameViewWidth() { return ScreenHost::Installed().GameViewWidth(); }
+inline int GameViewHeight() { return ScreenHost::Installed().GameViewHeight(); }
 int GetGameWidth();
 int GetGameHeight();
 void SetScale(int scale);

@@ -10,6 +10,7 @@
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/service_data.h"
 #include "game/core/data/sp_floor_data.h"
+#include "game/core/data/vip_data.h"
 #include "game/customers/character_manager.h"
 #include "game/store/define.h"
 #include "game/store/script_event.h"
@@ -239,6 +240,20 @@ CommandResult StoreCommands::HandOverRequest(const QuestionnaireData& request) {
   return Pay(PriceOf(request));
 }
 
-CommandResult StoreCommands::GiveGuestGift(const Price& price) { return Pay(price); }
+Price StoreCommands::GuestGiftPrice(const VipData& guest, Price::Currency currency) {
+  switch (currency) {
+    case Price::Currency::MONEY:
+      return Price::Money(guest.require_money_, PlayerData::REPORT_ELSE);
+    case Price::Currency::HEARTS:
+      return Price::Hearts(guest.require_heart_);
+    case Price::Currency::D_POINTS:
+      return Price::DPoints(guest.require_dPoint_);
+  }
+  return Price::DPoints(guest.require_dPoint_);
+}
+
+CommandResult StoreCommands::GiveGuestGift(const VipData& guest, Price::Currency currency) {
+  return Pay(GuestGiftPrice(guest, currency));
+}
 
 }  // namespace game

@@ -21,6 +21,7 @@ class SaleData;
 class SpFloorData;
 class Tenant;
 class TenantData;
+class VipData;
 
 // Why the store did not do what the player asked.
 enum class Refusal {
@@ -169,8 +170,10 @@ class StoreCommands {
 
   // Hands over what a customer's request asks for, in money or hearts.
   static CommandResult HandOverRequest(const QuestionnaireData& request);
-  // A gift to a visiting guest in any currency.
-  static CommandResult GiveGuestGift(const Price& price);
+  // What a gift in the currency costs, as the guest's record asks.
+  static Price GuestGiftPrice(const VipData& guest, Price::Currency currency);
+  // A gift to a visiting guest in any currency, at the guest's price.
+  static CommandResult GiveGuestGift(const VipData& guest, Price::Currency currency);
 
  private:
   static bool ReleaseService(TenantData& shop, int slot, const ServiceData& service);

@@ -61,8 +61,8 @@ ExpansionSize StoreCommands::ExpansionSizeOf(int kind) {
   }
 }
 
-// The step that grows the store from `size` to the next costs `addition` more for every step that
-// a new store has already taken beyond its first size.
+// A step from a size costs the record's main cost, and its addition once for each unit by which
+// that size exceeds a new store's.
 int StoreCommands::ExpansionPrice(int kind, int units) {
   const GorraxShopData* offer = Data::gorraxShopData().Find(kind);
   if (!offer) return 0;

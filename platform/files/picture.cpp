@@ -6,11 +6,21 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/files/picture_size.h"
+
 namespace platform {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
 constexpr int kBitsPerPixel = 32;
+// Far more than any picture of the game holds. The decoder reserves the pixels that a file
+// declares before it reads them, so that a damaged header would have it reserve gigabytes.
+constexpr int64_t kMostPixels = int64_t{4096} * 4096;
+
+bool DeclaresAFitSize(std::span<const uint8_t> file) {
+  const std::optional<PictureSize> size = DeclaredSize(file);
+  return size && size->width * size->height <= kMostPixels;
+}
 
 struct FreeSurface {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -46,6 +56,7 @@ SDL_RWops AppendingStream(std::vector<uint8_t>& bytes) {
 }  // namespace
 
 std::optional<Picture> DecodePicture(std::span<const uint8_t> file) {
+  if (!DeclaresAFitSize(file)) return std::nullopt;
   const Surface decoded = Decode(file);
   if (!decoded) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -14,7 +14,8 @@ struct Picture {
   std::vector<uint8_t> rgba;  // 4 bytes a pixel, straight alpha, top row first
 };
 
-// Empty for data that is damaged or in another format.
+// Empty for data that is damaged or in another format, or that declares more pixels than any
+// picture of the game holds.
 std::optional<Picture> DecodePicture(std::span<const uint8_t> file);
 
 std::vector<uint8_t> EncodePng(const Picture& picture);

@@ -1,3 +1,5 @@
+// The player's keys, mouse, wheel and fingers, as a state that the game polls once a frame. The
+// events they come from are in event.h, and sdl_events.h turns SDL's into them.
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// The services that a phone's system would offer, as the desktop gives them: here message boxes,
+// the text panel, toasts and the language list; in device_plugin.h the device's facts, stored
+// preferences, other programs, the mailer and notices.
 #pragma once
 
 #include <optional>

@@ -15,6 +15,7 @@
 #include "platform/clock/clock.h"
 #include "platform/desktop/desktop_link.h"
 #include "platform/files/picture.h"
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gpu.h"
 #include "platform/input/sdl_events.h"
 #include "platform/window/glx_sub_buffer_copy.h"

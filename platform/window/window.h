@@ -1,3 +1,6 @@
+// The window that the game is drawn in: its size, its place on the desktop, full screen, the
+// overlays shown above the game, and the events it gathers. frame_loop.h runs the frames in it;
+// sdl_window.cpp is the real window, and a headless one stands in without a display.
 #pragma once
 
 #include <cstdint>

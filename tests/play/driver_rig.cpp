@@ -10,6 +10,7 @@
 #include "framework/base/settings.h"
 #include "framework/language/language.h"
 #include "platform/files/files.h"
+#include "platform/gpu/gl/gl_gpu.h"
 
 namespace play {
 

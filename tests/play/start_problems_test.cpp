@@ -106,6 +106,15 @@ void WriteAnUnclearSwitch(const std::string& path) {
   std::ofstream(path) << "# the switch\n\ndebug = maybe\n";
 }
 
+// Read only at the first exchange with a server, which once told of a bad connection instead.
+void WriteAWordyTimeOut(const std::string& path) {
+  std::ofstream(path) << "debug = false\nnet.timeout_ms = soon\n";
+}
+
+void WriteAKeyThatIsNotHexadecimal(const std::string& path) {
+  std::ofstream(path) << "key.query = zz\n";
+}
+
 // The endless device once ran out of memory, the pipe waited for ever and the huge file was
 // read whole before any box; now each is refused before a byte of it is read.
 TEST(StartProblemsTest, SettingsThatCannotBeUsedAreSaidWithTheFileAndThenTheGameEnds) {
@@ -116,6 +125,12 @@ TEST(StartProblemsTest, SettingsThatCannotBeUsedAreSaidWithTheFileAndThenTheGame
       {"a switch that is neither true nor false",
        WriteAnUnclearSwitch,
        {"Line 3 of the settings file", "Write true or false for debug."}},
+      {"a time-out that is no number",
+       WriteAWordyTimeOut,
+       {"Line 2 of the settings file", "Write a whole number for net.timeout_ms."}},
+      {"a key that is not hexadecimal",
+       WriteAKeyThatIsNotHexadecimal,
+       {"Line 1 of the settings file", "Write key.query in hexadecimal."}},
   };
   for (const UnusableSettings& settings : cases) {
     SCOPED_TRACE(settings.what);

@@ -1,11 +1,14 @@
 // The opening played through the program's own window, as a player plays it: the test reads only
 // the lines of text that the window shows, which the program lists in a file for it, and acts only
-// by the X server's clicks and keys. It follows the first hint's words one by one.
+// by the X server's clicks and keys. It follows the words of the opening's placing hints one by
+// one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -42,6 +45,8 @@ constexpr Word kBack = {"戻る", "Back"};
 constexpr Word kGroundFloor = {"1F", "1F"};
 constexpr Word kLeftStairs = {"左の階段", "left stairs"};
 constexpr Word kRightStairs = {"右の階段", "right stairs"};
+// The words by which the test knows a hint when it comes; what it does is read from the hint.
+constexpr Word kGreengrocerHint = {"八百屋", "Greengrocer"};
 // Those who speak in the opening's talks; their name is on the talk, and a tap on it reads on.
 constexpr Word kSpeakers[] = {{"ポピー", "Poppy"}, {"ヴェラ会長", "Gran Vera"}};
 // A hint's steps, in the order that the screens take them.
@@ -232,14 +237,15 @@ class WindowPlayer {
     return lines;
   }
 
-  // The line that equals the text, or else the first that holds it.
-  std::optional<ShownLine> Find(const std::string& text) {
-    const std::vector<ShownLine> lines = Look();
-    for (const ShownLine& line : lines) {
-      if (line.text == text) return line;
-    }
-    for (const ShownLine& line : lines) {
-      if (line.text.find(text) != std::string::npos) return line;
+  // A word of a hint is also in the hint's line, and so a step is found only where it stands alone.
+  enum class Match { Whole, Part };
+
+  std::optional<ShownLine> Find(const std::string& text, Match match = Match::Whole) {
+    for (const ShownLine& line : Look()) {
+      const bool whole = line.text == text;
+      if (whole || (match == Match::Part && line.text.find(text) != std::string::npos)) {
+        return line;
+      }
     }
     return std::nullopt;
   }
@@ -262,8 +268,15 @@ class WindowPlayer {
     std::this_thread::sleep_for(kSettle);
   }
 
+  // Once the text is shown and at rest: windows slide in.
   void Click(const std::string& text) {
-    const ShownLine line = WaitFor(text);
+    ShownLine line = WaitFor(text);
+    for (;;) {
+      std::this_thread::sleep_for(kRest);
+      const ShownLine later = WaitFor(text);
+      if (later.x == line.x && later.y == line.y) break;
+      line = later;
+    }
     ClickAt(line.CentreX(), line.CentreY());
   }
 
@@ -274,14 +287,15 @@ class WindowPlayer {
   }
 
   // Taps the speaker's name on each talk until the text shows and no talk is open.
-  ShownLine ReadOnTo(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  ShownLine ReadOnTo(const std::string& text, Match match = Match::Whole,
+                     std::chrono::seconds patience = kPatience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
       const std::optional<ShownLine> speaker = Speaker();
       if (!speaker) {
-        if (const std::optional<ShownLine> line = Find(text)) return *line;
+        if (const std::optional<ShownLine> line = Find(text, match)) return *line;
       } else {
-        ClickAt(speaker->CentreX(), speaker->CentreY());
+        TapToReadOn(*speaker);
       }
       if (std::chrono::steady_clock::now() > deadline) {
         throw std::runtime_error("never got to: " + text + "\n" + Listing(Look()));
@@ -290,7 +304,32 @@ class WindowPlayer {
     }
   }
 
+  // The money on the status bar, "2,000G".
+  std::string Money() {
+    constexpr const char* kMoneyCharacters = "0123456789,";
+    for (const ShownLine& line : Look()) {
+      const std::string& text = line.text;
+      const bool isMoney = text.size() > 1 && text.back() == 'G' &&
+                           text.find_first_not_of(kMoneyCharacters) == text.size() - 1;
+      if (isMoney) return text;
+    }
+    throw std::runtime_error("no money on the screen\n" + Listing(Look()));
+  }
+
   test::WindowPixels Capture() const { return test::CaptureWindow(window_); }
+
+  // Waits until the line is gone from its place.
+  void WaitUntilMoved(const ShownLine& line) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+      const std::optional<ShownLine> now = Find(line.text);
+      if (!now || now->x != line.x || now->y != line.y) return;
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw std::runtime_error("still there: " + line.text + "\n" + Listing(Look()));
+      }
+      std::this_thread::sleep_for(kPoll);
+    }
+  }
 
   // Waits until the text is gone.
   void WaitUntilGone(const std::string& text, std::chrono::seconds patience) {
@@ -317,6 +356,20 @@ class WindowPlayer {
   static constexpr auto kPatience = 90s;
   static constexpr auto kPoll = 100ms;
   static constexpr auto kSettle = 700ms;
+  static constexpr auto kRest = 200ms;
+
+  // A tap shows the rest of a page, the next page, or closes the talk; it is not tapped again
+  // until the screen has changed, so that no tap falls on the store as the talk closes.
+  void TapToReadOn(const ShownLine& speaker) {
+    constexpr auto kMostTimeToChange = 3s;
+    const std::string before = Listing(Look());
+    ClickAt(speaker.CentreX(), speaker.CentreY());
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeToChange;
+    while (Listing(Look()) == before && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(kPoll);
+    }
+    std::this_thread::sleep_for(kSettle);
+  }
 
   std::optional<ShownLine> Speaker() {
     for (const Word& speaker : kSpeakers) {
@@ -347,12 +400,6 @@ void StartANewStore(WindowPlayer& player) {
   player.Click(player.Say(kOk));
 }
 
-// The first hint's text, which names the hammer first.
-std::string FirstHint(WindowPlayer& player) {
-  const ShownLine hint = player.ReadOnTo(player.Say(kHammer));
-  return hint.text;
-}
-
 struct Opening {
   test::ScreenSize size;
   Language language;
@@ -370,65 +417,218 @@ class WindowOpeningTest : public testing::TestWithParam<Opening> {
   test::TempFolder home_;
 };
 
-// A full look at the store, which moves the hints on, comes every 150 frames: five seconds.
-constexpr auto kMostTimeForAHintToGo = 15s;
+struct Point {
+  int x = 0;
+  int y = 0;
+};
 
-// Taps the ground floor of the stairs on that side, as the hint names them.
-ShownLine ChooseTheStairs(WindowPlayer& player, const std::string& place) {
+// Where a hint puts a shop: on the ground floor of the stairs of a side, or on the cell beside a
+// room.
+struct Place {
+  enum class Side { Left, Right };
+  Side side = Side::Left;
+  std::string room;  // empty for the stairs
+};
+
+constexpr Word kLeftOf = {"の左", "left of "};
+constexpr Word kRightOf = {"の右", "right of "};
+
+// "left stairs", "left of Bakery", 「左の階段」 or 「パン屋の左」.
+std::optional<Place> ReadPlace(const WindowPlayer& player, const std::string& words) {
+  using Side = Place::Side;
+  if (words == player.Say(kLeftStairs)) return Place{.side = Side::Left};
+  if (words == player.Say(kRightStairs)) return Place{.side = Side::Right};
+  for (const auto& [side, mark] : {std::pair{Side::Left, kLeftOf}, {Side::Right, kRightOf}}) {
+    const std::string said = player.Say(mark);
+    if (player.Speaks() == Language::English && words.starts_with(said)) {
+      return Place{.side = side, .room = words.substr(said.size())};
+    }
+    if (player.Speaks() == Language::Japanese && words.ends_with(said)) {
+      return Place{.side = side, .room = words.substr(0, words.size() - said.size())};
+    }
+  }
+  return std::nullopt;
+}
+
+// The foot of the flight on that side.
+Point FootOfTheStairs(WindowPlayer& player, Place::Side side) {
   const test::WindowPixels window = player.Capture();
   const Area whole = {.right = window.width, .bottom = window.height};
   const std::vector<Area> stairs = ThingsOfColour(window, kStairsCarpet, whole, kLeastStairsPixels);
   if (stairs.empty()) throw std::runtime_error("no stairs in sight");
-  const Area& flight = place == player.Say(kLeftStairs) ? stairs.front() : stairs.back();
+  const Area& flight = side == Place::Side::Left ? stairs.front() : stairs.back();
   // The flight climbs from the ground floor; its foot is the ground floor's cell.
   constexpr int kFootShare = 10;
-  player.ClickAt(flight.CentreX(), flight.bottom - (flight.bottom - flight.top) / kFootShare);
-  return player.WaitFor(player.Say(kGroundFloor));
+  return {flight.CentreX(), flight.bottom - (flight.bottom - flight.top) / kFootShare};
 }
 
-// The tick lies beside the model in hand, left of the floor's sign and level with it.
+// The tick lies beside the model in hand, left of the floor's sign and level with it; the
+// planters along the pavement there show its green too, but far less of it.
 void ClickTheTick(WindowPlayer& player, const ShownLine& floorSign) {
   const test::WindowPixels window = player.Capture();
   const Area beside = {.left = 0,
                        .top = floorSign.y - floorSign.height,
                        .right = floorSign.x,
-                       .bottom = floorSign.y + 2 * floorSign.height};
-  const std::vector<Area> ticks = ThingsOfColour(window, kTickGreen, beside, kLeastTickPixels);
-  if (ticks.empty()) throw std::runtime_error("no tick beside the floor's sign");
-  player.ClickAt(ticks.back().CentreX(), ticks.back().CentreY());
+                       .bottom = floorSign.y + floorSign.height};
+  const std::vector<Area> greens = ThingsOfColour(window, kTickGreen, beside, kLeastTickPixels);
+  const auto tick = std::ranges::max_element(greens, {}, &Area::pixels);
+  if (tick == greens.end()) throw std::runtime_error("no tick beside the floor's sign");
+  player.ClickAt(tick->CentreX(), tick->CentreY());
 }
 
-// Every step before the place is a word on the screen, or the hammer; each click on one opens the
-// next, and the last brings the prompt for a place with the named shop in hand. The place is a
-// picture; the tick there builds the shop, and the hint goes.
-TEST_P(WindowOpeningTest, TheFirstHintIsDoneAsWritten) {
+// A player who follows the hints, and remembers where each of their shops went.
+class HintFollower {
+ public:
+  explicit HintFollower(WindowPlayer& player) : player_(player) {}
+
+  // Waits for the hint whose text holds the words; gives its whole text.
+  std::string AwaitHint(const std::string& words) {
+    return player_.ReadOnTo(words, WindowPlayer::Match::Part).text;
+  }
+
+  // Every step before the place is a word on the screen, or the hammer; each click on one opens
+  // the next, and the last brings the prompt for a place with the named shop in hand. The place
+  // is a picture, or a cell beside a room that a tap names; the tick there builds the shop, and
+  // the hint goes.
+  void FollowPlacingHint(const std::string& hint) {
+    SCOPED_TRACE(hint);
+    std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
+    ASSERT_GE(steps.size(), 2u);
+    const std::optional<Place> place = ReadPlace(player_, steps.back());
+    ASSERT_TRUE(place) << "no place that the screen shows: " << steps.back();
+    steps.pop_back();
+    const std::optional<Point> besideRoom =
+        place->room.empty() ? std::nullopt : std::optional(CellBeside(*place));
+    OpenTheBuildList(steps);
+    const std::string shop = ChooseInTheList(steps);
+    EXPECT_TRUE(player_.Find(hint)) << "the hint went before its place was chosen";
+    const Point site = besideRoom ? *besideRoom : FootOfTheStairs(player_, place->side);
+    player_.ClickAt(site.x, site.y);
+    const std::string money = player_.Money();
+    ClickTheTick(player_, player_.WaitFor(FloorOf(site)));
+    ASSERT_NE(player_.Money(), money) << "the tick built nothing\n" << Listing(player_.Look());
+    built_[shop] = site;
+    // The store stands still while a place is chosen, and looks at its hints again once it runs.
+    BackToTheStore();
+    player_.WaitUntilGone(hint, kMostTimeForAHintToGo);
+    EXPECT_FALSE(player_.Find(player_.Say(kBack))) << "not in the store\n"
+                                                   << Listing(player_.Look());
+  }
+
+ private:
+  // A shop counts once its building work is over, some days of the game later, and the store
+  // looks at its hints every 150 frames.
+  static constexpr auto kMostTimeForAHintToGo = 60s;
+  static constexpr const char* kCursorMark = "> ";
+
+  // Back goes from the place to the build list, and from there to the store.
+  void BackToTheStore() {
+    constexpr int kScreensBack = 2;
+    for (int screen = 0; screen < kScreensBack; ++screen) {
+      const ShownLine back = player_.WaitFor(player_.Say(kBack));
+      player_.Click(player_.Say(kBack));
+      player_.WaitUntilMoved(back);
+    }
+    player_.WaitUntilGone(player_.Say(kBack), kMostTimeForAHintToGo);
+  }
+
+  // The first hint names the hammer; the player knows from then on that it opens the build list.
+  void OpenTheBuildList(std::vector<std::string>& steps) {
+    if (steps.front() == player_.Say(kHammer)) steps.erase(steps.begin());
+    player_.ClickTheHammer();
+  }
+
+  // Clicks each word in turn; the last is the shop, which it answers.
+  std::string ChooseInTheList(const std::vector<std::string>& words) {
+    for (const std::string& word : words) {
+      SCOPED_TRACE(word);
+      player_.ReadOnTo(word);
+      player_.Click(word);
+    }
+    // A first click on a row that is not the tab's first only moves the highlight to it.
+    const std::string& shop = words.back();
+    const std::string prompt = player_.Say(kChooseAPlace);
+    if (!player_.Find(prompt)) player_.ReadOnTo(shop);
+    if (!player_.Find(prompt)) player_.Click(shop);
+    player_.ReadOnTo(prompt);
+    EXPECT_TRUE(player_.Find(shop)) << Listing(player_.Look());
+    return shop;
+  }
+
+  // The floor's sign that the model in hand shows, from what a tap there names.
+  std::string FloorOf(const Point& site) const {
+    const auto found = floors_.find(site.y);
+    return found == floors_.end() ? player_.Say(kGroundFloor) : found->second;
+  }
+
+  // What the bar under the store names at a tap in the running store: "> 1F Bakery" gives the
+  // floor and the room.
+  std::pair<std::string, std::string> RoomAt(const Point& at) {
+    player_.ClickAt(at.x, at.y);
+    // A second tap on a shop opens its window, which a player closes again.
+    if (player_.Find(player_.Say(kBack))) player_.Click(player_.Say(kBack));
+    for (const ShownLine& line : player_.Look()) {
+      if (!line.text.starts_with(kCursorMark)) continue;
+      const std::string named = line.text.substr(std::string_view(kCursorMark).size());
+      const size_t space = named.find(' ');
+      return {named.substr(0, space), named.substr(space + 1)};
+    }
+    return {};
+  }
+
+  // The middle of the cell beside the room, on the room's floor, found by tapping towards the room
+  // from that side, one step at a time, until a tap names the room: the taps before it named its
+  // neighbour.
+  Point CellBeside(const Place& place) {
+    const auto known = built_.find(place.room);
+    if (known == built_.end()) throw std::runtime_error("the player has not seen " + place.room);
+    const Point room = known->second;
+    const int step = std::max(1, player_.Size().width / kStepsAcross);
+    const int reach = player_.Size().width / kReachShare;
+    const int towards = place.side == Place::Side::Left ? step : -step;
+    std::optional<Point> neighbourStart;
+    Point last;
+    std::string lastFloor;
+    std::string lastName;
+    const int mostTaps = 2 * reach / step;
+    Point at = {room.x - towards / step * reach, room.y};
+    for (int taps = 0; taps < mostTaps; ++taps, at.x += towards) {
+      if (at.x < 0 || at.x >= player_.Size().width) continue;
+      const auto [floor, name] = RoomAt(at);
+      if (name == place.room) {
+        if (!neighbourStart || lastFloor.empty()) {
+          throw std::runtime_error("no cell " +
+                                   std::string(place.side == Place::Side::Left ? "left" : "right") +
+                                   " of " + place.room);
+        }
+        const Point middle = {(neighbourStart->x + last.x) / 2, room.y};
+        floors_[middle.y] = lastFloor;
+        return middle;
+      }
+      if (name != lastName || floor != lastFloor) neighbourStart = at;
+      last = at;
+      lastFloor = floor;
+      lastName = name;
+    }
+    throw std::runtime_error("no tap named " + place.room + "\n" + Listing(player_.Look()));
+  }
+
+  // Taps towards a room step by a hundredth of the window's width, from a quarter of it away.
+  static constexpr int kStepsAcross = 100;
+  static constexpr int kReachShare = 4;
+
+  WindowPlayer& player_;
+  std::map<std::string, Point> built_;
+  std::map<int, std::string> floors_;  // the floor's sign of a row of taps
+};
+
+// The opening's placing hints, each done as written, from the first on.
+TEST_P(WindowOpeningTest, TheOpeningHintsAreDoneAsWritten) {
   WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
   StartANewStore(player);
-  const std::string hint = FirstHint(player);
-  const std::vector<std::string> steps = StepsOf(hint, player.Speaks());
-  ASSERT_GE(steps.size(), 3u) << hint;
-  ASSERT_EQ(steps.front(), player.Say(kHammer)) << hint;
-  player.ClickTheHammer();
-  const std::vector<std::string> words(steps.begin() + 1, steps.end() - 1);
-  for (const std::string& word : words) {
-    SCOPED_TRACE(word);
-    player.ReadOnTo(word);
-    player.Click(word);
-  }
-  // A first click on a row that is not the tab's first only moves the highlight to it.
-  const std::string& shop = words.back();
-  if (!player.Find(player.Say(kChooseAPlace))) player.ReadOnTo(shop);
-  if (!player.Find(player.Say(kChooseAPlace))) player.Click(shop);
-  player.ReadOnTo(player.Say(kChooseAPlace));
-  EXPECT_TRUE(player.Find(shop)) << Listing(player.Look());
-  EXPECT_TRUE(player.Find(hint)) << "the hint went before its place was chosen";
-
-  const std::string& place = steps.back();
-  ASSERT_TRUE(place == player.Say(kLeftStairs) || place == player.Say(kRightStairs)) << hint;
-  ClickTheTick(player, ChooseTheStairs(player, place));
-  // The store stands still while a place is chosen, and looks at its hints again once it runs.
-  player.Click(player.Say(kBack));
-  player.WaitUntilGone(hint, kMostTimeForAHintToGo);
+  HintFollower follower(player);
+  follower.FollowPlacingHint(follower.AwaitHint(player.Say(kHammer)));
+  follower.FollowPlacingHint(follower.AwaitHint(player.Say(kGreengrocerHint)));
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {

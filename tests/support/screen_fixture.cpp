@@ -8,6 +8,7 @@
 #include "framework/base/config.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
+#include "platform/gpu/gl/gl_gpu.h"
 
 namespace fw::test {
 namespace {

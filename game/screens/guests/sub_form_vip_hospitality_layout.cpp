@@ -24,7 +24,7 @@ Widget Tray(int x, Key::ID key, int pictograph) {
   });
 }
 
-Widget Price(int x, Binding<String> cost) {
+Widget PriceTag(int x, Binding<String> cost) {
   return TextBox(TopLeft(x, 0, 42, 10), Filled("x<0>", {cost}), {.font = 10, .border = kWhite});
 }
 
@@ -83,9 +83,9 @@ Widget SubFormVipHospitalitySub::GiftArea() {
   };
   Widget prices = Picture(TopLeft(58, 65, 128, 12), RESCOM_IMG::WINDOW_VIP01);
   prices.With({
-      Price(0, &offers_[kMoney].cost),
-      Price(43, &offers_[kHearts].cost),
-      Price(86, &offers_[kDPoints].cost),
+      PriceTag(0, &offers_[kMoney].cost),
+      PriceTag(43, &offers_[kHearts].cost),
+      PriceTag(86, &offers_[kDPoints].cost),
   });
   Widget heading = Picture(TopLeft(44, -2, 145, 34), RESCOM_IMG::WINDOW_O);
   heading.Add(

@@ -21,9 +21,9 @@ SubFormVipHospitalitySub::SubFormVipHospitalitySub(int vipId) : vip_data(&Data::
   const VipData& vip = *vip_data;
   nowLikeValue = vip.init_hospitality_rate;
   challengeCount = vip.challenge_num_;
-  offers_[kMoney] = {vip.require_money_, vip.offset_money_};
-  offers_[kHearts] = {vip.require_heart_, vip.offset_heart_};
-  offers_[kDPoints] = {vip.require_dPoint_, vip.offset_dPoint_};
+  offers_[kMoney] = {PriceOfGift(kMoney), vip.offset_money_};
+  offers_[kHearts] = {PriceOfGift(kHearts), vip.offset_heart_};
+  offers_[kDPoints] = {PriceOfGift(kDPoints), vip.offset_dPoint_};
   like_ = ShopLikedBy(vip).name_;
   imgId_ = CustomerOf(vip).img_;
 }
@@ -42,14 +42,14 @@ void SubFormVipHospitalitySub::Give(GiftKind kind) {
   --challengeCount;
 }
 
+int SubFormVipHospitalitySub::PriceOfGift(GiftKind kind) const {
+  return StoreCommands::GuestGiftPrice(*vip_data, kCurrencies[kind]).amount;
+}
+
 bool SubFormVipHospitalitySub::Pay(GiftKind kind) const {
   static constexpr FixedArray<const char*, kGiftKinds> kLogLines{"Money", "Heart", "DPoint"};
   Log::Info(kLogLines[kind]);
-  const int cost = offers_[kind].cost;
-  Price price = Price::DPoints(cost);
-  if (kind == kMoney) price = Price::Money(cost, PlayerData::REPORT_ELSE);
-  if (kind == kHearts) price = Price::Hearts(cost);
-  const CommandResult given = StoreCommands::GiveGuestGift(price);
+  const CommandResult given = StoreCommands::GiveGuestGift(*vip_data, kCurrencies[kind]);
   given.ExplainRefusal();
   return given.WasDone();
 }

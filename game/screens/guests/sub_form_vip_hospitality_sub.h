@@ -4,6 +4,7 @@
 
 #include "game/building/address.h"
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/store_commands.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ class SubFormVipHospitalitySub : public SubFormEx {
   };
 
   static constexpr FixedArray<Key::ID, kGiftKinds> kGiftKeys{Key::_0, Key::_1, Key::_2};
+  static constexpr FixedArray<Price::Currency, kGiftKinds> kCurrencies{
+      Price::Currency::MONEY, Price::Currency::HEARTS, Price::Currency::D_POINTS};
   static constexpr Key::ID kChallengeKey = Key::_3;
 
   ui::Layout Describe() override;
@@ -55,6 +58,7 @@ class SubFormVipHospitalitySub : public SubFormEx {
 
   String GiftsLeftText() const;
   void Give(GiftKind kind);
+  int PriceOfGift(GiftKind kind) const;
   bool Pay(GiftKind kind) const;
   void DrawGifts(Graphics& g, GiftKind kind, Pixel start);
   static void Age(Gift& gift);

@@ -1,9 +1,6 @@
-// The main screen's side of the bridge: what the application, the drawing helpers and the saves
-// ask of it.
+// The main screen's side of the bridge: what the other screens ask of it.
 
 #include "game/core/screen_bridge.h"
-#include "game/screens/main/info_bar_controller.h"
-#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/demolition.h"
 
@@ -11,8 +8,6 @@ namespace game::MainScreen {
 namespace {
 
 SelectForm& Screen() { return Deref(SelectForm::selectForm_); }
-
-InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
 }  // namespace
 
@@ -23,12 +18,6 @@ void changeState(MainState state, int modelId) { Screen().changeState(state, mod
 
 void Push(const FormPtr& form) { Screen().Push(form); }
 
-void ResetInfoBars() { InfoBars().Reset(); }
-void SerializeInfoBars(OutputStream& out) { InfoBars().Serialize(out); }
-void DeserializeInfoBars(InputStream& in) { InfoBars().Deserialize(in); }
-
-int GameViewWidth() { return Painting::ViewWidth(); }
-int GameViewHeight() { return Painting::ViewHeight(); }
 int GetGameWidth() { return Screen().GetGameWidth(); }
 int GetGameHeight() { return Screen().GetGameHeight(); }
 void SetScale(int scale) { Screen().SetScale(scale); }

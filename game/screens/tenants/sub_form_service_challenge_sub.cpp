@@ -25,7 +25,7 @@ SubFormServiceChallengeSub::SubFormServiceChallengeSub(Tenant& tenant, int servi
       challange_points_old(attempt.pointsBefore),
       challengeAddPercent_(attempt.pointsGained),
       challengePercent_(std::clamp(challange_points_old, 0, kPointsToRelease)),
-      showBonusMoney_(attempt.released) {}
+      released_(attempt.released) {}
 
 void SubFormServiceChallengeSub::OnUpdate() {
   if (phase_ == Phase::Rolling) StepRoll();
@@ -35,6 +35,8 @@ void SubFormServiceChallengeSub::OnUpdate() {
 void SubFormServiceChallengeSub::StepRoll() {
   if (processFrame_ == 0) App().PlaySe(AppData::RESSOUND_SE_KENKYU_HP);
   if (processFrame_ < END) ++processFrame_;
+  // The points are counted in once the gauge has grown, and only then is the release told.
+  if (released_ && processFrame_ >= ADDING) showBonusMoney_ = true;
   if (processFrame_ < START_ADD) return;
 
   CountFrame(labelFrame_);
@@ -80,7 +82,7 @@ void SubFormServiceChallengeSub::OnFinish() {
       Store().FirstTimeShown(ShownOnce::EVENT_ACT, PlayerData::EVENT_ACT_INIT_SCCESSSERVICE)) {
     Push(Screens::Talk(TalkData::TALK_MSG_ID_INIT_SCCESSSERVICE));
   }
-  if (showBonusMoney_) Store().HandOverServiceReward(tmp_service_->id_);
+  if (released_) Store().HandOverServiceReward(tmp_service_->id_);
 }
 
 }  // namespace game

@@ -56,7 +56,8 @@ class SubFormServiceChallengeSub : public SubFormEx {
   int labelFrame_ = 0;        // since the added points began to slide in
   int bonusFrame_ = 0;
   JumpObj tempAnime_jumpObj{0, 40000, (ADDING - START_ADD) / 2, 0};
-  bool showBonusMoney_ = false;  // this attempt released the slot
+  bool released_ = false;        // this attempt released the slot
+  bool showBonusMoney_ = false;  // the roll has come to the release
 };
 
 }  // namespace game

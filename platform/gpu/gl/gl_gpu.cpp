@@ -1,3 +1,5 @@
+#include "platform/gpu/gl/gl_gpu.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The held frames: the GPU that draws only what changed since the last frame. The rest of this
+// folder is how it knows that: the redraw of damaged areas, what paints over what (the covers),
+// and the draws it has seen before.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "framework/graphics/graphics.h"
 #include "platform/files/files.h"
 #include "platform/files/picture.h"
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gpu.h"
 #include "tests/support/shell_rig.h"
 

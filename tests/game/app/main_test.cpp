@@ -18,6 +18,7 @@ using namespace ::test;
 class MainTest : public testing::Test {
  protected:
   MainTest() {
+    InstallStandInHost();
     StandIns().boot = boot_;
     loop_.Start();
     Canvas::GetInstance().SetSurfaceManager(&surfaces_);

@@ -14,7 +14,7 @@ class CameraTest : public test::RulesTest {
   ~CameraTest() override { camera.Init(); }
 
   Camera& camera = Camera::GetInstance();
-  MainScreenFields& screen = MainScreen::Fields();
+  MainScreenFields& screen = test::StandIns().fields;
 };
 
 TEST_F(CameraTest, LimitsFollowTheStoreAndTheLowerBoundWins) {

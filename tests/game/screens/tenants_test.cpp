@@ -15,6 +15,7 @@ using namespace ServiceDevelopment;
 class TenantsTest : public ShopFixture {
  protected:
   static constexpr const char* kRoll = "SubFormServiceChallengeSub";
+  static constexpr const char* kRewardGained = "手に入れた";
 
   const ServiceData& FirstService() const { return ServiceIn(*bakery_, 0); }
 
@@ -193,6 +194,8 @@ TEST_F(TenantsTest, DevelopingAServiceCostsHeartsAndPaysOnce) {
   TryToGoBack();
   ASSERT_TRUE(game_.IsOnTop(kRoll));
   EXPECT_EQ(Bakery().slot_release, 1);
+  EXPECT_FALSE(game_.Shows(kRewardGained)) << "the roll has yet to reach the release";
+  game_.WaitForText(kRewardGained);
   EXPECT_EQ(App().GetMoney(), money) << "the reward is paid as the window closes";
   TapThroughRoll();
   EXPECT_TRUE(ReadTalks());

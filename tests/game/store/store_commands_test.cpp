@@ -19,6 +19,7 @@
 #include "game/core/data/sp_floor_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/core/data/tenant_bonus_data.h"
+#include "game/core/data/vip_data.h"
 #include "game/store/cells.h"
 #include "game/store/define.h"
 #include "game/store/placement.h"
@@ -88,30 +89,35 @@ class StoreCommandsTest : public RulesTest {
   static TenantData& Shop() { return *BuildShop(kBakery, 12, OFF_GFLOOR).tenantData; }
 };
 
+// A guest's gift is priced in each currency by the guest's record.
 TEST_F(StoreCommandsTest, APriceIsTakenWhenTheBalanceCoversItAndOnlyMoneyIsBooked) {
+  VipData& guest = Data::vipData()[0];
+  guest.require_money_ = kPrice;
+  guest.require_heart_ = kPrice;
+  guest.require_dPoint_ = kPrice;
   struct Case {
-    Price price;
+    Currency currency;
     Refusal shortage;
   };
   const Case cases[] = {
-      {Price::Money(kPrice, PlayerData::REPORT_ELSE), Refusal::NOT_ENOUGH_MONEY},
-      {Price::Hearts(kPrice), Refusal::NOT_ENOUGH_HEARTS},
-      {Price::DPoints(kPrice), Refusal::NOT_ENOUGH_D_POINTS},
+      {Currency::MONEY, Refusal::NOT_ENOUGH_MONEY},
+      {Currency::HEARTS, Refusal::NOT_ENOUGH_HEARTS},
+      {Currency::D_POINTS, Refusal::NOT_ENOUGH_D_POINTS},
   };
   for (const Case& c : cases) {
-    const Currency currency = c.price.currency;
+    const Currency currency = c.currency;
     const bool booked = currency == Currency::MONEY;
     const int expensesBefore = ExpensesThisMonth(PlayerData::REPORT_ELSE);
 
     SetBalance(currency, kPrice - 1);
-    const CommandResult refused = StoreCommands::GiveGuestGift(c.price);
+    const CommandResult refused = StoreCommands::GiveGuestGift(guest, currency);
     EXPECT_FALSE(refused.WasDone());
     EXPECT_EQ(refused.Why(), c.shortage);
     EXPECT_EQ(Balance(currency), kPrice - 1);
     EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), expensesBefore);
 
     SetBalance(currency, kPrice);
-    EXPECT_TRUE(StoreCommands::GiveGuestGift(c.price).WasDone());
+    EXPECT_TRUE(StoreCommands::GiveGuestGift(guest, currency).WasDone());
     EXPECT_EQ(Balance(currency), 0);
     EXPECT_EQ(ExpensesThisMonth(PlayerData::REPORT_ELSE), expensesBefore + (booked ? kPrice : 0));
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gl/gl_texture.h"
 #include "platform/gpu/soft/soft_compositor.h"
 #include "tests/platform/gpu/whole_texels.h"

@@ -1,4 +1,5 @@
 #include "platform/gpu/page_area.h"
+#include "platform/gpu/gl/gl_gpu.h"
 
 #include <gtest/gtest.h>
 

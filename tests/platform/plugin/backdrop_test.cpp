@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock/clock.h"
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/screen_copy.h"
 #include "platform/plugin/desktop_plugin.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gpu/basic_gpu.h"
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gpu.h"
 
 namespace platform {

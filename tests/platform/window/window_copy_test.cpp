@@ -12,6 +12,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/gpu/basic_gpu.h"
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/window/glx_sub_buffer_copy.h"
 #include "platform/window/window.h"
 #include "tests/support/x_display.h"

@@ -19,6 +19,7 @@ RulesTest::RulesTest() {
   Lib::Randomize(2);
   AppData::Randomize(3);
   ResetStandInScreens();
+  InstallStandInHost();
   InHand() = {};
   SetUpStorage();
   LoadFixtureTables();

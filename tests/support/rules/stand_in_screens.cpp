@@ -44,16 +44,6 @@ FormPtr Make(const char* function, const Arguments&... arguments) {
 
 }  // namespace
 
-namespace ScreenRuntime {
-
-FormManagerBase& Manager() { return FormManagerBase::GetInstance(); }
-FormPtr Boot() { return StandIns().boot; }
-void SetUpSurfaces() {}
-void CreateTopForms(AppData&) {}
-bool ShowsCharacterInfo() { return false; }
-
-}  // namespace ScreenRuntime
-
 }  // namespace game
 
 namespace test {
@@ -63,6 +53,8 @@ using game::StoreNotice;
 namespace {
 
 using Kind = StoreNotice::Kind;
+
+constexpr int kFullSize = 100;  // percent
 using game::Make;
 
 // How the welcome window numbers whom it welcomes.
@@ -178,29 +170,26 @@ void StandInViewer::Show(const StoreNotice& notice) {
 bool StandInViewer::IsOnTop() const {
   return fw::FormManagerBase::GetInstance().GetFormsNum() == 0;
 }
-int StandInViewer::VisibleWidth() const { return game::MainScreen::GetGameWidth(); }
-int StandInViewer::VisibleHeight() const { return game::MainScreen::GetGameHeight(); }
+// The visible part of the store is in display units: game pixels at the zoom, in percent.
+int StandInViewer::VisibleWidth() const {
+  return ViewWidth() * kFullSize / StandIns().fields.scale_;
+}
+int StandInViewer::VisibleHeight() const {
+  return ViewHeight() * kFullSize / StandIns().fields.scale_;
+}
+
+fw::FormManagerBase& StandInHost::Manager() { return fw::FormManagerBase::GetInstance(); }
+game::FormPtr StandInHost::Boot() { return StandIns().boot; }
+int StandInHost::GameViewWidth() { return StandIns().viewWidth; }
+int StandInHost::GameViewHeight() { return StandIns().viewHeight; }
+
+game::FormPtr StandInHost::SupportTool(const std::exception& error) {
+  return game::Make("SupportTool", game::String(error.what()));
+}
+void StandInHost::SendErrorReport(const std::exception& error) {
+  game::Note("SendErrorReport", game::String(error.what()));
+}
+
+void InstallStandInHost() { game::ScreenHost::Install(std::make_unique<StandInHost>()); }
 
 }  // namespace test
-
-namespace game {
-namespace MainScreen {
-
-MainScreenFields& Fields() { return StandIns().fields; }
-MainState State() { return StandIns().state; }
-void changeState(MainState state, int) { StandIns().state = state; }
-void Push(const FormPtr& form) { FormManagerBase::GetInstance().Push(nullptr, form, true); }
-
-void ResetInfoBars() {}
-void SerializeInfoBars(OutputStream&) {}
-void DeserializeInfoBars(InputStream&) {}
-
-int GameViewWidth() { return StandIns().viewWidth; }
-int GameViewHeight() { return StandIns().viewHeight; }
-int GetGameWidth() { return GameViewWidth() * 100 / Fields().scale_; }
-int GetGameHeight() { return GameViewHeight() * 100 / Fields().scale_; }
-void SetScale(int scale) { Fields().scale_ = scale; }
-void UpdateStaticRender() {}
-
-}  // namespace MainScreen
-}  // namespace game

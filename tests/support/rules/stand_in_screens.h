@@ -1,12 +1,17 @@
 #pragma once
 
-// The tests of the rules link these in place of game/screens. They draw nothing, and note down
-// what the rules ask of them.
+// What the tests of the rules install in place of game/screens: a viewer of the store and a host
+// of the screens. They draw nothing, and note down what the rules ask of them. Both implement an
+// interface whole, so a fact or a notice that the screens gain does not compile until its stand-in
+// answers it here.
 
 #include <string>
 #include <vector>
 
+#include "framework/surface/surface_base.h"
+#include "game/core/main_state.h"
 #include "game/core/screen_bridge.h"
+#include "game/core/screen_host.h"
 #include "game/store/store_viewer.h"
 
 namespace test {
@@ -47,5 +52,50 @@ class StandInViewer : public game::StoreViewer {
 
   void InsertGameObject(const game::GameObject&) override {}
 };
+
+// A game view that shows nothing.
+class StandInView final : public fw::SurfaceBase {
+ public:
+  void Draw(fw::Graphics&) override {}
+  void OnTouchEvent(fw::TouchEvent&) override {}
+  bool IsGameSurface() const override { return true; }
+  void RotateClear() override {}
+};
+
+// Stands in for the screens' runtime: no surfaces and no top forms are made, the forms run on the
+// framework's own manager, the boot form is `StandIns().boot`, the view measures
+// `StandIns().viewWidth` x `viewHeight`, and the info bars keep nothing.
+class StandInHost final : public game::ScreenHost {
+ public:
+  fw::FormManagerBase& Manager() override;
+  void SetUpSurfaces() override {}
+  void CreateTopForms(game::AppData&) override {}
+  game::FormPtr Boot() override;
+  fw::SurfaceBase& View() override { return view_; }
+  bool IsMenu(const fw::FormBase&) override { return false; }
+  game::String SoftLabelText(int) override { return ""; }
+  void AddButtonTouch(int, int, int, int, int) override {}
+  int SideSoftKeyWidth() override { return 0; }
+  int BlurFrame() override { return kNoBlur; }
+  bool ShowsCharacterInfo() override { return false; }
+
+  int GameViewWidth() override;
+  int GameViewHeight() override;
+
+  void ResetInfoBars() override {}
+  void SerializeInfoBars(fw::OutputStream&) override {}
+  void DeserializeInfoBars(fw::InputStream&) override {}
+
+  // Noted as calls, "SupportTool <what>" and "SendErrorReport <what>".
+  game::FormPtr SupportTool(const std::exception& error) override;
+  void SendErrorReport(const std::exception& error) override;
+
+ private:
+  static constexpr int kNoBlur = -1;
+  StandInView view_;
+};
+
+// Installs a fresh `StandInHost` for the rest of the program.
+void InstallStandInHost();
 
 }  // namespace test

@@ -226,4 +226,22 @@ TEST_F(ServerRules, ARankingNameCannotForgeALine) {
   EXPECT_EQ(test::Payload(client_.Plain("/android/gm138/ranking.php?m=1")), "1,10,Eve\n");
 }
 
+// A batch's command answers as it would alone, but a batch within a batch is refused: nested
+// deeply, a body of a few megabytes would otherwise copy itself once for every level.
+TEST_F(ServerRules, ABatchHoldsNoBatch) {
+  const std::string time = "/android/gm138/cgi/time.php";
+  const std::string batch = "/android/gm138/cgi/batch.php";
+  const std::string inner = Int32(1) + Block(time) + Int32(-1);
+  const std::optional<std::string> once = test::Payload(client_.Game("batch.php", {}, inner));
+  ASSERT_TRUE(once);
+  EXPECT_TRUE(once->substr(4).starts_with("OK\n")) << "a command of a batch is answered";
+
+  const std::optional<std::string> nested =
+      test::Payload(client_.Game("batch.php", {}, Int32(1) + Block(batch) + Block(inner)));
+  ASSERT_TRUE(nested);
+  const ProtocolClient::Reply command{.status = 200, .body = nested->substr(4)};
+  EXPECT_EQ(test::ErrorCode(command), kParamNg);
+  EXPECT_TRUE(test::Payload(client_.Game("batch.php", {}, inner))) << "the next batch";
+}
+
 }  // namespace

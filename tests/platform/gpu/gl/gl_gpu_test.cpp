@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
 

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gpu.h"
 
 namespace platform {

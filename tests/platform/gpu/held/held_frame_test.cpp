@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gpu.h"
 
 namespace platform {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gpu/gl/gl_gpu.h"
 #include "platform/gpu/gl/gl_texture.h"
 #include "platform/gpu/indexed_texels.h"
 
