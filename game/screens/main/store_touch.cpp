@@ -42,6 +42,13 @@ void MoveCamera(int dx, int dy) {
   Camera::GetInstance().SetCameraPosition(position.x + dx, position.y + dy);
 }
 
+bool IsPastTheStore(Address cell) { return cell != ROAD_ADDRESS && !IsInStore(cell); }
+
+Address WithinTheStore(Address cell) {
+  const CellArea store = TenantMap::GetSetSpaceAddress();
+  return {std::clamp(cell.x, store.first, store.last), std::clamp(cell.y, store.bottom, store.top)};
+}
+
 float Slowed(float speed) {
   constexpr float kKept = 0.9f;
   constexpr float kAtRest = 0.25f;
@@ -252,15 +259,21 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
     screen_.target_address.reset();
     Camera::GetInstance().notDisp_cnt = 0;
   }
-  if (touchBuildDrag_) {
-    MoveCamera(-dx, -dy);
-    touchConfirm_ = false;
-    screen_.showCursor_ = true;
-    Cursor() = AddressUnder(e);
-  }
+  if (touchBuildDrag_) DragRouteEnd(e, dx, dy);
   addX_ = dx;
   addY_ = dy;
   screen_.UpdateStaticRender();
+}
+
+// The end of a route runs ahead of the finger, the view sliding against it, but only while the
+// finger is over the store or the road: past the store's edge the view stops and the end waits on
+// the store's last cell, where the route would end anyway.
+void StoreTouch::DragRouteEnd(const TouchEvent& e, int dx, int dy) {
+  touchConfirm_ = false;
+  screen_.showCursor_ = true;
+  if (!IsPastTheStore(AddressUnder(e))) MoveCamera(-dx, -dy);
+  const Address end = AddressUnder(e);
+  if (end != ROAD_ADDRESS) Cursor() = WithinTheStore(end);
 }
 
 void StoreTouch::OnPinch(int change) {

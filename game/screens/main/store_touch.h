@@ -59,6 +59,7 @@ class StoreTouch {
   void OnClick();
   void OnTap();
   void OnDrag(const TouchEvent& e);
+  void DragRouteEnd(const TouchEvent& e, int dx, int dy);
   void OnPinch(int change);
 
   Address AddressUnder(const TouchEvent& e) const;
