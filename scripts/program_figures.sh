@@ -143,8 +143,53 @@ measure_program() {
   rm -rf "$home"
 }
 
+# The game thread's instructions a frame, counted by callgrind in the drive tool: the frames measured,
+# after those that let the loaded store settle.
+thread_settle_frames=60
+thread_measured_frames=30
+# The drive tool's clicks on the title's start button and on the slot's automatic save, and the
+# wheel at the middle of the view, in the game's units.
+drive_load_steps='wait-top TitleForm; run 90; click 120 246; run 40; click 120 130; wait-top SelectForm 3000'
+drive_widest_zoom='wheel 120 160 -40'
+
+# game_thread_instructions SAVES SCENE COMPOSED: the instructions a frame of the drive tool's game
+# thread (its first), at 720 x 960, in the store as saved (store) or zoomed out as far as it goes
+# (store_out), with the compositor forced on (COMPOSED true) or off (false). Callgrind dumps its
+# counts as each run of frames begins, so the last part before the closing frame holds exactly the
+# frames measured.
+game_thread_instructions() {
+  local saves=$1 scene=$2 composed=$3
+  local data counts zoom="" part
+  data=$(mktemp -d)
+  counts=$(mktemp -d)
+  cp -r "$saves/." "$data/"
+  if [[ $scene == store_out ]]; then zoom="$drive_widest_zoom; "; fi
+  LP_NUM_THREADS=2 valgrind --tool=callgrind --separate-threads=yes     --dump-before='play::Driver::Run(int)' --callgrind-out-file="$counts/counts"     "$root/build/release/vendoria-drive" -e "gpu gl; data $data; set gpu.compose_on_cpu $composed"     -e "$drive_load_steps" -e "${zoom}run $thread_settle_frames; run $thread_measured_frames; run 1"     >/dev/null 2>&1
+  # The game thread's parts are counts.N-01, numbered from 1 in the order that they were dumped.
+  part=$(find "$counts" -name 'counts.*-01' -printf '%f\n' | sort -t. -k2 -n | tail -1)
+  awk -v frames="$thread_measured_frames" '/^totals:/ { printf "%.1f", $2 / frames / 1e6 }' \
+    "$counts/$part"
+  rm -rf "$data" "$counts"
+}
+
+# game_thread_figures SAVES: the game thread's instructions a frame with the compositor on and off,
+# which says what a machine whose GPU composes would still spend on that thread.
+game_thread_figures() {
+  if ! command -v valgrind >/dev/null; then
+    echo "Game thread: skipped; it needs valgrind"
+    return
+  fi
+  echo "Game thread: millions of instructions a frame at 720 x 960 (callgrind, $thread_measured_frames frames after $thread_settle_frames)"
+  local scene on off
+  for scene in store store_out; do
+    on=$(game_thread_instructions "$1" "$scene" true)
+    off=$(game_thread_instructions "$1" "$scene" false)
+    printf "%-22s composed on the CPU %6s   drawn by the renderer %6s\n" "$scene" "$on" "$off"
+  done
+}
+
 # program_figures YEAR_FOLDER: the title, the store as saved, zoomed in and out, and a still screen, in
-# both window shapes.
+# both window shapes, and the game thread's instructions a frame both ways.
 program_figures() {
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "Program: skipped; it needs Xvfb and xdotool"
@@ -171,4 +216,5 @@ program_figures() {
     measure_program menu $size "$saves"
   done
   echo "Program: the screens measured are in $results"
+  game_thread_figures "$saves"
 }

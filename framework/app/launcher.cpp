@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kExitBadUsage = 2;
 
+constexpr const char* kComposeOnCpu = "gpu.compose_on_cpu";
+
 constexpr const char* kHelp = R"(Usage: {} [OPTION]...
 {}
 
@@ -68,7 +70,9 @@ void RequireData() {
 
 void RunInWindow(const ProgramInfo& program, const ApplicationFactory& makeApplication) {
   const std::unique_ptr<platform::Window> window =
-      platform::OpenWindow({.title = program.title, .place = window_memory::Recall()});
+      platform::OpenWindow({.title = program.title,
+                            .place = window_memory::Recall(),
+                            .targets = TargetDrawingSetting()});
   if (const auto file = platform::ReadAsset("Data/icon.png")) {
     if (const auto icon = platform::DecodePicture(*file)) window->SetIcon(*icon);
   }
@@ -114,10 +118,11 @@ void ReportUnfitFile(const String& path, const Settings::UnfitFile& error) {
 
 // Each setting that must be a number, a switch or hexadecimal is read once here, so that a bad
 // value is told by its line with the file's other problems, before the first screen, instead of
-// failing whatever first needs it (the debug switch as the game configures itself, the keys and
-// the time-out at the first exchange with a server).
+// failing whatever first needs it (the debug switch as the game configures itself, the way of
+// drawing as the window opens, the keys and the time-out at the first exchange with a server).
 void CheckTheTypedSettings() {
   Settings::IsDebug();
+  TargetDrawingSetting();
   ServerSettings::RequestTimeoutMillis();
   ServerSettings::QueryKey();
   ServerSettings::HidingKey();
@@ -131,6 +136,12 @@ void LoadAndCheck(const std::optional<std::string>& file, const String& path) {
 }
 
 }  // namespace
+
+platform::TargetDrawing TargetDrawingSetting() {
+  if (Settings::Get(kComposeOnCpu).IsEmpty()) return platform::TargetDrawing::ByRenderer;
+  return Settings::GetBool(kComposeOnCpu) ? platform::TargetDrawing::ComposedWherePossible
+                                          : platform::TargetDrawing::RendererOnly;
+}
 
 // A settings file that cannot be used is shown in the game's window, which then ends. The game
 // plays with no settings until then, so it opens no socket.

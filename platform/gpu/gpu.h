@@ -299,8 +299,10 @@ enum class ShownColors {
 
 // Who draws the work into render targets: the CPU where it composes it as the renderer would
 // (pixel art: upright quads of nearest texels), and the renderer for the rest; or the renderer
-// alone, as the tests of what the GL layer gives it need.
-enum class TargetDrawing { ComposedWherePossible, RendererOnly };
+// alone, as the tests of what the GL layer gives it need. `ByRenderer` takes the first where the
+// renderer fills its pixels on the CPU itself, and the second where a GPU fills them: each step
+// composed on the CPU there is work that the GPU would have done for almost nothing.
+enum class TargetDrawing { ByRenderer, ComposedWherePossible, RendererOnly };
 
 // Keeps track of sizes, draws nothing and reads back transparent black.
 std::unique_ptr<Gpu> MakeNullGpu(int screenWidth, int screenHeight);

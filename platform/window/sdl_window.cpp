@@ -166,7 +166,7 @@ class SdlWindow final : public Window {
     SDL_StopTextInput();
     SDL_ShowWindow(window_.get());
     Measure();
-    InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, shown_));
+    InstallGpu(MakeGlGpu(drawable_.width, drawable_.height, shown_, options.targets));
     OpenAudioDevice();  // without one the game runs silently
   }
 

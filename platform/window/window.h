@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gpu/gpu.h"
 #include "platform/input/event.h"
 
 namespace platform {
@@ -137,6 +138,8 @@ struct WindowOptions {
   int height = 0;
   // Where the window stood last time. Ignored unless it lies on a display.
   std::optional<WindowPlace> place{};
+  // Who draws into render targets; by default, as the renderer that the window gets is best served.
+  TargetDrawing targets = TargetDrawing::ByRenderer;
 };
 
 // Opens a desktop window and, for as long as it lives, installs the OpenGL GPU on it. Throws

@@ -32,7 +32,8 @@ Environment::Environment(const Options& options) {
   const platform::FrameRedraw redraw =
       options.wholeRedraw ? platform::FrameRedraw::Whole : platform::FrameRedraw::Changed;
   platform::InstallGpu(options.render
-                           ? platform::MakeHeadlessGlGpu(options.width, options.height, redraw)
+                           ? platform::MakeHeadlessGlGpu(options.width, options.height, redraw,
+                                                         fw::TargetDrawingSetting())
                            : platform::MakeNullGpu(options.width, options.height));
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "game/core/app_data.h"
@@ -28,6 +29,17 @@ constexpr const char* kLateStore = VENDORIA_LATE_STORE;
 // A command with its error output joined to its standard output.
 std::vector<std::string> WithErrors(const std::string& program, const std::string& option = "") {
   return {"sh", "-c", "exec \"$0\" $1 2>&1", program, option};
+}
+
+// Once its window has a renderer, the program says which one, and which way it draws.
+constexpr std::string_view kRendererNote = "vendoria: renderer ";
+
+// The lines said, less the renderer's note, which must come once and first where it comes.
+std::string WithoutTheRendererNote(const std::string& said) {
+  if (!said.starts_with(kRendererNote)) return said;
+  const std::string rest = said.substr(said.find('\n') + 1);
+  EXPECT_EQ(rest.find(kRendererNote), std::string::npos) << said;
+  return rest;
 }
 
 class ProgramTest : public testing::Test {
@@ -71,11 +83,14 @@ class ProgramTest : public testing::Test {
     }
   }
 
-  static void ExpectOneLineFailure(platform::Process& program, const std::string& reason) {
-    const std::string said = program.ReadAll();
+  // Answers all that the program said.
+  static std::string ExpectOneLineFailure(platform::Process& program, const std::string& reason) {
+    const std::string all = program.ReadAll();
+    const std::string said = WithoutTheRendererNote(all);
     EXPECT_GT(program.Wait(), 0) << said;
     EXPECT_TRUE(said.starts_with("vendoria: " + reason)) << said;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    return all;
   }
 
   test::TempFolder home_;
@@ -118,7 +133,8 @@ TEST_F(ProgramTest, SaysInOneLineThatItsDisplayHasGone) {
   platform::Process program(WithErrors(kProgram));
   test::Xdotool({"search", "--onlyvisible", "--sync", "--name", "Vendoria 2"});
   display.reset();
-  ExpectOneLineFailure(program, "the display has gone");
+  const std::string said = ExpectOneLineFailure(program, "the display has gone");
+  EXPECT_TRUE(said.starts_with(kRendererNote)) << said;
 }
 
 // A window resized faster than the game draws, as when a player drags its corner about: the X
@@ -232,7 +248,7 @@ class ResizeStormTest : public ProgramTest {
 
   // What the game said beyond the line that tells each request that the X server refused.
   static std::string OtherLines(platform::Process& program) {
-    std::istringstream said(program.ReadAll());
+    std::istringstream said(WithoutTheRendererNote(program.ReadAll()));
     std::string others;
     for (std::string line; std::getline(said, line);) {
       if (line.find("refused a request") == std::string::npos) others += line + "\n";

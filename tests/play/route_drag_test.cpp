@@ -29,7 +29,8 @@ bool IsInView(Address cell) {
 }
 
 // Dragging the end far past the store's left edge: the view stops with the store's edge in sight,
-// the end waits on the store's first column, and the price shown is that of the walkway to it.
+// the end waits on the store's first column, the price shown is that of the walkway to it, and
+// the tick over that end lays it.
 TEST(RouteDragTest, TheEndStopsAtTheStoresEdgeAndSoDoesTheView) {
   constexpr float kStride = 2;
   constexpr int kStrides = 200;  // far enough to run the view well past the store
@@ -55,6 +56,11 @@ TEST(RouteDragTest, TheEndStopsAtTheStoresEdgeAndSoDoesTheView) {
   EXPECT_EQ(Cursor(), edge);
   EXPECT_EQ(SelectForm::selectForm_->cost_buildRoad,
             Placement::GetBuildRoadCost(walkway, kStart, edge));
+
+  const auto tick = SelectForm::selectForm_->build_rect_tmp;
+  ASSERT_TRUE(tick) << "no tick shows what a click lays";
+  player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
+  EXPECT_TRUE(IsBuilt(kStart) && IsBuilt(edge));
 }
 
 }  // namespace

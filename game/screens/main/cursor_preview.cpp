@@ -79,7 +79,8 @@ void CursorPreview::FollowCursor() const {
 }
 
 // The tick is drawn with the ghost of the model at the cursor while building, and while moving
-// once a model is in hand, but not while the finger drags the model along.
+// once a model is in hand, but not while the finger drags the model along. A route shows it on the
+// marked end that a click lays the route to.
 bool CursorPreview::ShowsCheckCursor() const {
   if (!Cursor().InGrid() || screen_.touch().touchBuildDrag_) return false;
   const bool inStore = IsInStore(Cursor());
@@ -89,9 +90,16 @@ bool CursorPreview::ShowsCheckCursor() const {
       return inStore || holdingModel;
     case MainState::MOVE:
       return inStore && holdingModel;
+    case MainState::BUILD_ROUTE:
+      return IsRouteEndMarked();
     default:
       return false;
   }
+}
+
+bool CursorPreview::IsRouteEndMarked() const {
+  const bool onTheMark = screen_.target_address == Cursor();
+  return screen_.buildRoadStart_ && onTheMark && Building().At(Cursor()).flg_build;
 }
 
 // Without the main screen's pictures nothing is drawn, and the tick stays where it was last shown.
@@ -165,6 +173,7 @@ void CursorPreview::DrawRouting(Graphics& g, const Tenant& cell) {
   if (cell.flg_build || (!cell.flg_exist && cell.IsOrigin())) {
     BuildLabels::DrawBuildPrice(g, screen_, cell, screen_.cost_buildRoad);
   }
+  if (IsRouteEndMarked()) BuildLabels::DrawCheckCursor(g, screen_, cell);
   BuildLabels::DrawTouchArrow(g, screen_, cell);
 }
 

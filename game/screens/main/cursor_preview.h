@@ -26,6 +26,7 @@ class CursorPreview {
   void RestartSaleBlink() { frame_presale = 0; }
 
  private:
+  bool IsRouteEndMarked() const;
   bool ShowsCheckCursor() const;
   void DrawInsideStore(Graphics& g, const Tenant& cell);
   void DrawOutsideStore(Graphics& g, const Tenant& cell);

@@ -167,6 +167,10 @@ void StoreTouch::CheckConfirmation() {
   switch (SelectForm::GetState()) {
     case MainState::BUILD_ROUTE:
       touchConfirm_ |= sameCell;
+      if (!sameCell && screen_.buildRoadStart_ && IsUnderCursor(screen_.build_rect_tmp)) {
+        touchConfirm_ = true;  // the tick over the marked end reaches past its cell
+        Cursor() = target;
+      }
       if (sameCell && !screen_.buildRoadStart_) {
         Confirm();  // fixes the start; the finger goes on to drag the end
         touchDragCamera_ = false;
@@ -198,7 +202,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
     } else {
-      Mark(AddressUnder(e));
+      Mark(touchBuildDrag_ ? Cursor() : AddressUnder(e));  // a dragged end is marked where it waits
     }
     touchBuildDrag_ = false;
   }

@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "platform/gpu/gl/gl_batch.h"
 #include "platform/gpu/gl/gl_fill_count.h"
 #include "platform/gpu/gl/gl_quad_cut.h"
+#include "platform/gpu/gl/gl_renderer_kind.h"
 #include "platform/gpu/gl/gl_texture.h"
 #include "platform/gpu/gl/headless_gl_context.h"
 #include "platform/gpu/gl_written_area.h"
@@ -73,7 +76,7 @@ std::optional<SampledTexels> SampledBy(const Texture* texture, const RenderState
 class GlGpu final : public BasicGpu {
  public:
   // `beforeUpload` runs before a texture takes new pixels, while draws held back elsewhere can
-  // still be given the old ones.
+  // still be given the old ones. `targets` is settled: never `ByRenderer`.
   GlGpu(int screenWidth, int screenHeight, std::unique_ptr<HeadlessGlContext> ownContext,
         ShownColors shown, BeforeUpload beforeUpload, TargetDrawing targets);
   ~GlGpu() override;
@@ -163,6 +166,8 @@ class GlGpu final : public BasicGpu {
   std::optional<TexelsOf> CpuTexelsOf(const Texture& texture);
   void ReadTexelsBack(GlTexture& texture);
   bool HoldsSoftWork() const { return softWork_ && !replaying_; }
+  // Whether work into targets goes to the compositor where it can: chosen once, with the context.
+  bool ComposesOnCpu() const { return targets_ == TargetDrawing::ComposedWherePossible; }
   void EndSoftWork();
   void HoldSoftWork();
   void Compose(const SoftTargetWork& work, GlTexture& target);
@@ -344,7 +349,7 @@ void GlGpu::BindTarget(TexturePtr target) {
 }
 
 void GlGpu::HoldSoftWork() {
-  const bool composes = targets_ == TargetDrawing::ComposedWherePossible && !rendererKeepsBinding_;
+  const bool composes = ComposesOnCpu() && !rendererKeepsBinding_;
   const GlTexture* target = OwnTarget();
   if (!composes || !target) return;
   softWork_.emplace(target->Width(), target->Height(),
@@ -1339,23 +1344,34 @@ void GlGpu::LeaveComposedBehind(const Texture* target) {
   if (own && own->BelongsTo(*pool_) && own->IsRenderTarget()) own->LeaveComposedBehind();
 }
 
+// Told once for the window, so that a player's log says which way his renderer was taken.
+TargetDrawing SettleAndLog(TargetDrawing asked) {
+  const std::string renderer = CurrentRendererName();
+  const std::string note = TargetDrawingNote(asked, renderer);
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, note.c_str());
+  return SettledTargetDrawing(asked, renderer);
+}
+
 }  // namespace
 
-std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown) {
+std::unique_ptr<Gpu> MakeGlGpu(int screenWidth, int screenHeight, ShownColors shown,
+                               TargetDrawing targets) {
+  const TargetDrawing settled = SettleAndLog(targets);
   return HoldFrames([&](BeforeUpload beforeUpload) {
     return std::make_unique<GlGpu>(screenWidth, screenHeight, nullptr, shown,
-                                   std::move(beforeUpload), TargetDrawing::ComposedWherePossible);
+                                   std::move(beforeUpload), settled);
   });
 }
 
 std::unique_ptr<Gpu> MakeHeadlessGlGpu(int screenWidth, int screenHeight, FrameRedraw redraw,
                                        TargetDrawing targets) {
   auto context = std::make_unique<HeadlessGlContext>(screenWidth, screenHeight);
+  const TargetDrawing settled = SettledTargetDrawing(targets, CurrentRendererName());
   return HoldFrames(
       [&](BeforeUpload beforeUpload) {
         // A screen in memory is drawn into and read, never shown, so nothing replaces its pixels.
         return std::make_unique<GlGpu>(screenWidth, screenHeight, std::move(context),
-                                       ShownColors::Kept, std::move(beforeUpload), targets);
+                                       ShownColors::Kept, std::move(beforeUpload), settled);
       },
       redraw);
 }
