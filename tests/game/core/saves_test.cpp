@@ -46,35 +46,27 @@ constexpr const char* kFreshSystemSave =
     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
     "00 00 00 00";
 
-// The same with every setting of the settings screen changed from its default.
-constexpr const char* kChangedSystemSave =
-    "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 "
-    "00 00 00 22 00 00 00 73 00 00 00 00 00 00 00 00 "
-    "00 00 00 02 00 00 00 00 00 00 00 00 FF FF FF FF "
-    "FF FF FF FF FF FF FF FF FF FF FF FF 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 FF FF FF FF 00 00 00 01 00 00 00 01 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 02 "
-    "00 00 00 0D 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 FF FF FF FF FF FF FF FF 00 00 00 03 "
-    "00 00 00 0E 00 00 00 18 E8 A8 98 E9 8C B2 E3 81 "
-    "8C E3 81 82 E3 82 8A E3 81 BE E3 81 9B E3 82 93 "
-    "00 00 00 18 E8 A8 98 E9 8C B2 E3 81 8C E3 81 82 "
-    "E3 82 8A E3 81 BE E3 81 9B E3 82 93 00 00 00 00 "
-    "00 00 00 00 00 00 00 01 30 00 00 00 01 30 00 00 "
-    "00 00 00 00 00 00 00 00 00 01 30 00 00 00 01 30 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 04 00 00 00 07 00 00 00 00 00 00 00 00 "
-    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-    "00 00 00 00";
+// The settings that the test changes from their defaults, each an int at its byte offset in the
+// record above: the music and sound levels, the orientation, the screen, the zoom and the quality.
+struct ChangedInt {
+  size_t offset;
+  const char* bytes;
+};
+constexpr ChangedInt kChangedSettings[] = {
+    {32, "00 00 00 02"},  {36, "00 00 00 00"},  {84, "FF FF FF FF"},
+    {144, "00 00 00 00"}, {148, "00 00 00 01"}, {152, "00 00 00 01"},
+};
+constexpr size_t kHexPerByte = 3;  // two digits and a space
+
+// The fresh save with every setting of the settings screen changed from its default.
+std::string ChangedSystemSave() {
+  std::string hex = kFreshSystemSave;
+  for (const ChangedInt& change : kChangedSettings) {
+    const std::string bytes = change.bytes;
+    hex.replace(change.offset * kHexPerByte, bytes.size(), bytes);
+  }
+  return hex;
+}
 
 class SavesTest : public RulesTest {
  protected:
@@ -371,11 +363,11 @@ TEST_F(SystemSaveTest, TheStoredLayoutRoundTripsByteForByte) {
   App().SetSysInt(SYSSAVEI::ZOOM_OUT, 1);
   App().SetSysInt(SYSSAVEI::QUALITY, AppData::PRIORITY_PERFORMANCE);
   App().SaveSystem();
-  EXPECT_EQ(ToHex(Record(RSSYS::SYSSAVE)), kChangedSystemSave);
+  EXPECT_EQ(ToHex(Record(RSSYS::SYSSAVE)), ChangedSystemSave());
 
-  RecordStore::WriteRecord(AppData::RS_SYSTEM, RSSYS::SYSSAVE, FromHex(kChangedSystemSave));
+  RecordStore::WriteRecord(AppData::RS_SYSTEM, RSSYS::SYSSAVE, FromHex(ChangedSystemSave()));
   ASSERT_TRUE(StartAgain());
-  EXPECT_EQ(ToHex(App().SysSave().ToByteArray()), kChangedSystemSave);
+  EXPECT_EQ(ToHex(App().SysSave().ToByteArray()), ChangedSystemSave());
 }
 
 TEST_F(SavesTest, TheErrorLogKeepsItsEndInWholeCharacters) {

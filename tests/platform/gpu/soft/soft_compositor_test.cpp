@@ -173,6 +173,21 @@ class SoftCompositorTest : public testing::Test {
 // The inset that pictures keep from their texels' edges.
 constexpr float kInset = 0.005f / kPictureSize;
 constexpr float kTrailing = 1 - 0.01f / kPictureSize;
+// Three quarters of the picture's side, as the widest zoom lays pictures.
+constexpr float kReducedSide = kPictureSize * 3 / 4;
+
+// The picture at three quarters with its corner on quarter pixels, flipped where `flipU` or
+// `flipV` asks.
+QuadOf ReducedAt(float left, float bottom, bool flipU, bool flipV) {
+  return {.left = left,
+          .bottom = bottom,
+          .right = left + kReducedSide,
+          .top = bottom + kReducedSide,
+          .uLeft = flipU ? kTrailing : kInset,
+          .vBottom = flipV ? kTrailing : kInset,
+          .uRight = flipU ? kInset : kTrailing,
+          .vTop = flipV ? kInset : kTrailing};
+}
 
 constexpr RenderState kSprite = {
     .colorSource = ColorSource::Texture, .alphaTest = AlphaTest::Visible, .depthWrite = true};
@@ -188,14 +203,7 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
                           .vBottom = kInset,
                           .uRight = kTrailing,
                           .vTop = kTrailing};
-  const QuadOf reduced = {.left = 20.25f,
-                          .bottom = 10.75f,
-                          .right = 38.25f,
-                          .top = 28.75f,
-                          .uLeft = kTrailing,
-                          .vBottom = kInset,
-                          .uRight = kInset,
-                          .vTop = kTrailing};
+  const QuadOf reduced = ReducedAt(20.25f, 10.75f, true, false);
   // Its edges on pixels' centres, where the renderer's rule decides which pixels it takes.
   const QuadOf onCentres = {.left = 30.5f, .bottom = 0.5f, .right = 45.5f, .top = 9.5f};
   QuadOf nearer = atScale;
@@ -273,14 +281,7 @@ TEST_F(SoftCompositorTest, AnOpaquePictureComposesAsTheRendererDrawsIt) {
   for (size_t alpha = 3; alpha < opaquePixels.size(); alpha += 4) opaquePixels[alpha] = 0xff;
   const TexturePtr opaque = gpu_->CreateTexture(kPictureSize, kPictureSize);
   opaque->Upload(opaquePixels);
-  const QuadOf reduced = {.left = 10.25f,
-                          .bottom = 4.75f,
-                          .right = 28.25f,
-                          .top = 22.75f,
-                          .uLeft = kInset,
-                          .vBottom = kTrailing,
-                          .uRight = kTrailing,
-                          .vTop = kInset};
+  const QuadOf reduced = ReducedAt(10.25f, 4.75f, false, true);
   const std::vector<DrawCase> cases = {
       {"visible", kSprite, {reduced}},
       {"translucent",
@@ -299,15 +300,8 @@ TEST_F(SoftCompositorTest, AnOpaquePictureComposesAsTheRendererDrawsIt) {
 // A picture pulled toward a colour, as a highlighted sprite is, and tinted: the renderer mixes the
 // texel's value as it reads it, short of the exact fraction.
 TEST_F(SoftCompositorTest, ComposesAPicturePulledTowardAColourAsTheRendererDraws) {
-  const QuadOf reduced = {.left = 20.25f,
-                          .bottom = 10.75f,
-                          .right = 38.25f,
-                          .top = 28.75f,
-                          .uLeft = kInset,
-                          .vBottom = kInset,
-                          .uRight = kTrailing,
-                          .vTop = kTrailing,
-                          .tint = {1, 0.9f, 0.8f, 1}};
+  QuadOf reduced = ReducedAt(20.25f, 10.75f, false, false);
+  reduced.tint = {1, 0.9f, 0.8f, 1};
   for (const Color& toward : {Color{1, 1, 1, 0.5f}, Color{0.2f, 0.4f, 0.9f, 0.3f}}) {
     Reset();
     Give({.name = "pulled",
