@@ -103,7 +103,9 @@ void SelectForm::OfferSpotInView() {
   const std::optional<Address> spot = BuildMarks::SpotNearest(BuildModel(), clearOfFrames);
   if (!spot) return;
   Cursor() = *spot;
-  touch_->Mark(*spot);
+  // A walkway's start is only pointed at, for the select key: a press on a marked start fixes it
+  // at once, which a press that goes on to pan the view must not do.
+  if (GetState() == STATE::BUILD) touch_->Mark(*spot);
 }
 
 void SelectForm::PreparePicking() {
