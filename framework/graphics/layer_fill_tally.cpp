@@ -60,7 +60,7 @@ double CoveredPixels(std::span<const platform::Vertex> vertices, std::span<const
   const platform::PixelRect bounds = {0, 0, width, height};
   if (platform::IsEmpty(bounds)) return 0;
   const std::optional<double> covered =
-      platform::CoveredPixels(vertices, indices, transform, bounds);
+      platform::AreaOfTriangles(vertices, indices, transform, bounds);
   return covered ? static_cast<double>(std::llround(*covered)) : 0;
 }
 

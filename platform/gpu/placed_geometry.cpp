@@ -304,9 +304,9 @@ bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-std::optional<double> CoveredPixels(std::span<const Vertex> vertices,
-                                    std::span<const uint32_t> indices, const Transform& transform,
-                                    const PixelRect& bounds) {
+std::optional<double> AreaOfTriangles(std::span<const Vertex> vertices,
+                                      std::span<const uint32_t> indices, const Transform& transform,
+                                      const PixelRect& bounds) {
   const size_t corners = indices.empty() ? vertices.size() : indices.size();
   double area = 0;
   for (size_t first = 0; first + kTriangleCorners <= corners; first += kTriangleCorners) {
@@ -323,9 +323,8 @@ std::optional<double> CoveredPixels(std::span<const Vertex> vertices,
   return area;
 }
 
-std::optional<double> LitPixelsOfLines(std::span<const Vertex> vertices,
-                                       std::span<const uint32_t> indices,
-                                       const Transform& transform) {
+std::optional<double> LengthOfLines(std::span<const Vertex> vertices,
+                                    std::span<const uint32_t> indices, const Transform& transform) {
   const size_t ends = indices.empty() ? vertices.size() : indices.size();
   double length = 0;
   for (size_t first = 0; first + kLineEnds <= ends; first += kLineEnds) {

@@ -73,13 +73,12 @@ std::optional<std::array<Vertex, 4>> QuadCorners(std::span<const Vertex> vertice
 // The pixels that the triangles, three indices each or three vertices where there are none, cover
 // within `bounds` once placed, in fractions of a pixel; a triangle with a corner that is not a
 // number covers none. None where an index names no vertex.
-std::optional<double> CoveredPixels(std::span<const Vertex> vertices,
-                                    std::span<const uint32_t> indices, const Transform& transform,
-                                    const PixelRect& bounds);
+std::optional<double> AreaOfTriangles(std::span<const Vertex> vertices,
+                                      std::span<const uint32_t> indices, const Transform& transform,
+                                      const PixelRect& bounds);
 // The pixels that lines, two indices or vertices each, light: one for each step along the longer
 // axis. None where an index names no vertex.
-std::optional<double> LitPixelsOfLines(std::span<const Vertex> vertices,
-                                       std::span<const uint32_t> indices,
-                                       const Transform& transform);
+std::optional<double> LengthOfLines(std::span<const Vertex> vertices,
+                                    std::span<const uint32_t> indices, const Transform& transform);
 
 }  // namespace platform

@@ -46,6 +46,7 @@ FAULTS = (
     ("popups", "| <0>が完成 |", "| <0>がついに完成です！ |", "does not fit"),
     ("requests", "今すぐ全部使いたい！", "ガチャ" * 8, "no end of a phrase"),
     ("models", "みんなエレベーターで来る", "みんなｴﾚﾍﾞｰﾀｰで来る", "half-width kana"),
+    ("models", "| bakery | パン屋 |", "| bakery | ﾊﾟﾝ屋 |", "half-width kana"),
     ("talks", "Fever! Battle stations", "<pic=pic_icon_cash>Fever!", "no such picture key"),
     ("talks", "Fever! Battle stations", f"<co={'f' * 30}>Fever!", "longer than the 33"),
     ("talks", "Fever! Battle stations", "Fever! <po=0>Battle stations", "leads a text"),

@@ -329,15 +329,15 @@ def _measured_texts(book: Book) -> Iterator[_Measured]:
     yield from _tenant_bonus_texts(book)
 
 
-# Half-width kana buy room in a name's narrow box; in a sentence they only read oddly.
+# Half-width kana look squeezed beside the full-width text around them, even in a name's narrow
+# box, which shrinks a long name as a whole instead.
 _HALF_WIDTH_KANA = re.compile("[\uff61-\uff9f]")
-_NAMING_FIELDS = ("name", "job")
 
 
 def _half_width_faults(field: Field) -> Iterator[ContentError]:
     wording = field.text().ja
-    if field.name not in _NAMING_FIELDS and _HALF_WIDTH_KANA.search(wording):
-        yield field.error(f"'{wording}' has half-width kana, which only names may use")
+    if _HALF_WIDTH_KANA.search(wording):
+        yield field.error(f"'{wording}' has half-width kana: write them in full width")
 
 
 def check_texts(book: Book) -> Iterator[ContentError]:

@@ -68,6 +68,7 @@ Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight, Purse pur
   const Area whole = StandingWhole(window);
   const Pos shift = Shift(whole, keepsMoneyInSight, purse);
   current_ = {shift.x, whole.y - window.y + shift.y};
+  placed_ = window.Moved(current_.x, current_.y);
   return current_;
 }
 

@@ -43,6 +43,8 @@ class WindowPlacement {
   // by the view; nothing once it has been drawn.
   static Pos Current() { return current_; }
   static void WindowDrawn() { current_ = {}; }
+  // The box on the view of the window placed last, where it stands, for what stands beside it.
+  static Area LastPlaced() { return placed_; }
   // Whether the window placed last wants the pad's soft keys in the column under the status
   // frame, because it stands where the back key usually does.
   static bool WantsSoftKeysAtLeft() { return softKeysAtLeft_; }
@@ -64,6 +66,7 @@ class WindowPlacement {
   static inline Purse shownPurse_ = Purse::Money;
   static inline bool softKeysAtLeft_ = false;
   static inline Pos current_;
+  static inline Area placed_;
 };
 
 }  // namespace game::ui

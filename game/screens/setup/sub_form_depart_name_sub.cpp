@@ -23,6 +23,7 @@ constexpr Key::ID kDecide = Key::_1;
 constexpr Key::ID kPreviousClerk = Key::_2;
 constexpr Key::ID kNextClerk = Key::_3;
 constexpr Key::ID kRename = Key::_4;
+constexpr Key::ID kPutHintAway = Key::_5;
 
 constexpr FixedArray departName{"すこやかﾃﾞﾊﾟｰﾄ", "まんまるデパート", "さんかくデパート",
                                 "ななめデパート"};
@@ -38,9 +39,12 @@ Widget NameField(Text name) {
   });
 }
 
-Widget GuideHint() {
+// The balloon lies within the reach of the decide button, over its top edge. A press on the
+// balloon only puts it away, so that a player who closes the hint has not founded the store.
+Widget GuideHint(const bool* shown) {
   const TextStyle style = {.font = 9, .anchor = Anchor::Left, .lineSpace = 2};
   Widget balloon = Picture(Top(3, 121, 180, 39), RESGAME_IMG::QUESTIONNAIRE_BALOON).Flip();
+  balloon.If(shown).Button(kPutHintAway, {.flash = false, .pops = false, .focusable = false});
   return balloon.Add(ui::TextBox(Center(0, -3, 135, 30),
                                  "まずはお店の名前と\n店員さんを決めちゃいましょう！", style));
 }
@@ -73,7 +77,7 @@ Layout SubFormDepartNameSub::Describe() {
       DecideButton(),
       Animation(TopLeft(42, 184), RESCHARA_SEB::CH_WAIT_RIGHT,
                 {.frame = 12, .step = 1, .image = RESCHARA_IMG::CL_GUIDE}),
-      GuideHint(),
+      GuideHint(&showsHint_),
       Picture(Center(-42, -23, 30, 30), RESCOM_IMG::ARW_BASE2, {0, 0, 30, 30})
           .Button(kPreviousClerk),
       Picture(Center(40, -24, 30, 30), RESCOM_IMG::ARW_BASE2, {30, 0, 30, 30}).Button(kNextClerk),
@@ -122,6 +126,7 @@ bool SubFormDepartNameSub::OnTouch(Key::ID key) {
   if (key == kPreviousClerk) StepClerk(-1);
   if (key == kNextClerk) StepClerk(1);
   if (key == kDecide) StartGame();
+  if (key == kPutHintAway) showsHint_ = false;
   return false;
 }
 

@@ -32,6 +32,7 @@ class SubFormDepartNameSub : public SubFormEx {
   String clerkName_;
   int clerkImgId_ = 0;
   String clerkFukidashi_;
+  bool showsHint_ = true;  // the guide's balloon, until a press puts it away
 };
 
 }  // namespace game

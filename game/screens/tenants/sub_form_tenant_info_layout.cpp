@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "game/core/data/chip_model_data.h"
 #include "game/core/util.h"
 #include "game/screens/runtime/window_parts.h"
+#include "game/screens/runtime/window_placement.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/screens/tenants/sub_form_tenant_info_sub.h"
 #include "game/store/tenant_data.h"
@@ -69,17 +72,50 @@ Widget BigButton(int x, Key::ID key, const char* caption, std::initializer_list<
       });
 }
 
-// In a wide view it stands at the view's left edge, under the status frame.
+constexpr int kTakingsEdge = 2;  // between the takings and the view's edge or the window
+constexpr int kTakingsWidth = 95;
+const TextStyle kTakingsText = {.font = 10, .color = kWhite, .anchor = Anchor::Left};
+
+Widget TakingsPlate(Place place) {
+  return Box(place, {Rgb(249, 249, 249), Rgb(46, 46, 46)}).Alpha(229);
+}
+
+// Whether the window leaves the view's left edge room for the takings box.
+bool TakingsFitBeside() {
+  return WindowPlacement::LastPlaced().x >= kTakingsWidth + 2 * kTakingsEdge;
+}
+
+bool TakingsStandAbove() { return !SubFormEx::IsScreenTate() && !TakingsFitBeside(); }
+
+// In a wide view it stands at the view's left edge, under the status frame, where the window
+// leaves room there.
 Widget TakingsBox(Text visitors, Text sales) {
-  constexpr int kWidth = 95;
-  constexpr int kEdge = 2;
-  const auto atLeftEdge = [] { return kEdge - (SubFormEx::GetGameWidth() - kWidth) / 2; };
-  const TextStyle style = {.font = 10, .color = kWhite, .anchor = Anchor::Left};
-  Widget box = Box(Bottom(0, -2, kWidth, 30), {Rgb(249, 249, 249), Rgb(46, 46, 46)}).Alpha(229);
+  const auto atLeftEdge = [] {
+    return kTakingsEdge - (SubFormEx::GetGameWidth() - kTakingsWidth) / 2;
+  };
+  Widget box = TakingsPlate(Bottom(0, -2, kTakingsWidth, 30));
   return box.Landscape(atLeftEdge, -40)
+      .If(Not(&TakingsStandAbove))
       .With({
-          TextBox(TopLeft(6, 2, 86, 12), visitors, style),
-          TextBox(BottomLeft(6, -4, 86, 12), sales, style),
+          TextBox(TopLeft(6, 2, 86, 12), visitors, kTakingsText),
+          TextBox(BottomLeft(6, -4, 86, 12), sales, kTakingsText),
+      });
+}
+
+// A wide view too narrow for the box beside the window (4:3) has the takings on one line, above
+// the window at the view's right edge, so that they hide none of its buttons and prices.
+Widget TakingsStrip(Text visitors, Text sales) {
+  constexpr int kWidth = 176;
+  constexpr int kHeight = 18;
+  const auto left = [] { return SubFormEx::GetGameWidth() - kTakingsEdge - kWidth; };
+  const auto top = [] {
+    return std::max(0, WindowPlacement::LastPlaced().y - kTakingsEdge - kHeight);
+  };
+  Widget strip = TakingsPlate(TopLeft(0, 0, kWidth, kHeight)).Dx(left).Dy(top);
+  return strip.If(&TakingsStandAbove)
+      .With({
+          Label(Left(6, 0), visitors, kTakingsText),
+          Label(Right(-6, 0), sales, {.font = 10, .color = kWhite, .anchor = Anchor::Right}),
       });
 }
 
@@ -198,7 +234,8 @@ Layout SubFormTenantInfoSub::Describe() {
   });
   return {.leftKey = SoftLabel::BONUSINFO,
           .hideWhenCovered = true,
-          .widgets = {window, TakingsBox(&infoText1_, &infoText2_)}};
+          .widgets = {window, TakingsBox(&infoText1_, &infoText2_),
+                      TakingsStrip(&infoText1_, &infoText2_)}};
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void GlFillCount::AddTriangles(const Texture* target, int width, int height,
   PixelRect bounds = {0, 0, width, height};
   if (scissor) bounds = Intersection(bounds, *scissor);
   if (IsEmpty(bounds)) return;
-  const std::optional<double> area = CoveredPixels(vertices, indices, transform, bounds);
+  const std::optional<double> area = AreaOfTriangles(vertices, indices, transform, bounds);
   if (area) AddDrawn(target, width, height, *area, label);
 }
 
@@ -23,7 +23,7 @@ void GlFillCount::AddLines(const Texture* target, int width, int height,
                            std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                            const Transform& transform, FillLabel label) {
   if (!counting_) return;
-  const std::optional<double> length = LitPixelsOfLines(vertices, indices, transform);
+  const std::optional<double> length = LengthOfLines(vertices, indices, transform);
   if (length) AddDrawn(target, width, height, *length, label);
 }
 

@@ -138,6 +138,27 @@ TEST_F(SetupTest, ANewGameTakesTheSlotAndTheTypedName) {
   EXPECT_FALSE(game_.IsOpen("TitleForm"));
 }
 
+// The guide's balloon lies within the decide button's reach, just above its caption: a press there
+// puts the balloon away and founds nothing; only a press after that founds the store.
+TEST_F(SetupTest, APressOnTheGuidesBalloonPutsItAwayBeforeAnyPressFoundsTheStore) {
+  constexpr float kAboveTheCaption = 30;  // on the balloon, within the button's reach
+  OpenSaveSlots();
+  Click("空きスロット");
+  game_.WaitForTopScreen("SubFormDepartNameSub");
+  game_.Run(kSettle);
+  const std::optional<play::Driver::Point> decide = game_.FindText("決定");
+  ASSERT_TRUE(decide);
+  ASSERT_TRUE(game_.Shows("first manager"));
+
+  game_.Click(decide->x, decide->y - kAboveTheCaption);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormDepartNameSub"));
+  EXPECT_FALSE(game_.Shows("first manager"));
+
+  game_.Click(decide->x, decide->y - kAboveTheCaption);
+  game_.WaitForScreen("SelectForm");
+}
+
 TEST_F(SetupTest, TheAutomaticSaveContinuesWithOneTap) {
   StartGame();
   const String name = StoreName();

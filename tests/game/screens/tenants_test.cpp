@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <bit>
 
 #include "game/building/camera.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/screens/tenants/bonus_breakdown.h"
 #include "game/screens/tenants/sub_form_tenant_buy_sub.h"
 #include "game/store/service_development.h"
@@ -73,6 +75,37 @@ TEST_F(TenantsTest, ALevelIsRefusedWithoutTheDPointsAndAtTheTop) {
   Click("レベルアップ");
   EXPECT_TRUE(game_.Shows("MAX"));
   EXPECT_EQ(App().GetDPoint(), 9999);
+}
+
+// A level-up spends its points at the first press, so its caption and price stay in sight: in no
+// wide window does anything drawn after them lie over them.
+TEST_F(TenantsTest, NothingLiesOverTheLevelUpsPriceInAWideWindow) {
+  constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1024, 768}};
+  const String readings[] = {FormTexts::LT("レベルアップ"),
+                             String::ValueOf(Bakery().GetRequireDPoint())};
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    const auto window = std::static_pointer_cast<SubFormEx>(Screens::TenantInfo(*bakery_));
+    Open(window);
+    std::vector<SubFormEx::DrawnWidget> drawn;
+    window->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.alpha > 0) drawn.push_back(widget);
+    };
+    game_.Run();
+    window->onWidgetDrawn_ = nullptr;
+
+    for (const String& reading : readings) {
+      const auto shown = std::ranges::find(drawn, reading, &SubFormEx::DrawnWidget::text);
+      ASSERT_NE(shown, drawn.end()) << reading.Utf8();
+      const auto covers = [&](const SubFormEx::DrawnWidget& widget) {
+        return widget.area.Overlaps(shown->area);
+      };
+      const auto cover = std::find_if(std::next(shown), drawn.end(), covers);
+      EXPECT_EQ(cover, drawn.end()) << reading.Utf8() << " under a widget at " << cover->area.x
+                                    << ", " << cover->area.y << " in " << width << " x " << height;
+    }
+    Back();
+  }
 }
 
 TEST_F(TenantsTest, AShopUnderConstructionHasNoButtons) {
