@@ -206,12 +206,27 @@ void ExpectNamed(int row, const String& what) {
   EXPECT_NE(Lower(Hint(row)).find(Lower(what)), std::string::npos) << what.Utf8();
 }
 
-// A full scan of the events, which also moves the hints on, comes every 150 steps.
-constexpr int kMostFramesForAHintToGo = 200;
+// A full scan of the events, which also moves the hints on, comes every 150 steps of the store,
+// which stands still while a window covers it. The scan after the act marks the hint done and a
+// later one takes its bar away, at once when another hint starts in the first, else up to 150 steps
+// on. So a hint is timed by the frames in which the store runs, with a bound on all frames for the
+// windows that come meanwhile.
+constexpr int kStepsBetweenFullScans = 150;
+constexpr int kMostRunningFramesForAHintToGo = 2 * kStepsBetweenFullScans;
+constexpr int kMostFramesForAHintToGo = 3 * kMostRunningFramesForAHintToGo;
+
+bool StoreRuns(const NewPlayer& player) {
+  return player.IsOnTop("SelectForm") && SelectForm::GetState() == MainState::MAIN;
+}
 
 void WaitForTheHintToGo(NewPlayer& player, int row) {
-  player.WatchUntil([&] { return !player.Shows(Hint(row)); }, "the hint gone",
-                    kMostFramesForAHintToGo);
+  int runningFrames = 0;
+  const auto isGoneOrLate = [&] {
+    if (StoreRuns(player)) ++runningFrames;
+    return !player.Shows(Hint(row)) || runningFrames > kMostRunningFramesForAHintToGo;
+  };
+  player.WatchUntil(isGoneOrLate, "the hint gone", kMostFramesForAHintToGo);
+  EXPECT_FALSE(player.Shows(Hint(row))) << "still up after " << runningFrames << " frames";
 }
 
 // The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
@@ -329,20 +344,22 @@ void OpenRankUp(NewPlayer& player) {
   player.ReadOnTo("SubFormRankupSub");
 }
 
-// The newcomer reads the four goals where the hint says. No hint yet tells how to lift a month's
-// takings to the rank's, which takes levels, sales and ads: the automatic player carries the store
-// on to the rank from there.
+// The newcomer reads the four goals where the hint says.
 void FollowRankHint(NewPlayer& player) {
   SCOPED_TRACE(Hint(kRankRow).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(kRankRow)); }, "the hint", kMonth);
   OpenRankUp(player);
   player.Escape();
   player.ReadOnTo();
+}
+
+// No hint yet tells how to lift a month's takings to the rank's, which takes levels, sales and ads:
+// the automatic player carries the store on to the rank.
+void PlayOnToTheFirstRank(NewPlayer& player) {
   play::AutoPlayer automatic(player, play::Strategy::Sensible);
   for (int year = 0; year < kMostYearsToTheFirstRank && Store().depart_lv < 1; ++year) {
     automatic.PlayYear();
   }
-  ASSERT_GE(Store().depart_lv, 1);
 }
 
 // The longest stretch of frames in which no hint was up, from the first hint on.
@@ -372,8 +389,9 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   NewPlayer player({.language = GetParam()});
   RefusalLog log;
   HintGaps gaps;
+  bool isHandedOver = false;
   player.WatchEachFrame([&] {
-    log.Watch();
+    if (!isHandedOver) log.Watch();
     if (Store().depart_lv < 1) gaps.Watch(player.Frame());
   });
   player.StartNewGame("Hinterland");
@@ -391,6 +409,9 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   }
   FollowLetterHint(player, kRegularsRow);
   FollowRankHint(player);
+  isHandedOver = true;
+  PlayOnToTheFirstRank(player);
+  ASSERT_GE(Store().depart_lv, 1);
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
