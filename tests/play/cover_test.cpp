@@ -7,8 +7,10 @@
 #include <fmt/core.h>
 
 #include "framework/surface/touch_component.h"
+#include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
@@ -33,6 +35,7 @@ namespace game {
 namespace {
 
 constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}, {1024, 768}};
+constexpr std::pair<int, int> kTallWindow{720, 960};
 constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
 constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
 constexpr int kHints = 4;           // as many as are shown at once
@@ -281,6 +284,13 @@ std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMod
   return covered;
 }
 
+// The landscape shapes and the tall one.
+std::vector<std::pair<int, int>> AllWindows() {
+  std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
+  windows.push_back(kTallWindow);
+  return windows;
+}
+
 class CoverTest : public testing::Test {
  protected:
   void ShowEveryMenuButtonAndHint(int hints = kHints) {
@@ -332,14 +342,11 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
 TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
   constexpr int kHintsShown = 3;
   constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
-  constexpr std::pair<int, int> kTallWindow{720, 960};
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;  // no first-time talks in the way
   Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
-  std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
-  windows.push_back(kTallWindow);
-  for (const auto& [width, height] : windows) {
+  for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
     for (const TapMode& mode : kTapModes) {
@@ -352,6 +359,31 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       LeaveTapMode(screen);
       game_.Run();
     }
+  }
+}
+
+// A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
+// below the status frame and above the bars at the bottom.
+TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kBakery);
+    game_.Run();
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    ASSERT_TRUE(screen.target_address) << size;
+    const Area clear{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
+                     screen.bottomBars().Top() - Painting::StatusFrameHeight()};
+    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    for (const Address at : CellsOf(Footprint(*screen.target_address, cells, 1))) {
+      const Area cell = CellArea(screen, Building().At(at));
+      EXPECT_TRUE(IsWithin(cell, clear, 0))
+          << Describe(cell) << " outside " << Describe(clear) << size;
+    }
+    LeaveTapMode(screen);
+    game_.Run();
   }
 }
 
@@ -391,7 +423,6 @@ TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
 // A tall view has room under the status frame: the settings and the merchant stand below its
 // rows, where the hearts and the points show whole.
 TEST_F(CoverTest, InATallViewWindowsWithRoomLeaveTheStatusRowsWhole) {
-  constexpr std::pair<int, int> kTallWindow{720, 960};
   constexpr int kRowsWidth = 150;  // the plate, the purses beside it included
   constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop};
   game_.Resize(kTallWindow.first, kTallWindow.second);
