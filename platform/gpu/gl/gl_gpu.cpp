@@ -20,6 +20,7 @@
 #include "platform/gpu/gl/headless_gl_context.h"
 #include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/held/held_frame_gpu.h"
+#include "platform/gpu/placed_geometry.h"
 #include "platform/gpu/soft/soft_target_work.h"
 
 namespace platform {
@@ -865,7 +866,7 @@ void GlGpu::WaitWithPieceOnce() {
                       .pass = scissored.pass};
   std::optional<PixelRect> box;
   for (const WaitingDraw& draw : draws) {
-    box = GlWrittenArea::Union(box, *draw.KeptTo());
+    box = Union(box, *draw.KeptTo());
     passes_[draw.pass].drawWaits = true;
   }
   once.settings.scissor = box.value_or(PixelRect{});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
 #include "platform/gpu/soft/soft_sampling.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 
