@@ -1,10 +1,13 @@
 // Nothing that a player must press lies under something else, and no screen hides part of the
 // store's date or money, on the store and on every screen, in landscape windows of four shapes,
-// the last of them 4:3. While a mode waits for a tap on a cell, no bar or notice lies over a cell
-// on offer, in those windows and in a tall one.
+// the last of them 4:3. No pile of notices lies over a button, and while a mode waits for a tap on
+// a cell no bar or notice lies over a cell on offer or a button, in those windows, in a tall one
+// and in a square one.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+
+#include <set>
 
 #include "framework/surface/touch_component.h"
 #include "game/core/data/data.h"
@@ -17,7 +20,9 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -36,6 +41,8 @@ namespace {
 
 constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}, {1024, 768}};
 constexpr std::pair<int, int> kTallWindow{720, 960};
+// Not wide, but with the menu buttons rising beside the notices.
+constexpr std::pair<int, int> kSquareWindow{960, 960};
 constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
 constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
 constexpr int kHints = 4;           // as many as are shown at once
@@ -239,8 +246,8 @@ Area CellArea(const SelectForm& screen, const Tenant& cell) {
           screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
 }
 
-// What a player taps or reads in the mode: the cells on offer in view, the tick that confirms a
-// place, and the price and the floor's sign beside it.
+// What a player taps or reads in the mode: the cells on offer in view, the buttons, the tick that
+// confirms a place, and the price and the floor's sign beside it.
 std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                                                      const TapMode& mode) {
   std::vector<std::pair<Area, std::string>> targets;
@@ -255,6 +262,7 @@ std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                    screen.ToGamePixels(mark->width), screen.ToGamePixels(mark->height)};
     targets.emplace_back(ToArea(box), name);
   };
+  for (const Button& button : ViewButtons()) targets.emplace_back(button.area, button.name);
   addMark(screen.build_rect_tmp, "the tick");
   addMark(screen.priceLabel, "the price");
   addMark(screen.floorSign, "the floor's sign");
@@ -284,15 +292,21 @@ std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMod
   return covered;
 }
 
-// The landscape shapes and the tall one.
+// The landscape shapes, the tall one and the square one.
 std::vector<std::pair<int, int>> AllWindows() {
   std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
   windows.push_back(kTallWindow);
+  windows.push_back(kSquareWindow);
   return windows;
 }
 
 class CoverTest : public testing::Test {
  protected:
+  explicit CoverTest(play::Language language = play::Language::English)
+      : game_({.language = language,
+               .width = kWideWindows[0].first,
+               .height = kWideWindows[0].second}) {}
+
   void ShowEveryMenuButtonAndHint(int hints = kHints) {
     Store().menu_find[MenuData::ID_ACTION] = true;
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
@@ -314,7 +328,13 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
-  play::StoreDriver game_{{.width = kWideWindows[0].first, .height = kWideWindows[0].second}};
+  play::StoreDriver game_;
+};
+
+// Japanese hints are set in a font of their own, and the store is the one a hint-follower has.
+class JapaneseCoverTest : public CoverTest {
+ protected:
+  JapaneseCoverTest() : CoverTest(play::Language::Japanese) {}
 };
 
 TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
@@ -334,6 +354,26 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
       screen->Pop();
       game_.Run(2);
     }
+  }
+}
+
+// Notices that come together pile up under the hints, at every shape, and never over a button.
+TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
+  constexpr int kHintsShown = 2;
+  constexpr int kPileFrames = 300;  // each notice has come, stayed and gone
+  constexpr int kNotices[] = {PopupData::ID_NEW_QUEST, PopupData::ID_TENANT_LVUP,
+                              PopupData::ID_RAIN_1, PopupData::ID_COMPLETE_QUEST};
+  ShowEveryMenuButtonAndHint(kHintsShown);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const int notice : kNotices) InfoBarController::GetInstance().AddInfo(notice, "1", -1);
+    std::set<std::string> covered;
+    for (int frame = 0; frame < kPileFrames; ++frame) {
+      game_.Run();
+      for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
+    }
+    EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
   }
 }
 
@@ -359,6 +399,50 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       LeaveTapMode(screen);
       game_.Run();
     }
+  }
+}
+
+// The second hint's shop, placed beside the first: wherever the player marks it, the hint bar
+// and a notice that comes meanwhile leave the other cells on offer, the tick, the price and the
+// floor's sign clear.
+TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
+  constexpr int kGreengrocer = 37;
+  constexpr int kGreengrocerHint = 1;
+  constexpr int kSettleFrames = 60;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  const Address stairs = FirstCell(
+      [](const Tenant& cell) {
+        return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
+      },
+      "stairs");
+  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
+  game_.Run(kBarFrames);
+  game_.TapUntil("SelectForm");  // through the talk about the first shop
+  InfoBarController::GetInstance().AddTutorial(kGreengrocerHint);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const TapMode placing{"placing a greengrocer", nullptr, &IsMarked};
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kGreengrocer);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+    std::vector<Address> spots;
+    for (const Tenant& cell : Building().Cells()) {
+      if (cell.flg_build && CellArea(screen, cell).Overlaps(ViewArea())) {
+        spots.push_back({cell.house_number, cell.floor});
+      }
+    }
+    ASSERT_FALSE(spots.empty()) << width << " x " << height;
+    for (const Address spot : spots) {
+      Cursor() = spot;
+      screen.touch().Mark(spot);
+      game_.Run(kSettleFrames);
+      ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
+      EXPECT_EQ(TargetsUnderBars(screen, placing), std::vector<std::string>())
+          << fmt::format("the spot {},{} at {} x {}", spot.x, spot.y, width, height);
+    }
+    LeaveTapMode(screen);
+    game_.Run();
   }
 }
 
