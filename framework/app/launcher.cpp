@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/app/application.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kExitBadUsage = 2;
 
 constexpr const char* kComposeOnCpu = "gpu.compose_on_cpu";
+constexpr const char* kStepsPerFrame = "debug.steps_per_frame";
 
 constexpr const char* kHelp = R"(Usage: {} [OPTION]...
 {}
@@ -123,6 +125,7 @@ void ReportUnfitFile(const String& path, const Settings::UnfitFile& error) {
 void CheckTheTypedSettings() {
   Settings::IsDebug();
   TargetDrawingSetting();
+  StepsPerFrameSetting();
   ServerSettings::RequestTimeoutMillis();
   ServerSettings::QueryKey();
   ServerSettings::HidingKey();
@@ -141,6 +144,11 @@ platform::TargetDrawing TargetDrawingSetting() {
   if (Settings::Get(kComposeOnCpu).IsEmpty()) return platform::TargetDrawing::ByRenderer;
   return Settings::GetBool(kComposeOnCpu) ? platform::TargetDrawing::ComposedWherePossible
                                           : platform::TargetDrawing::RendererOnly;
+}
+
+int StepsPerFrameSetting() {
+  constexpr int kOneStep = 1;
+  return std::clamp(Settings::GetInt(kStepsPerFrame, kOneStep), kOneStep, kMostStepsPerFrame);
 }
 
 // A settings file that cannot be used is shown in the game's window, which then ends. The game

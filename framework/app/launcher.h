@@ -31,6 +31,13 @@ void LoadSettings(const std::optional<std::string>& file);
 // and without it the renderer's kind decides. Throws Settings::ValueError for a malformed value.
 platform::TargetDrawing TargetDrawingSetting();
 
+// The setting "debug.steps_per_frame", a test aid: the store runs that many of its steps for each
+// frame shown while it plays on with no mode or menu open, so that a test which plays through the
+// window sees a game year in minutes. 1 without it, and at most kMostStepsPerFrame. Throws
+// Settings::ValueError for a malformed value.
+inline constexpr int kMostStepsPerFrame = 60;
+int StepsPerFrameSetting();
+
 // A program's whole life on a desktop: its command line, its settings, and the application in a
 // window until that ends. What keeps it from starting is said in one line on the error stream.
 // `arguments` are those after the command's name. Returns the exit status.

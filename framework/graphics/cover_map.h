@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace fw {
 

@@ -15,7 +15,7 @@
 #include "framework/media/texture.h"
 #include "platform/gpu/content_digest.h"
 #include "platform/gpu/frame_memory.h"
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace fw {
 namespace {

@@ -1,13 +1,14 @@
 #include "framework/graphics/layer_fill_tally.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "framework/graphics/material.h"
 #include "framework/media/image.h"
-#include "platform/gpu/gl/gl_fill_count.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace fw::LayerFillTally {
 namespace {
@@ -48,18 +49,19 @@ std::vector<Share> SortedShares(const std::map<Key, double>& pixelsByKey) {
   return shares;
 }
 
-// The pixels that the triangles cover within the bound target.
+// The whole pixels that the triangles cover within the bound target, rounded as the GPU's count
+// rounds its tallies.
 double CoveredPixels(std::span<const platform::Vertex> vertices, std::span<const uint32_t> indices,
                      const platform::Transform& transform) {
   const platform::Gpu& gpu = platform::GetGpu();
   const platform::TexturePtr& target = gpu.BoundTarget();
   const int width = target ? target->Width() : gpu.ScreenWidth();
   const int height = target ? target->Height() : gpu.ScreenHeight();
-  platform::GlFillCount count;
-  count.Take();  // a count starts at its first take
-  count.AddTriangles(nullptr, width, height, vertices, indices, transform, std::nullopt);
-  const std::vector<platform::TargetFill> fills = count.Take();
-  return fills.empty() ? 0 : static_cast<double>(fills.front().pixels);
+  const platform::PixelRect bounds = {0, 0, width, height};
+  if (platform::IsEmpty(bounds)) return 0;
+  const std::optional<double> covered =
+      platform::AreaOfTriangles(vertices, indices, transform, bounds);
+  return covered ? static_cast<double>(std::llround(*covered)) : 0;
 }
 
 }  // namespace

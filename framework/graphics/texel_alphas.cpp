@@ -10,7 +10,7 @@
 #include "framework/media/image_registry.h"
 #include "framework/media/texture.h"
 #include "platform/gpu/content_digest.h"
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace fw::TexelAlphas {
 namespace {

@@ -1,5 +1,7 @@
 #include "game/building/camera.h"
 
+#include <algorithm>
+
 #include "framework/base/log.h"
 #include "game/building/tenant_map.h"
 #include "game/core/app_utilities.h"
@@ -37,6 +39,7 @@ void Camera::Init() {
 
 void Camera::SetCameraLimit(int extraX, int extraY) {
   const StoreViewer& view = StoreViewer::Current();
+  addedWidth_ = extraX;
   if (view.ViewWidth() > view.ViewHeight()) {
     limit_left_camera = -extraX - HalfStoreWidth() - kLandscapeMargin;
     limit_right_camera = extraX + HalfStoreWidth() + DEPART_SCREEN_W + kLandscapeMargin;
@@ -53,10 +56,23 @@ void Camera::SetCameraLimit(int extraX, int extraY) {
 
 Camera::Bounds Camera::GetPositionBounds() const {
   const StoreViewer& view = StoreViewer::Current();
-  return {.lowestX = view.VisibleWidth() - limit_right_camera,
-          .highestX = -limit_left_camera,
-          .lowestY = view.VisibleHeight() - limit_bottom_camera - view.ViewHeight(),
-          .highestY = limit_top_camera};
+  Bounds bounds{.lowestX = view.VisibleWidth() - limit_right_camera,
+                .highestX = -limit_left_camera,
+                .lowestY = view.VisibleHeight() - limit_bottom_camera - view.ViewHeight(),
+                .highestY = limit_top_camera};
+  if (view.ViewWidth() > view.ViewHeight()) KeepTheStoreInView(bounds, view.VisibleWidth());
+  return bounds;
+}
+
+// The limits of a wide view leave room for the whole grid beside the store, which in a window
+// wider than a phone's, or zoomed in, lets a pan carry the store out of sight. There the view
+// stops where an edge of the store reaches its middle.
+void Camera::KeepTheStoreInView(Bounds& bounds, int visibleWidth) const {
+  const int middle = visibleWidth / 2;
+  const int storeLeft = kCentreX - HalfStoreWidth() - addedWidth_;
+  const int storeRight = storeLeft + PlayerData::now_HNNum * CELL_W + 2 * addedWidth_;
+  bounds.highestX = std::min(bounds.highestX, middle - storeLeft);
+  bounds.lowestX = std::max(bounds.lowestX, middle - storeRight);
 }
 
 // When the bounds cross, the lower one wins.

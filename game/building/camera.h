@@ -120,6 +120,7 @@ class Camera : public Singleton<Camera> {
   };
   void SetCameraLimit(int extraX, int extraY);
   Bounds GetPositionBounds() const;  // of `pos`, for the current zoom
+  void KeepTheStoreInView(Bounds& bounds, int visibleWidth) const;
   void SetCameraPosition(int x, int y);
   void ResetCameraPos();
   static Pixel getCurrentCameraPosition();
@@ -150,6 +151,7 @@ class Camera : public Singleton<Camera> {
   static inline int limit_right_camera = 0;
   int limit_top_camera = 0;
   int limit_bottom_camera = 0;
+  int addedWidth_ = 0;  // on each side of the store, while the expansion shows its new width
   float START_X = 0;
   float START_Y = 0;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace platform {
 namespace {

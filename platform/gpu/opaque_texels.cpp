@@ -4,7 +4,7 @@
 #include <bit>
 #include <optional>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace platform {
 namespace {

@@ -13,6 +13,10 @@ namespace platform {
 namespace {
 
 constexpr int64_t kNanosPerMilli = 1'000'000;
+// A landscape window is at least this many of the design's units wide: room for a window as wide
+// as the design's widest (234 units) with a panel or one of the pad's soft keys beside it, on
+// either side, which a 4:3 window would otherwise overlap.
+constexpr float kNarrowestLandscapeUnits = 370;
 
 class NoCompanionApp final : public AsyncResult {
  public:
@@ -33,8 +37,11 @@ int DevicePlugin::getAppWidth() { return Window::Current().Width(); }
 int DevicePlugin::getAppHeight() { return Window::Current().Height(); }
 
 float DevicePlugin::getScaleRatio(int width, int height, int extraWidth, int extraHeight) {
-  return std::min((getAppWidth() + extraWidth) * 100.0f / width,
-                  (getAppHeight() + extraHeight) * 100.0f / height);
+  const int appWidth = getAppWidth() + extraWidth;
+  const int appHeight = getAppHeight() + extraHeight;
+  const float fitted = std::min(appWidth * 100.0f / width, appHeight * 100.0f / height);
+  if (appWidth <= appHeight) return fitted;
+  return std::min(fitted, appWidth * 100.0f / kNarrowestLandscapeUnits);
 }
 
 void DevicePlugin::setClockTime(int64_t time, int /*precision*/) {

@@ -1,7 +1,6 @@
 // The store's view and the title's scene are composed on the CPU where the renderer is a software
 // one, and drawn by the renderer where it is not: both ways must show the same picture, byte for
-// byte but for the pixels that lie on the edges of texels (see `Shot`). The settings force either
-// way, so that any renderer draws both.
+// byte. The settings force either way, so that any renderer draws both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,22 +34,10 @@ constexpr play::Driver::Point kBuildButton = {220, 300};
 constexpr const char* kComposed = "gpu.compose_on_cpu = true";
 constexpr const char* kRendered = "gpu.compose_on_cpu = false";
 
-// A shot, and whether its pixels may differ where their centres lie on the edge between two texels:
-// the compositor takes the texel that exact arithmetic gives, and the renderer may take the other.
-// Only the widest zoom has such pixels, a few in a whole screen.
-struct Shot {
-  std::string name;
-  bool onTexelEdges = false;
-};
-constexpr int kPixelsOnTexelEdgesInAMillion = 100;
-
-const std::vector<Shot> kTitleShots = {{"title"}};
-const std::vector<Shot> kStoreShots = {{"store"},
-                                       {"store_closer"},
-                                       {.name = "store_widest", .onTexelEdges = true},
-                                       {"store_closest"},
-                                       {"year_report"}};
-const std::vector<Shot> kMenuShots = {{"build_menu"}};
+const std::vector<std::string> kTitleShots = {"title"};
+const std::vector<std::string> kStoreShots = {"store", "store_closer", "store_widest",
+                                              "store_closest", "year_report"};
+const std::vector<std::string> kMenuShots = {"build_menu"};
 
 constexpr const char* kUploadsFile = "uploads";
 
@@ -161,24 +148,21 @@ Difference Between(const platform::Picture& a, const platform::Picture& b) {
   return difference;
 }
 
-void ExpectTheSameShots(const std::vector<Shot>& shots, const Shooting& shoot) {
+void ExpectTheSameShots(const std::vector<std::string>& shots, const Shooting& shoot) {
   const test::TempFolder temp;
   const std::filesystem::path root = temp.Path();
   const std::filesystem::path composed = ShotsIn(root / "composed", kComposed, shoot);
   const std::filesystem::path rendered = ShotsIn(root / "rendered", kRendered, shoot);
   EXPECT_GT(UploadsIn(composed), 0) << "the compositor was not forced on";
   EXPECT_EQ(UploadsIn(rendered), 0) << "the compositor was not forced off";
-  for (const Shot& shot : shots) {
-    SCOPED_TRACE(shot.name);
-    const platform::Picture byCompositor = Read(composed / (shot.name + ".png"));
-    const platform::Picture byRenderer = Read(rendered / (shot.name + ".png"));
+  for (const std::string& shot : shots) {
+    SCOPED_TRACE(shot);
+    const platform::Picture byCompositor = Read(composed / (shot + ".png"));
+    const platform::Picture byRenderer = Read(rendered / (shot + ".png"));
     ASSERT_EQ(byCompositor.width, byRenderer.width);
     ASSERT_EQ(byCompositor.height, byRenderer.height);
-    const int64_t pixels = int64_t{byCompositor.width} * byCompositor.height;
-    const int64_t allowed =
-        shot.onTexelEdges ? pixels * kPixelsOnTexelEdgesInAMillion / 1'000'000 : 0;
     const Difference difference = Between(byCompositor, byRenderer);
-    EXPECT_LE(difference.pixels, allowed) << "by up to " << difference.largest << " in a channel";
+    EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in a channel";
   }
 }
 

@@ -1,21 +1,28 @@
 // Nothing that a player must press lies under something else, and no screen hides part of the
 // store's date or money, on the store and on every screen, in landscape windows of four shapes,
-// the last of them 4:3. While a mode waits for a tap on a cell, no bar or notice lies over a cell
-// on offer, in those windows and in a tall one.
+// the last of them 4:3. No pile of notices lies over a button, and while a mode waits for a tap on
+// a cell no bar or notice lies over a cell on offer or a button, in those windows, in a tall one
+// and in a square one.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "framework/surface/touch_component.h"
+#include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -33,6 +40,9 @@ namespace game {
 namespace {
 
 constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}, {1024, 768}};
+constexpr std::pair<int, int> kTallWindow{720, 960};
+// Not wide, but with the menu buttons rising beside the notices.
+constexpr std::pair<int, int> kSquareWindow{960, 960};
 constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
 constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
 constexpr int kHints = 4;           // as many as are shown at once
@@ -236,8 +246,8 @@ Area CellArea(const SelectForm& screen, const Tenant& cell) {
           screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
 }
 
-// What a player taps or reads in the mode: the cells on offer in view, the tick that confirms a
-// place, and the price and the floor's sign beside it.
+// What a player taps or reads in the mode: the cells on offer in view, the buttons, the tick that
+// confirms a place, and the price and the floor's sign beside it.
 std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                                                      const TapMode& mode) {
   std::vector<std::pair<Area, std::string>> targets;
@@ -252,6 +262,7 @@ std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                    screen.ToGamePixels(mark->width), screen.ToGamePixels(mark->height)};
     targets.emplace_back(ToArea(box), name);
   };
+  for (const Button& button : ViewButtons()) targets.emplace_back(button.area, button.name);
   addMark(screen.build_rect_tmp, "the tick");
   addMark(screen.priceLabel, "the price");
   addMark(screen.floorSign, "the floor's sign");
@@ -281,8 +292,21 @@ std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMod
   return covered;
 }
 
+// The landscape shapes, the tall one and the square one.
+std::vector<std::pair<int, int>> AllWindows() {
+  std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
+  windows.push_back(kTallWindow);
+  windows.push_back(kSquareWindow);
+  return windows;
+}
+
 class CoverTest : public testing::Test {
  protected:
+  explicit CoverTest(play::Language language = play::Language::English)
+      : game_({.language = language,
+               .width = kWideWindows[0].first,
+               .height = kWideWindows[0].second}) {}
+
   void ShowEveryMenuButtonAndHint(int hints = kHints) {
     Store().menu_find[MenuData::ID_ACTION] = true;
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
@@ -304,7 +328,13 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
-  play::StoreDriver game_{{.width = kWideWindows[0].first, .height = kWideWindows[0].second}};
+  play::StoreDriver game_;
+};
+
+// Japanese hints are set in a font of their own, and the store is the one a hint-follower has.
+class JapaneseCoverTest : public CoverTest {
+ protected:
+  JapaneseCoverTest() : CoverTest(play::Language::Japanese) {}
 };
 
 TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
@@ -327,19 +357,36 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
   }
 }
 
+// Notices that come together pile up under the hints, at every shape, and never over a button.
+TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
+  constexpr int kHintsShown = 2;
+  constexpr int kPileFrames = 300;  // each notice has come, stayed and gone
+  constexpr int kNotices[] = {PopupData::ID_NEW_QUEST, PopupData::ID_TENANT_LVUP,
+                              PopupData::ID_RAIN_1, PopupData::ID_COMPLETE_QUEST};
+  ShowEveryMenuButtonAndHint(kHintsShown);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const int notice : kNotices) InfoBarController::GetInstance().AddInfo(notice, "1", -1);
+    std::set<std::string> covered;
+    for (int frame = 0; frame < kPileFrames; ++frame) {
+      game_.Run();
+      for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
+    }
+    EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
 // The modes that wait for a tap keep the cells on offer clear of the hints, of a notice that comes
 // meanwhile and of their own banners, at every shape, the store as a new game has it.
 TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
   constexpr int kHintsShown = 3;
   constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
-  constexpr std::pair<int, int> kTallWindow{720, 960};
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;  // no first-time talks in the way
   Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
-  std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
-  windows.push_back(kTallWindow);
-  for (const auto& [width, height] : windows) {
+  for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
     for (const TapMode& mode : kTapModes) {
@@ -352,6 +399,75 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       LeaveTapMode(screen);
       game_.Run();
     }
+  }
+}
+
+// The second hint's shop, placed beside the first: wherever the player marks it, the hint bar
+// and a notice that comes meanwhile leave the other cells on offer, the tick, the price and the
+// floor's sign clear.
+TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
+  constexpr int kGreengrocer = 37;
+  constexpr int kGreengrocerHint = 1;
+  constexpr int kSettleFrames = 60;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  const Address stairs = FirstCell(
+      [](const Tenant& cell) {
+        return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
+      },
+      "stairs");
+  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
+  game_.Run(kBarFrames);
+  game_.TapUntil("SelectForm");  // through the talk about the first shop
+  InfoBarController::GetInstance().AddTutorial(kGreengrocerHint);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const TapMode placing{"placing a greengrocer", nullptr, &IsMarked};
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kGreengrocer);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+    std::vector<Address> spots;
+    for (const Tenant& cell : Building().Cells()) {
+      if (cell.flg_build && CellArea(screen, cell).Overlaps(ViewArea())) {
+        spots.push_back({cell.house_number, cell.floor});
+      }
+    }
+    ASSERT_FALSE(spots.empty()) << width << " x " << height;
+    for (const Address spot : spots) {
+      Cursor() = spot;
+      screen.touch().Mark(spot);
+      game_.Run(kSettleFrames);
+      ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
+      EXPECT_EQ(TargetsUnderBars(screen, placing), std::vector<std::string>())
+          << fmt::format("the spot {},{} at {} x {}", spot.x, spot.y, width, height);
+    }
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+}
+
+// A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
+// below the status frame and above the bars at the bottom.
+TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kBakery);
+    game_.Run();
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    ASSERT_TRUE(screen.target_address) << size;
+    const Area clear{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
+                     screen.bottomBars().Top() - Painting::StatusFrameHeight()};
+    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    for (const Address at : CellsOf(Footprint(*screen.target_address, cells, 1))) {
+      const Area cell = CellArea(screen, Building().At(at));
+      EXPECT_TRUE(IsWithin(cell, clear, 0))
+          << Describe(cell) << " outside " << Describe(clear) << size;
+    }
+    LeaveTapMode(screen);
+    game_.Run();
   }
 }
 
@@ -391,7 +507,6 @@ TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
 // A tall view has room under the status frame: the settings and the merchant stand below its
 // rows, where the hearts and the points show whole.
 TEST_F(CoverTest, InATallViewWindowsWithRoomLeaveTheStatusRowsWhole) {
-  constexpr std::pair<int, int> kTallWindow{720, 960};
   constexpr int kRowsWidth = 150;  // the plate, the purses beside it included
   constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop};
   game_.Resize(kTallWindow.first, kTallWindow.second);

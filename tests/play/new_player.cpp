@@ -125,8 +125,10 @@ Driver::Point NewPlayer::BringIntoView(Address cell) {
 
 void NewPlayer::TapCell(Address cell) { Tap(BringIntoView(cell)); }
 
+// A mode may open with the spot already marked; its tick is then tapped at once, as a second tap on
+// the spot would confirm it.
 void NewPlayer::PlaceAt(Address origin) {
-  TapCell(origin);
+  if (SelectForm::selectForm_->target_address != origin) TapCell(origin);
   const auto icon = SelectForm::selectForm_->build_rect_tmp;
   if (!icon) throw Failure("nothing confirms the place\n" + Describe());
   Tap(ToUnits(icon->x + icon->width / 2, icon->y + icon->height / 2));

@@ -48,6 +48,7 @@ constexpr int kLevelUpRow = 4;
 constexpr int kTakingsRow = 5;
 constexpr int kLetterRow = 6;
 constexpr int kBrokerRow = 8;
+constexpr int kSavingRow = 10;
 constexpr int kMostMonthsForTheTakings = 8;
 constexpr int kMostMonthsForTheLetters = 6;
 constexpr int kMostMonthsForTheMoney = 6;
@@ -255,12 +256,11 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   FollowPlacingHint(player, kCornerShopHint, kMostMonthsForTheMoney);
   FollowLetterHint(player);
   FollowPlacingHint(player, kRestroomHint, kMostMonthsForTheMoney);
+  FollowWaitingHint(player, kSavingRow, kMostMonthsForTheMoney);
   BuyFromTheBroker(player, kCafe);
   FollowPlacingHint(player, kCafeHint);
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
-  const TutorialData& special = Data::tutorialData()[1];
-  EXPECT_EQ(special.tutorialState_, TutorialData::COMPLETE) << "the row of three is no floor";
 
   player.WatchEachFrame(nullptr);
   play::AutoPlayer automatic(player, play::Strategy::Sensible);

@@ -111,6 +111,11 @@ void WriteAWordyTimeOut(const std::string& path) {
   std::ofstream(path) << "debug = false\nnet.timeout_ms = soon\n";
 }
 
+// Read only as the store opens.
+void WriteWordySteps(const std::string& path) {
+  std::ofstream(path) << "debug.steps_per_frame = many\n";
+}
+
 void WriteAKeyThatIsNotHexadecimal(const std::string& path) {
   std::ofstream(path) << "key.query = zz\n";
 }
@@ -128,6 +133,9 @@ TEST(StartProblemsTest, SettingsThatCannotBeUsedAreSaidWithTheFileAndThenTheGame
       {"a time-out that is no number",
        WriteAWordyTimeOut,
        {"Line 2 of the settings file", "Write a whole number for net.timeout_ms."}},
+      {"steps a frame that are no number",
+       WriteWordySteps,
+       {"Line 1 of the settings file", "Write a whole number for debug.steps_per_frame."}},
       {"a key that is not hexadecimal",
        WriteAKeyThatIsNotHexadecimal,
        {"Line 1 of the settings file", "Write key.query in hexadecimal."}},

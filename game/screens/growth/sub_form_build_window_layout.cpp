@@ -24,6 +24,9 @@ constexpr int kNoFill = 0;
 constexpr int kTimesSignFrame = 15;
 
 constexpr int kWindowWidth = 234;
+constexpr int kShopButtonWidth = 120;
+// The explanation bar's icon stands out this far left of the window.
+constexpr int kBarIconOverhang = 4;
 
 // In a wide view the pad's back key may stand over the window's bottom right corner, so the
 // explanation below the window ends short of it, reaching out to the left instead.
@@ -108,7 +111,7 @@ Widget SubFormBuildWindowSub::ModelCell() {
 }
 
 Widget SubFormBuildWindowSub::ShopButton() {
-  Widget button = Picture(BottomLeft(0, 0, 120, 36), RESCOM_IMG::BUTTON_MERCHANT);
+  Widget button = Picture(BottomLeft(0, 0, kShopButtonWidth, 36), RESCOM_IMG::BUTTON_MERCHANT);
   button.If(&showMerchant).Button(kOpenShop, {.flash = false, .pops = false, .focusable = false});
   return button.With({
       TextBox(TopLeft(37, 4, 78, 12), &merchantText, {.anchor = Anchor::Left}),
@@ -141,8 +144,9 @@ Layout SubFormBuildWindowSub::Describe() {
       List(TopLeft(0, 0, 220, 164), models).Add(ModelCell()),
       TextBox(Center(0, 0, 200, 12), "建てられるﾃﾅﾝﾄがありません").If(&showNoBuildable),
   });
-  Widget window =
-      Window(RESGAME_IMG::WINDOW_00, {0, -10, kWindowWidth, 217}, "", {.keepsMoneyInSight = true});
+  const WindowStyle style = {.keepsMoneyInSight = true,
+                             .footPanelWidth = kShopButtonWidth + kBarIconOverhang};
+  Widget window = Window(RESGAME_IMG::WINDOW_00, {0, -10, kWindowWidth, 217}, "", style);
   window.Landscape(0, -11).With({
       Picture(TopLeft(5, 49, 225, 2), RESGAME_IMG::WINDOW_04),
       ExplanationBar(&explain),

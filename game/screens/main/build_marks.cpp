@@ -40,18 +40,19 @@ void SetPutTenantRect(SelectForm& screen, int modelId) {
   }
 }
 
-std::optional<Address> SpotNearest(const ChipModelData& model, Pixel point, Pixel view) {
+std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view) {
+  const Pixel middle = {view.x + view.width / 2, view.y + view.height / 2};
   std::optional<Address> nearest;
   int64_t nearestDistance = 0;
   bool nearestInView = false;
   for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
     if (!Placement::ChPutTenant(model, origin, false)) continue;
     const Pixel corner = Building().At(origin).disp_pos;
-    const bool inView = corner.x >= 0 && corner.y >= 0 &&
-                        corner.x + model.size_yoko_ * CELL_W <= view.x &&
-                        corner.y + CELL_H <= view.y;
-    const int64_t dx = corner.x + CELL_W / 2 - point.x;
-    const int64_t dy = corner.y + CELL_H / 2 - point.y;
+    const bool inView = corner.x >= view.x && corner.y >= view.y &&
+                        corner.x + model.size_yoko_ * CELL_W <= view.x + view.width &&
+                        corner.y + CELL_H <= view.y + view.height;
+    const int64_t dx = corner.x + CELL_W / 2 - middle.x;
+    const int64_t dy = corner.y + CELL_H / 2 - middle.y;
     const int64_t distance = dx * dx + dy * dy;
     const bool better = !nearest || (inView && !nearestInView) ||
                         (inView == nearestInView && distance < nearestDistance);

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "framework/graphics/rectangle.h"
 #include "game/building/address.h"
+#include "game/core/prelude.h"
 
 namespace game {
 class ChipModelData;
@@ -14,9 +16,9 @@ namespace game::BuildMarks {
 
 // Wherever the model fits; nowhere for the id -1.
 void SetPutTenantRect(SelectForm& screen, int modelId);
-// The origin that can take the model nearest the point, preferring those whose ghost lies wholly
-// in a view of that size; both in display units. None where the store has no room for it.
-std::optional<Address> SpotNearest(const ChipModelData& model, Pixel point, Pixel view);
+// The origin that can take the model nearest the middle of the box, preferring those whose ghost
+// lies wholly inside it; in display units. None where the store has no room for the model.
+std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view);
 // The ends that a route can reach from its start.
 void SetPutRoadRect(const ChipModelData& model, Address start);
 void SetPutTenantDestroy();

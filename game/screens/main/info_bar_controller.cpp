@@ -19,10 +19,6 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-constexpr int kOverlap = 20;  // of the first slot and the status frame
-
-int FirstSlotY() { return Painting::StatusFrameHeight() - kOverlap; }
-
 // The box that the bars take, one under the other from `top`, each at its resting place.
 BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
   int left = Painting::NoticeColumnRight();
@@ -89,7 +85,7 @@ void InfoBarController::StartNext() {
 }
 
 void InfoBarController::UpdateStopY() {
-  int y = FirstSlotY();
+  int y = Painting::NoticeSlotsTop();
   for (std::vector<InfoBar>* bars : {&popupBars_, &popupBarsWait_}) {
     for (InfoBar& bar : *bars) {
       bar.SetStopY(y);
@@ -111,12 +107,12 @@ void InfoBarController::KeepClearOfTaps() {
   const std::vector<BoxI> targets = TapRoom::Targets();
   for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::OlderHints, Fold::Everything}) {
     const std::vector<InfoBar*> bars = BarsLeftBy(fold);
-    const BoxI stack = StackBox(bars, FirstSlotY());
+    const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
     const std::optional<int> top =
         TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), targets);
     if (!top && fold != Fold::Everything) continue;
     for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
-    StackAside(bars, top.value_or(FirstSlotY()));
+    StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
     return;
   }
 }

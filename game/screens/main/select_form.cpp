@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/app/application.h"
+#include "framework/app/launcher.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "game/building/temp_node.h"
@@ -116,6 +117,7 @@ bool SelectForm::Init() {
   app_->SetOrientation(App().GetSysInt(SYSSAVEI::SCREEN_ORIENTATION));
 
   state_.Set(STATE::MAIN);
+  stepsPerFrame_ = StepsPerFrameSetting();
   loopCounter_ = 0;
   Simulation::GetInstance().RestartStepCount();
   selectChip_ = selArea_ = -1;
@@ -241,12 +243,16 @@ void SelectForm::FitViewSize() {
   UpdateStaticRender();
 }
 
+// The test aid multiplies the steps of the store at play as the fast speed does.
 int SelectForm::CountSteps() {
-  const bool fast = App().Save().GetInt(SAVEI::GAME_SPEED) == 1 && GetState() == STATE::MAIN;
+  const bool playing = GetState() == STATE::MAIN;
+  const bool fast = App().Save().GetInt(SAVEI::GAME_SPEED) == 1 && playing;
   int steps = fast ? kFastSteps : 1;
   if (Config::DEBUG_CMD) steps = FastForward(steps, {60, 30, 10});
   if (Config::PTW) steps = FastForward(steps, {2, 20, 10});
-  return steps <= kFastSteps ? steps * pace_->NextFactor() : steps;
+  if (steps > kFastSteps) return steps;
+  const int paced = steps * pace_->NextFactor();
+  return playing ? paced * stepsPerFrame_ : paced;
 }
 
 void SelectForm::InitFpsBoost() { pace_->InitFpsBoost(); }

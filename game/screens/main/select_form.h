@@ -214,6 +214,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<DestroyMode> destroyMode_;
   std::unique_ptr<ExpansionTour> expansion_;
   std::unique_ptr<FrameSkip> pace_;
+  int stepsPerFrame_ = 1;  // the test aid's, read as the store opens
   std::unique_ptr<MainMenuBar> mainMenu_;
   std::unique_ptr<MonthlyReport> monthlyReport_;
   std::unique_ptr<Scenery> scenery_;

@@ -7,6 +7,7 @@
 #include "game/core/data/talk_data.h"
 #include "game/online/install_form.h"
 #include "game/screens/debug/debug_form.h"
+#include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
 #include "game/screens/main/cursor_preview.h"
@@ -16,6 +17,7 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/move_mode.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/route_mode.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/screenshot_mode.h"
@@ -92,14 +94,18 @@ void SelectForm::PrepareBuilding(int id) {
 
 // The mode starts with the spot that can take the model nearest the middle of the view marked,
 // its ghost and price on show and the cursor on it, so that the select key builds where the
-// player sees what it costs, never at a leftover cell outside the store.
+// player sees what it costs, never at a leftover cell outside the store. The spot is sought where
+// the ghost shows whole: below the status frame and above the bars at the bottom.
 void SelectForm::OfferSpotInView() {
-  const Pixel view = {ToDisplayUnits(VisibleWidth()), ToDisplayUnits(VisibleHeight())};
-  const Pixel middle = {view.x / 2, view.y / 2};
-  const std::optional<Address> spot = BuildMarks::SpotNearest(BuildModel(), middle, view);
+  const int top = ToDisplayUnits(Painting::StatusFrameHeight());
+  const int bottom = ToDisplayUnits(bottomBars().Top());
+  const BoxI clearOfFrames{0, top, VisibleWidth(), bottom - top};
+  const std::optional<Address> spot = BuildMarks::SpotNearest(BuildModel(), clearOfFrames);
   if (!spot) return;
   Cursor() = *spot;
-  touch_->Mark(*spot);
+  // A walkway's start is only pointed at, for the select key: a press on a marked start fixes it
+  // at once, which a press that goes on to pan the view must not do.
+  if (GetState() == STATE::BUILD) touch_->Mark(*spot);
 }
 
 void SelectForm::PreparePicking() {

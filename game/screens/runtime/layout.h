@@ -174,6 +174,9 @@ struct WindowStyle {
   // It shows prices, so the money stays in sight beside it in a landscape view.
   bool keepsMoneyInSight = false;
   ui::Purse pricedIn = ui::Purse::Money;  // what stays in sight
+  // The width of a panel of the screen in the view's bottom left corner, which the window stands
+  // clear of in a landscape view that has room for both.
+  int footPanelWidth = 0;
 };
 
 // The frame, at the image's own size in the middle of the view, moved by (x, y); w and h are the

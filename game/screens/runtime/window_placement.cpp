@@ -64,7 +64,9 @@ void WindowPlacement::WithdrawStatusFrame() {
 
 Area WindowPlacement::MoneyTag() { return kMoneyTag.Moved(frame_ ? frame_->x : 0, 0); }
 
-Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight, Purse purse) {
+Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight, Purse purse,
+                           int footPanelWidth) {
+  footPanelWidth_ = footPanelWidth;
   const Area whole = StandingWhole(window);
   const Pos shift = Shift(whole, keepsMoneyInSight, purse);
   current_ = {shift.x, whole.y - window.y + shift.y};
@@ -106,13 +108,23 @@ std::optional<Pos> WindowPlacement::ClearOf(const Area& window, const Area& fram
 std::optional<Pos> WindowPlacement::Beside(const Area& window, const Area& frame) {
   const int room = ViewWidth() - Right(frame);
   if (room < window.w) return std::nullopt;
-  const Area placed = {Right(frame) + (room - window.w) / 2, window.y, window.w, window.h};
+  const Area placed = {BesideLeftEdge(window, frame), window.y, window.w, window.h};
   if (IsBackKeyShown() && placed.Overlaps(GamePad::BackKeyOnView(false))) {
     const Area moved = GamePad::BackKeyOnView(true);
     if (Right(moved) > placed.x || Bottom(moved) > ViewHeight()) return std::nullopt;
     softKeysAtLeft_ = true;
   }
   return Pos{placed.x - window.x, placed.y - window.y};
+}
+
+// In the middle of the room right of the frame, or as far right as a panel in the view's bottom
+// left corner needs, up to the view's right edge.
+int WindowPlacement::BesideLeftEdge(const Area& window, const Area& frame) {
+  const int room = ViewWidth() - Right(frame);
+  const int centred = Right(frame) + (room - window.w) / 2;
+  if (footPanelWidth_ == 0) return centred;
+  const int clearOfPanel = footPanelWidth_ + kGap;
+  return std::min(std::max(centred, clearOfPanel), ViewWidth() - window.w);
 }
 
 // Below the frame, and as far left as the back key needs, where the view is high enough.

@@ -34,8 +34,11 @@ class WindowPlacement {
   static Purse TaggedPurse() { return shownPurse_; }
 
   // A window, as it is drawn: `window` is its box on the view where its layout puts it. The
-  // answer is how far it moves from there.
-  static Pos Place(const Area& window, bool keepsMoneyInSight, Purse purse = Purse::Money);
+  // answer is how far it moves from there. `footPanelWidth` is the width of a panel of the same
+  // screen in the view's bottom left corner, which a window beside the frame stands clear of
+  // where the view is wide enough.
+  static Pos Place(const Area& window, bool keepsMoneyInSight, Purse purse = Purse::Money,
+                   int footPanelWidth = 0);
   // Any other part of a screen that stands on the view, as it is drawn: where it hides a part of
   // the frame, the frame steps aside.
   static void Drawn(const Area& part);
@@ -54,6 +57,7 @@ class WindowPlacement {
  private:
   static Pos Shift(const Area& window, bool keepsMoneyInSight, Purse purse);
   static std::optional<Pos> Beside(const Area& window, const Area& frame);
+  static int BesideLeftEdge(const Area& window, const Area& frame);
   static std::optional<Pos> Below(const Area& window, const Area& frame);
   static std::optional<Pos> ClearOf(const Area& window, const Area& frame);
   static Pos BelowInTallView(const Area& window, const Area& frame);
@@ -65,6 +69,7 @@ class WindowPlacement {
   static inline Purse askedPurse_ = Purse::Money;
   static inline Purse shownPurse_ = Purse::Money;
   static inline bool softKeysAtLeft_ = false;
+  static inline int footPanelWidth_ = 0;  // of the window being placed
   static inline Pos current_;
   static inline Area placed_;
 };

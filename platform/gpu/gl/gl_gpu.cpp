@@ -15,10 +15,12 @@
 #include "platform/gpu/gl/gl_fill_count.h"
 #include "platform/gpu/gl/gl_quad_cut.h"
 #include "platform/gpu/gl/gl_renderer_kind.h"
+#include "platform/gpu/gl/gl_texel_ties.h"
 #include "platform/gpu/gl/gl_texture.h"
 #include "platform/gpu/gl/headless_gl_context.h"
 #include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/held/held_frame_gpu.h"
+#include "platform/gpu/placed_geometry.h"
 #include "platform/gpu/soft/soft_target_work.h"
 
 namespace platform {
@@ -147,6 +149,9 @@ class GlGpu final : public BasicGpu {
   void ClearAreaMarks();
   void BeforeWorkInArea();
   std::optional<PixelRect> CutToAreas(const std::optional<PixelRect>& scissor) const;
+  // The call's vertices with its quads moved off the near ties between texels, where any is.
+  std::optional<std::vector<Vertex>> OffTexelTies(const DrawCall& call,
+                                                  const GlBatch::Settings& settings) const;
   std::optional<QuadsCut> CutToScissor(std::span<const Vertex> vertices,
                                        std::span<const uint32_t> indices,
                                        const std::optional<SampledTexels>& sampled,
@@ -702,10 +707,12 @@ void GlGpu::Draw(const DrawCall& call) {
     WriteStaleDepth(call, settings, testCanFail, reaches);
   }
   if (pendingClear_) WriteClearAround(PaintedOver(call, settings, depthWasClear));
+  const std::optional<std::vector<Vertex>> offTies = OffTexelTies(call, settings);
+  const std::span<const Vertex> vertices = offTies ? *offTies : call.vertices;
   if (call.primitive == Primitive::Triangles) {
     const std::optional<PixelRect> scissor = settings.scissor;
     std::optional<QuadsCut> cut =
-        CutToScissor(call.vertices, call.indices, SampledBy(call.texture, call.state), settings);
+        CutToScissor(vertices, call.indices, SampledBy(call.texture, call.state), settings);
     if (cut) {
       if (cut->indices.empty()) return;  // nothing of it lies in the area
       CountFill(settings, cut->vertices, cut->indices, call.fillLabel);
@@ -713,8 +720,19 @@ void GlGpu::Draw(const DrawCall& call) {
       return;
     }
   }
-  CountFill(settings, call.vertices, call.indices, call.fillLabel);
-  AddDraw(settings, call.vertices, call.indices);
+  CountFill(settings, vertices, call.indices, call.fillLabel);
+  AddDraw(settings, vertices, call.indices);
+}
+
+// Only a render target may be composed, so only there could the two ways meet a tie otherwise.
+std::optional<std::vector<Vertex>> GlGpu::OffTexelTies(const DrawCall& call,
+                                                       const GlBatch::Settings& settings) const {
+  const std::optional<SampledTexels> sampled = SampledBy(call.texture, call.state);
+  const bool nearest =
+      sampled && sampled->filter == TextureFilter::Nearest && settings.wrap == TextureWrap::Clamp;
+  if (!BoundTarget() || call.primitive != Primitive::Triangles || !nearest) return std::nullopt;
+  return MovedOffTexelTies(call.vertices, call.indices, settings.transform, sampled->width,
+                           sampled->height);
 }
 
 // In a redraw area, quads are cut to the scissor where the cut is exact, and go without one, so
@@ -848,7 +866,7 @@ void GlGpu::WaitWithPieceOnce() {
                       .pass = scissored.pass};
   std::optional<PixelRect> box;
   for (const WaitingDraw& draw : draws) {
-    box = GlWrittenArea::Union(box, *draw.KeptTo());
+    box = Union(box, *draw.KeptTo());
     passes_[draw.pass].drawWaits = true;
   }
   once.settings.scissor = box.value_or(PixelRect{});

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 namespace {

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/gpu/placed_geometry.h"
+
 namespace platform {
 namespace {
 

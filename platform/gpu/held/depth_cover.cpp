@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 namespace {
@@ -102,7 +102,7 @@ bool DepthCover::Hides(const DrawCall& call, const PixelRect& reach) const {
     if (!before) break;  // and so are all that follow, which lie as far or farther
     if (!Meets(place.pixels, reach)) continue;
     nearer.push_back(&covers_[place.cover]);
-    around = GlWrittenArea::Union(around, place.pixels);
+    around = Union(around, place.pixels);
   }
   // Most draws that are not hidden reach beyond all that lies nearer, and need no pixel tested.
   if (!around || !HoldsAll(*around, reach)) return false;

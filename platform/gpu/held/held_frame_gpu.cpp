@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/held/held_frame_holder.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform::held_frames {
 
@@ -36,7 +36,7 @@ bool MayJoin(const Tracked& tracked) {
 
 void AddTracked(Tracked& joined, Tracked&& next) {
   joined.pieces.Add(next.pieces.All());
-  joined.reach = GlWrittenArea::Union(joined.reach, next.reach).value_or(PixelRect{});
+  joined.reach = Union(joined.reach, next.reach).value_or(PixelRect{});
   joined.covers.insert(joined.covers.end(), next.covers.begin(), next.covers.end());
 }
 
@@ -148,7 +148,7 @@ Tracked HeldFrameGpu::TrackClearOnly(const ClearRequest& request, uint64_t diges
     AddArea(pieceDigest, area);
     const DrawnWork piece = {pieceDigest.Value(), area};
     tracked.pieces.Add(std::span(&piece, 1));
-    tracked.reach = GlWrittenArea::Union(tracked.reach, area).value_or(PixelRect{});
+    tracked.reach = Union(tracked.reach, area).value_or(PixelRect{});
   }
   return tracked;
 }
@@ -539,7 +539,7 @@ Tracked HeldFrameGpu::TrackGui(const Texture& texture, std::span<const GuiQuad> 
   Tracked tracked = {.pieces = HeldPieces(PiecesOfGui(quads, digest)),
                      .covers = GuiCoverOf(texture, quads, alphaBlend, tint)};
   for (const DrawnWork& piece : tracked.pieces.All()) {
-    tracked.reach = GlWrittenArea::Union(tracked.reach, piece.reach).value_or(PixelRect{});
+    tracked.reach = Union(tracked.reach, piece.reach).value_or(PixelRect{});
   }
   const auto [left, top] = GuiGroupOrigin();
   if (const ContentDigest* before = ContentBeforeFrame(&texture)) {

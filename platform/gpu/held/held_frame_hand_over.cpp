@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/held/held_frame_holder.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace platform::held_frames {
 

@@ -244,7 +244,7 @@ void HeldFrameGpu::AddKeptChange(Damage& damage, const TargetRecord& record,
   for (size_t at = segment.firstWork; at < segment.endWork; ++at) {
     const std::optional<Tracked>& tracked = held_[at].tracked;
     if (!tracked || !tracked->writesColor) continue;
-    coloured = GlWrittenArea::Union(coloured, tracked->reach);
+    coloured = Union(coloured, tracked->reach);
     for (const ColorCover& cover : tracked->covers) {
       covers.push_back({.place = covers.size() + 1, .cover = &cover});
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gpu/held/held_frame_work.h"
+#include "platform/gpu/pixel_areas.h"
 
 namespace platform::held_frames {
 
@@ -140,7 +141,7 @@ inline std::optional<PixelRect> PartsWithin(std::span<const PixelRect> areas,
   std::optional<PixelRect> box;
   for (const PixelRect& area : areas) {
     const PixelRect part = Intersection(area, bounds);
-    if (!IsEmpty(part)) box = GlWrittenArea::Union(box, part);
+    if (!IsEmpty(part)) box = Union(box, part);
   }
   return box;
 }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/gpu/frame_memory.h"
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/held/quad_shapes.h"
 #include "platform/gpu/held/redraw_damage.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/held/redraw_damage.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/gpu/content_digest.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 namespace {
@@ -20,7 +21,7 @@ constexpr int64_t kNearlyAllDenominator = 5;
 
 // Whether redrawing the box around both costs less than redrawing each apart.
 bool JoinsCheaply(const PixelRect& a, const PixelRect& b) {
-  const int64_t joined = AreaOf(*GlWrittenArea::Union(a, b));
+  const int64_t joined = AreaOf(*Union(a, b));
   return joined <= AreaOf(a) + AreaOf(b) + Damage::kAreaCost;
 }
 
@@ -561,8 +562,7 @@ void Damage::AddCandidatesOf(uint32_t area, std::span<const uint32_t> before) {
   const PixelRect& box = merging_[area].box;
   for (const uint32_t other : before) {
     const PixelRect& otherBox = merging_[other].box;
-    const int64_t cost =
-        AreaOf(*GlWrittenArea::Union(box, otherBox)) - AreaOf(box) - AreaOf(otherBox);
+    const int64_t cost = AreaOf(*Union(box, otherBox)) - AreaOf(box) - AreaOf(otherBox);
     if (cost <= dearestCandidate_) {
       candidates_.push_back({.cost = cost, .first = other, .second = area});
     }
@@ -571,7 +571,7 @@ void Damage::AddCandidatesOf(uint32_t area, std::span<const uint32_t> before) {
 
 Damage::Merge Damage::MergeOf(uint32_t first, uint32_t second) {
   MergingArea merged = {.tiles = merging_[first].tiles.With(merging_[second].tiles),
-                        .box = *GlWrittenArea::Union(merging_[first].box, merging_[second].box)};
+                        .box = *Union(merging_[first].box, merging_[second].box)};
   takenIn_ = {first, second};
   ++mergesWeighed_;
   merging_[first].lastWeighed = mergesWeighed_;
@@ -585,7 +585,7 @@ Damage::Merge Damage::MergeOf(uint32_t first, uint32_t second) {
       other.lastWeighed = mergesWeighed_;
       takenIn_.push_back(area);
       merged.tiles = merged.tiles.With(other.tiles);
-      merged.box = *GlWrittenArea::Union(merged.box, other.box);
+      merged.box = *Union(merged.box, other.box);
       widened = true;
     }
   }

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/gpu/content_digest.h"
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 #include "platform/gpu/soft/soft_quad_rows.h"
 
 namespace platform {
@@ -27,7 +27,7 @@ bool JoinsEarlier(std::vector<PixelRect>& joined, std::span<const size_t> reachi
   for (auto nth = reaching.rbegin(); nth != reaching.rend(); ++nth) {
     PixelRect& earlier = joined[*nth];
     if (GrowthOfMerging(earlier, box) > kPixelsAnUploadCosts) continue;
-    earlier = *GlWrittenArea::Union(earlier, box);
+    earlier = *Union(earlier, box);
     return true;
   }
   return false;

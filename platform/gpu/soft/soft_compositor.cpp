@@ -6,7 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
+#include "platform/gpu/soft/soft_sampling.h"
 
 namespace platform {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kChannels = kSoftChannels;
 constexpr int kAlpha = kSoftAlpha;
 constexpr int kFullByte = 255;
-constexpr float kPixelCentre = 0.5f;
 constexpr size_t kQuadCornerCount = 4;
 constexpr size_t kTriangleCorners = 3;
 
@@ -142,17 +142,9 @@ bool IsComposable(const DrawCall& call) {
   return call.primitive == Primitive::Triangles && state.stencil == Stencil::Off && blends && depth;
 }
 
-// The renderer places corners on a grid of 256ths of a pixel before it finds the pixels that a
-// triangle covers.
-constexpr int kSubpixelBits = 8;
-constexpr int kSubpixels = 1 << kSubpixelBits;
-constexpr int64_t kHalfPixel = kSubpixels / 2;
 // Far enough beyond any target that a corner's place stays exact in 64 bits.
 constexpr float kMostPlace = 1 << 20;
 constexpr int kFarPixel = 1 << 21;  // beyond any corner
-
-// Halves round to even, as the renderer's do.
-int64_t Snapped(float place) { return std::llrint(place * kSubpixels); }
 
 // The renderer takes a corner through the target's device range and back before it snaps it,
 // which can move it by a few units in the last place: a corner that could then snap to another
@@ -165,45 +157,10 @@ bool SnapsClearly(float place) {
   return fromHalfway > kPlacementSlack * unit * kSubpixels;
 }
 
-// The first pixel whose centre lies at or beyond `edge`, along one axis.
-int FirstCentreFrom(float edge) {
-  const int64_t snapped = Snapped(edge) - kHalfPixel;
-  // The ceiling of the snapped edge less half a pixel, in whole pixels.
-  return static_cast<int>(-((-snapped) >> kSubpixelBits));
-}
-
 bool WithinPlaces(float x, float y) {
   return std::isfinite(x) && std::isfinite(y) && std::abs(x) < kMostPlace &&
          std::abs(y) < kMostPlace;
 }
-
-// Where the texture coordinate of a pixel's centre falls along one side of an upright quad, as
-// the texel that it samples: the coordinate changes by the same step from pixel to pixel.
-class TexelAxis {
- public:
-  TexelAxis(float from, float to, float coordFrom, float coordTo, int texels)
-      : from_(from),
-        coordFrom_(coordFrom),
-        perPixel_((coordTo - coordFrom) / (to - from)),
-        texels_(texels) {}
-
-  // The nearest texel, clamped to the edge. Within the texture the whole texels below a place
-  // are its floor.
-  int TexelAt(int pixel) const {
-    const float centre = static_cast<float>(pixel) + kPixelCentre;
-    const float coordinate = coordFrom_ + (centre - from_) * perPixel_;
-    const float place = coordinate * static_cast<float>(texels_);
-    if (!(place >= 0)) return 0;
-    if (place >= static_cast<float>(texels_)) return texels_ - 1;
-    return static_cast<int>(place);
-  }
-
- private:
-  float from_ = 0;
-  float coordFrom_ = 0;
-  float perPixel_ = 0;
-  int texels_ = 0;
-};
 
 // The texels at the corners of what a quad samples, as the texels of its first and last pixel
 // columns and rows: they only grow, or only shrink, from one pixel to the next.
@@ -220,16 +177,6 @@ PixelRect AreaOf(const TexelSpan& span) {
   const int columns = std::abs(span.toColumn - span.fromColumn) + 1;
   const int rows = std::abs(span.toRow - span.fromRow) + 1;
   return {left, bottom, columns, rows};
-}
-
-// The pixels whose centres an upright quad covers.
-PixelRect CoveredPixels(const PlacedQuad& quad) {
-  const int firstColumn = FirstCentreFrom(quad.left);
-  const int endColumn = FirstCentreFrom(quad.right);
-  const int firstRow = FirstCentreFrom(quad.bottom);
-  const int endRow = FirstCentreFrom(quad.top);
-  if (endColumn <= firstColumn || endRow <= firstRow) return {};
-  return {firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow};
 }
 
 // Quads come with indices that pair their triangles.
@@ -644,9 +591,9 @@ void SoftCompositor::Triangle::ForEachCovered(const PixelRect& allowed,
     });
   };
   for (int y = firstRow; y < endRow; ++y) {
-    const int64_t centreY = (int64_t{y} << kSubpixelBits) + kHalfPixel;
+    const int64_t centreY = (int64_t{y} << kSubpixelBits) + kHalfPixelInSubpixels;
     for (int x = firstColumn; x < endColumn; ++x) {
-      const int64_t centreX = (int64_t{x} << kSubpixelBits) + kHalfPixel;
+      const int64_t centreX = (int64_t{x} << kSubpixelBits) + kHalfPixelInSubpixels;
       if (inside(centreX, centreY)) covered(x, y);
     }
   }

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/indexed_texels.h"
 #include "platform/gpu/packed_texels.h"
+#include "platform/gpu/placed_geometry.h"
 #include "platform/gpu/soft/soft_change.h"
 #include "platform/gpu/soft/soft_quad_rows.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "framework/media/image.h"
 #include "framework/media/texture.h"
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 
 namespace fw {
 namespace {

@@ -46,6 +46,24 @@ TEST_F(CameraTest, LimitsFollowTheStoreAndTheLowerBoundWins) {
   EXPECT_EQ(camera.limit_right_camera, 30 + 4 * 60 + 1560);
 }
 
+// A view wider than high has room for the grid beside the store, but a pan stops where an edge of
+// the store reaches the view's middle, whatever the zoom.
+TEST_F(CameraTest, AWideViewStopsWhereAnEdgeOfTheStoreReachesItsMiddle) {
+  constexpr int kStoreLeft = 720 - 4 * 60;  // eight blocks about the grid's middle
+  constexpr int kStoreRight = 720 + 4 * 60;
+  PlayerData::now_HNNum = 8;
+  test::StandIns().viewWidth = 400;
+  camera.SetCameraLimit(0, 0);
+  for (const int scale : {50, 100}) {
+    screen.scale_ = scale;
+    const int middle = 400 * 100 / scale / 2;
+    camera.SetCameraPosition(10000, 0);
+    EXPECT_EQ(camera.getCurrentCameraPosition().x + kStoreLeft, middle) << scale;
+    camera.SetCameraPosition(-10000, 0);
+    EXPECT_EQ(camera.getCurrentCameraPosition().x + kStoreRight, middle) << scale;
+  }
+}
+
 TEST_F(CameraTest, TheOlderFocusGlidesTheCursorOntoItsGoal) {
   camera.cursor_pos = {100, 100, 0};
   camera.SetAutoFocusMode({280, 400, 0});

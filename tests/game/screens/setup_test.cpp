@@ -17,7 +17,7 @@
 #include "game/screens/runtime/setting_table.h"
 #include "game/screens/setup/clerk_entries.h"
 #include "game/store/shortcuts.h"
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/pixel_rect.h"
 #include "platform/window/window.h"
 #include "tests/play/game_driver.h"
 #include "tests/play/window_clerk.h"

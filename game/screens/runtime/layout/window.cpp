@@ -49,8 +49,8 @@ class WindowLook : public LookOf<WindowLook> {
                           ? d.box
                           : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
     const Pos centred = MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
-    const Pos shift =
-        WindowPlacement::Place(d.OnView(Reach(d, area)), style_.keepsMoneyInSight, style_.pricedIn);
+    const Pos shift = WindowPlacement::Place(d.OnView(Reach(d, area)), style_.keepsMoneyInSight,
+                                             style_.pricedIn, style_.footPanelWidth);
     d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/gpu/gl/gl_gpu.h"
-#include "platform/gpu/gl_written_area.h"
 #include "platform/gpu/gpu.h"
+#include "platform/gpu/pixel_areas.h"
+#include "platform/gpu/placed_geometry.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gpu/gl_written_area.h"
+#include "platform/gpu/placed_geometry.h"
 #include "platform/gpu/soft/soft_compositor.h"
 
 namespace platform {

@@ -274,6 +274,33 @@ TEST_F(SoftCompositorTest, ComposesEachStateOfTheViewAsTheRendererDraws) {
   }
 }
 
+// The insets that keep a picture's samples off its neighbours on a sheet, a 200th of a texel at
+// its leading end and a 100th at its trailing one, put a pixel's centre exactly on the edge
+// between two texels where a picture at three quarters has its sides on pixels' centres: the
+// third row or column of the picture's pixels from its leading side, or from its trailing one.
+// The renderer's rounding there took the other texel than the compositor's did.
+TEST_F(SoftCompositorTest, APictureWithPixelsOnTexelEdgesComposesAsTheRendererDraws) {
+  constexpr float kLeading = 0.005f / kPictureSize;
+  constexpr float kTrailingEnd = 1 - 0.01f / kPictureSize;
+  const auto onCentres = [&](float left, float bottom, bool flipped) {
+    const float low = flipped ? 0.01f / kPictureSize : kLeading;
+    const float high = flipped ? 1 - 0.005f / kPictureSize : kTrailingEnd;
+    return QuadOf{.left = left,
+                  .bottom = bottom,
+                  .right = left + kReducedSide,
+                  .top = bottom + kReducedSide,
+                  .uLeft = low,
+                  .vBottom = low,
+                  .uRight = high,
+                  .vTop = high};
+  };
+  Give({.name = "on texel edges",
+        .state = kSprite,
+        .quads = {onCentres(1.5f, 0.5f, false), onCentres(21.5f, 1.5f, true),
+                  onCentres(3.5f, 20.5f, true), onCentres(27.5f, 21.5f, false)}});
+  ExpectSameBytes();
+}
+
 // A picture whose texels are all opaque passes the tests that keep opaque pixels, and its colour
 // replaces the pixel's but where it is added.
 TEST_F(SoftCompositorTest, AnOpaquePictureComposesAsTheRendererDrawsIt) {
