@@ -468,6 +468,28 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
   }
 }
 
+// Outside the modes, the hints and the notices under them keep off the stairs that a hint names.
+TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
+  constexpr int kStairsHints[] = {0, 3};  // the left stairs, the right stairs
+  for (const int hint : kStairsHints) InfoBarController::GetInstance().AddTutorial(hint);
+  InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(2 * kBarFrames);
+    std::vector<std::string> covered;
+    for (const Tenant& cell : Building().Cells()) {
+      if (!cell.flg_exist || cell.chip_stepId != ChipModelData::ID_BUILDING_STAIR) continue;
+      const Area stairs = CellArea(screen, cell);
+      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+        if (ToArea(bar).Overlaps(stairs))
+          covered.push_back(Describe(stairs) + " under " + Describe(ToArea(bar)));
+      }
+    }
+    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
 // The modes that wait for a tap keep the cells on offer clear of the hints, of a notice that comes
 // meanwhile and of their own banners, at every shape, the store as a new game has it.
 TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
