@@ -159,7 +159,6 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   screen_.showCursor_ = !IsPickingCells();
   screen_.cursorPreview().RestartSaleBlink();
 
-  cursorBeforePress_ = Cursor();
   // A notice lies over the store there: the press may still pan the view, but it picks nothing.
   pressOnNotice_ = IsOnNotice(e.x, e.y);
   if (pressOnNotice_) return;
@@ -210,22 +209,12 @@ void StoreTouch::CheckConfirmation() {
   }
 }
 
-// The press put the cursor on the cell under the finger, in case it was a tap; a pan puts it back,
-// so that the ghost and its price stay at the spot that the player marked.
-void StoreTouch::KeepTheMarkedSpot() {
-  if (IsPickingCells()) Cursor() = cursorBeforePress_;
-}
-
-// A press that became a pan of the view marks nothing.
 void StoreTouch::OnUp(const TouchEvent& e) {
-  const bool panned = dragged_ && !touchBuildDrag_;
   if (IsPickingCells()) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
-    } else if (touchBuildDrag_) {
-      Mark(Cursor());  // a dragged end is marked where it waits
-    } else if (!panned && !pressOnNotice_) {
-      Mark(AddressUnder(e));
+    } else if (!pressOnNotice_) {
+      Mark(touchBuildDrag_ ? Cursor() : AddressUnder(e));  // a dragged end is marked where it waits
     }
     touchBuildDrag_ = false;
   }
@@ -284,7 +273,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
     touchConfirm_ = false;
     keepInSight_ = false;
     screen_.showCursor_ = false;
-    KeepTheMarkedSpot();
+    screen_.target_address.reset();
     Camera::GetInstance().notDisp_cnt = 0;
   }
   if (touchBuildDrag_) DragRouteEnd(e, dx, dy);
