@@ -150,7 +150,6 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   screen_.showCursor_ = !IsPickingCells();
   screen_.cursorPreview().RestartSaleBlink();
 
-  cursorBeforePress_ = Cursor();
   const MainState state = SelectForm::GetState();
   if (state == MainState::BUILD && IsUnderCursor(screen_.build_rect_tmp)) {
     touchConfirm_ = true;
@@ -198,22 +197,12 @@ void StoreTouch::CheckConfirmation() {
   }
 }
 
-// The press put the cursor on the cell under the finger, in case it was a tap; a pan puts it back,
-// so that the ghost and its price stay at the spot that the player marked.
-void StoreTouch::KeepTheMarkedSpot() {
-  if (IsPickingCells()) Cursor() = cursorBeforePress_;
-}
-
-// A press that became a pan of the view marks nothing.
 void StoreTouch::OnUp(const TouchEvent& e) {
-  const bool panned = dragged_ && !touchBuildDrag_;
   if (IsPickingCells()) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
-    } else if (touchBuildDrag_) {
-      Mark(Cursor());  // a dragged end is marked where it waits
-    } else if (!panned) {
-      Mark(AddressUnder(e));
+    } else {
+      Mark(touchBuildDrag_ ? Cursor() : AddressUnder(e));  // a dragged end is marked where it waits
     }
     touchBuildDrag_ = false;
   }
@@ -271,7 +260,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
     touchConfirm_ = false;
     keepInSight_ = false;
     screen_.showCursor_ = false;
-    KeepTheMarkedSpot();
+    screen_.target_address.reset();
     Camera::GetInstance().notDisp_cnt = 0;
   }
   if (touchBuildDrag_) DragRouteEnd(e, dx, dy);

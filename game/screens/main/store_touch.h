@@ -54,7 +54,6 @@ class StoreTouch {
   void OnTouchCamera(int type, const TouchEvent& e);
   void OnDown(const TouchEvent& e);
   void CheckConfirmation();
-  void KeepTheMarkedSpot();
   void Confirm();
   void OnUp(const TouchEvent& e);
   void OnClick();
@@ -68,7 +67,6 @@ class StoreTouch {
 
   SelectForm& screen_;
   Pixel down_;                    // in game pixels
-  Address cursorBeforePress_;     // where the cursor stood when the finger came down
   bool dragged_ = false;          // the finger has left the dead zone around that
   bool touchDragCamera_ = false;  // the finger drags the view
   bool touchConfirm_ = false;     // the release will confirm the cell
