@@ -13,6 +13,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/core/screen_bridge.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -43,9 +44,10 @@ constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440,
 constexpr std::pair<int, int> kTallWindow{720, 960};
 // Not wide, but with the menu buttons rising beside the notices.
 constexpr std::pair<int, int> kSquareWindow{960, 960};
-constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
-constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
-constexpr int kHints = 4;           // as many as are shown at once
+constexpr int kOpeningFrames = 40;              // a window has opened and its rows have slid in
+constexpr int kBarFrames = 60;                  // a hint bar has slid in and glided to its place
+constexpr int kHints = 4;                       // as many as are shown at once
+constexpr Key::ID kShopButtonKey = Key::USER1;  // of the shop button beside the build list
 // A widget drawn over a button but this much larger on a side is not the button's own.
 constexpr int kOwnSlack = 6;
 
@@ -90,6 +92,34 @@ std::vector<Area> PadKeys() {
   const float toView = pad.GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
   for (int i = 0; i < pad.GetComponentLength(); ++i) {
     keys.push_back(AreaOf(Deref(pad.GetComponent(i)), toView));
+  }
+  return keys;
+}
+
+// The touch region of the view that presses the key of this value.
+Area RegionOf(int value) {
+  const GameView& view = GameView::GetInstance();
+  for (int i = 0; i < view.GetComponentLength(); ++i) {
+    const TouchComponent& region = Deref(view.GetComponent(i));
+    if (region.value == value) return AreaOf(region);
+  }
+  throw std::runtime_error(fmt::format("no region presses {}", value));
+}
+
+// The pictures of the pad's soft keys on the view, which their touch regions overreach.
+std::vector<Area> SoftKeyPictures() {
+  std::vector<Area> keys;
+  const GamePad& pad = GamePad::GetInstance();
+  for (int i = 0; i < pad.GetComponentLength(); ++i) {
+    const TouchComponent& region = Deref(pad.GetComponent(i));
+    const std::optional<GamePad::Button> button =
+        GamePad::Component(static_cast<GamePad::ID>(region.id));
+    if (!button || region.paintX == TouchComponent::kNotPainted) continue;
+    const SurfaceTexture& shape = button->shape;
+    const float toView = pad.GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
+    const auto units = [toView](float padUnits) { return ToInt(padUnits * toView); };
+    keys.push_back({units(region.paintX + shape.x_), units(region.paintY + shape.y_),
+                    units(shape.w_), units(shape.h_)});
   }
   return keys;
 }
@@ -328,6 +358,17 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
+  // Where the screen's widgets show in a frame.
+  std::vector<Area> ShownAreas(SubFormEx& screen) {
+    std::vector<Area> areas;
+    screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.alpha > 0) areas.push_back(widget.area);
+    };
+    game_.Run();
+    screen.onWidgetDrawn_ = nullptr;
+    return areas;
+  }
+
   play::StoreDriver game_;
 };
 
@@ -357,6 +398,56 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
   }
 }
 
+// The pad's soft keys stand beside every window: a key over a part of a window hides its frame or
+// what it says. A backdrop that fills the view lies under the keys whole.
+TEST_F(CoverTest, NoSoftKeyLiesOverPartOfAWindowInAWideWindow) {
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const LayoutEntry& entry : AllLayouts()) {
+      const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(entry.id);
+      FormManager::GetInstance().Push(screen);
+      game_.Run(kOpeningFrames);
+      const std::vector<Area> widgets = ShownAreas(*screen);
+      std::vector<std::string> covered;
+      for (const Area& key : SoftKeyPictures()) {
+        for (const Area& widget : widgets) {
+          if (key.Overlaps(widget) && !IsWithin(key, widget, 0))
+            covered.push_back(Describe(widget) + " under " + Describe(key));
+        }
+      }
+      EXPECT_EQ(covered, std::vector<std::string>())
+          << FormEditorName(entry.id).Utf8() << fmt::format(" at {} x {}", width, height);
+      screen->Pop();
+      game_.Run(2);
+    }
+  }
+}
+
+// The shop button that the build list shows in the view's corner stands beside the list's window
+// and its explanation bar.
+TEST_F(CoverTest, TheShopButtonStandsBesideTheBuildListInAWideWindow) {
+  Store().menu_find[MenuData::ID_MERCHANT] = true;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD_MENU;  // no first-time talk over it
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const auto menu = std::dynamic_pointer_cast<SubFormEx>(Screens::BuildMenu());
+    FormManager::GetInstance().Push(menu);
+    game_.Run(kOpeningFrames);
+    const std::vector<Area> widgets = ShownAreas(*menu);
+    const Area shopButton = RegionOf(Key::Value(kShopButtonKey));
+    std::vector<std::string> covered;
+    for (const Area& widget : widgets) {
+      if (shopButton.Overlaps(widget) && !IsWithin(widget, shopButton, kOwnSlack))
+        covered.push_back(Describe(widget) + " under " + Describe(shopButton));
+    }
+    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
+    menu->Pop();
+    game_.Run(2);
+  }
+}
+
 // Notices that come together pile up under the hints, at every shape, and never over a button.
 TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
   constexpr int kHintsShown = 2;
@@ -374,6 +465,28 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
       for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
     }
     EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
+// Outside the modes, the hints and the notices under them keep off the stairs that a hint names.
+TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
+  constexpr int kStairsHints[] = {0, 3};  // the left stairs, the right stairs
+  for (const int hint : kStairsHints) InfoBarController::GetInstance().AddTutorial(hint);
+  InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(2 * kBarFrames);
+    std::vector<std::string> covered;
+    for (const Tenant& cell : Building().Cells()) {
+      if (!cell.flg_exist || cell.chip_stepId != ChipModelData::ID_BUILDING_STAIR) continue;
+      const Area stairs = CellArea(screen, cell);
+      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+        if (ToArea(bar).Overlaps(stairs))
+          covered.push_back(Describe(stairs) + " under " + Describe(ToArea(bar)));
+      }
+    }
+    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
   }
 }
 

@@ -284,9 +284,15 @@ void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
   SCOPED_TRACE(Hint(row).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
   const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
-  player.TapCell(shop);
-  player.TapCell(shop);
-  player.ReadOnTo("SubFormTenantInfoSub");
+  // A window that comes up between the taps takes them: the newcomer reads it and taps again.
+  constexpr int kMostTries = 6;
+  for (int tries = 0; !player.IsOnTop("SubFormTenantInfoSub"); ++tries) {
+    if (tries == kMostTries) throw std::runtime_error("the shop never opened");
+    player.ReadOnTo();
+    player.TapCell(shop);
+    if (!player.IsOnTop("SelectForm")) continue;
+    player.TapCell(shop);
+  }
   player.Choose("レベルアップ");
   player.WaitForTopScreen("SubFormLevelUpSub");
   player.Choose("次へ");

@@ -83,6 +83,12 @@ int MainMenuBar::Top() {
   return buttons.empty() ? ViewHeight() : buttons.back().box.y;
 }
 
+std::vector<BoxI> MainMenuBar::Boxes() {
+  std::vector<BoxI> boxes;
+  for (const Placed& placed : Layout()) boxes.push_back(placed.box);
+  return boxes;
+}
+
 void MainMenuBar::Draw(Graphics& g) const {
   for (const Placed& placed : Layout()) DrawButton(g, placed.button, placed.box);
 }

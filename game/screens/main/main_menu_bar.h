@@ -18,6 +18,8 @@ class MainMenuBar {
   static FormPtr ScreenOf(int index);
   // The top edge of the highest button, in game pixels.
   static int Top();
+  // Of the buttons that are unlocked, in game pixels.
+  static std::vector<BoxI> Boxes();
 
   void Draw(Graphics& g) const;
   // For the keys. It wraps round, and passes over the buttons that are still locked.
