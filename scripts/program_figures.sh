@@ -154,20 +154,34 @@ drive_widest_zoom='wheel 120 160 -40'
 
 # game_thread_instructions SAVES SCENE COMPOSED: the instructions a frame of the drive tool's game
 # thread (its first), at 720 x 960, in the store as saved (store) or zoomed out as far as it goes
-# (store_out), with the compositor forced on (COMPOSED true) or off (false). Callgrind dumps its
-# counts as each run of frames begins, so the last part before the closing frame holds exactly the
-# frames measured.
+# (store_out), with the compositor forced on (COMPOSED true) or off (false), and how many of the
+# frames measured were shown: a frame that would show the picture shown last is neither drawn nor
+# shown, and costs little. Callgrind dumps its counts as each run of frames begins, so the last part
+# before the closing frame holds exactly the frames measured.
 game_thread_instructions() {
   local saves=$1 scene=$2 composed=$3
-  local data counts zoom="" part
+  local data counts zoom="" part shown
   data=$(mktemp -d)
   counts=$(mktemp -d)
   cp -r "$saves/." "$data/"
   if [[ $scene == store_out ]]; then zoom="$drive_widest_zoom; "; fi
-  LP_NUM_THREADS=2 valgrind --tool=callgrind --separate-threads=yes     --dump-before='play::Driver::Run(int)' --callgrind-out-file="$counts/counts"     "$root/build/release/vendoria-drive" -e "gpu gl; data $data; set gpu.compose_on_cpu $composed"     -e "$drive_load_steps" -e "${zoom}run $thread_settle_frames; run $thread_measured_frames; run 1"     >/dev/null 2>&1
+  # A run that fails leaves only the parts before it, which must not pass for the frames measured.
+  if ! LP_NUM_THREADS=2 valgrind --tool=callgrind --separate-threads=yes \
+    --dump-before='play::Driver::Run(int)' --callgrind-out-file="$counts/counts" \
+    "$root/build/release/vendoria-drive" -e "gpu gl; data $data; set gpu.compose_on_cpu $composed" \
+    -e "$drive_load_steps" \
+    -e "${zoom}run $thread_settle_frames; shown; run $thread_measured_frames; shown; run 1" \
+    >"$counts/printed" 2>"$counts/errors"; then
+    printf "failed: %s" "$(grep -v '^==' "$counts/errors" | tail -1)"
+    rm -rf "$data" "$counts"
+    return
+  fi
   # The game thread's parts are counts.N-01, numbered from 1 in the order that they were dumped.
   part=$(find "$counts" -name 'counts.*-01' -printf '%f\n' | sort -t. -k2 -n | tail -1)
-  awk -v frames="$thread_measured_frames" '/^totals:/ { printf "%.1f", $2 / frames / 1e6 }' \
+  shown=$(awk '/ frames shown$/ { shown[++n] = $1 } END { print shown[n] - shown[n - 1] }' \
+    "$counts/printed")
+  awk -v frames="$thread_measured_frames" -v shown="$shown" \
+    '/^totals:/ { printf "%6.1f (%s of %s shown)", $2 / frames / 1e6, shown, frames }' \
     "$counts/$part"
   rm -rf "$data" "$counts"
 }
@@ -184,7 +198,7 @@ game_thread_figures() {
   for scene in store store_out; do
     on=$(game_thread_instructions "$1" "$scene" true)
     off=$(game_thread_instructions "$1" "$scene" false)
-    printf "%-22s composed on the CPU %6s   drawn by the renderer %6s\n" "$scene" "$on" "$off"
+    printf "%-22s composed on the CPU %s   drawn by the renderer %s\n" "$scene" "$on" "$off"
   done
 }
 

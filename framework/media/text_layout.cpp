@@ -18,6 +18,12 @@ namespace {
 constexpr int kSpeedMillis = 50;    // the time that the speed is given for
 constexpr float kRounding = 0.01f;  // of summed advances; not enough to count as sticking out
 
+// English wraps at its spaces, and a Japanese text at the ends of phrases where they are marked.
+bool WrapsWords(const String& shown, bool hasWords) {
+  if (shown.Contains(Typesetter::kPhraseMark)) return true;
+  return hasWords && shown.Contains(u' ');
+}
+
 }  // namespace
 
 TextLayout::TextLayout() : TextLayout(!Hooks::Get().IsJapanese(), true) {}
@@ -131,7 +137,7 @@ void TextLayout::MakeTextBlocks(Font font) {
                                       .anchor = anchor_,
                                       .multiLine = multiLine_,
                                       .spacesSeparateWords = hasWords,
-                                      .wrapWords = hasWords && multiLine_ && shown.Contains(u' '),
+                                      .wrapWords = multiLine_ && WrapsWords(shown, hasWords),
                                       .hangPunctuation = format_};
   Typesetter::Result result = Typesetter::Run(settings, shown);
   textBlocks_ = std::move(result.blocks);

@@ -176,6 +176,10 @@ float Typesetter::PictographAdvance(const std::vector<String>& fields) const {
 }
 
 size_t Typesetter::SetCharacter(size_t index) {
+  if (text_[index] == kPhraseMark) {
+    atWordStart_ = true;
+    return index + 1;
+  }
   if (const size_t length = CombiningLength(index)) {
     CurrentBlock().text_ += text_.substr(index, length);
     return index + length;
@@ -244,8 +248,13 @@ bool Typesetter::WordMovesToNextLine(size_t index) {
 }
 
 float Typesetter::WordWidth(size_t index) const {
+  constexpr char16_t kWordEnds[] = {u' ', u'\n', kPhraseMark, 0};
   Text word = Text(text_).substr(index);
-  word = word.substr(0, word.find_first_of(u" \n"));
+  word = word.substr(0, word.find_first_of(kWordEnds));
+  // Punctuation that may hang past the edge takes no room at a line's end.
+  if (settings_.hangPunctuation && !word.empty() &&
+      kHangingPunctuation.find(word.back()) != Text::npos)
+    word.remove_suffix(1);
   float width = 0;
   while (!word.empty()) {
     const bool isTag = std::ranges::any_of(kWidthlessTags,

@@ -12,6 +12,10 @@ struct MarkupTag;
 // Turns one marked-up text into positioned blocks.
 class Typesetter {
  public:
+  // A zero-width mark at the end of a phrase, where a Japanese line that words wrap may end: the
+  // phrase after it moves to the next line whole when it does not fit. It is never drawn.
+  static constexpr char16_t kPhraseMark = u'\u200B';
+
   struct Settings {
     Font font;
     int color = 0;

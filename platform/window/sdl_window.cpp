@@ -101,14 +101,23 @@ SDL_Point InitialSize(const WindowOptions& options) {
   return {height * Window::kDefaultWidth / Window::kDefaultHeight, height};
 }
 
-// A remembered place is used only while its middle lies on a display that can hold it whole.
+// Moved as little as it takes to lie whole within the bounds, which can hold it.
+WindowPlace Within(const SDL_Rect& bounds, WindowPlace place) {
+  place.x = std::clamp(place.x, bounds.x, bounds.x + bounds.w - place.width);
+  place.y = std::clamp(place.y, bounds.y, bounds.y + bounds.h - place.height);
+  return place;
+}
+
+// A remembered place is used only while its middle lies on a display that can hold it whole, and
+// it is moved onto that display where it hangs over an edge (the display has shrunk, or another
+// desktop framed it): without a window manager nothing else would bring its corners back in sight.
 std::optional<WindowPlace> PlaceOnADisplay(const std::optional<WindowPlace>& place) {
   if (!place || place->width < kSmallestSide || place->height < kSmallestSide) return std::nullopt;
   const SDL_Point middle{place->x + place->width / 2, place->y + place->height / 2};
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(display, &bounds) != 0 || !SDL_PointInRect(&middle, &bounds)) continue;
-    if (place->width <= bounds.w && place->height <= bounds.h) return place;
+    if (place->width <= bounds.w && place->height <= bounds.h) return Within(bounds, *place);
   }
   return std::nullopt;
 }

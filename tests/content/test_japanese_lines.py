@@ -6,7 +6,7 @@ from functools import cache
 from tools import tables
 from tools.content.sources import CONTENT
 from tools.tables import fit
-from tools.tables.japanese_lines import break_lines, may_break
+from tools.tables.japanese_lines import PHRASE_MARK, break_lines, may_break
 
 # A gap marked "|" between the characters around it, and whether a line may end there.
 GAPS = (
@@ -76,10 +76,17 @@ class JapaneseLinesTest(unittest.TestCase):
         self.assertEqual(broken.text, "エスカ<br>レーター")
         self.assertEqual(broken.cut_words, ["エスカ"])
 
-    def test_an_argument_is_measured_as_wide_as_the_game_may_make_it(self):
+    def test_a_paragraph_with_an_argument_is_given_its_phrase_ends_for_the_game_to_break(self):
         widths = {"<0>": 5.0}
-        broken = break_lines("<0>の店です。", 6, lambda unit: widths.get(unit, 1.0))
-        self.assertEqual(broken.text, "<0>の<br>店です。")
+        broken = break_lines("<0>の店です。ようこそ", 6, lambda unit: widths.get(unit, 1.0))
+        # The widest argument decides whether the text fits its box.
+        self.assertEqual(broken.text, "<0>の<br>店です。<br>ようこそ")
+        self.assertEqual(broken.shipped, "<0>の|店です。|ようこそ".replace("|", PHRASE_MARK))
+
+    def test_the_game_breaks_a_marked_paragraph_at_the_phrase_that_does_not_fit(self):
+        marked = "すこやかの|店です。|ようこそ".replace("|", PHRASE_MARK)
+        lines = fit._wrapped(marked, "ja", 9)
+        self.assertEqual(lines, [["すこやかの店です。", "ようこそ"]])
 
     def test_the_game_shows_the_cut_words_of_our_texts_whole(self):
         for word, table, box in CUT_WORDS:

@@ -4,8 +4,6 @@
 // began is not left under them.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "game/core/data/data.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -88,45 +86,6 @@ TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
   ASSERT_TRUE(tick);
   player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
   EXPECT_EQ(Building().At(kTopFloor).chip_tenantId, kBakery);
-}
-
-// The cell on offer nearest the middle of the view on another floor than the one given.
-Address OfferedCellOffFloor(NewPlayer& player, int floor) {
-  const NewPlayer::Point middle{player.Size().x / 2, player.Size().y / 2};
-  std::optional<Address> nearest;
-  float nearestDistance = 0;
-  for (const Tenant& cell : Building().Cells()) {
-    if (!cell.flg_build || cell.floor == floor) continue;
-    const NewPlayer::Point centre = CentreOf({cell.house_number, cell.floor});
-    const float distance = std::hypot(centre.x - middle.x, centre.y - middle.y);
-    if (nearest && distance >= nearestDistance) continue;
-    nearest = Address{cell.house_number, cell.floor};
-    nearestDistance = distance;
-  }
-  if (!nearest) throw std::runtime_error("no other floor on offer");
-  return *nearest;
-}
-
-// A press on a cell that becomes a pan moves the view alone: the marked spot, its ghost and its
-// price stay as they were.
-TEST(BuildPanTest, APanThatStartsOnACellLeavesTheMarkedSpot) {
-  constexpr float kPan = 40;  // units
-  NewPlayer player({.width = 1600, .height = 900});
-  player.StartNewGame("Pan");
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
-  SelectForm& screen = Deref(SelectForm::selectForm_);
-  const std::optional<Address> marked = screen.target_address;
-  ASSERT_TRUE(marked);
-  const int price = screen.cost_buildTenant;
-  const Pixel viewBefore = Camera::getCurrentCameraPosition();
-
-  const NewPlayer::Point from = CentreOf(OfferedCellOffFloor(player, marked->y));
-  player.Drag(from, {from.x - kPan, from.y});
-  player.Run(kLiftFrames);
-  ASSERT_NE(Camera::getCurrentCameraPosition().x, viewBefore.x) << "the view was panned";
-  EXPECT_EQ(screen.target_address, marked);
-  EXPECT_EQ(Cursor(), *marked);
-  EXPECT_EQ(screen.cost_buildTenant, price);
 }
 
 class BuildTickTest : public testing::TestWithParam<play::Options> {};

@@ -1,15 +1,19 @@
 // Nothing that a player must press lies under something else, and no screen hides part of the
 // store's date or money, on the store and on every screen, in landscape windows of four shapes,
-// the last of them 4:3. While a mode waits for a tap on a cell, no bar or notice lies over a cell
-// on offer, in those windows and in a tall one.
+// the last of them 4:3. No pile of notices lies over a button, and while a mode waits for a tap on
+// a cell no bar or notice lies over a cell on offer or a button, in those windows, in a tall one
+// and in a square one.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+
+#include <set>
 
 #include "framework/surface/touch_component.h"
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/core/screen_bridge.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -17,7 +21,9 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -36,9 +42,12 @@ namespace {
 
 constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1440, 900}, {1024, 768}};
 constexpr std::pair<int, int> kTallWindow{720, 960};
-constexpr int kOpeningFrames = 40;  // a window has opened and its rows have slid in
-constexpr int kBarFrames = 60;      // a hint bar has slid in and glided to its place
-constexpr int kHints = 4;           // as many as are shown at once
+// Not wide, but with the menu buttons rising beside the notices.
+constexpr std::pair<int, int> kSquareWindow{960, 960};
+constexpr int kOpeningFrames = 40;              // a window has opened and its rows have slid in
+constexpr int kBarFrames = 60;                  // a hint bar has slid in and glided to its place
+constexpr int kHints = 4;                       // as many as are shown at once
+constexpr Key::ID kShopButtonKey = Key::USER1;  // of the shop button beside the build list
 // A widget drawn over a button but this much larger on a side is not the button's own.
 constexpr int kOwnSlack = 6;
 
@@ -83,6 +92,34 @@ std::vector<Area> PadKeys() {
   const float toView = pad.GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
   for (int i = 0; i < pad.GetComponentLength(); ++i) {
     keys.push_back(AreaOf(Deref(pad.GetComponent(i)), toView));
+  }
+  return keys;
+}
+
+// The touch region of the view that presses the key of this value.
+Area RegionOf(int value) {
+  const GameView& view = GameView::GetInstance();
+  for (int i = 0; i < view.GetComponentLength(); ++i) {
+    const TouchComponent& region = Deref(view.GetComponent(i));
+    if (region.value == value) return AreaOf(region);
+  }
+  throw std::runtime_error(fmt::format("no region presses {}", value));
+}
+
+// The pictures of the pad's soft keys on the view, which their touch regions overreach.
+std::vector<Area> SoftKeyPictures() {
+  std::vector<Area> keys;
+  const GamePad& pad = GamePad::GetInstance();
+  for (int i = 0; i < pad.GetComponentLength(); ++i) {
+    const TouchComponent& region = Deref(pad.GetComponent(i));
+    const std::optional<GamePad::Button> button =
+        GamePad::Component(static_cast<GamePad::ID>(region.id));
+    if (!button || region.paintX == TouchComponent::kNotPainted) continue;
+    const SurfaceTexture& shape = button->shape;
+    const float toView = pad.GetScaleRatio() / GameView::GetInstance().GetScaleRatio();
+    const auto units = [toView](float padUnits) { return ToInt(padUnits * toView); };
+    keys.push_back({units(region.paintX + shape.x_), units(region.paintY + shape.y_),
+                    units(shape.w_), units(shape.h_)});
   }
   return keys;
 }
@@ -239,8 +276,8 @@ Area CellArea(const SelectForm& screen, const Tenant& cell) {
           screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
 }
 
-// What a player taps or reads in the mode: the cells on offer in view, the tick that confirms a
-// place, and the price and the floor's sign beside it.
+// What a player taps or reads in the mode: the cells on offer in view, the buttons, the tick that
+// confirms a place, and the price and the floor's sign beside it.
 std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                                                      const TapMode& mode) {
   std::vector<std::pair<Area, std::string>> targets;
@@ -255,6 +292,7 @@ std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
                    screen.ToGamePixels(mark->width), screen.ToGamePixels(mark->height)};
     targets.emplace_back(ToArea(box), name);
   };
+  for (const Button& button : ViewButtons()) targets.emplace_back(button.area, button.name);
   addMark(screen.build_rect_tmp, "the tick");
   addMark(screen.priceLabel, "the price");
   addMark(screen.floorSign, "the floor's sign");
@@ -284,15 +322,21 @@ std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMod
   return covered;
 }
 
-// The landscape shapes and the tall one.
+// The landscape shapes, the tall one and the square one.
 std::vector<std::pair<int, int>> AllWindows() {
   std::vector<std::pair<int, int>> windows(std::begin(kWideWindows), std::end(kWideWindows));
   windows.push_back(kTallWindow);
+  windows.push_back(kSquareWindow);
   return windows;
 }
 
 class CoverTest : public testing::Test {
  protected:
+  explicit CoverTest(play::Language language = play::Language::English)
+      : game_({.language = language,
+               .width = kWideWindows[0].first,
+               .height = kWideWindows[0].second}) {}
+
   void ShowEveryMenuButtonAndHint(int hints = kHints) {
     Store().menu_find[MenuData::ID_ACTION] = true;
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
@@ -314,7 +358,24 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
-  play::StoreDriver game_{{.width = kWideWindows[0].first, .height = kWideWindows[0].second}};
+  // Where the screen's widgets show in a frame.
+  std::vector<Area> ShownAreas(SubFormEx& screen) {
+    std::vector<Area> areas;
+    screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.alpha > 0) areas.push_back(widget.area);
+    };
+    game_.Run();
+    screen.onWidgetDrawn_ = nullptr;
+    return areas;
+  }
+
+  play::StoreDriver game_;
+};
+
+// Japanese hints are set in a font of their own, and the store is the one a hint-follower has.
+class JapaneseCoverTest : public CoverTest {
+ protected:
+  JapaneseCoverTest() : CoverTest(play::Language::Japanese) {}
 };
 
 TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
@@ -334,6 +395,98 @@ TEST_F(CoverTest, NoButtonLiesUnderAnotherWidgetInAWideWindow) {
       screen->Pop();
       game_.Run(2);
     }
+  }
+}
+
+// The pad's soft keys stand beside every window: a key over a part of a window hides its frame or
+// what it says. A backdrop that fills the view lies under the keys whole.
+TEST_F(CoverTest, NoSoftKeyLiesOverPartOfAWindowInAWideWindow) {
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const LayoutEntry& entry : AllLayouts()) {
+      const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(entry.id);
+      FormManager::GetInstance().Push(screen);
+      game_.Run(kOpeningFrames);
+      const std::vector<Area> widgets = ShownAreas(*screen);
+      std::vector<std::string> covered;
+      for (const Area& key : SoftKeyPictures()) {
+        for (const Area& widget : widgets) {
+          if (key.Overlaps(widget) && !IsWithin(key, widget, 0))
+            covered.push_back(Describe(widget) + " under " + Describe(key));
+        }
+      }
+      EXPECT_EQ(covered, std::vector<std::string>())
+          << FormEditorName(entry.id).Utf8() << fmt::format(" at {} x {}", width, height);
+      screen->Pop();
+      game_.Run(2);
+    }
+  }
+}
+
+// The shop button that the build list shows in the view's corner stands beside the list's window
+// and its explanation bar.
+TEST_F(CoverTest, TheShopButtonStandsBesideTheBuildListInAWideWindow) {
+  Store().menu_find[MenuData::ID_MERCHANT] = true;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD_MENU;  // no first-time talk over it
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const auto menu = std::dynamic_pointer_cast<SubFormEx>(Screens::BuildMenu());
+    FormManager::GetInstance().Push(menu);
+    game_.Run(kOpeningFrames);
+    const std::vector<Area> widgets = ShownAreas(*menu);
+    const Area shopButton = RegionOf(Key::Value(kShopButtonKey));
+    std::vector<std::string> covered;
+    for (const Area& widget : widgets) {
+      if (shopButton.Overlaps(widget) && !IsWithin(widget, shopButton, kOwnSlack))
+        covered.push_back(Describe(widget) + " under " + Describe(shopButton));
+    }
+    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
+    menu->Pop();
+    game_.Run(2);
+  }
+}
+
+// Notices that come together pile up under the hints, at every shape, and never over a button.
+TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
+  constexpr int kHintsShown = 2;
+  constexpr int kPileFrames = 300;  // each notice has come, stayed and gone
+  constexpr int kNotices[] = {PopupData::ID_NEW_QUEST, PopupData::ID_TENANT_LVUP,
+                              PopupData::ID_RAIN_1, PopupData::ID_COMPLETE_QUEST};
+  ShowEveryMenuButtonAndHint(kHintsShown);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const int notice : kNotices) InfoBarController::GetInstance().AddInfo(notice, "1", -1);
+    std::set<std::string> covered;
+    for (int frame = 0; frame < kPileFrames; ++frame) {
+      game_.Run();
+      for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
+    }
+    EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
+// Outside the modes, the hints and the notices under them keep off the stairs that a hint names.
+TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
+  constexpr int kStairsHints[] = {0, 3};  // the left stairs, the right stairs
+  for (const int hint : kStairsHints) InfoBarController::GetInstance().AddTutorial(hint);
+  InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(2 * kBarFrames);
+    std::vector<std::string> covered;
+    for (const Tenant& cell : Building().Cells()) {
+      if (!cell.flg_exist || cell.chip_stepId != ChipModelData::ID_BUILDING_STAIR) continue;
+      const Area stairs = CellArea(screen, cell);
+      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+        if (ToArea(bar).Overlaps(stairs))
+          covered.push_back(Describe(stairs) + " under " + Describe(ToArea(bar)));
+      }
+    }
+    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
   }
 }
 
@@ -359,6 +512,50 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       LeaveTapMode(screen);
       game_.Run();
     }
+  }
+}
+
+// The second hint's shop, placed beside the first: wherever the player marks it, the hint bar
+// and a notice that comes meanwhile leave the other cells on offer, the tick, the price and the
+// floor's sign clear.
+TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
+  constexpr int kGreengrocer = 37;
+  constexpr int kGreengrocerHint = 1;
+  constexpr int kSettleFrames = 60;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  const Address stairs = FirstCell(
+      [](const Tenant& cell) {
+        return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
+      },
+      "stairs");
+  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
+  game_.Run(kBarFrames);
+  game_.TapUntil("SelectForm");  // through the talk about the first shop
+  InfoBarController::GetInstance().AddTutorial(kGreengrocerHint);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const TapMode placing{"placing a greengrocer", nullptr, &IsMarked};
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kGreengrocer);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+    std::vector<Address> spots;
+    for (const Tenant& cell : Building().Cells()) {
+      if (cell.flg_build && CellArea(screen, cell).Overlaps(ViewArea())) {
+        spots.push_back({cell.house_number, cell.floor});
+      }
+    }
+    ASSERT_FALSE(spots.empty()) << width << " x " << height;
+    for (const Address spot : spots) {
+      Cursor() = spot;
+      screen.touch().Mark(spot);
+      game_.Run(kSettleFrames);
+      ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
+      EXPECT_EQ(TargetsUnderBars(screen, placing), std::vector<std::string>())
+          << fmt::format("the spot {},{} at {} x {}", spot.x, spot.y, width, height);
+    }
+    LeaveTapMode(screen);
+    game_.Run();
   }
 }
 

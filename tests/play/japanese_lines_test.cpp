@@ -1,12 +1,15 @@
-// The content build breaks our Japanese texts at the ends of phrases. The game would break a line
-// anywhere it runs out of room, so in each text's box, at each window's scale, it must find room
-// for every line as the build broke it.
+// The content build breaks our Japanese texts at the ends of phrases, or marks those ends where a
+// name put into the text decides the breaks. The game would break a line anywhere it runs out of
+// room, so in each text's box, at each window's scale, every line it shows must end where the
+// build broke or marked the text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "framework/base/hooks.h"
 #include "framework/media/text_layout.h"
+#include "framework/media/typesetter.h"
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/manual_data.h"
@@ -32,9 +35,38 @@ struct WindowSize {
   int height = 0;
 };
 
-int LinesWritten(const String& text) { return text.Replace("<br>", "\n").Split(u'\n').Length(); }
+// As wide as the new game's store name; every argument of a page stands in for one.
+const String kName = "すこやかデパート";
 
-int LinesShown(const String& text, const Box& box, float scale) {
+String Filled(const String& page) {
+  String filled = page;
+  for (const char* placeholder : {"<0>", "<1>", "<2>"}) filled = filled.Replace(placeholder, kName);
+  return filled;
+}
+
+// Where the text's lines may end: at its breaks and its phrase marks, each counted in the
+// characters shown before it.
+std::set<int> LineEndsWritten(const String& text) {
+  constexpr char16_t kBreak = u'\n';
+  const String replaced = text.Replace("<br>", String(kBreak, 1));
+  const std::u16string_view units = replaced.View();
+  std::set<int> ends;
+  int shown = 0;
+  for (size_t index = 0; index < units.size(); ++index) {
+    const size_t close = units[index] == u'<' ? units.find(u'>', index) : std::u16string_view::npos;
+    if (close != std::u16string_view::npos) {
+      index = close;
+    } else if (units[index] == kBreak || units[index] == Typesetter::kPhraseMark) {
+      ends.insert(shown);
+    } else {
+      ++shown;
+    }
+  }
+  return ends;
+}
+
+// Where the lines that the layout shows end, but the last.
+std::vector<int> LineEndsShown(const String& text, const Box& box, float scale) {
   constexpr bool kLocalizedFont = true;
   TextLayout layout(box.shrinksToFit, kLocalizedFont);
   layout.SetFontSize(box.fontSize);
@@ -42,11 +74,16 @@ int LinesShown(const String& text, const Box& box, float scale) {
   layout.SetSize(box.width, box.height);
   layout.SetGraphicsScale(scale);
   layout.SetText(text);
-  std::set<float> tops;
+  std::vector<int> ends;
+  std::optional<float> lineTop;
+  int shown = 0;
   for (const TextBlock& block : layout.Blocks()) {
-    if (!block.text_.IsEmpty()) tops.insert(block.y_);
+    if (block.text_.IsEmpty()) continue;
+    if (lineTop && *lineTop != block.y_) ends.push_back(shown);
+    lineTop = block.y_;
+    shown += block.text_.Length();
   }
-  return static_cast<int>(tops.size());
+  return ends;
 }
 
 std::vector<String> TalkPages() {
@@ -79,7 +116,11 @@ TEST_P(JapaneseLinesTest, TalksAndTheManualBreakOnlyWhereTheirTextsDo) {
   for (const auto& [pages, box] : texts) {
     ASSERT_FALSE(pages.empty());
     for (const String& page : pages) {
-      EXPECT_EQ(LinesShown(page, box, scale), LinesWritten(page)) << page.Utf8();
+      const String text = Filled(page);
+      const std::set<int> written = LineEndsWritten(text);
+      for (const int end : LineEndsShown(text, box, scale)) {
+        EXPECT_TRUE(written.contains(end)) << "a line ends after " << end << ": " << text.Utf8();
+      }
     }
   }
 }

@@ -1,6 +1,6 @@
 // A newcomer does what the opening hints say, where they say it, by the mouse: builds, levels up,
-// answers a letter and buys from the broker, and the store takes each shop at once. The automatic
-// player then carries the store on to its first rank, the last hint.
+// answers letters, buys from the broker and applies for the first rank, and the store takes each
+// shop at once. From the first hint to the first rank there is always a hint to follow.
 #include <gtest/gtest.h>
 
 #include "game/building/tenant_map.h"
@@ -23,11 +23,21 @@ using play::NewPlayer;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 constexpr int kMostYearsToTheFirstRank = 2;
+// A newcomer with no hint to follow for longer than a week of the game is lost.
+constexpr int kMostFramesWithoutAHint = 600;
 
 // Where a placing hint sends the shop: onto the leftmost or the rightmost cell of a landmark that
-// it names, or just left or right of it, or to any stretch of bare walkway that the shop fits. A
-// wide shop runs right from the cell tapped.
-enum class Where { OnLeftmost, OnRightmost, LeftOf, RightOf, Anywhere };
+// it names, or just left or right of it, onto either end of a floor that it names, or to any
+// stretch of bare walkway that the shop fits. A wide shop runs right from the cell tapped.
+enum class Where {
+  OnLeftmost,
+  OnRightmost,
+  LeftOf,
+  RightOf,
+  LeftEndOfFloor,
+  RightEndOfFloor,
+  Anywhere
+};
 struct PlacingHint {
   int row;  // of the hint table
   const char* tab;
@@ -35,6 +45,7 @@ struct PlacingHint {
   Where where;
   int landmark = -1;        // the model that the hint names
   bool namesTheTab = true;  // a shop bought from the broker is found by its name alone
+  int floor = 0;            // above the ground, from 1, where the hint names a floor
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
@@ -43,29 +54,54 @@ constexpr int kGoldfish = 29;
 constexpr int kRestArea = 41;
 constexpr int kAtm = 15;
 constexpr int kCafe = 39;
+constexpr int kGreengrocer = 37;
+constexpr int kDrinks = 13;
+constexpr int kLockers = 23;
+constexpr int kToyCapsule = 84;
+constexpr int kLampShop = 139;
+constexpr int kStationer = 103;
+constexpr int kTShirts = 59;
 constexpr int kCornerShopRow = 3;
 constexpr int kLevelUpRow = 4;
 constexpr int kTakingsRow = 5;
 constexpr int kLetterRow = 6;
 constexpr int kBrokerRow = 8;
 constexpr int kSavingRow = 10;
+constexpr int kRankRow = 9;
+constexpr int kRegularsRow = 17;
 constexpr int kMostMonthsForTheTakings = 8;
 constexpr int kMostMonthsForTheLetters = 6;
 constexpr int kMostMonthsForTheMoney = 6;
 constexpr const char* kFoodTab = " 食事/電化 ";
+constexpr const char* kFunTab = " 娯楽";
+constexpr const char* kLifeTab = "日用/美容";
+constexpr const char* kFacilitiesTab = " 設備";
 constexpr PlacingHint kFirstPlacingHints[] = {
     {0, kFoodTab, kBakery, Where::OnLeftmost, kStairs},
-    {1, kFoodTab, 37, Where::LeftOf, kBakery},  // a greengrocer
-    {2, " 娯楽", kGoldfish, Where::RightOf, kRestArea},
+    {1, kFoodTab, kGreengrocer, Where::LeftOf, kBakery},
+    {2, kFunTab, kGoldfish, Where::RightOf, kRestArea},
 };
-constexpr PlacingHint kCornerShopHint = {kCornerShopRow, "日用/美容", 102, Where::OnRightmost,
+constexpr PlacingHint kCornerShopHint = {kCornerShopRow, kLifeTab, 102, Where::OnRightmost,
                                          kStairs};
-constexpr PlacingHint kRestroomHint = {7, " 設備", 8, Where::RightOf, kAtm};
+constexpr PlacingHint kRestroomHint = {7, kFacilitiesTab, 8, Where::RightOf, kAtm};
 constexpr PlacingHint kCafeHint = {.row = kBrokerRow,
                                    .tab = kFoodTab,
                                    .model = kCafe,
                                    .where = Where::Anywhere,
                                    .namesTheTab = false};
+// The shops that fill the cells still bare once the Cafe stands, up to the sixteen of the rank.
+constexpr PlacingHint kFillingHints[] = {
+    {11, kFunTab, kToyCapsule, Where::LeftOf, kGreengrocer},
+    {12, kFoodTab, kLampShop, Where::LeftOf, kLockers},
+    {13, kLifeTab, kStationer, Where::RightOf, kLockers},
+    {.row = 14,
+     .tab = kFacilitiesTab,
+     .model = kDrinks,
+     .where = Where::RightEndOfFloor,
+     .floor = 1},
+    {.row = 15, .tab = kLifeTab, .model = kTShirts, .where = Where::LeftEndOfFloor, .floor = 3},
+    {16, kFunTab, kToyCapsule, Where::RightOf, kTShirts},
+};
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -113,6 +149,18 @@ Address FreeWalkway(int model) {
   throw std::runtime_error("no free walkway");
 }
 
+// The end of the floor's built cells, which the floor's sign names.
+Address EndOfFloor(int floor, bool rightEnd) {
+  std::optional<Address> found;
+  for (const Tenant& cell : Building().Cells()) {
+    const bool onFloor = cell.floor == OFF_GFLOOR + floor - 1;
+    if (!onFloor || !Building().IsBuilt(cell.house_number, cell.floor)) continue;
+    if (!found || rightEnd) found = Address{cell.house_number, cell.floor};
+  }
+  if (!found) throw std::runtime_error("no such floor");
+  return *found;
+}
+
 Address SiteOf(const PlacingHint& hint) {
   switch (hint.where) {
     case Where::OnLeftmost:
@@ -125,6 +173,10 @@ Address SiteOf(const PlacingHint& hint) {
       const Address origin = Leftmost(hint.landmark);
       return {origin.x + Data::chipModelData()[hint.landmark].size_yoko_, origin.y};
     }
+    case Where::LeftEndOfFloor:
+      return EndOfFloor(hint.floor, /*rightEnd=*/false);
+    case Where::RightEndOfFloor:
+      return EndOfFloor(hint.floor, /*rightEnd=*/true);
     case Where::Anywhere:
       break;
   }
@@ -154,21 +206,71 @@ void ExpectNamed(int row, const String& what) {
   EXPECT_NE(Lower(Hint(row)).find(Lower(what)), std::string::npos) << what.Utf8();
 }
 
-// A full scan of the events, which also moves the hints on, comes every 150 steps.
-constexpr int kMostFramesForAHintToGo = 200;
+// A full scan of the events, which also moves the hints on, comes every 150 steps of the store,
+// which stands still while a window covers it. The scan after the act marks the hint done and a
+// later one takes its bar away, at once when another hint starts in the first, else up to 150 steps
+// on. So a hint is timed by the frames in which the store runs, with a bound on all frames for the
+// windows that come meanwhile.
+constexpr int kStepsBetweenFullScans = 150;
+constexpr int kMostRunningFramesForAHintToGo = 2 * kStepsBetweenFullScans;
+constexpr int kMostFramesForAHintToGo = 3 * kMostRunningFramesForAHintToGo;
+
+bool StoreRuns(const NewPlayer& player) {
+  return player.IsOnTop("SelectForm") && SelectForm::GetState() == MainState::MAIN;
+}
 
 void WaitForTheHintToGo(NewPlayer& player, int row) {
-  player.WatchUntil([&] { return !player.Shows(Hint(row)); }, "the hint gone",
-                    kMostFramesForAHintToGo);
+  int runningFrames = 0;
+  const auto isGoneOrLate = [&] {
+    if (StoreRuns(player)) ++runningFrames;
+    return !player.Shows(Hint(row)) || runningFrames > kMostRunningFramesForAHintToGo;
+  };
+  player.WatchUntil(isGoneOrLate, "the hint gone", kMostFramesForAHintToGo);
+  EXPECT_FALSE(player.Shows(Hint(row))) << "still up after " << runningFrames << " frames";
+}
+
+// The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
+// each has come.
+constexpr int kActionsButton = 1;
+int LettersButton() { return Store().menu_find[MenuData::ID_ACTION] ? 2 : 1; }
+
+bool CanClaimALetter() {
+  return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest() > 0;
+}
+
+// Claims each letter that the list offers, with the button on its row.
+void ClaimLetters(NewPlayer& player) {
+  player.OpenMenu(LettersButton(), "SubFormQuestionnaireSub");
+  const int claimable = QuestionnaireManager::GetInstance().GetTotalCompleteableQuest();
+  for (int claimed = 0; claimed < claimable && player.Shows("うけとる"); ++claimed) {
+    player.Choose("うけとる");
+    player.ReadOnTo("SubFormQuestionnaireSub");
+  }
+  player.Escape();
+  player.ReadOnTo();
+}
+
+// Waits for the hint. The newcomer claims the letters that come meanwhile once a hint asks for
+// regulars, as that hint stays up beside the others.
+void WaitForHint(NewPlayer& player, int row, int frames) {
+  const auto isUp = [&] { return player.Shows(Hint(row)); };
+  const auto canAnswer = [&] { return player.Shows(Hint(kRegularsRow)) && CanClaimALetter(); };
+  const int lastFrame = player.Frame() + frames;
+  while (!isUp()) {
+    player.WatchUntil([&] { return isUp() || canAnswer(); }, "the hint",
+                      std::max(lastFrame - player.Frame(), 1));
+    if (!isUp()) ClaimLetters(player);
+  }
 }
 
 void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint, int months = 2) {
   SCOPED_TRACE(Hint(hint.row).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(hint.row)); }, "the hint", months * kMonth);
+  WaitForHint(player, hint.row, months * kMonth);
   const String& name = Data::chipModelData()[hint.model].name_;
   ExpectNamed(hint.row, name);
   if (hint.namesTheTab) ExpectNamed(hint.row, game::FormTexts::LT(hint.tab).Trim());
   if (hint.landmark >= 0) ExpectNamed(hint.row, Data::chipModelData()[hint.landmark].name_);
+  if (hint.floor > 0) ExpectNamed(hint.row, String::ValueOf(hint.floor) + "F");
   const Address site = SiteOf(hint);
   player.PickFromBuildMenu(hint.tab, name);
   player.PlaceAt(site);
@@ -182,9 +284,15 @@ void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
   SCOPED_TRACE(Hint(row).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
   const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
-  player.TapCell(shop);
-  player.TapCell(shop);
-  player.ReadOnTo("SubFormTenantInfoSub");
+  // A window that comes up between the taps takes them: the newcomer reads it and taps again.
+  constexpr int kMostTries = 6;
+  for (int tries = 0; !player.IsOnTop("SubFormTenantInfoSub"); ++tries) {
+    if (tries == kMostTries) throw std::runtime_error("the shop never opened");
+    player.ReadOnTo();
+    player.TapCell(shop);
+    if (!player.IsOnTop("SelectForm")) continue;
+    player.TapCell(shop);
+  }
   player.Choose("レベルアップ");
   player.WaitForTopScreen("SubFormLevelUpSub");
   player.Choose("次へ");
@@ -208,24 +316,17 @@ void FollowWaitingHint(NewPlayer& player, int row, int months) {
   WaitForTheHintToGo(player, row);
 }
 
-// The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
-// each has come.
-constexpr int kActionsButton = 1;
-int LettersButton() { return Store().menu_find[MenuData::ID_ACTION] ? 2 : 1; }
-
-// The newcomer waits for the number on the letters button, and claims what the letter asked for.
-void FollowLetterHint(NewPlayer& player) {
-  SCOPED_TRACE(Hint(kLetterRow).Utf8());
-  const auto isAnswerable = [] {
-    return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest() > 0;
-  };
-  player.WatchUntil([&] { return player.Shows(Hint(kLetterRow)) && isAnswerable(); },
-                    "a letter that can be answered", kMostMonthsForTheLetters * kMonth);
-  player.OpenMenu(LettersButton(), "SubFormQuestionnaireSub");
-  player.Choose("うけとる");
-  player.ReadOnTo("SubFormQuestionnaireSub");
-  player.Escape();
-  WaitForTheHintToGo(player, kLetterRow);
+// The newcomer waits for the number on the letters button and claims what the letters asked for,
+// until the hint has what it asks, which the letters claimed while following others may have given.
+void FollowLetterHint(NewPlayer& player, int row) {
+  SCOPED_TRACE(Hint(row).Utf8());
+  player.WatchUntil([&] { return player.Shows(Hint(row)) || IsMet(row); }, "the hint", kMonth);
+  while (!IsMet(row)) {
+    player.WatchUntil([&] { return IsMet(row) || CanClaimALetter(); },
+                      "a letter that can be answered", kMostMonthsForTheLetters * kMonth);
+    if (CanClaimALetter()) ClaimLetters(player);
+  }
+  WaitForTheHintToGo(player, row);
 }
 
 void BuyFromTheBroker(NewPlayer& player, int model) {
@@ -243,31 +344,84 @@ void BuyFromTheBroker(NewPlayer& player, int model) {
   player.ReadOnTo();
 }
 
+void OpenRankUp(NewPlayer& player) {
+  player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
+  player.Choose(Data::menuData()[MenuData::ID_RANKUP].titleName_);
+  player.ReadOnTo("SubFormRankupSub");
+}
+
+// The newcomer reads the four goals where the hint says.
+void FollowRankHint(NewPlayer& player) {
+  SCOPED_TRACE(Hint(kRankRow).Utf8());
+  player.WatchUntil([&] { return player.Shows(Hint(kRankRow)); }, "the hint", kMonth);
+  OpenRankUp(player);
+  player.Escape();
+  player.ReadOnTo();
+}
+
+// No hint yet tells how to lift a month's takings to the rank's, which takes levels, sales and ads:
+// the automatic player carries the store on to the rank.
+void PlayOnToTheFirstRank(NewPlayer& player) {
+  play::AutoPlayer automatic(player, play::Strategy::Sensible);
+  for (int year = 0; year < kMostYearsToTheFirstRank && Store().depart_lv < 1; ++year) {
+    automatic.PlayYear();
+  }
+}
+
+// The longest stretch of frames in which no hint was up, from the first hint on.
+class HintGaps {
+ public:
+  void Watch(int frame) {
+    const auto isUp = [](const TutorialData& hint) {
+      return hint.tutorialState_ == TutorialData::EXCUTING;
+    };
+    const auto& hints = Data::tutorialData();
+    if (std::ranges::any_of(hints, isUp)) {
+      lastFrameWithAHint_ = frame;
+    } else if (lastFrameWithAHint_) {
+      longest_ = std::max(longest_, frame - *lastFrameWithAHint_);
+    }
+  }
+  int Longest() const { return longest_; }
+
+ private:
+  std::optional<int> lastFrameWithAHint_;
+  int longest_ = 0;
+};
+
 class OpeningHintsTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   NewPlayer player({.language = GetParam()});
   RefusalLog log;
-  player.WatchEachFrame([&] { log.Watch(); });
+  HintGaps gaps;
+  bool isHandedOver = false;
+  player.WatchEachFrame([&] {
+    if (!isHandedOver) log.Watch();
+    if (Store().depart_lv < 1) gaps.Watch(player.Frame());
+  });
   player.StartNewGame("Hinterland");
   for (const PlacingHint& hint : kFirstPlacingHints) FollowPlacingHint(player, hint);
   FollowLevelUpHint(player, kLevelUpRow, Leftmost(kBakery));
   FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
   FollowPlacingHint(player, kCornerShopHint, kMostMonthsForTheMoney);
-  FollowLetterHint(player);
+  FollowLetterHint(player, kLetterRow);
   FollowPlacingHint(player, kRestroomHint, kMostMonthsForTheMoney);
   FollowWaitingHint(player, kSavingRow, kMostMonthsForTheMoney);
   BuyFromTheBroker(player, kCafe);
   FollowPlacingHint(player, kCafeHint);
+  for (const PlacingHint& hint : kFillingHints) {
+    FollowPlacingHint(player, hint, kMostMonthsForTheMoney);
+  }
+  FollowLetterHint(player, kRegularsRow);
+  FollowRankHint(player);
+  isHandedOver = true;
+  PlayOnToTheFirstRank(player);
+  ASSERT_GE(Store().depart_lv, 1);
+
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
-
-  player.WatchEachFrame(nullptr);
-  play::AutoPlayer automatic(player, play::Strategy::Sensible);
-  for (int year = 0; year < kMostYearsToTheFirstRank && Store().depart_lv < 1; ++year) {
-    automatic.PlayYear();
-  }
-  EXPECT_GE(Store().depart_lv, 1);
+  EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
   for (const TutorialData& hint : Data::tutorialData()) {
     EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE) << hint.text_.Utf8();
   }

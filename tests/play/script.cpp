@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/files/files.h"
+#include "platform/window/window.h"
 #include "tests/play/driver.h"
 #include "tests/play/script_words.h"
 #include "tests/play/store_words.h"
@@ -142,6 +143,11 @@ void Shots(Player& p, Statement& s) {
   }
 }
 
+void PrintShownFrames(Player& p, Statement&) {
+  p.Drive();
+  p.Print(fmt::format("{} frames shown", platform::Window::Current().ShownFrames()));
+}
+
 struct Command {
   const char* name;
   const char* arguments;
@@ -212,6 +218,8 @@ constexpr Command kCommands[] = {
      [](Player& p, Statement& s) { PlayInTheStore(p.Drive(), s.Count()); }},
     {"look", "", "list the open screens, and the texts with their places",
      [](Player& p, Statement&) { p.Print(p.Drive().Describe()); }},
+    {"shown", "", "print how many frames have been shown: a frame that repeats the last is not",
+     PrintShownFrames},
     {"shot", "PNG", "save a screenshot",
      [](Player& p, Statement& s) { p.Drive().Screenshot(s.Text()); }},
     {"shots", "FRAMES PREFIX", "run frames, saving each as PREFIX0001.png and on", Shots},

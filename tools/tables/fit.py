@@ -11,7 +11,7 @@ from ..content.sources import FONT, ContentError
 from . import contract
 from .book import Book
 from .events import Speech, read_script
-from .japanese_lines import CLOSING, HANGING, Broken, break_lines
+from .japanese_lines import CLOSING, HANGING, PHRASE_MARK, Broken, break_lines
 from .models import bonus_goal_text
 from .people import is_manager
 from .requests import condition_text, read_requests
@@ -161,22 +161,49 @@ def _filled(text: str, samples: tuple[str, ...]) -> str:
 _BREAK_MARGIN = 4
 
 
-def _wrapped(text: str, language: str, ems: float) -> list[list[str]]:
-    """The lines of each paragraph as the game breaks them: Japanese anywhere, English at spaces."""
-    paragraphs = []
-    for paragraph in text.split("<br>"):
-        plain = _TAG.sub("", paragraph)
-        lines = [""]
-        used = 0.0
-        for piece in plain if language == "ja" else re.findall(r" ?[^ ]+", plain):
-            used += _width_in_ems(piece)
-            if used > ems and not (language == "ja" and piece in HANGING):
+def _phrase_fits(plain: str, start: int, used: float, ems: float) -> bool:
+    """Whether the phrase from `start` to the next phrase mark fits after `used` on its line."""
+    end = plain.find(PHRASE_MARK, start)
+    phrase = plain[start:] if end < 0 else plain[start:end]
+    return used + _width_in_ems(phrase.rstrip(HANGING)) <= ems
+
+
+def _japanese_lines_of(plain: str, ems: float) -> list[str]:
+    """Anywhere the line is full, or at the last phrase mark before a phrase that does not fit."""
+    lines = [""]
+    used = 0.0
+    for index, character in enumerate(plain):
+        if character == PHRASE_MARK:
+            if lines[-1] and not _phrase_fits(plain, index + 1, used, ems):
                 lines.append("")
-                piece = piece.lstrip()
-                used = _width_in_ems(piece)
-            lines[-1] += piece
-        paragraphs.append(lines)
-    return paragraphs
+                used = 0.0
+            continue
+        used += _width_in_ems(character)
+        if used > ems and character not in HANGING:
+            lines.append("")
+            used = _width_in_ems(character)
+        lines[-1] += character
+    return lines
+
+
+def _english_lines_of(plain: str, ems: float) -> list[str]:
+    lines = [""]
+    used = 0.0
+    for piece in re.findall(r" ?[^ ]+", plain):
+        used += _width_in_ems(piece)
+        if used > ems:
+            lines.append("")
+            piece = piece.lstrip()
+            used = _width_in_ems(piece)
+        lines[-1] += piece
+    return lines
+
+
+def _wrapped(text: str, language: str, ems: float) -> list[list[str]]:
+    """The lines of each paragraph as the game breaks them: Japanese anywhere, or at the phrase
+    marks where a paragraph has them, and English at spaces."""
+    lines_of = _japanese_lines_of if language == "ja" else _english_lines_of
+    return [lines_of(_TAG.sub("", paragraph), ems) for paragraph in text.split("<br>")]
 
 
 def _begins_a_line_badly(paragraphs: list[list[str]]) -> bool:
@@ -203,7 +230,7 @@ def _unit_width(unit: str, samples: tuple[str, ...]) -> float:
 def japanese_lines(wording: str, box: Box, samples: Samples) -> Broken:
     """The Japanese wording with the breaks that its box needs, at the ends of phrases."""
     if box.lines == 1:
-        return Broken(wording, [])
+        return Broken(wording, [], wording)
     given = samples["ja"]
     return break_lines(
         wording,
@@ -357,7 +384,7 @@ def japanese_breaks(book: Book) -> dict[str, str]:
     narrowest: dict[str, tuple[float, str]] = {}
     for measured in _measured_texts(book):
         wording = measured.text.ja
-        broken = japanese_lines(wording, measured.box, measured.samples).text
+        broken = japanese_lines(wording, measured.box, measured.samples).shipped
         ems = measured.box.width / measured.box.font_size
         if broken != wording and ems < narrowest.get(wording, (float("inf"), ""))[0]:
             narrowest[wording] = (ems, broken)

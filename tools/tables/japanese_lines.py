@@ -11,6 +11,9 @@ from collections.abc import Callable
 from dataclasses import dataclass
 
 LINE_BREAK = "<br>"
+# Stands at each end of a phrase in a paragraph that holds an argument, whose width only the game
+# knows: the game ends such a line at the last mark that fits, once the argument is in.
+PHRASE_MARK = "\u200b"
 
 # What may not begin a line: it belongs to the character before it.
 _CLOSING_PUNCTUATION = "、。，．・：；？！」』）］｝〉》】〕…‥〜～)]},.!?:;%"
@@ -131,10 +134,14 @@ def _joined(units: list[_Unit]) -> str:
 
 @dataclass
 class Broken:
-    """A text with its breaks, and the lines that had to end inside a word."""
+    """A text with its breaks, and the lines that had to end inside a word.
+
+    `text` is broken as the widest arguments would lay it; `shipped` is what the game is given,
+    where a paragraph that holds an argument keeps its phrase marks instead of breaks."""
 
     text: str
     cut_words: list[str]
+    shipped: str
 
 
 def _line_end(units: list[_Unit], start: int, overflowing: int) -> tuple[int, str | None]:
@@ -145,8 +152,23 @@ def _line_end(units: list[_Unit], start: int, overflowing: int) -> tuple[int, st
         return end, None
     end = _any_end(units, start, overflowing)
     # An argument's width decides where such a line ends, and no wording can help it.
-    holds_an_argument = any(unit.shown == _ARGUMENT_SEEN for unit in units[start:overflowing])
+    holds_an_argument = _holds_an_argument(units[start:overflowing])
     return end, None if holds_an_argument else _joined(units[start:end])
+
+
+def _holds_an_argument(units: list[_Unit]) -> bool:
+    return any(unit.shown == _ARGUMENT_SEEN for unit in units)
+
+
+def _marked(units: list[_Unit]) -> str:
+    """The paragraph with a phrase mark after each shown character that ends a phrase."""
+    pieces = []
+    for gap, unit in enumerate(units, start=1):
+        pieces.append(unit.text)
+        before, after, before_that, after_that = _shown_around(units, gap)
+        if unit.shown and after and may_break(before, after, before_that, after_that):
+            pieces.append(PHRASE_MARK)
+    return "".join(pieces)
 
 
 def _break_paragraph(
@@ -154,7 +176,7 @@ def _break_paragraph(
 ) -> Broken:
     units = _units(paragraph, width_of)
     if sum(unit.width for unit in units) <= ems:
-        return Broken(paragraph, [])
+        return Broken(paragraph, [], paragraph)
     room = ems - margin
     lines: list[str] = []
     cut_words: list[str] = []
@@ -174,7 +196,8 @@ def _break_paragraph(
         start = index = end
         used = 0.0
     lines.append(_joined(units[start:]))
-    return Broken(LINE_BREAK.join(lines), cut_words)
+    broken = LINE_BREAK.join(lines)
+    return Broken(broken, cut_words, _marked(units) if _holds_an_argument(units) else broken)
 
 
 def break_lines(
@@ -188,4 +211,8 @@ def break_lines(
         _break_paragraph(part, ems, width_of, margin) for part in text.split(LINE_BREAK)
     ]
     cut_words = [cut for paragraph in paragraphs for cut in paragraph.cut_words]
-    return Broken(LINE_BREAK.join(paragraph.text for paragraph in paragraphs), cut_words)
+    return Broken(
+        LINE_BREAK.join(paragraph.text for paragraph in paragraphs),
+        cut_words,
+        LINE_BREAK.join(paragraph.shipped for paragraph in paragraphs),
+    )

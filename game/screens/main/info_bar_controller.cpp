@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "framework/codec/stream_util.h"
+#include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
+#include "game/core/data/tutorial_data.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -19,10 +21,6 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-constexpr int kOverlap = 20;  // of the first slot and the status frame
-
-int FirstSlotY() { return Painting::StatusFrameHeight() - kOverlap; }
-
 // The box that the bars take, one under the other from `top`, each at its resting place.
 BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
   int left = Painting::NoticeColumnRight();
@@ -32,6 +30,17 @@ BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
     height += bar->GetBarHeight();
   }
   return {left, top, Painting::NoticeColumnRight() - left, height};
+}
+
+std::vector<int> ModelsNamedIn(const String& hint) {
+  const String text = hint.ToLower();
+  std::vector<int> models;
+  for (const ChipModelData& model : Data::chipModelData()) {
+    if (!model.name_.IsEmpty() && text.Contains(model.name_.ToLower())) {
+      models.push_back(model.id_);
+    }
+  }
+  return models;
 }
 
 bool AreBarsHidden() {
@@ -89,7 +98,7 @@ void InfoBarController::StartNext() {
 }
 
 void InfoBarController::UpdateStopY() {
-  int y = FirstSlotY();
+  int y = Painting::NoticeSlotsTop();
   for (std::vector<InfoBar>* bars : {&popupBars_, &popupBarsWait_}) {
     for (InfoBar& bar : *bars) {
       bar.SetStopY(y);
@@ -102,23 +111,49 @@ void InfoBarController::UpdateStopY() {
 // the highest place where they cover none of the cells on offer. Where the whole stack finds none,
 // the notices fold away, then the older hints, and last the newest hint too. Their slots and states
 // are left as they are, so that a notice keeps its time, and they come back when the mode ends.
+// Outside the modes they keep off what the hints name instead.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) Unfold();
+    KeepOffWhatHintsName();
     return;
   }
   clearOfTaps_ = true;
   const std::vector<BoxI> targets = TapRoom::Targets();
   for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::OlderHints, Fold::Everything}) {
     const std::vector<InfoBar*> bars = BarsLeftBy(fold);
-    const BoxI stack = StackBox(bars, FirstSlotY());
+    const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
     const std::optional<int> top =
         TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), targets);
     if (!top && fold != Fold::Everything) continue;
     for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
-    StackAside(bars, top.value_or(FirstSlotY()));
+    StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
     return;
   }
+}
+
+// Outside the modes, the shown bars move down their column off what the hints on show name and
+// the store has built, where the column has room for them; they never fold for it.
+void InfoBarController::KeepOffWhatHintsName() {
+  const std::vector<InfoBar*> bars = BarsLeftBy(Fold::Nothing);
+  const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
+  const std::vector<BoxI> named = SelectForm::GetState() == MainState::MAIN
+                                      ? TapRoom::BuiltInView(NamedModels())
+                                      : std::vector<BoxI>();
+  const std::optional<int> top = TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), named);
+  StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
+}
+
+// A hint names a model by its name, in the language of both.
+std::vector<int> InfoBarController::NamedModels() {
+  std::vector<int> models;
+  for (const InfoBar& bar : popupBars_) {
+    if (!bar.IsTutorial()) continue;
+    const auto [named, isNew] = modelsNamedByHint_.try_emplace(bar.GetDataId());
+    if (isNew) named->second = ModelsNamedIn(Data::tutorialData()[bar.GetDataId()].text_);
+    std::ranges::copy(named->second, std::back_inserter(models));
+  }
+  return models;
 }
 
 std::vector<InfoBar*> InfoBarController::BarsLeftBy(Fold fold) {
@@ -167,8 +202,12 @@ std::vector<BoxI> InfoBarController::ShownBoxes() const {
   std::vector<BoxI> boxes;
   const SelectForm* screen = SelectForm::selectForm_;
   if (AreBarsHidden() || !screen || !screen->IsTopForm()) return boxes;  // as Draw shows them
+  const int columnRight = Painting::NoticeColumnRight();                 // where Draw clips them
   for (const InfoBar& bar : popupBars_) {
-    if (const std::optional<BoxI> box = bar.ShownBox()) boxes.push_back(*box);
+    std::optional<BoxI> box = bar.ShownBox();
+    if (!box || box->x >= columnRight) continue;
+    box->width = std::min(box->width, columnRight - box->x);
+    boxes.push_back(*box);
   }
   return boxes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "game/core/singleton.h"
@@ -36,6 +37,9 @@ class InfoBarController : public Singleton<InfoBarController> {
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
+  void KeepOffWhatHintsName();
+  // The models that the hints on show name.
+  std::vector<int> NamedModels();
   void Unfold();
   std::vector<InfoBar*> BarsLeftBy(Fold fold);
   static void StackAside(const std::vector<InfoBar*>& bars, int top);
@@ -43,6 +47,7 @@ class InfoBarController : public Singleton<InfoBarController> {
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first
   bool clearOfTaps_ = false;            // the shown bars keep clear of the cells on offer
+  std::map<int, std::vector<int>> modelsNamedByHint_;  // by the hint's row, as they are looked up
 };
 
 }  // namespace game

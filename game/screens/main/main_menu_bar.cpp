@@ -63,17 +63,34 @@ FormPtr MainMenuBar::ScreenOf(int index) {
   }
 }
 
-void MainMenuBar::Draw(Graphics& g) const {
+std::vector<MainMenuBar::Placed> MainMenuBar::Layout() {
   const Padding safe = SafeArea();
   int y = ViewHeight() - safe.Bottom - kFootMargin;
+  std::vector<Placed> buttons;
   for (int button = kCount - 1; button >= 0; --button) {
     if (!IsUnlocked(button)) continue;
     const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(button);
     const int width = ToInt(bounds.Width * kButtonScale);
     const int height = ToInt(bounds.Height * kButtonScale);
     y -= height - kOverlap;
-    DrawButton(g, button, {ViewWidth() - safe.Right - width, y, width, height});
+    buttons.push_back({button, {ViewWidth() - safe.Right - width, y, width, height}});
   }
+  return buttons;
+}
+
+int MainMenuBar::Top() {
+  const std::vector<Placed> buttons = Layout();
+  return buttons.empty() ? ViewHeight() : buttons.back().box.y;
+}
+
+std::vector<BoxI> MainMenuBar::Boxes() {
+  std::vector<BoxI> boxes;
+  for (const Placed& placed : Layout()) boxes.push_back(placed.box);
+  return boxes;
+}
+
+void MainMenuBar::Draw(Graphics& g) const {
+  for (const Placed& placed : Layout()) DrawButton(g, placed.button, placed.box);
 }
 
 void MainMenuBar::MoveSelection(int step) {

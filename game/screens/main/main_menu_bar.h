@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
 #include "game/core/screen_bridge.h"
 
@@ -13,6 +16,10 @@ class MainMenuBar {
 
   // Null for any other index.
   static FormPtr ScreenOf(int index);
+  // The top edge of the highest button, in game pixels.
+  static int Top();
+  // Of the buttons that are unlocked, in game pixels.
+  static std::vector<BoxI> Boxes();
 
   void Draw(Graphics& g) const;
   // For the keys. It wraps round, and passes over the buttons that are still locked.
@@ -20,6 +27,13 @@ class MainMenuBar {
   int Selection() const { return selectMenuIndex; }
 
  private:
+  struct Placed {
+    int button = 0;
+    BoxI box;
+  };
+  // The buttons that are unlocked, from the lowest up.
+  static std::vector<Placed> Layout();
+
   int selectMenuIndex = BUILD;
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/data/chip_model_data.h"
 #include "game/core/graphics_extension.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/runtime/game_view.h"
 #include "res/com.h"
 
@@ -35,8 +36,9 @@ int StatusRowsBottom() { return kStatusSecondRowY + HeightOf(RESCOM_IMG::HEART_F
 
 namespace {
 
-constexpr float kMenuButtonScale = 0.25f;  // as the menu bar draws its buttons
-constexpr int kNoticeGap = 2;              // between the notices and the menu buttons
+constexpr float kMenuButtonScale = 0.25f;    // as the menu bar draws its buttons
+constexpr int kNoticeGap = 2;                // between the notices and the menu buttons
+constexpr int kNoticesOverStatusFrame = 20;  // the first notice lies over the frame's foot
 
 int MenuButtonWidth() {
   const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(0);
@@ -63,9 +65,16 @@ std::optional<int> RightOfStatusBar(int width) {
   return left + (room - width) / 2;
 }
 
+int NoticeSlotsTop() { return StatusFrameHeight() - kNoticesOverStatusFrame; }
+
+// A view that is not wide has its notices at the edge, over the menu buttons' column, unless those
+// rise so high beside them that a full stack of notices would reach the highest.
 int NoticeColumnRight() {
   const int edge = ViewWidth() - SafeArea().Right;
-  if (ViewWidth() <= ViewHeight()) return edge;
+  const int fullStackBottom =
+      NoticeSlotsTop() + InfoBarController::MAX_DISPLAY * HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
+  const bool clearOfButtons = MainMenuBar::Top() >= fullStackBottom + kNoticeGap;
+  if (ViewWidth() <= ViewHeight() && clearOfButtons) return edge;
   return edge - MenuButtonWidth() - kNoticeGap;
 }
 

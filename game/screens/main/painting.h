@@ -54,6 +54,8 @@ int StatusRowsBottom();
 // the main screen's own windows in the room left of it, so that neither covers the other. A view
 // too narrow for that has the phone's layout: notices at the edge, windows in the middle.
 //
+// The top edge of the first notice.
+int NoticeSlotsTop();
 // Where the notices end on the right, and where the widest of them begins.
 int NoticeColumnRight();
 int NoticeColumnLeft();

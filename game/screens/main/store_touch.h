@@ -54,7 +54,6 @@ class StoreTouch {
   void OnTouchCamera(int type, const TouchEvent& e);
   void OnDown(const TouchEvent& e);
   void CheckConfirmation();
-  void KeepTheMarkedSpot();
   void Confirm();
   void OnUp(const TouchEvent& e);
   void OnClick();
@@ -68,8 +67,8 @@ class StoreTouch {
 
   SelectForm& screen_;
   Pixel down_;                    // in game pixels
-  Address cursorBeforePress_;     // where the cursor stood when the finger came down
   bool dragged_ = false;          // the finger has left the dead zone around that
+  bool pressOnNotice_ = false;    // the finger came down on a notice, which takes the tap
   bool touchDragCamera_ = false;  // the finger drags the view
   bool touchConfirm_ = false;     // the release will confirm the cell
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar

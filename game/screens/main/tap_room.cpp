@@ -5,6 +5,7 @@
 
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/tenant_data.h"
@@ -48,6 +49,14 @@ bool Meets(const BoxI& a, const BoxI& b) {
   return across && down;
 }
 
+bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
+  if (!cell.flg_exist) return false;
+  const auto built = [&cell](int model) {
+    return cell.chip_tenantId == model || cell.chip_stepId == model;
+  };
+  return std::ranges::any_of(models, built);
+}
+
 }  // namespace
 
 bool IsWaitingForTap() {
@@ -61,6 +70,20 @@ bool IsWaitingForTap() {
     default:
       return false;
   }
+}
+
+std::vector<BoxI> BuiltInView(const std::vector<int>& models) {
+  const SelectForm* screen = SelectForm::selectForm_;
+  if (!screen || models.empty()) return {};
+  const BoxI view{0, 0, Painting::ViewWidth(), Painting::ViewHeight()};
+  std::vector<BoxI> boxes;
+  for (const Tenant& cell : Building().Cells()) {
+    if (!IsOfAny(cell, models)) continue;
+    const BoxI box = CellBox(*screen, {cell.house_number, cell.floor});
+    if (Meets(box, view)) boxes.push_back(box);
+  }
+  std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(boxes));
+  return boxes;
 }
 
 std::vector<BoxI> Targets() {

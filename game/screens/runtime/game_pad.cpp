@@ -154,17 +154,24 @@ GamePad::SoftKeyPlaces GamePad::PlaceSoftKeys(int width, int height, bool backKe
   return {.soft1X = 3, .soft2X = kEdgeMargin, .y = foot, .backKeyY = underFrame};
 }
 
-Area GamePad::BackKeyOnView(bool atLeft) {
-  const float toView = PadToView();
-  const auto toPad = [toView](int units) { return ToInt(static_cast<float>(units) / toView); };
-  const auto toUnits = [toView](int pixels) { return ToInt(static_cast<float>(pixels) * toView); };
+GamePad::SoftKeyPlaces GamePad::SoftKeysOnView(bool backKeyAtLeft) {
+  const auto toPad = [](int units) { return ToInt(static_cast<float>(units) / PadToView()); };
   const GameView& view = GameView::GetInstance();
-  const SoftKeyPlaces keys =
-      PlaceSoftKeys(toPad(view.GetGameWidth()), toPad(view.GetGameHeight()), atLeft);
-  const SurfaceTexture& shape = TEXTURES[TEX_BUTTON];
-  return {toUnits(keys.soft2X + shape.x_), toUnits(keys.backKeyY.value_or(keys.y) + shape.y_),
-          toUnits(shape.w_), toUnits(shape.h_)};
+  return PlaceSoftKeys(toPad(view.GetGameWidth()), toPad(view.GetGameHeight()), backKeyAtLeft);
 }
+
+Area GamePad::KeyPictureOnView(float x, float y) {
+  const auto toUnits = [](float pixels) { return ToInt(pixels * PadToView()); };
+  const SurfaceTexture& shape = TEXTURES[TEX_BUTTON];
+  return {toUnits(x + shape.x_), toUnits(y + shape.y_), toUnits(shape.w_), toUnits(shape.h_)};
+}
+
+Area GamePad::BackKeyOnView(bool atLeft) {
+  const SoftKeyPlaces keys = SoftKeysOnView(atLeft);
+  return KeyPictureOnView(keys.soft2X, keys.backKeyY.value_or(keys.y));
+}
+
+Area GamePad::LeftKeyOnView() { return KeyPictureOnView(kEdgeMargin, SoftKeysOnView(false).y); }
 
 void GamePad::DrawSoftKeys(Graphics& g, int width) {
   const Canvas& canvas = Canvas::GetInstance();

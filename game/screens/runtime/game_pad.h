@@ -129,6 +129,8 @@ class GamePad : public SurfaceBase, public Singleton<GamePad> {
   // Where the back key stands on the game view, in its units: at the foot's right end, or, while
   // a window in a landscape view stands there, at the left under the store's status frame.
   static Area BackKeyOnView(bool atLeft);
+  // The left soft key's picture on the game view, at the view's bottom left corner.
+  static Area LeftKeyOnView();
 
   // Where the last paint put the soft keys.
   static inline int soft1X_ = 0;
@@ -157,6 +159,9 @@ class GamePad : public SurfaceBase, public Singleton<GamePad> {
   static float PadToView();
   // In a pad `width` x `height` of its units.
   static SoftKeyPlaces PlaceSoftKeys(int width, int height, bool backKeyAtLeft);
+  static SoftKeyPlaces SoftKeysOnView(bool backKeyAtLeft);
+  // A soft key drawn at (x, y) of the pad, as its picture stands on the game view.
+  static Area KeyPictureOnView(float x, float y);
 
   void DrawSoftKeys(Graphics& g, int width);
   void DrawMiddleKeys(Graphics& g, int width);

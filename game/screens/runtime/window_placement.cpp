@@ -29,6 +29,18 @@ int LeftOfBackKey(const Area& window) {
   return std::max(0, std::min(window.x, backKey.x - kGap - window.w));
 }
 
+bool IsLeftKeyShown() { return !Canvas::GetInstance().GetSoftLabelL().IsEmpty(); }
+
+// Where the window's left edge moves to stand clear of the soft keys at the view's foot, as far as
+// the view allows: short of the back key, and then beyond the left key.
+int ClearOfSoftKeys(const Area& window) {
+  const int left = LeftOfBackKey(window);
+  const Area leftKey = GamePad::LeftKeyOnView();
+  const Area placed = {left, window.y, window.w, window.h};
+  if (!IsLeftKeyShown() || !placed.Overlaps(leftKey)) return left;
+  return std::min(Right(leftKey) + kGap, ViewWidth() - window.w);
+}
+
 // A landscape view is short: a window that would reach below its foot moves up, as far as the
 // view is high.
 Area StandingWhole(const Area& window) {
@@ -86,7 +98,7 @@ Pos WindowPlacement::Shift(const Area& window, bool keepsMoneyInSight, Purse pur
     }
   }
   AskFor(StatusFrameLook::Aside);
-  return {LeftOfBackKey(window) - window.x, 0};
+  return {ClearOfSoftKeys(window) - window.x, 0};
 }
 
 void WindowPlacement::Drawn(const Area& part) {

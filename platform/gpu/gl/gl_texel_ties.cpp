@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/gpu/placed_geometry.h"
 #include "platform/gpu/soft/soft_sampling.h"
@@ -9,10 +10,11 @@
 namespace platform {
 namespace {
 
-// In texels. A centre nearer than this to the edge between two texels is a near tie. At the
-// widest zoom the renderer took the compositor's texel wherever a centre lay an 800th of a texel
-// or more from an edge, and the other one where a centre lay on it.
-constexpr double kNearTie = 1.0 / 1024;
+// In texels. A centre nearer than this to the edge between two texels is a near tie. The insets of
+// pictures leave many centres a few 10,000ths of a texel from an edge: in the store at four zooms
+// and at the title, the renderer took the compositor's texel wherever a centre lay a 37,000th of a
+// texel or more from one, and the other texel where a centre lay a millionth from it.
+constexpr double kNearTie = 1.0 / 32768;
 // No move takes a centre beyond the middle of a texel.
 constexpr double kMostMove = 0.5;
 
@@ -29,7 +31,51 @@ struct QuadAxis {
   int texels = 0;
   int firstPixel = 0;
   int endPixel = 0;
+
+  // The texels from pixel to pixel, and where a pixel's centre falls among them.
+  double Step() const { return (double{coordTo} - coordFrom) / (double{to} - from) * texels; }
+  double PlaceAt(int pixel) const {
+    const double centre = pixel + double{kPixelCentre};
+    return (coordFrom + (centre - from) * (double{coordTo} - coordFrom) / (double{to} - from)) *
+           texels;
+  }
 };
+
+// Whether a centre along the axis may lie within `kNearTie` of an edge between texels, found
+// without visiting each: the places step by the same share of a texel from pixel to pixel, so that
+// over a few pixels (a period) they come back to nearly the same share, as 4 texels over 3 pixels
+// do at the widest zoom. The centres a period apart then drift by a fixed, small share of a texel,
+// and each such run of them meets only an edge or two, near one place that is worked out. Where no
+// short period brings them back near enough, every centre is taken to be one.
+bool MayMeetATie(const QuadAxis& axis) {
+  constexpr int kMostPeriod = 8;
+  const int count = axis.endPixel - axis.firstPixel;
+  const double first = axis.PlaceAt(axis.firstPixel);
+  const double step = axis.Step();
+  for (int period = 1; period <= kMostPeriod; ++period) {
+    const double drift = step * period - std::round(step * period);
+    const int runLength = (count + period - 1) / period;
+    // A run drifts less than a texel, so that it meets at most two edges.
+    if (std::abs(drift) * runLength >= 1) continue;
+    for (int phase = 0; phase < std::min(period, count); ++phase) {
+      const double start = first + phase * step;
+      const int last = (count - 1 - phase) / period;  // the run's last centre
+      const double end = start + last * drift;
+      const double low = std::min(start, end) - kNearTie;
+      const double high = std::max(start, end) + kNearTie;
+      for (double edge = std::ceil(low); edge <= high; ++edge) {
+        if (drift == 0) return true;
+        const double nearest = (edge - start) / drift;
+        for (const double nth : {std::floor(nearest), std::ceil(nearest)}) {
+          const bool inRun = nth >= 0 && nth <= last;
+          if (inRun && std::abs(start + nth * drift - edge) < kNearTie) return true;
+        }
+      }
+    }
+    return false;
+  }
+  return true;
+}
 
 // How far, in texels, every centre along an axis may move together, down and up, before one of
 // them leaves the texel that the compositor gives it.
@@ -45,11 +91,9 @@ struct Room {
 
 Room RoomOf(const QuadAxis& axis) {
   const TexelAxis picked = {axis.from, axis.to, axis.coordFrom, axis.coordTo, axis.texels};
-  const double perPixel = (double{axis.coordTo} - axis.coordFrom) / (double{axis.to} - axis.from);
   Room room;
   for (int pixel = axis.firstPixel; pixel < axis.endPixel; ++pixel) {
-    const double centre = pixel + double{kPixelCentre};
-    const double place = (axis.coordFrom + (centre - axis.from) * perPixel) * axis.texels;
+    const double place = axis.PlaceAt(pixel);
     const int texel = picked.TexelAt(pixel);
     // Beyond the first and last edges the clamp takes the same texel either way.
     if (texel > 0) room.down = std::max(room.down, texel - place);
@@ -61,7 +105,9 @@ Room RoomOf(const QuadAxis& axis) {
 // The axis's coordinates moved off its near ties; none where it has none, or where no move would
 // leave its centres clearer of their texels' edges.
 std::optional<std::array<float, 2>> CoordinatesOffTies(const QuadAxis& axis) {
-  if (axis.texels <= 0 || axis.endPixel <= axis.firstPixel) return std::nullopt;
+  if (axis.texels <= 0 || axis.endPixel <= axis.firstPixel || !MayMeetATie(axis)) {
+    return std::nullopt;
+  }
   const Room room = RoomOf(axis);
   if (room.Clearance() >= kNearTie || room.down >= room.up) return std::nullopt;
   const double move = room.BestMove() / axis.texels;

@@ -3,6 +3,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
 #include "framework/media/text_format.h"
+#include "framework/media/typesetter.h"
 #include "tests/framework/media/media_test.h"
 
 namespace fw {
@@ -76,6 +77,23 @@ TEST_F(TextLayoutTest, JapaneseBreaksAnywhereAndPunctuationHangs) {
   layout.SetTextFormat(false);
   layout.SetText("あいう、えお");
   EXPECT_EQ(LinesOf(layout), "あいう|、えお");
+}
+
+// The content build marks the ends of phrases in a text that a name is put into: the name is
+// measured as it is, and a line ends at the last mark before a phrase that does not fit.
+TEST_F(TextLayoutTest, AMarkedJapaneseLineEndsBeforeThePhraseThatDoesNotFit) {
+  const String mark(Typesetter::kPhraseMark, 1);
+  const auto withName = [&](const String& name) {
+    return name + "の" + mark + "店です。" + mark + "ようこそ";
+  };
+  constexpr float kEightCharacters = 96;
+  EXPECT_EQ(LinesOf(LaidOut(withName("あい"), kEightCharacters)), "あいの店です。|ようこそ");
+  EXPECT_EQ(LinesOf(LaidOut(withName("あいうえおか"), kEightCharacters)),
+            "あいうえおかの|店です。ようこそ");
+  // A phrase longer than a line still breaks anywhere.
+  const String longPhrase = "店です。" + mark + "あいうえおかきくけの" + mark + "ようこそ";
+  EXPECT_EQ(LinesOf(LaidOut(longPhrase, kEightCharacters)),
+            "店です。|あいうえおかきく|けのようこそ");
 }
 
 TEST_F(TextLayoutTest, EnglishWrapsTheTranslationByWords) {

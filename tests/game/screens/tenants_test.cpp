@@ -78,12 +78,12 @@ TEST_F(TenantsTest, ALevelIsRefusedWithoutTheDPointsAndAtTheTop) {
 }
 
 // A level-up spends its points at the first press, so its caption and price stay in sight: in no
-// wide window does anything drawn after them lie over them.
-TEST_F(TenantsTest, NothingLiesOverTheLevelUpsPriceInAWideWindow) {
-  constexpr std::pair<int, int> kWideWindows[] = {{1600, 900}, {1280, 720}, {1024, 768}};
+// window, wide or tall, does anything drawn after them lie over them.
+TEST_F(TenantsTest, NothingLiesOverTheLevelUpsPriceInAnyWindow) {
+  constexpr std::pair<int, int> kWindows[] = {{1600, 900}, {1280, 720}, {1024, 768}, {720, 960}};
   const String readings[] = {FormTexts::LT("レベルアップ"),
                              String::ValueOf(Bakery().GetRequireDPoint())};
-  for (const auto& [width, height] : kWideWindows) {
+  for (const auto& [width, height] : kWindows) {
     game_.Resize(width, height);
     const auto window = std::static_pointer_cast<SubFormEx>(Screens::TenantInfo(*bakery_));
     Open(window);

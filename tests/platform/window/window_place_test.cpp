@@ -208,6 +208,17 @@ TEST(WindowPlaceTest, ComesBackWhereItWasUnderAWindowManagerAtEveryStart) {
   }
 }
 
+// Kept on a larger screen, or framed by another desktop: its corner with the store's buttons would
+// lie off the screen, where no window manager brings it back.
+TEST(WindowPlaceTest, AKeptPlaceOverTheScreensEdgesMovesOntoTheScreenWhole) {
+  const test::XDisplay display;
+  const test::ScreenSize screen;
+  const WindowPlace kept{1000, 800, 480, 360};
+  const auto window = platform::OpenWindow({.title = kTitle, .place = kept});
+  ExpectPlace(ServerPlace(),
+              {screen.width - kept.width, screen.height - kept.height, kept.width, kept.height});
+}
+
 TEST(WindowPlaceTest, ForgetsAPlaceOffEveryDisplay) {
   const test::XDisplay display;
   const auto window =
