@@ -211,6 +211,7 @@ CommandResult StoreCommands::StartSale(int saleId, Address centre) {
   --Store().saleType_num[saleId];
   RewardSale(sale, shops);
   for (const int floor : floors) SpFloorData::SetFacilityBonus(floor, false);
+  Tell::InfoBar(PopupData::ID_SALE_STARTED, String::ValueOf(shops));  // the ticket went on these
   return CommandResult::Done();
 }
 

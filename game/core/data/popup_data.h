@@ -66,6 +66,7 @@ class PopupData : public BaseData {
   static constexpr int ID_MONTHLY_SALEBONUS_DPOINT = 48;
   static constexpr int ID_GORRAX_ADD_SIZE = 49;
   static constexpr int ID_NEW_AD_ADDED = 50;
+  static constexpr int ID_SALE_STARTED = 51;  // the count of shops that a sale reached
 
   String text_;
   int iconId_ = 0;  // -1 for none

@@ -6,6 +6,7 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/camera_keys.h"
 #include "game/screens/main/cursor_preview.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
@@ -40,6 +41,14 @@ bool IsPickingCells() {
 void MoveCamera(int dx, int dy) {
   const Pixel position = Camera::getCurrentCameraPosition();
   Camera::GetInstance().SetCameraPosition(position.x + dx, position.y + dy);
+}
+
+// Whether a press in game pixels comes down on a notice or a hint shown over the store.
+bool IsOnNotice(int x, int y) {
+  const auto holds = [x, y](const BoxI& bar) {
+    return x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height;
+  };
+  return std::ranges::any_of(InfoBarController::GetInstance().ShownBoxes(), holds);
 }
 
 bool IsPastTheStore(Address cell) { return cell != ROAD_ADDRESS && !IsInStore(cell); }
@@ -150,6 +159,9 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   screen_.showCursor_ = !IsPickingCells();
   screen_.cursorPreview().RestartSaleBlink();
 
+  // A notice lies over the store there: the press may still pan the view, but it picks nothing.
+  pressOnNotice_ = IsOnNotice(e.x, e.y);
+  if (pressOnNotice_) return;
   const MainState state = SelectForm::GetState();
   if (state == MainState::BUILD && IsUnderCursor(screen_.build_rect_tmp)) {
     touchConfirm_ = true;
@@ -201,7 +213,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
   if (IsPickingCells()) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
-    } else {
+    } else if (!pressOnNotice_) {
       Mark(touchBuildDrag_ ? Cursor() : AddressUnder(e));  // a dragged end is marked where it waits
     }
     touchBuildDrag_ = false;
@@ -213,6 +225,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
 }
 
 void StoreTouch::OnClick() {
+  if (pressOnNotice_) return;
   if (!dragged_ && !SelectForm::isCaptureState()) OnTap();
   if (SelectForm::GetState() == MainState::BUILD_ROUTE && screen_.target_address == Cursor()) {
     Confirm();

@@ -14,6 +14,7 @@
 #include "game/core/data/event_msg_data.h"
 #include "game/core/data/gorrax_shop_data.h"
 #include "game/core/data/menu_data.h"
+#include "game/core/data/popup_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/service_data.h"
 #include "game/core/data/sp_floor_data.h"
@@ -661,12 +662,21 @@ TEST_F(BuildingCommandsTest, ASaleSpendsATicketOnlyWhenItReachesAShopNotOnSaleYe
   EXPECT_FALSE(shop.Check(TenantData::FLG_ON_SALE));
 
   tickets = 2;
+  StandIns().calls.clear();
   EXPECT_TRUE(StoreCommands::StartSale(kSale, kSite).WasDone());
   EXPECT_TRUE(shop.Check(TenantData::FLG_ON_SALE));
   EXPECT_EQ(tickets, 1);
+  const std::string saying = "AddInfoBar " + std::to_string(PopupData::ID_SALE_STARTED) + " ";
+  const auto toldOfTheSale = [&] {
+    return std::ranges::any_of(StandIns().calls,
+                               [&](const std::string& call) { return call.starts_with(saying); });
+  };
+  EXPECT_TRUE(toldOfTheSale()) << "the spent ticket is told";
 
+  StandIns().calls.clear();
   EXPECT_EQ(StoreCommands::StartSale(kSale, kSite).Why(), Refusal::NO_SHOP_IN_REACH);
   EXPECT_EQ(tickets, 1);
+  EXPECT_FALSE(toldOfTheSale());
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ String Tabbed(const String& text) { return text.Replace(" ", "\t"); }
 void LoadFixtureTables() {
   for (int table = 0; table < Data::num; ++table) LoadBlankRows(table, 1);
   LoadBlankRows(Data::EVENT, EventData::EVENT_AFTER_REVIEW + 1);
-  LoadBlankRows(Data::POPUP, PopupData::ID_NEW_AD_ADDED + 1);
+  LoadBlankRows(Data::POPUP, PopupData::ID_SALE_STARTED + 1);
   LoadBlankRows(Data::MENU, MenuData::ID_ACTION + 1);
   LoadBlankRows(Data::CLERK, 8);
   LoadBlankRows(Data::GORRAX_SHOP, GorraxShopData::ID_EXPAND_UNDERGROUND + 1);
