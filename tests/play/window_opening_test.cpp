@@ -1268,7 +1268,7 @@ class HintFollower {
     for (const std::string& hint : player_.ShownHints()) {
       const std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
       const bool toTheActions = steps.size() > 1 && steps.front() == player_.Say(kActions);
-      if (toTheActions && steps[1].starts_with(player_.Say(kRankUp))) return true;
+      if (toTheActions && steps[1].starts_with(player_.Say(kRankUpAction))) return true;
     }
     return false;
   }
