@@ -1,13 +1,14 @@
 // The opening played through the program's own window, as a player plays it: the test reads only
-// the lines of text that the window shows, which the program lists in a file for it, and acts only
-// by the X server's clicks and keys. It follows the words of the opening's placing hints one by
-// one.
+// the lines of text that the window shows, which the program lists in a file for it, and the
+// pictures that have no words, and acts only by the X server's clicks and keys. It follows the
+// words of each hint as it comes, and between them what the screen asks for the first rank.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -24,7 +25,9 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr const char* kProgram = VENDORIA_PROGRAM;
-constexpr const char* kPopupTable = VENDORIA_POPUP_TABLE;
+constexpr const char* kTables = VENDORIA_TABLES;
+// The store plays this many steps a shown frame, so that a game year passes in a few minutes.
+constexpr int kStepsPerFrame = 16;
 
 enum class Language { English, Japanese };
 
@@ -42,13 +45,36 @@ constexpr Word kOk = {"決定", "OK"};
 constexpr Word kHammer = {"ハンマー", "Hammer"};
 constexpr Word kChooseAPlace = {"配置場所を選んでください。", "Choose a place to build."};
 constexpr Word kBack = {"戻る", "Back"};
-constexpr Word kGroundFloor = {"1F", "1F"};
 constexpr Word kLeftStairs = {"左の階段", "left stairs"};
 constexpr Word kRightStairs = {"右の階段", "right stairs"};
 // The words by which the test knows a hint when it comes; what it does is read from the hint.
 constexpr Word kGreengrocerHint = {"八百屋", "Greengrocer"};
-// Those who speak in the opening's talks; their name is on the talk, and a tap on it reads on.
-constexpr Word kSpeakers[] = {{"ポピー", "Poppy"}, {"ヴェラ会長", "Gran Vera"}};
+constexpr Word kGotIt = {"了解", "OK"};
+constexpr Word kNext = {"次へ", "Next"};
+constexpr Word kClose = {"閉じる", "Close"};
+constexpr Word kYes = {"はい", "Yes"};
+constexpr Word kClaim = {"うけとる", "Claim"};
+constexpr Word kFinishedShopping = {"取引を終了しますか", "Finished shopping?"};
+constexpr Word kBuy = {"購入", "Buy"};
+constexpr Word kRankUp = {"ランクアップ", "Rank Up"};
+constexpr Word kRankUpAction = {"ランクUP", "Rank Up"};
+constexpr Word kApply = {"申請する", "Apply"};
+constexpr Word kGoalMet = {"達成!", "Done!"};
+constexpr Word kShopsGoal = {"テナントの数", "Shops"};
+constexpr Word kLettersGoal = {"おたより達成数", "Letters done"};
+// What ends the row of each goal: a least number, or a shop to build.
+constexpr Word kAndUp = {"以上", "& up"};
+constexpr Word kBuilt = {"を建築", "built"};
+constexpr Word kNowRank = {"ランク1になりました", "is now rank 1"};
+// The menus of the buttons at the bottom right, which show pictures rather than words.
+constexpr Word kLetters = {"おたより", "Letters"};
+constexpr Word kActions = {"アクション", "Actions"};
+// "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」.
+constexpr Word kTapTwiceBefore = {"", "Tap the "};
+constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
+// "buy a Cafe, build it" or 「喫茶店を買い建てる」.
+constexpr Word kBuyBefore = {"", "buy a "};
+constexpr Word kBuyAfter = {"を買い建てる", ""};
 // A hint's steps, in the order that the screens take them.
 constexpr const char* kJapaneseStep = "→";
 constexpr const char* kEnglishSteps[] = {", ", ": "};
@@ -89,38 +115,87 @@ std::string Listing(const std::vector<ShownLine>& lines) {
   return listing;
 }
 
+// A row of one of the content tables, by the names of its columns.
+using TableRow = std::map<std::string, std::string>;
+
+std::vector<std::string> SplitColumns(const std::string& row) {
+  constexpr std::string_view kColumn = " | ";
+  std::vector<std::string> columns;
+  for (size_t start = 0;;) {
+    const size_t end = row.find(kColumn, start);
+    columns.push_back(row.substr(start, end - start));
+    if (end == std::string::npos) return columns;
+    start = end + kColumn.size();
+  }
+}
+
+// The rows of a table of the game's content, each under the names of the "@columns" line before
+// it. Comments, other directives and the indented lines that go on a row are left out.
+std::vector<TableRow> ReadTable(const std::string& name) {
+  constexpr std::string_view kHeader = "@columns ";
+  std::ifstream table(fs::path(kTables) / name);
+  if (!table) throw std::runtime_error("no table " + name);
+  std::vector<std::string> header;
+  std::vector<TableRow> rows;
+  for (std::string row; std::getline(table, row);) {
+    if (row.starts_with(kHeader)) header = SplitColumns(row.substr(kHeader.size()));
+    if (row.empty() || row[0] == '#' || row[0] == '@' || row[0] == ' ') continue;
+    const std::vector<std::string> columns = SplitColumns(row);
+    TableRow named;
+    for (size_t i = 0; i < std::min(header.size(), columns.size()); ++i) {
+      named[header[i]] = columns[i];
+    }
+    rows.push_back(named);
+  }
+  return rows;
+}
+
+std::string LanguageColumn(const std::string& stem, Language language) {
+  return stem + (language == Language::English ? ".en" : ".ja");
+}
+
 // The store's refusals of a place, as the notice table lists them: the notices with the stop sign.
 // Each is matched by its longest part that no name fills in.
 std::vector<std::string> Refusals(Language language) {
-  constexpr const char* kColumn = " | ";
   constexpr const char* kStopSign = "stop";
-  constexpr const char* kFilledIn = "<0>";
+  constexpr std::string_view kFilledIn = "<0>";
   std::vector<std::string> refusals;
-  std::ifstream table(kPopupTable);
-  for (std::string row; std::getline(table, row);) {
-    if (row.empty() || row[0] == '#' || row[0] == '@') continue;
-    std::vector<std::string> columns;
-    for (size_t start = 0;;) {
-      const size_t end = row.find(kColumn, start);
-      columns.push_back(row.substr(start, end - start));
-      if (end == std::string::npos) break;
-      start = end + std::string_view(kColumn).size();
-    }
-    constexpr size_t kJapaneseColumn = 3;
-    constexpr size_t kEnglishColumn = 4;
-    if (columns.size() <= kEnglishColumn || columns[1] != kStopSign) continue;
-    const std::string& say =
-        columns[language == Language::English ? kEnglishColumn : kJapaneseColumn];
+  for (const TableRow& row : ReadTable("popups.tbl")) {
+    if (row.at("icon") != kStopSign) continue;
+    const std::string& say = row.at(LanguageColumn("say", language));
     std::string longest;
     for (size_t start = 0; start <= say.size();) {
       const size_t end = std::min(say.find(kFilledIn, start), say.size());
       if (end - start > longest.size()) longest = say.substr(start, end - start);
-      start = end + std::string_view(kFilledIn).size();
+      start = end + kFilledIn.size();
     }
     refusals.push_back(longest);
   }
   if (refusals.empty()) throw std::runtime_error("no refusals in the notice table");
   return refusals;
+}
+
+// Those who speak in talks: the staff, the customers, the guests and the rivals. Their name is on
+// the talk.
+std::vector<std::string> Speakers(Language language) {
+  std::vector<std::string> speakers;
+  for (const char* table :
+       {"clerks.tbl", "customers.tbl", "special_customers.tbl", "opponents.tbl"}) {
+    for (const TableRow& row : ReadTable(table)) {
+      const auto name = row.find(LanguageColumn("name", language));
+      if (name != row.end()) speakers.push_back(name->second);
+    }
+  }
+  return speakers;
+}
+
+// The hints' words, so that the test knows a line of the hint bar for one.
+std::vector<std::string> HintWords(Language language) {
+  std::vector<std::string> hints;
+  for (const TableRow& row : ReadTable("tutorial.tbl")) {
+    hints.push_back(row.at(LanguageColumn("say", language)));
+  }
+  return hints;
 }
 
 // The steps of a hint: "Hammer, Food/Tech, Bakery: left stairs" or its Japanese, whose steps are
@@ -152,17 +227,62 @@ std::vector<std::string> StepsOf(const std::string& hint, Language language) {
   return steps;
 }
 
+// The words between a beginning and an end, when the text has both.
+std::optional<std::string> Between(const std::string& text, const std::string& before,
+                                   const std::string& after) {
+  if (!text.starts_with(before)) return std::nullopt;
+  const size_t end = after.empty() ? text.size() : text.find(after, before.size());
+  if (end == std::string::npos) return std::nullopt;
+  return text.substr(before.size(), end - before.size());
+}
+
+// "2,000G" or "380G~" as a number of gold; none for other text.
+std::optional<int> GoldIn(const std::string& text) {
+  constexpr std::string_view kDigits = "0123456789";
+  constexpr std::string_view kUpwards = "~";
+  std::string_view rest = text;
+  if (rest.ends_with(kUpwards)) rest.remove_suffix(kUpwards.size());
+  if (!rest.ends_with('G') || rest.size() < 2) return std::nullopt;
+  rest.remove_suffix(1);
+  std::string digits;
+  for (const char c : rest) {
+    if (c == ',') continue;
+    if (kDigits.find(c) == std::string_view::npos) return std::nullopt;
+    digits += c;
+  }
+  return std::stoi(digits);
+}
+
 // Things that have no words are found by their pictures, by a colour that only they show in
-// quantity: the light shade of the stairs' red carpet, and the green of the tick that confirms a
-// place. A column of the window belongs to a thing where that colour is in it.
+// quantity: the light shade of the stairs' red carpet, the green of the tick that confirms a
+// place, the teal question mark on the sign of a bare cell that a shop can take, and the faces of
+// the buttons at the bottom right.
 constexpr uint32_t kStairsCarpet = 0xFFA38B;
 constexpr uint32_t kTickGreen = 0x76C051;
+constexpr uint32_t kFreeCellSign = 0x519280;
+constexpr uint32_t kHammerFace = 0xFCBA69;
+constexpr uint32_t kLettersFace = 0xFBB1CA;
+constexpr uint32_t kActionsFace = 0xA6DB75;
 // At 1024 x 768 a flight of stairs shows about 300 pixels of its carpet's light shade; a passer-by
-// or a drinks machine no more than 30.
+// or a drinks machine no more than 30. A sign's question mark shows about 100 at 1600 x 900.
 constexpr int kLeastStairsPixels = 100;
 constexpr int kLeastTickPixels = 60;
-// Columns this close belong to one thing.
+constexpr int kLeastSignPixels = 30;
+// Pixels this close belong to one thing.
 constexpr int kMostGap = 6;
+
+// The light of the time of day and of the season tints the store's pictures a little.
+bool LooksLike(uint32_t pixel, uint32_t colour) {
+  constexpr int kTint = 5;  // of 255, in each channel
+  constexpr int kChannelBits = 8;
+  constexpr uint32_t kChannel = 0xFF;
+  for (int shift = 0; shift < 3 * kChannelBits; shift += kChannelBits) {
+    const int a = static_cast<int>((pixel >> shift) & kChannel);
+    const int b = static_cast<int>((colour >> shift) & kChannel);
+    if (std::abs(a - b) > kTint) return false;
+  }
+  return true;
+}
 
 struct Area {
   int left = 0;
@@ -175,7 +295,8 @@ struct Area {
   int CentreY() const { return (top + bottom) / 2; }
 };
 
-// The things of that colour within the area, from the left.
+// The things of that colour within the area, from the left; a column of the window belongs to a
+// thing where that colour is in it.
 std::vector<Area> ThingsOfColour(const test::WindowPixels& window, uint32_t colour,
                                  const Area& within, int leastPixels) {
   std::vector<Area> things;
@@ -186,7 +307,7 @@ std::vector<Area> ThingsOfColour(const test::WindowPixels& window, uint32_t colo
   };
   for (int x = std::max(within.left, 0); x < std::min(within.right, window.width); ++x) {
     for (int y = std::max(within.top, 0); y < std::min(within.bottom, window.height); ++y) {
-      if (window.At(x, y) != colour) continue;
+      if (!LooksLike(window.At(x, y), colour)) continue;
       if (thing && x - thing->right > kMostGap) close();
       if (!thing) thing = Area{.left = x, .top = y, .right = x, .bottom = y};
       thing->top = std::min(thing->top, y);
@@ -199,6 +320,35 @@ std::vector<Area> ThingsOfColour(const test::WindowPixels& window, uint32_t colo
   return things;
 }
 
+// The small marks of that colour anywhere in the window, each of the pixels that lie close to one
+// another, from the top.
+std::vector<Area> MarksOfColour(const test::WindowPixels& window, uint32_t colour,
+                                int leastPixels) {
+  std::vector<Area> marks;
+  for (int y = 0; y < window.height; ++y) {
+    for (int x = 0; x < window.width; ++x) {
+      if (!LooksLike(window.At(x, y), colour)) continue;
+      const auto isNear = [&](const Area& mark) {
+        return x >= mark.left - kMostGap && x <= mark.right + kMostGap &&
+               y <= mark.bottom + kMostGap;
+      };
+      auto mark = std::ranges::find_if(marks, isNear);
+      if (mark == marks.end()) mark = marks.insert(marks.end(), {.left = x, .top = y});
+      mark->left = std::min(mark->left, x);
+      mark->right = std::max(mark->right, x);
+      mark->bottom = y;
+      ++mark->pixels;
+    }
+  }
+  std::erase_if(marks, [&](const Area& mark) { return mark.pixels < leastPixels; });
+  return marks;
+}
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
 // The program in a window that fills an X server of its own, at the size a player chose.
 class WindowPlayer {
  public:
@@ -207,10 +357,12 @@ class WindowPlayer {
         language_(language),
         shownTexts_(home / "shown.txt"),
         refusals_(Refusals(language)),
+        speakers_(Speakers(language)),
+        hints_(HintWords(language)),
         display_(size) {
     const fs::path settings = home / "settings.ini";
     std::ofstream(settings) << fw::ShownTextsFile::kSetting << " = " << shownTexts_.string()
-                            << "\n";
+                            << "\ndebug.steps_per_frame = " << kStepsPerFrame << "\n";
     setenv("LANG", language == Language::English ? "en_US.UTF-8" : "ja_JP.UTF-8", true);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
@@ -250,12 +402,20 @@ class WindowPlayer {
     return std::nullopt;
   }
 
+  // The hints on the bar, from the top.
+  std::vector<std::string> ShownHints() {
+    std::vector<std::string> shown;
+    for (const ShownLine& line : Look()) {
+      if (std::ranges::find(hints_, line.text) != hints_.end()) shown.push_back(line.text);
+    }
+    return shown;
+  }
+
   ShownLine WaitFor(const std::string& text, std::chrono::seconds patience = kPatience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
       if (const std::optional<ShownLine> line = Find(text)) return *line;
-      if (program_->HasEnded())
-        throw std::runtime_error("the program ended: " + program_->ReadAll());
+      CheckTheProgramRuns();
       if (std::chrono::steady_clock::now() > deadline) {
         throw std::runtime_error("never shown: " + text + "\n" + Listing(Look()));
       }
@@ -265,6 +425,22 @@ class WindowPlayer {
 
   void ClickAt(int x, int y) {
     test::ClickInWindow(window_, x, y);
+    std::this_thread::sleep_for(kSettle);
+  }
+
+  // Drags the view sideways from the middle of the window, in small moves as a finger does.
+  void DragTheView(int across) {
+    constexpr int kMoves = 10;
+    const int x = size_.width / 2;
+    const int y = size_.height / 2;
+    test::Xdotool(
+        {"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "mousedown", "1"});
+    for (int move = 1; move <= kMoves; ++move) {
+      test::Xdotool({"mousemove", "--window", window_, std::to_string(x + across * move / kMoves),
+                     std::to_string(y)});
+      std::this_thread::sleep_for(kPoll);
+    }
+    test::Xdotool({"mouseup", "1"});
     std::this_thread::sleep_for(kSettle);
   }
 
@@ -286,7 +462,44 @@ class WindowPlayer {
     std::this_thread::sleep_for(kSettle);
   }
 
-  // Taps the speaker's name on each talk until the text shows and no talk is open.
+  // The store is on the screen with nothing over it once the hammer shows.
+  bool AtRest() { return FaceMiddle(Capture(), kHammerFace).has_value(); }
+
+  // Reads through whatever has opened over the store (talks, news, reports, notices of new
+  // customers) until the store is at rest.
+  void ClearToTheStore(std::chrono::seconds patience = kPatienceForTheStore) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!AtRest()) {
+      CheckTheProgramRuns();
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw std::runtime_error("the store never came back\n" + Listing(Look()));
+      }
+      ReadOnOnce();
+    }
+  }
+
+  // Taps the speaker's name on a talk, or the button that reads on or closes a window, or else
+  // the middle of the window, as a player does with a page that has no button.
+  void ReadOnOnce() {
+    // Some talks stand inside a window and read on by a tap on the window rather than the name.
+    const std::optional<ShownLine> speaker = Speaker();
+    if (speaker && std::exchange(lastTapChanged_, true)) {
+      lastTapChanged_ = TapToReadOn({speaker->CentreX(), speaker->CentreY()});
+      return;
+    }
+    if (Find(Say(kFinishedShopping))) return Click(Say(kYes));
+    for (const Word& button : {kGotIt, kOk, kNext, kClose, kBack}) {
+      if (const std::optional<ShownLine> line = Find(Say(button))) {
+        TapToReadOn({line->CentreX(), line->CentreY()});
+        return;
+      }
+    }
+    constexpr int kAboveTheMiddle = 45;  // in hundredths of the height
+    constexpr int kHundred = 100;
+    TapToReadOn({size_.width / 2, size_.height * kAboveTheMiddle / kHundred});
+  }
+
+  // Reads on through talks until the text shows and no talk is open.
   ShownLine ReadOnTo(const std::string& text, Match match = Match::Whole,
                      std::chrono::seconds patience = kPatience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -295,8 +508,9 @@ class WindowPlayer {
       if (!speaker) {
         if (const std::optional<ShownLine> line = Find(text, match)) return *line;
       } else {
-        TapToReadOn(*speaker);
+        TapToReadOn({speaker->CentreX(), speaker->CentreY()});
       }
+      CheckTheProgramRuns();
       if (std::chrono::steady_clock::now() > deadline) {
         throw std::runtime_error("never got to: " + text + "\n" + Listing(Look()));
       }
@@ -306,15 +520,13 @@ class WindowPlayer {
 
   // The money on the status bar, "2,000G".
   std::string Money() {
-    constexpr const char* kMoneyCharacters = "0123456789,";
     for (const ShownLine& line : Look()) {
-      const std::string& text = line.text;
-      const bool isMoney = text.size() > 1 && text.back() == 'G' &&
-                           text.find_first_not_of(kMoneyCharacters) == text.size() - 1;
-      if (isMoney) return text;
+      if (GoldIn(line.text) && line.text.back() == 'G') return line.text;
     }
     throw std::runtime_error("no money on the screen\n" + Listing(Look()));
   }
+
+  int Gold() { return *GoldIn(Money()); }
 
   test::WindowPixels Capture() const { return test::CaptureWindow(window_); }
 
@@ -331,51 +543,105 @@ class WindowPlayer {
     }
   }
 
-  // Waits until the text is gone.
+  // Waits until the text is gone, reading through what opens over the store meanwhile.
   void WaitUntilGone(const std::string& text, std::chrono::seconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (Find(text)) {
+    while (Find(text) || !AtRest()) {
       if (std::chrono::steady_clock::now() > deadline) {
         throw std::runtime_error("still shown: " + text + "\n" + Listing(Look()));
       }
+      if (!AtRest()) ReadOnOnce();
       std::this_thread::sleep_for(kPoll);
     }
   }
 
-  // The hammer is the picture in the lowest of the buttons at the bottom right; its place is the
-  // middle of that button.
-  void ClickTheHammer() {
-    constexpr int kButtonMiddleFromTheCorner = 20;  // in units, of which the short side has 240
-    constexpr int kUnitsOnTheShortSide = 240;
-    const int shortSide = std::min(size_.width, size_.height);
-    const int inset = kButtonMiddleFromTheCorner * shortSide / kUnitsOnTheShortSide;
-    ClickAt(size_.width - inset, size_.height - inset);
+  // The hammer is the picture in the lowest of the buttons at the bottom right.
+  void ClickTheHammer() { ClickTheMenu(kHammerFace); }
+
+  // The button of the menu whose face shows the colour; the buttons come one by one as the game
+  // opens their menus.
+  void ClickTheMenu(uint32_t face) {
+    ClearToTheStore();
+    const std::optional<Point> button = FaceMiddle(Capture(), face);
+    if (!button) throw std::runtime_error("no such button\n" + Listing(Look()));
+    ClickAt(button->x, button->y);
   }
 
  private:
-  static constexpr auto kPatience = 90s;
+  static constexpr auto kPatience = 20s;
+  static constexpr auto kPatienceForTheStore = 60s;
   static constexpr auto kPoll = 100ms;
   static constexpr auto kSettle = 700ms;
   static constexpr auto kRest = 200ms;
+  // The buttons stand in a column along the window's right edge, this wide in units of which the
+  // short side has 240 (or fewer in a wide window); the face of each is about this wide.
+  static constexpr int kUnitsOnTheShortSide = 240;
+  static constexpr int kButtonColumnWidth = 40;
+  static constexpr int kFaceWidth = 24;
+  static constexpr int kFaceGap = 4;  // between the rows of one face that show its colour
+  // Of the pixels of a face, at least this share shows its colour.
+  static constexpr int kFaceShare = 8;
 
-  // A tap shows the rest of a page, the next page, or closes the talk; it is not tapped again
-  // until the screen has changed, so that no tap falls on the store as the talk closes.
-  void TapToReadOn(const ShownLine& speaker) {
-    constexpr auto kMostTimeToChange = 3s;
-    const std::string before = Listing(Look());
-    ClickAt(speaker.CentreX(), speaker.CentreY());
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeToChange;
-    while (Listing(Look()) == before && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(kPoll);
-    }
-    std::this_thread::sleep_for(kSettle);
+  int Units(int units) const {
+    return units * std::min(size_.width, size_.height) / kUnitsOnTheShortSide;
   }
 
-  std::optional<ShownLine> Speaker() {
-    for (const Word& speaker : kSpeakers) {
-      for (const ShownLine& line : Look()) {
-        if (line.text == Say(speaker)) return line;
+  // The middle of the button whose face shows the colour; none while the store is covered. Other
+  // buttons may show a little of that colour too: the face is the band of rows that shows most.
+  std::optional<Point> FaceMiddle(const test::WindowPixels& window, uint32_t face) const {
+    struct Band {
+      int top = 0;
+      int bottom = 0;
+      int64_t sumX = 0;
+      int64_t sumY = 0;
+      int pixels = 0;
+    };
+    std::vector<Band> bands;
+    const int gap = Units(kFaceGap);
+    for (int y = 0; y < window.height; ++y) {
+      for (int x = std::max(window.width - Units(kButtonColumnWidth), 0); x < window.width; ++x) {
+        if (!LooksLike(window.At(x, y), face)) continue;
+        if (bands.empty() || y - bands.back().bottom > gap) bands.push_back({.top = y});
+        Band& band = bands.back();
+        band.bottom = y;
+        band.sumX += x;
+        band.sumY += y;
+        ++band.pixels;
       }
+    }
+    const int side = Units(kFaceWidth);
+    const auto most = std::ranges::max_element(bands, {}, &Band::pixels);
+    if (most == bands.end() || most->pixels < side * side / kFaceShare) return std::nullopt;
+    return Point{static_cast<int>(most->sumX / most->pixels),
+                 static_cast<int>(most->sumY / most->pixels)};
+  }
+
+  void CheckTheProgramRuns() {
+    if (program_->HasEnded()) throw std::runtime_error("the program ended: " + program_->ReadAll());
+  }
+
+  // A tap shows the rest of a page, the next page, or closes the window; it is not tapped again
+  // until the screen has changed, so that no tap falls on the store as the window closes.
+  // True when the screen changed.
+  bool TapToReadOn(const Point& at) {
+    constexpr auto kMostTimeToChange = 3s;
+    const std::string before = Listing(Look());
+    ClickAt(at.x, at.y);
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeToChange;
+    bool changed = false;
+    while (!changed && std::chrono::steady_clock::now() < deadline) {
+      changed = Listing(Look()) != before;
+      if (!changed) std::this_thread::sleep_for(kPoll);
+    }
+    std::this_thread::sleep_for(kSettle);
+    return changed;
+  }
+
+  // The name on a talk. A window with a way back is no talk, though it may show a name.
+  std::optional<ShownLine> Speaker() {
+    if (Find(Say(kBack))) return std::nullopt;
+    for (const ShownLine& line : Look()) {
+      if (std::ranges::find(speakers_, line.text) != speakers_.end()) return line;
     }
     return std::nullopt;
   }
@@ -384,6 +650,9 @@ class WindowPlayer {
   Language language_;
   fs::path shownTexts_;
   std::vector<std::string> refusals_;
+  std::vector<std::string> speakers_;
+  std::vector<std::string> hints_;
+  bool lastTapChanged_ = true;
   test::XDisplay display_;
   std::optional<platform::Process> program_;
   std::string window_;
@@ -393,6 +662,8 @@ constexpr const char* kStoreNameTyped = "Hinterland";
 
 // From the title to the running store, through the slot screen, the naming and the talks.
 void StartANewStore(WindowPlayer& player) {
+  constexpr auto kMostTimeToStart = 90s;
+  player.WaitFor(player.Say(kStart), kMostTimeToStart);
   player.Click(player.Say(kStart));
   player.Click(player.Say(kEmptySlot));
   player.Click(player.Say(kStoreName));
@@ -415,11 +686,6 @@ class WindowOpeningTest : public testing::TestWithParam<Opening> {
   }
 
   test::TempFolder home_;
-};
-
-struct Point {
-  int x = 0;
-  int y = 0;
 };
 
 // Where a hint puts a shop: on the ground floor of the stairs of a side, or on the cell beside a
@@ -450,16 +716,39 @@ std::optional<Place> ReadPlace(const WindowPlayer& player, const std::string& wo
   return std::nullopt;
 }
 
-// The foot of the flight on that side.
-Point FootOfTheStairs(WindowPlayer& player, Place::Side side) {
+// A flight of stairs climbs one floor from the ground floor.
+struct Flight {
+  Point foot;       // the middle of its ground floor's cell
+  int floorHeight;  // in pixels
+};
+
+Flight FlightOfStairs(WindowPlayer& player, Place::Side side) {
   const test::WindowPixels window = player.Capture();
   const Area whole = {.right = window.width, .bottom = window.height};
-  const std::vector<Area> stairs = ThingsOfColour(window, kStairsCarpet, whole, kLeastStairsPixels);
+  std::vector<Area> stairs = ThingsOfColour(window, kStairsCarpet, whole, kLeastStairsPixels);
   if (stairs.empty()) throw std::runtime_error("no stairs in sight");
+  // A flight shows its carpet whole, where passers-by and what else wears its shade show bits.
+  const int most = std::ranges::max_element(stairs, {}, &Area::pixels)->pixels;
+  std::erase_if(stairs, [&](const Area& thing) { return 2 * thing.pixels < most; });
   const Area& flight = side == Place::Side::Left ? stairs.front() : stairs.back();
-  // The flight climbs from the ground floor; its foot is the ground floor's cell.
+  if (stairs.size() == 1 && side == Place::Side::Right) {
+    throw std::runtime_error("one flight of stairs in sight");
+  }
   constexpr int kFootShare = 10;
-  return {flight.CentreX(), flight.bottom - (flight.bottom - flight.top) / kFootShare};
+  const int height = flight.bottom - flight.top;
+  return {.foot = {flight.CentreX(), flight.bottom - height / kFootShare}, .floorHeight = height};
+}
+
+// The floor's sign beside the model in hand: "1F" or "B1F".
+std::optional<ShownLine> FloorSign(WindowPlayer& player) {
+  for (const ShownLine& line : player.Look()) {
+    std::string_view text = line.text;
+    if (text.starts_with('B')) text.remove_prefix(1);
+    if (text.size() < 2 || !text.ends_with('F')) continue;
+    text.remove_suffix(1);
+    if (std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return line;
+  }
+  return std::nullopt;
 }
 
 // The tick lies beside the model in hand, left of the floor's sign and level with it; the
@@ -476,50 +765,253 @@ void ClickTheTick(WindowPlayer& player, const ShownLine& floorSign) {
   player.ClickAt(tick->CentreX(), tick->CentreY());
 }
 
-// A player who follows the hints, and remembers where each of their shops went.
+// The signs of bare cells that a shop can take, in rows from the lowest floor, each row from the
+// left.
+std::vector<std::vector<Area>> RowsOfSigns(const test::WindowPixels& window) {
+  std::vector<Area> signs = MarksOfColour(window, kFreeCellSign, kLeastSignPixels);
+  std::ranges::sort(signs, std::greater{}, &Area::CentreY);
+  std::vector<std::vector<Area>> rows;
+  for (const Area& sign : signs) {
+    const bool sameRow = !rows.empty() && std::abs(rows.back().front().CentreY() -
+                                                   sign.CentreY()) <= sign.bottom - sign.top;
+    if (!sameRow) rows.emplace_back();
+    rows.back().push_back(sign);
+  }
+  for (std::vector<Area>& row : rows) std::ranges::sort(row, {}, &Area::left);
+  return rows;
+}
+
+// The first of `width` signs side by side, lowest floor first: a wide shop runs right from the
+// cell tapped. The signs of neighbouring cells lie a cell's width apart.
+std::optional<Point> OfferedPlace(const test::WindowPixels& window, int width) {
+  const std::vector<std::vector<Area>> rows = RowsOfSigns(window);
+  int cellWidth = window.width;
+  for (const std::vector<Area>& row : rows) {
+    for (size_t i = 1; i < row.size(); ++i) {
+      cellWidth = std::min(cellWidth, row[i].CentreX() - row[i - 1].CentreX());
+    }
+  }
+  constexpr int kSlack = 4;  // a quarter of a cell
+  const auto neighbours = [&](const Area& left, const Area& right) {
+    return right.CentreX() - left.CentreX() <= cellWidth + cellWidth / kSlack;
+  };
+  for (const std::vector<Area>& row : rows) {
+    for (size_t first = 0; first + width <= row.size(); ++first) {
+      size_t side = 1;
+      while (side < static_cast<size_t>(width) &&
+             neighbours(row[first + side - 1], row[first + side])) {
+        ++side;
+      }
+      if (side == static_cast<size_t>(width))
+        return Point{row[first].CentreX(), row[first].CentreY()};
+    }
+  }
+  return std::nullopt;
+}
+
+// A line of the build list: a shop's name with its price under it and its size ("2 X 1") beside
+// the price.
+struct ListedShop {
+  ShownLine name;
+  int price = 0;
+  int width = 1;
+};
+
+// "2 X 1" gives 2, the cells that the shop takes along its floor.
+std::optional<int> WidthIn(const std::string& text) {
+  constexpr std::string_view kBy = " X ";
+  const size_t by = text.find(kBy);
+  if (by == std::string::npos || by == 0) return std::nullopt;
+  const std::string across = text.substr(0, by);
+  if (!std::ranges::all_of(across, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return std::stoi(across);
+}
+
+// The shops that the list shows: each price has its name just above it.
+std::vector<ListedShop> ListedShops(const std::vector<ShownLine>& lines) {
+  constexpr int kRowsAbove = 3;  // the name lies within this many of the price's heights above
+  std::vector<ListedShop> shops;
+  for (const ShownLine& price : lines) {
+    const std::optional<int> gold = GoldIn(price.text);
+    if (!gold) continue;
+    const ShownLine* name = nullptr;
+    const ShownLine* size = nullptr;
+    for (const ShownLine& line : lines) {
+      const bool above = line.y < price.y && line.y > price.y - kRowsAbove * price.height;
+      const bool overColumn =
+          line.x < price.x + 2 * price.width && line.x + line.width > price.x - price.width;
+      const bool isWord = !GoldIn(line.text) && !WidthIn(line.text);
+      if (above && overColumn && isWord && (!name || line.y > name->y)) name = &line;
+      const bool level = std::abs(line.CentreY() - price.CentreY()) < price.height;
+      if (level && WidthIn(line.text) && line.x < price.x) size = &line;
+    }
+    if (!name) continue;
+    shops.push_back({.name = *name, .price = *gold, .width = size ? *WidthIn(size->text) : 1});
+  }
+  return shops;
+}
+
+// A player who follows the hints as they come, remembers where each of their shops went, and
+// between the hints does what the store's goals ask.
 class HintFollower {
  public:
   explicit HintFollower(WindowPlayer& player) : player_(player) {}
 
-  // Waits for the hint whose text holds the words; gives its whole text.
-  std::string AwaitHint(const std::string& words) {
-    return player_.ReadOnTo(words, WindowPlayer::Match::Part).text;
+  // Until that many hints are done, in the order that the store shows them.
+  void FollowTheFirstHints(size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForTheFirstHints;
+    while (followed_.size() < count) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        FAIL() << followed_.size() << " hints done in time\n" << Listing(player_.Look());
+      }
+      player_.ClearToTheStore();
+      const bool followedOne = FollowTheShownHints();
+      if (HasFailure()) return;
+      if (!followedOne) std::this_thread::sleep_for(kIdle);
+    }
+  }
+
+  // Until the store reaches rank 1; then no hint may be left.
+  void PlayToTheFirstRank() {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeToTheFirstRank;
+    while (!rankReached_) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        FAIL() << "no rank 1 in time\n" << Listing(player_.Look());
+      }
+      player_.ClearToTheStore();
+      const bool followedOne = FollowTheShownHints();
+      if (HasFailure()) return;
+      if (!followedOne && GoalsAreShown()) WorkTowardsTheGoals();
+      if (!followedOne) std::this_thread::sleep_for(kIdle);
+    }
+    player_.ClearToTheStore();
+    const auto hintsGone = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
+    while (!player_.ShownHints().empty()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), hintsGone) << "hints left at rank 1\n"
+                                                             << Listing(player_.Look());
+      player_.ClearToTheStore();
+      std::this_thread::sleep_for(kIdle);
+    }
+  }
+
+ private:
+  // A shop counts once its building work is over, some days of the game later, and the store
+  // looks at its hints every 150 steps.
+  static constexpr auto kMostTimeForAHintToGo = 60s;
+  static constexpr auto kMostTimeToTheFirstRank = 8min;
+  static constexpr auto kMostTimeForTheFirstHints = 5min;
+  static constexpr auto kIdle = 2s;
+  static constexpr auto kMostTimeForAWindow = 3s;
+  static constexpr int kMostTries = 4;
+  static constexpr auto kMostTimeForAStep = 10s;
+  static constexpr const char* kCursorMark = "> ";
+  // A shop is built only while this much money is left after it, for the store's running costs.
+  static constexpr int kReserve = 400;
+
+  static bool HasFailure() { return testing::Test::HasFailure(); }
+
+  // Each hint shown that the player has not done yet, from the top, done as its words say. True
+  // when one was done. The store runs on meanwhile, and a talk or a window that opens of its own
+  // can cut a hint short; the player then reads it through and starts the hint again.
+  bool FollowTheShownHints() {
+    for (const std::string& hint : player_.ShownHints()) {
+      if (std::ranges::find(followed_, hint) != followed_.end()) continue;
+      const auto now = std::chrono::steady_clock::now();
+      if (const auto tried = lastTried_.find(hint);
+          tried != lastTried_.end() && now - tried->second < kMostTimeForAHintToGo / 2) {
+        continue;
+      }
+      SCOPED_TRACE(hint);
+      if (!TryToFollow(hint)) {
+        lastTried_[hint] = now;
+        continue;
+      }
+      followed_.push_back(hint);
+      // The store looks at its hints again once it runs.
+      player_.ClearToTheStore();
+      player_.WaitUntilGone(hint, kMostTimeForAHintToGo);
+      std::cerr << "done: " << hint << "\n";
+      return true;
+    }
+    return false;
+  }
+
+  bool TryToFollow(const std::string& hint) {
+    try {
+      return Follow(hint);
+    } catch (const std::runtime_error& cutShort) {
+      if (++cutShort_[hint] == kMostTries) throw;
+      std::cerr << "starting again: " << hint << ": " << cutShort.what() << "\n";
+      player_.ClearToTheStore();
+      return false;
+    }
+  }
+
+  // What kind of hint it is, from its words; false for a hint that asks the player only to wait,
+  // or one that cannot be done yet.
+  bool Follow(const std::string& hint) {
+    if (const auto tap = Between(hint, player_.Say(kTapTwiceBefore), player_.Say(kTapTwiceAfter))) {
+      const std::string button =
+          hint.substr(hint.find(player_.Say(kTapTwiceAfter)) + player_.Say(kTapTwiceAfter).size());
+      TapTwiceThenPress(*tap, button);
+      return true;
+    }
+    std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
+    if (steps.size() < 2) return false;
+    if (ReadPlace(player_, steps.back())) {
+      FollowPlacingHint(hint);
+      return true;
+    }
+    if (steps.front() == player_.Say(kLetters)) return ClaimLetters() > 0;
+    if (steps.front() == player_.Say(kActions)) return BuyFromTheBroker(steps);
+    return false;
   }
 
   // Every step before the place is a word on the screen, or the hammer; each click on one opens
   // the next, and the last brings the prompt for a place with the named shop in hand. The place
-  // is a picture, or a cell beside a room that a tap names; the tick there builds the shop, and
-  // the hint goes.
+  // is a picture, or a cell beside a room that a tap names; the tick there builds the shop.
   void FollowPlacingHint(const std::string& hint) {
-    SCOPED_TRACE(hint);
     std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
-    ASSERT_GE(steps.size(), 2u);
     const std::optional<Place> place = ReadPlace(player_, steps.back());
-    ASSERT_TRUE(place) << "no place that the screen shows: " << steps.back();
     steps.pop_back();
     const std::optional<Point> besideRoom =
         place->room.empty() ? std::nullopt : std::optional(CellBeside(*place));
     OpenTheBuildList(steps);
     const std::string shop = ChooseInTheList(steps);
-    EXPECT_TRUE(player_.Find(hint)) << "the hint went before its place was chosen";
-    const Point site = besideRoom ? *besideRoom : FootOfTheStairs(player_, place->side);
-    player_.ClickAt(site.x, site.y);
-    const std::string money = player_.Money();
-    ClickTheTick(player_, player_.WaitFor(FloorOf(site)));
-    ASSERT_NE(player_.Money(), money) << "the tick built nothing\n" << Listing(player_.Look());
-    built_[shop] = site;
-    // The store stands still while a place is chosen, and looks at its hints again once it runs.
-    BackToTheStore();
-    player_.WaitUntilGone(hint, kMostTimeForAHintToGo);
-    EXPECT_FALSE(player_.Find(player_.Say(kBack))) << "not in the store\n"
-                                                   << Listing(player_.Look());
+    const Point site = besideRoom ? *besideRoom : FlightOfStairs(player_, place->side).foot;
+    BuildAt(shop, site);
   }
 
- private:
-  // A shop counts once its building work is over, some days of the game later, and the store
-  // looks at its hints every 150 frames.
-  static constexpr auto kMostTimeForAHintToGo = 60s;
-  static constexpr const char* kCursorMark = "> ";
+  // The place is chosen with the shop in hand; the tick beside it builds the shop.
+  void BuildAt(const std::string& shop, const Point& site) {
+    const std::string money = player_.Money();
+    // The floor's sign moves with the model to the cell pressed, unless it stood there already.
+    const std::optional<ShownLine> before = FloorSign(player_);
+    player_.ClickAt(site.x, site.y);
+    std::optional<ShownLine> floorSign = FloorSignBriefly(before);
+    if (!floorSign) floorSign = FloorSign(player_);
+    if (!floorSign) throw std::runtime_error("no floor's sign\n" + Listing(player_.Look()));
+    ClickTheTick(player_, *floorSign);
+    if (player_.Money() == money) {
+      throw std::runtime_error("the tick built nothing\n" + Listing(player_.Look()));
+    }
+    built_[shop] = site;
+    BackToTheStore();
+  }
+
+  // The floor's sign once it has moved with the model from where it was.
+  std::optional<ShownLine> FloorSignBriefly(const std::optional<ShownLine>& before) {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const std::optional<ShownLine> sign = FloorSign(player_);
+      const bool moved = sign && (!before || sign->x != before->x || sign->y != before->y);
+      if (moved) return sign;
+      std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
+    }
+    return std::nullopt;
+  }
 
   // Back goes from the place to the build list, and from there to the store.
   void BackToTheStore() {
@@ -529,12 +1021,16 @@ class HintFollower {
       player_.Click(player_.Say(kBack));
       player_.WaitUntilMoved(back);
     }
-    player_.WaitUntilGone(player_.Say(kBack), kMostTimeForAHintToGo);
+    player_.ClearToTheStore();
   }
 
   // The first hint names the hammer; the player knows from then on that it opens the build list.
+  // The tabs that the hints name are those the player knows of the list.
   void OpenTheBuildList(std::vector<std::string>& steps) {
     if (steps.front() == player_.Say(kHammer)) steps.erase(steps.begin());
+    if (steps.size() > 1 && std::ranges::find(tabs_, steps.front()) == tabs_.end()) {
+      tabs_.push_back(steps.front());
+    }
     player_.ClickTheHammer();
   }
 
@@ -542,23 +1038,21 @@ class HintFollower {
   std::string ChooseInTheList(const std::vector<std::string>& words) {
     for (const std::string& word : words) {
       SCOPED_TRACE(word);
-      player_.ReadOnTo(word);
+      player_.ReadOnTo(word, WindowPlayer::Match::Whole, kMostTimeForAStep);
       player_.Click(word);
     }
-    // A first click on a row that is not the tab's first only moves the highlight to it.
     const std::string& shop = words.back();
+    TakeInHand(shop);
+    return shop;
+  }
+
+  // A first click on a row that is not the tab's first only moves the highlight to it.
+  void TakeInHand(const std::string& shop) {
     const std::string prompt = player_.Say(kChooseAPlace);
     if (!player_.Find(prompt)) player_.ReadOnTo(shop);
     if (!player_.Find(prompt)) player_.Click(shop);
     player_.ReadOnTo(prompt);
     EXPECT_TRUE(player_.Find(shop)) << Listing(player_.Look());
-    return shop;
-  }
-
-  // The floor's sign that the model in hand shows, from what a tap there names.
-  std::string FloorOf(const Point& site) const {
-    const auto found = floors_.find(site.y);
-    return found == floors_.end() ? player_.Say(kGroundFloor) : found->second;
   }
 
   // What the bar under the store names at a tap in the running store: "> 1F Bakery" gives the
@@ -566,7 +1060,7 @@ class HintFollower {
   std::pair<std::string, std::string> RoomAt(const Point& at) {
     player_.ClickAt(at.x, at.y);
     // A second tap on a shop opens its window, which a player closes again.
-    if (player_.Find(player_.Say(kBack))) player_.Click(player_.Say(kBack));
+    if (!player_.AtRest()) player_.ClearToTheStore();
     for (const ShownLine& line : player_.Look()) {
       if (!line.text.starts_with(kCursorMark)) continue;
       const std::string named = line.text.substr(std::string_view(kCursorMark).size());
@@ -576,15 +1070,73 @@ class HintFollower {
     return {};
   }
 
+  // Where the room is: where the player built it, as long as a tap there still names it, or else
+  // found by tapping along each floor above the stairs' foot.
+  Point RoomPlace(const std::string& room) {
+    const auto known = built_.find(room);
+    if (known != built_.end() && RoomAt(known->second).second == room) return known->second;
+    // Events take the view along; the player drags it to either side to look for the room.
+    const int third = player_.Size().width / kViewShares;
+    for (const int drag : {0, third, -third, -third}) {
+      if (drag != 0) player_.DragTheView(drag);
+      player_.ClearToTheStore();
+      if (const std::optional<Point> seen = TapAlongTheFloors(room, Cover::InSight)) {
+        return built_[room] = *seen;
+      }
+      // The bars over the store let a tap through to the cell that they hide.
+      if (const std::optional<Point> hidden = TapAlongTheFloors(room, Cover::UnderTexts)) {
+        std::cerr << "hidden under the texts over the store: " << room << "\n"
+                  << Listing(player_.Look());
+        return built_[room] = *hidden;
+      }
+    }
+    throw std::runtime_error("no tap named " + room + "\n" + Listing(player_.Look()));
+  }
+
+  enum class Cover { InSight, UnderTexts };
+
+  // None as well where no stairs are in sight to tell the floors.
+  std::optional<Point> TapAlongTheFloors(const std::string& room, Cover cover) {
+    std::optional<Flight> seen;
+    try {
+      seen = FlightOfStairs(player_, Place::Side::Left);
+    } catch (const std::runtime_error&) {
+      return std::nullopt;
+    }
+    const Flight& flight = *seen;
+    const int step = std::max(1, flight.floorHeight * kTapShare / kTapShares);
+    const int buttons = player_.Size().width - flight.floorHeight;
+    for (int floor = 0; floor < kFloorsToLookAt; ++floor) {
+      const int y = flight.foot.y - floor * flight.floorHeight;
+      for (int x = step / 2; x < buttons && y > 0; x += step) {
+        if ((cover == Cover::InSight) == IsOnAText({x, y})) continue;
+        if (RoomAt({x, y}).second == room) return Point{x, y};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The hints, the bars and the badges with words lie over the store; a tap there is not a tap on
+  // a cell, and a badge opens a window of its own. A badge reaches a line's height beyond its
+  // words.
+  bool IsOnAText(const Point& at) {
+    for (const ShownLine& line : player_.Look()) {
+      const bool across =
+          at.x >= line.x - 2 * line.height && at.x <= line.x + line.width + 2 * line.height;
+      const bool down = at.y >= line.y - 2 * line.height && at.y <= line.y + 3 * line.height;
+      if (across && down) return true;
+    }
+    return false;
+  }
+
   // The middle of the cell beside the room, on the room's floor, found by tapping towards the room
   // from that side, one step at a time, until a tap names the room: the taps before it named its
   // neighbour.
   Point CellBeside(const Place& place) {
-    const auto known = built_.find(place.room);
-    if (known == built_.end()) throw std::runtime_error("the player has not seen " + place.room);
-    const Point room = known->second;
-    const int step = std::max(1, player_.Size().width / kStepsAcross);
-    const int reach = player_.Size().width / kReachShare;
+    const Point room = RoomPlace(place.room);
+    const int floorHeight = FlightOfStairs(player_, Place::Side::Left).floorHeight;
+    const int step = std::max(1, floorHeight / kStepsAFloorHigh);
+    const int reach = kFloorsAway * floorHeight;
     const int towards = place.side == Place::Side::Left ? step : -step;
     std::optional<Point> neighbourStart;
     Point last;
@@ -601,9 +1153,7 @@ class HintFollower {
                                    std::string(place.side == Place::Side::Left ? "left" : "right") +
                                    " of " + place.room);
         }
-        const Point middle = {(neighbourStart->x + last.x) / 2, room.y};
-        floors_[middle.y] = lastFloor;
-        return middle;
+        return {(neighbourStart->x + last.x) / 2, room.y};
       }
       if (name != lastName || floor != lastFloor) neighbourStart = at;
       last = at;
@@ -613,22 +1163,229 @@ class HintFollower {
     throw std::runtime_error("no tap named " + place.room + "\n" + Listing(player_.Look()));
   }
 
-  // Taps towards a room step by a hundredth of the window's width, from a quarter of it away.
-  static constexpr int kStepsAcross = 100;
-  static constexpr int kReachShare = 4;
+  // "Tap the Bakery twice, then Level Up": the first tap picks the shop and the second opens its
+  // window; the button there brings the windows of the new level, each answered as it asks, until
+  // the shop's window is back.
+  void TapTwiceThenPress(const std::string& shop, const std::string& button) {
+    const Point at = RoomPlace(shop);
+    constexpr int kTaps = 2;
+    for (int tap = 0; tap < kTaps && !WaitBriefly(button); ++tap) player_.ClickAt(at.x, at.y);
+    player_.Click(button);
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
+    while (!player_.Find(button) || !player_.Find(player_.Say(kBack))) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw std::runtime_error("the shop's window never came back\n" + Listing(player_.Look()));
+      }
+      if (player_.Find(player_.Say(kYes))) {
+        player_.Click(player_.Say(kYes));
+      } else {
+        player_.ReadOnOnce();
+      }
+    }
+  }
+
+  bool WaitBriefly(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (player_.Find(text)) return true;
+      std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
+    }
+    return false;
+  }
+
+  // Claims each letter that the letters window offers to claim; gives how many.
+  int ClaimLetters() {
+    player_.ClickTheMenu(kLettersFace);
+    player_.WaitFor(player_.Say(kBack));
+    int claimed = 0;
+    while (player_.Find(player_.Say(kClaim))) {
+      player_.Click(player_.Say(kClaim));
+      ++claimed;
+      // What the letter brings is told over the list, which comes back with its Back.
+      WaitBriefly(player_.Say(kBack));
+      while (!player_.Find(player_.Say(kBack))) player_.ReadOnOnce();
+    }
+    player_.ClearToTheStore();
+    return claimed;
+  }
+
+  // "Actions, Virovad: buy a Cafe, build it": the broker is in the actions menu; the shop bought
+  // from him is then in the build list, under a tab that the player looks through.
+  bool BuyFromTheBroker(const std::vector<std::string>& steps) {
+    constexpr size_t kBrokerStep = 1;
+    constexpr size_t kBuyStep = 2;
+    if (steps.size() <= kBuyStep) return false;
+    const auto shop = Between(steps[kBuyStep], player_.Say(kBuyBefore), player_.Say(kBuyAfter));
+    if (!shop) return false;
+    player_.ClickTheMenu(kActionsFace);
+    player_.Click(steps[kBrokerStep]);
+    // The broker asks hearts, which the store may not have yet: then his window stays open.
+    if (WaitBriefly(*shop)) {
+      player_.Click(*shop);
+      if (WaitBriefly(player_.Say(kBuy))) player_.Click(player_.Say(kBuy));
+    }
+    player_.ClearToTheStore();
+    return BuildFromTheList(*shop);
+  }
+
+  // Looks for the shop under each tab that the player knows, and builds it where the store offers
+  // a place. False when no tab lists it, as before the store has bought it.
+  bool BuildFromTheList(const std::string& shop) {
+    player_.ClickTheHammer();
+    for (const std::string& tab : tabs_) {
+      player_.Click(tab);
+      std::this_thread::sleep_for(kIdle / 2);
+      const std::vector<ListedShop> listed = ListedShops(player_.Look());
+      const auto found =
+          std::ranges::find(listed, shop, [](const ListedShop& s) { return s.name.text; });
+      if (found == listed.end()) continue;
+      player_.Click(shop);
+      return PlaceWhereOffered(*found);
+    }
+    BackToTheStoreFromTheList();
+    return false;
+  }
+
+  void BackToTheStoreFromTheList() {
+    player_.Click(player_.Say(kBack));
+    player_.ClearToTheStore();
+  }
+
+  // The shop is chosen in the list; it goes on the first bare cells that it fits.
+  bool PlaceWhereOffered(const ListedShop& shop) {
+    TakeInHand(shop.name.text);
+    const std::optional<Point> site = OfferedPlace(player_.Capture(), shop.width);
+    if (!site) {
+      BackToTheStore();
+      return false;
+    }
+    BuildAt(shop.name.text, *site);
+    return true;
+  }
+
+  // The goals hint sends the player to the rank-up window of the actions menu.
+  bool GoalsAreShown() {
+    for (const std::string& hint : player_.ShownHints()) {
+      const std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
+      const bool toTheActions = steps.size() > 1 && steps.front() == player_.Say(kActions);
+      if (toTheActions && steps[1].starts_with(player_.Say(kRankUp))) return true;
+    }
+    return false;
+  }
+
+  // The rank-up window in the actions menu lists the goals, each marked once it is met; once all
+  // are, it offers to apply for the rank. Until then, the player builds shops while the shops'
+  // goal is not met and claims letters while that of the letters is not.
+  void WorkTowardsTheGoals() {
+    player_.ClickTheMenu(kActionsFace);
+    player_.Click(player_.Say(kRankUpAction));
+    player_.WaitFor(player_.Say(kRankUp));
+    std::this_thread::sleep_for(kIdle / 2);
+    if (AllGoalsAreMet()) {
+      player_.Click(player_.Say(kApply));
+      player_.ReadOnTo(player_.Say(kNowRank), WindowPlayer::Match::Part);
+      rankReached_ = true;
+      player_.ClearToTheStore();
+      return;
+    }
+    const bool shopsMet = IsMet(player_.Say(kShopsGoal));
+    const bool lettersMet = IsMet(player_.Say(kLettersGoal));
+    player_.ClearToTheStore();
+    if (!shopsMet) BuildAShop();
+    if (!lettersMet) ClaimLetters();
+  }
+
+  bool AllGoalsAreMet() {
+    const std::vector<ShownLine> lines = player_.Look();
+    int goals = 0;
+    for (const ShownLine& line : lines) {
+      if (line.text != player_.Say(kAndUp) && line.text != player_.Say(kBuilt)) continue;
+      ++goals;
+      if (!IsMet(line)) return false;
+    }
+    return goals > 0;
+  }
+
+  bool IsMet(const std::string& goal) {
+    const std::optional<ShownLine> line = player_.Find(goal);
+    return line && IsMet(*line);
+  }
+
+  // A goal's row is marked once it is met.
+  bool IsMet(const ShownLine& row) {
+    for (const ShownLine& mark : player_.Look()) {
+      if (mark.text == player_.Say(kGoalMet) &&
+          std::abs(mark.CentreY() - row.CentreY()) < row.height) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The cheapest shop of the tabs that the player knows that the store can pay for and keep its
+  // reserve, where the store offers a place for it.
+  void BuildAShop() {
+    const int money = player_.Gold();
+    player_.ClickTheHammer();
+    std::optional<ListedShop> cheapest;
+    std::string cheapestTab;
+    for (const std::string& tab : tabs_) {
+      player_.Click(tab);
+      std::this_thread::sleep_for(kIdle / 2);
+      for (const ListedShop& shop : ListedShops(player_.Look())) {
+        const bool affordable = shop.price + kReserve <= money;
+        if (affordable && (!cheapest || shop.price < cheapest->price)) {
+          cheapest = shop;
+          cheapestTab = tab;
+        }
+      }
+    }
+    if (!cheapest) return BackToTheStoreFromTheList();
+    player_.Click(cheapestTab);
+    player_.Click(cheapest->name.text);
+    PlaceWhereOffered(*cheapest);
+  }
+
+  // Taps towards a room step by a fifth of a floor's height, from three floors' heights away: a
+  // cell is about as wide as a floor is high.
+  static constexpr int kStepsAFloorHigh = 5;
+  static constexpr int kFloorsAway = 3;
+  // Taps along a floor lie three quarters of a floor's height apart, so that no cell is missed.
+  static constexpr int kTapShare = 3;
+  static constexpr int kTapShares = 4;
+  static constexpr int kFloorsToLookAt = 3;
+  static constexpr int kViewShares = 3;
+  static constexpr int kPollsAWindow = 30;
 
   WindowPlayer& player_;
   std::map<std::string, Point> built_;
-  std::map<int, std::string> floors_;  // the floor's sign of a row of taps
+  std::vector<std::string> tabs_;
+  std::vector<std::string> followed_;
+  std::map<std::string, int> cutShort_;  // the times that each hint was cut short
+  // A hint that could not be done yet is tried again some time later.
+  std::map<std::string, std::chrono::steady_clock::time_point> lastTried_;
+  bool rankReached_ = false;
 };
 
-// The opening's placing hints, each done as written, from the first on.
-TEST_P(WindowOpeningTest, TheOpeningHintsAreDoneAsWritten) {
+// The opening's first hints, each done as written: the Bakery on the stairs, the Greengrocer
+// beside it and the first letter claimed.
+TEST_P(WindowOpeningTest, TheFirstHintsAreDoneAsWritten) {
+  constexpr size_t kFirstHints = 3;
   WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
   StartANewStore(player);
   HintFollower follower(player);
-  follower.FollowPlacingHint(follower.AwaitHint(player.Say(kHammer)));
-  follower.FollowPlacingHint(follower.AwaitHint(player.Say(kGreengrocerHint)));
+  follower.FollowTheFirstHints(kFirstHints);
+}
+
+// Every hint done as written, and then the goals of the first rank as the screen lists them. It
+// does not get there on every run yet: at 1600 x 900 the bars over the store hide the cells by the
+// ATM and the rest area that the later hints name, also as a shop is placed. So it runs only when
+// asked for.
+TEST_P(WindowOpeningTest, DISABLED_TheHintsAreDoneAsWrittenOnTheWayToTheFirstRank) {
+  WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
+  StartANewStore(player);
+  HintFollower follower(player);
+  follower.PlayToTheFirstRank();
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {

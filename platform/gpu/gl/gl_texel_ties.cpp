@@ -10,10 +10,10 @@
 namespace platform {
 namespace {
 
-// In texels. A centre nearer than this to the edge between two texels is a near tie. In the store
-// at four zooms and at the title, the renderer took the compositor's texel wherever a centre lay
-// 1/37,000 of a texel or more from an edge, and the other one where a centre lay a millionth from
-// it; the insets of pictures leave many centres between a 10,000th and a 1,000th from an edge.
+// In texels. A centre nearer than this to the edge between two texels is a near tie. The insets of
+// pictures leave many centres a few 10,000ths of a texel from an edge: in the store at four zooms
+// and at the title, the renderer took the compositor's texel wherever a centre lay a 37,000th of a
+// texel or more from one, and the other texel where a centre lay a millionth from it.
 constexpr double kNearTie = 1.0 / 32768;
 // No move takes a centre beyond the middle of a texel.
 constexpr double kMostMove = 0.5;
