@@ -226,6 +226,8 @@ class PlayerData : public StoreState, public StoreFlags, public Singleton<Player
   // of the ladder, while it has shops to win, and counts as a win. Then the next condition is
   // drawn.
   void CloseSaleRanking();
+  // The result's window has gone: a first place that the debug menu forced held for that result.
+  void EndForcedRankingWin();
   // The draw of the next condition has been seen: the place just taken becomes the previous one.
   // A store that has never been ranked starts from the last place of its field.
   void CarryOverRankingPlace();

@@ -164,6 +164,8 @@ void PlayerData::CloseSaleRanking() {
   DrawNextRankingCondition();
 }
 
+void PlayerData::EndForcedRankingWin() { flg_eventAct3 &= ~EVENT_ACT3_FORCE_WIN_SALE_RANKING; }
+
 void PlayerData::CarryOverRankingPlace() {
   if (pri_departRank == kNeverRanked) now_departRank = RankingStep().competitor_num_;
   pri_departRank = now_departRank;

@@ -128,7 +128,6 @@ struct StoreState {
   double depart_averageIncome = 0;
   Months depart_month_quality;  // at the last twelve month ends, newest first, or -1
   Months depart_month_topic;
-  Months depart_benefit_month;
   int depart_topMonthIncome = 0;
   int player_best_profit = 0;
   FixedArray<YearReport, 2> player_income;

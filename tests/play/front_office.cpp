@@ -6,6 +6,7 @@
 #include "game/screens/setup/sub_form_clerk_change2_sub.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace play {
@@ -23,18 +24,14 @@ constexpr Key::ID kClerkButton = Key::_7;  // hires or dismisses
 
 int LastMonthsSales() { return Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1); }
 
-// Hands over what the request asks for, if anything. False when that is too much.
+// Hands over what the request asks for, through the same command as the requests' screen, if it
+// asks for anything. False when that is too much.
 bool Settle(const Request& request) {
-  const int amount = request.complete_value_;
-  if (request.complete_type_ == Request::COMPLETE_TYPE_MONEY) {
-    if (!App().CheckMoney(amount * kGiftShare)) return false;
-    App().SubMoney(amount);
-    Store().AddReportMonthMinus(amount, PlayerData::REPORT_ELSE, /*countsAsBenefit=*/false);
-  } else if (request.complete_type_ == Request::COMPLETE_TYPE_HEART) {
-    if (!App().CheckHeart(amount)) return false;
-    App().SubHeart(amount);
-  }
-  return true;
+  const bool asksForMoney = request.complete_type_ == Request::COMPLETE_TYPE_MONEY;
+  const bool asksForHearts = request.complete_type_ == Request::COMPLETE_TYPE_HEART;
+  if (!asksForMoney && !asksForHearts) return true;
+  if (asksForMoney && !App().CheckMoney(request.complete_value_ * kGiftShare)) return false;
+  return StoreCommands::HandOverRequest(request).WasDone();
 }
 
 int Ability(int clerkId) {

@@ -1,7 +1,13 @@
 // A newcomer does what the opening hints say, where they say it, by the mouse: builds, levels up,
 // answers letters, buys from the broker and applies for the first rank, and the store takes each
-// shop at once. From the first hint to the first rank there is always a hint to follow.
+// shop at once. From the first hint to the first rank there is always a hint to follow, the rank
+// comes within the first game year, and the money never runs short on the way.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
@@ -13,7 +19,6 @@
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/tenant_data.h"
-#include "tests/play/auto_player.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -22,7 +27,10 @@ namespace {
 using play::NewPlayer;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
-constexpr int kMostYearsToTheFirstRank = 2;
+// A newcomer's first half-hour of play is about a game year, and the hints should lead to the first
+// rank within it, with a month's running costs in hand at every step.
+constexpr int kMostMonthsToTheFirstRank = 12;
+constexpr int kLeastMoneyKeptBack = 100;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
 
@@ -72,6 +80,7 @@ constexpr int kRegularsRow = 17;
 constexpr int kMostMonthsForTheTakings = 8;
 constexpr int kMostMonthsForTheLetters = 6;
 constexpr int kMostMonthsForTheMoney = 6;
+constexpr int kMostMonthsForTheGoals = 3;
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
@@ -350,22 +359,21 @@ void OpenRankUp(NewPlayer& player) {
   player.ReadOnTo("SubFormRankupSub");
 }
 
-// The newcomer reads the four goals where the hint says.
+bool AreTheRanksGoalsMet() { return std::ranges::all_of(Store().flg_rup, std::identity{}); }
+
+// The newcomer reads the four goals where the hint says, lets the store that the hints built meet
+// them, and applies for the rank there.
 void FollowRankHint(NewPlayer& player) {
   SCOPED_TRACE(Hint(kRankRow).Utf8());
   player.WatchUntil([&] { return player.Shows(Hint(kRankRow)); }, "the hint", kMonth);
   OpenRankUp(player);
   player.Escape();
   player.ReadOnTo();
-}
-
-// No hint yet tells how to lift a month's takings to the rank's, which takes levels, sales and ads:
-// the automatic player carries the store on to the rank.
-void PlayOnToTheFirstRank(NewPlayer& player) {
-  play::AutoPlayer automatic(player, play::Strategy::Sensible);
-  for (int year = 0; year < kMostYearsToTheFirstRank && Store().depart_lv < 1; ++year) {
-    automatic.PlayYear();
-  }
+  player.WatchUntil(AreTheRanksGoalsMet, "the rank's goals", kMostMonthsForTheGoals * kMonth);
+  OpenRankUp(player);
+  player.Choose("申請する");
+  player.ReadOnTo();
+  WaitForTheHintToGo(player, kRankRow);
 }
 
 // The longest stretch of frames in which no hint was up, from the first hint on.
@@ -389,18 +397,60 @@ class HintGaps {
   int longest_ = 0;
 };
 
+// The pace of the opening as a newcomer meets it: the month of the game in which the first rank
+// came, the lowest that the money fell and when, and each month's takings. Months count from the
+// start of the game, from 1.
+class PaceRecord {
+ public:
+  void Watch() {
+    const int month = MonthOfTheGame();
+    if (month != month_) CloseMonth(month);
+    const int64_t money = App().GetMoney();
+    if (!lowestMoney_ || money < *lowestMoney_) {
+      lowestMoney_ = money;
+      lowestMoneyMonth_ = month;
+    }
+    if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
+  }
+  int RankMonth() const { return rankMonth_.value_or(std::numeric_limits<int>::max()); }
+  int64_t LowestMoney() const { return lowestMoney_.value_or(0); }
+  std::string Summary() const {
+    return fmt::format("first rank in month {}, lowest money {}G in month {}, takings [{}]",
+                       rankMonth_.value_or(0), LowestMoney(), lowestMoneyMonth_,
+                       fmt::join(takings_, " "));
+  }
+
+ private:
+  static int MonthOfTheGame() {
+    return (Calendar().GetYear() - 1) * CElapsedTime::MONTHS + Calendar().GetMonth() + 1;
+  }
+  void CloseMonth(int month) {
+    if (month_ > 0) takings_.push_back(Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1));
+    month_ = month;
+  }
+
+  int month_ = 0;
+  std::optional<int64_t> lowestMoney_;
+  int lowestMoneyMonth_ = 0;
+  std::optional<int> rankMonth_;
+  std::vector<int> takings_;
+};
+
 class OpeningHintsTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   NewPlayer player({.language = GetParam()});
   RefusalLog log;
   HintGaps gaps;
-  bool isHandedOver = false;
+  PaceRecord pace;
+  bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
-    if (!isHandedOver) log.Watch();
+    log.Watch();
+    if (hasACalendar) pace.Watch();
     if (Store().depart_lv < 1) gaps.Watch(player.Frame());
   });
   player.StartNewGame("Hinterland");
+  hasACalendar = true;
   for (const PlacingHint& hint : kFirstPlacingHints) FollowPlacingHint(player, hint);
   FollowLevelUpHint(player, kLevelUpRow, Leftmost(kBakery));
   FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
@@ -415,13 +465,14 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   }
   FollowLetterHint(player, kRegularsRow);
   FollowRankHint(player);
-  isHandedOver = true;
-  PlayOnToTheFirstRank(player);
+  RecordProperty("pace", pace.Summary());
   ASSERT_GE(Store().depart_lv, 1);
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
+  EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
+  EXPECT_GE(pace.LowestMoney(), kLeastMoneyKeptBack) << pace.Summary();
   for (const TutorialData& hint : Data::tutorialData()) {
     EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE) << hint.text_.Utf8();
   }

@@ -7,6 +7,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/soft_label.h"
 #include "game/store/shortcuts.h"
+#include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 
 namespace play {
@@ -104,8 +105,7 @@ void WindowClerk::DealWithTopWindow() {
 }
 
 void WindowClerk::ApplyForRank() {
-  const bool qualifies = std::ranges::all_of(Store().flg_rup, std::identity());
-  if (!qualifies) return Dismiss();
+  if (StoreCommands::RankUpConditionsUnmet() > 0) return Dismiss();
   ClickButton(Key::USER1);
 }
 

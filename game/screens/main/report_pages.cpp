@@ -223,7 +223,7 @@ void DrawProfitGraph(Graphics& g) {
   constexpr int kWidth = 150;
   constexpr int kGraphY = 30;
   const int month = Calendar().GetMonth();
-  Months& profits = Store().depart_benefit_month;
+  Months profits;
   for (int i = 0; i < profits.Length(); ++i) profits[i] = Store().GetMonthProfit(i);
   Centred(g, WidthOf(RESCOM_IMG::MONTHLY_GRAPH)).Image(RESCOM_IMG::MONTHLY_GRAPH, 0, kGraphY);
   DrawCurve(g, profits, month);

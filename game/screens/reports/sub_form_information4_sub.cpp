@@ -34,7 +34,7 @@ SubFormInformation4Sub::SubFormInformation4Sub()
 }
 
 void SubFormInformation4Sub::ReadYear() {
-  Months& profits = Store().depart_benefit_month;
+  Months profits;
   for (int month = 0; month < MAXMONTH; ++month) {
     profits[month] = Accounts::OfMonth(nowType, PlayerData::REPORT_BENEFIT, month).Balance();
   }

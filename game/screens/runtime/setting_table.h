@@ -47,7 +47,8 @@ struct SettingRow {
   SettingEffect effect = nullptr;  // none: storing it is all a change does
 };
 
-// In the order of SubForm's CONFIG_ rows, which the settings screen checks.
+// The rows that SubForm names (CONFIG_QUALITY and on) come first, in that order, which the settings
+// screen checks; a new row goes at the end and needs no name.
 inline constexpr std::array kSettingTable = {
     SettingRow{.touchValue = GameView::VALUE_QUALITY,
                .slot = SYSSAVEI::QUALITY,

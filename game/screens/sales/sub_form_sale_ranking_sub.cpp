@@ -162,9 +162,7 @@ void SubFormSaleRankingSub::MoveOn() {
   Push(Screens::NextRanking());
 }
 
-void SubFormSaleRankingSub::OnFinish() {
-  Store().flg_eventAct3 &= ~PlayerData::EVENT_ACT3_FORCE_WIN_SALE_RANKING;
-}
+void SubFormSaleRankingSub::OnFinish() { Store().EndForcedRankingWin(); }
 
 FormPtr Screens::SaleRanking() { return std::make_shared<SubFormSaleRankingSub>(); }
 

@@ -183,7 +183,10 @@ void TieMover::Move(size_t nth) {
 bool TieMover::OwnsItsCorners(size_t nth) {
   if (uses_.empty()) {
     uses_.assign(vertices_.size(), 0);
-    for (const uint32_t index : indices_) ++uses_[index];
+    // An index beyond the vertices belongs to a quad that is never moved, as it has no corners.
+    for (const uint32_t index : indices_) {
+      if (index < uses_.size()) ++uses_[index];
+    }
   }
   const std::span<const uint32_t> quad =
       indices_.subspan(nth * kQuadTriangles.size(), kQuadTriangles.size());

@@ -78,6 +78,19 @@ TEST(TexelTiesTest, MovesAQuadOffATieAndKeepsEachPixelsTexel) {
   }
 }
 
+// A quad whose indices lie beyond the vertices is no quad, and leaves the others as they are.
+TEST(TexelTiesTest, MovesATiedQuadBesideIndicesBeyondTheVertices) {
+  Quads tied;
+  tied.Add(1.5f, 0.5f, kReducedSide);
+  constexpr uint32_t kBeyond = 1000;
+  tied.indices.insert(tied.indices.end(),
+                      {kBeyond, kBeyond + 1, kBeyond + 2, kBeyond, kBeyond + 2, kBeyond + 3});
+  const std::optional<std::vector<Vertex>> moved =
+      MovedOffTexelTies(tied.vertices, tied.indices, kIdentityTransform, kTexels, kTexels);
+  ASSERT_TRUE(moved);
+  EXPECT_GT(SampledByFirstQuad(*moved)[0].clearance, 1.0 / 1024);
+}
+
 TEST(TexelTiesTest, LeavesQuadsWithoutTiesAndThoseThatShareTheirCorners) {
   Quads ownSize;
   ownSize.Add(0, 0, kTexels);
