@@ -70,7 +70,6 @@ struct Price {
   int reportCategory = -1;  // only for money
 };
 
-// What an attempt at one of a shop's new services came to, for the screen that plays it out.
 // How far the store has grown one way of expansion, in the units that the contractor sells:
 // floors, pairs of blocks or basements.
 struct ExpansionSize {
@@ -80,6 +79,7 @@ struct ExpansionSize {
   int limit = 0;    // at the highest rank
 };
 
+// What an attempt at one of a shop's new services came to, for the screen that plays it out.
 struct ServiceAttempt {
   CommandResult answer = CommandResult::Done();
   int result = 0;        // a `ServiceDevelopment::PROCESS_RESULT`
