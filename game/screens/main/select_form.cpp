@@ -272,6 +272,7 @@ void SelectForm::Step(bool first) {
   bottomBars_->Update();
   InfoBarController::GetInstance().Update();
   UpdateDelaySubForm();
+  OpenHeldWindows();
   Ch_cursorNo();
   touch_->MoveCursor();
   if (first) touch_->KeepTheChoiceInSight();  // the tick and price are drawn once an update

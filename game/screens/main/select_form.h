@@ -173,6 +173,10 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
+  // A window that the store opens while a finger drags over it waits until the finger lifts, so
+  // that it takes no part of the drag.
+  bool IsDraggingOverStore() const;
+  void OpenHeldWindows();
   void Ch_cursorNo();
 
   void PrepareBuilding(int id);
@@ -228,6 +232,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   ViewerRegistration viewing_{*this};
   PressSettle pressSettle_;
   FormPtr tmp_delaySubForm;  // opened when its count has run out
+  struct HeldWindow {
+    FormPtr window;
+    StoreNotice::Over over;
+  };
+  std::vector<HeldWindow> heldWindows_;  // oldest first
+  int heldFrames_ = 0;                   // since the oldest was held
   int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;

@@ -13,6 +13,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
 #include "game/screens/runtime/frame_counter.h"
 #include "game/store/tenant_data.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
+constexpr int kMostHeldFrames = 150;     // a finger that never seems to lift holds no window longer
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
@@ -65,10 +67,22 @@ void SelectForm::Show(const StoreNotice& notice) {
   if (notice.kind == StoreNotice::Kind::MONTHLY_REPORT)
     return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
-    Screens::Open(window, notice.over);
+    heldWindows_.push_back({window, notice.over});
+    if (!IsDraggingOverStore()) OpenHeldWindows();
   } else {
     ShowBarOrDialog(notice);
   }
+}
+
+bool SelectForm::IsDraggingOverStore() const { return touch_->IsDragging(); }
+
+void SelectForm::OpenHeldWindows() {
+  if (heldWindows_.empty()) return;
+  if (IsDraggingOverStore() && ++heldFrames_ <= kMostHeldFrames) return;
+  for (const HeldWindow& held : std::exchange(heldWindows_, {})) {
+    Screens::Open(held.window, held.over);
+  }
+  heldFrames_ = 0;
 }
 
 // The player is shown the new floor before its window tells of it.

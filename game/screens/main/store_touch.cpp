@@ -119,7 +119,6 @@ void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
 }
 
 void StoreTouch::OnTouchCamera(int type, const TouchEvent& e) {
-  touchNow = true;
   switch (type) {
     case TouchEvent::TYPE_DOWN:
       return OnDown(e);
@@ -145,6 +144,7 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 }
 
 void StoreTouch::OnDown(const TouchEvent& e) {
+  touchNow = true;
   down_ = {e.x, e.y};
   dragged_ = false;
   touchDragCamera_ = true;
