@@ -32,7 +32,7 @@ _LENGTHS = {
     "models": (165, 165),
     "news": (1, _MANY),
     "opponents": (5, _MANY),
-    "popups": (51, 51),
+    "popups": (52, 52),
     "ranking_slots": (16, 16),
     "rankings": (1, _MANY),
     "ranks": (5, 5),
@@ -90,7 +90,7 @@ _FIXED_CELLS = (
     ("popups", (43, 44, 45, 48), "pays", "points"),
     ("popups", (46,), "pays", "money"),
     ("popups", (47,), "pays", "hearts"),
-    ("popups", (49, 50), "pays", "-"),
+    ("popups", (49, 50, 51), "pays", "-"),
     ("ranking_slots", range(3), "reach", "only"),
     ("ranking_slots", range(7), "reel", "floors"),
     ("ranking_slots", range(7, 13), "reel", "kinds"),
@@ -159,7 +159,7 @@ DEFAULT_MESSAGE_ARGUMENTS = _OF_THE_STORE
 POPUP_ARGUMENTS = {
     6: ("amount",),
     9: ("percent",),
-    **dict.fromkeys((17, 18, 21, 30, 31, 42), ("count",)),
+    **dict.fromkeys((17, 18, 21, 30, 31, 42, 51), ("count",)),
     **dict.fromkeys((14, 26, 27, 34, 43, 45), ("name",)),
     **dict.fromkeys((15, 44), ("special floor",)),
 }
