@@ -32,7 +32,7 @@ FAULTS = (
     ("models", "37 | greengrocer", "36 | greengrocer", "id 36 is also used"),
     ("requests", "hana | build greengrocer", "hana | earn_hearts bakery 3", "earns no hearts"),
     ("requests", "walter | build lamp_shop", "walter | build radios", "never get this far"),
-    ("ranks", "requests 10 | cafe", "requests 10 | hotel", "can never meet"),
+    ("ranks", "requests 5 | cafe", "requests 5 | hotel", "can never meet"),
     ("talks", "Fever! Battle stations", "Fever at <0>! Stations", "arguments"),
     ("talks", "Fever! Battle stations", "<b>Fever!", "unknown tag"),
     ("events", "17 | short_of_money | always", "17 | short_of_money | once", "must run always"),
