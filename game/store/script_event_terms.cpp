@@ -86,6 +86,8 @@ std::optional<int> MeasureRecord(const LineReader& term) {
   switch (term.Kind()) {
     case Type::Facility:
       return Store().GetTenantNum(term.Named(Data::chipModelData()).id_);
+    case Type::BuildRight:
+      return term.Named(Data::chipModelData()).GetMaxBuildableNum();
     case Type::CharaComeNum:
       return term.Named(Data::customerData()).num_comeDepart;
     case Type::SpFloor:
