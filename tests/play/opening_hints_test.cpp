@@ -315,6 +315,8 @@ void BuyFromTheBroker(NewPlayer& player, int model) {
   player.ReadOnTo("SubFormMerchantShopSub");
   player.Choose(Data::chipModelData()[model].name_);
   player.WaitForTopScreen("SubFormTenantBuySub");
+  EXPECT_FALSE(IsMet(kBrokerRow)) << "done before the purchase";
+  EXPECT_FALSE(player.Shows(Hint(kCafeRow))) << "where to build it, before it is bought";
   player.Choose("購入");
   player.ReadOnTo("SubFormMerchantShopSub");
   player.Escape();
