@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
 #include <set>
 
 #include "framework/surface/touch_component.h"
@@ -17,8 +18,10 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/report_pages.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
@@ -203,6 +206,34 @@ struct TapMode {
 constexpr int kBakery = 36;
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 
+// What the first hints name as the place of their shops, with the rows that name them: the
+// player looks for these in the mode, so they must show.
+struct NamedPlace {
+  int hint;
+  int model;
+  const char* name;
+};
+constexpr NamedPlace kNamedPlaces[] = {{0, ChipModelData::ID_BUILDING_STAIR, "the stairs"},
+                                       {1, kBakery, "the bakery"},
+                                       {2, 41, "the rest area"}};
+
+// The rows of the hints on show, which the tests add themselves.
+using Hints = std::vector<int>;
+
+Hints FirstHints(int count) {
+  Hints hints(count);
+  std::iota(hints.begin(), hints.end(), 0);
+  return hints;
+}
+
+bool IsNamedByAHint(const Tenant& cell, const Hints& hints) {
+  if (!cell.flg_exist) return false;
+  return std::ranges::any_of(kNamedPlaces, [&](const NamedPlace& place) {
+    const bool isIt = cell.chip_tenantId == place.model || cell.chip_stepId == place.model;
+    return isIt && std::ranges::find(hints, place.hint) != hints.end();
+  });
+}
+
 bool IsMarked(const Tenant& cell) { return cell.flg_build; }
 
 const Tenant* ShopAt(const Tenant& cell) {
@@ -215,6 +246,10 @@ Address FirstCell(bool (*wanted)(const Tenant&), const char* what) {
     if (wanted(cell)) return {cell.house_number, cell.floor};
   }
   throw std::runtime_error(std::string("no ") + what);
+}
+
+bool IsStairs(const Tenant& cell) {
+  return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
 }
 
 Address FirstMarked() { return FirstCell(&IsMarked, "cell on offer"); }
@@ -276,15 +311,18 @@ Area CellArea(const SelectForm& screen, const Tenant& cell) {
           screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
 }
 
-// What a player taps or reads in the mode: the cells on offer in view, the buttons, the tick that
-// confirms a place, and the price and the floor's sign beside it.
-std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
-                                                     const TapMode& mode) {
+// What a player taps or reads in the mode: the cells on offer in view and the places that the
+// hints name there, the buttons, the tick that confirms a place, and the price and the floor's
+// sign beside it.
+std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen, const TapMode& mode,
+                                                     const Hints& hints) {
   std::vector<std::pair<Area, std::string>> targets;
   for (const Tenant& cell : Building().Cells()) {
     const Area area = CellArea(screen, cell);
-    if (!mode.offers(cell) || !area.Overlaps(ViewArea())) continue;
-    targets.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+    if (!area.Overlaps(ViewArea())) continue;
+    const std::string at = fmt::format(" {},{}", cell.house_number, cell.floor);
+    if (mode.offers(cell)) targets.emplace_back(area, "cell" + at);
+    if (IsNamedByAHint(cell, hints)) targets.emplace_back(area, "named place" + at);
   }
   const auto addMark = [&](const std::optional<BoxI>& mark, const char* name) {
     if (!mark) return;
@@ -310,9 +348,10 @@ std::vector<Area> BarsAndNotices() {
   return shown;
 }
 
-std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode) {
+std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode,
+                                          const Hints& hints) {
   std::vector<std::string> covered;
-  const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode);
+  const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode, hints);
   if (targets.empty()) covered.push_back("nothing on offer in view");
   for (const Area& shown : BarsAndNotices()) {
     for (const auto& [area, name] : targets) {
@@ -507,7 +546,7 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
       game_.Run(kSettleFrames);
       ASSERT_TRUE(screen.IsTopForm()) << mode.name << "\n" << game_.Describe();
-      EXPECT_EQ(TargetsUnderBars(screen, mode), std::vector<std::string>())
+      EXPECT_EQ(TargetsUnderBars(screen, mode, FirstHints(kHintsShown)), std::vector<std::string>())
           << mode.name << fmt::format(" at {} x {}", width, height);
       LeaveTapMode(screen);
       game_.Run();
@@ -523,11 +562,7 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
   constexpr int kGreengrocerHint = 1;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
-  const Address stairs = FirstCell(
-      [](const Tenant& cell) {
-        return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
-      },
-      "stairs");
+  const Address stairs = FirstCell(&IsStairs, "stairs");
   ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
   game_.Run(kBarFrames);
   game_.TapUntil("SelectForm");  // through the talk about the first shop
@@ -551,7 +586,7 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
       screen.touch().Mark(spot);
       game_.Run(kSettleFrames);
       ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
-      EXPECT_EQ(TargetsUnderBars(screen, placing), std::vector<std::string>())
+      EXPECT_EQ(TargetsUnderBars(screen, placing, {kGreengrocerHint}), std::vector<std::string>())
           << fmt::format("the spot {},{} at {} x {}", spot.x, spot.y, width, height);
     }
     LeaveTapMode(screen);
@@ -582,6 +617,43 @@ TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
     LeaveTapMode(screen);
     game_.Run();
   }
+}
+
+// The month's report is a window over the store: where it meets a menu button it lies over the
+// button, and a tap there is the report's, which pages on, and opens nothing.
+TEST_F(CoverTest, TheMonthsReportLiesOverTheMenuButtons) {
+  constexpr int kTapFrames = 10;
+  ShowEveryMenuButtonAndHint(0);
+  int buttonsMet = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const auto openTheReport = [this] {
+      Store().flg_middleWindow = true;  // on its weather page, which a tap ends
+      Store().cnt_middleWindow = ReportPages::kForecastTick;
+      game_.Run();
+    };
+    openTheReport();
+    const Area report = ToArea(ReportPages::WindowBox());
+    const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+    for (const BoxI& box : MainMenuBar::Boxes()) {
+      const Area button = ToArea(box);
+      if (!button.Overlaps(report)) continue;
+      ++buttonsMet;
+      openTheReport();
+      const int left = std::max(button.x, report.x);
+      const int top = std::max(button.y, report.y);
+      const int right = std::min(button.x + button.w, report.x + report.w);
+      const int bottom = std::min(button.y + button.h, report.y + report.h);
+      game_.Click((left + right) / 2.0f * toDriver, (top + bottom) / 2.0f * toDriver);
+      game_.Run(kTapFrames);
+      ASSERT_TRUE(Deref(SelectForm::selectForm_).IsTopForm())
+          << Describe(button) << " under the report " << Describe(report)
+          << fmt::format(" at {} x {}\n", width, height) << game_.Describe();
+    }
+    Store().flg_middleWindow = false;
+  }
+  EXPECT_GT(buttonsMet, 0) << "the report met no button at any shape";
 }
 
 // Where the money matters to a window, the money stays in sight beside it at every shape, or the
