@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
 #include <set>
 
 #include "framework/surface/touch_component.h"
@@ -203,6 +204,34 @@ struct TapMode {
 constexpr int kBakery = 36;
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 
+// What the first hints name as the place of their shops, with the rows that name them: the
+// player looks for these in the mode, so they must show.
+struct NamedPlace {
+  int hint;
+  int model;
+  const char* name;
+};
+constexpr NamedPlace kNamedPlaces[] = {{0, ChipModelData::ID_BUILDING_STAIR, "the stairs"},
+                                       {1, kBakery, "the bakery"},
+                                       {2, 41, "the rest area"}};
+
+// The rows of the hints on show, which the tests add themselves.
+using Hints = std::vector<int>;
+
+Hints FirstHints(int count) {
+  Hints hints(count);
+  std::iota(hints.begin(), hints.end(), 0);
+  return hints;
+}
+
+bool IsNamedByAHint(const Tenant& cell, const Hints& hints) {
+  if (!cell.flg_exist) return false;
+  return std::ranges::any_of(kNamedPlaces, [&](const NamedPlace& place) {
+    const bool isIt = cell.chip_tenantId == place.model || cell.chip_stepId == place.model;
+    return isIt && std::ranges::find(hints, place.hint) != hints.end();
+  });
+}
+
 bool IsMarked(const Tenant& cell) { return cell.flg_build; }
 
 const Tenant* ShopAt(const Tenant& cell) {
@@ -215,6 +244,10 @@ Address FirstCell(bool (*wanted)(const Tenant&), const char* what) {
     if (wanted(cell)) return {cell.house_number, cell.floor};
   }
   throw std::runtime_error(std::string("no ") + what);
+}
+
+bool IsStairs(const Tenant& cell) {
+  return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
 }
 
 Address FirstMarked() { return FirstCell(&IsMarked, "cell on offer"); }
@@ -276,15 +309,18 @@ Area CellArea(const SelectForm& screen, const Tenant& cell) {
           screen.ToGamePixels(CELL_W), screen.ToGamePixels(CELL_H)};
 }
 
-// What a player taps or reads in the mode: the cells on offer in view, the buttons, the tick that
-// confirms a place, and the price and the floor's sign beside it.
-std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen,
-                                                     const TapMode& mode) {
+// What a player taps or reads in the mode: the cells on offer in view and the places that the
+// hints name there, the buttons, the tick that confirms a place, and the price and the floor's
+// sign beside it.
+std::vector<std::pair<Area, std::string>> TapTargets(const SelectForm& screen, const TapMode& mode,
+                                                     const Hints& hints) {
   std::vector<std::pair<Area, std::string>> targets;
   for (const Tenant& cell : Building().Cells()) {
     const Area area = CellArea(screen, cell);
-    if (!mode.offers(cell) || !area.Overlaps(ViewArea())) continue;
-    targets.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+    if (!area.Overlaps(ViewArea())) continue;
+    const std::string at = fmt::format(" {},{}", cell.house_number, cell.floor);
+    if (mode.offers(cell)) targets.emplace_back(area, "cell" + at);
+    if (IsNamedByAHint(cell, hints)) targets.emplace_back(area, "named place" + at);
   }
   const auto addMark = [&](const std::optional<BoxI>& mark, const char* name) {
     if (!mark) return;
@@ -310,9 +346,10 @@ std::vector<Area> BarsAndNotices() {
   return shown;
 }
 
-std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode) {
+std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode,
+                                          const Hints& hints) {
   std::vector<std::string> covered;
-  const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode);
+  const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode, hints);
   if (targets.empty()) covered.push_back("nothing on offer in view");
   for (const Area& shown : BarsAndNotices()) {
     for (const auto& [area, name] : targets) {
@@ -507,7 +544,7 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
       game_.Run(kSettleFrames);
       ASSERT_TRUE(screen.IsTopForm()) << mode.name << "\n" << game_.Describe();
-      EXPECT_EQ(TargetsUnderBars(screen, mode), std::vector<std::string>())
+      EXPECT_EQ(TargetsUnderBars(screen, mode, FirstHints(kHintsShown)), std::vector<std::string>())
           << mode.name << fmt::format(" at {} x {}", width, height);
       LeaveTapMode(screen);
       game_.Run();
@@ -523,11 +560,7 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
   constexpr int kGreengrocerHint = 1;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
-  const Address stairs = FirstCell(
-      [](const Tenant& cell) {
-        return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
-      },
-      "stairs");
+  const Address stairs = FirstCell(&IsStairs, "stairs");
   ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
   game_.Run(kBarFrames);
   game_.TapUntil("SelectForm");  // through the talk about the first shop
@@ -551,7 +584,7 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
       screen.touch().Mark(spot);
       game_.Run(kSettleFrames);
       ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
-      EXPECT_EQ(TargetsUnderBars(screen, placing), std::vector<std::string>())
+      EXPECT_EQ(TargetsUnderBars(screen, placing, {kGreengrocerHint}), std::vector<std::string>())
           << fmt::format("the spot {},{} at {} x {}", spot.x, spot.y, width, height);
     }
     LeaveTapMode(screen);

@@ -213,10 +213,42 @@ def news(book: Book) -> list[Record]:
     return records
 
 
+# Where a hint puts the shop that it asks for, so that placing it starts there. The game's codes.
+_NO_PLACE = [-1, 0, 0]  # the model, the kind of place and what it is by
+_PLACES_BESIDE = {"left_of": 1, "right_of": 2}  # a model built already
+_PLACES_ON_STAIRS = {"left": 3, "right": 4}  # the ground floor of the stairs furthest that way
+_PLACES_AT_AN_END = {"left_end": 5, "right_end": 6}  # a floor above the ground, counted from 1
+_FLOORS_ABOVE_GROUND = 20
+_PLACE_WORDS = [*_PLACES_BESIDE, "stairs", *_PLACES_AT_AN_END]
+
+
+def _placed_model(book: Book, step: Row) -> Row:
+    """The shop that a placing hint asks for: the one its end waits to be built."""
+    built = [term.row for term in read_terms(book, step["until"]) if term.word == "built"]
+    if len(built) != 1:
+        raise step.get("place").error("a hint that names a place ends when one shop is built")
+    return built[0]
+
+
+def _place(book: Book, step: Row) -> list[int]:
+    """'left_of bakery', 'stairs right' or 'right_end 1' as the game's model, kind and anchor."""
+    if not step.has("place"):
+        return _NO_PLACE
+    word, rest = step["place"].split_first()
+    model = _placed_model(book, step).id
+    if word.value in _PLACES_BESIDE:
+        return [model, _PLACES_BESIDE[word.value], book["models"].find(rest).id]
+    if word.value in _PLACES_AT_AN_END:
+        return [model, _PLACES_AT_AN_END[word.value], rest.number(1, _FLOORS_ABOVE_GROUND)]
+    if word.value == "stairs":
+        return [model, rest.choice(_PLACES_ON_STAIRS), UNUSED]
+    raise word.error(f"'{word.value}' is not one of: {', '.join(_PLACE_WORDS)}")
+
+
 def tutorial(book: Book) -> list[Record]:
     return [
         [
-            *(step.id, step["say"].text(), UNUSED, UNUSED),
+            *(step.id, step["say"].text(), *_place(book, step)),
             *(_term_lines(book, step["when"]), _term_lines(book, step["until"])),
         ]
         for step in book["tutorial"]

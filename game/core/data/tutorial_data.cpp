@@ -6,7 +6,9 @@
 namespace game {
 
 void TutorialData::ReadColumns(StringArrayStream& line) {
-  line.Read(id_, text_, TutorialTarget0, TutorialTarget1, startScript_, endScript_);
+  int place = 0;
+  line.Read(id_, text_, placedModel_, place, placeAnchor_, startScript_, endScript_);
+  place_ = static_cast<Place>(place);
 }
 
 void TutorialData::ResetProgress() {

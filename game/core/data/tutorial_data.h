@@ -16,10 +16,23 @@ class TutorialData : public BaseData {
   void Serialize(OutputStream& stream) override;
   void Deserialize(InputStream& stream) override;
 
+  // Where the hint puts the shop that it asks for: beside a model, on the stairs at one end of the
+  // ground floor, or at one end of a floor (counted from 1F).
+  enum class Place : int {
+    NONE,
+    LEFT_OF,
+    RIGHT_OF,
+    LEFT_STAIRS,
+    RIGHT_STAIRS,
+    LEFT_END,
+    RIGHT_END,
+  };
+
   // Columns.
   String text_;
-  int TutorialTarget0 = 0;
-  int TutorialTarget1 = 0;
+  int placedModel_ = -1;  // the shop that the hint asks for; -1 when it names no place
+  Place place_ = Place::NONE;
+  int placeAnchor_ = 0;  // the model beside which, or the floor at whose end
   ScriptLines startScript_;
   ScriptLines endScript_;
 

@@ -1,5 +1,6 @@
 #include "game/screens/main/build_marks.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game/screens/main/shortcuts.h"
@@ -40,6 +41,32 @@ void SetPutTenantRect(SelectForm& screen, int modelId) {
   }
 }
 
+bool IsGhostInside(const ChipModelData& model, Address origin, const BoxI& view) {
+  const Pixel corner = Building().At(origin).disp_pos;
+  return corner.x >= view.x && corner.y >= view.y &&
+         corner.x + model.size_yoko_ * CELL_W <= view.x + view.width &&
+         corner.y + CELL_H <= view.y + view.height;
+}
+
+// How far the view must slide along one axis to bring the span from `low` to `high` inside the
+// box's span from `first` to `last`; a span wider than the box keeps its start in sight.
+int ShiftToShow(int low, int high, int first, int last) {
+  if (low < first) return first - low;
+  if (high > last) return std::max(last - high, first - low);
+  return 0;
+}
+
+void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view) {
+  const Pixel corner = Building().At(origin).disp_pos;
+  const int dx =
+      ShiftToShow(corner.x, corner.x + model.size_yoko_ * CELL_W, view.x, view.x + view.width);
+  const int dy = ShiftToShow(corner.y, corner.y + CELL_H, view.y, view.y + view.height);
+  if (dx == 0 && dy == 0) return;
+  const Pixel camera = Camera::getCurrentCameraPosition();
+  Camera::GetInstance().SetCameraPosition(camera.x + dx, camera.y + dy);
+  Building().UpdateDispPos();
+}
+
 std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view) {
   const Pixel middle = {view.x + view.width / 2, view.y + view.height / 2};
   std::optional<Address> nearest;
@@ -48,9 +75,7 @@ std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view)
   for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
     if (!Placement::ChPutTenant(model, origin, false)) continue;
     const Pixel corner = Building().At(origin).disp_pos;
-    const bool inView = corner.x >= view.x && corner.y >= view.y &&
-                        corner.x + model.size_yoko_ * CELL_W <= view.x + view.width &&
-                        corner.y + CELL_H <= view.y + view.height;
+    const bool inView = IsGhostInside(model, origin, view);
     const int64_t dx = corner.x + CELL_W / 2 - middle.x;
     const int64_t dy = corner.y + CELL_H / 2 - middle.y;
     const int64_t distance = dx * dx + dy * dy;

@@ -7,6 +7,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -108,9 +109,10 @@ void InfoBarController::UpdateStopY() {
 }
 
 // While a mode waits for a tap, the shown bars move aside from their slots, down their column to
-// the highest place where they cover none of the cells on offer. Where the whole stack finds none,
-// the notices fold away, then the older hints, and last the newest hint too. Their slots and states
-// are left as they are, so that a notice keeps its time, and they come back when the mode ends.
+// the highest place where they cover none of the cells on offer, nor the place that a hint names
+// for them. Where the whole stack finds none, the notices fold away, then the older hints, and
+// last the newest hint too. Their slots and states are left as they are, so that a notice keeps
+// its time, and they come back when the mode ends.
 // Outside the modes they keep off what the hints name instead.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
@@ -119,7 +121,8 @@ void InfoBarController::KeepClearOfTaps() {
     return;
   }
   clearOfTaps_ = true;
-  const std::vector<BoxI> targets = TapRoom::Targets();
+  std::vector<BoxI> targets = TapRoom::Targets();
+  std::ranges::copy(TapRoom::BuiltInView(NamedModels()), std::back_inserter(targets));
   for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::OlderHints, Fold::Everything}) {
     const std::vector<InfoBar*> bars = BarsLeftBy(fold);
     const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
@@ -137,9 +140,11 @@ void InfoBarController::KeepClearOfTaps() {
 void InfoBarController::KeepOffWhatHintsName() {
   const std::vector<InfoBar*> bars = BarsLeftBy(Fold::Nothing);
   const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
-  const std::vector<BoxI> named = SelectForm::GetState() == MainState::MAIN
-                                      ? TapRoom::BuiltInView(NamedModels())
-                                      : std::vector<BoxI>();
+  std::vector<BoxI> named;
+  if (SelectForm::GetState() == MainState::MAIN) {
+    named = TapRoom::BuiltInView(NamedModels());
+    std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(named));
+  }
   const std::optional<int> top = TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), named);
   StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
 }

@@ -13,6 +13,7 @@
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/destroy_mode.h"
 #include "game/screens/main/expansion_tour.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
@@ -92,15 +93,24 @@ void SelectForm::PrepareBuilding(int id) {
   }
 }
 
-// The mode starts with the spot that can take the model nearest the middle of the view marked,
-// its ghost and price on show and the cursor on it, so that the select key builds where the
-// player sees what it costs, never at a leftover cell outside the store. The spot is sought where
-// the ghost shows whole: below the status frame and above the bars at the bottom.
+// The mode starts with a spot marked, its ghost and price on show and the cursor on it, so that
+// the select key builds where the player sees what it costs, never at a leftover cell outside the
+// store: the place that a hint on show names for the model, the view sliding to show it, or else
+// the spot that can take it nearest the middle of the view. The spot is sought where the ghost
+// shows whole: below the status frame and above the bars at the bottom.
 void SelectForm::OfferSpotInView() {
   const int top = ToDisplayUnits(Painting::StatusFrameHeight());
   const int bottom = ToDisplayUnits(bottomBars().Top());
   const BoxI clearOfFrames{0, top, VisibleWidth(), bottom - top};
-  const std::optional<Address> spot = BuildMarks::SpotNearest(BuildModel(), clearOfFrames);
+  const ChipModelData& model = BuildModel();
+  std::optional<Address> spot = HintedPlace::For(model);
+  if (spot) {
+    BuildMarks::ScrollToShow(model, *spot, clearOfFrames);
+    UpdateStaticRender();
+  }
+  if (!spot || !BuildMarks::IsGhostInside(model, *spot, clearOfFrames)) {
+    spot = BuildMarks::SpotNearest(model, clearOfFrames);
+  }
   if (!spot) return;
   Cursor() = *spot;
   // A walkway's start is only pointed at, for the select key: a press on a marked start fixes it

@@ -5,7 +5,6 @@
 
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
-#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/tenant_data.h"
@@ -82,7 +81,6 @@ std::vector<BoxI> BuiltInView(const std::vector<int>& models) {
     const BoxI box = CellBox(*screen, {cell.house_number, cell.floor});
     if (Meets(box, view)) boxes.push_back(box);
   }
-  std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(boxes));
   return boxes;
 }
 

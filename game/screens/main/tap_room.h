@@ -17,8 +17,7 @@ bool IsWaitingForTap();
 // The cells on offer in view and the marks drawn to be tapped beside them, as boxes of game
 // pixels on the view; none unless a mode waits for a tap.
 std::vector<BoxI> Targets();
-// What is built of the models, cell by cell, with the menu buttons, as boxes of game pixels on
-// the view: what the bars keep off outside the modes, where they can.
+// What is built of the models, cell by cell, as boxes of game pixels on the view.
 std::vector<BoxI> BuiltInView(const std::vector<int>& models);
 // The highest top edge, from the box's own down to `lowest`, at which the box meets none of the
 // targets; nothing where every such place meets one.

@@ -309,7 +309,7 @@ TEST_F(SavesTest, AnEmptySlotOrABadChecksumFailsTheLoad) {
 }
 
 TEST_F(SavesTest, ATablesBlockListsItsRecordsAndSkipsUnknownOnes) {
-  Data::LoadTable(Data::TUTORIAL, Tabbed("0 a 0 0 0 0\n5 b 0 0 0 0"));
+  Data::LoadTable(Data::TUTORIAL, Tabbed("0 a -1 0 0 0 0\n5 b -1 0 0 0 0"));
   Data::tutorialData()[5].tutorialState_ = 2;
   EXPECT_EQ(App().PackSave(SAVEB::TUTORIAL),
             FromHex("0002  0000 00000006 0000 00000000  0005 00000006 0000 00000002"));

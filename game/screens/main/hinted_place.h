@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "game/building/address.h"
+
+namespace game {
+class ChipModelData;
+}  // namespace game
+
+// Where the hints on show ask for a shop: placing it starts there, so that following a hint's
+// words and confirming builds where the hint says.
+namespace game::HintedPlace {
+
+// The origin that a hint in progress names for the model, when the model can go there; none when
+// no hint names a place for it, or the place is taken or gone.
+std::optional<Address> For(const ChipModelData& model);
+
+}  // namespace game::HintedPlace

@@ -1,0 +1,92 @@
+// Placing a shop that a hint on show asks for starts with the spot that the hint names marked, so
+// that the select key, like the tick beside the marked spot, builds where the hint says. The new
+// store's ground floor runs from block 6 to 17, with stairs at 8 and 15, the Drinks at 10, the
+// entrance at 11 and 12 and the ATM at 13; on 2F the Lockers stand at 9 and the Rest Area at 11.
+#include "game/core/data/tutorial_data.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+using Place = TutorialData::Place;
+
+constexpr int kRestroom = 8;
+constexpr int kDrinks = 13;
+constexpr int kAtm = 15;
+constexpr int kGoldfish = 29;
+constexpr int kBakery = 36;
+constexpr int kGreengrocer = 37;
+constexpr int kRestArea = 41;
+constexpr int kTShirts = 59;
+constexpr int kCornerShop = 102;
+constexpr int k1F = 1;
+constexpr int k3F = 3;
+
+constexpr Address OnFloor(int block, int floor) { return {block, OFF_GFLOOR + floor - 1}; }
+
+struct HintCase {
+  const char* name;
+  int model;
+  Place place;
+  int anchor;
+  std::optional<Address> marked;  // none where the place cannot take the model
+};
+
+const HintCase kHints[] = {
+    {"OnTheLeftStairs", kBakery, Place::LEFT_STAIRS, 0, OnFloor(8, k1F)},
+    {"OnTheRightStairs", kCornerShop, Place::RIGHT_STAIRS, 0, OnFloor(15, k1F)},
+    {"LeftOfAShop", kGreengrocer, Place::LEFT_OF, kDrinks, OnFloor(9, k1F)},
+    {"RightOfAShop", kRestroom, Place::RIGHT_OF, kAtm, OnFloor(14, k1F)},
+    {"AWideShopRightOfAShop", kGoldfish, Place::RIGHT_OF, kRestArea, OnFloor(12, 2)},
+    {"AtTheRightEndOfAFloor", kDrinks, Place::RIGHT_END, k1F, OnFloor(17, k1F)},
+    {"AtTheLeftEndOfAFloor", kTShirts, Place::LEFT_END, k3F, OnFloor(6, k3F)},
+    // The lot runs to block 17, but 3F can take the shop no further right than from block 15.
+    {"WhereTheFloorEnds", kTShirts, Place::RIGHT_END, k3F, OnFloor(15, k3F)},
+    // The entrance stands right of the Drinks.
+    {"BesideAShopWhereTheCellIsTaken", kGreengrocer, Place::RIGHT_OF, kDrinks, std::nullopt},
+    {"BesideAShopNotBuilt", kGreengrocer, Place::LEFT_OF, kBakery, std::nullopt},
+};
+
+class HintedPlaceTest : public test::InStoreTest, public testing::WithParamInterface<HintCase> {
+ protected:
+  // The first hint is the one on show, asking for the case's model at the case's place.
+  static void ShowTheHint(const HintCase& hint) {
+    TutorialData& shown = Data::tutorialData()[0];
+    shown.tutorialState_ = TutorialData::EXCUTING;
+    shown.placedModel_ = hint.model;
+    shown.place_ = hint.place;
+    shown.placeAnchor_ = hint.anchor;
+  }
+
+  void PlaceFromTheList(int model) {
+    SelectForm::selectForm_->changeState(MainState::BUILD, model);
+    ReadTalks();
+  }
+};
+
+TEST_P(HintedPlaceTest, PlacingStartsWhereTheHintSaysAndTheKeyBuildsThere) {
+  const HintCase& hint = GetParam();
+  ShowTheHint(hint);
+  PlaceFromTheList(hint.model);
+  const ChipModelData& model = Data::chipModelData()[hint.model];
+  if (!hint.marked) {
+    // The spot nearest the middle of the view is marked instead, one that takes the model.
+    EXPECT_TRUE(Placement::ChPutTenant(model, Cursor(), false));
+    return;
+  }
+  EXPECT_EQ(Cursor(), *hint.marked);
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  EXPECT_EQ(Building().At(*hint.marked).chip_tenantId, hint.model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
+                         [](const testing::TestParamInfo<HintCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace game
