@@ -18,8 +18,10 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/move_mode.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/report_pages.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
@@ -615,6 +617,43 @@ TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
     LeaveTapMode(screen);
     game_.Run();
   }
+}
+
+// The month's report is a window over the store: where it meets a menu button it lies over the
+// button, and a tap there is the report's, which pages on, and opens nothing.
+TEST_F(CoverTest, TheMonthsReportLiesOverTheMenuButtons) {
+  constexpr int kTapFrames = 10;
+  ShowEveryMenuButtonAndHint(0);
+  int buttonsMet = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const auto openTheReport = [this] {
+      Store().flg_middleWindow = true;  // on its weather page, which a tap ends
+      Store().cnt_middleWindow = ReportPages::kForecastTick;
+      game_.Run();
+    };
+    openTheReport();
+    const Area report = ToArea(ReportPages::WindowBox());
+    const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+    for (const BoxI& box : MainMenuBar::Boxes()) {
+      const Area button = ToArea(box);
+      if (!button.Overlaps(report)) continue;
+      ++buttonsMet;
+      openTheReport();
+      const int left = std::max(button.x, report.x);
+      const int top = std::max(button.y, report.y);
+      const int right = std::min(button.x + button.w, report.x + report.w);
+      const int bottom = std::min(button.y + button.h, report.y + report.h);
+      game_.Click((left + right) / 2.0f * toDriver, (top + bottom) / 2.0f * toDriver);
+      game_.Run(kTapFrames);
+      ASSERT_TRUE(Deref(SelectForm::selectForm_).IsTopForm())
+          << Describe(button) << " under the report " << Describe(report)
+          << fmt::format(" at {} x {}\n", width, height) << game_.Describe();
+    }
+    Store().flg_middleWindow = false;
+  }
+  EXPECT_GT(buttonsMet, 0) << "the report met no button at any shape";
 }
 
 // Where the money matters to a window, the money stays in sight beside it at every shape, or the

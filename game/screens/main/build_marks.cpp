@@ -56,12 +56,17 @@ int ShiftToShow(int low, int high, int first, int last) {
   return 0;
 }
 
+// The ghost comes to the middle of the view, where the tick and the floor's sign beside it show
+// too; up or down only as far as it must.
 void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view) {
+  constexpr int kBeside = CELL_W;  // the tick and the floor's sign, right of the ghost
+  Building().UpdateDispPos();
+  const BoxI roomy = {view.x + kBeside, view.y, view.width - 2 * kBeside, view.height};
+  if (IsGhostInside(model, origin, roomy)) return;
   const Pixel corner = Building().At(origin).disp_pos;
-  const int dx =
-      ShiftToShow(corner.x, corner.x + model.size_yoko_ * CELL_W, view.x, view.x + view.width);
+  const int ghostMiddle = corner.x + model.size_yoko_ * CELL_W / 2;
+  const int dx = view.x + view.width / 2 - ghostMiddle;
   const int dy = ShiftToShow(corner.y, corner.y + CELL_H, view.y, view.y + view.height);
-  if (dx == 0 && dy == 0) return;
   const Pixel camera = Camera::getCurrentCameraPosition();
   Camera::GetInstance().SetCameraPosition(camera.x + dx, camera.y + dy);
   Building().UpdateDispPos();

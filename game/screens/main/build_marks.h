@@ -18,7 +18,8 @@ namespace game::BuildMarks {
 void SetPutTenantRect(SelectForm& screen, int modelId);
 // Whether the model's ghost at the origin lies wholly inside the box, in display units.
 bool IsGhostInside(const ChipModelData& model, Address origin, const BoxI& view);
-// Slides the view, as far as its bounds let it, to bring that ghost inside the box.
+// Slides the view, as far as its bounds let it, to bring that ghost, and the tick and the floor's
+// sign beside it, inside the box.
 void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view);
 // The origin that can take the model nearest the middle of the box, preferring those whose ghost
 // lies wholly inside it; in display units. None where the store has no room for the model.

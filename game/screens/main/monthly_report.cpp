@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "framework/base/config.h"
+#include "framework/surface/touch_option.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/store/simulation.h"
 #include "res/com.h"
 
@@ -74,8 +76,13 @@ void MonthlyReport::Close() {
   Simulation::ReportClosed();
 }
 
+// The report is a window over the store, drawn over the menu buttons: a tap on it is a tap on the
+// store, which pages on, and never reaches a button under it.
 void MonthlyReport::Draw_middleWindow(Graphics& g) {
   if (!Store().flg_middleWindow) return;
+  const BoxI box = WindowBox();
+  GameView::AddTouch(g, Key::STATE::CAMERA, box.x, box.y, box.width, box.height, 0,
+                     TouchOption::Drag(1, 1));
   const Pixel corner = WindowCorner();
   Panel(g, corner.x, corner.y).Image(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
   const char* title = DrawPage(g, Store().cnt_middleWindow);

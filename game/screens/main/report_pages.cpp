@@ -197,6 +197,11 @@ Pixel WindowCorner() {
   return {x, std::max(centred, std::min(StatusRowsBottom(), lowest))};
 }
 
+BoxI WindowBox() {
+  const Pixel corner = WindowCorner();
+  return {corner.x, corner.y, WindowWidth(), WindowHeight()};
+}
+
 bool ReachesNotices() { return WindowCorner().x + WindowWidth() > NoticeColumnLeft(); }
 
 bool ReachesDownTo(int y) { return WindowCorner().y + WindowHeight() > y; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
@@ -22,6 +23,8 @@ struct Standing {
 };
 
 Pixel WindowCorner();
+// The window's box on the view, in game pixels.
+BoxI WindowBox();
 // Whether the report stands in the notices' column, which then waits until it closes.
 bool ReachesNotices();
 // Whether the report reaches below that line of the view.

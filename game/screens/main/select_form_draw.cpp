@@ -71,8 +71,8 @@ void SelectForm::DrawStateWindows(Graphics& g) {
     case STATE::MAIN:
       AttachTouchList(g);
       ResetTouchList();
-      monthlyReport_->Draw_middleWindow(g);
       mainMenu_->Draw(g);
+      monthlyReport_->Draw_middleWindow(g);
       break;
     case STATE::MENU:
       mainMenu_->Draw(g);

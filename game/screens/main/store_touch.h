@@ -65,6 +65,8 @@ class StoreTouch {
   void OnPinch(int change);
 
   Address AddressUnder(const TouchEvent& e) const;
+  // The cell to mark where the finger lifts.
+  Address LiftedOn(const TouchEvent& e) const;
   void PickAddress(const TouchEvent& e);
 
   SelectForm& screen_;

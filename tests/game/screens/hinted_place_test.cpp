@@ -3,6 +3,7 @@
 // store's ground floor runs from block 6 to 17, with stairs at 8 and 15, the Drinks at 10, the
 // entrance at 11 and 12 and the ATM at 13; on 2F the Lockers stand at 9 and the Rest Area at 11.
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
@@ -81,6 +82,27 @@ TEST_P(HintedPlaceTest, PlacingStartsWhereTheHintSaysAndTheKeyBuildsThere) {
   game_.Press(platform::Key::Return);
   game_.Run(kSettle);
   EXPECT_EQ(Building().At(*hint.marked).chip_tenantId, hint.model);
+}
+
+// Zoomed in, with the view at the store's left end, the ATM's right lies out of sight: the view
+// slides until the marked spot is in sight.
+class HintedPlaceOutOfSightTest : public HintedPlaceTest {};
+
+TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
+  constexpr int kZoomedIn = 200;
+  constexpr int kFarLeft = 100000;
+  constexpr Address kRightOfTheAtm = OnFloor(14, k1F);
+  game_.Resize(1024, 768);
+  SelectForm::selectForm_->SetScale(kZoomedIn);
+  Camera::GetInstance().SetCameraPosition(kFarLeft, Camera::getCurrentCameraPosition().y);
+  game_.Run(kSettle);
+  ShowTheHint({"", kRestroom, Place::RIGHT_OF, kAtm, kRightOfTheAtm});
+  PlaceFromTheList(kRestroom);
+  EXPECT_EQ(Cursor(), kRightOfTheAtm);
+  const int visibleWidth = Painting::ViewWidth() * 100 / kZoomedIn;
+  const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
+  EXPECT_GE(corner.x, 0);
+  EXPECT_LE(corner.x + CELL_W, visibleWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
