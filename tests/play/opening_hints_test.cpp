@@ -428,8 +428,11 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   FollowPlacingHint(player, kCornerShopHint, kMostMonthsForTheMoney);
   FollowLetterHint(player, kLetterRow);
   FollowPlacingHint(player, kRestroomHint, kMostMonthsForTheMoney);
-  FollowWaitingHint(player, kSavingRow, kMostMonthsForTheMoney);
+  // Saving for the Cafe ends with the Cafe bought, however much is left after it.
+  player.WatchUntil([&] { return player.Shows(Hint(kSavingRow)); }, "the hint", kMonth);
   BuyFromTheBroker(player, kCafe);
+  EXPECT_TRUE(IsMet(kSavingRow));
+  WaitForTheHintToGo(player, kSavingRow);
   FollowPlacingHint(player, kCafeHint);
   for (const PlacingHint& hint : kFillingHints) {
     FollowPlacingHint(player, hint, kMostMonthsForTheMoney);
