@@ -234,6 +234,17 @@ int GetTenantCost(const ChipModelData& model, int floor) {
   return model.build_cost_ + kCostPerFloor * FloorsFromGround(floor);
 }
 
+std::optional<int> LowestCostOnOffer(const ChipModelData& model) {
+  if (IsRoute(model)) return std::nullopt;
+  std::optional<int> lowest;
+  for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
+    if (!ChPutTenant(model, origin, /*message=*/false)) continue;
+    const int cost = GetTenantCost(model, origin.y);
+    if (!lowest || cost < *lowest) lowest = cost;
+  }
+  return lowest;
+}
+
 int GetBuildRoadCost(const ChipModelData& model, Address start, Address end) {
   const CellArea run = RouteArea(model, start, end);
   const bool vertical = IsVerticalRoute(model, start, end);

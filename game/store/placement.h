@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/building/address.h"
 
 namespace game {
@@ -20,6 +22,9 @@ CellArea RouteArea(const ChipModelData& model, Address start, Address end);
 int CountElevatorCells(int floor);
 
 int GetTenantCost(const ChipModelData& model, int floor);
+// The price of the model on the cheapest floor that can take it now, or none where no spot can. A
+// model that is dragged along a run has no price of one spot.
+std::optional<int> LowestCostOnOffer(const ChipModelData& model);
 // The end may lie anywhere; only cells of the store that are still to be built count.
 int GetBuildRoadCost(const ChipModelData& model, Address start, Address end);
 int GetMoveCost(const ChipModelData& model, int floor);

@@ -54,7 +54,8 @@ enum class Type : int {
   DPoint,
   rivalWin,
   clerk,
-  eventBox
+  eventBox,
+  BuildRight  // the copies of a model that the store may build, bought or given
 };
 
 // How a measured value is compared with the written one.

@@ -81,11 +81,19 @@ std::optional<int64_t> MeasureStore(Type kind) {
   }
 }
 
+// A model's first copy comes with finding it, by a purchase or a gift: until then its allowance
+// gives the store nothing to build.
+int CopiesOwned(const ChipModelData& model) {
+  return Store().chipModel_find[model.id_] ? model.GetMaxBuildableNum() : 0;
+}
+
 // For terms of the form [kind, record, value, operator].
 std::optional<int> MeasureRecord(const LineReader& term) {
   switch (term.Kind()) {
     case Type::Facility:
       return Store().GetTenantNum(term.Named(Data::chipModelData()).id_);
+    case Type::BuildRight:
+      return CopiesOwned(term.Named(Data::chipModelData()));
     case Type::CharaComeNum:
       return term.Named(Data::customerData()).num_comeDepart;
     case Type::SpFloor:

@@ -17,6 +17,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
+#include "game/screens/main/build_mode.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/move_mode.h"
@@ -34,7 +35,9 @@
 #include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/window_placement.h"
 #include "game/store/cells.h"
+#include "game/store/demolition.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/placement.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
@@ -246,6 +249,15 @@ Address FirstCell(bool (*wanted)(const Tenant&), const char* what) {
     if (wanted(cell)) return {cell.house_number, cell.floor};
   }
   throw std::runtime_error(std::string("no ") + what);
+}
+
+Address LastCell(bool (*wanted)(const Tenant&), const char* what) {
+  std::optional<Address> last;
+  for (const Tenant& cell : Building().Cells()) {
+    if (wanted(cell)) last = Address{cell.house_number, cell.floor};
+  }
+  if (!last) throw std::runtime_error(std::string("no ") + what);
+  return *last;
 }
 
 bool IsStairs(const Tenant& cell) {
@@ -617,6 +629,108 @@ TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
     LeaveTapMode(screen);
     game_.Run();
   }
+}
+
+// A tap marks a spot at the edge of the view, where the ghost would run past it: the view glides
+// until the ghost, its tick, its price and the floor's sign beside it are in sight.
+TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
+  constexpr int kGlideFrames = 60;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const ChipModelData& bakery = Data::chipModelData()[kBakery];
+  const auto marksOf = [&screen](Address spot) {
+    std::vector<std::pair<Area, std::string>> marks;
+    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    for (const Address at : CellsOf(Footprint(spot, cells, 1))) {
+      marks.emplace_back(CellArea(screen, Building().At(at)), "the ghost");
+    }
+    for (const auto& [mark, name] : {std::pair{screen.build_rect_tmp, "the tick"},
+                                     {screen.priceLabel, "the price"},
+                                     {screen.floorSign, "the floor's sign"}}) {
+      if (!mark) continue;
+      marks.emplace_back(Area{screen.ToGamePixels(mark->x), screen.ToGamePixels(mark->y),
+                              screen.ToGamePixels(mark->width), screen.ToGamePixels(mark->height)},
+                         name);
+    }
+    return marks;
+  };
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kBakery);
+    game_.Run();
+    const Address spot = FirstCell(&IsMarked, "cell on offer");
+    for (const bool rightEdge : {true, false}) {
+      const Area cell = CellArea(screen, Building().At(spot));
+      const int edge = rightEdge ? Painting::ViewWidth() - cell.w : 0;
+      const Pixel camera = Camera::getCurrentCameraPosition();
+      Camera::GetInstance().SetCameraPosition(camera.x + screen.ToDisplayUnits(edge - cell.x),
+                                              camera.y);
+      game_.Run();
+      Cursor() = spot;
+      screen.touch().Mark(spot);
+      game_.Run(kGlideFrames);
+      ASSERT_TRUE(Placement::ChPutTenant(bakery, spot, false));
+      const std::string where =
+          fmt::format(" at the {} edge at {} x {}", rightEdge ? "right" : "left", width, height);
+      for (const auto& [area, name] : marksOf(spot)) {
+        EXPECT_TRUE(IsWithin(area, ViewArea(), 0)) << name << " " << Describe(area) << where;
+      }
+    }
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+}
+
+// A shop placed where the menu buttons stand while the mode hides them: once the mode ends and
+// the buttons are back, the view has slid to show the shop beside them.
+TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
+  constexpr int kFramesToBuild = 30;
+  constexpr int kEnoughForABakery = 1000;  // on any floor
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  ShowEveryMenuButtonAndHint(0);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  int shopsBehindButtons = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kBakery);
+    game_.Run();
+    const Address spot = LastCell(
+        [](const Tenant& cell) {
+          const Address at{cell.house_number, cell.floor};
+          return cell.flg_build &&
+                 Placement::ChPutTenant(Data::chipModelData()[kBakery], at, false);
+        },
+        "spot for a bakery");
+    const Area gear = ToArea(MainMenuBar::Boxes().back());
+    const Area before = CellArea(screen, Building().At(spot));
+    const Pixel camera = Camera::getCurrentCameraPosition();
+    Camera::GetInstance().SetCameraPosition(camera.x + screen.ToDisplayUnits(gear.x - before.x),
+                                            camera.y + screen.ToDisplayUnits(gear.y - before.y));
+    game_.Run();
+    Cursor() = spot;
+    App().AddMoney(kEnoughForABakery);
+    BuildMode::TryToBuild(screen, spot);
+    game_.Run(kFramesToBuild);
+    game_.TapUntil("SelectForm");
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    ASSERT_EQ(Building().At(spot).chip_tenantId, kBakery) << size << "\n" << game_.Describe();
+    const bool wasBehind = std::ranges::any_of(MainMenuBar::Boxes(), [&](const BoxI& button) {
+      return ToArea(button).Overlaps(CellArea(screen, Building().At(spot)));
+    });
+    shopsBehindButtons += wasBehind ? 1 : 0;
+    LeaveTapMode(screen);
+    game_.Run(kBarFrames);
+    const Area shop = CellArea(screen, Building().At(spot));
+    for (const BoxI& button : MainMenuBar::Boxes()) {
+      EXPECT_FALSE(ToArea(button).Overlaps(shop))
+          << Describe(shop) << " under " << Describe(ToArea(button)) << size;
+    }
+    StoreCommands::Remove(Demolition::TENANT, spot);  // the store allows only a few bakeries
+    game_.TapUntil("SelectForm");                     // through what the store says of it
+  }
+  EXPECT_GT(shopsBehindButtons, 0) << "no shop was placed where the buttons stand";
 }
 
 // The month's report is a window over the store: where it meets a menu button it lies over the

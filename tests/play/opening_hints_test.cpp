@@ -35,28 +35,18 @@ constexpr int kLeastMoneyKeptBack = 100;
 constexpr int kMostFramesWithoutAHint = 600;
 
 // Where a placing hint sends the shop: onto the leftmost or the rightmost cell of a landmark that
-// it names, or just left or right of it, onto either end of a floor that it names, or to any
-// stretch of bare walkway that the shop fits. A wide shop runs right from the cell tapped.
-enum class Where {
-  OnLeftmost,
-  OnRightmost,
-  LeftOf,
-  RightOf,
-  LeftEndOfFloor,
-  RightEndOfFloor,
-  Anywhere
-};
+// it names, or just left or right of it, or onto either end of a floor that it names. A wide shop
+// runs right from the cell tapped.
+enum class Where { OnLeftmost, OnRightmost, LeftOf, RightOf, LeftEndOfFloor, RightEndOfFloor };
 struct PlacingHint {
   int row;  // of the hint table
   const char* tab;
   int model;
   Where where;
-  int landmark = -1;        // the model that the hint names
-  bool namesTheTab = true;  // a shop bought from the broker is found by its name alone
-  int floor = 0;            // above the ground, from 1, where the hint names a floor
+  int landmark = -1;  // the model that the hint names
+  int floor = 0;      // above the ground, from 1, where the hint names a floor
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
-constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 constexpr int kBakery = 36;
 constexpr int kGoldfish = 29;
 constexpr int kRestArea = 41;
@@ -77,6 +67,7 @@ constexpr int kBrokerRow = 8;
 constexpr int kSavingRow = 10;
 constexpr int kRankRow = 9;
 constexpr int kRegularsRow = 17;
+constexpr int kCafeRow = 18;
 constexpr int kMostMonthsForTheTakings = 8;
 constexpr int kMostMonthsForTheLetters = 6;
 constexpr int kMostMonthsForTheMoney = 6;
@@ -93,11 +84,7 @@ constexpr PlacingHint kFirstPlacingHints[] = {
 constexpr PlacingHint kCornerShopHint = {kCornerShopRow, kLifeTab, 102, Where::OnRightmost,
                                          kStairs};
 constexpr PlacingHint kRestroomHint = {7, kFacilitiesTab, 8, Where::RightOf, kAtm};
-constexpr PlacingHint kCafeHint = {.row = kBrokerRow,
-                                   .tab = kFoodTab,
-                                   .model = kCafe,
-                                   .where = Where::Anywhere,
-                                   .namesTheTab = false};
+constexpr PlacingHint kCafeHint = {kCafeRow, kFoodTab, kCafe, Where::RightOf, kGoldfish};
 // The shops that fill the cells still bare once the Cafe stands, up to the sixteen of the rank.
 constexpr PlacingHint kFillingHints[] = {
     {11, kFunTab, kToyCapsule, Where::LeftOf, kGreengrocer},
@@ -141,23 +128,6 @@ Address Rightmost(int model) {
   return *found;
 }
 
-bool IsFreeWalkway(Address cell) {
-  return Building().IsBuilt(cell.x, cell.y) && TenantMap::ChSetSpace(cell.x, cell.y) &&
-         Building().At(cell).chip_tenantId == kWalkway;
-}
-
-// The leftmost stretch of bare walkway that the model fits, on the lowest floor that has one.
-Address FreeWalkway(int model) {
-  const int width = Data::chipModelData()[model].size_yoko_;
-  for (const Tenant& cell : Building().Cells()) {
-    const Address start{cell.house_number, cell.floor};
-    bool fits = true;
-    for (int dx = 0; dx < width && fits; ++dx) fits = IsFreeWalkway({start.x + dx, start.y});
-    if (fits) return start;
-  }
-  throw std::runtime_error("no free walkway");
-}
-
 // The end of the floor's built cells, which the floor's sign names.
 Address EndOfFloor(int floor, bool rightEnd) {
   std::optional<Address> found;
@@ -186,10 +156,8 @@ Address SiteOf(const PlacingHint& hint) {
       return EndOfFloor(hint.floor, /*rightEnd=*/false);
     case Where::RightEndOfFloor:
       return EndOfFloor(hint.floor, /*rightEnd=*/true);
-    case Where::Anywhere:
-      break;
   }
-  return FreeWalkway(hint.model);
+  throw std::logic_error("no such place");
 }
 
 String Hint(int row) { return Data::tutorialData()[row].text_; }
@@ -277,7 +245,7 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint, int months = 
   WaitForHint(player, hint.row, months * kMonth);
   const String& name = Data::chipModelData()[hint.model].name_;
   ExpectNamed(hint.row, name);
-  if (hint.namesTheTab) ExpectNamed(hint.row, game::FormTexts::LT(hint.tab).Trim());
+  ExpectNamed(hint.row, game::FormTexts::LT(hint.tab).Trim());
   if (hint.landmark >= 0) ExpectNamed(hint.row, Data::chipModelData()[hint.landmark].name_);
   if (hint.floor > 0) ExpectNamed(hint.row, String::ValueOf(hint.floor) + "F");
   const Address site = SiteOf(hint);
@@ -347,10 +315,13 @@ void BuyFromTheBroker(NewPlayer& player, int model) {
   player.ReadOnTo("SubFormMerchantShopSub");
   player.Choose(Data::chipModelData()[model].name_);
   player.WaitForTopScreen("SubFormTenantBuySub");
+  EXPECT_FALSE(IsMet(kBrokerRow)) << "done before the purchase";
+  EXPECT_FALSE(player.Shows(Hint(kCafeRow))) << "where to build it, before it is bought";
   player.Choose("購入");
   player.ReadOnTo("SubFormMerchantShopSub");
   player.Escape();
   player.ReadOnTo();
+  WaitForTheHintToGo(player, kBrokerRow);  // bought is done, though it is not built yet
 }
 
 void OpenRankUp(NewPlayer& player) {
@@ -457,8 +428,11 @@ TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
   FollowPlacingHint(player, kCornerShopHint, kMostMonthsForTheMoney);
   FollowLetterHint(player, kLetterRow);
   FollowPlacingHint(player, kRestroomHint, kMostMonthsForTheMoney);
-  FollowWaitingHint(player, kSavingRow, kMostMonthsForTheMoney);
+  // Saving for the Cafe ends with the Cafe bought, however much is left after it.
+  player.WatchUntil([&] { return player.Shows(Hint(kSavingRow)); }, "the hint", kMonth);
   BuyFromTheBroker(player, kCafe);
+  EXPECT_TRUE(IsMet(kSavingRow));
+  WaitForTheHintToGo(player, kSavingRow);
   FollowPlacingHint(player, kCafeHint);
   for (const PlacingHint& hint : kFillingHints) {
     FollowPlacingHint(player, hint, kMostMonthsForTheMoney);

@@ -73,9 +73,9 @@ constexpr Word kActions = {"アクション", "Actions"};
 // "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」.
 constexpr Word kTapTwiceBefore = {"", "Tap the "};
 constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
-// "buy a Cafe, build it" or 「喫茶店を買い建てる」.
+// "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
-constexpr Word kBuyAfter = {"を買い建てる", ""};
+constexpr Word kBuyAfter = {"を買う", ""};
 // A hint's steps, in the order that the screens take them.
 constexpr const char* kJapaneseStep = "→";
 constexpr const char* kEnglishSteps[] = {", ", ": "};
@@ -1160,8 +1160,9 @@ class HintFollower {
     return claimed;
   }
 
-  // "Actions, Virovad: buy a Cafe, build it": the broker is in the actions menu; the shop bought
-  // from him is then in the build list, under a tab that the player looks through.
+  // "Actions, Virovad: buy a Cafe": the broker is in the actions menu. The hint that follows says
+  // where the shop bought goes. False while the broker has not sold it, as before the store has
+  // the hearts that he asks.
   bool BuyFromTheBroker(const std::vector<std::string>& steps) {
     constexpr size_t kBrokerStep = 1;
     constexpr size_t kBuyStep = 2;
@@ -1170,31 +1171,14 @@ class HintFollower {
     if (!shop) return false;
     player_.ClickTheMenu(kActionsFace);
     player_.Click(steps[kBrokerStep]);
-    // The broker asks hearts, which the store may not have yet: then his window stays open.
+    bool bought = false;
     if (WaitBriefly(*shop)) {
       player_.Click(*shop);
-      if (WaitBriefly(player_.Say(kBuy))) player_.Click(player_.Say(kBuy));
+      bought = WaitBriefly(player_.Say(kBuy));
+      if (bought) player_.Click(player_.Say(kBuy));
     }
     player_.ClearToTheStore();
-    return BuildFromTheList(*shop);
-  }
-
-  // Looks for the shop under each tab that the player knows, and builds it where the store offers
-  // a place. False when no tab lists it, as before the store has bought it.
-  bool BuildFromTheList(const std::string& shop) {
-    player_.ClickTheHammer();
-    for (const std::string& tab : tabs_) {
-      player_.Click(tab);
-      std::this_thread::sleep_for(kIdle / 2);
-      const std::vector<ListedShop> listed = ListedShops(player_.Look());
-      const auto found =
-          std::ranges::find(listed, shop, [](const ListedShop& s) { return s.name.text; });
-      if (found == listed.end()) continue;
-      player_.Click(shop);
-      return PlaceWhereOffered(*found);
-    }
-    BackToTheStoreFromTheList();
-    return false;
+    return bought;
   }
 
   void BackToTheStoreFromTheList() {

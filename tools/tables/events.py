@@ -8,8 +8,9 @@ from .records import Record
 from .source import Field, Row, Text
 from .vocabulary import UNUSED, numbered
 
-# "rank >= 2". Besides these: "after EVENT", "built MODEL >= N", and "date YEAR MONTH", which
-# holds in that month of that year and of every later one, so late stories stay spaced out.
+# "rank >= 2". Besides these: "after EVENT", "built MODEL >= N", "rights MODEL >= N" (the copies
+# that the store may build, bought or given, built or not), and "date YEAR MONTH", which holds in
+# that month of that year and of every later one, so late stories stay spaced out.
 TERMS = {
     "money": 1,
     "rank": 3,
@@ -32,7 +33,7 @@ TERMS = {
 }
 _OPERATORS = numbered(">", ">=", "<=", "<", "==", "!=")
 _AFTER = 2
-_BUILT = 19
+MODEL_TERMS = {"built": 19, "rights": 45}
 
 
 @dataclass(frozen=True)
@@ -74,7 +75,8 @@ class Term:
     def line(self) -> list[int]:
         if self.word == "after":
             return [_AFTER, self.row.id]
-        head = [_BUILT, self.row.id] if self.word == "built" else [TERMS[self.word]]
+        is_of_a_model = self.word in MODEL_TERMS
+        head = [MODEL_TERMS[self.word], self.row.id] if is_of_a_model else [TERMS[self.word]]
         return [*head, self.value, _OPERATORS[self.operator]]
 
 
@@ -100,7 +102,7 @@ def _read_clause(book: Book, clause: Field) -> list[Term]:
         year, month = rest.unpack(2)
         return [Term("year", value=year.number(1)), Term("month", "==", month.number(1, 12))]
     model = None
-    if word.value == "built":
+    if word.value in MODEL_TERMS:
         key, rest = rest.split_first()
         model = book["models"].find(key)
     else:

@@ -9,6 +9,7 @@
 #include "game/core/screen_bridge.h"
 #include "game/screens/growth/build_catalogue.h"
 #include "game/screens/runtime/scroll_list.h"
+#include "game/store/placement.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 #include "res/thumbnail.h"
@@ -55,16 +56,23 @@ String MerchantStatus() {
   return FormTexts::LT("導入可") + ": <co=00a8f3>" + onOffer + "</co>";
 }
 
+// What the model costs where the store can take it now: a floor up costs more, and the list shows
+// its price as "from". With no spot free, what the cheapest floor would ask.
+int PriceFrom(const Model& model) {
+  return Placement::LowestCostOnOffer(model).value_or(model.build_cost_);
+}
+
 }  // namespace
 
 auto SubFormBuildWindowSub::Row::OfModel(const Model& model, int category) -> Row {
+  const int price = PriceFrom(model);
   return {.model = &model,
           .imageId = Data::thumbnailData()[model.iconId_].img_,
           .name = model.name_,
           .explain = model.explain_,
           .size = String("") + model.size_yoko_ + " X " + model.size_tate_,
-          .cost = model.build_cost_,
-          .isAffordable = App().CheckMoney(model.build_cost_),
+          .cost = price,
+          .isAffordable = App().CheckMoney(price),
           .buildableNum = AppData::GetTotalBuildable(model.id_),
           .shopKind = model.type_ == Model::TYPE_TENANT ? model.kind_ : -1,
           .showNewMark = IsNew(model, category)};

@@ -84,7 +84,7 @@ Widget SubFormLevelUpSub::RiseRow(Rise rise, int lookIndex) {
       Label(Right(look.increaseX, 0), Filled("+<0>", {rise.after - rise.before}),
             {.color = look.increaseColor, .anchor = Anchor::Right, .border = Rgb(154, 109, 0)})
           .Dy(hop),
-      Label(Right(-52, 0), "上がった", {.color = kWhite, .anchor = Anchor::Left}),
+      Label(Right(-4, 0), "上がった", {.color = kBlack, .anchor = Anchor::Right}),
   });
   Widget figure = Box(Left(look.figureX, 0, 97, 26),
                       {kPlateBlue, Rgb(90, 177, 255), Rgb(150, 218, 255), Rgb(239, 255, 142)});

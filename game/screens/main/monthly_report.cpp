@@ -78,6 +78,13 @@ void MonthlyReport::Close() {
 
 // The report is a window over the store, drawn over the menu buttons: a tap on it is a tap on the
 // store, which pages on, and never reaches a button under it.
+void MonthlyReport::DrawShade(Graphics& g) const {
+  constexpr int kShadeAlpha = 96;
+  if (!Store().flg_middleWindow) return;
+  const Translucent shade(g, kShadeAlpha);
+  Panel(g, 0, 0).Fill({0, 0, ViewWidth(), ViewHeight()}, kBlack);
+}
+
 void MonthlyReport::Draw_middleWindow(Graphics& g) {
   if (!Store().flg_middleWindow) return;
   const BoxI box = WindowBox();

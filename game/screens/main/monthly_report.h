@@ -20,6 +20,9 @@ class MonthlyReport {
   // `tapped`: the store was tapped, which skips ahead as the select key does.
   void Update_middleWindow(bool tapped);
   void Draw_middleWindow(Graphics& g);
+  // Shades the store behind the open window, as other windows blur it: while the window is up, a
+  // tap on the store turns its page and picks no shop. The frames and buttons over it stay clear.
+  void DrawShade(Graphics& g) const;
 
  private:
   void Close();

@@ -67,6 +67,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void changeState(STATE state, int id = kNoModel);
   // Straight back to MAIN, without the build marks and the soft keys.
   void LeaveMode();
+  // The menu buttons come back with MAIN, over cells that a mode let the player work on: the view
+  // slides so that what stands at the cursor is beside them.
+  void BringTheCursorOutFromBehindTheMenu();
   // Enters the screenshot mode and leaves the soft keys as they are.
   void CaptureMode(int unlock_type);
   static bool isShowAllIconState() { return GetState() == STATE::MAIN || isCaptureState(); }

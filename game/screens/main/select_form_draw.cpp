@@ -42,6 +42,7 @@ void SelectForm::Draw(Graphics& g) {
   SetScale(scale_);  // a setting may have narrowed the range
 
   storeView_->DrawOffscreen(g, Scenery::SeasonTint());
+  if (IsTopForm() && GetState() == STATE::MAIN) monthlyReport_->DrawShade(g);
   if (GetState() != STATE::CAPTURE) statusBarTop_->Draw(g);
 
   if (IsTopForm()) {

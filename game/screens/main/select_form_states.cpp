@@ -130,6 +130,31 @@ void SelectForm::LeaveMode() {
   isShowSelectTenaneRect_ = false;
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
+  BringTheCursorOutFromBehindTheMenu();
+}
+
+void SelectForm::BringTheCursorOutFromBehindTheMenu() {
+  constexpr int kGap = 2;  // game pixels between the shop and the buttons
+  if (!IsInStore(Cursor())) return;
+  const Tenant* origin = OriginAt(Cursor());
+  const CellArea cells =
+      origin && origin->flg_exist ? Footprint(*origin) : Footprint(Cursor(), 1, 1);
+  int slide = 0;
+  for (const Address cell : CellsOf(cells)) {
+    const Pixel corner = Building().At(cell).disp_pos;
+    const BoxI shown{ToGamePixels(corner.x), ToGamePixels(corner.y), ToGamePixels(CELL_W),
+                     ToGamePixels(CELL_H)};
+    for (const BoxI& button : MainMenuBar::Boxes()) {
+      const bool across = shown.x < button.x + button.width && button.x < shown.x + shown.width;
+      const bool down = shown.y < button.y + button.height && button.y < shown.y + shown.height;
+      if (across && down) slide = std::max(slide, shown.x + shown.width + kGap - button.x);
+    }
+  }
+  if (slide == 0) return;
+  const Pixel camera = Camera::getCurrentCameraPosition();
+  Camera::GetInstance().SetCameraPosition(camera.x - ToDisplayUnits(slide), camera.y);
+  UpdateDispPos();
+  UpdateStaticRender();
 }
 
 void SelectForm::CaptureMode(int /*unlock_type*/) { screenshot_->Enter(); }

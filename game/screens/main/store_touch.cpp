@@ -53,6 +53,15 @@ bool IsOnNotice(int x, int y) {
 
 bool IsPastTheStore(Address cell) { return cell != ROAD_ADDRESS && !IsInStore(cell); }
 
+// A shop in hand is shown only on the building: the sky and the road around it take none.
+bool HoldsAShop() {
+  const MainState state = SelectForm::GetState();
+  return state == MainState::BUILD ||
+         (state == MainState::MOVE && InHand().buildId != SelectForm::kNoModel);
+}
+
+bool CanShowAShop(Address cell) { return IsInStore(cell) && IsBuilt(cell); }
+
 Address WithinTheStore(Address cell) {
   const CellArea store = TenantMap::GetSetSpaceAddress();
   return {std::clamp(cell.x, store.first, store.last), std::clamp(cell.y, store.bottom, store.top)};
@@ -138,7 +147,9 @@ Address StoreTouch::AddressUnder(const TouchEvent& e) const {
 }
 
 void StoreTouch::PickAddress(const TouchEvent& e) {
-  Cursor() = AddressUnder(e);
+  const Address pressed = AddressUnder(e);
+  if (HoldsAShop() && !CanShowAShop(pressed)) return;
+  Cursor() = pressed;
   screen_.isShowSelectTenaneRect_ = IsInStore(Cursor()) && IsBuilt(Cursor());
   screen_.UpdateStaticRender();
 }
@@ -214,7 +225,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
     } else if (!pressOnNotice_) {
-      Mark(touchBuildDrag_ ? Cursor() : AddressUnder(e));  // a dragged end is marked where it waits
+      Mark(LiftedOn(e));
     }
     touchBuildDrag_ = false;
   }
@@ -246,6 +257,14 @@ void StoreTouch::OnTap() {
   Camera& camera = Camera::GetInstance();
   camera.scope_obj = nullptr;
   tap_.Give(Tap{.selectsFirst = !std::exchange(camera.pursuitHuman, false)});
+}
+
+// A dragged end is marked where it waits, and a shop in hand stays on the cell that it was on
+// when the finger lifts off the building.
+Address StoreTouch::LiftedOn(const TouchEvent& e) const {
+  const Address lifted = AddressUnder(e);
+  if (touchBuildDrag_ || (HoldsAShop() && !CanShowAShop(lifted))) return Cursor();
+  return lifted;
 }
 
 void StoreTouch::Mark(Address cell) {
@@ -326,10 +345,29 @@ void StoreTouch::KeepTheChoiceInSight() {
   const int roomBelow = clearLine - (tick->y + tick->height);
   const int glide = roomBelow < 0 ? -std::min(-roomBelow, kMostStep)
                                   : std::min({PriceUnderNotices(), roomBelow, kMostStep});
-  const int heightBefore = Camera::getCurrentCameraPosition().y;
-  if (glide != 0) MoveCamera(0, glide);
-  keepInSight_ = glide != 0 && Camera::getCurrentCameraPosition().y != heightBefore;
+  const int across = std::clamp(AcrossIntoSight(), -kMostStep, kMostStep);
+  const Pixel before = Camera::getCurrentCameraPosition();
+  if (glide != 0 || across != 0) MoveCamera(across, glide);
+  keepInSight_ = (glide != 0 || across != 0) && Camera::getCurrentCameraPosition() != before;
   screen_.UpdateStaticRender();
+}
+
+int StoreTouch::AcrossIntoSight() const {
+  if (!screen_.target_address || InHand().buildId == SelectForm::kNoModel) return 0;
+  const int cells = Data::chipModelData()[InHand().buildId].size_yoko_;
+  const int ghostLeft = Building().At(*screen_.target_address).disp_pos.x;
+  int left = ghostLeft;
+  int right = ghostLeft + cells * CELL_W;
+  for (const std::optional<BoxI>& mark :
+       {screen_.build_rect_tmp, screen_.priceLabel, screen_.floorSign}) {
+    if (!mark) continue;
+    left = std::min(left, mark->x);
+    right = std::max(right, mark->x + mark->width);
+  }
+  const int viewRight = screen_.ToDisplayUnits(Painting::ViewWidth());
+  if (left < 0) return -left;
+  if (right > viewRight) return std::max(viewRight - right, -left);
+  return 0;
 }
 
 void StoreTouch::MoveCursor() {

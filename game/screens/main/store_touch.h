@@ -52,6 +52,9 @@ class StoreTouch {
 
  private:
   int PriceUnderNotices() const;
+  // How far the view must glide sideways, in display units, to show the ghost at the marked spot
+  // with its tick, price and floor's sign; 0 when they are in sight.
+  int AcrossIntoSight() const;
   void OnMenuButton(const TouchEvent& e, bool clicked);
   void OnTouchCamera(int type, const TouchEvent& e);
   void OnDown(const TouchEvent& e);
@@ -65,6 +68,8 @@ class StoreTouch {
   void OnPinch(int change);
 
   Address AddressUnder(const TouchEvent& e) const;
+  // The cell to mark where the finger lifts.
+  Address LiftedOn(const TouchEvent& e) const;
   void PickAddress(const TouchEvent& e);
 
   SelectForm& screen_;

@@ -133,5 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, BuildModesTest,
                                   (byKey ? "ByKey" : "ByClick");
                          });
 
+// A press on the sky pans the view; in a mode that places a shop the shop's ghost stays on the
+// building meanwhile, and the cell marked before is marked again when the finger lifts there.
+class PlacingOverTheSkyTest : public test::InStoreTest {};
+
+TEST_F(PlacingOverTheSkyTest, APressOnTheSkyLeavesTheGhostOnTheBuilding) {
+  constexpr float kPan = 10;
+  Screen().changeState(MainState::BUILD, kGreengrocer);
+  ReadTalks();
+  game_.Click(CentreOf(kWalkway).x, CentreOf(kWalkway).y);
+  game_.Run(kSettle);
+  ASSERT_EQ(Cursor(), kWalkway);
+  const play::Driver::Point sky = CentreOf(kRouteStart);
+  game_.Drag(sky, {sky.x + kPan, sky.y});
+  game_.Run(kSettle);
+  EXPECT_EQ(Cursor(), kWalkway);
+  EXPECT_EQ(Screen().target_address, kWalkway);
+}
+
 }  // namespace
 }  // namespace game

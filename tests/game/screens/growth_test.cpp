@@ -1,5 +1,7 @@
 #include "game/screens/main/select_form.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/scroll_list.h"
+#include "game/store/placement.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -123,6 +125,34 @@ TEST_F(GrowthTest, CopiesAreBoughtWithHeartsUntilNoneAreLeft) {
   EXPECT_EQ(App().GetHeart(), 0);
   EXPECT_EQ(model.GetMaxBuildableNum(), allowed + 2);
   EXPECT_TRUE(game_.Shows("新しいテナントがありません。"));
+}
+
+// A floor up costs more, so the list prices a shop on the lowest floor that has room for it.
+TEST_F(GrowthTest, TheBuildListPricesAShopWhereTheStoreCanTakeIt) {
+  const ChipModelData& bakery = Bakery().Model();
+  for (const ChipModelData& model : Data::chipModelData()) {
+    if (model.category_ == bakery.category_) Store().chipModel_find[model.id_] = false;
+  }
+  Store().chipModel_find[bakery.id_] = true;  // the tab lists its price alone
+  const auto listedPrice = [&](int floor) {
+    return FormTexts::YEN(Placement::GetTenantCost(bakery, floor)) + "~";
+  };
+  const auto openTheFoodTab = [&] {
+    Open(Screens::BuildMenu());
+    ReadTalks();
+    Click(" 食事/電化 ");
+  };
+  openTheFoodTab();
+  EXPECT_TRUE(game_.Shows(listedPrice(OFF_GFLOOR))) << game_.Describe();
+  Back();
+
+  for (int x = 0; x < BLOCK_MAX; ++x) {
+    if (Placement::ChPutTenant(bakery, {x, OFF_GFLOOR}, false)) Build(kBakery, {x, OFF_GFLOOR});
+  }
+  ASSERT_TRUE(Placement::LowestCostOnOffer(bakery).has_value()) << "no room upstairs";
+  openTheFoodTab();
+  EXPECT_FALSE(game_.Shows(listedPrice(OFF_GFLOOR))) << game_.Describe();
+  EXPECT_TRUE(game_.Shows(listedPrice(OFF_GFLOOR + 1))) << game_.Describe();
 }
 
 TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {

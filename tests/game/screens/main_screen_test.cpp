@@ -24,7 +24,9 @@
 #include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
+#include "platform/gpu/screen_copy.h"
 #include "res/com.h"
+#include "tests/play/store_driver.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -317,6 +319,35 @@ TEST_F(MainScreenTest, AButtonClickedRightAfterTheWheelOpensItsWindow) {
   game_.Click(gear.x, gear.y);
   game_.Run(kSettle);
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuSelectSub"));
+}
+
+// The month's report pages on by itself over a running store and takes the taps on it, so the store
+// behind it is shaded, as behind other windows, while the status frame over it stays clear.
+TEST(MonthlyReportTest, TheStoreBehindTheReportIsShadedAndTheStatusFrameIsNot) {
+  constexpr BoxI kStoreCorner = {0, 400, 300, 250};  // pixels, clear of the report and the bars
+  constexpr BoxI kCrown = {10, 10, 60, 120};         // of the status frame
+  constexpr double kShadedShare = 0.8;
+  constexpr int kSettleFrames = 20;
+  play::StoreDriver game({.width = 1600, .height = 900, .render = true});
+  const auto brightness = [](const BoxI& box) {
+    const platform::Picture screen = platform::ReadScreen();
+    int64_t sum = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      for (int x = box.x; x < box.x + box.width; ++x) {
+        const uint8_t* pixel = &screen.rgba[4 * (y * screen.width + x)];
+        sum += pixel[0] + pixel[1] + pixel[2];
+      }
+    }
+    return static_cast<double>(sum) / (box.width * box.height);
+  };
+  game.Run(kSettleFrames);
+  const double storeBefore = brightness(kStoreCorner);
+  const double crownBefore = brightness(kCrown);
+  SelectForm::selectForm_->monthlyReport().Regist_middleWindow();
+  game.Run(kSettleFrames);
+  ASSERT_TRUE(Store().flg_middleWindow);
+  EXPECT_LT(brightness(kStoreCorner), kShadedShare * storeBefore);
+  EXPECT_NEAR(brightness(kCrown), crownBefore, 1.0);
 }
 
 // The month's report and the notices never lie over each other: where the report stands in their
