@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <numeric>
 #include <set>
@@ -516,6 +517,27 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
       for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
     }
     EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
+// In a wide view the notices' column ends beside the menu buttons, short of the view's edge: a
+// notice that comes shows whole from its first frame, never as an empty strip of its left end
+// with its caption still beyond the column's edge.
+TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
+  constexpr int kEntryFrames = 30;  // it has come in and rests
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+    std::set<int> widths;
+    for (int frame = 0; frame < kEntryFrames; ++frame) {
+      game_.Run();
+      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+        widths.insert(bar.width);
+      }
+    }
+    EXPECT_EQ(widths.size(), 1u) << fmt::format("widths {} at {} x {}", fmt::join(widths, " "),
+                                                width, height);
   }
 }
 
