@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -544,6 +545,27 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
   }
 }
 
+// In a wide view the notices' column ends beside the menu buttons, short of the view's edge: a
+// notice that comes shows whole from its first frame, never as an empty strip of its left end
+// with its caption still beyond the column's edge.
+TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
+  constexpr int kEntryFrames = 30;  // it has come in and rests
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+    std::set<int> widths;
+    for (int frame = 0; frame < kEntryFrames; ++frame) {
+      game_.Run();
+      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+        widths.insert(bar.width);
+      }
+    }
+    EXPECT_EQ(widths.size(), 1u) << fmt::format("widths {} at {} x {}", fmt::join(widths, " "),
+                                                width, height);
+  }
+}
+
 // Outside the modes, the hints and the notices under them keep off the stairs that a hint names.
 TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
   constexpr int kStairsHints[] = {0, 3};  // the left stairs, the right stairs
@@ -650,6 +672,57 @@ TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
       const Area cell = CellArea(screen, Building().At(at));
       EXPECT_TRUE(IsWithin(cell, clear, 0))
           << Describe(cell) << " outside " << Describe(clear) << size;
+    }
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+}
+
+// A tap marks a spot at the edge of the view, where the ghost would run past it: the view glides
+// until the ghost, its tick, its price and the floor's sign beside it are in sight.
+TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
+  constexpr int kGlideFrames = 60;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const ChipModelData& bakery = Data::chipModelData()[kBakery];
+  const auto marksOf = [&screen](Address spot) {
+    std::vector<std::pair<Area, std::string>> marks;
+    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    for (const Address at : CellsOf(Footprint(spot, cells, 1))) {
+      marks.emplace_back(CellArea(screen, Building().At(at)), "the ghost");
+    }
+    for (const auto& [mark, name] : {std::pair{screen.build_rect_tmp, "the tick"},
+                                     {screen.priceLabel, "the price"},
+                                     {screen.floorSign, "the floor's sign"}}) {
+      if (!mark) continue;
+      marks.emplace_back(Area{screen.ToGamePixels(mark->x), screen.ToGamePixels(mark->y),
+                              screen.ToGamePixels(mark->width), screen.ToGamePixels(mark->height)},
+                         name);
+    }
+    return marks;
+  };
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kBakery);
+    game_.Run();
+    const Address spot = FirstCell(&IsMarked, "cell on offer");
+    for (const bool rightEdge : {true, false}) {
+      const Area cell = CellArea(screen, Building().At(spot));
+      const int edge = rightEdge ? Painting::ViewWidth() - cell.w : 0;
+      const Pixel camera = Camera::getCurrentCameraPosition();
+      Camera::GetInstance().SetCameraPosition(camera.x + screen.ToDisplayUnits(edge - cell.x),
+                                              camera.y);
+      game_.Run();
+      Cursor() = spot;
+      screen.touch().Mark(spot);
+      game_.Run(kGlideFrames);
+      ASSERT_TRUE(Placement::ChPutTenant(bakery, spot, false));
+      const std::string where =
+          fmt::format(" at the {} edge at {} x {}", rightEdge ? "right" : "left", width, height);
+      for (const auto& [area, name] : marksOf(spot)) {
+        EXPECT_TRUE(IsWithin(area, ViewArea(), 0)) << name << " " << Describe(area) << where;
+      }
     }
     LeaveTapMode(screen);
     game_.Run();

@@ -207,8 +207,8 @@ bool SelectForm::WasOnTopLastFrame() const { return continuousUpdate_ > 0; }
 void SelectForm::FinishLastFrame() {
   if (GetState() == STATE::EXPAND) expansion_->LeaveFinishedSide();
   CountDownCursor();
-  statusBarTop_->CountShownPoints();
   if (WasOnTopLastFrame()) {
+    statusBarTop_->CountShownPoints();
     HudGauges::CountBattlePointsShown();
     HudGauges::CloseBattleDescriptionShown(*this);
   }

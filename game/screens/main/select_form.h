@@ -126,6 +126,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   CursorPreview& cursorPreview() const { return *cursorPreview_; }
   ExpansionTour& expansion() const { return *expansion_; }
   MonthlyReport& monthlyReport() const { return *monthlyReport_; }
+  StatusBarTop& statusBar() const { return *statusBarTop_; }
   Scenery& scenery() const { return *scenery_; }
   ShopPicker& shopPicker() const { return *shopPicker_; }
   StoreTouch& touch() const { return *touch_; }
@@ -186,6 +187,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void OfferSpotInView();
   void PreparePicking();
   void RunState();
+  void AgeHudCards();
   void StateMain();
   // What the store asks of its viewer (select_form_tick.cpp).
   void AfterCalendarTick(bool monthBegan) override;

@@ -43,7 +43,7 @@ void SelectForm::Draw(Graphics& g) {
 
   storeView_->DrawOffscreen(g, Scenery::SeasonTint());
   if (IsTopForm() && GetState() == STATE::MAIN) monthlyReport_->DrawShade(g);
-  if (GetState() != STATE::CAPTURE) statusBarTop_->Draw(g);
+  if (GetState() != STATE::CAPTURE) statusBarTop_->Draw(g, IsTopForm());
 
   if (IsTopForm()) {
     DrawStateWindows(g);

@@ -189,7 +189,16 @@ std::optional<Address> SelectForm::TakeConfirmedCell() {
   return std::nullopt;
 }
 
+// The cards over the store fade with the screen's steps in every mode that shows them, so that none
+// stays up while a mode waits for a tap. The screenshot's modes hide them.
+void SelectForm::AgeHudCards() {
+  if (isCaptureState()) return;
+  HudGauges::UpdateBalanceGauge();
+  HudGauges::UpdateQualityLvUpReward();
+}
+
 void SelectForm::RunState() {
+  AgeHudCards();
   switch (GetState()) {
     case STATE::MAIN:
       return StateMain();
@@ -220,8 +229,6 @@ void SelectForm::RunState() {
 // ends the tick early.
 void SelectForm::StateMain() {
   monthlyReport_->Update_middleWindow(touch_->TakeTap().has_value());
-  HudGauges::UpdateBalanceGauge();
-  HudGauges::UpdateQualityLvUpReward();
   if (!Simulation::GetInstance().Step()) return;
   ReadMainKeys();
 }

@@ -157,7 +157,7 @@ std::vector<Area> StatusBarTop::DateAndMoney() {
 
 StatusBarTop::~StatusBarTop() { ui::WindowPlacement::WithdrawStatusFrame(); }
 
-void StatusBarTop::Draw(Graphics& g) {
+void StatusBarTop::Draw(Graphics& g, bool storeOnTop) {
   const int left = LeftInset();
   const ui::StatusFrameLook look = ui::WindowPlacement::OfferStatusFrame(ReadingsBox(left));
   if (look == ui::StatusFrameLook::MoneyTag) {
@@ -177,7 +177,7 @@ void StatusBarTop::Draw(Graphics& g) {
   DrawMoney(g, bar);
   DrawClimate(bar);
   if (!fever) DrawPointGauge(g, left);
-  if (Store().flg_showAddPoint) DrawAddedPoints(g);
+  if (Store().flg_showAddPoint && storeOnTop) DrawAddedPoints(g);
   if (fever && SelectForm::isShowAllIconState()) DrawDurationGauge(g);
   if (SelectForm::DrawDebug()) DrawPointsForDebug(g);
 }

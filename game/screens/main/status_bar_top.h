@@ -23,7 +23,9 @@ class StatusBarTop {
   // once more. A pop-up that has run its course ends here, so that points of the next steps begin
   // a new one.
   void CountShownPoints();
-  void Draw(Graphics& g);
+  // `storeOnTop`: no window covers the store. The points that a fever gained rise over the gauge
+  // only then, as they count their frames only then, so that none stays up under a window.
+  void Draw(Graphics& g, bool storeOnTop);
   Pixel GetFeverDispPos() const { return feverPos_; }
   // Where the last draw showed the date and the money, on the view: none while the frame stood
   // aside, and only the money while it left the money tag.

@@ -345,10 +345,29 @@ void StoreTouch::KeepTheChoiceInSight() {
   const int roomBelow = clearLine - (tick->y + tick->height);
   const int glide = roomBelow < 0 ? -std::min(-roomBelow, kMostStep)
                                   : std::min({PriceUnderNotices(), roomBelow, kMostStep});
-  const int heightBefore = Camera::getCurrentCameraPosition().y;
-  if (glide != 0) MoveCamera(0, glide);
-  keepInSight_ = glide != 0 && Camera::getCurrentCameraPosition().y != heightBefore;
+  const int across = std::clamp(AcrossIntoSight(), -kMostStep, kMostStep);
+  const Pixel before = Camera::getCurrentCameraPosition();
+  if (glide != 0 || across != 0) MoveCamera(across, glide);
+  keepInSight_ = (glide != 0 || across != 0) && Camera::getCurrentCameraPosition() != before;
   screen_.UpdateStaticRender();
+}
+
+int StoreTouch::AcrossIntoSight() const {
+  if (!screen_.target_address || InHand().buildId == SelectForm::kNoModel) return 0;
+  const int cells = Data::chipModelData()[InHand().buildId].size_yoko_;
+  const int ghostLeft = Building().At(*screen_.target_address).disp_pos.x;
+  int left = ghostLeft;
+  int right = ghostLeft + cells * CELL_W;
+  for (const std::optional<BoxI>& mark :
+       {screen_.build_rect_tmp, screen_.priceLabel, screen_.floorSign}) {
+    if (!mark) continue;
+    left = std::min(left, mark->x);
+    right = std::max(right, mark->x + mark->width);
+  }
+  const int viewRight = screen_.ToDisplayUnits(Painting::ViewWidth());
+  if (left < 0) return -left;
+  if (right > viewRight) return std::max(viewRight - right, -left);
+  return 0;
 }
 
 void StoreTouch::MoveCursor() {

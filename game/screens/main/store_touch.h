@@ -52,6 +52,9 @@ class StoreTouch {
 
  private:
   int PriceUnderNotices() const;
+  // How far the view must glide sideways, in display units, to show the ghost at the marked spot
+  // with its tick, price and floor's sign; 0 when they are in sight.
+  int AcrossIntoSight() const;
   void OnMenuButton(const TouchEvent& e, bool clicked);
   void OnTouchCamera(int type, const TouchEvent& e);
   void OnDown(const TouchEvent& e);

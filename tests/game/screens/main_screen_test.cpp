@@ -350,6 +350,39 @@ TEST(MonthlyReportTest, TheStoreBehindTheReportIsShadedAndTheStatusFrameIsNot) {
   EXPECT_NEAR(brightness(kCrown), crownBefore, 1.0);
 }
 
+// The points that a fever gained count their frames only while the store is on top, so they rise
+// over its gauge only then: under a window they would stand still until it closed.
+TEST(StatusFrameTest, AFeversAddedPointsRiseOnlyOverTheUncoveredStore) {
+  constexpr int kPoints = 500;
+  constexpr int kSettleFrames = 30;
+  constexpr BoxI kAroundThePoints = {-20, -20, 80, 40};  // units, from the gauge's corner
+  constexpr int kWidth = 1600;
+  play::StoreDriver game({.width = kWidth, .height = 900, .render = true});
+  MainScreen::ShowTalk(TalkData::TALK_MSG_ID_INIT_BUILD);
+  game.Run(kSettleFrames);
+  const Pixel gauge = SelectForm::selectForm_->statusBar().GetFeverDispPos();
+  const float scale = kWidth / game.Size().x;
+  const BoxI area = {static_cast<int>((gauge.x + kAroundThePoints.x) * scale),
+                     static_cast<int>((gauge.y + kAroundThePoints.y) * scale),
+                     static_cast<int>(kAroundThePoints.width * scale),
+                     static_cast<int>(kAroundThePoints.height * scale)};
+  const auto pixelsOf = [&] {
+    const platform::Picture screen = platform::ReadScreen();
+    std::vector<uint8_t> pixels;
+    for (int y = std::max(area.y, 0); y < area.y + area.height; ++y) {
+      const auto row = screen.rgba.begin() + 4 * (y * screen.width + std::max(area.x, 0));
+      pixels.insert(pixels.end(), row, row + 4 * area.width);
+    }
+    return pixels;
+  };
+  const std::vector<uint8_t> without = pixelsOf();
+  Store().flg_showAddPoint = true;
+  Store().fever_addPoint = kPoints;
+  game.Run(kSettleFrames);
+  EXPECT_TRUE(pixelsOf() == without) << "the points show under the talk";
+  EXPECT_TRUE(Store().flg_showAddPoint) << "they wait for the store";
+}
+
 // The month's report and the notices never lie over each other: where the report stands in their
 // column, as it does in a tall window, they wait while it is open, even one that arrives then, and
 // come back after it.
@@ -460,6 +493,21 @@ TEST_F(MainScreenTest, ThePopUpOfAddedPointsEndsAfterItsFrames) {
   Store().flg_showAddPoint = true;
   bar.CountShownPoints();
   EXPECT_TRUE(Store().flg_showAddPoint) << "a new pop-up starts from its first frame";
+}
+
+// A mode that waits for a tap stops the store, but the cards over it still fade and go, as they do
+// over the running store.
+TEST_F(MainScreenTest, TheCardsOverTheStoreGoWhileAModeWaitsForATap) {
+  constexpr int kCustomer = 0;
+  constexpr int kMostFrames = 3 * PlayerData::MAX_SHOW_BALANCE_FRAME;
+  Store().InitShowBalanceGauge(0, 1.0f);
+  Store().qLvUp_customerId_l.Add(kCustomer);
+  Screen().changeState(MainState::MOVE);
+  ReadTalks();
+  game_.Run(kMostFrames);
+  ASSERT_EQ(MainScreen::State(), MainState::MOVE);
+  EXPECT_FALSE(Store().flg_showBalanceGauge);
+  EXPECT_TRUE(Store().qLvUp_customerId_l.IsEmpty());
 }
 
 // The build button's count of new models is taken again once another screen, which may have
