@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <set>
 
@@ -475,6 +478,29 @@ TEST_F(CoverTest, NoSoftKeyLiesOverPartOfAWindowInAWideWindow) {
   }
 }
 
+// A window is measured by what it paints: the new visitor's panel, whose picture leaves clear rows
+// at its foot that would reach the back key, stands in the middle of the view all the same where
+// what it paints there clears the key.
+TEST_F(CoverTest, AWindowWithClearRowsAtItsFootStandsInTheMiddle) {
+  constexpr std::pair<int, int> kWindowsWithRoom[] = {{1600, 900}, {1280, 720}, {1024, 768}};
+  for (const auto& [width, height] : kWindowsWithRoom) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(FORM_EDITOR::ActWelcome);
+    FormManager::GetInstance().Push(screen);
+    game_.Run(kOpeningFrames);
+    const std::vector<Area> widgets = ShownAreas(*screen);
+    const auto size = [](const Area& area) { return area.w * area.h; };
+    const Area window = *std::ranges::max_element(widgets, {}, size);
+    const int leftRoom = window.x;
+    const int rightRoom = ViewArea().w - window.x - window.w;
+    EXPECT_LE(std::abs(leftRoom - rightRoom), 1)
+        << Describe(window) << fmt::format(" at {} x {}", width, height);
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
 // The shop button that the build list shows in the view's corner stands beside the list's window
 // and its explanation bar.
 TEST_F(CoverTest, TheShopButtonStandsBesideTheBuildListInAWideWindow) {
@@ -516,6 +542,27 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
       for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
     }
     EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
+// In a wide view the notices' column ends beside the menu buttons, short of the view's edge: a
+// notice that comes shows whole from its first frame, never as an empty strip of its left end
+// with its caption still beyond the column's edge.
+TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
+  constexpr int kEntryFrames = 30;  // it has come in and rests
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+    std::set<int> widths;
+    for (int frame = 0; frame < kEntryFrames; ++frame) {
+      game_.Run();
+      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+        widths.insert(bar.width);
+      }
+    }
+    EXPECT_EQ(widths.size(), 1u) << fmt::format("widths {} at {} x {}", fmt::join(widths, " "),
+                                                width, height);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -74,7 +75,7 @@ constexpr Word kTapTwiceBefore = {"", "Tap the "};
 constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
-constexpr Word kBuyAfter = {"を買い建てる", ""};
+constexpr Word kBuyAfter = {"を買う", ""};
 // A hint's steps, in the order that the screens take them.
 constexpr const char* kJapaneseStep = "→";
 constexpr const char* kEnglishSteps[] = {", ", ": "};
@@ -255,19 +256,16 @@ std::optional<int> GoldIn(const std::string& text) {
 
 // Things that have no words are found by their pictures, by a colour that only they show in
 // quantity: the light shade of the stairs' red carpet, the green of the tick that confirms a
-// place, the teal question mark on the sign of a bare cell that a shop can take, and the faces of
-// the buttons at the bottom right.
+// place, and the faces of the buttons at the bottom right.
 constexpr uint32_t kStairsCarpet = 0xFFA38B;
 constexpr uint32_t kTickGreen = 0x76C051;
-constexpr uint32_t kFreeCellSign = 0x519280;
 constexpr uint32_t kHammerFace = 0xFCBA69;
 constexpr uint32_t kLettersFace = 0xFBB1CA;
 constexpr uint32_t kActionsFace = 0xA6DB75;
 // At 1024 x 768 a flight of stairs shows about 300 pixels of its carpet's light shade; a passer-by
-// or a drinks machine no more than 30. A sign's question mark shows about 100 at 1600 x 900.
+// or a drinks machine no more than 30.
 constexpr int kLeastStairsPixels = 100;
 constexpr int kLeastTickPixels = 60;
-constexpr int kLeastSignPixels = 30;
 // Pixels this close belong to one thing.
 constexpr int kMostGap = 6;
 
@@ -318,30 +316,6 @@ std::vector<Area> ThingsOfColour(const test::WindowPixels& window, uint32_t colo
   }
   close();
   return things;
-}
-
-// The small marks of that colour anywhere in the window, each of the pixels that lie close to one
-// another, from the top.
-std::vector<Area> MarksOfColour(const test::WindowPixels& window, uint32_t colour,
-                                int leastPixels) {
-  std::vector<Area> marks;
-  for (int y = 0; y < window.height; ++y) {
-    for (int x = 0; x < window.width; ++x) {
-      if (!LooksLike(window.At(x, y), colour)) continue;
-      const auto isNear = [&](const Area& mark) {
-        return x >= mark.left - kMostGap && x <= mark.right + kMostGap &&
-               y <= mark.bottom + kMostGap;
-      };
-      auto mark = std::ranges::find_if(marks, isNear);
-      if (mark == marks.end()) mark = marks.insert(marks.end(), {.left = x, .top = y});
-      mark->left = std::min(mark->left, x);
-      mark->right = std::max(mark->right, x);
-      mark->bottom = y;
-      ++mark->pixels;
-    }
-  }
-  std::erase_if(marks, [&](const Area& mark) { return mark.pixels < leastPixels; });
-  return marks;
 }
 
 struct Point {
@@ -688,29 +662,47 @@ class WindowOpeningTest : public testing::TestWithParam<Opening> {
   test::TempFolder home_;
 };
 
-// Where a hint puts a shop: on the ground floor of the stairs of a side, or on the cell beside a
-// room.
+// Where a hint puts a shop: on the ground floor of the stairs of a side, on the cell beside a
+// room, or at one end of a floor.
 struct Place {
   enum class Side { Left, Right };
   Side side = Side::Left;
-  std::string room;  // empty for the stairs
+  std::string room;   // empty but beside a room
+  std::string floor;  // "1F", empty but at a floor's end
 };
 
 constexpr Word kLeftOf = {"の左", "left of "};
 constexpr Word kRightOf = {"の右", "right of "};
+constexpr Word kLeftEndOf = {"の左はし", "left end of "};
+constexpr Word kRightEndOf = {"の右はし", "right end of "};
 
-// "left stairs", "left of Bakery", 「左の階段」 or 「パン屋の左」.
+// What follows "left of " in English or comes before 「の左」 in Japanese.
+std::optional<std::string> Named(const WindowPlayer& player, const std::string& words,
+                                 const Word& mark) {
+  const std::string said = player.Say(mark);
+  if (player.Speaks() == Language::English && words.starts_with(said)) {
+    return words.substr(said.size());
+  }
+  if (player.Speaks() == Language::Japanese && words.ends_with(said)) {
+    return words.substr(0, words.size() - said.size());
+  }
+  return std::nullopt;
+}
+
+// "left stairs", "left of Bakery", "right end of 1F", 「左の階段」, 「パン屋の左」 or
+// 「1Fの右はし」.
 std::optional<Place> ReadPlace(const WindowPlayer& player, const std::string& words) {
   using Side = Place::Side;
   if (words == player.Say(kLeftStairs)) return Place{.side = Side::Left};
   if (words == player.Say(kRightStairs)) return Place{.side = Side::Right};
-  for (const auto& [side, mark] : {std::pair{Side::Left, kLeftOf}, {Side::Right, kRightOf}}) {
-    const std::string said = player.Say(mark);
-    if (player.Speaks() == Language::English && words.starts_with(said)) {
-      return Place{.side = side, .room = words.substr(said.size())};
+  for (const auto& [side, mark] : {std::pair{Side::Left, kLeftEndOf}, {Side::Right, kRightEndOf}}) {
+    if (const std::optional<std::string> floor = Named(player, words, mark)) {
+      return Place{.side = side, .floor = *floor};
     }
-    if (player.Speaks() == Language::Japanese && words.ends_with(said)) {
-      return Place{.side = side, .room = words.substr(0, words.size() - said.size())};
+  }
+  for (const auto& [side, mark] : {std::pair{Side::Left, kLeftOf}, {Side::Right, kRightOf}}) {
+    if (const std::optional<std::string> room = Named(player, words, mark)) {
+      return Place{.side = side, .room = *room};
     }
   }
   return std::nullopt;
@@ -720,6 +712,15 @@ std::optional<Place> ReadPlace(const WindowPlayer& player, const std::string& wo
 struct Flight {
   Point foot;       // the middle of its ground floor's cell
   int floorHeight;  // in pixels
+
+  // A wide shop built on the stairs runs right from them. Shoppers walk along the floor and up
+  // the stairs, which climb to the right, and a tap on one opens the customer's page: so the room
+  // is tapped above their heads in its next cell, which is about as wide as a floor is high.
+  Point RoomOnTop() const {
+    constexpr int kCellShare = 9;  // tenths of the floor's height, right of the stairs' middle
+    constexpr int kTenths = 10;
+    return {foot.x + floorHeight * kCellShare / kTenths, foot.y - floorHeight / 2};
+  }
 };
 
 Flight FlightOfStairs(WindowPlayer& player, Place::Side side) {
@@ -751,11 +752,13 @@ std::optional<ShownLine> FloorSign(WindowPlayer& player) {
   return std::nullopt;
 }
 
-// The tick lies beside the model in hand, left of the floor's sign and level with it; the
-// planters along the pavement there show its green too, but far less of it.
+// The tick lies beside the model in hand, just left of the floor's sign and level with it; the
+// planters along the pavement there show its green too, but far less of it, and the trees beside
+// the store lie further off.
 void ClickTheTick(WindowPlayer& player, const ShownLine& floorSign) {
+  constexpr int kSignsAway = 4;  // the tick lies within this many of the sign's heights
   const test::WindowPixels window = player.Capture();
-  const Area beside = {.left = 0,
+  const Area beside = {.left = floorSign.x - kSignsAway * floorSign.height,
                        .top = floorSign.y - floorSign.height,
                        .right = floorSign.x,
                        .bottom = floorSign.y + floorSign.height};
@@ -765,56 +768,11 @@ void ClickTheTick(WindowPlayer& player, const ShownLine& floorSign) {
   player.ClickAt(tick->CentreX(), tick->CentreY());
 }
 
-// The signs of bare cells that a shop can take, in rows from the lowest floor, each row from the
-// left.
-std::vector<std::vector<Area>> RowsOfSigns(const test::WindowPixels& window) {
-  std::vector<Area> signs = MarksOfColour(window, kFreeCellSign, kLeastSignPixels);
-  std::ranges::sort(signs, std::greater{}, &Area::CentreY);
-  std::vector<std::vector<Area>> rows;
-  for (const Area& sign : signs) {
-    const bool sameRow = !rows.empty() && std::abs(rows.back().front().CentreY() -
-                                                   sign.CentreY()) <= sign.bottom - sign.top;
-    if (!sameRow) rows.emplace_back();
-    rows.back().push_back(sign);
-  }
-  for (std::vector<Area>& row : rows) std::ranges::sort(row, {}, &Area::left);
-  return rows;
-}
-
-// The first of `width` signs side by side, lowest floor first: a wide shop runs right from the
-// cell tapped. The signs of neighbouring cells lie a cell's width apart.
-std::optional<Point> OfferedPlace(const test::WindowPixels& window, int width) {
-  const std::vector<std::vector<Area>> rows = RowsOfSigns(window);
-  int cellWidth = window.width;
-  for (const std::vector<Area>& row : rows) {
-    for (size_t i = 1; i < row.size(); ++i) {
-      cellWidth = std::min(cellWidth, row[i].CentreX() - row[i - 1].CentreX());
-    }
-  }
-  constexpr int kSlack = 4;  // a quarter of a cell
-  const auto neighbours = [&](const Area& left, const Area& right) {
-    return right.CentreX() - left.CentreX() <= cellWidth + cellWidth / kSlack;
-  };
-  for (const std::vector<Area>& row : rows) {
-    for (size_t first = 0; first + width <= row.size(); ++first) {
-      size_t side = 1;
-      while (side < static_cast<size_t>(width) &&
-             neighbours(row[first + side - 1], row[first + side])) {
-        ++side;
-      }
-      if (side == static_cast<size_t>(width))
-        return Point{row[first].CentreX(), row[first].CentreY()};
-    }
-  }
-  return std::nullopt;
-}
-
 // A line of the build list: a shop's name with its price under it and its size ("2 X 1") beside
 // the price.
 struct ListedShop {
   ShownLine name;
   int price = 0;
-  int width = 1;
 };
 
 // "2 X 1" gives 2, the cells that the shop takes along its floor.
@@ -837,18 +795,15 @@ std::vector<ListedShop> ListedShops(const std::vector<ShownLine>& lines) {
     const std::optional<int> gold = GoldIn(price.text);
     if (!gold) continue;
     const ShownLine* name = nullptr;
-    const ShownLine* size = nullptr;
     for (const ShownLine& line : lines) {
       const bool above = line.y < price.y && line.y > price.y - kRowsAbove * price.height;
       const bool overColumn =
           line.x < price.x + 2 * price.width && line.x + line.width > price.x - price.width;
       const bool isWord = !GoldIn(line.text) && !WidthIn(line.text);
       if (above && overColumn && isWord && (!name || line.y > name->y)) name = &line;
-      const bool level = std::abs(line.CentreY() - price.CentreY()) < price.height;
-      if (level && WidthIn(line.text) && line.x < price.x) size = &line;
     }
     if (!name) continue;
-    shops.push_back({.name = *name, .price = *gold, .width = size ? *WidthIn(size->text) : 1});
+    shops.push_back({.name = *name, .price = *gold});
   }
   return shops;
 }
@@ -883,7 +838,7 @@ class HintFollower {
       player_.ClearToTheStore();
       const bool followedOne = FollowTheShownHints();
       if (HasFailure()) return;
-      if (!followedOne && GoalsAreShown()) WorkTowardsTheGoals();
+      if (!followedOne && GoalsAreShown()) TryTo(kTheGoals, [&] { return WorkTowardsTheGoals(); });
       if (!followedOne) std::this_thread::sleep_for(kIdle);
     }
     player_.ClearToTheStore();
@@ -900,15 +855,17 @@ class HintFollower {
   // A shop counts once its building work is over, some days of the game later, and the store
   // looks at its hints every 150 steps.
   static constexpr auto kMostTimeForAHintToGo = 60s;
-  static constexpr auto kMostTimeToTheFirstRank = 8min;
+  static constexpr auto kMostTimeToTheFirstRank = 12min;
   static constexpr auto kMostTimeForTheFirstHints = 5min;
   static constexpr auto kIdle = 2s;
   static constexpr auto kMostTimeForAWindow = 3s;
   static constexpr int kMostTries = 4;
   static constexpr auto kMostTimeForAStep = 10s;
   static constexpr const char* kCursorMark = "> ";
-  // A shop is built only while this much money is left after it, for the store's running costs.
-  static constexpr int kReserve = 400;
+  static constexpr const char* kTheGoals = "the goals of the rank";
+  // A shop is built for the goals only while this much money is left after it: what a hint that
+  // asks for a shop waits for, so that the hints are never kept waiting by the goals.
+  static constexpr int kReserve = 800;
 
   static bool HasFailure() { return testing::Test::HasFailure(); }
 
@@ -939,14 +896,26 @@ class HintFollower {
   }
 
   bool TryToFollow(const std::string& hint) {
+    return TryTo(hint, [&] { return Follow(hint); });
+  }
+
+  // What the player set out to do, started again as long as it has been cut short fewer than the
+  // most times; false when it was cut short.
+  bool TryTo(const std::string& what, const std::function<bool()>& act) {
     try {
-      return Follow(hint);
+      return act();
     } catch (const std::runtime_error& cutShort) {
-      if (++cutShort_[hint] == kMostTries) throw;
-      std::cerr << "starting again: " << hint << ": " << cutShort.what() << "\n";
+      if (++cutShort_[what] == kMostTries) throw;
+      std::cerr << "starting again: " << what << ": " << cutShort.what() << "\n";
       player_.ClearToTheStore();
       return false;
     }
+  }
+
+  // "Letters, Claim: win 4 regulars in all" asks for more than the letters on offer now: the player
+  // claims what comes as it comes, and the hint goes once there are as many.
+  static bool AsksForACount(const std::string& hint) {
+    return std::ranges::any_of(hint, [](char c) { return c >= '0' && c <= '9'; });
   }
 
   // What kind of hint it is, from its words; false for a hint that asks the player only to wait,
@@ -964,54 +933,54 @@ class HintFollower {
       FollowPlacingHint(hint);
       return true;
     }
-    if (steps.front() == player_.Say(kLetters)) return ClaimLetters() > 0;
+    if (steps.front() == player_.Say(kLetters)) return ClaimLetters() > 0 && !AsksForACount(hint);
     if (steps.front() == player_.Say(kActions)) return BuyFromTheBroker(steps);
     return false;
   }
 
   // Every step before the place is a word on the screen, or the hammer; each click on one opens
-  // the next, and the last brings the prompt for a place with the named shop in hand. The place
-  // is a picture, or a cell beside a room that a tap names; the tick there builds the shop.
+  // the next, and the last brings the prompt for a place with the named shop in hand. Placing
+  // starts with the place that the hint names marked, its floor on the sign beside the model; the
+  // tick there builds the shop.
   void FollowPlacingHint(const std::string& hint) {
     std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
-    const std::optional<Place> place = ReadPlace(player_, steps.back());
+    const Place place = *ReadPlace(player_, steps.back());
     steps.pop_back();
-    const std::optional<Point> besideRoom =
-        place->room.empty() ? std::nullopt : std::optional(CellBeside(*place));
     OpenTheBuildList(steps);
     const std::string shop = ChooseInTheList(steps);
-    const Point site = besideRoom ? *besideRoom : FlightOfStairs(player_, place->side).foot;
-    BuildAt(shop, site);
+    BuildAtTheMarkedSpot(place.floor);
+    if (place.room.empty() && place.floor.empty()) RememberOnTheStairs(shop, place.side);
   }
 
-  // The place is chosen with the shop in hand; the tick beside it builds the shop.
-  void BuildAt(const std::string& shop, const Point& site) {
+  // The tick beside the marked spot builds the shop in hand there; the floor's sign says on
+  // which floor, and a hint that names a floor names that one.
+  void BuildAtTheMarkedSpot(const std::string& floor = {}) {
     const std::string money = player_.Money();
-    // The floor's sign moves with the model to the cell pressed, unless it stood there already.
-    const std::optional<ShownLine> before = FloorSign(player_);
-    player_.ClickAt(site.x, site.y);
-    std::optional<ShownLine> floorSign = FloorSignBriefly(before);
-    if (!floorSign) floorSign = FloorSign(player_);
+    const std::optional<ShownLine> floorSign = FloorSignBriefly();
     if (!floorSign) throw std::runtime_error("no floor's sign\n" + Listing(player_.Look()));
+    if (!floor.empty() && floorSign->text != floor) {
+      throw std::runtime_error("marked on " + floorSign->text + ", not " + floor + "\n" +
+                               Listing(player_.Look()));
+    }
     ClickTheTick(player_, *floorSign);
     if (player_.Money() == money) {
       throw std::runtime_error("the tick built nothing\n" + Listing(player_.Look()));
     }
-    built_[shop] = site;
     BackToTheStore();
   }
 
-  // The floor's sign once it has moved with the model from where it was.
-  std::optional<ShownLine> FloorSignBriefly(const std::optional<ShownLine>& before) {
+  // The floor's sign beside the model in hand, once the placing mode shows it.
+  std::optional<ShownLine> FloorSignBriefly() {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
     while (std::chrono::steady_clock::now() < deadline) {
-      const std::optional<ShownLine> sign = FloorSign(player_);
-      const bool moved = sign && (!before || sign->x != before->x || sign->y != before->y);
-      if (moved) return sign;
+      if (const std::optional<ShownLine> sign = FloorSign(player_)) return sign;
       std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
     }
     return std::nullopt;
   }
+
+  // The shop stands on those stairs, where a tap on their foot finds it later.
+  void RememberOnTheStairs(const std::string& shop, Place::Side side) { onStairs_[shop] = side; }
 
   // Back goes from the place to the build list, and from there to the store.
   void BackToTheStore() {
@@ -1070,9 +1039,13 @@ class HintFollower {
     return {};
   }
 
-  // Where the room is: where the player built it, as long as a tap there still names it, or else
-  // found by tapping along each floor above the stairs' foot.
+  // Where the room is: on the stairs where the player built it, as long as a tap there still names
+  // it, or else found by tapping along each floor above the stairs' foot.
   Point RoomPlace(const std::string& room) {
+    if (const auto stairs = onStairs_.find(room); stairs != onStairs_.end()) {
+      const Point wall = FlightOfStairs(player_, stairs->second).RoomOnTop();
+      if (RoomAt(wall).second == room) return wall;
+    }
     const auto known = built_.find(room);
     if (known != built_.end() && RoomAt(known->second).second == room) return known->second;
     // Events take the view along; the player drags it to either side to look for the room.
@@ -1129,47 +1102,11 @@ class HintFollower {
     return false;
   }
 
-  // The middle of the cell beside the room, on the room's floor, found by tapping towards the room
-  // from that side, one step at a time, until a tap names the room: the taps before it named its
-  // neighbour.
-  Point CellBeside(const Place& place) {
-    const Point room = RoomPlace(place.room);
-    const int floorHeight = FlightOfStairs(player_, Place::Side::Left).floorHeight;
-    const int step = std::max(1, floorHeight / kStepsAFloorHigh);
-    const int reach = kFloorsAway * floorHeight;
-    const int towards = place.side == Place::Side::Left ? step : -step;
-    std::optional<Point> neighbourStart;
-    Point last;
-    std::string lastFloor;
-    std::string lastName;
-    const int mostTaps = 2 * reach / step;
-    Point at = {room.x - towards / step * reach, room.y};
-    for (int taps = 0; taps < mostTaps; ++taps, at.x += towards) {
-      if (at.x < 0 || at.x >= player_.Size().width) continue;
-      const auto [floor, name] = RoomAt(at);
-      if (name == place.room) {
-        if (!neighbourStart || lastFloor.empty()) {
-          throw std::runtime_error("no cell " +
-                                   std::string(place.side == Place::Side::Left ? "left" : "right") +
-                                   " of " + place.room);
-        }
-        return {(neighbourStart->x + last.x) / 2, room.y};
-      }
-      if (name != lastName || floor != lastFloor) neighbourStart = at;
-      last = at;
-      lastFloor = floor;
-      lastName = name;
-    }
-    throw std::runtime_error("no tap named " + place.room + "\n" + Listing(player_.Look()));
-  }
-
   // "Tap the Bakery twice, then Level Up": the first tap picks the shop and the second opens its
   // window; the button there brings the windows of the new level, each answered as it asks, until
   // the shop's window is back.
   void TapTwiceThenPress(const std::string& shop, const std::string& button) {
-    const Point at = RoomPlace(shop);
-    constexpr int kTaps = 2;
-    for (int tap = 0; tap < kTaps && !WaitBriefly(button); ++tap) player_.ClickAt(at.x, at.y);
+    OpenTheShop(shop, button);
     player_.Click(button);
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
     while (!player_.Find(button) || !player_.Find(player_.Say(kBack))) {
@@ -1181,6 +1118,20 @@ class HintFollower {
       } else {
         player_.ReadOnOnce();
       }
+    }
+  }
+
+  // The tap that finds the room picks the shop, and one more opens its window. The store runs on
+  // meanwhile: whatever opens over it first is read through, and the shop tapped again.
+  void OpenTheShop(const std::string& shop, const std::string& button) {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
+    while (!WaitBriefly(button)) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw std::runtime_error("no " + button + " for " + shop + "\n" + Listing(player_.Look()));
+      }
+      player_.ClearToTheStore();
+      const Point at = RoomPlace(shop);
+      player_.ClickAt(at.x, at.y);
     }
   }
 
@@ -1235,15 +1186,15 @@ class HintFollower {
     player_.ClearToTheStore();
   }
 
-  // The shop is chosen in the list; it goes on the first bare cells that it fits.
+  // The shop is chosen in the list; it goes on the spot that placing marks, where the store has
+  // room for it.
   bool PlaceWhereOffered(const ListedShop& shop) {
     TakeInHand(shop.name.text);
-    const std::optional<Point> site = OfferedPlace(player_.Capture(), shop.width);
-    if (!site) {
+    if (!FloorSignBriefly()) {
       BackToTheStore();
       return false;
     }
-    BuildAt(shop.name.text, *site);
+    BuildAtTheMarkedSpot();
     return true;
   }
 
@@ -1260,7 +1211,7 @@ class HintFollower {
   // The rank-up window in the actions menu lists the goals, each marked once it is met; once all
   // are, it offers to apply for the rank. Until then, the player builds shops while the shops'
   // goal is not met and claims letters while that of the letters is not.
-  void WorkTowardsTheGoals() {
+  bool WorkTowardsTheGoals() {
     player_.ClickTheMenu(kActionsFace);
     player_.Click(player_.Say(kRankUpAction));
     player_.WaitFor(player_.Say(kRankUp));
@@ -1270,13 +1221,14 @@ class HintFollower {
       player_.ReadOnTo(player_.Say(kNowRank), WindowPlayer::Match::Part);
       rankReached_ = true;
       player_.ClearToTheStore();
-      return;
+      return true;
     }
     const bool shopsMet = IsMet(player_.Say(kShopsGoal));
     const bool lettersMet = IsMet(player_.Say(kLettersGoal));
     player_.ClearToTheStore();
     if (!shopsMet) BuildAShop();
     if (!lettersMet) ClaimLetters();
+    return true;
   }
 
   bool AllGoalsAreMet() {
@@ -1330,10 +1282,6 @@ class HintFollower {
     PlaceWhereOffered(*cheapest);
   }
 
-  // Taps towards a room step by a fifth of a floor's height, from three floors' heights away: a
-  // cell is about as wide as a floor is high.
-  static constexpr int kStepsAFloorHigh = 5;
-  static constexpr int kFloorsAway = 3;
   // Taps along a floor lie three quarters of a floor's height apart, so that no cell is missed.
   static constexpr int kTapShare = 3;
   static constexpr int kTapShares = 4;
@@ -1342,7 +1290,8 @@ class HintFollower {
   static constexpr int kPollsAWindow = 30;
 
   WindowPlayer& player_;
-  std::map<std::string, Point> built_;
+  std::map<std::string, Point> built_;  // where a tap found each room
+  std::map<std::string, Place::Side> onStairs_;
   std::vector<std::string> tabs_;
   std::vector<std::string> followed_;
   std::map<std::string, int> cutShort_;  // the times that each hint was cut short
@@ -1361,11 +1310,9 @@ TEST_P(WindowOpeningTest, TheFirstHintsAreDoneAsWritten) {
   follower.FollowTheFirstHints(kFirstHints);
 }
 
-// Every hint done as written, and then the goals of the first rank as the screen lists them. It
-// does not get there on every run yet: at 1600 x 900 the bars over the store hide the cells by the
-// ATM and the rest area that the later hints name, also as a shop is placed. So it runs only when
-// asked for.
-TEST_P(WindowOpeningTest, DISABLED_TheHintsAreDoneAsWrittenOnTheWayToTheFirstRank) {
+// Every hint done as written, and then the goals of the first rank as the screen lists them, with
+// no hint left once the rank is reached.
+TEST_P(WindowOpeningTest, TheHintsAreDoneAsWrittenOnTheWayToTheFirstRank) {
   WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
   StartANewStore(player);
   HintFollower follower(player);

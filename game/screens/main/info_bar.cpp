@@ -106,6 +106,9 @@ void InfoBar::Place() { spBar_.SetPos({pos_.x, pos_.y + asideY_}); }
 
 int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
 
+// A bar slides in from the view's edge. Where its column ends short of the edge, beside the menu
+// buttons, a bar sliding out of that line would show an empty strip first, its caption still
+// beyond the line: there it fades in whole at its place instead.
 bool InfoBar::SlideIn() {
   if (state_.IsInit()) {
     spBar_.SetVisible(true);
@@ -113,8 +116,14 @@ bool InfoBar::SlideIn() {
     if (entersAtSlot_) asideY_ = asideTarget_;
     alpha_ = kOpaque;
   }
-  spBar_.SetAlpha(alpha_);
-  pos_.x = EntryX() + GetPosByCos(kSlideFrames, state_.counter_, 0, RestingX() - EntryX());
+  const bool columnEndsShortOfTheEdge = EntryX() < ViewWidth() - SafeArea().Right;
+  if (columnEndsShortOfTheEdge) {
+    pos_.x = RestingX();
+    spBar_.SetAlpha(GetPosByCos(kSlideFrames, state_.counter_, 0, alpha_));
+  } else {
+    pos_.x = EntryX() + GetPosByCos(kSlideFrames, state_.counter_, 0, RestingX() - EntryX());
+    spBar_.SetAlpha(alpha_);
+  }
   return state_.Wait(kSlideFrames);
 }
 
