@@ -912,8 +912,8 @@ class HintFollower {
     }
   }
 
-  // "Letters, Claim: win 4 regulars in all" asks for more than the letters on offer now: the player
-  // claims what comes as it comes, and the hint goes once there are as many.
+  // "Letters: grant wishes, Claim; 4 regulars" asks for more than the letters on offer now: the
+  // player claims what comes as it comes, and the hint goes once there are as many.
   static bool AsksForACount(const std::string& hint) {
     return std::ranges::any_of(hint, [](char c) { return c >= '0' && c <= '9'; });
   }
@@ -979,7 +979,7 @@ class HintFollower {
     return std::nullopt;
   }
 
-  // The shop stands on those stairs, where a tap on their foot finds it later.
+  // The shop stands on those stairs, where a tap on its room beside them finds it later.
   void RememberOnTheStairs(const std::string& shop, Place::Side side) { onStairs_[shop] = side; }
 
   // Back goes from the place to the build list, and from there to the store.
