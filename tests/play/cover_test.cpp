@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <set>
 
@@ -473,6 +475,29 @@ TEST_F(CoverTest, NoSoftKeyLiesOverPartOfAWindowInAWideWindow) {
       screen->Pop();
       game_.Run(2);
     }
+  }
+}
+
+// A window is measured by what it paints: the new visitor's panel, whose picture leaves clear rows
+// at its foot that would reach the back key, stands in the middle of the view all the same where
+// what it paints there clears the key.
+TEST_F(CoverTest, AWindowWithClearRowsAtItsFootStandsInTheMiddle) {
+  constexpr std::pair<int, int> kWindowsWithRoom[] = {{1600, 900}, {1280, 720}, {1024, 768}};
+  for (const auto& [width, height] : kWindowsWithRoom) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(FORM_EDITOR::ActWelcome);
+    FormManager::GetInstance().Push(screen);
+    game_.Run(kOpeningFrames);
+    const std::vector<Area> widgets = ShownAreas(*screen);
+    const auto size = [](const Area& area) { return area.w * area.h; };
+    const Area window = *std::ranges::max_element(widgets, {}, size);
+    const int leftRoom = window.x;
+    const int rightRoom = ViewArea().w - window.x - window.w;
+    EXPECT_LE(std::abs(leftRoom - rightRoom), 1)
+        << Describe(window) << fmt::format(" at {} x {}", width, height);
+    screen->Pop();
+    game_.Run(2);
   }
 }
 

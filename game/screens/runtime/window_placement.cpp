@@ -76,9 +76,13 @@ void WindowPlacement::WithdrawStatusFrame() {
 
 Area WindowPlacement::MoneyTag() { return kMoneyTag.Moved(frame_ ? frame_->x : 0, 0); }
 
-Pos WindowPlacement::Place(const Area& window, bool keepsMoneyInSight, Purse purse,
-                           int footPanelWidth) {
+Pos WindowPlacement::Place(const Area& window, const Area& painted, bool keepsMoneyInSight,
+                           Purse purse, int footPanelWidth) {
   footPanelWidth_ = footPanelWidth;
+  clearEdges_ = {.left = painted.x - window.x,
+                 .right = Right(window) - Right(painted),
+                 .top = painted.y - window.y,
+                 .bottom = Bottom(window) - Bottom(painted)};
   const Area whole = StandingWhole(window);
   const Pos shift = Shift(whole, keepsMoneyInSight, purse);
   current_ = {shift.x, whole.y - window.y + shift.y};
@@ -98,7 +102,8 @@ Pos WindowPlacement::Shift(const Area& window, bool keepsMoneyInSight, Purse pur
     }
   }
   AskFor(StatusFrameLook::Aside);
-  return {ClearOfSoftKeys(window) - window.x, 0};
+  const Area painted = PaintedPart(window);
+  return {ClearOfSoftKeys(painted) - painted.x, 0};
 }
 
 void WindowPlacement::Drawn(const Area& part) {
@@ -121,7 +126,7 @@ std::optional<Pos> WindowPlacement::Beside(const Area& window, const Area& frame
   const int room = ViewWidth() - Right(frame);
   if (room < window.w) return std::nullopt;
   const Area placed = {BesideLeftEdge(window, frame), window.y, window.w, window.h};
-  if (IsBackKeyShown() && placed.Overlaps(GamePad::BackKeyOnView(false))) {
+  if (IsBackKeyShown() && PaintedPart(placed).Overlaps(GamePad::BackKeyOnView(false))) {
     const Area moved = GamePad::BackKeyOnView(true);
     if (Right(moved) > placed.x || Bottom(moved) > ViewHeight()) return std::nullopt;
     softKeysAtLeft_ = true;
@@ -143,8 +148,8 @@ int WindowPlacement::BesideLeftEdge(const Area& window, const Area& frame) {
 std::optional<Pos> WindowPlacement::Below(const Area& window, const Area& frame) {
   const int top = Bottom(frame) + kGap;
   if (top + window.h > ViewHeight()) return std::nullopt;
-  const Area placed = {window.x, top, window.w, window.h};
-  return Pos{LeftOfBackKey(placed) - window.x, top - window.y};
+  const Area painted = PaintedPart({window.x, top, window.w, window.h});
+  return Pos{LeftOfBackKey(painted) - painted.x, top - window.y};
 }
 
 // A tall view has room to spare under the frame: a window that would hide a part of it, the hearts
@@ -154,10 +159,16 @@ Pos WindowPlacement::BelowInTallView(const Area& window, const Area& frame) {
   if (!window.Overlaps(frame) || Surrounds(window, frame)) return {};
   const int top = Bottom(frame) + kGap;
   const int foot = IsBackKeyShown() ? GamePad::BackKeyOnView(false).y - kGap : ViewHeight();
-  if (top + window.h > foot) return {};
+  if (Bottom(PaintedPart(window)) - window.y + top > foot) return {};
   return {0, top - window.y};
 }
 
 void WindowPlacement::AskFor(StatusFrameLook look) { asked_ = std::max(asked_, look); }
+
+Area WindowPlacement::PaintedPart(const Area& window) {
+  return {window.x + clearEdges_.left, window.y + clearEdges_.top,
+          window.w - clearEdges_.left - clearEdges_.right,
+          window.h - clearEdges_.top - clearEdges_.bottom};
+}
 
 }  // namespace game::ui

@@ -33,12 +33,13 @@ class WindowPlacement {
   static StatusFrameLook Shown() { return shown_; }
   static Purse TaggedPurse() { return shownPurse_; }
 
-  // A window, as it is drawn: `window` is its box on the view where its layout puts it. The
+  // A window, as it is drawn: `window` is its box on the view where its layout puts it, and
+  // `painted` the part of that box that it paints, by which it keeps clear of the soft keys. The
   // answer is how far it moves from there. `footPanelWidth` is the width of a panel of the same
   // screen in the view's bottom left corner, which a window beside the frame stands clear of
   // where the view is wide enough.
-  static Pos Place(const Area& window, bool keepsMoneyInSight, Purse purse = Purse::Money,
-                   int footPanelWidth = 0);
+  static Pos Place(const Area& window, const Area& painted, bool keepsMoneyInSight,
+                   Purse purse = Purse::Money, int footPanelWidth = 0);
   // Any other part of a screen that stands on the view, as it is drawn: where it hides a part of
   // the frame, the frame steps aside.
   static void Drawn(const Area& part);
@@ -62,6 +63,7 @@ class WindowPlacement {
   static std::optional<Pos> ClearOf(const Area& window, const Area& frame);
   static Pos BelowInTallView(const Area& window, const Area& frame);
   static void AskFor(StatusFrameLook look);
+  static Area PaintedPart(const Area& window);
 
   static inline std::optional<Area> frame_;
   static inline StatusFrameLook asked_ = StatusFrameLook::Whole;  // by this repaint's windows
@@ -70,6 +72,7 @@ class WindowPlacement {
   static inline Purse shownPurse_ = Purse::Money;
   static inline bool softKeysAtLeft_ = false;
   static inline int footPanelWidth_ = 0;  // of the window being placed
+  static inline Margin clearEdges_;       // of the window being placed, which it leaves unpainted
   static inline Pos current_;
   static inline Area placed_;
 };

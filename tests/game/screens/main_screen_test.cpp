@@ -4,6 +4,7 @@
 #include "framework/graphics/offscreen.h"
 #include "framework/surface/touch_component.h"
 #include "game/building/camera.h"
+#include "game/core/data/depart_ranking_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
@@ -167,9 +168,9 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   EXPECT_FALSE(Store().flg_middleWindow);
 }
 
-// The graph page's "Month's takings" is the month's income; its profit stands only in the sales
-// page's total.
-TEST_F(MainScreenTest, TheReportsTakingsAreTheMonthsIncomeAndNotItsProfit) {
+// The graph page's "Monthly sales" is the month's income; its profit stands only in the sales
+// page's total. It is the figure of the first rank's sales goal, and goes by that goal's name.
+TEST_F(MainScreenTest, TheReportsMonthlySalesAreTheMonthsIncomeAndNotItsProfit) {
   constexpr int kIncome = 4321;
   constexpr int kExpense = 1000;
   game_.Run(100);
@@ -185,6 +186,9 @@ TEST_F(MainScreenTest, TheReportsTakingsAreTheMonthsIncomeAndNotItsProfit) {
 
   const std::vector<play::ScreenText> texts = game_.Texts();
   const String label = FormTexts::LT("月間利益");
+  const String goal =
+      FormTexts::LT(Define::DEPART_RANKUP_CONDITION[DepartRankingData::CONDITION_SALES]);
+  EXPECT_EQ(label, goal) << "the report and the rank's goal name the month's sales alike";
   const auto labelText = std::ranges::find(texts, label, &play::ScreenText::text);
   ASSERT_NE(labelText, texts.end());
   const auto onItsLine = [&](const play::ScreenText& it) {

@@ -41,12 +41,12 @@ class TenantsTest : public ShopFixture {
     game_.WaitForTopScreen("SubFormTenantServiceConfirmSub");
   }
 
-  // The result is drawn when the attempt begins, so this looks for a seed that fails.
-  void StartFailingAttempt() {
+  // The result is drawn when the attempt begins, so this looks for a seed that gives it.
+  void StartAttemptThatGives(int result) {
     int seed = 0;
     do {
       AppData::Randomize(++seed);
-    } while (ResultOf(AppData::Random(100) + 1, kHardest, Bakery()) != FAIL);
+    } while (ResultOf(AppData::Random(100) + 1, kHardest, Bakery()) != result);
     AppData::Randomize(seed);
     Click("導入する");
     TryToGoBack();
@@ -267,7 +267,7 @@ TEST_F(TenantsTest, AFailureAddsFivePointsWhichMayStillFinishTheService) {
   SetHearts(2 * cost);
   const int64_t money = App().GetMoney();
   OpenFirstServiceDevelopment();
-  StartFailingAttempt();
+  StartAttemptThatGives(FAIL);
   game_.WaitForTopScreen(kTalk);
   TapThroughRoll();
   EXPECT_EQ(Bakery().service_challenge_points[0], 95);
@@ -276,13 +276,29 @@ TEST_F(TenantsTest, AFailureAddsFivePointsWhichMayStillFinishTheService) {
   EXPECT_EQ(App().GetMoney(), money);
 
   ChooseFirstService();
-  StartFailingAttempt();
+  StartAttemptThatGives(FAIL);
   TapThroughRoll();
   EXPECT_FALSE(ReadTalks());
   EXPECT_TRUE(Bakery().service_onOff[0]);
   EXPECT_EQ(Bakery().service_challengeNum[0], 2);
   EXPECT_EQ(App().GetHeart(), 0);
   EXPECT_EQ(App().GetMoney(), money + FirstService().reward_money_);
+}
+
+// A success adds 75 points, so the first one usually leaves the service short of starting: what
+// Poppy says then tells the player what it still takes.
+TEST_F(TenantsTest, TheFirstSuccessSaysWhatStartsTheService) {
+  Data::clerkData()[Store().GetClerkIdFromFloor(OFF_GFLOOR)].tender_ = 0;
+  SetHearts(FirstService().challenge_cost_);
+  OpenFirstServiceDevelopment();
+  StartAttemptThatGives(SUCCESS);
+  TapThroughRoll();
+  game_.WaitForTopScreen(kTalk);
+  game_.WaitForText("100%");
+  ReadTalks();
+  EXPECT_EQ(Bakery().service_challenge_points[0], 75);
+  EXPECT_EQ(Bakery().slot_release, 0);
+  EXPECT_TRUE(game_.Shows("未導入"));
 }
 
 TEST_F(TenantsTest, ASaleInSeasonLowersTheThresholdsButNotBelowOne) {

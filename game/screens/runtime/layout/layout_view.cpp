@@ -194,7 +194,7 @@ void LayoutView::DrawPlaced(Graphics& g, WidgetNode& node, const Parent& parent)
   const int regionsBefore = GameView::GetInstance().GetComponentLength();
   DrawLook(d);
   if (isHalted_) return;
-  const Area shown = Visible(d.OnView(d.box), parent.clip);
+  const Area shown = Visible(d.OnView(node.look->PaintedArea(d)), parent.clip);
   // A window places itself; what it holds, and what stands beside it, may still reach further.
   constexpr int kOnTheViewOrInAWindow = 1;
   if (parent.depth <= kOnTheViewOrInAWindow && d.alpha > 0) WindowPlacement::Drawn(shown);

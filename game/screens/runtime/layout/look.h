@@ -105,6 +105,8 @@ class Look {
   virtual void DrawChildren(const Drawing& d);
   virtual bool IsClipped(const Drawing& d) const { return d.node.clip.value_or(false); }
   virtual String ShownText(const Drawing& /*d*/) const { return {}; }
+  // The part of its box that it paints, which a picture with clear edges leaves smaller.
+  virtual Area PaintedArea(const Drawing& d) const { return d.box; }
 
   // As a button: whether it may pop in, where it can be touched, and what flashes when it is.
   virtual bool CanPop() const { return true; }

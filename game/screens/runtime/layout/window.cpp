@@ -1,5 +1,6 @@
 // The window, and its page arrows.
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/base/graph.h"
@@ -27,6 +28,16 @@ void DrawPopping(const Drawing& d, const ImagePtr& image, const Area& area, cons
                       source.h);
 }
 
+bool IsEmpty(const Rectangle& box) { return box.Width() <= 0 || box.Height() <= 0; }
+
+// The smallest rectangle round both, of which either may be empty; none when both are.
+std::optional<Rectangle> Enclosing(const Rectangle& one, const Rectangle& other) {
+  if (IsEmpty(one)) return IsEmpty(other) ? std::nullopt : std::optional(other);
+  if (IsEmpty(other)) return one;
+  return Rectangle(std::min(one.left, other.left), std::min(one.top, other.top),
+                   std::max(one.right, other.right), std::max(one.bottom, other.bottom));
+}
+
 class WindowLook : public LookOf<WindowLook> {
  public:
   WindowLook(ImageRef frame, Text title, WindowStyle style)
@@ -43,14 +54,12 @@ class WindowLook : public LookOf<WindowLook> {
     const bool isOpen = !closing && screen.loopCounterEx_ >= LayoutView::kWindowOpenAt;
     d.view.SetWindowOpen(isOpen);
 
-    ImagePtr image = d.ImageOf(frame_);
-    if (!image) image = Res::GetImage(RESFORMEDITOR_IMG::WINDOW_BASE);
-    const Area area = style_.stretched
-                          ? d.box
-                          : Area{d.box.x, d.box.y, Deref(image).GetWidth(), image->GetHeight()};
+    const ImagePtr image = FrameImage(d);
+    const Area area = FrameArea(d, *image);
     const Pos centred = MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
-    const Pos shift = WindowPlacement::Place(d.OnView(Reach(d, area)), style_.keepsMoneyInSight,
-                                             style_.pricedIn, style_.footPanelWidth);
+    const Pos shift = WindowPlacement::Place(
+        d.OnView(Reach(d, area)), d.OnView(Reach(d, PaintedPart(*image, area))),
+        style_.keepsMoneyInSight, style_.pricedIn, style_.footPanelWidth);
     d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;
@@ -68,6 +77,10 @@ class WindowLook : public LookOf<WindowLook> {
 
   bool CanPop() const override { return false; }
   String ShownText(const Drawing& d) const override { return FormTexts::LT(title_(d.row)); }
+  Area PaintedArea(const Drawing& d) const override {
+    const ImagePtr image = FrameImage(d);
+    return PaintedPart(*image, FrameArea(d, *image));
+  }
 
  private:
   static constexpr int kEdging = 80;
@@ -86,6 +99,29 @@ class WindowLook : public LookOf<WindowLook> {
     constexpr int kAtOnce = 0;
     return {.alpha = Graph::Easing(kOpaque, 0, kAtOnce, frame, kEdging),
             .scale = Graph::Easing(kFullScale, kSmallest, kAtOnce, frame, kEdging)};
+  }
+
+  ImagePtr FrameImage(const Drawing& d) const {
+    ImagePtr image = d.ImageOf(frame_);
+    if (!image) image = Res::GetImage(RESFORMEDITOR_IMG::WINDOW_BASE);
+    return image;
+  }
+
+  Area FrameArea(const Drawing& d, const Image& image) const {
+    if (style_.stretched) return d.box;
+    return {d.box.x, d.box.y, image.GetWidth(), image.GetHeight()};
+  }
+
+  // The part of the frame's picture that it paints, which may leave clear rows at its foot. A
+  // stretched frame paints its whole box.
+  Area PaintedPart(Image& image, const Area& area) const {
+    if (style_.stretched) return area;
+    image.GetAlphaType();  // finds where the picture's texels lie, once
+    const std::optional<Image::AlphaBounds>& bounds = image.GetAlphaBounds();
+    if (!bounds) return area;
+    const std::optional<Rectangle> painted = Enclosing(bounds->solid, bounds->translucent);
+    if (!painted) return area;
+    return {area.x + painted->left, area.y + painted->top, painted->Width(), painted->Height()};
   }
 
   // The frame and what it holds: a window may be a clear frame around a larger panel.
