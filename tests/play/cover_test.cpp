@@ -589,6 +589,32 @@ TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
   }
 }
 
+// Where the hints stand aside from their slots, off the stairs that they name, a notice that comes
+// enters at its own place among them: in no frame does a bar lie over another.
+TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
+  constexpr int kStairsHints[] = {0, 3};
+  constexpr int kNoticeFrames = 200;  // each notice has come in and glided to its place
+  constexpr int kNotices[] = {PopupData::ID_NEW_QUEST, PopupData::ID_TENANT_LVUP};
+  for (const int hint : kStairsHints) InfoBarController::GetInstance().AddTutorial(hint);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(2 * kBarFrames);
+    for (const int notice : kNotices) InfoBarController::GetInstance().AddInfo(notice, "1", -1);
+    std::set<std::string> overlaps;
+    for (int frame = 0; frame < kNoticeFrames; ++frame) {
+      game_.Run();
+      const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
+      for (size_t upper = 0; upper < bars.size(); ++upper) {
+        for (size_t lower = upper + 1; lower < bars.size(); ++lower) {
+          if (!ToArea(bars[upper]).Overlaps(ToArea(bars[lower]))) continue;
+          overlaps.insert(Describe(ToArea(bars[upper])) + " and " + Describe(ToArea(bars[lower])));
+        }
+      }
+    }
+    EXPECT_EQ(overlaps, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
 // The modes that wait for a tap keep the cells on offer clear of the hints, of a notice that comes
 // meanwhile and of their own banners, at every shape, the store as a new game has it.
 TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {

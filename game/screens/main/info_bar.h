@@ -33,6 +33,7 @@ class InfoBar {
   // Where it stands apart from its slot, while the cells under the stack must be kept clear: it
   // eases there from where it is, and back to its slot at 0. Its states go on as they would.
   void SetAside(int dy) { asideTarget_ = dy; }
+  bool IsAside() const { return asideTarget_ != 0; }
   // A folded bar goes on as it would, unseen, and takes no room.
   void Fold(bool folded) { folded_ = folded; }
   bool IsFolded() const { return folded_; }

@@ -94,10 +94,12 @@ void InfoBarController::StartNext() {
   popupBarsWait_.erase(popupBarsWait_.begin());
   InfoBar& entering = popupBars_.back();
   entering.SetState(InfoBar::STATE::FRAME_IN);
-  if (clearOfTaps_) {
-    entering.EnterAtSlot();
-    KeepClearOfTaps();
-  }
+  // Below the status frame it would slide in over the bars that stand aside from their slots; it
+  // comes in at its own place among them instead.
+  const bool othersStandAside = std::ranges::any_of(popupBars_, &InfoBar::IsAside);
+  if (!clearOfTaps_ && !othersStandAside) return;
+  entering.EnterAtSlot();
+  KeepClearOfTaps();
 }
 
 void InfoBarController::UpdateStopY() {
