@@ -79,9 +79,10 @@ def sale_preparations(c: Canvas) -> None:
 
 @picture("TENANT_BALANCE_GAUGE")
 def kind_balance(c: Canvas) -> None:
-    """White text lies on both forms."""
+    """The fill is a strip along the foot of the plate, under the white kind and figure, which
+    the game writes over its left end."""
     c.stamp(plate(c.w, 14, NIGHT)).rect(1, 1, 75, 12, "1", 1)
-    c.rect(1, 17, 75, 12, "n", 1).hline(2, 17, 73, "o").hline(2, 28, 73, "m")
+    c.rect(1, 26, 75, 3, "n").hline(1, 26, 75, "o").hline(1, 28, 75, "m")
 
 
 @picture("GAUGE_FEVER")
