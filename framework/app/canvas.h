@@ -181,6 +181,7 @@ class Canvas final : public KeyConstants, public ControllerMode {
   void PollKeys();
   bool SetHardwareKey(int keyId, bool down, const KeypadList& keypads);
   void PressBackOrMenu(int keyCode);
+  void PressHeldBackKey();
   int FindSoftKey(const std::vector<String>& labels) const;
   void NotifyKeyClick(int keys);
 
@@ -193,6 +194,12 @@ class Canvas final : public KeyConstants, public ControllerMode {
   std::vector<String> backSoftLabels_;
   std::vector<String> menuSoftLabels_;
   std::optional<float> aspectRatio_;  // height per 100 of width
+  // A back press that came as a window was pushed, for that window once it is set up.
+  struct HeldBackKey {
+    int keyCode = 0;
+    int framesLeft = 0;
+  };
+  std::optional<HeldBackKey> heldBackKey_;
 
   Keypad keypad_;
   Keypad* currentKeypad_ = &keypad_;

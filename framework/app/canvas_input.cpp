@@ -162,16 +162,46 @@ bool Canvas::SetHardwareKey(int keyId, bool down, const KeypadList& keypads) {
   return true;
 }
 
+// A window that has just come up, say an event's, is not set up until the next pass of the forms,
+// and one that is closing is still on top until it has finished: neither takes keys then, and a
+// back press must not reach the forms beneath them, where it would close another window or ask to
+// quit. The coming window gets the press once it is set up; the closing one takes it.
 void Canvas::PressBackOrMenu(int keyCode) {
+  constexpr int kMostFramesHeld = 30;
   IApplication* app = IApplication::FindCurrentApp();
   if (app && app->IsTermination()) return;
+  FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
+  if (forms && forms->IsTopOpening()) {
+    heldBackKey_ = HeldBackKey{keyCode, kMostFramesHeld};
+    return;
+  }
+  if (forms && forms->IsTopClosing()) return;
 
   CurrentKeypad().keyBackWork_ = true;
   const int softKey = FindSoftKey(Key{keyCode} == kMenuKey ? menuSoftLabels_ : backSoftLabels_);
   if (softKey != KEY_NONE) {
     KeyDown(softKey, true);
-  } else if (FormManagerBase* forms = app ? app->GetFormManager() : nullptr) {
+  } else if (forms) {
     forms->ProcessBackKey(Key{keyCode} == Key::Escape);
+  }
+}
+
+// The window's way back shows once it has run. A window that shows none is offered the press as a
+// back key at the end of the wait, which never asks to quit.
+void Canvas::PressHeldBackKey() {
+  if (!heldBackKey_) return;
+  FormManagerBase* forms = FormManagerBase::Find();
+  const bool ready = forms && !forms->IsTopOpening();
+  const Key key{heldBackKey_->keyCode};
+  const int softKey = FindSoftKey(key == kMenuKey ? menuSoftLabels_ : backSoftLabels_);
+  const bool waitedEnough = --heldBackKey_->framesLeft <= 0;
+  if (ready && softKey != KEY_NONE) {
+    heldBackKey_.reset();
+    CurrentKeypad().keyBackWork_ = true;
+    KeyDown(softKey, true);
+  } else if (waitedEnough) {
+    heldBackKey_.reset();
+    if (ready) forms->ProcessBackKey(/*terminate=*/false);
   }
 }
 
@@ -189,6 +219,7 @@ void Canvas::DecideKeyState() {
   CallOnUiThread([this] {
     ResumeTouchesWhenReleased();
     Input::GetInstance().Poll();
+    PressHeldBackKey();
     PollKeys();
     mouseInput_->Update();
     CurrentKeypad().DecideKeyState();

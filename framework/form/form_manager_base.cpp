@@ -291,6 +291,14 @@ void FormManagerBase::ProcessEvent(const AppEvent& event) {
   OfferFromTop(formStack_, [&](FormBase& form) { return form.ProcessEvent(event); });
 }
 
+bool FormManagerBase::IsTopOpening() const {
+  return !formStack_.empty() && formStack_.back()->GetProcessMode() == MODE_INIT;
+}
+
+bool FormManagerBase::IsTopClosing() const {
+  return !formStack_.empty() && formStack_.back()->GetProcessMode() == MODE_FINISH;
+}
+
 void FormManagerBase::ProcessBackKey(bool terminate) {
   const bool taken = OfferFromTop(formStack_, [](FormBase& form) { return form.ProcessBackKey(); });
   if (!taken && terminate) ShowTerminationDialog();

@@ -43,6 +43,10 @@ class FormManagerBase : public FormModes {
 
   // The stack; index 0 is the bottom. Top, down and current are null when it is empty.
   const std::vector<FormPtr>& Forms() const { return formStack_; }
+  // The form on top was pushed and awaits its set-up, or was popped and awaits its finish: until
+  // the next pass it lies over the forms below, though it does not take keys yet or any more.
+  bool IsTopOpening() const;
+  bool IsTopClosing() const;
   int GetFormsNum() const { return static_cast<int>(formStack_.size()); }
   FormPtr GetForm(int index) const;
   FormPtr GetTopForm() const;

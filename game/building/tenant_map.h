@@ -79,6 +79,9 @@ class TenantMap : public Singleton<TenantMap> {
   static int GetDestructModeStep() { return Tenant::DESTRUCT_MODE_STEP_ONLY; }
   bool ChConnectGround(int removedX, int removedY);
   void ChMoveGround();
+  // Whether customers could walk to a model put with its lower left cell at the origin, as the
+  // store stands since the last `ChMoveGround`: the test that its no-entry sign would answer.
+  bool WouldBeReachedOnFoot(Address origin, int width);
   void SetUnderExplain(int popupId, const String& arg = "");
   void ResetUnderExplain();
   bool ChFinishUnderExplain();

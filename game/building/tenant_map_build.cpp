@@ -64,20 +64,23 @@ std::optional<int> ReasonToKeepModel(const Tenant& cell) {
   return isNeededEntrance ? std::optional(PopupData::ID_CANT_DESTROY_ENTRANCE) : std::nullopt;
 }
 
-// The stretch of a floor that can be walked from a cell. The street joins the whole ground floor.
-CellArea WalkableStretch(TenantMap& map, Address from) {
+// The stretch of a floor that can be walked from a run of cells of one row, the run itself and the
+// walkable cells on either side. The street joins the whole ground floor.
+CellArea WalkableStretch(TenantMap& map, const CellArea& run) {
+  const int floor = run.bottom;
   CellArea stretch = TenantMap::GetSetSpaceAddress();
-  stretch.top = stretch.bottom = from.y;
-  if (from.y == OFF_GFLOOR) return stretch;
-  stretch.first = stretch.last = from.x;
-  while (stretch.first > 0 && map.At(stretch.first - 1, from.y).IsWalkable()) --stretch.first;
-  while (stretch.last < BLOCK_MAX - 1 && map.At(stretch.last + 1, from.y).IsWalkable())
+  stretch.top = stretch.bottom = floor;
+  if (floor == OFF_GFLOOR) return stretch;
+  stretch.first = run.first;
+  stretch.last = run.last;
+  while (stretch.first > 0 && map.At(stretch.first - 1, floor).IsWalkable()) --stretch.first;
+  while (stretch.last < BLOCK_MAX - 1 && map.At(stretch.last + 1, floor).IsWalkable())
     ++stretch.last;
   return stretch;
 }
 
 void ChRoopMoveGround(TenantMap& map, Address from) {
-  const CellArea stretch = WalkableStretch(map, from);
+  const CellArea stretch = WalkableStretch(map, {from.y, from.y, from.x, from.x});
   for (int x = stretch.first; x <= stretch.last; ++x) {
     map.At(x, from.y).ch_movingGround = true;
     map.At(x, from.y).ch_movingGround_finish = true;
@@ -192,6 +195,17 @@ void TenantMap::ChMoveGround() {
     cell.ch_movingGround_finish = false;
   }
   ChRoopMoveGround(*this, {BLOCK_MAX / 2, OFF_GFLOOR});
+}
+
+// A stretch is reached whole or not at all, so a model is reached once the stretch that it would
+// join holds a reached cell; the model's own cells count, for it may replace walkways.
+bool TenantMap::WouldBeReachedOnFoot(Address origin, int width) {
+  const int last = std::min(origin.x + width - 1, BLOCK_MAX - 1);
+  const CellArea stretch = WalkableStretch(*this, {origin.y, origin.y, origin.x, last});
+  for (int x = stretch.first; x <= stretch.last; ++x) {
+    if (At(x, origin.y).ch_movingGround) return true;
+  }
+  return false;
 }
 
 void TenantMap::SetUnderExplain(int popupId, const String& arg) {

@@ -1,8 +1,10 @@
-// Presses that go on after a talk over the store has closed.
+// Presses that go on after a talk over the store has closed, and a way back pressed as a window
+// comes up.
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
 #include "game/core/screen_bridge.h"
+#include "game/screens/runtime/screen_makers.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -58,6 +60,35 @@ TEST_P(StrayPressTest, PressesThroughATalkOpenNoShopUntilTheHandHasRested) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, StrayPressTest, testing::Values(Hand::Mouse, Hand::Keyboard));
+
+// A window that an event opens is set up only in the frame after, and one whose way back a player
+// presses in that frame must close, not let the press through to the store, which would ask to
+// quit.
+TEST(BackPressTest, EscapeAsAWindowComesUpClosesThatWindow) {
+  struct Case {
+    const char* screen;
+    FormPtr (*make)();
+  };
+  const Case cases[] = {
+      {"SubFormCustomerListSub", [] { return Screens::CustomerList(); }},
+      {"SubFormQuestionnaireSub", [] { return Screens::Requests(); }},
+      {"SubFormMerchantShopSub", [] { return Screens::MerchantShop(); }},
+  };
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Hurry");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.screen);
+    MainScreen::Push(each.make());  // the first time, with the talk it may bring
+    player.ReadOnTo(each.screen);
+    player.Escape();
+    player.ReadOnTo();
+
+    MainScreen::Push(each.make());
+    player.Press(platform::Key::Escape);
+    player.Run(kRest);
+    EXPECT_FALSE(player.IsOpen(each.screen)) << player.Describe();
+  }
+}
 
 }  // namespace
 }  // namespace game

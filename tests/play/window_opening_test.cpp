@@ -62,7 +62,7 @@ constexpr Word kRankUpAction = {"ランクUP", "Rank Up"};
 constexpr Word kApply = {"申請する", "Apply"};
 constexpr Word kGoalMet = {"達成!", "Done!"};
 constexpr Word kShopsGoal = {"テナントの数", "Shops"};
-constexpr Word kLettersGoal = {"おたより達成数", "Letters done"};
+constexpr Word kLettersGoal = {"おたより達成数", "Letters"};
 // What ends the row of each goal: a least number, or a shop to build.
 constexpr Word kAndUp = {"以上", "& up"};
 constexpr Word kBuilt = {"を建築", "built"};

@@ -72,26 +72,38 @@ void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view) 
   Building().UpdateDispPos();
 }
 
-std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view) {
+// How a spot that can take the model ranks for the mark, the lesser first: one that shoppers could
+// walk to, so that confirming it spends on a shop that will trade; then one whose ghost shows
+// whole; then the nearest the middle of the view.
+struct SpotRank {
+  bool unreached = false;
+  bool outOfView = false;
+  int64_t distance = 0;
+
+  auto operator<=>(const SpotRank&) const = default;
+};
+
+SpotRank RankOf(const ChipModelData& model, Address origin, const BoxI& view) {
   const Pixel middle = {view.x + view.width / 2, view.y + view.height / 2};
-  std::optional<Address> nearest;
-  int64_t nearestDistance = 0;
-  bool nearestInView = false;
+  const Pixel corner = Building().At(origin).disp_pos;
+  const int64_t dx = corner.x + CELL_W / 2 - middle.x;
+  const int64_t dy = corner.y + CELL_H / 2 - middle.y;
+  return {.unreached = !Building().WouldBeReachedOnFoot(origin, model.size_yoko_),
+          .outOfView = !IsGhostInside(model, origin, view),
+          .distance = dx * dx + dy * dy};
+}
+
+std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view) {
+  std::optional<Address> best;
+  SpotRank bestRank;
   for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
     if (!Placement::ChPutTenant(model, origin, false)) continue;
-    const Pixel corner = Building().At(origin).disp_pos;
-    const bool inView = IsGhostInside(model, origin, view);
-    const int64_t dx = corner.x + CELL_W / 2 - middle.x;
-    const int64_t dy = corner.y + CELL_H / 2 - middle.y;
-    const int64_t distance = dx * dx + dy * dy;
-    const bool better = !nearest || (inView && !nearestInView) ||
-                        (inView == nearestInView && distance < nearestDistance);
-    if (!better) continue;
-    nearest = origin;
-    nearestDistance = distance;
-    nearestInView = inView;
+    const SpotRank rank = RankOf(model, origin, view);
+    if (best && !(rank < bestRank)) continue;
+    best = origin;
+    bestRank = rank;
   }
-  return nearest;
+  return best;
 }
 
 void SetPutRoadRect(const ChipModelData& model, Address start) {

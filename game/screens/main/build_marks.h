@@ -21,8 +21,9 @@ bool IsGhostInside(const ChipModelData& model, Address origin, const BoxI& view)
 // Slides the view, as far as its bounds let it, to bring that ghost, and the tick and the floor's
 // sign beside it, inside the box.
 void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view);
-// The origin that can take the model nearest the middle of the box, preferring those whose ghost
-// lies wholly inside it; in display units. None where the store has no room for the model.
+// The origin that can take the model nearest the middle of the box, preferring those that shoppers
+// could walk to as the store stands, and then those whose ghost lies wholly inside the box; in
+// display units. None where the store has no room for the model.
 std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view);
 // The ends that a route can reach from its start.
 void SetPutRoadRect(const ChipModelData& model, Address start);

@@ -53,14 +53,17 @@ bool IsOnNotice(int x, int y) {
 
 bool IsPastTheStore(Address cell) { return cell != ROAD_ADDRESS && !IsInStore(cell); }
 
-// A shop in hand is shown only on the building: the sky and the road around it take none.
+// A shop in hand is shown only where it could stand: on the building, or on a cell beside it
+// that is on offer; the rest of the sky and the road take none.
 bool HoldsAShop() {
   const MainState state = SelectForm::GetState();
   return state == MainState::BUILD ||
          (state == MainState::MOVE && InHand().buildId != SelectForm::kNoModel);
 }
 
-bool CanShowAShop(Address cell) { return IsInStore(cell) && IsBuilt(cell); }
+bool CanShowAShop(Address cell) {
+  return IsInStore(cell) && (IsBuilt(cell) || Building().At(cell).flg_build);
+}
 
 Address WithinTheStore(Address cell) {
   const CellArea store = TenantMap::GetSetSpaceAddress();

@@ -92,5 +92,31 @@ TEST_F(Routes, OnlyWhatAStairOrShaftLeadsToCanBeReached) {
   EXPECT_TRUE(map.At(12, 10).ch_movingGround);
 }
 
+// A model is reached when it joins a walkway that is, on either side or under it; the whole ground
+// floor is reached from the street.
+TEST_F(Routes, AModelIsReachedWhereItWouldJoinAReachedWalkway) {
+  Walkway(9, 6, 8);
+  Walkway(9, 10, 12);
+  Step(Tenant::TYPE_STAIR, 6, 8);
+  map.ChMoveGround();
+  struct Spot {
+    Address origin;
+    int width;
+    bool reached;
+  };
+  const Spot spots[] = {
+      {{7, 9}, 1, true},    // over the reached walkway
+      {{9, 9}, 1, true},    // in the gap, joining both walkways
+      {{13, 9}, 2, false},  // beside the cut-off walkway only
+      {{11, 9}, 1, false},  // over it
+      {{15, 9}, 1, false},  // touching no walkway
+      {{16, 8}, 1, true},   // on the ground floor, where nothing is built
+  };
+  for (const Spot& spot : spots) {
+    EXPECT_EQ(map.WouldBeReachedOnFoot(spot.origin, spot.width), spot.reached)
+        << spot.origin.x << ", " << spot.origin.y;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -133,22 +133,40 @@ INSTANTIATE_TEST_SUITE_P(Modes, BuildModesTest,
                                   (byKey ? "ByKey" : "ByClick");
                          });
 
-// A press on the sky pans the view; in a mode that places a shop the shop's ghost stays on the
-// building meanwhile, and the cell marked before is marked again when the finger lifts there.
-class PlacingOverTheSkyTest : public test::InStoreTest {};
+// A press on the sky pans the view; in a mode that places a shop the shop's ghost stays where it
+// could stand meanwhile, and the cell marked before is marked again when the finger lifts on the
+// open sky. A cell in the air that joins the building is on offer, and a tap marks it.
+class PlacingOverTheSkyTest : public test::InStoreTest {
+ protected:
+  void PlaceAGreengrocer() {
+    Screen().changeState(MainState::BUILD, kGreengrocer);
+    ReadTalks();
+  }
+  void Tap(Address cell) {
+    game_.Click(CentreOf(cell).x, CentreOf(cell).y);
+    game_.Run(kSettle);
+  }
+};
 
-TEST_F(PlacingOverTheSkyTest, APressOnTheSkyLeavesTheGhostOnTheBuilding) {
+TEST_F(PlacingOverTheSkyTest, APressOnTheOpenSkyLeavesTheGhostWhereItWas) {
   constexpr float kPan = 10;
-  Screen().changeState(MainState::BUILD, kGreengrocer);
-  ReadTalks();
-  game_.Click(CentreOf(kWalkway).x, CentreOf(kWalkway).y);
-  game_.Run(kSettle);
+  constexpr Address kOpenSky{kRouteStart.x, kRouteStart.y + 2};  // above the cells that join
+  PlaceAGreengrocer();
+  ASSERT_FALSE(Building().At(kOpenSky).flg_build);
+  Tap(kWalkway);
   ASSERT_EQ(Cursor(), kWalkway);
-  const play::Driver::Point sky = CentreOf(kRouteStart);
+  const play::Driver::Point sky = CentreOf(kOpenSky);
   game_.Drag(sky, {sky.x + kPan, sky.y});
   game_.Run(kSettle);
   EXPECT_EQ(Cursor(), kWalkway);
   EXPECT_EQ(Screen().target_address, kWalkway);
+}
+
+TEST_F(PlacingOverTheSkyTest, ATapOnACellBesideTheBuildingMarksIt) {
+  PlaceAGreengrocer();
+  ASSERT_TRUE(Building().At(kRouteStart).flg_build) << "on offer, joined to the first floor";
+  Tap(kRouteStart);
+  EXPECT_EQ(Screen().target_address, kRouteStart);
 }
 
 }  // namespace

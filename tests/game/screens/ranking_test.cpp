@@ -2,11 +2,13 @@
 
 #include "framework/base/jrandom.h"
 #include "game/core/data/all_data.h"
+#include "game/core/data/depart_ranking_data.h"
 #include "game/screens/ranking/reel.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/sales/ranking_place.h"
 #include "game/screens/sales/sub_form_sale_ranking_sub.h"
+#include "game/store/define.h"
 #include "game/store/rival.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
@@ -209,6 +211,33 @@ TEST_F(RankingTest, OnlyAnApplicationThatMeetsEveryGoalRaisesTheRank) {
   game_.WaitUntilClosed("SubFormRankup2Sub", kSettle);
   EXPECT_EQ(Store().depart_lv, 1);
   EXPECT_FALSE(game_.IsOpen("SubFormReviewSub"));
+}
+
+// A goal that is met is stamped across the middle of its row; its name, at the row's left, still
+// reads beside the stamp's word.
+TEST_F(RankingTest, AMetGoalsNameReadsBesideItsStamp) {
+  const DepartRankingData& goals = Data::departRankingData()[0];
+  std::vector<String> names = {
+      FormTexts::LT(Data::chipModelData()[goals.condition_tenantId_].name_)};
+  for (int goal = 0; goal < 3; ++goal) {
+    names.push_back(FormTexts::LT(Define::DEPART_RANKUP_CONDITION[goals.GetConditionType(goal)]));
+  }
+  Store().flg_rup.Fill(true);
+  MainScreen::Push(Screens::RankUp(Screens::RANKUP_APPLY));
+  game_.WaitForText("押すと、条件を確認できます。");
+  std::vector<platform::PixelRect> stamps;
+  std::vector<fw::ScreenText> shownNames;
+  for (const fw::ScreenText& line : game_.Texts()) {
+    if (line.text == FormTexts::LT("達成!")) stamps.push_back(line.area);
+    if (std::ranges::find(names, line.text) != names.end()) shownNames.push_back(line);
+  }
+  ASSERT_EQ(stamps.size(), 4u);
+  ASSERT_EQ(shownNames.size(), names.size());
+  for (const fw::ScreenText& name : shownNames) {
+    for (const platform::PixelRect& stamp : stamps) {
+      EXPECT_EQ(platform::Intersection(name.area, stamp).width, 0) << name.text.Utf8();
+    }
+  }
 }
 
 TEST_F(RankingTest, OnlyTheFirstGoalsShownHideTheApplyButton) {

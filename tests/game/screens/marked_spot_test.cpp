@@ -1,0 +1,65 @@
+// Where no hint names a place, placing marks the spot nearest the middle of the view among those
+// that shoppers could walk to, so that the select key never spends on a shop that nobody can reach.
+// In the new store, stairs at blocks 8 and 15 lead from the ground floor to the 2F walkway from 8
+// to 15; the 3F walkway from 8 to 10 has no stairs, so nobody reaches 3F or what stands above it.
+#include "game/screens/main/build_marks.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/placement.h"
+#include "game/store/store_commands.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int kBusStop = ChipModelData::ID_BUILDING_BUS_TERMINAL;  // from 3F up
+constexpr int kCafe = 39;
+constexpr int kViewCells = 6;
+constexpr int kViewFloors = 4;
+
+constexpr Address OnFloor(int block, int floor) { return {block, OFF_GFLOOR + floor - 1}; }
+
+// A view a few cells wide and a few floors high whose middle is the middle of the cell.
+BoxI ViewCentredOn(Address cell) {
+  const Pixel corner = Building().At(cell).disp_pos;
+  const int width = kViewCells * CELL_W;
+  const int height = kViewFloors * CELL_H;
+  return {corner.x + CELL_W / 2 - width / 2, corner.y + CELL_H / 2 - height / 2, width, height};
+}
+
+constexpr Address kMiddle = OnFloor(9, 3);
+
+struct SpotCase {
+  const char* name;
+  int model;
+  Address marked;
+  bool reached;  // once built there
+};
+
+const SpotCase kSpots[] = {
+    // The 3F walkway would take it at the middle of the view; below, the Lockers stand at 9 on
+    // 2F, and the spot left of them is the nearest that shoppers reach.
+    {"AReachedSpotBeforeANearerOne", kCafe, OnFloor(7, 2), true},
+    // No floor that it may stand on is reached: the nearest spot that takes it is marked anyway.
+    {"TheNearestWhereNoneIsReached", kBusStop, kMiddle, false},
+};
+
+class MarkedSpotTest : public test::InStoreTest, public testing::WithParamInterface<SpotCase> {};
+
+TEST_P(MarkedSpotTest, TheMarkIsTheNearestSpotThatShoppersReach) {
+  const SpotCase& spot = GetParam();
+  ChipModelData& model = Data::chipModelData()[spot.model];
+  ASSERT_TRUE(Placement::ChPutTenant(model, kMiddle, false));
+
+  const std::optional<Address> marked = BuildMarks::SpotNearest(model, ViewCentredOn(kMiddle));
+  ASSERT_EQ(marked, spot.marked);
+  ASSERT_TRUE(StoreCommands::Build(model, *marked, 0).WasDone());
+  EXPECT_EQ(Building().At(*marked).ch_movingGround, spot.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, MarkedSpotTest, testing::ValuesIn(kSpots),
+                         [](const testing::TestParamInfo<SpotCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace game
