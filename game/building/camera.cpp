@@ -60,13 +60,14 @@ Camera::Bounds Camera::GetPositionBounds() const {
                 .highestX = -limit_left_camera,
                 .lowestY = view.VisibleHeight() - limit_bottom_camera - view.ViewHeight(),
                 .highestY = limit_top_camera};
-  if (view.ViewWidth() > view.ViewHeight()) KeepTheStoreInView(bounds, view.VisibleWidth());
+  KeepTheStoreInView(bounds, view.VisibleWidth());
   return bounds;
 }
 
-// The limits of a wide view leave room for the whole grid beside the store, which in a window
-// wider than a phone's, or zoomed in, lets a pan carry the store out of sight. There the view
-// stops where an edge of the store reaches its middle.
+// The limits leave room beside the store: a wide view's for the whole grid, a tall one's for a
+// cursor that runs well past the store's edge. Either lets a pan carry the store out of sight, in
+// a window wider than a phone's or zoomed in. So the view stops where an edge of the store
+// reaches its middle.
 void Camera::KeepTheStoreInView(Bounds& bounds, int visibleWidth) const {
   const int middle = visibleWidth / 2;
   const int storeLeft = kCentreX - HalfStoreWidth() - addedWidth_;

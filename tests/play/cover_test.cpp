@@ -17,6 +17,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/core/data/tutorial_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
@@ -611,6 +612,39 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       game_.Run();
     }
   }
+}
+
+// Where the bars find no clear place while a shop is placed, the hint that asks for that shop is
+// the last to fold, so that the player places it by the hint's words: here the oldest of three,
+// under a notice that comes meanwhile. Where even it alone would cover a cell on offer, it folds.
+TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
+  constexpr int kHintsShown = 3;
+  constexpr int kBakeryHint = 0;
+  constexpr int kSettleFrames = 60;
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  ShowEveryMenuButtonAndHint(kHintsShown);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const TapMode placing{"placing a bakery", nullptr, &IsMarked};
+  int shapesShowingItAlone = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, kBakery);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
+    game_.Run(kSettleFrames);
+    std::vector<int> shown;
+    for (const int hint : FirstHints(kHintsShown)) {
+      if (game_.Shows(Data::tutorialData()[hint].text_)) shown.push_back(hint);
+    }
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    EXPECT_TRUE(shown.empty() || std::ranges::find(shown, kBakeryHint) != shown.end())
+        << "hints shown: " << fmt::format("{}", fmt::join(shown, " ")) << size;
+    if (shown == std::vector<int>{kBakeryHint}) ++shapesShowingItAlone;
+    EXPECT_EQ(TargetsUnderBars(screen, placing, shown), std::vector<std::string>()) << size;
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+  EXPECT_GT(shapesShowingItAlone, 0) << "no shape folds the other hints and keeps it";
 }
 
 // The second hint's shop, placed beside the first: wherever the player marks it, the hint bar

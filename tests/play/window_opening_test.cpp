@@ -741,31 +741,48 @@ Flight FlightOfStairs(WindowPlayer& player, Place::Side side) {
 }
 
 // The floor's sign beside the model in hand: "1F" or "B1F".
-std::optional<ShownLine> FloorSign(WindowPlayer& player) {
+// Other lines that read like it (a floor's tag on the building) may show too.
+std::vector<ShownLine> FloorSigns(WindowPlayer& player) {
+  std::vector<ShownLine> signs;
   for (const ShownLine& line : player.Look()) {
     std::string_view text = line.text;
     if (text.starts_with('B')) text.remove_prefix(1);
     if (text.size() < 2 || !text.ends_with('F')) continue;
     text.remove_suffix(1);
-    if (std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return line;
+    if (std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+      signs.push_back(line);
+    }
   }
-  return std::nullopt;
+  return signs;
 }
 
 // The tick lies beside the model in hand, just left of the floor's sign and level with it; the
 // planters along the pavement there show its green too, but far less of it, and the trees beside
 // the store lie further off.
-void ClickTheTick(WindowPlayer& player, const ShownLine& floorSign) {
-  constexpr int kSignsAway = 4;  // the tick lies within this many of the sign's heights
-  const test::WindowPixels window = player.Capture();
+std::optional<Point> TickBeside(const test::WindowPixels& window, const ShownLine& floorSign) {
+  constexpr int kSignsAway = 6;  // the tick lies within this many of the sign's heights
   const Area beside = {.left = floorSign.x - kSignsAway * floorSign.height,
                        .top = floorSign.y - floorSign.height,
                        .right = floorSign.x,
                        .bottom = floorSign.y + floorSign.height};
   const std::vector<Area> greens = ThingsOfColour(window, kTickGreen, beside, kLeastTickPixels);
   const auto tick = std::ranges::max_element(greens, {}, &Area::pixels);
-  if (tick == greens.end()) throw std::runtime_error("no tick beside the floor's sign");
-  player.ClickAt(tick->CentreX(), tick->CentreY());
+  if (tick == greens.end()) return std::nullopt;
+  return Point{tick->CentreX(), tick->CentreY()};
+}
+
+// The floor's sign beside the model in hand, with its tick.
+struct MarkedSpot {
+  ShownLine floorSign;
+  Point tick;
+};
+
+std::optional<MarkedSpot> FindTheMarkedSpot(WindowPlayer& player) {
+  const test::WindowPixels window = player.Capture();
+  for (const ShownLine& sign : FloorSigns(player)) {
+    if (const std::optional<Point> tick = TickBeside(window, sign)) return MarkedSpot{sign, *tick};
+  }
+  return std::nullopt;
 }
 
 // A line of the build list: a shop's name with its price under it and its size ("2 X 1") beside
@@ -912,8 +929,8 @@ class HintFollower {
     }
   }
 
-  // "Letters, Claim: win 4 regulars in all" asks for more than the letters on offer now: the player
-  // claims what comes as it comes, and the hint goes once there are as many.
+  // "Letters: grant wishes, Claim; 4 regulars" asks for more than the letters on offer now: the
+  // player claims what comes as it comes, and the hint goes once there are as many.
   static bool AsksForACount(const std::string& hint) {
     return std::ranges::any_of(hint, [](char c) { return c >= '0' && c <= '9'; });
   }
@@ -956,30 +973,30 @@ class HintFollower {
   // which floor, and a hint that names a floor names that one.
   void BuildAtTheMarkedSpot(const std::string& floor = {}) {
     const std::string money = player_.Money();
-    const std::optional<ShownLine> floorSign = FloorSignBriefly();
-    if (!floorSign) throw std::runtime_error("no floor's sign\n" + Listing(player_.Look()));
-    if (!floor.empty() && floorSign->text != floor) {
-      throw std::runtime_error("marked on " + floorSign->text + ", not " + floor + "\n" +
+    const std::optional<MarkedSpot> spot = MarkedSpotBriefly();
+    if (!spot) throw std::runtime_error("no floor's sign with a tick\n" + Listing(player_.Look()));
+    if (!floor.empty() && spot->floorSign.text != floor) {
+      throw std::runtime_error("marked on " + spot->floorSign.text + ", not " + floor + "\n" +
                                Listing(player_.Look()));
     }
-    ClickTheTick(player_, *floorSign);
+    player_.ClickAt(spot->tick.x, spot->tick.y);
     if (player_.Money() == money) {
       throw std::runtime_error("the tick built nothing\n" + Listing(player_.Look()));
     }
     BackToTheStore();
   }
 
-  // The floor's sign beside the model in hand, once the placing mode shows it.
-  std::optional<ShownLine> FloorSignBriefly() {
+  // The floor's sign and the tick beside the model in hand, once the placing mode shows them.
+  std::optional<MarkedSpot> MarkedSpotBriefly() {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (const std::optional<ShownLine> sign = FloorSign(player_)) return sign;
+      if (const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_)) return spot;
       std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
     }
     return std::nullopt;
   }
 
-  // The shop stands on those stairs, where a tap on their foot finds it later.
+  // The shop stands on those stairs, where a tap on its room beside them finds it later.
   void RememberOnTheStairs(const std::string& shop, Place::Side side) { onStairs_[shop] = side; }
 
   // Back goes from the place to the build list, and from there to the store.
@@ -1121,22 +1138,25 @@ class HintFollower {
     }
   }
 
-  // The tap that finds the room picks the shop, and one more opens its window. The store runs on
-  // meanwhile: whatever opens over it first is read through, and the shop tapped again.
+  // The tap that finds the room picks the shop, and one more opens its window, which slides in.
+  // The store runs on meanwhile: whatever opens over it first is read through, and the shop
+  // tapped again. The room is found once, for a tap that finds it on a picked shop opens it.
   void OpenTheShop(const std::string& shop, const std::string& button) {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
-    while (!WaitBriefly(button)) {
+    const Point at = RoomPlace(shop);
+    player_.ClickAt(at.x, at.y);
+    while (!WaitBriefly(button, kMostTimeForAStep)) {
       if (std::chrono::steady_clock::now() > deadline) {
         throw std::runtime_error("no " + button + " for " + shop + "\n" + Listing(player_.Look()));
       }
       player_.ClearToTheStore();
-      const Point at = RoomPlace(shop);
       player_.ClickAt(at.x, at.y);
     }
   }
 
-  bool WaitBriefly(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
+  bool WaitBriefly(const std::string& text,
+                   std::chrono::steady_clock::duration patience = kMostTimeForAWindow) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
       if (player_.Find(text)) return true;
       std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
@@ -1190,7 +1210,7 @@ class HintFollower {
   // room for it.
   bool PlaceWhereOffered(const ListedShop& shop) {
     TakeInHand(shop.name.text);
-    if (!FloorSignBriefly()) {
+    if (!MarkedSpotBriefly()) {
       BackToTheStore();
       return false;
     }

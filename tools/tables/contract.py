@@ -160,7 +160,8 @@ POPUP_ARGUMENTS = {
     6: ("amount",),
     9: ("percent",),
     **dict.fromkeys((17, 18, 21, 30, 31, 42, 51), ("count",)),
-    **dict.fromkeys((14, 26, 27, 34, 43, 45), ("name",)),
+    **dict.fromkeys((14, 26, 27, 34, 43), ("name",)),
+    45: ("floor",),
     **dict.fromkeys((15, 44), ("special floor",)),
 }
 

@@ -30,6 +30,7 @@ _ARGUMENT_SAMPLES = {
     "level": "10",
     "percent": "100",
     "year": "15",
+    "floor": "28F",
 }
 _TYPICAL_ARGUMENT = "xxxxxx"
 Arguments = tuple[str, ...]  # what the game passes, by name

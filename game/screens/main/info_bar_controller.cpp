@@ -1,6 +1,7 @@
 #include "game/screens/main/info_bar_controller.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "framework/codec/stream_util.h"
 #include "game/core/data/chip_model_data.h"
@@ -13,6 +14,7 @@
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/store/model_in_hand.h"
 #include "game/store/shortcuts.h"
 
 namespace game {
@@ -109,10 +111,10 @@ void InfoBarController::UpdateStopY() {
 }
 
 // While a mode waits for a tap, the shown bars move aside from their slots, down their column to
-// the highest place where they cover none of the cells on offer, nor the place that a hint names
-// for them. Where the whole stack finds none, the notices fold away, then the older hints, and
-// last the newest hint too. Their slots and states are left as they are, so that a notice keeps
-// its time, and they come back when the mode ends.
+// the highest place where they cover none of the cells on offer, nor the place that a hint on show
+// names for them. Where the whole stack finds none, the notices fold away, then every hint but the
+// one for the model in hand (or the newest), and last that one too. Their slots and states are
+// left as they are, so that a notice keeps its time, and they come back when the mode ends.
 // Outside the modes they keep off what the hints name instead.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
@@ -121,10 +123,11 @@ void InfoBarController::KeepClearOfTaps() {
     return;
   }
   clearOfTaps_ = true;
-  std::vector<BoxI> targets = TapRoom::Targets();
-  std::ranges::copy(TapRoom::BuiltInView(NamedModels()), std::back_inserter(targets));
-  for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::OlderHints, Fold::Everything}) {
+  const std::vector<BoxI> cellsOnOffer = TapRoom::Targets();
+  for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::AllButOneHint, Fold::Everything}) {
     const std::vector<InfoBar*> bars = BarsLeftBy(fold);
+    std::vector<BoxI> targets = cellsOnOffer;
+    std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
     const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
     const std::optional<int> top =
         TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), targets);
@@ -142,7 +145,7 @@ void InfoBarController::KeepOffWhatHintsName() {
   const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
   std::vector<BoxI> named;
   if (SelectForm::GetState() == MainState::MAIN) {
-    named = TapRoom::BuiltInView(NamedModels());
+    named = TapRoom::BuiltInView(NamedModels(bars));
     std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(named));
   }
   const std::optional<int> top = TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), named);
@@ -150,25 +153,36 @@ void InfoBarController::KeepOffWhatHintsName() {
 }
 
 // A hint names a model by its name, in the language of both.
-std::vector<int> InfoBarController::NamedModels() {
+std::vector<int> InfoBarController::NamedModels(const std::vector<InfoBar*>& bars) {
   std::vector<int> models;
-  for (const InfoBar& bar : popupBars_) {
-    if (!bar.IsTutorial()) continue;
-    const auto [named, isNew] = modelsNamedByHint_.try_emplace(bar.GetDataId());
-    if (isNew) named->second = ModelsNamedIn(Data::tutorialData()[bar.GetDataId()].text_);
+  for (const InfoBar* bar : bars) {
+    if (!bar->IsTutorial()) continue;
+    const auto [named, isNew] = modelsNamedByHint_.try_emplace(bar->GetDataId());
+    if (isNew) named->second = ModelsNamedIn(Data::tutorialData()[bar->GetDataId()].text_);
     std::ranges::copy(named->second, std::back_inserter(models));
   }
   return models;
 }
 
+// The player placing a shop that a hint asks for reads that hint while choosing its place.
+const InfoBar* InfoBarController::HintKeptLongest() const {
+  const auto newestFirst = std::views::reverse(popupBars_);
+  const auto asksForTheModelInHand = [](const InfoBar& bar) {
+    if (!bar.IsTutorial() || SelectForm::GetState() != MainState::BUILD) return false;
+    return Data::tutorialData()[bar.GetDataId()].placedModel_ == InHand().buildId;
+  };
+  const auto forTheModel = std::ranges::find_if(newestFirst, asksForTheModelInHand);
+  if (forTheModel != newestFirst.end()) return &*forTheModel;
+  const auto newest = std::ranges::find_if(newestFirst, &InfoBar::IsTutorial);
+  return newest == newestFirst.end() ? nullptr : &*newest;
+}
+
 std::vector<InfoBar*> InfoBarController::BarsLeftBy(Fold fold) {
-  const auto hint =
-      std::ranges::find_if(popupBars_.rbegin(), popupBars_.rend(), &InfoBar::IsTutorial);
-  const InfoBar* newestHint = hint == popupBars_.rend() ? nullptr : &*hint;
+  const InfoBar* keptLongest = HintKeptLongest();
   std::vector<InfoBar*> bars;
   for (InfoBar& bar : popupBars_) {
     const bool kept = fold == Fold::Nothing || (fold == Fold::Notices && bar.IsTutorial()) ||
-                      (fold == Fold::OlderHints && &bar == newestHint);
+                      (fold == Fold::AllButOneHint && &bar == keptLongest);
     if (kept) bars.push_back(&bar);
   }
   return bars;

@@ -30,16 +30,18 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Deserialize(InputStream& in);
 
  private:
-  // How much folds away while a mode waits for a tap and the stack finds no clear place.
-  enum class Fold { Nothing, Notices, OlderHints, Everything };
+  // How much folds away while a mode waits for a tap and the stack finds no clear place. The one
+  // hint that stays longest is the one for the model in hand, or else the newest.
+  enum class Fold { Nothing, Notices, AllButOneHint, Everything };
 
   void Enqueue(InfoBar bar);
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
   void KeepOffWhatHintsName();
-  // The models that the hints on show name.
-  std::vector<int> NamedModels();
+  // The models that these bars name, where they are hints.
+  std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
+  const InfoBar* HintKeptLongest() const;
   void Unfold();
   std::vector<InfoBar*> BarsLeftBy(Fold fold);
   static void StackAside(const std::vector<InfoBar*>& bars, int top);

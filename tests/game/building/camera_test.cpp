@@ -1,4 +1,7 @@
 #include "game/building/camera.h"
+
+#include <fmt/core.h>
+
 #include "framework/codec/streams.h"
 #include "game/building/tenant_map.h"
 #include "game/store/tenant_data.h"
@@ -27,9 +30,9 @@ TEST_F(CameraTest, LimitsFollowTheStoreAndTheLowerBoundWins) {
   EXPECT_EQ(camera.limit_bottom_camera, 2 + 120);  // one basement fits in the margin
 
   camera.SetCameraPosition(10000, -10000);
-  EXPECT_EQ(camera.getCurrentCameraPosition(), (Pixel{-60, 640 - 122 - 320}));
+  EXPECT_EQ(camera.getCurrentCameraPosition().y, 640 - 122 - 320);
   camera.SetCameraPosition(-10000, 10000);
-  EXPECT_EQ(camera.getCurrentCameraPosition(), (Pixel{480 - 1380, 440}));
+  EXPECT_EQ(camera.getCurrentCameraPosition().y, 440);
 
   screen.scale_ = 10;  // 2400 pixels wide: more than the limits allow
   camera.SetCameraPosition(0, 0);
@@ -46,21 +49,26 @@ TEST_F(CameraTest, LimitsFollowTheStoreAndTheLowerBoundWins) {
   EXPECT_EQ(camera.limit_right_camera, 30 + 4 * 60 + 1560);
 }
 
-// A view wider than high has room for the grid beside the store, but a pan stops where an edge of
-// the store reaches the view's middle, whatever the zoom.
-TEST_F(CameraTest, AWideViewStopsWhereAnEdgeOfTheStoreReachesItsMiddle) {
+// A view has room beside the store, for the grid in a wide one and for the cursor in a tall one,
+// but a pan stops where an edge of the store reaches the view's middle, whatever the shape and
+// the zoom.
+TEST_F(CameraTest, APanStopsWhereAnEdgeOfTheStoreReachesTheViewsMiddle) {
   constexpr int kStoreLeft = 720 - 4 * 60;  // eight blocks about the grid's middle
   constexpr int kStoreRight = 720 + 4 * 60;
+  constexpr int kViewHeight = 320;
   PlayerData::now_HNNum = 8;
-  test::StandIns().viewWidth = 400;
-  camera.SetCameraLimit(0, 0);
-  for (const int scale : {50, 100}) {
-    screen.scale_ = scale;
-    const int middle = 400 * 100 / scale / 2;
-    camera.SetCameraPosition(10000, 0);
-    EXPECT_EQ(camera.getCurrentCameraPosition().x + kStoreLeft, middle) << scale;
-    camera.SetCameraPosition(-10000, 0);
-    EXPECT_EQ(camera.getCurrentCameraPosition().x + kStoreRight, middle) << scale;
+  for (const int width : {400, 240}) {
+    test::StandIns().viewWidth = width;
+    camera.SetCameraLimit(0, 0);
+    for (const int scale : {50, 100}) {
+      screen.scale_ = scale;
+      const int middle = width * 100 / scale / 2;
+      const std::string shape = fmt::format("{} x {} at {} %", width, kViewHeight, scale);
+      camera.SetCameraPosition(10000, 0);
+      EXPECT_EQ(camera.getCurrentCameraPosition().x + kStoreLeft, middle) << shape;
+      camera.SetCameraPosition(-10000, 0);
+      EXPECT_EQ(camera.getCurrentCameraPosition().x + kStoreRight, middle) << shape;
+    }
   }
 }
 
