@@ -10,6 +10,7 @@
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/region_handlers.h"
 #include "game/screens/runtime/touch_effect_manager.h"
+#include "game/screens/runtime/transition_system.h"
 
 namespace game {
 namespace {
@@ -97,8 +98,8 @@ void GameView::DrawDebugOverlays(Graphics& g) const {
 }
 
 void GameView::OnTouchEvent(TouchEvent& event) {
-  const auto top = std::dynamic_pointer_cast<MyFormBase>(FormManager::GetInstance().GetTopForm());
-  if (top && !top->OnTouchEvent(event)) return;
+  const auto pressed = std::dynamic_pointer_cast<MyFormBase>(TransitionSystem::PressedForm());
+  if (pressed && !pressed->OnTouchEvent(event)) return;
   RegionHandlers(*this, event).Run();
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/region_handlers.h"
+#include "game/screens/runtime/transition_system.h"
 
 namespace game {
 namespace {
@@ -34,9 +35,8 @@ bool IsArrow(int id) {
          id == STATE::ARROWPRESS_L || id == STATE::ARROWPRESS_R;
 }
 
-bool IsDrawingTopForm() {
-  const FormManager& forms = FormManager::GetInstance();
-  return forms.GetCurrentForm() == forms.GetTopForm();
+bool IsDrawingPressedForm() {
+  return FormManager::GetInstance().GetCurrentForm() == TransitionSystem::PressedForm();
 }
 
 bool IsMenu(const FormPtr& form) {
@@ -44,10 +44,10 @@ bool IsMenu(const FormPtr& form) {
   return subScreen && subScreen->IsMenu();
 }
 
-// A covered form takes no touches, unless it is a menu under its submenu.
+// A covered form takes no touches, unless it is a menu under its submenu or a wipe uncovers it.
 bool DrawingFormTakesTouches() {
   const FormManager& forms = FormManager::GetInstance();
-  return IsDrawingTopForm() || (IsMenu(forms.GetCurrentForm()) && IsMenu(forms.GetTopForm()));
+  return IsDrawingPressedForm() || (IsMenu(forms.GetCurrentForm()) && IsMenu(forms.GetTopForm()));
 }
 
 void ReportNegativeValue(int id, int value) {
@@ -273,7 +273,7 @@ void GameView::AdjustForKind(Request& request, Rectangle& bounds) {
   const BoxI& box = request.box;
   switch (request.id) {
     case STATE::MAINMENU:
-      if (!IsDrawingTopForm()) bounds.right = box.x + box.width;
+      if (!IsDrawingPressedForm()) bounds.right = box.x + box.width;
       break;
     case STATE::SUBMENU:
       if (GetComponentId(STATE::MAINMENU)) bounds.left = box.x;

@@ -161,6 +161,15 @@ void TransitionSystem::MakeTransition(Style type, DelegateFunction func, bool ch
   forms.Push(forms.GetCurrentForm().get(), form);
 }
 
+FormPtr TransitionSystem::PressedForm() {
+  const FormManager& forms = FormManager::GetInstance();
+  const FormPtr top = forms.GetTopForm();
+  const auto* wipe = dynamic_cast<const TransitionForm*>(top.get());
+  const int below = forms.GetFormsNum() - 2;
+  const bool uncovers = wipe && wipe->IsUncovering() && below >= 0;
+  return uncovers ? forms.GetForm(below) : top;
+}
+
 TransitionSystem::TransitionForm::TransitionForm(Style type, DelegateFunction func,
                                                  bool changeScene, int baseColor)
     : MyFormBase(AppConstants::FORMID_TRANS),

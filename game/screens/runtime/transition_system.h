@@ -27,6 +27,9 @@ class TransitionSystem : public ecs::BaseSystem {
   // Starts a wipe above the current form. `func` runs when the screen is covered. With
   // changeScene, it is expected to replace the forms, and the wipe ends above the new ones.
   static void MakeTransition(Style type, DelegateFunction func, bool changeScene, int baseColor);
+  // The form that takes the presses: the top one, or the one that a wipe is uncovering, which
+  // already shows its buttons through the wipe.
+  static FormPtr PressedForm();
 
   TransitionSystem() = default;
 
@@ -42,6 +45,8 @@ class TransitionSystem::TransitionForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
   String ToString() const override { return "TransitionForm:"; }
+  // In the second half, the next screen shows through.
+  bool IsUncovering() const { return uncovering_; }
 
  private:
   void ExeFunction();
