@@ -5,6 +5,7 @@ from functools import cache
 
 from tools import tables
 from tools.content.sources import CONTENT
+from tools.content.texts import TextTable, japanese_rewordings, read_texts
 from tools.tables import fit
 from tools.tables.japanese_lines import PHRASE_MARK, break_lines, may_break
 
@@ -98,6 +99,28 @@ class JapaneseLinesTest(unittest.TestCase):
                     lines = [line for paragraph in shown for line in paragraph]
                     whole = sum(line.count(word) for line in lines)
                     self.assertEqual(whole, text.count(word), " / ".join(lines))
+
+    def test_the_screens_texts_that_fill_in_a_name_are_given_their_phrase_ends(self):
+        texts = TextTable()
+        for japanese in ("新しく <0> が建築可能になりました!", "<0>の人気です。\\n人が来る"):
+            texts.english[japanese] = "English"
+        # A text with no argument, or with no end of a phrase, is shown as it is written.
+        texts.english |= {"ハート": "Hearts", "<0>人": "<0>"}
+        marked = {
+            "新しく <0> が建築可能になりました!": "新しく |<0> |が|建築可能になりました!",
+            "<0>の人気です。\\n人が来る": "<0>の|人気です。\\n人が|来る",
+        }
+        expected = {text: wording.replace("|", PHRASE_MARK) for text, wording in marked.items()}
+        self.assertEqual(japanese_rewordings(texts), expected)
+
+    def test_the_check_refuses_a_screen_text_that_the_game_would_cut_inside_a_phrase(self):
+        texts, _ = read_texts(CONTENT)
+        self.assertEqual(
+            tables.check_screens(CONTENT, texts.english, japanese_rewordings(texts)), []
+        )
+        unmarked = tables.check_screens(CONTENT, texts.english, {})
+        self.assertTrue(unmarked)
+        self.assertTrue(all("inside a phrase" in problem for problem in unmarked), unmarked)
 
 
 if __name__ == "__main__":

@@ -8,9 +8,11 @@
 #include <set>
 
 #include "framework/base/hooks.h"
+#include "framework/language/language.h"
 #include "framework/media/text_layout.h"
 #include "framework/media/typesetter.h"
 #include "game/core/app_data.h"
+#include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/manual_data.h"
 #include "tests/play/game_driver.h"
@@ -29,6 +31,7 @@ struct Box {
 constexpr Box kTalkBox{.width = 204, .height = 74, .fontSize = 12, .lineSpace = 4};
 constexpr Box kManualBox{
     .width = 185, .height = 112, .fontSize = 11, .lineSpace = 5, .shrinksToFit = true};
+constexpr Box kNewShopBox{.width = 206, .height = 42, .fontSize = 11, .lineSpace = 2};
 
 struct WindowSize {
   int width = 0;
@@ -102,17 +105,27 @@ std::vector<String> ManualPages() {
   return pages;
 }
 
+// What the new-shop notice says of each model, whose name decides where its lines end.
+std::vector<String> NewShopNews() {
+  std::vector<String> news;
+  for (const ChipModelData& model : Data::chipModelData()) {
+    for (const char* text : {"新しく <0> が建築可能になりました!", "<0> の建築可能数が増えました!"})
+      news.push_back(fw::Language::LT(text, model.name_));
+  }
+  return news;
+}
+
 class JapaneseLinesTest : public testing::TestWithParam<WindowSize> {};
 
-TEST_P(JapaneseLinesTest, TalksAndTheManualBreakOnlyWhereTheirTextsDo) {
+TEST_P(JapaneseLinesTest, TalksTheManualAndNoticesBreakOnlyWhereTheirTextsDo) {
   play::GameDriver game({.language = play::Language::Japanese,
                          .width = GetParam().width,
                          .height = GetParam().height});
   game.WaitForTopScreen("TitleForm");
   const float scale = Hooks::Get().GetScaleRatio(false);
   SCOPED_TRACE(testing::Message() << "at a scale of " << scale << "%");
-  const std::pair<std::vector<String>, Box> texts[] = {{TalkPages(), kTalkBox},
-                                                       {ManualPages(), kManualBox}};
+  const std::pair<std::vector<String>, Box> texts[] = {
+      {TalkPages(), kTalkBox}, {ManualPages(), kManualBox}, {NewShopNews(), kNewShopBox}};
   for (const auto& [pages, box] : texts) {
     ASSERT_FALSE(pages.empty());
     for (const String& page : pages) {

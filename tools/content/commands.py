@@ -11,7 +11,7 @@ from .catalog import AnimationEntry, Entry, FileEntry, PictureEntry, read_sets
 from .packing import set_entries
 from .sources import ContentError
 from .studio import Studio
-from .texts import read_texts
+from .texts import japanese_rewordings, read_texts
 
 
 def check(content: Path, set_names: list[str]) -> int:
@@ -95,6 +95,7 @@ def _check_master_data(content: Path) -> list[str]:
         texts, soft_keys = read_texts(content)
         print(f"text: {len(texts.english)} translations, {len(soft_keys.english)} soft keys")
         problems += texts.conflicts + soft_keys.conflicts
+        problems += tables.check_screens(content, texts.english, japanese_rewordings(texts))
         if not problems:
             master_data_entries(content)
     except ContentError as error:

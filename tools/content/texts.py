@@ -1,8 +1,11 @@
 """Joins the English translations of content/text into the game's two text tables."""
 
+import re
 from collections.abc import Mapping
 from dataclasses import dataclass, field
 from pathlib import Path
+
+from tools.tables.japanese_lines import phrases_marked
 
 from .sources import ContentError, Place, source_lines
 
@@ -10,6 +13,7 @@ SOFT_KEY_FILE = "softkey.tsv"
 
 # At the top of the archive these tables would also answer in Japanese.
 _ENGLISH_FOLDER = "English.lproj/"
+_ARGUMENT = re.compile(r"<\d+>")
 
 
 @dataclass
@@ -36,8 +40,12 @@ class TextTable:
             self.english.setdefault(japanese.replace("\n", "\\n"), english.replace("\n", "\\n"))
 
     def encode(self) -> bytes:
-        """No final line feed: the game fails on an empty row."""
-        return "\n".join("\t".join(row) for row in self.english.items()).encode()
+        return _encoded(self.english)
+
+
+def _encoded(rows: Mapping[str, str]) -> bytes:
+    """A key and its text on each line. No final line feed: the game fails on an empty row."""
+    return "\n".join("\t".join(row) for row in rows.items()).encode()
 
 
 def read_texts(content: Path) -> tuple[TextTable, TextTable]:
@@ -55,7 +63,20 @@ def game_texts(content: Path, table_translations: Mapping[str, str]) -> tuple[Te
     return texts, soft_keys
 
 
+def japanese_rewordings(texts: TextTable) -> dict[str, str]:
+    """The screens' Japanese texts that fill in a name or a number, with their ends of phrases
+    marked: only the game knows how wide the text becomes, so it breaks the lines at the marks."""
+    rewordings = {}
+    for japanese in texts.english:
+        marked = phrases_marked(japanese)
+        if _ARGUMENT.search(japanese) and marked != japanese:
+            rewordings[japanese] = marked
+    return rewordings
+
+
 def text_entries(content: Path, table_translations: Mapping[str, str]) -> dict[str, bytes]:
     texts, soft_keys = game_texts(content, table_translations)
     files = {"text.txt": texts.encode(), "softkey.txt": soft_keys.encode()}
-    return {_ENGLISH_FOLDER + name: data for name, data in files.items() if data}
+    english = {_ENGLISH_FOLDER + name: data for name, data in files.items() if data}
+    # The Japanese game reads the table at the top of the archive.
+    return english | {"text.txt": _encoded(japanese_rewordings(texts))}

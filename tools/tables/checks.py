@@ -1,13 +1,13 @@
 """Holds the tables to everything that the game and the player expect of them."""
 
-from collections.abc import Iterator
+from collections.abc import Iterator, Mapping
 from pathlib import Path
 
 from ..content.sources import ContentError
 from .book import Book
 from .compiler import TABLES
 from .contract import check_contract
-from .fit import check_texts
+from .fit import check_screen_texts, check_texts
 from .reach import check_reach
 
 _FOR_ARTISTS = ("look",)
@@ -33,3 +33,11 @@ def check(content_dir: Path) -> list[str]:
     except ContentError as error:  # later rules would only stumble over the same fault
         problems.append(error)
     return [str(problem) for problem in problems]
+
+
+def check_screens(
+    content_dir: Path, english: Mapping[str, str], shipped: Mapping[str, str]
+) -> list[str]:
+    """The problems of the screens' texts that fill in a table's name, in English and in the
+    Japanese that the game is given."""
+    return list(check_screen_texts(Book(content_dir), english, shipped))

@@ -1,7 +1,7 @@
 """Whether each text fits its box, and uses only the tags and arguments that it will get."""
 
 import re
-from collections.abc import Callable, Iterable, Iterator
+from collections.abc import Callable, Iterable, Iterator, Mapping
 from dataclasses import dataclass
 from functools import cache
 
@@ -169,22 +169,33 @@ def _phrase_fits(plain: str, start: int, used: float, ems: float) -> bool:
     return used + _width_in_ems(phrase.rstrip(HANGING)) <= ems
 
 
-def _japanese_lines_of(plain: str, ems: float) -> list[str]:
+@dataclass
+class _Line:
+    text: str = ""
+    cut: bool = False  # ended inside a phrase, for want of room
+
+
+def _japanese_lines(plain: str, ems: float) -> list[_Line]:
     """Anywhere the line is full, or at the last phrase mark before a phrase that does not fit."""
-    lines = [""]
+    lines = [_Line()]
     used = 0.0
     for index, character in enumerate(plain):
         if character == PHRASE_MARK:
-            if lines[-1] and not _phrase_fits(plain, index + 1, used, ems):
-                lines.append("")
+            if lines[-1].text and not _phrase_fits(plain, index + 1, used, ems):
+                lines.append(_Line())
                 used = 0.0
             continue
         used += _width_in_ems(character)
         if used > ems and character not in HANGING:
-            lines.append("")
+            lines[-1].cut = True
+            lines.append(_Line())
             used = _width_in_ems(character)
-        lines[-1] += character
+        lines[-1].text += character
     return lines
+
+
+def _japanese_lines_of(plain: str, ems: float) -> list[str]:
+    return [line.text for line in _japanese_lines(plain, ems)]
 
 
 def _english_lines_of(plain: str, ems: float) -> list[str]:
@@ -390,3 +401,39 @@ def japanese_breaks(book: Book) -> dict[str, str]:
         if broken != wording and ems < narrowest.get(wording, (float("inf"), ""))[0]:
             narrowest[wording] = (ems, broken)
     return {wording: broken for wording, (_, broken) in narrowest.items()}
+
+
+# The screens' texts that fill in a shop's name, and the boxes that show them: the notice of a new
+# shop, whose second form puts whoever brought the shop on a line above.
+_NEWS_OF_A_SHOP = Box(206, 11, lines=3)
+_NEWS_OF_A_SHOP_UNDER_A_NAME = Box(206, 11, lines=2)
+SCREEN_TEXTS_WITH_A_SHOP = {
+    "新しく <0> が建築可能になりました!": _NEWS_OF_A_SHOP,
+    "<0> の建築可能数が増えました!": _NEWS_OF_A_SHOP,
+    "新しく <0> が建築可能になりました": _NEWS_OF_A_SHOP_UNDER_A_NAME,
+    "<0> の建築可能数が増えました。": _NEWS_OF_A_SHOP_UNDER_A_NAME,
+}
+
+
+def _shop_names(book: Book) -> list[str]:
+    return [row["name"].text().ja for row in book["models"]]
+
+
+def check_screen_texts(
+    book: Book, english: Mapping[str, str], shipped: Mapping[str, str]
+) -> Iterator[str]:
+    """Each screen text that fills in a shop's name, as the game breaks the Japanese that it is
+    given (`shipped`) with each shop's name in it: a line may end only where a phrase does."""
+    samples = _StandIns(book)(("shop",))
+    for japanese, box in SCREEN_TEXTS_WITH_A_SHOP.items():
+        if japanese not in english:
+            yield f"'{japanese}' is no longer a text of the screens"
+            continue
+        yield from _faults(Text(japanese, english[japanese]), box, samples)
+        given = shipped.get(japanese, japanese)
+        for name in _shop_names(book):
+            lines = _japanese_lines(_filled(given, (name,)), box.width / box.font_size)
+            if any(line.cut for line in lines):
+                shown = " / ".join(line.text for line in lines)
+                yield f"'{shown}' ends a line inside a phrase, {box.width} wide"
+                break

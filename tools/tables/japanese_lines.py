@@ -200,6 +200,26 @@ def _break_paragraph(
     return Broken(broken, cut_words, _marked(units) if _holds_an_argument(units) else broken)
 
 
+# How the screens' texts spell a line feed, beside the tag that the tables use.
+_SPELLED_LINE_FEED = "\\n"
+_PARAGRAPH_ENDS = re.compile(f"({re.escape(LINE_BREAK)}|{re.escape(_SPELLED_LINE_FEED)})")
+
+
+def _no_width(_: str) -> float:
+    return 0.0
+
+
+def phrases_marked(text: str) -> str:
+    """The text with a phrase mark at each end of a phrase in each of its paragraphs.
+
+    A text of the screens does not know its box, so the game breaks it at these marks."""
+    pieces = _PARAGRAPH_ENDS.split(text)
+    paragraphs = pieces[::2]
+    ends = pieces[1::2] + [""]
+    marked = (_marked(_units(paragraph, _no_width)) for paragraph in paragraphs)
+    return "".join(paragraph + end for paragraph, end in zip(marked, ends))
+
+
 def break_lines(
     text: str, ems: float, width_of: Callable[[str], float], margin: float = 0.0
 ) -> Broken:

@@ -44,7 +44,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   const InfoBar* HintKeptLongest() const;
   void Unfold();
   std::vector<InfoBar*> BarsLeftBy(Fold fold);
-  static void StackAside(const std::vector<InfoBar*>& bars, int top);
+  // The bars one under the other, the first at `place`, as it stands apart from their column.
+  static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first
