@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -387,6 +388,16 @@ std::vector<std::pair<int, int>> AllWindows() {
   return windows;
 }
 
+// Where players had the view as they began a mode, as a share of the view from where a new game
+// has it: there, and panned by a third of the view each way.
+struct ViewShift {
+  float x = 0;
+  float y = 0;
+};
+constexpr float kThird = 1.0f / 3;
+constexpr ViewShift kPlayersViews[] = {
+    {0, 0}, {-kThird, 0}, {kThird, 0}, {0, -kThird}, {0, kThird}};
+
 class CoverTest : public testing::Test {
  protected:
   explicit CoverTest(play::Language language = play::Language::English)
@@ -569,25 +580,47 @@ TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
   }
 }
 
-// Outside the modes, the hints and the notices under them keep off the stairs that a hint names.
-TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
-  constexpr int kStairsHints[] = {0, 3};  // the left stairs, the right stairs
-  for (const int hint : kStairsHints) InfoBarController::GetInstance().AddTutorial(hint);
-  InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
-  const SelectForm& screen = Deref(SelectForm::selectForm_);
+// Where the bars on show stand apart from their slots, one under the other from the first, at the
+// right of their column.
+std::vector<std::string> BarsOffTheirSlots() {
+  std::vector<std::string> off;
+  int slot = Painting::NoticeSlotsTop();
+  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+    const bool atItsSlot = bar.y == slot && bar.x + bar.width == Painting::NoticeColumnRight();
+    if (!atItsSlot)
+      off.push_back(fmt::format("{} off the slot at {}", Describe(ToArea(bar)), slot));
+    slot += bar.height;
+  }
+  return off;
+}
+
+// Outside the modes the bars keep their column, wherever the view stands under them and once a
+// window over the store has closed: none jumps over the shops beside what a hint names.
+TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
+  constexpr int kHintsNamingPlaces[] = {0, 2,
+                                        3};  // the left stairs, the rest area, the right stairs
+  for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(2 * kBarFrames);
-    std::vector<std::string> covered;
-    for (const Tenant& cell : Building().Cells()) {
-      if (!cell.flg_exist || cell.chip_stepId != ChipModelData::ID_BUILDING_STAIR) continue;
-      const Area stairs = CellArea(screen, cell);
-      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
-        if (ToArea(bar).Overlaps(stairs))
-          covered.push_back(Describe(stairs) + " under " + Describe(ToArea(bar)));
-      }
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kPlayersViews) {
+      Camera::GetInstance().SetCameraPosition(
+          start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
+          start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+      game_.Run(kBarFrames);
+      const std::string where =
+          fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
+      EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
+      const std::shared_ptr<SubFormEx> window = SubFormEx::MakeFormEditor(FORM_EDITOR::Config);
+      FormManager::GetInstance().Push(window);
+      game_.Run(kOpeningFrames);
+      window->Pop();
+      game_.Run(kOpeningFrames);
+      EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << "after a window" << where;
     }
-    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
   }
 }
 
@@ -763,16 +796,6 @@ void BuildAsHinted(int row) {
   hint.tutorialState_ = TutorialData::COMPLETE;
 }
 
-// Where players had the view as they began a mode, as a share of the view from where a new game
-// has it: there, and panned by a third of the view each way.
-struct ViewShift {
-  float x = 0;
-  float y = 0;
-};
-constexpr float kThird = 1.0f / 3;
-constexpr ViewShift kPlayersViews[] = {
-    {0, 0}, {-kThird, 0}, {kThird, 0}, {0, -kThird}, {0, kThird}};
-
 std::vector<std::pair<TapMode, ViewShift>> ModesFromEachView(const std::vector<TapMode>& modes) {
   std::vector<std::pair<TapMode, ViewShift>> pairs;
   for (const TapMode& mode : modes) {
@@ -893,6 +916,67 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }
+}
+
+// The box of game pixels on the view that the built cells take.
+Area StoreArea(const SelectForm& screen) {
+  int left = std::numeric_limits<int>::max();
+  int top = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min();
+  int bottom = std::numeric_limits<int>::min();
+  for (const Tenant& built : Building().Cells()) {
+    if (!built.flg_exist) continue;
+    const Area cell = CellArea(screen, built);
+    left = std::min(left, cell.x);
+    top = std::min(top, cell.y);
+    right = std::max(right, cell.x + cell.w);
+    bottom = std::max(bottom, cell.y + cell.h);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// At half size, where the player sees the whole store, placing the hint's shop leaves the view
+// where it is: the spot that the hint names is in sight already.
+TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) {
+  constexpr int kHalfSize = 50;
+  constexpr int kSettleFrames = 60;
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  screen.SetScale(kHalfSize);
+  int shapesWithTheWholeStore = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const int placingModel = ModelOfHint(PlacedRow(Moment())).id_;
+    screen.changeState(MainState::BUILD, placingModel);
+    game_.Run();
+    const int barsTop = screen.bottomBars().Top();  // as the mode has them, with the shop's
+    LeaveTapMode(screen);
+    game_.Run();
+    // The tick that confirms a spot on the ground floor hangs below it.
+    const Area built = StoreArea(screen);
+    const Area store{built.x, built.y, built.w, built.h + screen.ToGamePixels(CELL_H) / 2};
+    const Area view{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
+                    barsTop - Painting::StatusFrameHeight()};
+    const Pixel camera = Camera::getCurrentCameraPosition();
+    Camera::GetInstance().SetCameraPosition(
+        camera.x + screen.ToDisplayUnits(view.x + view.w / 2 - store.x - store.w / 2),
+        camera.y + screen.ToDisplayUnits(view.y + view.h / 2 - store.y - store.h / 2));
+    game_.Run();
+    const Area shown = StoreArea(screen);
+    if (!IsWithin({shown.x, shown.y, shown.w, store.h}, view, 0)) continue;
+    ++shapesWithTheWholeStore;
+    const Pixel before = Camera::getCurrentCameraPosition();
+    screen.changeState(MainState::BUILD, placingModel);
+    SettleInTheMode(kSettleFrames);
+    const Pixel after = Camera::getCurrentCameraPosition();
+    EXPECT_EQ(std::pair(after.x, after.y), std::pair(before.x, before.y))
+        << Moment().name << fmt::format(" at {} x {}", width, height);
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+  if (shapesWithTheWholeStore == 0)
+    GTEST_SKIP() << "the store is taller than the view at half size";
 }
 
 INSTANTIATE_TEST_SUITE_P(

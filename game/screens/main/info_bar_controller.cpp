@@ -8,7 +8,6 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
-#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -144,11 +143,10 @@ void InfoBarController::UpdateStopY() {
 // names for them. Where the whole stack finds none, the notices fold away, then every hint but the
 // one for the model in hand (or the newest), and last that one too. Their slots and states are
 // left as they are, so that a notice keeps its time, and they come back when the mode ends.
-// Outside the modes they keep off what the hints name instead.
+// Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) Unfold();
-    KeepOffWhatHintsName();
     return;
   }
   clearOfTaps_ = true;
@@ -163,20 +161,6 @@ void InfoBarController::KeepClearOfTaps() {
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
-}
-
-// Outside the modes, the shown bars move down their column off what the hints on show name and
-// the store has built, where the column has room for them; they never fold for it.
-void InfoBarController::KeepOffWhatHintsName() {
-  const std::vector<InfoBar*> bars = BarsLeftBy(Fold::Nothing);
-  const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
-  std::vector<BoxI> named;
-  if (SelectForm::GetState() == MainState::MAIN) {
-    named = TapRoom::BuiltInView(NamedModels(bars));
-    std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(named));
-  }
-  const std::optional<int> top = TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), named);
-  StackAside(bars, {0, top.value_or(Painting::NoticeSlotsTop())});
 }
 
 // A hint names a model by its name, in the language of both.

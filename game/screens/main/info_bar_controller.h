@@ -38,7 +38,6 @@ class InfoBarController : public Singleton<InfoBarController> {
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
-  void KeepOffWhatHintsName();
   // The models that these bars name, where they are hints.
   std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
   const InfoBar* HintKeptLongest() const;
