@@ -728,7 +728,8 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
 
 // Where the bars find no clear place while a shop is placed, the hint that asks for that shop is
 // the last to fold, so that the player places it by the hint's words: here the oldest of three,
-// under a notice that comes meanwhile. Where even it alone would cover a cell on offer, it folds.
+// under a notice that comes meanwhile. The others fold one by one before it; where even it alone
+// would cover a cell on offer, it folds.
 TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   constexpr int kHintsShown = 3;
   constexpr int kBakeryHint = 0;
@@ -737,7 +738,7 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
   const TapMode placing{"placing a bakery", nullptr, &IsMarked};
-  int shapesShowingItAlone = 0;
+  int shapesFoldingSome = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
@@ -751,12 +752,13 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
     const std::string size = fmt::format(" at {} x {}", width, height);
     EXPECT_TRUE(shown.empty() || std::ranges::find(shown, kBakeryHint) != shown.end())
         << "hints shown: " << fmt::format("{}", fmt::join(shown, " ")) << size;
-    if (shown == std::vector<int>{kBakeryHint}) ++shapesShowingItAlone;
+    const bool someFolded = std::ssize(shown) > 1 && std::ssize(shown) < kHintsShown;
+    if (someFolded) ++shapesFoldingSome;
     EXPECT_EQ(TargetsUnderBars(screen, placing, shown), std::vector<std::string>()) << size;
     LeaveTapMode(screen);
     game_.Run();
   }
-  EXPECT_GT(shapesShowingItAlone, 0) << "no shape folds the other hints and keeps it";
+  EXPECT_GT(shapesFoldingSome, 0) << "no shape folds a hint and keeps the others with it";
 }
 
 // The second hint's shop, placed beside the first: wherever the player marks it, the hint bar

@@ -130,6 +130,13 @@ void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
   OnTouchCamera(startsDrag ? TouchEvent::TYPE_GRID_DRAG : e.type, e);
 }
 
+// The hand is asked too, as the store may never hear of a release that a window took.
+bool StoreTouch::IsPressing() const {
+  const platform::Input& input = platform::Input::GetInstance();
+  const bool down = input.TouchCount() > 0 || input.IsMouseDown(platform::MouseButton::Left);
+  return touchNow && down;
+}
+
 void StoreTouch::OnTouchCamera(int type, const TouchEvent& e) {
   switch (type) {
     case TouchEvent::TYPE_DOWN:

@@ -37,8 +37,8 @@ class StoreTouch {
   std::optional<Tap> TakeTap() { return tap_.Take(); }
   // The cell that a tap confirmed in a build mode in this frame, once; it waits as a tap does.
   std::optional<Address> TakeConfirmation() { return confirmation_.Take(); }
-  // A finger is on the store and has moved beyond a tap's reach.
-  bool IsDragging() const { return touchNow && dragged_; }
+  // A finger went down on the store or one of its buttons and is still down.
+  bool IsPressing() const;
   // Marks the cell in a build mode, as a first tap on it does, so that a second one confirms it.
   void Mark(Address cell);
 
