@@ -116,6 +116,7 @@ void InfoBarController::Update() {
 void InfoBarController::StartNext() {
   if (popupBarsWait_.empty() || popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
+  if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
   popupBars_.push_back(std::move(popupBarsWait_.front()));
   popupBarsWait_.erase(popupBarsWait_.begin());
   InfoBar& entering = popupBars_.back();
@@ -140,8 +141,8 @@ void InfoBarController::UpdateStopY() {
 
 // While a mode waits for a tap, the shown bars move aside from their slots, down their column to
 // the highest place where they cover none of the cells on offer, nor the place that a hint on show
-// names for them. Where the whole stack finds none, the notices fold away, then every hint but the
-// one for the model in hand (or the newest), and last that one too. Their slots and states are
+// names for them. Where the whole stack finds none, the notices fold away, then the hints one by
+// one, the one for the model in hand (or the newest) last. Their slots and states are
 // left as they are, so that a notice keeps its time, and they come back when the mode ends.
 // Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
@@ -151,12 +152,11 @@ void InfoBarController::KeepClearOfTaps() {
   }
   clearOfTaps_ = true;
   const std::vector<BoxI> cellsOnOffer = TapRoom::Targets();
-  for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::AllButOneHint, Fold::Everything}) {
-    const std::vector<InfoBar*> bars = BarsLeftBy(fold);
+  for (const std::vector<InfoBar*>& bars : FoldingSteps()) {
     std::vector<BoxI> targets = cellsOnOffer;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
     const std::optional<Pos> place = ClearPlaceFor(bars, targets);
-    if (!place && fold != Fold::Everything) continue;
+    if (!place && !bars.empty()) continue;
     for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
@@ -188,15 +188,21 @@ const InfoBar* InfoBarController::HintKeptLongest() const {
   return newest == newestFirst.end() ? nullptr : &*newest;
 }
 
-std::vector<InfoBar*> InfoBarController::BarsLeftBy(Fold fold) {
+std::vector<std::vector<InfoBar*>> InfoBarController::FoldingSteps() {
+  std::vector<InfoBar*> shown;
+  for (InfoBar& bar : popupBars_) shown.push_back(&bar);
+  std::vector<std::vector<InfoBar*>> steps{shown};
+  std::vector<InfoBar*> hints;
+  std::ranges::copy_if(shown, std::back_inserter(hints), &InfoBar::IsTutorial);
   const InfoBar* keptLongest = HintKeptLongest();
-  std::vector<InfoBar*> bars;
-  for (InfoBar& bar : popupBars_) {
-    const bool kept = fold == Fold::Nothing || (fold == Fold::Notices && bar.IsTutorial()) ||
-                      (fold == Fold::AllButOneHint && &bar == keptLongest);
-    if (kept) bars.push_back(&bar);
+  const auto foldsSooner = [keptLongest](const InfoBar* hint) { return hint != keptLongest; };
+  while (!hints.empty()) {
+    steps.push_back(hints);
+    const auto next = std::ranges::find_if(hints, foldsSooner);
+    hints.erase(next == hints.end() ? hints.begin() : next);
   }
-  return bars;
+  steps.emplace_back();
+  return steps;
 }
 
 void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, Pos place) {
