@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -624,6 +625,19 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
   }
 }
 
+// The bars on show that lie over one another.
+std::set<std::string> OverlappingBars() {
+  const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
+  std::set<std::string> overlaps;
+  for (size_t upper = 0; upper < bars.size(); ++upper) {
+    for (size_t lower = upper + 1; lower < bars.size(); ++lower) {
+      if (!ToArea(bars[upper]).Overlaps(ToArea(bars[lower]))) continue;
+      overlaps.insert(Describe(ToArea(bars[upper])) + " and " + Describe(ToArea(bars[lower])));
+    }
+  }
+  return overlaps;
+}
+
 // Where the hints stand aside from their slots, off the stairs that they name, a notice that comes
 // enters at its own place among them: in no frame does a bar lie over another.
 TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
@@ -638,16 +652,53 @@ TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
     std::set<std::string> overlaps;
     for (int frame = 0; frame < kNoticeFrames; ++frame) {
       game_.Run();
-      const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
-      for (size_t upper = 0; upper < bars.size(); ++upper) {
-        for (size_t lower = upper + 1; lower < bars.size(); ++lower) {
-          if (!ToArea(bars[upper]).Overlaps(ToArea(bars[lower]))) continue;
-          overlaps.insert(Describe(ToArea(bars[upper])) + " and " + Describe(ToArea(bars[lower])));
-        }
-      }
+      overlaps.merge(OverlappingBars());
     }
     EXPECT_EQ(overlaps, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
   }
+}
+
+// A hint that goes while notices come in below it lets the bars under it move up, and one that
+// goes while it is still coming in fades where it stands: in no frame does a bar lie over another,
+// whenever the hint goes.
+TEST_F(CoverTest, BarsThatMoveUpAsAHintGoesNeverOverlap) {
+  constexpr int kHintsAbove[] = {3, 6};
+  constexpr int kNotices[] = {PopupData::ID_UNLOCK_MENU, PopupData::ID_UNLOCK_MENU};
+  constexpr int kMoments = 25;       // the hint goes this many frames after the last notice shows
+  constexpr int kLeaveFrames = 120;  // the hint has faded and the bars under it have moved up
+  InfoBarController& bars = InfoBarController::GetInstance();
+  std::map<std::string, std::set<std::string>> overlaps;  // by the moment
+  const auto watch = [&](const std::string& moment, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      game_.Run();
+      std::set<std::string> found = OverlappingBars();
+      if (!found.empty()) overlaps[moment].merge(found);
+    }
+  };
+  bars.AddTutorial(kHintsAbove[0]);
+  bars.AddInfo(kNotices[0], "1", -1);
+  game_.Run();
+  bars.DeleteInfo(kHintsAbove[0]);
+  watch("as the hint comes in", kLeaveFrames);
+
+  const int allShown = std::ssize(kHintsAbove) + std::ssize(kNotices);
+  const int64_t start = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  for (int moment = 0; moment < kMoments; ++moment) {
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, start);  // no month's talk comes over the store
+    bars.Reset();
+    for (const int hint : kHintsAbove) bars.AddTutorial(hint);
+    game_.Run(std::ssize(kHintsAbove) * kBarFrames);
+    for (const int notice : kNotices) bars.AddInfo(notice, "1", -1);
+    for (int frame = 0; frame < kLeaveFrames && std::ssize(bars.ShownBoxes()) < allShown; ++frame) {
+      game_.Run();
+    }
+    const std::string when = fmt::format("{} frames after the last notice showed", moment);
+    watch(when, moment);
+    ASSERT_EQ(std::ssize(bars.ShownBoxes()), allShown) << when;
+    bars.DeleteInfo(kHintsAbove[0]);
+    watch(when, kLeaveFrames);
+  }
+  EXPECT_EQ(overlaps, (std::map<std::string, std::set<std::string>>()));
 }
 
 // The modes that wait for a tap keep the cells on offer clear of the hints, of a notice that comes
@@ -1191,7 +1242,8 @@ TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
 // rows, where the hearts and the points show whole.
 TEST_F(CoverTest, InATallViewWindowsWithRoomLeaveTheStatusRowsWhole) {
   constexpr int kRowsWidth = 150;  // the plate, the purses beside it included
-  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop};
+  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop,
+                                      FORM_EDITOR::Questionnaire};
   game_.Resize(kTallWindow.first, kTallWindow.second);
   game_.Run(kBarFrames);
   const Area rows{0, 0, kRowsWidth, Painting::StatusRowsBottom()};

@@ -1,5 +1,7 @@
 #include "game/screens/main/info_bar.h"
 
+#include <utility>
+
 #include "framework/codec/stream_util.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
@@ -156,9 +158,13 @@ void InfoBar::StepWhilePaused() {
   Place();
 }
 
+// A bar already gliding starts its glide again from where it is, so that every bar that moves
+// takes the same frames and eases alike: one that had nearly reached its old slot never runs into
+// the bar above it, which has only begun to move up.
 void InfoBar::SetStopY(int stopY) {
-  stopY_ = stopY;
-  if (state_.Get() == STATE::STAY) state_.Set(STATE::MOVE_TO);
+  const bool moved = std::exchange(stopY_, stopY) != stopY;
+  const STATE state = state_.Get();
+  if (state == STATE::STAY || (state == STATE::MOVE_TO && moved)) state_.Set(STATE::MOVE_TO);
 }
 
 std::optional<BoxI> InfoBar::ShownBox() const {
@@ -169,6 +175,10 @@ std::optional<BoxI> InfoBar::ShownBox() const {
 bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();
   return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;
+}
+
+bool InfoBar::IsFadingAwayFromItsSlot() const {
+  return state_.Get() == STATE::FADE_OUT && pos_.y != stopY_;
 }
 
 void InfoBar::Serialize(OutputStream& out) const {

@@ -116,6 +116,7 @@ void InfoBarController::Update() {
 void InfoBarController::StartNext() {
   if (popupBarsWait_.empty() || popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
+  if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
   popupBars_.push_back(std::move(popupBarsWait_.front()));
   popupBarsWait_.erase(popupBarsWait_.begin());
   InfoBar& entering = popupBars_.back();
