@@ -1,13 +1,17 @@
 // A newcomer does what the opening hints say, where they say it, by the mouse: builds, levels up,
 // answers letters, buys from the broker and applies for the first rank, and the store takes each
-// shop at once. From the first hint to the first rank there is always a hint to follow, the rank
-// comes within the first game year, and the money never runs short on the way.
+// shop at once. Newcomers take the hints on the bar in their own order, and buy the broker's Cafe
+// as soon as they can. Whatever the order, from the first hint to the first rank there is always a
+// hint up, the rank comes within the first game year, each shop that a hint places is one that
+// shoppers reach, and the money neither runs short of what a hint asks nor falls below nothing when
+// a month's running costs come.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <random>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
@@ -28,9 +32,9 @@ using play::NewPlayer;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 // A newcomer's first half-hour of play is about a game year, and the hints should lead to the first
-// rank within it, with a month's running costs in hand at every step.
+// rank within it, and never leave the store owing when a month's running costs come.
 constexpr int kMostMonthsToTheFirstRank = 12;
-constexpr int kLeastMoneyKeptBack = 100;
+constexpr int kLeastMoney = 0;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
 
@@ -59,34 +63,27 @@ constexpr int kToyCapsule = 84;
 constexpr int kLampShop = 139;
 constexpr int kStationer = 103;
 constexpr int kTShirts = 59;
-constexpr int kCornerShopRow = 3;
+constexpr int kCornerShop = 102;
+constexpr int kRestroom = 8;
 constexpr int kLevelUpRow = 4;
-constexpr int kTakingsRow = 5;
-constexpr int kLetterRow = 6;
 constexpr int kBrokerRow = 8;
-constexpr int kSavingRow = 10;
 constexpr int kRankRow = 9;
-constexpr int kRegularsRow = 17;
+constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
-constexpr int kMostMonthsForTheTakings = 8;
-constexpr int kMostMonthsForTheLetters = 6;
-constexpr int kMostMonthsForTheMoney = 6;
-constexpr int kMostMonthsForTheGoals = 3;
+constexpr int kFirstSavingForAShopRow = 19;  // and those after it
+// The hints that a newcomer follows by claiming letters.
+constexpr int kLetterRows[] = {6, 17};
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
 constexpr const char* kFacilitiesTab = " 設備";
-constexpr PlacingHint kFirstPlacingHints[] = {
+constexpr PlacingHint kPlacingHints[] = {
     {0, kFoodTab, kBakery, Where::OnLeftmost, kStairs},
     {1, kFoodTab, kGreengrocer, Where::LeftOf, kBakery},
     {2, kFunTab, kGoldfish, Where::RightOf, kRestArea},
-};
-constexpr PlacingHint kCornerShopHint = {kCornerShopRow, kLifeTab, 102, Where::OnRightmost,
-                                         kStairs};
-constexpr PlacingHint kRestroomHint = {7, kFacilitiesTab, 8, Where::RightOf, kAtm};
-constexpr PlacingHint kCafeHint = {kCafeRow, kFoodTab, kCafe, Where::RightOf, kGoldfish};
-// The shops that fill the cells still bare once the Cafe stands, up to the sixteen of the rank.
-constexpr PlacingHint kFillingHints[] = {
+    {3, kLifeTab, kCornerShop, Where::OnRightmost, kStairs},
+    {7, kFacilitiesTab, kRestroom, Where::RightOf, kAtm},
+    {kCafeRow, kFoodTab, kCafe, Where::RightOf, kGoldfish},
     {11, kFunTab, kToyCapsule, Where::LeftOf, kGreengrocer},
     {12, kFoodTab, kLampShop, Where::LeftOf, kLockers},
     {13, kLifeTab, kStationer, Where::RightOf, kLockers},
@@ -95,9 +92,10 @@ constexpr PlacingHint kFillingHints[] = {
      .model = kDrinks,
      .where = Where::RightEndOfFloor,
      .floor = 1},
-    {.row = 15, .tab = kLifeTab, .model = kTShirts, .where = Where::LeftEndOfFloor, .floor = 3},
-    {16, kFunTab, kToyCapsule, Where::RightOf, kTShirts},
+    {15, kLifeTab, kTShirts, Where::RightOf, kCafe},
+    {16, kFunTab, kToyCapsule, Where::LeftOf, kLampShop},
 };
+constexpr int kMostMonthsForTheGoals = 3;
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -227,22 +225,12 @@ void ClaimLetters(NewPlayer& player) {
   player.ReadOnTo();
 }
 
-// Waits for the hint. The newcomer claims the letters that come meanwhile once a hint asks for
-// regulars, as that hint stays up beside the others.
-void WaitForHint(NewPlayer& player, int row, int frames) {
-  const auto isUp = [&] { return player.Shows(Hint(row)); };
-  const auto canAnswer = [&] { return player.Shows(Hint(kRegularsRow)) && CanClaimALetter(); };
-  const int lastFrame = player.Frame() + frames;
-  while (!isUp()) {
-    player.WatchUntil([&] { return isUp() || canAnswer(); }, "the hint",
-                      std::max(lastFrame - player.Frame(), 1));
-    if (!isUp()) ClaimLetters(player);
-  }
+bool StandsWhereItSays(const PlacingHint& hint) {
+  return Building().At(SiteOf(hint)).chip_tenantId == hint.model;
 }
 
-void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint, int months = 2) {
+void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   SCOPED_TRACE(Hint(hint.row).Utf8());
-  WaitForHint(player, hint.row, months * kMonth);
   const String& name = Data::chipModelData()[hint.model].name_;
   ExpectNamed(hint.row, name);
   ExpectNamed(hint.row, game::FormTexts::LT(hint.tab).Trim());
@@ -252,14 +240,14 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint, int months = 
   player.PickFromBuildMenu(hint.tab, name);
   player.PlaceAt(site);
   EXPECT_EQ(Building().At(site).chip_tenantId, hint.model);
+  EXPECT_TRUE(Building().At(site).ch_movingGround) << "shoppers do not reach it";
   player.LeaveMode();
   WaitForTheHintToGo(player, hint.row);
 }
 
 // The hint names no shop, so the newcomer takes the first one built.
-void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
-  SCOPED_TRACE(Hint(row).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
+void FollowLevelUpHint(NewPlayer& player, Address shop) {
+  SCOPED_TRACE(Hint(kLevelUpRow).Utf8());
   const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
   // A window that comes up between the taps takes them: the newcomer reads it and taps again.
   constexpr int kMostTries = 6;
@@ -282,38 +270,31 @@ void FollowLevelUpHint(NewPlayer& player, int row, Address shop) {
   EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
   player.Escape();
   player.ReadOnTo();
-  WaitForTheHintToGo(player, row);
+  WaitForTheHintToGo(player, kLevelUpRow);
 }
 
-// A hint that asks for takings alone is met by letting the store run.
-void FollowWaitingHint(NewPlayer& player, int row, int months) {
-  SCOPED_TRACE(Hint(row).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(row)); }, "the hint", kMonth);
-  player.WatchUntil([row] { return IsMet(row); }, "the hint met", months * kMonth);
-  WaitForTheHintToGo(player, row);
-}
-
-// The newcomer waits for the number on the letters button and claims what the letters asked for,
-// until the hint has what it asks, which the letters claimed while following others may have given.
+// The letters may not yet give all that the hint asks: it stays up until later ones do.
 void FollowLetterHint(NewPlayer& player, int row) {
   SCOPED_TRACE(Hint(row).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(row)) || IsMet(row); }, "the hint", kMonth);
-  while (!IsMet(row)) {
-    player.WatchUntil([&] { return IsMet(row) || CanClaimALetter(); },
-                      "a letter that can be answered", kMostMonthsForTheLetters * kMonth);
-    if (CanClaimALetter()) ClaimLetters(player);
-  }
-  WaitForTheHintToGo(player, row);
+  ClaimLetters(player);
+  player.Run(kStepsBetweenFullScans);
+  if (IsMet(row)) WaitForTheHintToGo(player, row);
 }
 
-void BuyFromTheBroker(NewPlayer& player, int model) {
-  SCOPED_TRACE(Hint(kBrokerRow).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(kBrokerRow)); }, "the hint",
-                    kMostMonthsForTheMoney * kMonth);
+const ChipModelData& TheCafe() { return Data::chipModelData()[kCafe]; }
+
+// The broker has a Cafe on his list until the store owns one, for hearts alone.
+bool CanBuyTheCafe() {
+  const bool offered = Store().menu_find[MenuData::ID_MERCHANT] && !Store().chipModel_find[kCafe];
+  return offered && App().CheckHeart(TheCafe().buy_price_);
+}
+
+void BuyTheCafe(NewPlayer& player) {
+  SCOPED_TRACE("the broker's Cafe");
   player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
   player.Choose(Data::menuData()[MenuData::ID_MERCHANT].titleName_);
   player.ReadOnTo("SubFormMerchantShopSub");
-  player.Choose(Data::chipModelData()[model].name_);
+  player.Choose(TheCafe().name_);
   player.WaitForTopScreen("SubFormTenantBuySub");
   EXPECT_FALSE(IsMet(kBrokerRow)) << "done before the purchase";
   EXPECT_FALSE(player.Shows(Hint(kCafeRow))) << "where to build it, before it is bought";
@@ -321,7 +302,12 @@ void BuyFromTheBroker(NewPlayer& player, int model) {
   player.ReadOnTo("SubFormMerchantShopSub");
   player.Escape();
   player.ReadOnTo();
-  WaitForTheHintToGo(player, kBrokerRow);  // bought is done, though it is not built yet
+  // Bought is done for the hints that ask for it, though it is not built yet.
+  for (const int row : {kBrokerRow, kSavingRow}) {
+    if (Data::tutorialData()[row].tutorialState_ != TutorialData::NOT_EXECUTE) {
+      WaitForTheHintToGo(player, row);
+    }
+  }
 }
 
 void OpenRankUp(NewPlayer& player) {
@@ -332,20 +318,89 @@ void OpenRankUp(NewPlayer& player) {
 
 bool AreTheRanksGoalsMet() { return std::ranges::all_of(Store().flg_rup, std::identity{}); }
 
-// The newcomer reads the four goals where the hint says, lets the store that the hints built meet
-// them, and applies for the rank there.
+// The newcomer applies for the rank where the hint says, once the store meets the goals there.
 void FollowRankHint(NewPlayer& player) {
   SCOPED_TRACE(Hint(kRankRow).Utf8());
-  player.WatchUntil([&] { return player.Shows(Hint(kRankRow)); }, "the hint", kMonth);
-  OpenRankUp(player);
-  player.Escape();
-  player.ReadOnTo();
-  player.WatchUntil(AreTheRanksGoalsMet, "the rank's goals", kMostMonthsForTheGoals * kMonth);
   OpenRankUp(player);
   player.Choose("申請する");
   player.ReadOnTo();
   WaitForTheHintToGo(player, kRankRow);
 }
+
+const PlacingHint* PlacingHintOf(int row) {
+  const auto found = std::ranges::find(kPlacingHints, row, &PlacingHint::row);
+  return found == std::ranges::end(kPlacingHints) ? nullptr : &*found;
+}
+
+bool IsLetterHint(int row) { return std::ranges::count(kLetterRows, row) > 0; }
+
+// Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
+bool CanFollow(int row) {
+  if (PlacingHintOf(row) || row == kLevelUpRow) return true;
+  if (IsLetterHint(row)) return CanClaimALetter();
+  if (row == kRankRow) return AreTheRanksGoalsMet();
+  return false;
+}
+
+void Follow(NewPlayer& player, int row) {
+  if (const PlacingHint* placing = PlacingHintOf(row)) {
+    FollowPlacingHint(player, *placing);
+  } else if (row == kLevelUpRow) {
+    FollowLevelUpHint(player, Leftmost(kBakery));
+  } else if (IsLetterHint(row)) {
+    FollowLetterHint(player, row);
+  } else if (row == kRankRow) {
+    FollowRankHint(player);
+  }
+}
+
+// The hints up, in the order that they came.
+class HintsUp {
+ public:
+  void Watch() {
+    for (const TutorialData& hint : Data::tutorialData()) {
+      const bool isUp = hint.tutorialState_ == TutorialData::EXCUTING;
+      const bool wasUp = std::ranges::count(rows_, hint.id_) > 0;
+      if (isUp && !wasUp) rows_.push_back(hint.id_);
+      if (!isUp && wasUp) std::erase(rows_, hint.id_);
+    }
+  }
+  // Those of them on the bar that the newcomer can follow now.
+  std::vector<int> ToFollow(const NewPlayer& player) const {
+    std::vector<int> rows;
+    for (const int row : rows_) {
+      if (player.Shows(Hint(row)) && CanFollow(row)) rows.push_back(row);
+    }
+    return rows;
+  }
+
+ private:
+  std::vector<int> rows_;
+};
+
+// Which of the hints that can be followed a newcomer takes first.
+enum class Pick { Oldest, Newest, AtRandom };
+
+class Newcomer {
+ public:
+  Newcomer(Pick pick, uint64_t seed) : pick_(pick), chance_(seed) {}
+
+  int Choose(const std::vector<int>& rows) {
+    switch (pick_) {
+      case Pick::Oldest:
+        return rows.front();
+      case Pick::Newest:
+        return rows.back();
+      case Pick::AtRandom:
+        return rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(chance_)];
+    }
+    return rows.front();
+  }
+
+ private:
+  Pick pick_;
+  std::mt19937_64 chance_;
+};
 
 // The longest stretch of frames in which no hint was up, from the first hint on.
 class HintGaps {
@@ -407,56 +462,78 @@ class PaceRecord {
   std::vector<int> takings_;
 };
 
-class OpeningHintsTest : public testing::TestWithParam<play::Language> {};
+// A hint that says what to save for is not needed when the money is there before it would come,
+// nor is the broker's, or saving for his Cafe, once it was bought before they came.
+bool MayBeSkipped(const TutorialData& hint) {
+  return hint.id_ == kBrokerRow || hint.id_ == kSavingRow || hint.id_ >= kFirstSavingForAShopRow;
+}
 
-TEST_P(OpeningHintsTest, EachIsDoneAsWrittenOnTheWayToTheFirstRank) {
-  NewPlayer player({.language = GetParam()});
+struct Order {
+  const char* name;
+  play::Language language;
+  Pick pick;
+  uint64_t seed = 1;
+};
+
+class OpeningHintsTest : public testing::TestWithParam<Order> {};
+
+TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
+  const Order& order = GetParam();
+  NewPlayer player({.seed = order.seed, .language = order.language});
+  Newcomer newcomer(order.pick, order.seed);
   RefusalLog log;
   HintGaps gaps;
+  HintsUp hints;
   PaceRecord pace;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
+    hints.Watch();
     if (hasACalendar) pace.Watch();
     if (Store().depart_lv < 1) gaps.Watch(player.Frame());
   });
   player.StartNewGame("Hinterland");
   hasACalendar = true;
-  for (const PlacingHint& hint : kFirstPlacingHints) FollowPlacingHint(player, hint);
-  FollowLevelUpHint(player, kLevelUpRow, Leftmost(kBakery));
-  FollowWaitingHint(player, kTakingsRow, kMostMonthsForTheTakings);
-  FollowPlacingHint(player, kCornerShopHint, kMostMonthsForTheMoney);
-  FollowLetterHint(player, kLetterRow);
-  FollowPlacingHint(player, kRestroomHint, kMostMonthsForTheMoney);
-  // Saving for the Cafe ends with the Cafe bought, however much is left after it.
-  player.WatchUntil([&] { return player.Shows(Hint(kSavingRow)); }, "the hint", kMonth);
-  BuyFromTheBroker(player, kCafe);
-  EXPECT_TRUE(IsMet(kSavingRow));
-  WaitForTheHintToGo(player, kSavingRow);
-  FollowPlacingHint(player, kCafeHint);
-  for (const PlacingHint& hint : kFillingHints) {
-    FollowPlacingHint(player, hint, kMostMonthsForTheMoney);
+  const int lastFrame = player.Frame() + kMostMonthsToTheFirstRank * kMonth;
+  const auto hasSomethingToDo = [&] {
+    return CanBuyTheCafe() || !hints.ToFollow(player).empty() || player.Frame() >= lastFrame;
+  };
+  while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
+    player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
+    if (CanBuyTheCafe()) {
+      BuyTheCafe(player);
+      continue;
+    }
+    const std::vector<int> rows = hints.ToFollow(player);
+    if (!rows.empty()) Follow(player, newcomer.Choose(rows));
   }
-  FollowLetterHint(player, kRegularsRow);
-  FollowRankHint(player);
   RecordProperty("pace", pace.Summary());
-  ASSERT_GE(Store().depart_lv, 1);
+  ASSERT_GE(Store().depart_lv, 1) << pace.Summary();
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
+  EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
   EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
-  EXPECT_GE(pace.LowestMoney(), kLeastMoneyKeptBack) << pace.Summary();
+  EXPECT_GE(pace.LowestMoney(), kLeastMoney) << pace.Summary();
+  for (const PlacingHint& hint : kPlacingHints) {
+    EXPECT_TRUE(StandsWhereItSays(hint)) << Hint(hint.row).Utf8();
+  }
   for (const TutorialData& hint : Data::tutorialData()) {
-    EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE) << hint.text_.Utf8();
+    const bool skipped = hint.tutorialState_ == TutorialData::NOT_EXECUTE && MayBeSkipped(hint);
+    EXPECT_TRUE(skipped || hint.tutorialState_ == TutorialData::COMPLETE) << hint.text_.Utf8();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OpeningHintsTest,
-                         testing::Values(play::Language::English, play::Language::Japanese),
-                         [](const testing::TestParamInfo<play::Language>& info) {
-                           return info.param == play::Language::English ? "English" : "Japanese";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Orders, OpeningHintsTest,
+    testing::Values(Order{"OldestFirst", play::Language::English, Pick::Oldest},
+                    Order{"OldestFirstInJapanese", play::Language::Japanese, Pick::Oldest},
+                    Order{"NewestFirst", play::Language::English, Pick::Newest},
+                    Order{"AtRandom1", play::Language::English, Pick::AtRandom, 1},
+                    Order{"AtRandom2", play::Language::Japanese, Pick::AtRandom, 2},
+                    Order{"AtRandom3", play::Language::English, Pick::AtRandom, 3}),
+    [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -1,8 +1,10 @@
-// The hints on the bar lead a new player through the first year, one after another.
+// The hints on the bar lead a new player through the first year, one after another. A hint may
+// never come where what it asks was done before its time.
 #include <gtest/gtest.h>
 
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/store/script_event.h"
 #include "tests/play/auto_player.h"
 
 namespace game {
@@ -40,7 +42,13 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
 
   for (int row = 0; row < std::ssize(seen); ++row) {
     const HintSeen& hintSeen = seen[row];
-    SCOPED_TRACE(Data::tutorialData()[row].text_.Utf8());
+    const TutorialData& hint = Data::tutorialData()[row];
+    SCOPED_TRACE(hint.text_.Utf8());
+    // One that says what to save for is not needed where the money was there before it came.
+    if (!hintSeen.current) {
+      EXPECT_TRUE(ScriptEvent::CheckTerm(hint.endScript_)) << "never came, and not done";
+      continue;
+    }
     ASSERT_TRUE(hintSeen.met);
     if (hintSeen.current && *hintSeen.met - *hintSeen.current >= kLongEnoughToRead) {
       EXPECT_TRUE(hintSeen.shown);
