@@ -1242,7 +1242,8 @@ TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
 // rows, where the hearts and the points show whole.
 TEST_F(CoverTest, InATallViewWindowsWithRoomLeaveTheStatusRowsWhole) {
   constexpr int kRowsWidth = 150;  // the plate, the purses beside it included
-  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop};
+  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop,
+                                      FORM_EDITOR::Questionnaire};
   game_.Resize(kTallWindow.first, kTallWindow.second);
   game_.Run(kBarFrames);
   const Area rows{0, 0, kRowsWidth, Painting::StatusRowsBottom()};
