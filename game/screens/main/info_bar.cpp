@@ -1,5 +1,7 @@
 #include "game/screens/main/info_bar.h"
 
+#include <utility>
+
 #include "framework/codec/stream_util.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
@@ -40,6 +42,13 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
 
 int EntryX() { return NoticeColumnRight(); }
 int EntryY() { return StatusFrameHeight() + 50; }
+
+// A step of the way from one place to another, a share of what is left and at least a unit.
+int EaseTowards(int from, int to) {
+  const int way = to - from;
+  const int step = way / kAsideEase;
+  return from + (step != 0 ? step : way);
+}
 
 }  // namespace
 
@@ -97,12 +106,10 @@ bool InfoBar::Update() {
 }
 
 void InfoBar::StepAside() {
-  const int way = asideTarget_ - asideY_;
-  const int step = way / kAsideEase;
-  asideY_ += step != 0 ? step : way;
+  aside_ = {EaseTowards(aside_.x, asideTarget_.x), EaseTowards(aside_.y, asideTarget_.y)};
 }
 
-void InfoBar::Place() { spBar_.SetPos({pos_.x, pos_.y + asideY_}); }
+void InfoBar::Place() { spBar_.SetPos({pos_.x + aside_.x, pos_.y + aside_.y}); }
 
 int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
 
@@ -113,7 +120,7 @@ bool InfoBar::SlideIn() {
   if (state_.IsInit()) {
     spBar_.SetVisible(true);
     pos_.y = entersAtSlot_ ? stopY_ : EntryY();
-    if (entersAtSlot_) asideY_ = asideTarget_;
+    if (entersAtSlot_) aside_ = asideTarget_;
     alpha_ = kOpaque;
   }
   const bool columnEndsShortOfTheEdge = EntryX() < ViewWidth() - SafeArea().Right;
@@ -151,9 +158,13 @@ void InfoBar::StepWhilePaused() {
   Place();
 }
 
+// A bar already gliding starts its glide again from where it is, so that every bar that moves
+// takes the same frames and eases alike: one that had nearly reached its old slot never runs into
+// the bar above it, which has only begun to move up.
 void InfoBar::SetStopY(int stopY) {
-  stopY_ = stopY;
-  if (state_.Get() == STATE::STAY) state_.Set(STATE::MOVE_TO);
+  const bool moved = std::exchange(stopY_, stopY) != stopY;
+  const STATE state = state_.Get();
+  if (state == STATE::STAY || (state == STATE::MOVE_TO && moved)) state_.Set(STATE::MOVE_TO);
 }
 
 std::optional<BoxI> InfoBar::ShownBox() const {
@@ -164,6 +175,10 @@ std::optional<BoxI> InfoBar::ShownBox() const {
 bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();
   return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;
+}
+
+bool InfoBar::IsFadingAwayFromItsSlot() const {
+  return state_.Get() == STATE::FADE_OUT && pos_.y != stopY_;
 }
 
 void InfoBar::Serialize(OutputStream& out) const {

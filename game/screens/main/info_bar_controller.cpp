@@ -8,7 +8,6 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
-#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -33,6 +32,33 @@ BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
     height += bar->GetBarHeight();
   }
   return {left, top, Painting::NoticeColumnRight() - left, height};
+}
+
+BoxI Shifted(BoxI box, int dx) {
+  box.x += dx;
+  return box;
+}
+
+// Where the bars' stack meets none of the targets, as its move right and its top edge: at their
+// slots when those are clear, or else as high in their column as it can, first where the column
+// stands and then where the menu buttons, hidden in the modes, leave it room.
+std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
+                                 const std::vector<BoxI>& targets) {
+  for (const int dx : {0, Painting::RoomOfTheMenuButtons()}) {
+    const BoxI atSlots = Shifted(StackBox(bars, Painting::NoticeSlotsTop()), dx);
+    if (TapRoom::ClearTop(atSlots, atSlots.y, targets)) return Pos{dx, atSlots.y};
+    const BoxI highest = Shifted(StackBox(bars, Painting::NoticesHighestTop(atSlots.x)), dx);
+    const std::optional<int> top =
+        TapRoom::ClearTop(highest, TapRoom::LowestTop(highest.height), targets);
+    if (top) return Pos{dx, *top};
+  }
+  return std::nullopt;
+}
+
+// The bars stand beside the menu buttons, which hide while a mode waits for a tap.
+int ColumnRight() {
+  const int room = TapRoom::IsWaitingForTap() ? Painting::RoomOfTheMenuButtons() : 0;
+  return Painting::NoticeColumnRight() + room;
 }
 
 std::vector<int> ModelsNamedIn(const String& hint) {
@@ -90,6 +116,7 @@ void InfoBarController::Update() {
 void InfoBarController::StartNext() {
   if (popupBarsWait_.empty() || popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
+  if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
   popupBars_.push_back(std::move(popupBarsWait_.front()));
   popupBarsWait_.erase(popupBarsWait_.begin());
   InfoBar& entering = popupBars_.back();
@@ -112,46 +139,29 @@ void InfoBarController::UpdateStopY() {
   }
 }
 
-// While a mode waits for a tap, the shown bars move aside from their slots, down their column to
-// the highest place where they cover none of the cells on offer, nor the place that a hint on show
-// names for them. Where the whole stack finds none, the notices fold away, then every hint but the
-// one for the model in hand (or the newest), and last that one too. Their slots and states are
-// left as they are, so that a notice keeps its time, and they come back when the mode ends.
-// Outside the modes they keep off what the hints name instead.
+// While a mode waits for a tap, the shown bars move aside from their slots, to the highest place in
+// their column, or where the hidden menu buttons stood, where they cover none of the cells on
+// offer, nor the place that a hint on show names for them. Where the whole stack finds none, the
+// notices fold away, then the hints one by one, the one for the model in hand (or the newest)
+// last. Their slots and states are left as they are, so that a notice keeps its time, and they
+// come back when the mode ends.
+// Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) Unfold();
-    KeepOffWhatHintsName();
     return;
   }
   clearOfTaps_ = true;
   const std::vector<BoxI> cellsOnOffer = TapRoom::Targets();
-  for (const Fold fold : {Fold::Nothing, Fold::Notices, Fold::AllButOneHint, Fold::Everything}) {
-    const std::vector<InfoBar*> bars = BarsLeftBy(fold);
+  for (const std::vector<InfoBar*>& bars : FoldingSteps()) {
     std::vector<BoxI> targets = cellsOnOffer;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
-    const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
-    const std::optional<int> top =
-        TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), targets);
-    if (!top && fold != Fold::Everything) continue;
+    const std::optional<Pos> place = ClearPlaceFor(bars, targets);
+    if (!place && !bars.empty()) continue;
     for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
-    StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
+    StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
-}
-
-// Outside the modes, the shown bars move down their column off what the hints on show name and
-// the store has built, where the column has room for them; they never fold for it.
-void InfoBarController::KeepOffWhatHintsName() {
-  const std::vector<InfoBar*> bars = BarsLeftBy(Fold::Nothing);
-  const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
-  std::vector<BoxI> named;
-  if (SelectForm::GetState() == MainState::MAIN) {
-    named = TapRoom::BuiltInView(NamedModels(bars));
-    std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(named));
-  }
-  const std::optional<int> top = TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), named);
-  StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
 }
 
 // A hint names a model by its name, in the language of both.
@@ -179,20 +189,27 @@ const InfoBar* InfoBarController::HintKeptLongest() const {
   return newest == newestFirst.end() ? nullptr : &*newest;
 }
 
-std::vector<InfoBar*> InfoBarController::BarsLeftBy(Fold fold) {
+std::vector<std::vector<InfoBar*>> InfoBarController::FoldingSteps() {
+  std::vector<InfoBar*> shown;
+  for (InfoBar& bar : popupBars_) shown.push_back(&bar);
+  std::vector<std::vector<InfoBar*>> steps{shown};
+  std::vector<InfoBar*> hints;
+  std::ranges::copy_if(shown, std::back_inserter(hints), &InfoBar::IsTutorial);
   const InfoBar* keptLongest = HintKeptLongest();
-  std::vector<InfoBar*> bars;
-  for (InfoBar& bar : popupBars_) {
-    const bool kept = fold == Fold::Nothing || (fold == Fold::Notices && bar.IsTutorial()) ||
-                      (fold == Fold::AllButOneHint && &bar == keptLongest);
-    if (kept) bars.push_back(&bar);
+  const auto foldsSooner = [keptLongest](const InfoBar* hint) { return hint != keptLongest; };
+  while (!hints.empty()) {
+    steps.push_back(hints);
+    const auto next = std::ranges::find_if(hints, foldsSooner);
+    hints.erase(next == hints.end() ? hints.begin() : next);
   }
-  return bars;
+  steps.emplace_back();
+  return steps;
 }
 
-void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, int top) {
+void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, Pos place) {
+  int top = place.y;
   for (InfoBar* bar : bars) {
-    bar->SetAside(top - bar->GetStopY());
+    bar->SetAside({place.x, top - bar->GetStopY()});
     top += bar->GetBarHeight();
   }
 }
@@ -200,7 +217,7 @@ void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, int top) {
 void InfoBarController::Unfold() {
   for (InfoBar& bar : popupBars_) {
     bar.Fold(false);
-    bar.SetAside(0);
+    bar.SetAside({});
   }
 }
 
@@ -210,7 +227,7 @@ void InfoBarController::Draw(Graphics& g) {
   if (paused) UpdateStopY();
   const Painting::FontSize font(g, Painting::kPlainFont);
   // A bar slides in from the edge of its column, not over the menu buttons beside it.
-  g.SetClip(0, 0, Painting::NoticeColumnRight(), Painting::ViewHeight());
+  g.SetClip(0, 0, ColumnRight(), Painting::ViewHeight());
   for (InfoBar& bar : popupBars_) {
     if (bar.IsFolded()) continue;
     if (paused) bar.StepWhilePaused();
@@ -223,7 +240,7 @@ std::vector<BoxI> InfoBarController::ShownBoxes() const {
   std::vector<BoxI> boxes;
   const SelectForm* screen = SelectForm::selectForm_;
   if (AreBarsHidden() || !screen || !screen->IsTopForm()) return boxes;  // as Draw shows them
-  const int columnRight = Painting::NoticeColumnRight();                 // where Draw clips them
+  const int columnRight = ColumnRight();                                 // where Draw clips them
   for (const InfoBar& bar : popupBars_) {
     std::optional<BoxI> box = bar.ShownBox();
     if (!box || box->x >= columnRight) continue;

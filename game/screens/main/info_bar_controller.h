@@ -30,21 +30,21 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Deserialize(InputStream& in);
 
  private:
-  // How much folds away while a mode waits for a tap and the stack finds no clear place. The one
-  // hint that stays longest is the one for the model in hand, or else the newest.
-  enum class Fold { Nothing, Notices, AllButOneHint, Everything };
-
   void Enqueue(InfoBar bar);
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
-  void KeepOffWhatHintsName();
   // The models that these bars name, where they are hints.
   std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
+  // The one hint that stays longest: the one for the model in hand, or else the newest.
   const InfoBar* HintKeptLongest() const;
   void Unfold();
-  std::vector<InfoBar*> BarsLeftBy(Fold fold);
-  static void StackAside(const std::vector<InfoBar*>& bars, int top);
+  // What stays on show as the bars fold away one step after another, while a mode waits for a tap
+  // and the stack finds no clear place: first all of them, then the hints, then fewer hints, the
+  // oldest first and the one kept longest last, and last nothing.
+  std::vector<std::vector<InfoBar*>> FoldingSteps();
+  // The bars one under the other, the first at `place`, as it stands apart from their column.
+  static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first

@@ -7,6 +7,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/store_commands.h"
 #include "res/models.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -96,6 +97,22 @@ TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
   const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
   EXPECT_GE(corner.x, 0);
   EXPECT_LE(corner.x + CELL_W, visibleWidth);
+}
+
+// With a second Rest Area at the ground floor's right end, right of it there is no room for the
+// wide Goldfish: the hint is read by the Rest Area on 2F, beside which it fits.
+class HintedPlaceBesideOneOfTwoTest : public HintedPlaceTest {};
+
+TEST_F(HintedPlaceBesideOneOfTwoTest, ItIsTheOneBesideWhichTheShopFits) {
+  constexpr int kNoDirection = 0;
+  const Address kAtTheRightEnd = OnFloor(16, k1F);
+  ASSERT_TRUE(
+      StoreCommands::Build(Data::chipModelData()[MODEL::BENCH], kAtTheRightEnd, kNoDirection)
+          .WasDone());
+  game_.Run(kSettle);
+  ShowTheHint({"", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, 2)});
+  PlaceFromTheList(MODEL::GOLDFISH);
+  EXPECT_EQ(Cursor(), OnFloor(12, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
