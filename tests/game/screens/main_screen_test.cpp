@@ -8,6 +8,7 @@
 #include "game/core/data/talk_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
@@ -27,6 +28,7 @@
 #include "game/store/tenant_data.h"
 #include "platform/gpu/screen_copy.h"
 #include "res/com.h"
+#include "res/gauge.h"
 #include "res/models.h"
 #include "tests/play/store_driver.h"
 #include "tests/support/game/in_store_fixture.h"
@@ -469,6 +471,28 @@ TEST_F(MainScreenTest, ABoxUnderTheNoticesMovesBelowThem) {
   const BoxI beside = {0, bars.front().y, lowest.x, 10};
   EXPECT_GE(Painting::ClearOfNotices(under), lowest.y + lowest.height);
   EXPECT_EQ(Painting::ClearOfNotices(beside), beside.y);
+}
+
+// The month's report is drawn before the balance gauge: where the report stands under the status
+// bar, as it does in a tall window, the gauge stands below it and not over its title.
+TEST_F(MainScreenTest, TheBalanceGaugeStandsClearOfTheMonthlyReport) {
+  constexpr int kReportFrames = 60;  // the report has opened
+  for (const auto& [width, height] : {std::pair(720, 960), std::pair(1600, 900)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    game_.Run(kReportFrames);
+    const int underTheStatusBar = HudGauges::GaugesTop();
+    EXPECT_EQ(underTheStatusBar, Painting::StatusFrameHeight()) << size;
+    Screen().monthlyReport().Regist_middleWindow();
+    game_.Run(kReportFrames);
+    const BoxI report = ReportPages::WindowBox();
+    const bool reportIsBeside = report.x >= Painting::WidthOf(RESGAUGE_IMG::TENANT_BALANCE_GAUGE);
+    const int expected = reportIsBeside ? underTheStatusBar : report.y + report.height;
+    EXPECT_GE(HudGauges::GaugesTop(), expected) << size;
+    EXPECT_EQ(reportIsBeside, width > height) << size;
+    game_.RunUntil([] { return !Store().flg_middleWindow; }, "the end of the report");
+    EXPECT_EQ(HudGauges::GaugesTop(), underTheStatusBar) << size;
+  }
 }
 
 // Each update of the main screen counts one frame of the cursor, whether the frame is drawn or not.
