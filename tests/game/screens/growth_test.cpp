@@ -157,6 +157,28 @@ TEST_F(GrowthTest, TheBuildListPricesAShopWhereTheStoreCanTakeIt) {
   EXPECT_TRUE(game_.Shows(listedPrice(OFF_GFLOOR + 1))) << game_.Describe();
 }
 
+// A shop's tile shows the copies left beside its name: the count ends short of the name's box, so
+// a name that fills the box stands clear of it.
+TEST_F(GrowthTest, TheCopiesLeftOnATileStandClearOfItsName) {
+  const ChipModelData& model = OfferOnlyTheBakery();
+  const FormPtr menu = Screens::BuildMenu();
+  auto& screen = static_cast<SubFormEx&>(*menu);
+  Open(menu);
+  ReadTalks();
+  Click(" 食事/電化 ");
+  std::optional<Area> count;
+  std::optional<Area> name;
+  screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+    if (widget.text == String::ValueOf(AppData::GetTotalBuildable(model.id_))) count = widget.area;
+    if (widget.text == model.name_) name = widget.area;
+  };
+  game_.Run();
+  screen.onWidgetDrawn_ = nullptr;
+  ASSERT_TRUE(count && name) << game_.Describe();
+  EXPECT_LT(count->x + count->w, name->x)
+      << "the count at " << count->x << ", the name from " << name->x;
+}
+
 TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {
   ChipModelData& model = OfferOnlyTheBakery();
   model.flag2_ |= ChipModelData::FLAG2_NEW_MERCHANT;
