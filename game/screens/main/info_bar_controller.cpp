@@ -139,11 +139,12 @@ void InfoBarController::UpdateStopY() {
   }
 }
 
-// While a mode waits for a tap, the shown bars move aside from their slots, down their column to
-// the highest place where they cover none of the cells on offer, nor the place that a hint on show
-// names for them. Where the whole stack finds none, the notices fold away, then the hints one by
-// one, the one for the model in hand (or the newest) last. Their slots and states are
-// left as they are, so that a notice keeps its time, and they come back when the mode ends.
+// While a mode waits for a tap, the shown bars move aside from their slots, to the highest place in
+// their column, or where the hidden menu buttons stood, where they cover none of the cells on
+// offer, nor the place that a hint on show names for them. Where the whole stack finds none, the
+// notices fold away, then the hints one by one, the one for the model in hand (or the newest)
+// last. Their slots and states are left as they are, so that a notice keeps its time, and they
+// come back when the mode ends.
 // Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
