@@ -29,6 +29,7 @@
 #include "platform/gpu/screen_copy.h"
 #include "res/com.h"
 #include "res/gauge.h"
+#include "res/models.h"
 #include "tests/play/store_driver.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -128,19 +129,21 @@ TEST_F(MainScreenTest, AFirstSpecialFloorEndsTheMoveAndOpensItsWindowOnceTheCame
 }
 
 TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
-  constexpr int kGreengrocer = 37;
   const struct {
     const char* what;
     int model;
     Address origin;
     bool fits;
   } cases[] = {
-      {"on a walkway", kGreengrocer, {9, OFF_GFLOOR}, true},
-      {"on a roof", kGreengrocer, {6, OFF_GFLOOR + 1}, true},
-      {"in the air", kGreengrocer, {6, OFF_GFLOOR + 2}, false},
-      {"on a shop", kGreengrocer, kDrinks, false},
-      {"over the stairs", kGreengrocer, {8, OFF_GFLOOR}, true},  // a cell holds a shop and a step
-      {"on the road", kGreengrocer, ROAD_ADDRESS, false},
+      {"on a walkway", MODEL::GREENGROCER, {9, OFF_GFLOOR}, true},
+      {"on a roof", MODEL::GREENGROCER, {6, OFF_GFLOOR + 1}, true},
+      {"in the air", MODEL::GREENGROCER, {6, OFF_GFLOOR + 2}, false},
+      {"on a shop", MODEL::GREENGROCER, kDrinks, false},
+      {"over the stairs",
+       MODEL::GREENGROCER,
+       {8, OFF_GFLOOR},
+       true},  // a cell holds a shop and a step
+      {"on the road", MODEL::GREENGROCER, ROAD_ADDRESS, false},
       {"an entrance upstairs", ChipModelData::ID_BUILDING_ENTRANCE, {10, OFF_GFLOOR + 1}, false},
       {"stairs to nowhere", ChipModelData::ID_BUILDING_STAIR, {10, OFF_GFLOOR + 2}, false},
       {"a floor's third stairs", ChipModelData::ID_BUILDING_STAIR, {9, OFF_GFLOOR}, false},
@@ -259,14 +262,13 @@ TEST_F(MainScreenTest, TheScreenshotModeEndsWithItsPicture) {
 }
 
 TEST_F(MainScreenTest, AFinishedShopShowsWhatItAddsToTheBalanceOfItsKind) {
-  constexpr int kGreengrocer = 37;
   constexpr Address kWalkway{9, OFF_GFLOOR};
-  const int kind = Data::chipModelData()[kGreengrocer].kind_;
+  const int kind = Data::chipModelData()[MODEL::GREENGROCER].kind_;
   const float before = Store().depart_kindPoint[kind];
-  Screen().changeState(MainState::BUILD, kGreengrocer);
+  Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
   ReadTalks();
   Confirm(kWalkway);
-  ASSERT_EQ(Building().At(kWalkway).chip_tenantId, kGreengrocer);
+  ASSERT_EQ(Building().At(kWalkway).chip_tenantId, MODEL::GREENGROCER);
   Screen().changeState(MainState::MAIN);
   game_.RunUntil([] { return Store().flg_showBalanceGauge; }, "the balance gauge");
   game_.Run(kSettle);  // it slides in from the left
@@ -599,7 +601,6 @@ TEST_F(MainScreenTest, TheBattlePointsOfASaleRiseForTheFramesThatShowedTheGauge)
 // drawing: over the middle of the model at the cursor, and nowhere while the finger drags the
 // model or the main mode shows no preview.
 TEST_F(MainScreenTest, TheTickThatConfirmsAPlaceFollowsTheCursorWithNoDrawing) {
-  constexpr int kGreengrocer = 37;
   constexpr Address kNextDoor{kDrinks.x + 1, kDrinks.y};
   const auto tickMiddle = [] {
     const std::optional<BoxI>& tick = Screen().build_rect_tmp;
@@ -613,7 +614,7 @@ TEST_F(MainScreenTest, TheTickThatConfirmsAPlaceFollowsTheCursorWithNoDrawing) {
   Screen().Update();
   EXPECT_FALSE(Screen().build_rect_tmp) << "the main mode shows no tick";
 
-  Screen().changeState(MainState::BUILD, kGreengrocer);
+  Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
   ReadTalks();
   Cursor() = kDrinks;
   Screen().Update();
