@@ -49,6 +49,7 @@
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
+#include "res/models.h"
 #include "tests/play/store_driver.h"
 
 namespace game {
@@ -214,7 +215,6 @@ struct TapMode {
   bool (*offers)(const Tenant& cell);
 };
 
-constexpr int kBakery = 36;
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 
 // What the first hints name as the place of their shops, with the rows that name them: the
@@ -225,8 +225,8 @@ struct NamedPlace {
   const char* name;
 };
 constexpr NamedPlace kNamedPlaces[] = {{0, ChipModelData::ID_BUILDING_STAIR, "the stairs"},
-                                       {1, kBakery, "the bakery"},
-                                       {2, 41, "the rest area"}};
+                                       {1, MODEL::BAKERY, "the bakery"},
+                                       {2, MODEL::BENCH, "the rest area"}};
 
 // The rows of the hints on show, which the tests add themselves.
 using Hints = std::vector<int>;
@@ -281,7 +281,7 @@ Address FirstMovable() {
 }
 
 constexpr TapMode kTapModes[] = {
-    {"placing a bakery", [](SelectForm& s) { s.changeState(MainState::BUILD, kBakery); },
+    {"placing a bakery", [](SelectForm& s) { s.changeState(MainState::BUILD, MODEL::BAKERY); },
      &IsMarked},
     {"starting a walkway", [](SelectForm& s) { s.changeState(MainState::BUILD_ROUTE, kWalkway); },
      &IsMarked},
@@ -742,7 +742,7 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
     game_.Run(kSettleFrames);
     std::vector<int> shown;
@@ -765,12 +765,11 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
 // and a notice that comes meanwhile leave the other cells on offer, the tick, the price and the
 // floor's sign clear.
 TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
-  constexpr int kGreengrocer = 37;
   constexpr int kGreengrocerHint = 1;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
   const Address stairs = FirstCell(&IsStairs, "stairs");
-  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
+  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[MODEL::BAKERY], stairs, 0).WasDone());
   game_.Run(kBarFrames);
   game_.TapUntil("SelectForm");  // through the talk about the first shop
   InfoBarController::GetInstance().AddTutorial(kGreengrocerHint);
@@ -779,7 +778,7 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kGreengrocer);
+    screen.changeState(MainState::BUILD, MODEL::GREENGROCER);
     InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
     std::vector<Address> spots;
     for (const Tenant& cell : Building().Cells()) {
@@ -1057,13 +1056,13 @@ TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const std::string size = fmt::format(" at {} x {}", width, height);
     ASSERT_TRUE(screen.target_address) << size;
     const Area clear{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
                      screen.bottomBars().Top() - Painting::StatusFrameHeight()};
-    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    const int cells = Data::chipModelData()[MODEL::BAKERY].size_yoko_;
     for (const Address at : CellsOf(Footprint(*screen.target_address, cells, 1))) {
       const Area cell = CellArea(screen, Building().At(at));
       EXPECT_TRUE(IsWithin(cell, clear, 0))
@@ -1080,10 +1079,10 @@ TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
   constexpr int kGlideFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
   SelectForm& screen = Deref(SelectForm::selectForm_);
-  const ChipModelData& bakery = Data::chipModelData()[kBakery];
+  const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
   const auto marksOf = [&screen](Address spot) {
     std::vector<std::pair<Area, std::string>> marks;
-    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    const int cells = Data::chipModelData()[MODEL::BAKERY].size_yoko_;
     for (const Address at : CellsOf(Footprint(spot, cells, 1))) {
       marks.emplace_back(CellArea(screen, Building().At(at)), "the ghost");
     }
@@ -1100,7 +1099,7 @@ TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const Address spot = FirstCell(&IsMarked, "cell on offer");
     for (const bool rightEdge : {true, false}) {
@@ -1137,13 +1136,13 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const Address spot = LastCell(
         [](const Tenant& cell) {
           const Address at{cell.house_number, cell.floor};
           return cell.flg_build &&
-                 Placement::ChPutTenant(Data::chipModelData()[kBakery], at, false);
+                 Placement::ChPutTenant(Data::chipModelData()[MODEL::BAKERY], at, false);
         },
         "spot for a bakery");
     const Area gear = ToArea(MainMenuBar::Boxes().back());
@@ -1158,7 +1157,7 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
     game_.Run(kFramesToBuild);
     game_.TapUntil("SelectForm");
     const std::string size = fmt::format(" at {} x {}", width, height);
-    ASSERT_EQ(Building().At(spot).chip_tenantId, kBakery) << size << "\n" << game_.Describe();
+    ASSERT_EQ(Building().At(spot).chip_tenantId, MODEL::BAKERY) << size << "\n" << game_.Describe();
     const bool wasBehind = std::ranges::any_of(MainMenuBar::Boxes(), [&](const BoxI& button) {
       return ToArea(button).Overlaps(CellArea(screen, Building().At(spot)));
     });
