@@ -110,6 +110,8 @@ class SurfaceBase {
   // The touch: what it is on now, and what it started on. By id alone, only rectangles of the
   // current UI component count.
   bool IsTouch() const { return touch_; }
+  // A press or a release has come that the next dispatch is still to deliver.
+  bool IsPressWaiting() const;
   bool IsMultiTouchEnable() const { return multiTouchEnable_; }
   bool CheckTouch(int id, int value) const;
   bool CheckTouch(int id) const { return CheckTouchId(lastTouchList_, id); }

@@ -18,6 +18,13 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
   }
 }
 
+bool SurfaceBase::IsPressWaiting() const {
+  const auto isPressOrRelease = [](const MotionEventRecord& record) {
+    return record.action == MotionEvent::ACTION_DOWN || record.action == MotionEvent::ACTION_UP;
+  };
+  return isPressOrRelease(start_) || isPressOrRelease(last_);
+}
+
 void SurfaceBase::Store(const MotionEvent& event) {
   const int touchOffset = event.IsMousePointer() ? 0 : GetTouchOffset();
   last_ = MotionEventRecord::Of(event, touchOffset);

@@ -12,6 +12,7 @@
 #include "game/core/app_data.h"
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
+#include "game/core/singleton.h"
 #include "game/core/write_failure.h"
 #include "game/online/analytics_tracker.h"
 #include "game/online/pelmo_service.h"
@@ -48,6 +49,11 @@ String ListOfForms() {
 }  // namespace
 
 Main::Main() { Init(*this); }
+
+Main::~Main() {
+  AppData::DestroyInstance();
+  Singletons::ReleaseAll();
+}
 
 Main& Main::GetInstance() { return dynamic_cast<Main&>(GetCurrentApp()); }
 

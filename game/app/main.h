@@ -12,6 +12,8 @@ namespace game {
 class Main : public IApplication {
  public:
   Main();
+  // The game's state goes with it, so that another game may start in the same process.
+  ~Main() override;
   static Main& GetInstance();
 
   // The music is silent while a jingle is set.

@@ -7,6 +7,7 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/form/form_manager_base.h"
+#include "framework/media/balloon.h"
 #include "game/core/entity_world.h"
 #include "game/core/lib_drawing.h"
 #include "game/core/res.h"

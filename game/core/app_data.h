@@ -313,6 +313,9 @@ class AppData : public SaveRecorder, public AppDrawing, public AppUtilities {
   std::shared_ptr<ResourceManager> resLoad_;
   // Whoever replaces a set erases its entry.
   std::map<const ResourceManager*, Array<ImageAnimation>> imageAnimationInfos_;
+  // The balloon that the shared speech balloons are drawn with, made at the first; it holds
+  // pictures of this game's resource sets.
+  std::unique_ptr<Balloon> sharedBalloon_;
 
   std::shared_ptr<Property> sysSave_;       // null until the boot
   std::unique_ptr<MySecureProperty> save_;  // null while no game is loaded

@@ -116,8 +116,9 @@ Array<int> AppDrawing::getFukidashiList(int flag) {
 }
 
 Balloon& AppDrawing::balloon_() {
-  static Balloon balloon("", Balloon::COLOR_BLUE);
-  return balloon;
+  std::unique_ptr<Balloon>& balloon = App().sharedBalloon_;
+  if (!balloon) balloon = std::make_unique<Balloon>("", Balloon::COLOR_BLUE);
+  return *balloon;
 }
 
 void AppDrawing::DrawFukidashi(Graphics& g, int dx, int dy, int fukidashiId) {

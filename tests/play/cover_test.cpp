@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
+#include <ranges>
 #include <set>
 
 #include "framework/surface/touch_component.h"
@@ -22,6 +24,7 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/move_mode.h"
@@ -385,6 +388,16 @@ std::vector<std::pair<int, int>> AllWindows() {
   return windows;
 }
 
+// Where players had the view as they began a mode, as a share of the view from where a new game
+// has it: there, and panned by a third of the view each way.
+struct ViewShift {
+  float x = 0;
+  float y = 0;
+};
+constexpr float kThird = 1.0f / 3;
+constexpr ViewShift kPlayersViews[] = {
+    {0, 0}, {-kThird, 0}, {kThird, 0}, {0, -kThird}, {0, kThird}};
+
 class CoverTest : public testing::Test {
  protected:
   explicit CoverTest(play::Language language = play::Language::English)
@@ -567,25 +580,47 @@ TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
   }
 }
 
-// Outside the modes, the hints and the notices under them keep off the stairs that a hint names.
-TEST_F(CoverTest, TheBarsKeepOffTheStairsThatAHintNames) {
-  constexpr int kStairsHints[] = {0, 3};  // the left stairs, the right stairs
-  for (const int hint : kStairsHints) InfoBarController::GetInstance().AddTutorial(hint);
-  InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
-  const SelectForm& screen = Deref(SelectForm::selectForm_);
+// Where the bars on show stand apart from their slots, one under the other from the first, at the
+// right of their column.
+std::vector<std::string> BarsOffTheirSlots() {
+  std::vector<std::string> off;
+  int slot = Painting::NoticeSlotsTop();
+  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+    const bool atItsSlot = bar.y == slot && bar.x + bar.width == Painting::NoticeColumnRight();
+    if (!atItsSlot)
+      off.push_back(fmt::format("{} off the slot at {}", Describe(ToArea(bar)), slot));
+    slot += bar.height;
+  }
+  return off;
+}
+
+// Outside the modes the bars keep their column, wherever the view stands under them and once a
+// window over the store has closed: none jumps over the shops beside what a hint names.
+TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
+  constexpr int kHintsNamingPlaces[] = {0, 2,
+                                        3};  // the left stairs, the rest area, the right stairs
+  for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(2 * kBarFrames);
-    std::vector<std::string> covered;
-    for (const Tenant& cell : Building().Cells()) {
-      if (!cell.flg_exist || cell.chip_stepId != ChipModelData::ID_BUILDING_STAIR) continue;
-      const Area stairs = CellArea(screen, cell);
-      for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
-        if (ToArea(bar).Overlaps(stairs))
-          covered.push_back(Describe(stairs) + " under " + Describe(ToArea(bar)));
-      }
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kPlayersViews) {
+      Camera::GetInstance().SetCameraPosition(
+          start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
+          start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+      game_.Run(kBarFrames);
+      const std::string where =
+          fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
+      EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
+      const std::shared_ptr<SubFormEx> window = SubFormEx::MakeFormEditor(FORM_EDITOR::Config);
+      FormManager::GetInstance().Push(window);
+      game_.Run(kOpeningFrames);
+      window->Pop();
+      game_.Run(kOpeningFrames);
+      EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << "after a window" << where;
     }
-    EXPECT_EQ(covered, std::vector<std::string>()) << fmt::format("at {} x {}", width, height);
   }
 }
 
@@ -712,6 +747,246 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
     game_.Run();
   }
 }
+
+// What fresh players had up at once while a mode waited for a tap, in stores that they had built
+// by following the placing hints before: the hints on show, oldest first, the last of them the one
+// whose shop they were placing.
+struct PlayersMoment {
+  const char* name;
+  std::vector<int> hintsUp;  // rows of the hint table
+};
+
+constexpr int kCornerShopRow = 3;
+constexpr int kToyCapsuleRow = 11;
+constexpr int kStationerRow = 13;
+constexpr int kTShirtsRow = 15;
+constexpr int kRankRow = 9;
+constexpr int kRegularsRow = 17;
+// The placing hints in the order that a hint-follower meets them.
+constexpr int kPlacingRowsInOrder[] = {
+    0, 1, 2, kCornerShopRow, 7, 18, kToyCapsuleRow, 12, kStationerRow, 14, kTShirtsRow, 16};
+
+const PlayersMoment kPlayersMoments[] = {
+    {"the stationer", {kRankRow, kRegularsRow, kStationerRow}},
+    {"the t-shirts", {kRankRow, kRegularsRow, kTShirtsRow}},
+    {"the toy capsule", {kCornerShopRow, kRankRow, kRegularsRow, kToyCapsuleRow}},
+    {"the corner shop", {kRankRow, kRegularsRow, kToyCapsuleRow, kCornerShopRow}},
+};
+
+int PlacedRow(const PlayersMoment& moment) { return moment.hintsUp.back(); }
+
+ChipModelData& ModelOfHint(int row) {
+  return Data::chipModelData()[Data::tutorialData()[row].placedModel_];
+}
+
+// Builds the shop of a placing hint where the hint names, as a player who followed it did, with
+// the money and the right to build it at hand.
+void BuildAsHinted(int row) {
+  TutorialData& hint = Data::tutorialData()[row];
+  ChipModelData& model = ModelOfHint(row);
+  hint.tutorialState_ = TutorialData::EXCUTING;
+  const std::optional<Address> spot = HintedPlace::For(model);
+  if (!spot) throw std::runtime_error(fmt::format("no place for the shop of hint {}", row));
+  if (AppData::GetTotalBuildable(model.id_) == 0) ++model.additionBuildTotal;
+  Store().chipModel_find[model.id_] = true;
+  App().AddMoney(Placement::GetTenantCost(model, spot->y));
+  if (!StoreCommands::Build(model, *spot, 0).WasDone()) {
+    throw std::runtime_error(fmt::format("the shop of hint {} was refused", row));
+  }
+  hint.tutorialState_ = TutorialData::COMPLETE;
+}
+
+std::vector<std::pair<TapMode, ViewShift>> ModesFromEachView(const std::vector<TapMode>& modes) {
+  std::vector<std::pair<TapMode, ViewShift>> pairs;
+  for (const TapMode& mode : modes) {
+    for (const ViewShift& view : kPlayersViews) pairs.emplace_back(mode, view);
+  }
+  return pairs;
+}
+
+// Players see the hints of a moment, with a notice coming in, in each mode that waits for a tap,
+// at every shape.
+class PlayersMomentTest : public CoverTest,
+                          public testing::WithParamInterface<std::tuple<play::Language, int>> {
+ protected:
+  PlayersMomentTest() : CoverTest(std::get<0>(GetParam())) {}
+
+  const PlayersMoment& Moment() const { return kPlayersMoments[std::get<1>(GetParam())]; }
+
+  // The store as the player had it, and the moment's hints up in their order.
+  void ReachTheMoment() {
+    Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;  // no first-time talks in the way
+    Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
+    Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+    Store().menu_find[MenuData::ID_ACTION] = true;
+    Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+    const std::vector<int>& up = Moment().hintsUp;
+    for (const int row : kPlacingRowsInOrder) {
+      if (row == PlacedRow(Moment())) break;
+      if (std::ranges::find(up, row) == up.end()) BuildAsHinted(row);
+    }
+    CloseWhatTheStoreOpens();
+    InfoBarController::GetInstance().Reset();
+    for (const int row : up) {
+      Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+      InfoBarController::GetInstance().AddTutorial(row);
+      game_.Run(kBarFrames);
+    }
+  }
+
+  // The talks and the special floor's page that new shops bring, which open one after another.
+  void CloseWhatTheStoreOpens() {
+    constexpr int kWindowsAfterBuilding = 6;
+    for (int window = 0; window < kWindowsAfterBuilding; ++window) {
+      game_.Run(kBarFrames);
+      if (game_.IsOnTop("SubFormSpFloorSub")) game_.Press(platform::Key::Escape);
+      game_.TapUntil("SelectForm");
+    }
+  }
+
+  // A talk that the store opens meanwhile is read through, as a player would.
+  void SettleInTheMode(int frames) {
+    game_.Run(frames);
+    if (Deref(SelectForm::selectForm_).IsTopForm()) return;
+    game_.TapUntil("SelectForm");
+    game_.Run(frames);
+  }
+
+  // The rows of the moment's hints that show now.
+  std::vector<int> HintsShown() {
+    std::vector<int> shown;
+    for (const int row : Moment().hintsUp) {
+      if (game_.Shows(Data::tutorialData()[row].text_)) shown.push_back(row);
+    }
+    return shown;
+  }
+};
+
+// Wherever the modes wait for a tap, from wherever the player had the view, the moment's hints and
+// a notice that comes meanwhile leave the cells on offer, the marks beside the model in hand and
+// the places that the hints on show name clear; and placing the shop of a hint keeps that hint in
+// sight, where the bars rise above the store or move where the hidden menu buttons stood.
+TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows) {
+  constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const int placedModel = ModelOfHint(PlacedRow(Moment())).id_;
+  // The hint's shop has no mode of its own to enter.
+  const TapMode placing{"placing the hint's shop", nullptr, &IsMarked};
+  std::vector<TapMode> modes{
+      placing,
+      {"placing stairs",
+       [](SelectForm& s) { s.changeState(MainState::BUILD, ChipModelData::ID_BUILDING_STAIR); },
+       &IsMarked}};
+  std::ranges::copy(kTapModes | std::views::drop(1), std::back_inserter(modes));
+  // The calendar stays at the moment, so that no month's news comes over the modes.
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const auto& [mode, view] : ModesFromEachView(modes)) {
+      const Pixel camera = {start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
+                            start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight())};
+      Camera::GetInstance().SetCameraPosition(camera.x, camera.y);
+      game_.Run();
+      const bool placesTheHintsShop = mode.enter == nullptr;
+      if (placesTheHintsShop) {
+        screen.changeState(MainState::BUILD, placedModel);
+      } else {
+        mode.enter(screen);
+      }
+      SettleInTheMode(kSettleFrames);
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
+      SettleInTheMode(kSettleFrames);
+      const std::string where = fmt::format("{}, {} from the view {},{} at {} x {}", Moment().name,
+                                            mode.name, view.x, view.y, width, height);
+      ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
+      const std::vector<int> shown = HintsShown();
+      EXPECT_EQ(TargetsUnderBars(screen, mode, shown), std::vector<std::string>()) << where;
+      // The square view's store fills the notices' column from the status frame down to the
+      // bottom bars, and leaves no room for a bar the hint's width.
+      const bool roomForTheHint = std::pair{width, height} != kSquareWindow;
+      if (placesTheHintsShop && roomForTheHint) {
+        EXPECT_NE(std::ranges::find(shown, PlacedRow(Moment())), shown.end())
+            << where << ": hints shown " << fmt::format("{}", fmt::join(shown, " "));
+      }
+      LeaveTapMode(screen);
+      game_.Run(kSettleFrames);
+      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
+    }
+  }
+}
+
+// The box of game pixels on the view that the built cells take.
+Area StoreArea(const SelectForm& screen) {
+  int left = std::numeric_limits<int>::max();
+  int top = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min();
+  int bottom = std::numeric_limits<int>::min();
+  for (const Tenant& built : Building().Cells()) {
+    if (!built.flg_exist) continue;
+    const Area cell = CellArea(screen, built);
+    left = std::min(left, cell.x);
+    top = std::min(top, cell.y);
+    right = std::max(right, cell.x + cell.w);
+    bottom = std::max(bottom, cell.y + cell.h);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// At half size, where the player sees the whole store, placing the hint's shop leaves the view
+// where it is: the spot that the hint names is in sight already.
+TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) {
+  constexpr int kHalfSize = 50;
+  constexpr int kSettleFrames = 60;
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  screen.SetScale(kHalfSize);
+  int shapesWithTheWholeStore = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const int placingModel = ModelOfHint(PlacedRow(Moment())).id_;
+    screen.changeState(MainState::BUILD, placingModel);
+    game_.Run();
+    const int barsTop = screen.bottomBars().Top();  // as the mode has them, with the shop's
+    LeaveTapMode(screen);
+    game_.Run();
+    // The tick that confirms a spot on the ground floor hangs below it.
+    const Area built = StoreArea(screen);
+    const Area store{built.x, built.y, built.w, built.h + screen.ToGamePixels(CELL_H) / 2};
+    const Area view{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
+                    barsTop - Painting::StatusFrameHeight()};
+    const Pixel camera = Camera::getCurrentCameraPosition();
+    Camera::GetInstance().SetCameraPosition(
+        camera.x + screen.ToDisplayUnits(view.x + view.w / 2 - store.x - store.w / 2),
+        camera.y + screen.ToDisplayUnits(view.y + view.h / 2 - store.y - store.h / 2));
+    game_.Run();
+    const Area shown = StoreArea(screen);
+    if (!IsWithin({shown.x, shown.y, shown.w, store.h}, view, 0)) continue;
+    ++shapesWithTheWholeStore;
+    const Pixel before = Camera::getCurrentCameraPosition();
+    screen.changeState(MainState::BUILD, placingModel);
+    SettleInTheMode(kSettleFrames);
+    const Pixel after = Camera::getCurrentCameraPosition();
+    EXPECT_EQ(std::pair(after.x, after.y), std::pair(before.x, before.y))
+        << Moment().name << fmt::format(" at {} x {}", width, height);
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+  if (shapesWithTheWholeStore == 0)
+    GTEST_SKIP() << "the store is taller than the view at half size";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PlayersMomentTest,
+    testing::Combine(testing::Values(play::Language::English, play::Language::Japanese),
+                     testing::Range(0, static_cast<int>(std::size(kPlayersMoments)))),
+    [](const testing::TestParamInfo<PlayersMomentTest::ParamType>& info) {
+      const bool english = std::get<0>(info.param) == play::Language::English;
+      return fmt::format("{}{}", english ? "English" : "Japanese", std::get<1>(info.param));
+    });
 
 // A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
 // below the status frame and above the bars at the bottom.

@@ -1,7 +1,9 @@
-// A window that the store opens in the middle of a drag over it waits until the finger lifts.
+// A window that the store opens while a press or a drag on the store is under way waits until the
+// finger lifts, so that the press does what the player aimed it at.
 #include <gtest/gtest.h>
 
 #include "game/building/camera.h"
+#include "game/core/app_data.h"
 #include "game/store/store_viewer.h"
 #include "tests/play/new_player.h"
 
@@ -15,6 +17,9 @@ constexpr float kStep = 10;  // game pixels the finger moves at a time
 constexpr int kSteps = 4;
 constexpr int kRest = 30;
 constexpr const char* kTalkWindow = "SubFormTalkSub";
+constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
+constexpr int kHammer = 0;      // of the menu buttons, from the lowest
+constexpr int kHeldFrames = 4;  // a click of a tenth of a second
 
 TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
   NewPlayer player({.width = 1600, .height = 900});
@@ -38,6 +43,57 @@ TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
   player.MouseUp();
   player.Run(kRest);
   EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
+}
+
+// The store asks for these windows in the middle of its next step, as its events do.
+struct SelfOpening {
+  const char* what;
+  int event;
+  int line;  // of the event's script
+  const char* window;
+};
+constexpr SelfOpening kSelfOpenings[] = {
+    {"a talk", 0, 1, kTalkWindow},
+    {"a message that gives points", 61, 0, "SubFormEventMessegeSub"},
+};
+
+void AskForWindowsInTheNextStep(const SelfOpening& opening) {
+  App().delayEvents_.AddElement({.delayId_ = opening.event, .line_ = opening.line, .wait_ = 1});
+}
+
+// Held across the step that asks for the window, or pressed and released so quickly that the
+// press still waits for its dispatch when the window is asked for.
+enum class Press { Held, Quick };
+
+TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndTheWindowFollows) {
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Pressing");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player.ReadOnTo();
+  const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
+
+  for (const SelfOpening& opening : kSelfOpenings) {
+    for (const Press press : {Press::Held, Press::Quick}) {
+      SCOPED_TRACE(std::string(opening.what) + (press == Press::Held ? ", held" : ", quick"));
+      if (press == Press::Held) {
+        player.MouseDown(hammer);
+        AskForWindowsInTheNextStep(opening);
+        player.Run(kHeldFrames);
+        player.MouseUp();
+      } else {
+        AskForWindowsInTheNextStep(opening);
+        player.QuickClick(hammer.x, hammer.y);
+      }
+      player.Run(kRest);
+      ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+
+      player.ReadOnTo(kBuildMenu);
+      player.Escape();
+      EXPECT_TRUE(player.IsOnTop(opening.window)) << "the window is still to come\n"
+                                                  << player.Describe();
+      player.ReadOnTo();
+    }
+  }
 }
 
 }  // namespace

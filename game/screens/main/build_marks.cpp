@@ -57,11 +57,11 @@ int ShiftToShow(int low, int high, int first, int last) {
 }
 
 // The ghost comes to the middle of the view, where the tick and the floor's sign beside it show
-// too; up or down only as far as it must.
+// too; up or down only as far as it must. A view that shows them already stays where it is.
 void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view) {
   constexpr int kBeside = CELL_W;  // the tick and the floor's sign, right of the ghost
   Building().UpdateDispPos();
-  const BoxI roomy = {view.x + kBeside, view.y, view.width - 2 * kBeside, view.height};
+  const BoxI roomy = {view.x, view.y, view.width - kBeside, view.height};
   if (IsGhostInside(model, origin, roomy)) return;
   const Pixel corner = Building().At(origin).disp_pos;
   const int ghostMiddle = corner.x + model.size_yoko_ * CELL_W / 2;

@@ -41,6 +41,13 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
 int EntryX() { return NoticeColumnRight(); }
 int EntryY() { return StatusFrameHeight() + 50; }
 
+// A step of the way from one place to another, a share of what is left and at least a unit.
+int EaseTowards(int from, int to) {
+  const int way = to - from;
+  const int step = way / kAsideEase;
+  return from + (step != 0 ? step : way);
+}
+
 }  // namespace
 
 InfoBar::InfoBar(Type type, int id)
@@ -97,12 +104,10 @@ bool InfoBar::Update() {
 }
 
 void InfoBar::StepAside() {
-  const int way = asideTarget_ - asideY_;
-  const int step = way / kAsideEase;
-  asideY_ += step != 0 ? step : way;
+  aside_ = {EaseTowards(aside_.x, asideTarget_.x), EaseTowards(aside_.y, asideTarget_.y)};
 }
 
-void InfoBar::Place() { spBar_.SetPos({pos_.x, pos_.y + asideY_}); }
+void InfoBar::Place() { spBar_.SetPos({pos_.x + aside_.x, pos_.y + aside_.y}); }
 
 int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
 
@@ -113,7 +118,7 @@ bool InfoBar::SlideIn() {
   if (state_.IsInit()) {
     spBar_.SetVisible(true);
     pos_.y = entersAtSlot_ ? stopY_ : EntryY();
-    if (entersAtSlot_) asideY_ = asideTarget_;
+    if (entersAtSlot_) aside_ = asideTarget_;
     alpha_ = kOpaque;
   }
   const bool columnEndsShortOfTheEdge = EntryX() < ViewWidth() - SafeArea().Right;

@@ -31,9 +31,9 @@ class InfoBar {
   bool IsFrameIn() const;
   bool IsTutorial() const { return infoBarType_ == Type::Tutorial; }
   // Where it stands apart from its slot, while the cells under the stack must be kept clear: it
-  // eases there from where it is, and back to its slot at 0. Its states go on as they would.
-  void SetAside(int dy) { asideTarget_ = dy; }
-  bool IsAside() const { return asideTarget_ != 0; }
+  // eases there from where it is, and back to its slot at 0, 0. Its states go on as they would.
+  void SetAside(Pos offset) { asideTarget_ = offset; }
+  bool IsAside() const { return asideTarget_.x != 0 || asideTarget_.y != 0; }
   // A folded bar goes on as it would, unseen, and takes no room.
   void Fold(bool folded) { folded_ = folded; }
   bool IsFolded() const { return folded_; }
@@ -71,8 +71,8 @@ class InfoBar {
   int startY = 0;  // of the glide
   int stopY_ = 0;
   int alpha_ = 0;
-  int asideY_ = 0;
-  int asideTarget_ = 0;
+  Pos aside_;
+  Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
 };

@@ -8,7 +8,6 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
-#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -33,6 +32,33 @@ BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
     height += bar->GetBarHeight();
   }
   return {left, top, Painting::NoticeColumnRight() - left, height};
+}
+
+BoxI Shifted(BoxI box, int dx) {
+  box.x += dx;
+  return box;
+}
+
+// Where the bars' stack meets none of the targets, as its move right and its top edge: at their
+// slots when those are clear, or else as high in their column as it can, first where the column
+// stands and then where the menu buttons, hidden in the modes, leave it room.
+std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
+                                 const std::vector<BoxI>& targets) {
+  for (const int dx : {0, Painting::RoomOfTheMenuButtons()}) {
+    const BoxI atSlots = Shifted(StackBox(bars, Painting::NoticeSlotsTop()), dx);
+    if (TapRoom::ClearTop(atSlots, atSlots.y, targets)) return Pos{dx, atSlots.y};
+    const BoxI highest = Shifted(StackBox(bars, Painting::NoticesHighestTop(atSlots.x)), dx);
+    const std::optional<int> top =
+        TapRoom::ClearTop(highest, TapRoom::LowestTop(highest.height), targets);
+    if (top) return Pos{dx, *top};
+  }
+  return std::nullopt;
+}
+
+// The bars stand beside the menu buttons, which hide while a mode waits for a tap.
+int ColumnRight() {
+  const int room = TapRoom::IsWaitingForTap() ? Painting::RoomOfTheMenuButtons() : 0;
+  return Painting::NoticeColumnRight() + room;
 }
 
 std::vector<int> ModelsNamedIn(const String& hint) {
@@ -117,11 +143,10 @@ void InfoBarController::UpdateStopY() {
 // names for them. Where the whole stack finds none, the notices fold away, then every hint but the
 // one for the model in hand (or the newest), and last that one too. Their slots and states are
 // left as they are, so that a notice keeps its time, and they come back when the mode ends.
-// Outside the modes they keep off what the hints name instead.
+// Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) Unfold();
-    KeepOffWhatHintsName();
     return;
   }
   clearOfTaps_ = true;
@@ -130,28 +155,12 @@ void InfoBarController::KeepClearOfTaps() {
     const std::vector<InfoBar*> bars = BarsLeftBy(fold);
     std::vector<BoxI> targets = cellsOnOffer;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
-    const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
-    const std::optional<int> top =
-        TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), targets);
-    if (!top && fold != Fold::Everything) continue;
+    const std::optional<Pos> place = ClearPlaceFor(bars, targets);
+    if (!place && fold != Fold::Everything) continue;
     for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
-    StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
+    StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
-}
-
-// Outside the modes, the shown bars move down their column off what the hints on show name and
-// the store has built, where the column has room for them; they never fold for it.
-void InfoBarController::KeepOffWhatHintsName() {
-  const std::vector<InfoBar*> bars = BarsLeftBy(Fold::Nothing);
-  const BoxI stack = StackBox(bars, Painting::NoticeSlotsTop());
-  std::vector<BoxI> named;
-  if (SelectForm::GetState() == MainState::MAIN) {
-    named = TapRoom::BuiltInView(NamedModels(bars));
-    std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(named));
-  }
-  const std::optional<int> top = TapRoom::ClearTop(stack, TapRoom::LowestTop(stack.height), named);
-  StackAside(bars, top.value_or(Painting::NoticeSlotsTop()));
 }
 
 // A hint names a model by its name, in the language of both.
@@ -190,9 +199,10 @@ std::vector<InfoBar*> InfoBarController::BarsLeftBy(Fold fold) {
   return bars;
 }
 
-void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, int top) {
+void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, Pos place) {
+  int top = place.y;
   for (InfoBar* bar : bars) {
-    bar->SetAside(top - bar->GetStopY());
+    bar->SetAside({place.x, top - bar->GetStopY()});
     top += bar->GetBarHeight();
   }
 }
@@ -200,7 +210,7 @@ void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, int top) {
 void InfoBarController::Unfold() {
   for (InfoBar& bar : popupBars_) {
     bar.Fold(false);
-    bar.SetAside(0);
+    bar.SetAside({});
   }
 }
 
@@ -210,7 +220,7 @@ void InfoBarController::Draw(Graphics& g) {
   if (paused) UpdateStopY();
   const Painting::FontSize font(g, Painting::kPlainFont);
   // A bar slides in from the edge of its column, not over the menu buttons beside it.
-  g.SetClip(0, 0, Painting::NoticeColumnRight(), Painting::ViewHeight());
+  g.SetClip(0, 0, ColumnRight(), Painting::ViewHeight());
   for (InfoBar& bar : popupBars_) {
     if (bar.IsFolded()) continue;
     if (paused) bar.StepWhilePaused();
@@ -223,7 +233,7 @@ std::vector<BoxI> InfoBarController::ShownBoxes() const {
   std::vector<BoxI> boxes;
   const SelectForm* screen = SelectForm::selectForm_;
   if (AreBarsHidden() || !screen || !screen->IsTopForm()) return boxes;  // as Draw shows them
-  const int columnRight = Painting::NoticeColumnRight();                 // where Draw clips them
+  const int columnRight = ColumnRight();                                 // where Draw clips them
   for (const InfoBar& bar : popupBars_) {
     std::optional<BoxI> box = bar.ShownBox();
     if (!box || box->x >= columnRight) continue;

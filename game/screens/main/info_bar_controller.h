@@ -38,13 +38,13 @@ class InfoBarController : public Singleton<InfoBarController> {
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
-  void KeepOffWhatHintsName();
   // The models that these bars name, where they are hints.
   std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
   const InfoBar* HintKeptLongest() const;
   void Unfold();
   std::vector<InfoBar*> BarsLeftBy(Fold fold);
-  static void StackAside(const std::vector<InfoBar*>& bars, int top);
+  // The bars one under the other, the first at `place`, as it stands apart from their column.
+  static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first

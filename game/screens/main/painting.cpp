@@ -39,6 +39,7 @@ namespace {
 constexpr float kMenuButtonScale = 0.25f;    // as the menu bar draws its buttons
 constexpr int kNoticeGap = 2;                // between the notices and the menu buttons
 constexpr int kNoticesOverStatusFrame = 20;  // the first notice lies over the frame's foot
+constexpr int kStatusPlateWidth = 154;       // the status frame's picture is clear right of it
 
 int MenuButtonWidth() {
   const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(0);
@@ -56,8 +57,6 @@ int StageWidth() {
 int NoticeColumnLeft() { return NoticeColumnRight() - WidthOf(RESCOM_IMG::INFO_BAR_POPUP); }
 
 std::optional<int> RightOfStatusBar(int width) {
-  // The status frame's picture is clear right of its plate.
-  constexpr int kStatusPlateWidth = 154;
   if (ViewWidth() <= ViewHeight()) return std::nullopt;
   const int left = SafeArea().Left + kStatusPlateWidth;
   const int room = NoticeColumnRight() - left;
@@ -66,6 +65,14 @@ std::optional<int> RightOfStatusBar(int width) {
 }
 
 int NoticeSlotsTop() { return StatusFrameHeight() - kNoticesOverStatusFrame; }
+
+int NoticesHighestTop(int left) {
+  const bool clearOfTheStatusFrame = left >= SafeArea().Left + kStatusPlateWidth;
+  if (clearOfTheStatusFrame) return SafeArea().Top + kNoticeGap;
+  return NoticeSlotsTop();
+}
+
+int RoomOfTheMenuButtons() { return ViewWidth() - SafeArea().Right - NoticeColumnRight(); }
 
 // A view that is not wide has its notices at the edge, over the menu buttons' column, unless those
 // rise so high beside them that a full stack of notices would reach the highest.

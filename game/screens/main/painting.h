@@ -56,6 +56,13 @@ int StatusRowsBottom();
 //
 // The top edge of the first notice.
 int NoticeSlotsTop();
+// The highest that notices from this left edge may stand when they must move from their slots:
+// the view's top where they stand clear of the status frame, as in a wide view, and the first
+// slot otherwise.
+int NoticesHighestTop(int left);
+// How far right the notices may move while the menu buttons beside them are hidden, as they are
+// while a mode waits for a tap.
+int RoomOfTheMenuButtons();
 // Where the notices end on the right, and where the widest of them begins.
 int NoticeColumnRight();
 int NoticeColumnLeft();

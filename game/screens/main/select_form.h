@@ -177,9 +177,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  // A window that the store opens while a finger drags over it waits until the finger lifts, so
-  // that it takes no part of the drag.
-  bool IsDraggingOverStore() const;
+  // A window that the store opens while a press or a drag on the store or its buttons is under
+  // way waits until the finger lifts, so that the press does what the player aimed it at.
+  bool IsPressUnderWay() const;
   void OpenHeldWindows();
   void Ch_cursorNo();
 

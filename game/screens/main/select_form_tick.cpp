@@ -16,6 +16,7 @@
 #include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
 #include "game/screens/runtime/frame_counter.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -68,17 +69,20 @@ void SelectForm::Show(const StoreNotice& notice) {
     return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
     heldWindows_.push_back({window, notice.over});
-    if (!IsDraggingOverStore()) OpenHeldWindows();
+    if (!IsPressUnderWay()) OpenHeldWindows();
   } else {
     ShowBarOrDialog(notice);
   }
 }
 
-bool SelectForm::IsDraggingOverStore() const { return touch_->IsDragging(); }
+// A press that the player aimed at the store or its buttons as the last frame showed them: one
+// that still waits for its dispatch, or a finger still down, dragging or not. A window that the
+// store asks for meanwhile would take the press, or make the dispatch drop it.
+bool SelectForm::IsPressUnderWay() const { return view_->IsPressWaiting() || touch_->IsPressing(); }
 
 void SelectForm::OpenHeldWindows() {
   if (heldWindows_.empty()) return;
-  if (IsDraggingOverStore() && ++heldFrames_ <= kMostHeldFrames) return;
+  if (IsPressUnderWay() && ++heldFrames_ <= kMostHeldFrames) return;
   for (const HeldWindow& held : std::exchange(heldWindows_, {})) {
     Screens::Open(held.window, held.over);
   }

@@ -130,6 +130,13 @@ void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
   OnTouchCamera(startsDrag ? TouchEvent::TYPE_GRID_DRAG : e.type, e);
 }
 
+// The hand is asked too, as the store may never hear of a release that a window took.
+bool StoreTouch::IsPressing() const {
+  const platform::Input& input = platform::Input::GetInstance();
+  const bool down = input.TouchCount() > 0 || input.IsMouseDown(platform::MouseButton::Left);
+  return touchNow && down;
+}
+
 void StoreTouch::OnTouchCamera(int type, const TouchEvent& e) {
   switch (type) {
     case TouchEvent::TYPE_DOWN:
@@ -326,16 +333,9 @@ void StoreTouch::OnPinch(int change) {
 }
 
 // How far the price over the ghost reaches up under a notice, in display units; 0 when clear.
-int StoreTouch::PriceUnderNotices() const {
-  if (!screen_.priceLabel) return 0;
-  const BoxI& price = *screen_.priceLabel;
-  const BoxI shown = {screen_.ToGamePixels(price.x), screen_.ToGamePixels(price.y),
-                      screen_.ToGamePixels(price.width), screen_.ToGamePixels(price.height)};
-  return screen_.ToDisplayUnits(Painting::ClearOfNotices(shown) - shown.y);
-}
-
-// Gliding stops where the player moves the view, and where the view can go no further. Clearing
-// the bars comes first, and the store never glides down so far that the tick meets them.
+// Gliding stops where the player moves the view, and where the view can go no further. The notices
+// keep clear of the price by themselves while a mode waits for a tap, so the view stays put for
+// them.
 void StoreTouch::KeepTheChoiceInSight() {
   constexpr int kGap = 4;        // display units between the tick and the bars
   constexpr int kMostStep = 16;  // display units a step
@@ -346,8 +346,7 @@ void StoreTouch::KeepTheChoiceInSight() {
   if (!keepInSight_ || !tick) return;
   const int clearLine = screen_.ToDisplayUnits(screen_.bottomBars().Top()) - kGap;
   const int roomBelow = clearLine - (tick->y + tick->height);
-  const int glide = roomBelow < 0 ? -std::min(-roomBelow, kMostStep)
-                                  : std::min({PriceUnderNotices(), roomBelow, kMostStep});
+  const int glide = roomBelow < 0 ? -std::min(-roomBelow, kMostStep) : 0;
   const int across = std::clamp(AcrossIntoSight(), -kMostStep, kMostStep);
   const Pixel before = Camera::getCurrentCameraPosition();
   if (glide != 0 || across != 0) MoveCamera(across, glide);

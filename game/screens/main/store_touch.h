@@ -29,16 +29,16 @@ class StoreTouch {
   // The camera's glide after a drag; once a step.
   void MoveCursor();
   // After a tap has chosen where to build or move a shop, glides the view up until the confirming
-  // tick stands clear of the bars at the foot of the view, or down until the price over the ghost
-  // stands clear of the notices; once a step.
+  // tick stands clear of the bars at the foot of the view, and sideways until the ghost and its
+  // marks are in sight; once a step.
   void KeepTheChoiceInSight();
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
   std::optional<Tap> TakeTap() { return tap_.Take(); }
   // The cell that a tap confirmed in a build mode in this frame, once; it waits as a tap does.
   std::optional<Address> TakeConfirmation() { return confirmation_.Take(); }
-  // A finger is on the store and has moved beyond a tap's reach.
-  bool IsDragging() const { return touchNow && dragged_; }
+  // A finger went down on the store or one of its buttons and is still down.
+  bool IsPressing() const;
   // Marks the cell in a build mode, as a first tap on it does, so that a second one confirms it.
   void Mark(Address cell);
 
@@ -51,7 +51,6 @@ class StoreTouch {
   bool dragSlideNow = false;
 
  private:
-  int PriceUnderNotices() const;
   // How far the view must glide sideways, in display units, to show the ghost at the marked spot
   // with its tick, price and floor's sign; 0 when they are in sight.
   int AcrossIntoSight() const;

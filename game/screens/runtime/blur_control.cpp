@@ -3,12 +3,16 @@
 #include <utility>
 
 #include "framework/graphics/offscreen.h"
+#include "game/core/singleton.h"
 #include "game/screens/runtime/game_view.h"
 
 namespace game {
 
 void BlurControl::SetOffscreen(const std::shared_ptr<Offscreen>& offscreen) {
-  if (!instance_) instance_ = std::make_unique<BlurControl>();
+  if (!instance_) {
+    instance_ = std::make_unique<BlurControl>();
+    Singletons::Remember([] { instance_.reset(); });
+  }
   instance_->offscreen_ = offscreen;
   instance_->FinishMainBlur();
 }

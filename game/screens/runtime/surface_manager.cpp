@@ -10,6 +10,7 @@
 #include "framework/native/pelmo_plugin.h"
 #include "framework/promotion/ad_mob_view.h"
 #include "game/core/app_data.h"
+#include "game/core/singleton.h"
 #include "game/online/game_banner.h"
 #include "game/online/pelmo_service.h"
 #include "game/screens/runtime/form_manager.h"
@@ -70,6 +71,7 @@ void Place(SurfaceBase& surface, const BoxI& box) {
 void SurfaceManager::Setup() {
   if (instance_) return;
   instance_ = std::make_unique<SurfaceManager>();
+  Singletons::Remember([] { instance_.reset(); });
   instance_->wide_ = IsScreenWide();
   Canvas::GetInstance().SetSurfaceManager(instance_.get());
   Guarded("SurfaceManager::Setup", LoadSurfaceImages);

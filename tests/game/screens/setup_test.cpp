@@ -586,6 +586,17 @@ TEST(BootTest, TheFirstBootIsOnTheTitleWithinASecondAndAHalf) {
   EXPECT_LE(game.Frame(), kFramesOfASecondAndAHalf);
 }
 
+// Each game starts from nothing, also one that starts after another in the same process: the
+// screens' single instances went with the game before, which left them bound to its window.
+TEST(BootTest, AGameAfterAnotherInTheSameProcessBootsToTheTitle) {
+  constexpr int kGames = 2;
+  for (int started = 0; started < kGames; ++started) {
+    SCOPED_TRACE(started);
+    play::GameDriver game;
+    game.WaitForTopScreen("TitleForm");
+  }
+}
+
 // The start button's shine crosses a sign that stays as it was, so a frame redraws only the part of
 // the button that the shine crosses, not all of it. Walkers passing behind the button redraw a
 // little of it too.
