@@ -73,6 +73,7 @@ constexpr Word kActions = {"アクション", "Actions"};
 // "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」.
 constexpr Word kTapTwiceBefore = {"", "Tap the "};
 constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
+constexpr Word kShopLevel = {"LV", "LV"};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
 constexpr Word kBuyAfter = {"を買う", ""};
@@ -1122,8 +1123,11 @@ class HintFollower {
   // "Tap the Bakery twice, then Level Up": the first tap picks the shop and the second opens its
   // window; the button there brings the windows of the new level, each answered as it asks, until
   // the shop's window is back.
+  // A talk that opens as the button is pressed takes the press: once the shop's window is back,
+  // its title must name a higher level, or the player starts again.
   void TapTwiceThenPress(const std::string& shop, const std::string& button) {
     OpenTheShop(shop, button);
+    const std::string title = ShopTitle(shop);
     player_.Click(button);
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
     while (!player_.Find(button) || !player_.Find(player_.Say(kBack))) {
@@ -1136,6 +1140,18 @@ class HintFollower {
         player_.ReadOnOnce();
       }
     }
+    if (ShopTitle(shop) == title) {
+      throw std::runtime_error("the level stayed " + title + "\n" + Listing(player_.Look()));
+    }
+  }
+
+  // The shop's window names the shop and its level in its title: "1F Bakery#1 LV1".
+  std::string ShopTitle(const std::string& shop) {
+    for (const ShownLine& line : player_.Look()) {
+      const bool named = line.text.find(shop) != std::string::npos;
+      if (named && line.text.find(player_.Say(kShopLevel)) != std::string::npos) return line.text;
+    }
+    return {};
   }
 
   // The tap that finds the room picks the shop, and one more opens its window, which slides in.
