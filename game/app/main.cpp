@@ -1,5 +1,6 @@
 #include "game/app/main.h"
 
+#include "framework/app/application_manager.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
 #include "framework/app/start_problem.h"
@@ -9,6 +10,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/language/language.h"
 #include "framework/native/app_plugin.h"
+#include "framework/online/pelmo_base.h"
 #include "game/core/app_data.h"
 #include "game/core/my_config.h"
 #include "game/core/screen_bridge.h"
@@ -53,6 +55,9 @@ Main::Main() { Init(*this); }
 Main::~Main() {
   AppData::DestroyInstance();
   Singletons::ReleaseAll();
+  PelmoBase::UnregisterAll();
+  // Pictures that outlive the sets that loaded them would be found again by the next game.
+  ApplicationManager::ReleaseAllResource();
 }
 
 Main& Main::GetInstance() { return dynamic_cast<Main&>(GetCurrentApp()); }

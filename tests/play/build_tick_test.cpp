@@ -8,6 +8,7 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/shortcuts.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -16,7 +17,6 @@ namespace {
 using play::NewPlayer;
 
 constexpr const char* kFoodTab = " 食事/電化 ";
-constexpr int kBakery = 36;
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kLiftFrames = 60;
 
@@ -75,7 +75,7 @@ TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
   const BoxI cell = {Building().At(kTopFloor).disp_pos.x, Building().At(kTopFloor).disp_pos.y,
                      2 * CELL_W, CELL_H};
   ASSERT_TRUE(IsUnder(InUnits(cell), lowest)) << "the spot lies clear of the notices";
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
 
   player.Tap(CentreOf(kTopFloor));
   player.Run(kLiftFrames);
@@ -85,7 +85,7 @@ TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
   const auto tick = SelectForm::selectForm_->build_rect_tmp;
   ASSERT_TRUE(tick);
   player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
-  EXPECT_EQ(Building().At(kTopFloor).chip_tenantId, kBakery);
+  EXPECT_EQ(Building().At(kTopFloor).chip_tenantId, MODEL::BAKERY);
 }
 
 class BuildTickTest : public testing::TestWithParam<play::Options> {};
@@ -93,7 +93,7 @@ class BuildTickTest : public testing::TestWithParam<play::Options> {};
 TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {
   NewPlayer player(GetParam());
   player.StartNewGame("Low View");
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   const Address site = RightmostStairsDownstairs();
   LowerTheViewTo(player, site);
   const float floorLine = ToUnits(Building().At(site).disp_pos.y + CELL_H);
@@ -105,7 +105,7 @@ TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {
   ASSERT_TRUE(tick);
   EXPECT_LE(ToUnits(tick->y + tick->height), BarsTop());
   player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
-  EXPECT_EQ(Building().At(site).chip_tenantId, kBakery);
+  EXPECT_EQ(Building().At(site).chip_tenantId, MODEL::BAKERY);
 }
 
 INSTANTIATE_TEST_SUITE_P(WideWindows, BuildTickTest,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -48,6 +49,7 @@
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
+#include "res/models.h"
 #include "tests/play/store_driver.h"
 
 namespace game {
@@ -213,7 +215,6 @@ struct TapMode {
   bool (*offers)(const Tenant& cell);
 };
 
-constexpr int kBakery = 36;
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 
 // What the first hints name as the place of their shops, with the rows that name them: the
@@ -224,8 +225,8 @@ struct NamedPlace {
   const char* name;
 };
 constexpr NamedPlace kNamedPlaces[] = {{0, ChipModelData::ID_BUILDING_STAIR, "the stairs"},
-                                       {1, kBakery, "the bakery"},
-                                       {2, 41, "the rest area"}};
+                                       {1, MODEL::BAKERY, "the bakery"},
+                                       {2, MODEL::BENCH, "the rest area"}};
 
 // The rows of the hints on show, which the tests add themselves.
 using Hints = std::vector<int>;
@@ -280,7 +281,7 @@ Address FirstMovable() {
 }
 
 constexpr TapMode kTapModes[] = {
-    {"placing a bakery", [](SelectForm& s) { s.changeState(MainState::BUILD, kBakery); },
+    {"placing a bakery", [](SelectForm& s) { s.changeState(MainState::BUILD, MODEL::BAKERY); },
      &IsMarked},
     {"starting a walkway", [](SelectForm& s) { s.changeState(MainState::BUILD_ROUTE, kWalkway); },
      &IsMarked},
@@ -624,6 +625,19 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
   }
 }
 
+// The bars on show that lie over one another.
+std::set<std::string> OverlappingBars() {
+  const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
+  std::set<std::string> overlaps;
+  for (size_t upper = 0; upper < bars.size(); ++upper) {
+    for (size_t lower = upper + 1; lower < bars.size(); ++lower) {
+      if (!ToArea(bars[upper]).Overlaps(ToArea(bars[lower]))) continue;
+      overlaps.insert(Describe(ToArea(bars[upper])) + " and " + Describe(ToArea(bars[lower])));
+    }
+  }
+  return overlaps;
+}
+
 // Where the hints stand aside from their slots, off the stairs that they name, a notice that comes
 // enters at its own place among them: in no frame does a bar lie over another.
 TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
@@ -638,16 +652,53 @@ TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
     std::set<std::string> overlaps;
     for (int frame = 0; frame < kNoticeFrames; ++frame) {
       game_.Run();
-      const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
-      for (size_t upper = 0; upper < bars.size(); ++upper) {
-        for (size_t lower = upper + 1; lower < bars.size(); ++lower) {
-          if (!ToArea(bars[upper]).Overlaps(ToArea(bars[lower]))) continue;
-          overlaps.insert(Describe(ToArea(bars[upper])) + " and " + Describe(ToArea(bars[lower])));
-        }
-      }
+      overlaps.merge(OverlappingBars());
     }
     EXPECT_EQ(overlaps, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
   }
+}
+
+// A hint that goes while notices come in below it lets the bars under it move up, and one that
+// goes while it is still coming in fades where it stands: in no frame does a bar lie over another,
+// whenever the hint goes.
+TEST_F(CoverTest, BarsThatMoveUpAsAHintGoesNeverOverlap) {
+  constexpr int kHintsAbove[] = {3, 6};
+  constexpr int kNotices[] = {PopupData::ID_UNLOCK_MENU, PopupData::ID_UNLOCK_MENU};
+  constexpr int kMoments = 25;       // the hint goes this many frames after the last notice shows
+  constexpr int kLeaveFrames = 120;  // the hint has faded and the bars under it have moved up
+  InfoBarController& bars = InfoBarController::GetInstance();
+  std::map<std::string, std::set<std::string>> overlaps;  // by the moment
+  const auto watch = [&](const std::string& moment, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      game_.Run();
+      std::set<std::string> found = OverlappingBars();
+      if (!found.empty()) overlaps[moment].merge(found);
+    }
+  };
+  bars.AddTutorial(kHintsAbove[0]);
+  bars.AddInfo(kNotices[0], "1", -1);
+  game_.Run();
+  bars.DeleteInfo(kHintsAbove[0]);
+  watch("as the hint comes in", kLeaveFrames);
+
+  const int allShown = std::ssize(kHintsAbove) + std::ssize(kNotices);
+  const int64_t start = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  for (int moment = 0; moment < kMoments; ++moment) {
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, start);  // no month's talk comes over the store
+    bars.Reset();
+    for (const int hint : kHintsAbove) bars.AddTutorial(hint);
+    game_.Run(std::ssize(kHintsAbove) * kBarFrames);
+    for (const int notice : kNotices) bars.AddInfo(notice, "1", -1);
+    for (int frame = 0; frame < kLeaveFrames && std::ssize(bars.ShownBoxes()) < allShown; ++frame) {
+      game_.Run();
+    }
+    const std::string when = fmt::format("{} frames after the last notice showed", moment);
+    watch(when, moment);
+    ASSERT_EQ(std::ssize(bars.ShownBoxes()), allShown) << when;
+    bars.DeleteInfo(kHintsAbove[0]);
+    watch(when, kLeaveFrames);
+  }
+  EXPECT_EQ(overlaps, (std::map<std::string, std::set<std::string>>()));
 }
 
 // The modes that wait for a tap keep the cells on offer clear of the hints, of a notice that comes
@@ -677,7 +728,8 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
 
 // Where the bars find no clear place while a shop is placed, the hint that asks for that shop is
 // the last to fold, so that the player places it by the hint's words: here the oldest of three,
-// under a notice that comes meanwhile. Where even it alone would cover a cell on offer, it folds.
+// under a notice that comes meanwhile. The others fold one by one before it; where even it alone
+// would cover a cell on offer, it folds.
 TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   constexpr int kHintsShown = 3;
   constexpr int kBakeryHint = 0;
@@ -686,11 +738,11 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
   const TapMode placing{"placing a bakery", nullptr, &IsMarked};
-  int shapesShowingItAlone = 0;
+  int shapesFoldingSome = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
     game_.Run(kSettleFrames);
     std::vector<int> shown;
@@ -700,24 +752,24 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
     const std::string size = fmt::format(" at {} x {}", width, height);
     EXPECT_TRUE(shown.empty() || std::ranges::find(shown, kBakeryHint) != shown.end())
         << "hints shown: " << fmt::format("{}", fmt::join(shown, " ")) << size;
-    if (shown == std::vector<int>{kBakeryHint}) ++shapesShowingItAlone;
+    const bool someFolded = std::ssize(shown) > 1 && std::ssize(shown) < kHintsShown;
+    if (someFolded) ++shapesFoldingSome;
     EXPECT_EQ(TargetsUnderBars(screen, placing, shown), std::vector<std::string>()) << size;
     LeaveTapMode(screen);
     game_.Run();
   }
-  EXPECT_GT(shapesShowingItAlone, 0) << "no shape folds the other hints and keeps it";
+  EXPECT_GT(shapesFoldingSome, 0) << "no shape folds a hint and keeps the others with it";
 }
 
 // The second hint's shop, placed beside the first: wherever the player marks it, the hint bar
 // and a notice that comes meanwhile leave the other cells on offer, the tick, the price and the
 // floor's sign clear.
 TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
-  constexpr int kGreengrocer = 37;
   constexpr int kGreengrocerHint = 1;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
   const Address stairs = FirstCell(&IsStairs, "stairs");
-  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[kBakery], stairs, 0).WasDone());
+  ASSERT_TRUE(StoreCommands::Build(Data::chipModelData()[MODEL::BAKERY], stairs, 0).WasDone());
   game_.Run(kBarFrames);
   game_.TapUntil("SelectForm");  // through the talk about the first shop
   InfoBarController::GetInstance().AddTutorial(kGreengrocerHint);
@@ -726,7 +778,7 @@ TEST_F(JapaneseCoverTest, NoBarLiesOverACellOnOfferWhereverTheSpotIsMarked) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kGreengrocer);
+    screen.changeState(MainState::BUILD, MODEL::GREENGROCER);
     InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
     std::vector<Address> spots;
     for (const Tenant& cell : Building().Cells()) {
@@ -772,6 +824,15 @@ const PlayersMoment kPlayersMoments[] = {
     {"the toy capsule", {kCornerShopRow, kRankRow, kRegularsRow, kToyCapsuleRow}},
     {"the corner shop", {kRankRow, kRegularsRow, kToyCapsuleRow, kCornerShopRow}},
 };
+
+// A placing hint's last words say where its shop goes: after its last arrow in Japanese, after
+// its colon in English.
+String PlaceWordsOf(const String& hint) {
+  const int arrow = hint.LastIndexOf(String("→"));
+  if (arrow >= 0) return hint.Substring(arrow + 1);
+  const int colon = hint.LastIndexOf(String(": "));
+  return hint.Substring(colon + 2);
+}
 
 int PlacedRow(const PlayersMoment& moment) { return moment.hintsUp.back(); }
 
@@ -852,11 +913,12 @@ class PlayersMomentTest : public CoverTest,
     game_.Run(frames);
   }
 
-  // The rows of the moment's hints that show now.
+  // The rows of the moment's hints that show now, whole or as the words of where their shops go.
   std::vector<int> HintsShown() {
     std::vector<int> shown;
     for (const int row : Moment().hintsUp) {
-      if (game_.Shows(Data::tutorialData()[row].text_)) shown.push_back(row);
+      const String& text = Data::tutorialData()[row].text_;
+      if (game_.Shows(text) || game_.Shows(PlaceWordsOf(text))) shown.push_back(row);
     }
     return shown;
   }
@@ -865,7 +927,8 @@ class PlayersMomentTest : public CoverTest,
 // Wherever the modes wait for a tap, from wherever the player had the view, the moment's hints and
 // a notice that comes meanwhile leave the cells on offer, the marks beside the model in hand and
 // the places that the hints on show name clear; and placing the shop of a hint keeps that hint in
-// sight, where the bars rise above the store or move where the hidden menu buttons stood.
+// sight, where the bars rise above the store or move where the hidden menu buttons stood, or, where
+// even it alone finds no room, as the words of where its shop goes.
 TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows) {
   constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
   ReachTheMoment();
@@ -904,10 +967,7 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
       ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
       const std::vector<int> shown = HintsShown();
       EXPECT_EQ(TargetsUnderBars(screen, mode, shown), std::vector<std::string>()) << where;
-      // The square view's store fills the notices' column from the status frame down to the
-      // bottom bars, and leaves no room for a bar the hint's width.
-      const bool roomForTheHint = std::pair{width, height} != kSquareWindow;
-      if (placesTheHintsShop && roomForTheHint) {
+      if (placesTheHintsShop) {
         EXPECT_NE(std::ranges::find(shown, PlacedRow(Moment())), shown.end())
             << where << ": hints shown " << fmt::format("{}", fmt::join(shown, " "));
       }
@@ -996,13 +1056,13 @@ TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const std::string size = fmt::format(" at {} x {}", width, height);
     ASSERT_TRUE(screen.target_address) << size;
     const Area clear{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
                      screen.bottomBars().Top() - Painting::StatusFrameHeight()};
-    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    const int cells = Data::chipModelData()[MODEL::BAKERY].size_yoko_;
     for (const Address at : CellsOf(Footprint(*screen.target_address, cells, 1))) {
       const Area cell = CellArea(screen, Building().At(at));
       EXPECT_TRUE(IsWithin(cell, clear, 0))
@@ -1019,10 +1079,10 @@ TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
   constexpr int kGlideFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
   SelectForm& screen = Deref(SelectForm::selectForm_);
-  const ChipModelData& bakery = Data::chipModelData()[kBakery];
+  const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
   const auto marksOf = [&screen](Address spot) {
     std::vector<std::pair<Area, std::string>> marks;
-    const int cells = Data::chipModelData()[kBakery].size_yoko_;
+    const int cells = Data::chipModelData()[MODEL::BAKERY].size_yoko_;
     for (const Address at : CellsOf(Footprint(spot, cells, 1))) {
       marks.emplace_back(CellArea(screen, Building().At(at)), "the ghost");
     }
@@ -1039,7 +1099,7 @@ TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const Address spot = FirstCell(&IsMarked, "cell on offer");
     for (const bool rightEdge : {true, false}) {
@@ -1076,13 +1136,13 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, kBakery);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const Address spot = LastCell(
         [](const Tenant& cell) {
           const Address at{cell.house_number, cell.floor};
           return cell.flg_build &&
-                 Placement::ChPutTenant(Data::chipModelData()[kBakery], at, false);
+                 Placement::ChPutTenant(Data::chipModelData()[MODEL::BAKERY], at, false);
         },
         "spot for a bakery");
     const Area gear = ToArea(MainMenuBar::Boxes().back());
@@ -1097,7 +1157,7 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
     game_.Run(kFramesToBuild);
     game_.TapUntil("SelectForm");
     const std::string size = fmt::format(" at {} x {}", width, height);
-    ASSERT_EQ(Building().At(spot).chip_tenantId, kBakery) << size << "\n" << game_.Describe();
+    ASSERT_EQ(Building().At(spot).chip_tenantId, MODEL::BAKERY) << size << "\n" << game_.Describe();
     const bool wasBehind = std::ranges::any_of(MainMenuBar::Boxes(), [&](const BoxI& button) {
       return ToArea(button).Overlaps(CellArea(screen, Building().At(spot)));
     });
@@ -1189,7 +1249,8 @@ TEST_F(CoverTest, WindowsThatShowPricesKeepTheMoneyInSight) {
 // rows, where the hearts and the points show whole.
 TEST_F(CoverTest, InATallViewWindowsWithRoomLeaveTheStatusRowsWhole) {
   constexpr int kRowsWidth = 150;  // the plate, the purses beside it included
-  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop};
+  constexpr FORM_EDITOR kWindows[] = {FORM_EDITOR::Config, FORM_EDITOR::MerchantShop,
+                                      FORM_EDITOR::Questionnaire};
   game_.Resize(kTallWindow.first, kTallWindow.second);
   game_.Run(kBarFrames);
   const Area rows{0, 0, kRowsWidth, Painting::StatusRowsBottom()};

@@ -5,6 +5,7 @@
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/store/define.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace {
 using play::NewPlayer;
 
 constexpr const char* kFacilitiesTab = " 設備";
-constexpr int kDrinks = 13;  // one stands on the ground floor from the start
+constexpr int kDrinks = MODEL::VENDING;  // one stands on the ground floor from the start
 constexpr Address kBareGroundFloorCell{7, OFF_GFLOOR};  // left of the stairs
 constexpr int kBuildFrames = 600;                       // a week, more than any build waits
 

@@ -11,6 +11,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/tenant_data.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 #include "tests/support/temp_folder.h"
 
@@ -35,8 +36,6 @@ constexpr Address kAboveTheDrinks{10, OFF_GFLOOR + 1};  // the ground floor has 
 // Models.
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
-constexpr int kBakery = 36;
-constexpr int kGreengrocer = 37;
 
 String NameOf(int model) { return Data::chipModelData()[model].name_; }
 
@@ -81,8 +80,8 @@ void FollowHint(NewPlayer& player, const String& hint, int shop, Address site) {
 }
 
 void FollowTheTutorial(NewPlayer& player) {
-  FollowHint(player, Hint(0), kBakery, kBesideTheDrinks);
-  FollowHint(player, Hint(1), kGreengrocer, kBesideTheBakery);
+  FollowHint(player, Hint(0), MODEL::BAKERY, kBesideTheDrinks);
+  FollowHint(player, Hint(1), MODEL::GREENGROCER, kBesideTheBakery);
   player.WatchUntil([&] { return player.Shows(Hint(2)); }, "the third hint", kMonth);
 }
 
@@ -107,7 +106,7 @@ void MoveAndDemolish(NewPlayer& player) {
   player.PickFromBuildMenu(kRoutesTab, "配置替え");
   markAndConfirm(kBesideTheBakery);
   player.PlaceAt(kUpstairsFarEnd);
-  EXPECT_EQ(ModelAt(kUpstairsFarEnd), kGreengrocer);
+  EXPECT_EQ(ModelAt(kUpstairsFarEnd), MODEL::GREENGROCER);
   EXPECT_EQ(ModelAt(kBesideTheBakery), kWalkway);
   player.LeaveMode();
 
@@ -195,7 +194,7 @@ void FirstHourTest::PlaySaveAndQuit() const {
 void FirstHourTest::PlayAWeekAndDie() const {
   NewPlayer player(InTheSameFolder());
   OpenAStore(player);
-  FollowHint(player, Hint(0), kBakery, kBesideTheDrinks);
+  FollowHint(player, Hint(0), MODEL::BAKERY, kBesideTheDrinks);
   player.WatchUntil([] { return Calendar().GetWeek() == 1; }, "the second week", kMonth);
   NoteTheStore();
   player.Run(100);

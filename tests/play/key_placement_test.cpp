@@ -4,6 +4,7 @@
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
 #include "game/screens/main/shortcuts.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -12,12 +13,11 @@ namespace {
 using play::NewPlayer;
 
 constexpr const char* kFoodTab = " 食事/電化 ";
-constexpr int kBakery = 36;
 
 TEST(KeyPlacementTest, TheModeOpensShowingASpotThatTakesTheShopWhereReturnBuilds) {
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Keys");
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[kBakery].name_);
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD);
   const std::optional<Address> shown = SelectForm::selectForm_->target_address;
   ASSERT_TRUE(shown) << "a spot is offered, with its ghost and price";
@@ -27,7 +27,7 @@ TEST(KeyPlacementTest, TheModeOpensShowingASpotThatTakesTheShopWhereReturnBuilds
 
   player.Press(platform::Key::Return);
   player.ReadOnTo();
-  EXPECT_EQ(Building().At(*shown).chip_tenantId, kBakery);
+  EXPECT_EQ(Building().At(*shown).chip_tenantId, MODEL::BAKERY);
   EXPECT_LT(App().GetMoney(), money);
 }
 

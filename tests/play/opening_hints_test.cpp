@@ -23,6 +23,7 @@
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/tenant_data.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -51,20 +52,6 @@ struct PlacingHint {
   int floor = 0;      // above the ground, from 1, where the hint names a floor
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
-constexpr int kBakery = 36;
-constexpr int kGoldfish = 29;
-constexpr int kRestArea = 41;
-constexpr int kAtm = 15;
-constexpr int kCafe = 39;
-constexpr int kGreengrocer = 37;
-constexpr int kDrinks = 13;
-constexpr int kLockers = 23;
-constexpr int kToyCapsule = 84;
-constexpr int kLampShop = 139;
-constexpr int kStationer = 103;
-constexpr int kTShirts = 59;
-constexpr int kCornerShop = 102;
-constexpr int kRestroom = 8;
 constexpr int kLevelUpRow = 4;
 constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
@@ -78,22 +65,22 @@ constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
 constexpr const char* kFacilitiesTab = " 設備";
 constexpr PlacingHint kPlacingHints[] = {
-    {0, kFoodTab, kBakery, Where::OnLeftmost, kStairs},
-    {1, kFoodTab, kGreengrocer, Where::LeftOf, kBakery},
-    {2, kFunTab, kGoldfish, Where::RightOf, kRestArea},
-    {3, kLifeTab, kCornerShop, Where::OnRightmost, kStairs},
-    {7, kFacilitiesTab, kRestroom, Where::RightOf, kAtm},
-    {kCafeRow, kFoodTab, kCafe, Where::RightOf, kGoldfish},
-    {11, kFunTab, kToyCapsule, Where::LeftOf, kGreengrocer},
-    {12, kFoodTab, kLampShop, Where::LeftOf, kLockers},
-    {13, kLifeTab, kStationer, Where::RightOf, kLockers},
+    {0, kFoodTab, MODEL::BAKERY, Where::OnLeftmost, kStairs},
+    {1, kFoodTab, MODEL::GREENGROCER, Where::LeftOf, MODEL::BAKERY},
+    {2, kFunTab, MODEL::GOLDFISH, Where::RightOf, MODEL::BENCH},
+    {3, kLifeTab, MODEL::GENERAL_STORE, Where::OnRightmost, kStairs},
+    {7, kFacilitiesTab, MODEL::RESTROOM, Where::RightOf, MODEL::ATM},
+    {kCafeRow, kFoodTab, MODEL::CAFE, Where::RightOf, MODEL::GOLDFISH},
+    {11, kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::GREENGROCER},
+    {12, kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
+    {13, kLifeTab, MODEL::STATIONER, Where::RightOf, MODEL::LOCKERS},
     {.row = 14,
      .tab = kFacilitiesTab,
-     .model = kDrinks,
+     .model = MODEL::VENDING,
      .where = Where::RightEndOfFloor,
      .floor = 1},
-    {15, kLifeTab, kTShirts, Where::RightOf, kCafe},
-    {16, kFunTab, kToyCapsule, Where::LeftOf, kLampShop},
+    {15, kLifeTab, MODEL::T_SHIRTS, Where::RightOf, MODEL::CAFE},
+    {16, kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
 };
 constexpr int kMostMonthsForTheGoals = 3;
 
@@ -281,11 +268,12 @@ void FollowLetterHint(NewPlayer& player, int row) {
   if (IsMet(row)) WaitForTheHintToGo(player, row);
 }
 
-const ChipModelData& TheCafe() { return Data::chipModelData()[kCafe]; }
+const ChipModelData& TheCafe() { return Data::chipModelData()[MODEL::CAFE]; }
 
 // The broker has a Cafe on his list until the store owns one, for hearts alone.
 bool CanBuyTheCafe() {
-  const bool offered = Store().menu_find[MenuData::ID_MERCHANT] && !Store().chipModel_find[kCafe];
+  const bool offered =
+      Store().menu_find[MenuData::ID_MERCHANT] && !Store().chipModel_find[MODEL::CAFE];
   return offered && App().CheckHeart(TheCafe().buy_price_);
 }
 
@@ -346,7 +334,7 @@ void Follow(NewPlayer& player, int row) {
   if (const PlacingHint* placing = PlacingHintOf(row)) {
     FollowPlacingHint(player, *placing);
   } else if (row == kLevelUpRow) {
-    FollowLevelUpHint(player, Leftmost(kBakery));
+    FollowLevelUpHint(player, Leftmost(MODEL::BAKERY));
   } else if (IsLetterHint(row)) {
     FollowLetterHint(player, row);
   } else if (row == kRankRow) {

@@ -53,6 +53,7 @@ constexpr Word kGreengrocerHint = {"八百屋", "Greengrocer"};
 constexpr Word kGotIt = {"了解", "OK"};
 constexpr Word kNext = {"次へ", "Next"};
 constexpr Word kClose = {"閉じる", "Close"};
+constexpr Word kSkip = {"ｽｷｯﾌﾟ", "Skip"};
 constexpr Word kYes = {"はい", "Yes"};
 constexpr Word kClaim = {"うけとる", "Claim"};
 constexpr Word kFinishedShopping = {"取引を終了しますか", "Finished shopping?"};
@@ -73,7 +74,6 @@ constexpr Word kActions = {"アクション", "Actions"};
 // "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」.
 constexpr Word kTapTwiceBefore = {"", "Tap the "};
 constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
-constexpr Word kShopLevel = {"LV", "LV"};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
 constexpr Word kBuyAfter = {"を買う", ""};
@@ -386,16 +386,10 @@ class WindowPlayer {
     return shown;
   }
 
+  // A talk that opens meanwhile is read through, as a player reads it before going on; the text is
+  // given once no talk lies over it.
   ShownLine WaitFor(const std::string& text, std::chrono::seconds patience = kPatience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-      if (const std::optional<ShownLine> line = Find(text)) return *line;
-      CheckTheProgramRuns();
-      if (std::chrono::steady_clock::now() > deadline) {
-        throw std::runtime_error("never shown: " + text + "\n" + Listing(Look()));
-      }
-      std::this_thread::sleep_for(kPoll);
-    }
+    return ReadOnTo(text, Match::Whole, patience);
   }
 
   void ClickAt(int x, int y) {
@@ -441,15 +435,25 @@ class WindowPlayer {
   bool AtRest() { return FaceMiddle(Capture(), kHammerFace).has_value(); }
 
   // Reads through whatever has opened over the store (talks, news, reports, notices of new
-  // customers) until the store is at rest.
+  // customers) until the store is at rest. The turn of a year brings a long row of them, which a
+  // busy machine shows slowly: the player gives up once the screen has stood still that long, or
+  // after some minutes of windows that keep changing, as one that opens and closes in a loop does.
   void ClearToTheStore(std::chrono::seconds patience = kPatienceForTheStore) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    constexpr auto kMostTimeForTheWindows = 5min;
+    const auto giveUp = std::chrono::steady_clock::now() + kMostTimeForTheWindows;
+    auto deadline = std::chrono::steady_clock::now() + patience;
+    std::string shown = Listing(Look());
     while (!AtRest()) {
       CheckTheProgramRuns();
-      if (std::chrono::steady_clock::now() > deadline) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now > deadline || now > giveUp) {
         throw std::runtime_error("the store never came back\n" + Listing(Look()));
       }
       ReadOnOnce();
+      if (std::string listed = Listing(Look()); listed != shown) {
+        shown = std::move(listed);
+        deadline = std::chrono::steady_clock::now() + patience;
+      }
     }
   }
 
@@ -463,7 +467,7 @@ class WindowPlayer {
       return;
     }
     if (Find(Say(kFinishedShopping))) return Click(Say(kYes));
-    for (const Word& button : {kGotIt, kOk, kNext, kClose, kBack}) {
+    for (const Word& button : {kGotIt, kOk, kNext, kSkip, kClose, kBack}) {
       if (const std::optional<ShownLine> line = Find(Say(button))) {
         TapToReadOn({line->CentreX(), line->CentreY()});
         return;
@@ -479,8 +483,9 @@ class WindowPlayer {
                      std::chrono::seconds patience = kPatience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
+      // A name in a menu, such as the broker's, reads like a talk's.
       const std::optional<ShownLine> speaker = Speaker();
-      if (!speaker) {
+      if (!speaker || speaker->text == text) {
         if (const std::optional<ShownLine> line = Find(text, match)) return *line;
       } else {
         TapToReadOn({speaker->CentreX(), speaker->CentreY()});
@@ -519,13 +524,20 @@ class WindowPlayer {
   }
 
   // Waits until the text is gone, reading through what opens over the store meanwhile.
+  // It must stay gone for a while in the running store, for the hint bars leave the list of texts
+  // for a moment as they slide aside or back.
   void WaitUntilGone(const std::string& text, std::chrono::seconds patience) {
+    constexpr auto kGoneFor = 2s;
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (Find(text) || !AtRest()) {
+    auto goneSince = std::chrono::steady_clock::now();
+    for (;;) {
+      const bool atRest = AtRest();
+      if (Find(text) || !atRest) goneSince = std::chrono::steady_clock::now();
+      if (std::chrono::steady_clock::now() - goneSince >= kGoneFor) return;
       if (std::chrono::steady_clock::now() > deadline) {
         throw std::runtime_error("still shown: " + text + "\n" + Listing(Look()));
       }
-      if (!AtRest()) ReadOnOnce();
+      if (!atRest) ReadOnOnce();
       std::this_thread::sleep_for(kPoll);
     }
   }
@@ -724,21 +736,21 @@ struct Flight {
   }
 };
 
-Flight FlightOfStairs(WindowPlayer& player, Place::Side side) {
+// None while the view shows no flight on that side, as when an event has taken the view along.
+std::optional<Flight> FlightOfStairs(WindowPlayer& player, Place::Side side) {
   const test::WindowPixels window = player.Capture();
   const Area whole = {.right = window.width, .bottom = window.height};
   std::vector<Area> stairs = ThingsOfColour(window, kStairsCarpet, whole, kLeastStairsPixels);
-  if (stairs.empty()) throw std::runtime_error("no stairs in sight");
+  if (stairs.empty()) return std::nullopt;
   // A flight shows its carpet whole, where passers-by and what else wears its shade show bits.
   const int most = std::ranges::max_element(stairs, {}, &Area::pixels)->pixels;
   std::erase_if(stairs, [&](const Area& thing) { return 2 * thing.pixels < most; });
+  if (stairs.size() == 1 && side == Place::Side::Right) return std::nullopt;
   const Area& flight = side == Place::Side::Left ? stairs.front() : stairs.back();
-  if (stairs.size() == 1 && side == Place::Side::Right) {
-    throw std::runtime_error("one flight of stairs in sight");
-  }
   constexpr int kFootShare = 10;
   const int height = flight.bottom - flight.top;
-  return {.foot = {flight.CentreX(), flight.bottom - height / kFootShare}, .floorHeight = height};
+  return Flight{.foot = {flight.CentreX(), flight.bottom - height / kFootShare},
+                .floorHeight = height};
 }
 
 // The floor's sign beside the model in hand: "1F" or "B1F".
@@ -887,12 +899,15 @@ class HintFollower {
 
   static bool HasFailure() { return testing::Test::HasFailure(); }
 
-  // Each hint shown that the player has not done yet, from the top, done as its words say. True
-  // when one was done. The store runs on meanwhile, and a talk or a window that opens of its own
-  // can cut a hint short; the player then reads it through and starts the hint again.
+  // Each hint shown, from the top, done as its words say; one that comes back after it went asks
+  // for it again. True when one was done. The store runs on meanwhile, and a talk or a window that
+  // opens of its own can cut a hint short; the player then reads it through and starts the hint
+  // again.
   bool FollowTheShownHints() {
     for (const std::string& hint : player_.ShownHints()) {
-      if (std::ranges::find(followed_, hint) != followed_.end()) continue;
+      if (std::ranges::find(followed_, hint) != followed_.end()) {
+        std::cerr << "shown again: " << hint << "\n" << Listing(player_.Look());
+      }
       const auto now = std::chrono::steady_clock::now();
       if (const auto tried = lastTried_.find(hint);
           tried != lastTried_.end() && now - tried->second < kMostTimeForAHintToGo / 2) {
@@ -981,10 +996,21 @@ class HintFollower {
                                Listing(player_.Look()));
     }
     player_.ClickAt(spot->tick.x, spot->tick.y);
-    if (player_.Money() == money) {
+    // A busy machine takes a while to show the new sum; pressing the tick again meanwhile would
+    // build a second shop.
+    if (!MoneyChangesFrom(money)) {
       throw std::runtime_error("the tick built nothing\n" + Listing(player_.Look()));
     }
     BackToTheStore();
+  }
+
+  bool MoneyChangesFrom(const std::string& money) {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAStep;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (player_.Money() != money) return true;
+      std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
+    }
+    return false;
   }
 
   // The floor's sign and the tick beside the model in hand, once the placing mode shows them.
@@ -1061,8 +1087,8 @@ class HintFollower {
   // it, or else found by tapping along each floor above the stairs' foot.
   Point RoomPlace(const std::string& room) {
     if (const auto stairs = onStairs_.find(room); stairs != onStairs_.end()) {
-      const Point wall = FlightOfStairs(player_, stairs->second).RoomOnTop();
-      if (RoomAt(wall).second == room) return wall;
+      const std::optional<Flight> flight = FlightOfStairs(player_, stairs->second);
+      if (flight && RoomAt(flight->RoomOnTop()).second == room) return flight->RoomOnTop();
     }
     const auto known = built_.find(room);
     if (known != built_.end() && RoomAt(known->second).second == room) return known->second;
@@ -1088,12 +1114,8 @@ class HintFollower {
 
   // None as well where no stairs are in sight to tell the floors.
   std::optional<Point> TapAlongTheFloors(const std::string& room, Cover cover) {
-    std::optional<Flight> seen;
-    try {
-      seen = FlightOfStairs(player_, Place::Side::Left);
-    } catch (const std::runtime_error&) {
-      return std::nullopt;
-    }
+    const std::optional<Flight> seen = FlightOfStairs(player_, Place::Side::Left);
+    if (!seen) return std::nullopt;
     const Flight& flight = *seen;
     const int step = std::max(1, flight.floorHeight * kTapShare / kTapShares);
     const int buttons = player_.Size().width - flight.floorHeight;
@@ -1123,12 +1145,9 @@ class HintFollower {
   // "Tap the Bakery twice, then Level Up": the first tap picks the shop and the second opens its
   // window; the button there brings the windows of the new level, each answered as it asks, until
   // the shop's window is back.
-  // A talk that opens as the button is pressed takes the press: once the shop's window is back,
-  // its title must name a higher level, or the player starts again.
   void TapTwiceThenPress(const std::string& shop, const std::string& button) {
     OpenTheShop(shop, button);
-    const std::string title = ShopTitle(shop);
-    player_.Click(button);
+    PressUntilTheLevelComes(button);
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
     while (!player_.Find(button) || !player_.Find(player_.Say(kBack))) {
       if (std::chrono::steady_clock::now() > deadline) {
@@ -1140,18 +1159,18 @@ class HintFollower {
         player_.ReadOnOnce();
       }
     }
-    if (ShopTitle(shop) == title) {
-      throw std::runtime_error("the level stayed " + title + "\n" + Listing(player_.Look()));
-    }
   }
 
-  // The shop's window names the shop and its level in its title: "1F Bakery#1 LV1".
-  std::string ShopTitle(const std::string& shop) {
-    for (const ShownLine& line : player_.Look()) {
-      const bool named = line.text.find(shop) != std::string::npos;
-      if (named && line.text.find(player_.Say(kShopLevel)) != std::string::npos) return line.text;
+  // A first tap on a button that is not picked may only pick it, and a busy machine is slow to
+  // answer: the player presses again only once the first window of the level, which reads on
+  // with Next, has had time to come.
+  void PressUntilTheLevelComes(const std::string& button) {
+    constexpr int kMostPresses = 3;
+    for (int press = 0; press < kMostPresses; ++press) {
+      player_.Click(button);
+      if (WaitBriefly(player_.Say(kNext), kMostTimeForAStep)) return;
     }
-    return {};
+    throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
   }
 
   // The tap that finds the room picks the shop, and one more opens its window, which slides in.
@@ -1251,6 +1270,8 @@ class HintFollower {
     player_.ClickTheMenu(kActionsFace);
     player_.Click(player_.Say(kRankUpAction));
     player_.WaitFor(player_.Say(kRankUp));
+    // The goals' rows come with the window's title; their marks may follow a moment later.
+    player_.WaitFor(player_.Say(kAndUp));
     std::this_thread::sleep_for(kIdle / 2);
     if (AllGoalsAreMet()) {
       player_.Click(player_.Say(kApply));

@@ -1,12 +1,16 @@
-"""Writes the C++ side of the lists: res/<set>.h for each of the game's sets, and the record key."""
+"""Writes the C++ side of the lists: res/<set>.h for each of the game's sets, the record key, and
+the ids of the models by their keys."""
 
 import re
 from pathlib import Path
+
+from tools.tables.source import read_table
 
 from .catalog import Entries, ResourceSet, read_sets
 from .sources import read_record_key, write_if_changed
 
 SETS_WITHOUT_IDS = ("system", "zozovura")  # read by file name and by order
+MODELS_TABLE = "tables/models.tbl"
 
 
 def write_headers(content: Path, generated: Path) -> None:
@@ -16,6 +20,7 @@ def write_headers(content: Path, generated: Path) -> None:
             stem = re.sub("([A-Z])", r"_\1", found.name).lower()
             write_if_changed(folder / f"{stem}.h", set_header(found).encode())
     write_if_changed(folder / "record_key.h", _key_header(read_record_key(content)).encode())
+    write_if_changed(folder / "models.h", _models_header(content).encode())
 
 
 def set_header(found: ResourceSet) -> str:
@@ -61,6 +66,14 @@ def _key_header(words: list[int]) -> str:
     array = f"std::array<uint32_t, {len(words)}>"
     body = f"inline constexpr {array} kDefaultRecordKey = {{\n{values}}};\n"
     return _header("record_key.txt", "#include <array>\n#include <cstdint>\n\n", body)
+
+
+def _models_header(content: Path) -> str:
+    """MODEL::BAKERY is 36, the model whose key is "bakery", for code that names a model."""
+    rows = read_table(content / MODELS_TABLE)
+    members = "".join(f"    {row.key.upper()} = {row.id},\n" for row in rows)
+    body = f"struct MODEL {{\n  enum Id : int {{\n{members}  }};\n}};\n"
+    return _header(MODELS_TABLE, "", body)
 
 
 def _header(source: str, includes: str, body: str) -> str:

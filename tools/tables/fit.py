@@ -59,8 +59,11 @@ _REQUEST_TERMS = Box(150, 10, lines=2)
 _BATTLE_GAUGE = Box(92, 10, lines=6)
 _TENANT_BONUS = Box(130, 10, lines=2)
 _BAR_WIDTH = 200
-_BAR_ICON_WIDTH = 33
-_BAR_PRIZE_WIDTH = 53
+# How much narrower than its bar a caption is: a bar leaves room at the ends of its caption, and
+# more beside a notice's icon or the prize that it pays.
+_PLAIN_CAPTION_INSET = 9
+_ICON_CAPTION_INSET = 21
+_PRIZE_CAPTION_INSET = 38
 
 # The texts that take no arguments, by source and field.
 _BOXES = {
@@ -84,7 +87,7 @@ _BOXES = {
     ("services", "explain"): Box(115, 8),
     ("services", "name"): Box(120, 12),
     ("special_floors", "name"): Box(108, 12),
-    ("tutorial", "say"): Box(_BAR_WIDTH - 3, 10),
+    ("tutorial", "say"): Box(_BAR_WIDTH - _PLAIN_CAPTION_INSET, 10),
     ("vips", "hint"): Box(170, 11),
 }
 
@@ -298,8 +301,12 @@ def _field(field: Field, box: Box, samples: Samples = _NO_ARGUMENTS) -> _Measure
 
 
 def _popup_box(popup: Row) -> Box:
-    taken = _BAR_ICON_WIDTH * popup.has("icon") + _BAR_PRIZE_WIDTH * popup.has("pays")
-    return Box(_BAR_WIDTH - taken, 10)
+    inset = _PLAIN_CAPTION_INSET
+    if popup.has("pays"):
+        inset = _PRIZE_CAPTION_INSET
+    elif popup.has("icon"):
+        inset = _ICON_CAPTION_INSET
+    return Box(_BAR_WIDTH - inset, 10)
 
 
 def _story_texts(book: Book, stand_ins: _StandIns) -> Iterator[_Measured]:

@@ -44,7 +44,19 @@ def hanging_board(w: int, h: int, ramp: str) -> Canvas:
 
 
 picture("CONSTRUCTION_01")(lambda c: hazard_tape(c.w, c.h))
-picture("CURSOR_NO")(lambda c: barred(Canvas(1, 1), c.w))
+
+@picture("CURSOR_NO")
+def spot_taken(c: Canvas) -> Canvas:
+    """The confirming tick's own button, red and crossed, where the spot cannot take the shop: it
+    must not look like the road sign that marks a shop no shopper can reach."""
+    button = disc(30, RED)
+    for start, end in (((9, 10), (20, 21)), ((20, 10), (9, 21))):
+        button.line([start, end], RED[0], 4)
+    for start, end in (((9, 8), (20, 19)), ((20, 8), (9, 19))):
+        button.line([start, end], WHITE, 4)
+    return button
+
+
 picture("TENANT_NO_PASS")(lambda c: barred(SYMBOLS.walker.silhouetted("u").scaled(2), c.w))
 picture("EFFECT_SELECT")(lambda c: corner_marks(c.w, 8, ORANGE))
 picture("FINGER")(lambda c: c.centre(HAND))

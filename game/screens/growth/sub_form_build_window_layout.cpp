@@ -22,6 +22,7 @@ constexpr int kChosenGold = Rgb(255, 196, 38);
 constexpr int kChosenTeal = Rgb(16, 92, 104);
 constexpr int kNoFill = 0;
 constexpr int kTimesSignFrame = 15;
+constexpr int kCopiesLeftX = 36;  // the count's group, 27 wide, from the tile's left
 
 constexpr int kWindowWidth = 234;
 constexpr int kShopButtonWidth = 120;
@@ -89,7 +90,8 @@ Widget SubFormBuildWindowSub::ModelCell() {
           .Scale(60)
           .If(isShop),
   });
-  Widget copiesLeft = Group(TopLeft(38, 3, 27, 12)).If(isLimited);
+  // The count ends a unit short of the name's box, which a long name fills to its left end.
+  Widget copiesLeft = Group(TopLeft(kCopiesLeftX, 3, 27, 12)).If(isLimited);
   copiesLeft.With({
       Animation(Right(-18, 2, 8, 10), RESCOM_SEB::NUM_0, {.frame = kTimesSignFrame}),
       Number(Right(-1, 0), RESCOM_SEB::NUM_0, Column(&rows_, &Row::buildableNum)),

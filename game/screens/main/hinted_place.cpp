@@ -1,5 +1,8 @@
 #include "game/screens/main/hinted_place.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/store/cells.h"
@@ -9,22 +12,27 @@ namespace game::HintedPlace {
 namespace {
 
 using Place = TutorialData::Place;
+using Spots = std::vector<Address>;
 
-// The origin of the first shop of that model, from the lowest floor and the left.
-std::optional<Address> OriginOf(int modelId) {
+// The origins of the shops of that model, from the lowest floor and the left.
+Spots OriginsOf(int modelId) {
+  Spots origins;
   for (const Address cell : CellsOf(TenantMap::GetSetSpaceAddress())) {
     const Tenant& tenant = Building().At(cell);
-    if (tenant.chip_tenantId == modelId && tenant.IsOrigin()) return cell;
+    if (tenant.chip_tenantId == modelId && tenant.IsOrigin()) origins.push_back(cell);
   }
-  return std::nullopt;
+  return origins;
 }
 
-std::optional<Address> BesideModel(const ChipModelData& model, const TutorialData& hint) {
-  const std::optional<Address> anchor = OriginOf(hint.placeAnchor_);
-  if (!anchor) return std::nullopt;
-  if (hint.place_ == Place::LEFT_OF) return Address{anchor->x - model.size_yoko_, anchor->y};
+// One spot beside each shop of the model that the hint names.
+Spots BesideModel(const ChipModelData& model, const TutorialData& hint) {
   const int anchorWidth = Data::chipModelData()[hint.placeAnchor_].size_yoko_;
-  return Address{anchor->x + anchorWidth, anchor->y};
+  const int dx = hint.place_ == Place::LEFT_OF ? -model.size_yoko_ : anchorWidth;
+  Spots spots;
+  for (const Address anchor : OriginsOf(hint.placeAnchor_)) {
+    spots.push_back({anchor.x + dx, anchor.y});
+  }
+  return spots;
 }
 
 // The foot of the stairs furthest to that side on the ground floor.
@@ -59,21 +67,50 @@ std::optional<Address> AtFloorEnd(const ChipModelData& model, const TutorialData
   return std::nullopt;
 }
 
-std::optional<Address> Named(const ChipModelData& model, const TutorialData& hint) {
+Spots AsSpots(const std::optional<Address>& spot) { return spot ? Spots{*spot} : Spots{}; }
+
+// The spots that the hint's words may mean: one beside each shop that it names.
+Spots Named(const ChipModelData& model, const TutorialData& hint) {
   switch (hint.place_) {
     case Place::LEFT_OF:
     case Place::RIGHT_OF:
       return BesideModel(model, hint);
     case Place::LEFT_STAIRS:
     case Place::RIGHT_STAIRS:
-      return OnStairs(hint.place_);
+      return AsSpots(OnStairs(hint.place_));
     case Place::LEFT_END:
     case Place::RIGHT_END:
-      return AtFloorEnd(model, hint);
+      return AsSpots(AtFloorEnd(model, hint));
     case Place::NONE:
       break;
   }
-  return std::nullopt;
+  return {};
+}
+
+// Where the store has several shops that the hint names, the player reads it by the one that they
+// see first: one beside which shoppers would walk to the new shop, then the one nearest the ground
+// floor, then the leftmost.
+struct SpotRank {
+  bool unreached = false;
+  int floorsFromTheGround = 0;
+  int x = 0;
+
+  auto operator<=>(const SpotRank&) const = default;
+};
+
+SpotRank RankOf(const ChipModelData& model, Address spot) {
+  return {.unreached = !Building().WouldBeReachedOnFoot(spot, model.size_yoko_),
+          .floorsFromTheGround = std::abs(spot.y - OFF_GFLOOR),
+          .x = spot.x};
+}
+
+std::optional<Address> Likeliest(const ChipModelData& model, const Spots& spots) {
+  std::optional<Address> best;
+  for (const Address spot : spots) {
+    if (!spot.InGrid() || !Placement::ChPutTenant(model, spot, false)) continue;
+    if (!best || RankOf(model, spot) < RankOf(model, *best)) best = spot;
+  }
+  return best;
 }
 
 }  // namespace
@@ -82,8 +119,7 @@ std::optional<Address> For(const ChipModelData& model) {
   for (const TutorialData& hint : Data::tutorialData()) {
     const bool inProgress = hint.tutorialState_ == TutorialData::EXCUTING;
     if (!inProgress || hint.placedModel_ != model.id_) continue;
-    const std::optional<Address> origin = Named(model, hint);
-    if (origin && origin->InGrid() && Placement::ChPutTenant(model, *origin, false)) return origin;
+    if (const std::optional<Address> spot = Likeliest(model, Named(model, hint))) return spot;
   }
   return std::nullopt;
 }

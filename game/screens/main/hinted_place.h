@@ -13,7 +13,9 @@ class ChipModelData;
 namespace game::HintedPlace {
 
 // The origin that a hint in progress names for the model, when the model can go there; none when
-// no hint names a place for it, or the place is taken or gone.
+// no hint names a place for it, or the place is taken or gone. A hint that names a shop of which
+// the store has several means the one beside which the model fits and shoppers would reach it,
+// nearest the ground floor.
 std::optional<Address> For(const ChipModelData& model);
 
 }  // namespace game::HintedPlace

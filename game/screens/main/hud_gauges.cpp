@@ -6,6 +6,7 @@
 #include "game/core/data/event_msg_data.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
 #include "res/com.h"
@@ -25,12 +26,19 @@ int SlideInX(int ticks, int width) {
   return SafeArea().Left + Util::RateConvert(ticks, 0, kSlideTicks, -width, 0, true);
 }
 
-// The balance gauge stands under the status frame, and the level-up cards below its upper half.
-// In a narrow view a notice may reach across to them: then both stand below it.
-int GaugesTop() {
-  const BoxI gauge = {SafeArea().Left, StatusFrameHeight(), WidthOf(kBalanceGauge),
-                      HeightOf(kBalanceGauge)};
-  return ClearOfNotices(gauge);
+bool Overlap(const BoxI& one, const BoxI& other) {
+  const bool across = one.x < other.x + other.width && other.x < one.x + one.width;
+  const bool down = one.y < other.y + other.height && other.y < one.y + one.height;
+  return across && down;
+}
+
+// The month's report is drawn before the gauges, which would lie over its title.
+int ClearOfReport(const BoxI& box) {
+  constexpr int kGap = 2;
+  const bool reportShown = Store().flg_middleWindow && SelectForm::GetState() == MainState::MAIN;
+  const BoxI report = ReportPages::WindowBox();
+  if (!reportShown || !Overlap(report, box)) return box.y;
+  return std::min(report.y + report.height + kGap, ViewHeight() - box.height);
 }
 
 String OneDecimal(float value) { return fmt::format("{:.1f}", value); }
@@ -77,6 +85,16 @@ bool IsSaleBattleGaugeShown() {
 }
 
 }  // namespace
+
+// The balance gauge stands under the status frame, and the level-up cards below its upper half.
+// In a narrow view a notice or the month's report may reach across to them: then both stand below
+// it.
+int GaugesTop() {
+  const BoxI gauge = {SafeArea().Left, StatusFrameHeight(), WidthOf(kBalanceGauge),
+                      HeightOf(kBalanceGauge)};
+  const int belowNotices = ClearOfNotices(gauge);
+  return ClearOfReport({gauge.x, belowNotices, gauge.width, gauge.height});
+}
 
 void UpdateBalanceGauge() { Store().AgeBalanceGauge(); }
 

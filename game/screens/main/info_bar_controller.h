@@ -30,19 +30,23 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Deserialize(InputStream& in);
 
  private:
-  // How much folds away while a mode waits for a tap and the stack finds no clear place. The one
-  // hint that stays longest is the one for the model in hand, or else the newest.
-  enum class Fold { Nothing, Notices, AllButOneHint, Everything };
-
   void Enqueue(InfoBar bar);
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
   // The models that these bars name, where they are hints.
   std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
-  const InfoBar* HintKeptLongest() const;
+  // The hint that asks for the shop in hand, while one is placed; none otherwise.
+  InfoBar* HintForTheModelInHand();
+  // The one hint that stays longest: the one for the model in hand, or else the newest.
+  const InfoBar* HintKeptLongest();
+  // False where it finds no room, or there is no such hint.
+  bool ShowShortened(const std::vector<BoxI>& cellsOnOffer);
   void Unfold();
-  std::vector<InfoBar*> BarsLeftBy(Fold fold);
+  // What stays on show as the bars fold away one step after another, while a mode waits for a tap
+  // and the stack finds no clear place: first all of them, then the hints, then fewer hints, the
+  // oldest first and the one kept longest last, and last nothing.
+  std::vector<std::vector<InfoBar*>> FoldingSteps();
   // The bars one under the other, the first at `place`, as it stands apart from their column.
   static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
 

@@ -1,5 +1,7 @@
 #include "game/screens/main/tenant_popup.h"
 
+#include <algorithm>
+
 #include "game/core/data/sale_data.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shop_picker.h"
@@ -49,15 +51,30 @@ void DrawReward(Graphics& g, const ChipModelData& model, Pixel at) {
   }
 }
 
-void DrawCard(Graphics& g, const Tenant& origin, int drawsLeft) {
-  constexpr auto kFrame = RESCOM_IMG::FRAME_TENANT_INFO;
-  const int x = CellPainting::CentredX(origin, origin.disp_pos, WidthOf(kFrame));
-  const int y = CellPainting::ModelTop(origin, origin.disp_pos) - HeightOf(kFrame);
+constexpr auto kFrame = RESCOM_IMG::FRAME_TENANT_INFO;
+constexpr auto kTail = RESCOM_IMG::TENANT_INFO_TAIL;
+constexpr int kTailInset = 8;  // from the card's ends, clear of its rounded corners
+
+// The card's tail points down at the shop's middle, wherever the card stands along the view.
+void DrawTail(const Panel& card, const BoxI& box, const Tenant& origin) {
+  const int shopMiddle = CellPainting::CentredX(origin, origin.disp_pos, 0);
+  const int width = WidthOf(kTail);
+  const int leftmost = box.x + kTailInset;
+  const int rightmost = box.x + box.width - kTailInset - width;
+  const int left = std::max(leftmost, std::min(shopMiddle - width / 2, rightmost));
+  card.Image(kTail, left - box.x, box.height - HeightOf(kTail));
+}
+
+void DrawCard(Graphics& g, const SelectForm& screen, const Tenant& origin, int drawsLeft) {
+  const BoxI box = CardBox(screen, origin);
+  const int x = box.x;
+  const int y = box.y;
   const Panel card(g, x, y);
   const bool reachesOverRoad = origin.floor == OFF_GFLOOR - 1;
   SetLayer(g, reachesOverRoad ? LAYER_EFFECT : LAYER_TENANT_INFO);
   const Translucent fading(g, Util::RateConvert(drawsLeft, 0, kFadeDraws, 0, kOpaque, true));
   card.Image(kFrame);
+  DrawTail(card, box, origin);
   if (drawsLeft < kFadeDraws) return;
 
   const FontSize font(g, kFont);
@@ -71,11 +88,22 @@ void DrawCard(Graphics& g, const Tenant& origin, int drawsLeft) {
 
 }  // namespace
 
+BoxI CardBox(const SelectForm& screen, const Tenant& origin) {
+  const int width = WidthOf(kFrame);
+  const int centred = CellPainting::CentredX(origin, origin.disp_pos, width);
+  const int leftmost = screen.ToDisplayUnits(SafeArea().Left);
+  const int rightmost = screen.GetGameWidth() - screen.ToDisplayUnits(SafeArea().Right) - width;
+  const int x = std::max(leftmost, std::min(centred, rightmost));
+  const int y = CellPainting::ModelTop(origin, origin.disp_pos) - HeightOf(kFrame);
+  return {x, y, width, HeightOf(kFrame)};
+}
+
 void DrawTennatInfo(Graphics& g, SelectForm& screen) {
   const Tenant* origin = screen.shopPicker().Selected();
   if (!origin || !origin->tenantData) screen.tenantInfo_cnt = 0;
   if (screen.tenantInfo_cnt < 1) screen.showTenantInfo = false;
-  if (screen.showTenantInfo && screen.IsTopForm()) DrawCard(g, *origin, --screen.tenantInfo_cnt);
+  if (screen.showTenantInfo && screen.IsTopForm())
+    DrawCard(g, screen, *origin, --screen.tenantInfo_cnt);
 }
 
 }  // namespace game::TenantPopup

@@ -154,13 +154,16 @@ std::optional<Pos> WindowPlacement::Below(const Area& window, const Area& frame)
 
 // A tall view has room to spare under the frame: a window that would hide a part of it, the hearts
 // and the points included, moves down below it where it still ends above the soft keys, and
-// otherwise stays where its layout puts it.
+// otherwise stays where its layout puts it. A window that only just fits gives up the gaps, first
+// the one above it, and touches the frame or the back key rather than hide either.
 Pos WindowPlacement::BelowInTallView(const Area& window, const Area& frame) {
   if (!window.Overlaps(frame) || Surrounds(window, frame)) return {};
-  const int top = Bottom(frame) + kGap;
-  const int foot = IsBackKeyShown() ? GamePad::BackKeyOnView(false).y - kGap : ViewHeight();
-  if (Bottom(PaintedPart(window)) - window.y + top > foot) return {};
-  return {0, top - window.y};
+  const int foot = IsBackKeyShown() ? GamePad::BackKeyOnView(false).y : ViewHeight();
+  const int height = Bottom(PaintedPart(window)) - window.y;
+  const int spare = foot - Bottom(frame) - height;
+  if (spare < 0) return {};
+  const int gapAbove = std::min(kGap, spare / 2);
+  return {0, Bottom(frame) + gapAbove - window.y};
 }
 
 void WindowPlacement::AskFor(StatusFrameLook look) { asked_ = std::max(asked_, look); }

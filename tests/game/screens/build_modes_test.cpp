@@ -7,6 +7,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "res/models.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -16,7 +17,6 @@ constexpr Address kDrinks{10, OFF_GFLOOR};
 constexpr Address kWalkway{9, OFF_GFLOOR};
 constexpr Address kRouteStart{6, OFF_GFLOOR + 1};  // in the air, beside the first floor
 constexpr Address kRouteEnd{7, OFF_GFLOOR + 1};
-constexpr int kGreengrocer = 37;
 constexpr int kSale = 2;  // reaches all nine cells around its centre
 constexpr int kTickets = 2;
 
@@ -75,11 +75,11 @@ class BuildModesTest : public test::InStoreTest,
 };
 
 void Build(BuildModesTest& test) {
-  test.Enter(MainState::BUILD, kGreengrocer);
+  test.Enter(MainState::BUILD, MODEL::GREENGROCER);
   const int64_t money = App().GetMoney();
   test.MarkAndConfirm(kWalkway);
-  EXPECT_EQ(ModelAt(kWalkway), kGreengrocer);
-  const int price = Placement::GetTenantCost(Data::chipModelData()[kGreengrocer], kWalkway.y);
+  EXPECT_EQ(ModelAt(kWalkway), MODEL::GREENGROCER);
+  const int price = Placement::GetTenantCost(Data::chipModelData()[MODEL::GREENGROCER], kWalkway.y);
   EXPECT_EQ(App().GetMoney(), money - price);
 }
 
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, BuildModesTest,
 class PlacingOverTheSkyTest : public test::InStoreTest {
  protected:
   void PlaceAGreengrocer() {
-    Screen().changeState(MainState::BUILD, kGreengrocer);
+    Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
     ReadTalks();
   }
   void Tap(Address cell) {

@@ -2,6 +2,7 @@
 #include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/scroll_list.h"
 #include "game/store/placement.h"
+#include "res/models.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -34,7 +35,7 @@ class GrowthTest : public ShopFixture {
 
   ChipModelData& OfferOnlyTheBakery() {
     Store().chipModel_store.Fill(false);
-    Store().chipModel_store[kBakery] = true;
+    Store().chipModel_store[MODEL::BAKERY] = true;
     ChipModelData& model = Bakery().Model();
     model.max_buildable_num_ = model.GetMaxBuildableNum() + 2;
     return model;
@@ -90,7 +91,7 @@ TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
 
 // Only the shop on show takes the points, but every copy of the model is brought up to date.
 TEST_F(GrowthTest, AnotherCopyOfTheModelKeepsItsPointsAndIsRecomputed) {
-  const Tenant& copy = Build(kBakery, {14 + Bakery().Model().size_yoko_, OFF_GFLOOR});
+  const Tenant& copy = Build(MODEL::BAKERY, {14 + Bakery().Model().size_yoko_, OFF_GFLOOR});
   TenantData& other = *copy.tenantData;
   const int otherQuality = other.GetQuality();
   LevelUpWith(1);
@@ -147,12 +148,35 @@ TEST_F(GrowthTest, TheBuildListPricesAShopWhereTheStoreCanTakeIt) {
   Back();
 
   for (int x = 0; x < BLOCK_MAX; ++x) {
-    if (Placement::ChPutTenant(bakery, {x, OFF_GFLOOR}, false)) Build(kBakery, {x, OFF_GFLOOR});
+    if (Placement::ChPutTenant(bakery, {x, OFF_GFLOOR}, false))
+      Build(MODEL::BAKERY, {x, OFF_GFLOOR});
   }
   ASSERT_TRUE(Placement::LowestCostOnOffer(bakery).has_value()) << "no room upstairs";
   openTheFoodTab();
   EXPECT_FALSE(game_.Shows(listedPrice(OFF_GFLOOR))) << game_.Describe();
   EXPECT_TRUE(game_.Shows(listedPrice(OFF_GFLOOR + 1))) << game_.Describe();
+}
+
+// A shop's tile shows the copies left beside its name: the count ends short of the name's box, so
+// a name that fills the box stands clear of it.
+TEST_F(GrowthTest, TheCopiesLeftOnATileStandClearOfItsName) {
+  const ChipModelData& model = OfferOnlyTheBakery();
+  const FormPtr menu = Screens::BuildMenu();
+  auto& screen = static_cast<SubFormEx&>(*menu);
+  Open(menu);
+  ReadTalks();
+  Click(" 食事/電化 ");
+  std::optional<Area> count;
+  std::optional<Area> name;
+  screen.onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+    if (widget.text == String::ValueOf(AppData::GetTotalBuildable(model.id_))) count = widget.area;
+    if (widget.text == model.name_) name = widget.area;
+  };
+  game_.Run();
+  screen.onWidgetDrawn_ = nullptr;
+  ASSERT_TRUE(count && name) << game_.Describe();
+  EXPECT_LT(count->x + count->w, name->x)
+      << "the count at " << count->x << ", the name from " << name->x;
 }
 
 TEST_F(GrowthTest, TheBrokerFiltersByKindAndSaysGoodbyeOnlyOnce) {
@@ -212,7 +236,7 @@ TEST_F(GrowthTest, TheBoughtOfferStaysInViewWhenTheListIsRebuilt) {
 // Where the UTF-16 units would put the name beyond the basic plane first.
 TEST_F(GrowthTest, OffersLeftInEqualNumbersAreInCodePointOrder) {
   ChipModelData& bakery = OfferOnlyTheBakery();
-  ChipModelData& other = Data::chipModelData()[kBakery + 1];
+  ChipModelData& other = Data::chipModelData()[MODEL::BAKERY + 1];
   Store().chipModel_store[other.id_] = true;
   other.max_buildable_num_ = other.GetMaxBuildableNum() + bakery.GetBuyableNum();
   ASSERT_EQ(other.GetBuyableNum(), bakery.GetBuyableNum());

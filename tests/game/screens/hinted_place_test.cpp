@@ -7,6 +7,8 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/store_commands.h"
+#include "res/models.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -14,15 +16,6 @@ namespace {
 
 using Place = TutorialData::Place;
 
-constexpr int kRestroom = 8;
-constexpr int kDrinks = 13;
-constexpr int kAtm = 15;
-constexpr int kGoldfish = 29;
-constexpr int kBakery = 36;
-constexpr int kGreengrocer = 37;
-constexpr int kRestArea = 41;
-constexpr int kTShirts = 59;
-constexpr int kCornerShop = 102;
 constexpr int k1F = 1;
 constexpr int k3F = 3;
 
@@ -37,18 +30,19 @@ struct HintCase {
 };
 
 const HintCase kHints[] = {
-    {"OnTheLeftStairs", kBakery, Place::LEFT_STAIRS, 0, OnFloor(8, k1F)},
-    {"OnTheRightStairs", kCornerShop, Place::RIGHT_STAIRS, 0, OnFloor(15, k1F)},
-    {"LeftOfAShop", kGreengrocer, Place::LEFT_OF, kDrinks, OnFloor(9, k1F)},
-    {"RightOfAShop", kRestroom, Place::RIGHT_OF, kAtm, OnFloor(14, k1F)},
-    {"AWideShopRightOfAShop", kGoldfish, Place::RIGHT_OF, kRestArea, OnFloor(12, 2)},
-    {"AtTheRightEndOfAFloor", kDrinks, Place::RIGHT_END, k1F, OnFloor(17, k1F)},
-    {"AtTheLeftEndOfAFloor", kTShirts, Place::LEFT_END, k3F, OnFloor(6, k3F)},
+    {"OnTheLeftStairs", MODEL::BAKERY, Place::LEFT_STAIRS, 0, OnFloor(8, k1F)},
+    {"OnTheRightStairs", MODEL::GENERAL_STORE, Place::RIGHT_STAIRS, 0, OnFloor(15, k1F)},
+    {"LeftOfAShop", MODEL::GREENGROCER, Place::LEFT_OF, MODEL::VENDING, OnFloor(9, k1F)},
+    {"RightOfAShop", MODEL::RESTROOM, Place::RIGHT_OF, MODEL::ATM, OnFloor(14, k1F)},
+    {"AWideShopRightOfAShop", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, 2)},
+    {"AtTheRightEndOfAFloor", MODEL::VENDING, Place::RIGHT_END, k1F, OnFloor(17, k1F)},
+    {"AtTheLeftEndOfAFloor", MODEL::T_SHIRTS, Place::LEFT_END, k3F, OnFloor(6, k3F)},
     // The lot runs to block 17, but 3F can take the shop no further right than from block 15.
-    {"WhereTheFloorEnds", kTShirts, Place::RIGHT_END, k3F, OnFloor(15, k3F)},
+    {"WhereTheFloorEnds", MODEL::T_SHIRTS, Place::RIGHT_END, k3F, OnFloor(15, k3F)},
     // The entrance stands right of the Drinks.
-    {"BesideAShopWhereTheCellIsTaken", kGreengrocer, Place::RIGHT_OF, kDrinks, std::nullopt},
-    {"BesideAShopNotBuilt", kGreengrocer, Place::LEFT_OF, kBakery, std::nullopt},
+    {"BesideAShopWhereTheCellIsTaken", MODEL::GREENGROCER, Place::RIGHT_OF, MODEL::VENDING,
+     std::nullopt},
+    {"BesideAShopNotBuilt", MODEL::GREENGROCER, Place::LEFT_OF, MODEL::BAKERY, std::nullopt},
 };
 
 class HintedPlaceTest : public test::InStoreTest, public testing::WithParamInterface<HintCase> {
@@ -96,13 +90,29 @@ TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
   SelectForm::selectForm_->SetScale(kZoomedIn);
   Camera::GetInstance().SetCameraPosition(kFarLeft, Camera::getCurrentCameraPosition().y);
   game_.Run(kSettle);
-  ShowTheHint({"", kRestroom, Place::RIGHT_OF, kAtm, kRightOfTheAtm});
-  PlaceFromTheList(kRestroom);
+  ShowTheHint({"", MODEL::RESTROOM, Place::RIGHT_OF, MODEL::ATM, kRightOfTheAtm});
+  PlaceFromTheList(MODEL::RESTROOM);
   EXPECT_EQ(Cursor(), kRightOfTheAtm);
   const int visibleWidth = Painting::ViewWidth() * 100 / kZoomedIn;
   const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
   EXPECT_GE(corner.x, 0);
   EXPECT_LE(corner.x + CELL_W, visibleWidth);
+}
+
+// With a second Rest Area at the ground floor's right end, right of it there is no room for the
+// wide Goldfish: the hint is read by the Rest Area on 2F, beside which it fits.
+class HintedPlaceBesideOneOfTwoTest : public HintedPlaceTest {};
+
+TEST_F(HintedPlaceBesideOneOfTwoTest, ItIsTheOneBesideWhichTheShopFits) {
+  constexpr int kNoDirection = 0;
+  const Address kAtTheRightEnd = OnFloor(16, k1F);
+  ASSERT_TRUE(
+      StoreCommands::Build(Data::chipModelData()[MODEL::BENCH], kAtTheRightEnd, kNoDirection)
+          .WasDone());
+  game_.Run(kSettle);
+  ShowTheHint({"", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, 2)});
+  PlaceFromTheList(MODEL::GOLDFISH);
+  EXPECT_EQ(Cursor(), OnFloor(12, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),

@@ -8,6 +8,7 @@
 #include "game/core/data/talk_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
@@ -27,6 +28,8 @@
 #include "game/store/tenant_data.h"
 #include "platform/gpu/screen_copy.h"
 #include "res/com.h"
+#include "res/gauge.h"
+#include "res/models.h"
 #include "tests/play/store_driver.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -126,19 +129,21 @@ TEST_F(MainScreenTest, AFirstSpecialFloorEndsTheMoveAndOpensItsWindowOnceTheCame
 }
 
 TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
-  constexpr int kGreengrocer = 37;
   const struct {
     const char* what;
     int model;
     Address origin;
     bool fits;
   } cases[] = {
-      {"on a walkway", kGreengrocer, {9, OFF_GFLOOR}, true},
-      {"on a roof", kGreengrocer, {6, OFF_GFLOOR + 1}, true},
-      {"in the air", kGreengrocer, {6, OFF_GFLOOR + 2}, false},
-      {"on a shop", kGreengrocer, kDrinks, false},
-      {"over the stairs", kGreengrocer, {8, OFF_GFLOOR}, true},  // a cell holds a shop and a step
-      {"on the road", kGreengrocer, ROAD_ADDRESS, false},
+      {"on a walkway", MODEL::GREENGROCER, {9, OFF_GFLOOR}, true},
+      {"on a roof", MODEL::GREENGROCER, {6, OFF_GFLOOR + 1}, true},
+      {"in the air", MODEL::GREENGROCER, {6, OFF_GFLOOR + 2}, false},
+      {"on a shop", MODEL::GREENGROCER, kDrinks, false},
+      {"over the stairs",
+       MODEL::GREENGROCER,
+       {8, OFF_GFLOOR},
+       true},  // a cell holds a shop and a step
+      {"on the road", MODEL::GREENGROCER, ROAD_ADDRESS, false},
       {"an entrance upstairs", ChipModelData::ID_BUILDING_ENTRANCE, {10, OFF_GFLOOR + 1}, false},
       {"stairs to nowhere", ChipModelData::ID_BUILDING_STAIR, {10, OFF_GFLOOR + 2}, false},
       {"a floor's third stairs", ChipModelData::ID_BUILDING_STAIR, {9, OFF_GFLOOR}, false},
@@ -257,14 +262,13 @@ TEST_F(MainScreenTest, TheScreenshotModeEndsWithItsPicture) {
 }
 
 TEST_F(MainScreenTest, AFinishedShopShowsWhatItAddsToTheBalanceOfItsKind) {
-  constexpr int kGreengrocer = 37;
   constexpr Address kWalkway{9, OFF_GFLOOR};
-  const int kind = Data::chipModelData()[kGreengrocer].kind_;
+  const int kind = Data::chipModelData()[MODEL::GREENGROCER].kind_;
   const float before = Store().depart_kindPoint[kind];
-  Screen().changeState(MainState::BUILD, kGreengrocer);
+  Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
   ReadTalks();
   Confirm(kWalkway);
-  ASSERT_EQ(Building().At(kWalkway).chip_tenantId, kGreengrocer);
+  ASSERT_EQ(Building().At(kWalkway).chip_tenantId, MODEL::GREENGROCER);
   Screen().changeState(MainState::MAIN);
   game_.RunUntil([] { return Store().flg_showBalanceGauge; }, "the balance gauge");
   game_.Run(kSettle);  // it slides in from the left
@@ -469,6 +473,28 @@ TEST_F(MainScreenTest, ABoxUnderTheNoticesMovesBelowThem) {
   EXPECT_EQ(Painting::ClearOfNotices(beside), beside.y);
 }
 
+// The month's report is drawn before the balance gauge: where the report stands under the status
+// bar, as it does in a tall window, the gauge stands below it and not over its title.
+TEST_F(MainScreenTest, TheBalanceGaugeStandsClearOfTheMonthlyReport) {
+  constexpr int kReportFrames = 60;  // the report has opened
+  for (const auto& [width, height] : {std::pair(720, 960), std::pair(1600, 900)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    game_.Run(kReportFrames);
+    const int underTheStatusBar = HudGauges::GaugesTop();
+    EXPECT_EQ(underTheStatusBar, Painting::StatusFrameHeight()) << size;
+    Screen().monthlyReport().Regist_middleWindow();
+    game_.Run(kReportFrames);
+    const BoxI report = ReportPages::WindowBox();
+    const bool reportIsBeside = report.x >= Painting::WidthOf(RESGAUGE_IMG::TENANT_BALANCE_GAUGE);
+    const int expected = reportIsBeside ? underTheStatusBar : report.y + report.height;
+    EXPECT_GE(HudGauges::GaugesTop(), expected) << size;
+    EXPECT_EQ(reportIsBeside, width > height) << size;
+    game_.RunUntil([] { return !Store().flg_middleWindow; }, "the end of the report");
+    EXPECT_EQ(HudGauges::GaugesTop(), underTheStatusBar) << size;
+  }
+}
+
 // Each update of the main screen counts one frame of the cursor, whether the frame is drawn or not.
 TEST_F(MainScreenTest, TheCursorHidesAfterItsFramesOfTheScreensUpdates) {
   Camera& camera = Camera::GetInstance();
@@ -575,7 +601,6 @@ TEST_F(MainScreenTest, TheBattlePointsOfASaleRiseForTheFramesThatShowedTheGauge)
 // drawing: over the middle of the model at the cursor, and nowhere while the finger drags the
 // model or the main mode shows no preview.
 TEST_F(MainScreenTest, TheTickThatConfirmsAPlaceFollowsTheCursorWithNoDrawing) {
-  constexpr int kGreengrocer = 37;
   constexpr Address kNextDoor{kDrinks.x + 1, kDrinks.y};
   const auto tickMiddle = [] {
     const std::optional<BoxI>& tick = Screen().build_rect_tmp;
@@ -589,7 +614,7 @@ TEST_F(MainScreenTest, TheTickThatConfirmsAPlaceFollowsTheCursorWithNoDrawing) {
   Screen().Update();
   EXPECT_FALSE(Screen().build_rect_tmp) << "the main mode shows no tick";
 
-  Screen().changeState(MainState::BUILD, kGreengrocer);
+  Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
   ReadTalks();
   Cursor() = kDrinks;
   Screen().Update();

@@ -6,15 +6,13 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/store/placement.h"
 #include "game/store/store_commands.h"
+#include "res/models.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
 namespace {
 
 constexpr int kBusStop = ChipModelData::ID_BUILDING_BUS_TERMINAL;  // from 3F up
-constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
-constexpr int kCafe = 39;
-constexpr int kGreengrocer = 37;
 constexpr int kViewCells = 6;
 constexpr int kViewFloors = 4;
 
@@ -40,7 +38,7 @@ struct SpotCase {
 const SpotCase kSpots[] = {
     // The 3F walkway would take it at the middle of the view; below, the Lockers stand at 9 on
     // 2F, and the spot left of them is the nearest that shoppers reach.
-    {"AReachedSpotBeforeANearerOne", kCafe, OnFloor(7, 2), true},
+    {"AReachedSpotBeforeANearerOne", MODEL::CAFE, OnFloor(7, 2), true},
     // No floor that it may stand on is reached: the nearest spot that takes it is marked anyway.
     {"TheNearestWhereNoneIsReached", kBusStop, kMiddle, false},
 };
@@ -64,8 +62,8 @@ using StairsSpotTest = test::InStoreTest;
 // while those below a Greengrocer on 4F would bring them to it, though further from the middle of
 // the view.
 TEST_F(StairsSpotTest, StairsAreMarkedWhereTheyLeadShoppersSomewhereNew) {
-  ChipModelData& stairs = Data::chipModelData()[kStairs];
-  ChipModelData& greengrocer = Data::chipModelData()[kGreengrocer];
+  ChipModelData& stairs = Data::chipModelData()[MODEL::STAIR];
+  ChipModelData& greengrocer = Data::chipModelData()[MODEL::GREENGROCER];
   ASSERT_TRUE(StoreCommands::Build(stairs, OnFloor(8, 2), 0).WasDone());
   const Address above3F = OnFloor(9, 4);
   ASSERT_TRUE(StoreCommands::Build(greengrocer, above3F, 0).WasDone());

@@ -20,6 +20,7 @@
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/screen_copy.h"
 #include "res/com.h"
+#include "res/models.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -171,8 +172,7 @@ TEST_F(MessageWindowTest, OnlyYesQuits) {
 }
 
 TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
-  constexpr int kBakery = 36;
-  const auto choice = Open(Message::MakeDestroyDialog(0, 0, kBakery, kBakery));
+  const auto choice = Open(Message::MakeDestroyDialog(0, 0, MODEL::BAKERY, MODEL::BAKERY));
   ExpectPlaces(*choice, {kMessageBody,
                          kMessageText.Moved(0, -35),
                          {11, 25, 200, 65},
@@ -184,7 +184,7 @@ TEST_F(MessageWindowTest, TheDemolitionChoiceCanBeLeft) {
   EXPECT_FALSE(IsOnTop(choice));
   EXPECT_EQ(choice->result_, -1);
 
-  const auto clicked = Open(Message::MakeDestroyDialog(0, 0, kBakery, kBakery));
+  const auto clicked = Open(Message::MakeDestroyDialog(0, 0, MODEL::BAKERY, MODEL::BAKERY));
   Click("戻る");
   EXPECT_FALSE(IsOnTop(clicked));
 }

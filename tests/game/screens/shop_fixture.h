@@ -9,6 +9,7 @@
 #include "game/screens/runtime/sub_form_ex.h"
 #include "game/store/shortcuts.h"
 #include "game/store/tenant_data.h"
+#include "res/models.h"
 #include "tests/play/game_driver.h"
 
 namespace game {
@@ -17,7 +18,6 @@ namespace game {
 class ShopFixture : public testing::Test {
  protected:
   static constexpr int kSettle = 20;
-  static constexpr int kBakery = 36;
   static constexpr const char* kTalk = "SubFormTalkSub";
 
   explicit ShopFixture(const play::Options& options = {}) : game_(options) {}
@@ -31,7 +31,7 @@ class ShopFixture : public testing::Test {
     game_.WaitForScreen("SelectForm");
     game_.Run(60);
     ReadTalks();
-    bakery_ = &Build(kBakery, {14, OFF_GFLOOR});
+    bakery_ = &Build(MODEL::BAKERY, {14, OFF_GFLOOR});
   }
 
   static Tenant& Build(int modelId, Address at) {

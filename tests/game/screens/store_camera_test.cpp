@@ -1,4 +1,5 @@
 #include "game/building/camera.h"
+#include "game/building/cell_painting.h"
 #include "game/screens/main/camera_flight.h"
 #include "game/screens/main/camera_keys.h"
 #include "game/screens/main/monthly_report.h"
@@ -6,6 +7,7 @@
 #include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
+#include "game/screens/main/tenant_popup.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "tests/play/store_words.h"
@@ -135,6 +137,29 @@ TEST_F(StoreCameraTest, HeldKeysSpeedUpTheCursorAndScrollTheViewAtTheEdge) {
   EXPECT_EQ(TheCamera().cursor_pos, ViewMiddle());
   const Pixel corner = Building().GetTenantDispPos(0, OFF_GFLOOR);
   EXPECT_EQ(TheCamera().cursor_address.x, (ToInt(ViewMiddle().x_) - corner.x) / CELL_W);
+}
+
+// The card over a tapped shop stands centred over it, and where the shop stands at an edge of the
+// view the card moves along that edge instead of reaching past it.
+TEST_F(StoreCameraTest, TheCardOverAShopAtTheViewsEdgeStandsWhollyInside) {
+  constexpr float kShifts[] = {-0.5f, 0,
+                               0.5f};  // of the view's width, the shop's middle at an edge
+  play::FocusOnModel(Drinks().chip_tenantId, 0, kNormalZoom);
+  game_.Run(kSettle);
+  const Pixel middle = Camera::getCurrentCameraPosition();
+  const int viewWidth = Screen().GetGameWidth();
+  for (const float shift : kShifts) {
+    TheCamera().SetCameraPosition(middle.x + ToInt(shift * viewWidth), middle.y);
+    game_.Run(2);
+    const BoxI card = TenantPopup::CardBox(Screen(), Drinks());
+    const int centred = CellPainting::CentredX(Drinks(), Drinks().disp_pos, card.width);
+    const std::string where = "the view moved by " + std::to_string(shift) + " of its width";
+    EXPECT_GE(card.x, 0) << where;
+    EXPECT_LE(card.x + card.width, viewWidth) << where;
+    if (shift == 0) {
+      EXPECT_EQ(card.x, centred) << where;
+    }
+  }
 }
 
 }  // namespace

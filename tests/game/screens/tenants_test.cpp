@@ -6,6 +6,7 @@
 #include "game/screens/tenants/bonus_breakdown.h"
 #include "game/screens/tenants/sub_form_tenant_buy_sub.h"
 #include "game/store/service_development.h"
+#include "res/models.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -156,7 +157,7 @@ TEST_F(TenantsTest, TheBreakdownTotalsWhatTheShopGains) {
   spFloor.topic_ = 12;
   spFloor.income_ = 13;
   Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
-  Tenant& high = Build(kBakery, {8, kTenthFloor});
+  Tenant& high = Build(MODEL::BAKERY, {8, kTenthFloor});
   high.tenantData->flg_spFloor = int64_t{1} << kBeyond32Bits;
 
   Open(Screens::TenantInfo(high));
@@ -177,7 +178,7 @@ TEST_F(TenantsTest, TheBreakdownAgreesWithTheShopOnEveryFloor) {
     if (!facility && model.kind_ == ChipModelData::KIND_FACILITY) facility = &model;
   }
   ASSERT_TRUE(facility);
-  Data::chipModelData()[kBakery].like_floor_text = {"20", "20"};
+  Data::chipModelData()[MODEL::BAKERY].like_floor_text = {"20", "20"};
   Store().clerk_id.Fill(PlayerData::CLERK_ID_NONE);
 
   struct Case {
@@ -187,8 +188,9 @@ TEST_F(TenantsTest, TheBreakdownAgreesWithTheShopOnEveryFloor) {
     int rows;
   };
   const Case cases[] = {
-      {kBakery, kB1F, 10, 1}, {kBakery, k4F, 0, 0},        {kBakery, k5F, 20, 1},
-      {kBakery, k10F, 30, 1}, {facility->id_, k10F, 0, 0}, {kBakery, k20F, 30 + 2 * 50, 3},
+      {MODEL::BAKERY, kB1F, 10, 1}, {MODEL::BAKERY, k4F, 0, 0},
+      {MODEL::BAKERY, k5F, 20, 1},  {MODEL::BAKERY, k10F, 30, 1},
+      {facility->id_, k10F, 0, 0},  {MODEL::BAKERY, k20F, 30 + 2 * 50, 3},
   };
   int x = 0;
   for (const Case& c : cases) {
@@ -323,7 +325,7 @@ TEST_F(TenantsTest, ThePurchaseCountKeepsToWhatIsForSaleAndGoingBackBuysNothing)
   model.max_buildable_num_ = model.GetMaxBuildableNum() + 2;
   SetHearts(kHearts);
   const auto window =
-      std::static_pointer_cast<MyFormBase>(std::make_shared<SubFormTenantBuySub>(kBakery));
+      std::static_pointer_cast<MyFormBase>(std::make_shared<SubFormTenantBuySub>(MODEL::BAKERY));
   Open(window);
   const auto countShown = [this](int count) { return game_.Shows(String::ValueOf(count) + "/2"); };
   EXPECT_TRUE(countShown(1));
@@ -373,7 +375,7 @@ TEST_F(TenantsTest, TheShopListLeadsBackToItsMenuOrToAShop) {
 }
 
 TEST_F(TenantsTest, ARequestListsOnlyItsModelAndReportsAChoice) {
-  Data::questionnaireData()[0].tenantId_ = kBakery;
+  Data::questionnaireData()[0].tenantId_ = MODEL::BAKERY;
   const auto list = std::static_pointer_cast<MyFormBase>(Screens::CompatFacilityList(0));
   Open(list);
   EXPECT_FALSE(game_.Shows("Lockers"));

@@ -1,0 +1,77 @@
+// Each hint's words fit its bar at the bar's own font size in every window: the bar would shrink
+// a caption that does not fit, and a hint that reads smaller than the next looks less important.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/base/hooks.h"
+#include "framework/media/text_layout.h"
+#include "game/core/data/data.h"
+#include "game/core/data/tutorial_data.h"
+#include "game/screens/main/painting.h"
+#include "res/com.h"
+#include "tests/play/game_driver.h"
+
+namespace game {
+namespace {
+
+constexpr int kBarFontSize = 10;
+// A hint's caption is this much narrower than its bar: it starts 3 units in and keeps 6 free at
+// its end.
+constexpr int kCaptionInset = 9;
+
+struct Window {
+  play::Language language = play::Language::English;
+  int width = 0;
+  int height = 0;
+};
+
+// The size of the font in which the layout shows the caption, once it has shrunk it to fit.
+int ShownSize(const String& caption, int width, float scale) {
+  constexpr bool kShrinksToFit = true;
+  constexpr bool kLocalizedFont = true;
+  TextLayout layout(kShrinksToFit, kLocalizedFont);
+  layout.SetGraphicsScale(scale);
+  layout.SetFontSize(kBarFontSize);
+  layout.SetMultiLine(false);
+  layout.SetSize(width, kBarFontSize);
+  layout.SetText(caption);
+  int smallest = kBarFontSize;
+  for (const TextBlock& block : layout.Blocks()) {
+    if (!block.text_.IsEmpty()) smallest = std::min(smallest, block.font_.GetUnscaledHeight());
+  }
+  return smallest;
+}
+
+class HintBarTest : public testing::TestWithParam<Window> {};
+
+TEST_P(HintBarTest, EachHintFitsItsBarAtTheBarsFontSize) {
+  play::GameDriver game(
+      {.language = GetParam().language, .width = GetParam().width, .height = GetParam().height});
+  game.WaitForTopScreen("TitleForm");
+  const float scale = Hooks::Get().GetScaleRatio(false);
+  const int width = Painting::WidthOf(RESCOM_IMG::INFO_BAR_TUTORIAL) - kCaptionInset;
+  ASSERT_GT(Data::tutorialData().Length(), 0);
+  for (const TutorialData& hint : Data::tutorialData()) {
+    EXPECT_EQ(ShownSize(hint.text_, width, scale), kBarFontSize) << hint.text_.Utf8();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HintBarTest,
+                         testing::Values(Window{play::Language::Japanese, 720, 960},
+                                         Window{play::Language::Japanese, 1024, 768},
+                                         Window{play::Language::Japanese, 1280, 720},
+                                         Window{play::Language::Japanese, 1600, 900},
+                                         Window{play::Language::English, 720, 960},
+                                         Window{play::Language::English, 1024, 768},
+                                         Window{play::Language::English, 1280, 720},
+                                         Window{play::Language::English, 1600, 900}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                           const bool japanese = info.param.language == play::Language::Japanese;
+                           return std::string(japanese ? "Japanese" : "English") +
+                                  std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace game
