@@ -825,6 +825,15 @@ const PlayersMoment kPlayersMoments[] = {
     {"the corner shop", {kRankRow, kRegularsRow, kToyCapsuleRow, kCornerShopRow}},
 };
 
+// A placing hint's last words say where its shop goes: after its last arrow in Japanese, after
+// its colon in English.
+String PlaceWordsOf(const String& hint) {
+  const int arrow = hint.LastIndexOf(String("→"));
+  if (arrow >= 0) return hint.Substring(arrow + 1);
+  const int colon = hint.LastIndexOf(String(": "));
+  return hint.Substring(colon + 2);
+}
+
 int PlacedRow(const PlayersMoment& moment) { return moment.hintsUp.back(); }
 
 ChipModelData& ModelOfHint(int row) {
@@ -904,11 +913,12 @@ class PlayersMomentTest : public CoverTest,
     game_.Run(frames);
   }
 
-  // The rows of the moment's hints that show now.
+  // The rows of the moment's hints that show now, whole or as the words of where their shops go.
   std::vector<int> HintsShown() {
     std::vector<int> shown;
     for (const int row : Moment().hintsUp) {
-      if (game_.Shows(Data::tutorialData()[row].text_)) shown.push_back(row);
+      const String& text = Data::tutorialData()[row].text_;
+      if (game_.Shows(text) || game_.Shows(PlaceWordsOf(text))) shown.push_back(row);
     }
     return shown;
   }
@@ -917,7 +927,8 @@ class PlayersMomentTest : public CoverTest,
 // Wherever the modes wait for a tap, from wherever the player had the view, the moment's hints and
 // a notice that comes meanwhile leave the cells on offer, the marks beside the model in hand and
 // the places that the hints on show name clear; and placing the shop of a hint keeps that hint in
-// sight, where the bars rise above the store or move where the hidden menu buttons stood.
+// sight, where the bars rise above the store or move where the hidden menu buttons stood, or, where
+// even it alone finds no room, as the words of where its shop goes.
 TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows) {
   constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
   ReachTheMoment();
@@ -956,10 +967,7 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
       ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
       const std::vector<int> shown = HintsShown();
       EXPECT_EQ(TargetsUnderBars(screen, mode, shown), std::vector<std::string>()) << where;
-      // The square view's store fills the notices' column from the status frame down to the
-      // bottom bars, and leaves no room for a bar the hint's width.
-      const bool roomForTheHint = std::pair{width, height} != kSquareWindow;
-      if (placesTheHintsShop && roomForTheHint) {
+      if (placesTheHintsShop) {
         EXPECT_NE(std::ranges::find(shown, PlacedRow(Moment())), shown.end())
             << where << ": hints shown " << fmt::format("{}", fmt::join(shown, " "));
       }

@@ -213,7 +213,7 @@ def _visit_cells(book: Book, model: Row) -> Record:
     return cells
 
 
-def _model(book: Book, model: Row) -> Record:
+def _model(book: Book, model: Row, name_order: dict[int, int]) -> Record:
     trade = _shop_trade(model) if is_shop(model) else _structure_trade(model)
     services = _services(book, model)
     width, height = footprint(model)
@@ -243,11 +243,20 @@ def _model(book: Book, model: Row) -> Record:
         *(UNUSED, UNUSED, trade.build_ticks),
         *_bonus(book, model),
         _flags(model),
+        name_order[model.id],
     ]
 
 
+def _japanese_name_order(book: Book) -> dict[int, int]:
+    """Each model's place among them all by its Japanese name, equal names by id. The build menu
+    sorts by it, so that its order is the same in every language."""
+    ranked = sorted(book["models"], key=lambda model: (model["name"].text().ja, model.id))
+    return {model.id: place for place, model in enumerate(ranked)}
+
+
 def models(book: Book) -> list[Record]:
-    return [_model(book, model) for model in book["models"]]
+    name_order = _japanese_name_order(book)
+    return [_model(book, model, name_order) for model in book["models"]]
 
 
 def thumbnails(book: Book) -> list[Record]:

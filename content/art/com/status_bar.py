@@ -55,7 +55,12 @@ def shop_card(c: Canvas) -> None:
     c.rect(1, 14, c.w - 2, 20, "t", 2).rect(1, 30, c.w - 2, 4, "t").hline(1, 34, c.w - 2, "r")
     c.rect(155, 18, 31, 14, "k", 3).tile(4, 55, 150, 1, pixels("R."))
     c.rect(157, 36, 30, 38, "S", 2)
-    c.stamp(balloon_tail(10, 5).recoloured("5", "T"), c.w // 2 - 5, 76)
+
+
+@picture("TENANT_INFO_TAIL")
+def shop_card_tail(c: Canvas) -> None:
+    """Its top row opens the card's foot where it is drawn."""
+    c.stamp(balloon_tail(c.w, c.h).recoloured("5", "T"))
 
 
 @picture("QUALITY_LV_REWARD")

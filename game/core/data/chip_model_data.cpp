@@ -16,7 +16,7 @@ void ChipModelData::ReadColumns(StringArrayStream& line) {
             size_tate_, line_procession_, explain_, proc_id_, seat_direct_, move_point_,
             regiIcon_id_, num_itemIcon_, getItemIcon_id_, num_fukidashi_, fukidashi_id_,
             num_fukidashi2_, fukidashi2_id_, getHeart_min_, getHeart_max_, buildWait_, bonusId_,
-            rewardType_, rewardValue_, reward_saleId_, flag_);
+            rewardType_, rewardValue_, reward_saleId_, flag_, nameOrder_);
 }
 
 void ChipModelData::ResetProgress() {

@@ -184,6 +184,7 @@ class ChipModelData : public BaseData {
   int rewardType_ = 0;
   int rewardValue_ = 0;
   int reward_saleId_ = 0;
+  int nameOrder_ = 0;  // its place among all models by the Japanese name, in every language
 
   // Progress, kept in the game save.
   int flag2_ = 0;

@@ -21,10 +21,7 @@ ModelList FoundModels(Predicate isWanted) {
 }
 
 // By the Japanese name, so that the order is the same in every language.
-void SortByName(ModelList& models) {
-  std::ranges::stable_sort(models,
-                           [](const Model* a, const Model* b) { return a->name_ < b->name_; });
-}
+void SortByName(ModelList& models) { std::ranges::stable_sort(models, {}, &Model::nameOrder_); }
 
 // An unlimited model counts as -1, and so comes last.
 void SortByCopiesLeft(ModelList& models) {

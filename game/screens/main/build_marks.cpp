@@ -72,11 +72,25 @@ void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view) 
   Building().UpdateDispPos();
 }
 
+bool IsClimb(const ChipModelData& model) {
+  return model.type_ == Tenant::TYPE_STAIR || model.type_ == Tenant::TYPE_ESCALATOR;
+}
+
+// Stairs or an escalator climb one floor from the cell they stand in. Where shoppers reach the cell
+// at the top already, they bring them nowhere new.
+bool LeadsNowhereNew(const ChipModelData& model, Address origin) {
+  if (!IsClimb(model)) return false;
+  constexpr int kClimb = 1;
+  return Building().WouldBeReachedOnFoot({origin.x, origin.y + kClimb}, model.size_yoko_);
+}
+
 // How a spot that can take the model ranks for the mark, the lesser first: one that shoppers could
-// walk to, so that confirming it spends on a shop that will trade; then one whose ghost shows
-// whole; then the nearest the middle of the view.
+// walk to, so that confirming it spends on a shop that will trade; for stairs, then one that takes
+// shoppers where they do not go yet; then one whose ghost shows whole; then the nearest the middle
+// of the view.
 struct SpotRank {
   bool unreached = false;
+  bool leadsNowhereNew = false;
   bool outOfView = false;
   int64_t distance = 0;
 
@@ -89,6 +103,7 @@ SpotRank RankOf(const ChipModelData& model, Address origin, const BoxI& view) {
   const int64_t dx = corner.x + CELL_W / 2 - middle.x;
   const int64_t dy = corner.y + CELL_H / 2 - middle.y;
   return {.unreached = !Building().WouldBeReachedOnFoot(origin, model.size_yoko_),
+          .leadsNowhereNew = LeadsNowhereNew(model, origin),
           .outOfView = !IsGhostInside(model, origin, view),
           .distance = dx * dx + dy * dy};
 }

@@ -1,8 +1,11 @@
 #include "game/screens/main/info_bar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "framework/codec/stream_util.h"
+#include "framework/media/font.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
@@ -43,6 +46,28 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
 int EntryX() { return NoticeColumnRight(); }
 int EntryY() { return StatusFrameHeight() + 50; }
 
+// The part of the bar's right end that closes a shortened one.
+constexpr int kRightEndWidth = 8;
+
+// A placing hint reads "kind, shop: place" in English and 「kind→shop→place」 in Japanese; the
+// place is what is left to do once its shop is in hand.
+String PlaceWords(const TutorialData& hint) {
+  if (hint.placedModel_ < 0) return String("");
+  for (const String& separator : {String("→"), String(": ")}) {
+    const int at = hint.text_.LastIndexOf(separator);
+    if (at >= 0) return hint.text_.Substring(at + separator.Length());
+  }
+  return String("");
+}
+
+// The words in the bars' font, between the caption's insets and the bar's right end.
+int ShortBarWidth(const String& words) {
+  Font font;
+  font.SetSize(kPlainFont, /*usePreset=*/false);
+  const int text = static_cast<int>(std::ceil(font.MeasureVerbatim(words.View())));
+  return kPlainCaption.shift + text + kPlainCaption.inset + kRightEndWidth;
+}
+
 // A step of the way from one place to another, a share of what is left and at least a unit.
 int EaseTowards(int from, int to) {
   const int way = to - from;
@@ -75,7 +100,47 @@ InfoBar InfoBar::Popup(int id, const String& text, int reward, bool getReward) {
 InfoBar InfoBar::Tutorial(int id) {
   InfoBar bar(Type::Tutorial, id);
   SetCaption(bar.spBar_, Data::tutorialData()[id].text_, kPlainCaption);
+  bar.placeWords_ = PlaceWords(Data::tutorialData()[id]);
+  bar.shortWidth_ = std::min(bar.spBar_.GetWidth(), ShortBarWidth(bar.placeWords_));
   return bar;
+}
+
+// A caption's box stands in the middle of the bar's whole picture: a shortened one's moves left to
+// start where a whole one does.
+void InfoBar::Shorten(bool shortened) {
+  if (shortened_ == shortened || (shortened && !CanShorten())) return;
+  shortened_ = shortened;
+  if (!shortened) {
+    SetCaption(spBar_, Data::tutorialData()[id_].text_, kPlainCaption);
+    return;
+  }
+  const int limit = shortWidth_ - kRightEndWidth - kPlainCaption.inset;
+  const int wholeLimit = spBar_.GetWidth() - kPlainCaption.inset;
+  const int shift = kPlainCaption.shift - (wholeLimit - limit) / 2;
+  spBar_.SetText(placeWords_, kBarBlue, shift, 0, limit);
+}
+
+int InfoBar::ShownWidth() const { return shortened_ ? shortWidth_ : spBar_.GetWidth(); }
+
+// A shortened bar is the left of the bar's picture up to its short width, closed by the picture's
+// own right end, which is drawn from the bar moved left so far.
+void InfoBar::Draw(Graphics& g) {
+  if (!shortened_) {
+    spBar_.Draw(g);
+    return;
+  }
+  const int x = spBar_.GetX();
+  const int y = spBar_.GetY();
+  const int height = spBar_.GetHeight();
+  const int join = shortWidth_ - kRightEndWidth;
+  g.ClipRect(x, y, join, height, /*push=*/true);
+  spBar_.Draw(g);
+  g.PopClip();
+  g.ClipRect(x + join, y, kRightEndWidth, height, /*push=*/true);
+  spBar_.SetPos({x - (spBar_.GetWidth() - shortWidth_), y});
+  spBar_.Draw(g);
+  spBar_.SetPos({x, y});
+  g.PopClip();
 }
 
 bool InfoBar::Update() {
@@ -169,7 +234,7 @@ void InfoBar::SetStopY(int stopY) {
 
 std::optional<BoxI> InfoBar::ShownBox() const {
   if (!spBar_.IsVisible() || folded_ || state_.Get() == STATE::HIDE) return std::nullopt;
-  return BoxI{spBar_.GetX(), spBar_.GetY(), spBar_.GetWidth(), spBar_.GetHeight()};
+  return BoxI{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
 }
 
 bool InfoBar::IsFrameIn() const {

@@ -21,7 +21,7 @@ class InfoBar {
 
   // True when it has faded out.
   bool Update();
-  void Draw(Graphics& g) { spBar_.Draw(g); }
+  void Draw(Graphics& g);
   // Keeps it moving while the updates are paused.
   void StepWhilePaused();
 
@@ -42,6 +42,13 @@ class InfoBar {
   // Slides in where it stands, aside from its slot or at it, instead of below the status frame,
   // and so has no way to glide.
   void EnterAtSlot() { entersAtSlot_ = true; }
+  // A hint that names where its shop goes can stand shortened to those words, in a bar of the
+  // short width, where its whole width finds no room. False for one that names no place.
+  bool CanShorten() const { return !placeWords_.IsEmpty(); }
+  void Shorten(bool shortened);
+  bool IsShortened() const { return shortened_; }
+  int ShortWidth() const { return shortWidth_; }
+  int ShownWidth() const;
   // Its left edge once it has slid in.
   int RestingX() const;
   int GetDataId() const { return id_; }
@@ -77,6 +84,9 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
+  String placeWords_;   // of a hint, the words that say where its shop goes; empty for the rest
+  int shortWidth_ = 0;  // of its bar when shortened to those words
+  bool shortened_ = false;
 };
 
 }  // namespace game

@@ -55,6 +55,26 @@ std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
   return std::nullopt;
 }
 
+// Where a shortened hint meets none of the targets, as its move from where it rests and its top
+// edge: at the right of its column, where the menu buttons stood, or at the view's left edge.
+std::optional<Pos> ShortPlaceFor(const InfoBar& hint, const std::vector<BoxI>& targets) {
+  constexpr int kGap = 2;
+  const int columnRight = Painting::NoticeColumnRight();
+  const int width = hint.ShortWidth();
+  const int lefts[] = {columnRight - width, columnRight + Painting::RoomOfTheMenuButtons() - width,
+                       Painting::SafeArea().Left + kGap};
+  for (const int left : lefts) {
+    const int dx = left - hint.RestingX();
+    const BoxI atSlot{left, Painting::NoticeSlotsTop(), width, hint.GetBarHeight()};
+    if (TapRoom::ClearTop(atSlot, atSlot.y, targets)) return Pos{dx, atSlot.y};
+    const BoxI highest{left, Painting::NoticesHighestTop(left), atSlot.width, atSlot.height};
+    const std::optional<int> top =
+        TapRoom::ClearTop(highest, TapRoom::LowestTop(highest.height), targets);
+    if (top) return Pos{dx, *top};
+  }
+  return std::nullopt;
+}
+
 // The bars stand beside the menu buttons, which hide while a mode waits for a tap.
 int ColumnRight() {
   const int room = TapRoom::IsWaitingForTap() ? Painting::RoomOfTheMenuButtons() : 0;
@@ -158,10 +178,29 @@ void InfoBarController::KeepClearOfTaps() {
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
     const std::optional<Pos> place = ClearPlaceFor(bars, targets);
     if (!place && !bars.empty()) continue;
-    for (InfoBar& bar : popupBars_) bar.Fold(std::ranges::find(bars, &bar) == bars.end());
+    if (bars.empty() && ShowShortened(cellsOnOffer)) return;
+    for (InfoBar& bar : popupBars_) {
+      bar.Fold(std::ranges::find(bars, &bar) == bars.end());
+      bar.Shorten(false);
+    }
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
+}
+
+// The hint for the shop in hand, where even it alone finds no room, stays as the words of where
+// its shop goes, in a shorter bar, wherever that finds room.
+bool InfoBarController::ShowShortened(const std::vector<BoxI>& cellsOnOffer) {
+  InfoBar* hint = HintForTheModelInHand();
+  if (!hint || !hint->CanShorten()) return false;
+  std::vector<BoxI> targets = cellsOnOffer;
+  std::ranges::copy(TapRoom::BuiltInView(NamedModels({hint})), std::back_inserter(targets));
+  const std::optional<Pos> place = ShortPlaceFor(*hint, targets);
+  if (!place) return false;
+  for (InfoBar& bar : popupBars_) bar.Fold(&bar != hint);
+  hint->Shorten(true);
+  hint->SetAside({place->x, place->y - hint->GetStopY()});
+  return true;
 }
 
 // A hint names a model by its name, in the language of both.
@@ -176,15 +215,20 @@ std::vector<int> InfoBarController::NamedModels(const std::vector<InfoBar*>& bar
   return models;
 }
 
-// The player placing a shop that a hint asks for reads that hint while choosing its place.
-const InfoBar* InfoBarController::HintKeptLongest() const {
+InfoBar* InfoBarController::HintForTheModelInHand() {
   const auto newestFirst = std::views::reverse(popupBars_);
   const auto asksForTheModelInHand = [](const InfoBar& bar) {
     if (!bar.IsTutorial() || SelectForm::GetState() != MainState::BUILD) return false;
     return Data::tutorialData()[bar.GetDataId()].placedModel_ == InHand().buildId;
   };
   const auto forTheModel = std::ranges::find_if(newestFirst, asksForTheModelInHand);
-  if (forTheModel != newestFirst.end()) return &*forTheModel;
+  return forTheModel == newestFirst.end() ? nullptr : &*forTheModel;
+}
+
+// The player placing a shop that a hint asks for reads that hint while choosing its place.
+const InfoBar* InfoBarController::HintKeptLongest() {
+  if (const InfoBar* forTheModel = HintForTheModelInHand()) return forTheModel;
+  const auto newestFirst = std::views::reverse(popupBars_);
   const auto newest = std::ranges::find_if(newestFirst, &InfoBar::IsTutorial);
   return newest == newestFirst.end() ? nullptr : &*newest;
 }
@@ -217,6 +261,7 @@ void InfoBarController::StackAside(const std::vector<InfoBar*>& bars, Pos place)
 void InfoBarController::Unfold() {
   for (InfoBar& bar : popupBars_) {
     bar.Fold(false);
+    bar.Shorten(false);
     bar.SetAside({});
   }
 }

@@ -36,8 +36,12 @@ class InfoBarController : public Singleton<InfoBarController> {
   void KeepClearOfTaps();
   // The models that these bars name, where they are hints.
   std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
+  // The hint that asks for the shop in hand, while one is placed; none otherwise.
+  InfoBar* HintForTheModelInHand();
   // The one hint that stays longest: the one for the model in hand, or else the newest.
-  const InfoBar* HintKeptLongest() const;
+  const InfoBar* HintKeptLongest();
+  // False where it finds no room, or there is no such hint.
+  bool ShowShortened(const std::vector<BoxI>& cellsOnOffer);
   void Unfold();
   // What stays on show as the bars fold away one step after another, while a mode waits for a tap
   // and the stack finds no clear place: first all of them, then the hints, then fewer hints, the

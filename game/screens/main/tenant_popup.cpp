@@ -52,6 +52,18 @@ void DrawReward(Graphics& g, const ChipModelData& model, Pixel at) {
 }
 
 constexpr auto kFrame = RESCOM_IMG::FRAME_TENANT_INFO;
+constexpr auto kTail = RESCOM_IMG::TENANT_INFO_TAIL;
+constexpr int kTailInset = 8;  // from the card's ends, clear of its rounded corners
+
+// The card's tail points down at the shop's middle, wherever the card stands along the view.
+void DrawTail(const Panel& card, const BoxI& box, const Tenant& origin) {
+  const int shopMiddle = CellPainting::CentredX(origin, origin.disp_pos, 0);
+  const int width = WidthOf(kTail);
+  const int leftmost = box.x + kTailInset;
+  const int rightmost = box.x + box.width - kTailInset - width;
+  const int left = std::max(leftmost, std::min(shopMiddle - width / 2, rightmost));
+  card.Image(kTail, left - box.x, box.height - HeightOf(kTail));
+}
 
 void DrawCard(Graphics& g, const SelectForm& screen, const Tenant& origin, int drawsLeft) {
   const BoxI box = CardBox(screen, origin);
@@ -62,6 +74,7 @@ void DrawCard(Graphics& g, const SelectForm& screen, const Tenant& origin, int d
   SetLayer(g, reachesOverRoad ? LAYER_EFFECT : LAYER_TENANT_INFO);
   const Translucent fading(g, Util::RateConvert(drawsLeft, 0, kFadeDraws, 0, kOpaque, true));
   card.Image(kFrame);
+  DrawTail(card, box, origin);
   if (drawsLeft < kFadeDraws) return;
 
   const FontSize font(g, kFont);

@@ -56,6 +56,27 @@ TEST_P(MarkedSpotTest, TheMarkIsTheNearestSpotThatShoppersReach) {
   EXPECT_EQ(Building().At(*marked).ch_movingGround, spot.reached);
 }
 
+using StairsSpotTest = test::InStoreTest;
+
+// Once stairs at 8 on 2F bring shoppers to 3F, more stairs on 2F lead only where they go already,
+// while those below a Greengrocer on 4F would bring them to it, though further from the middle of
+// the view.
+TEST_F(StairsSpotTest, StairsAreMarkedWhereTheyLeadShoppersSomewhereNew) {
+  ChipModelData& stairs = Data::chipModelData()[MODEL::STAIR];
+  ChipModelData& greengrocer = Data::chipModelData()[MODEL::GREENGROCER];
+  ASSERT_TRUE(StoreCommands::Build(stairs, OnFloor(8, 2), 0).WasDone());
+  const Address above3F = OnFloor(9, 4);
+  ASSERT_TRUE(StoreCommands::Build(greengrocer, above3F, 0).WasDone());
+  ASSERT_FALSE(Building().At(above3F).ch_movingGround);
+  const Address onlyTo3F = OnFloor(10, 2);
+  ASSERT_TRUE(Placement::ChPutTenant(stairs, onlyTo3F, false));
+
+  const std::optional<Address> marked = BuildMarks::SpotNearest(stairs, ViewCentredOn(onlyTo3F));
+  ASSERT_EQ(marked, OnFloor(9, 3));
+  ASSERT_TRUE(StoreCommands::Build(stairs, *marked, 0).WasDone());
+  EXPECT_TRUE(Building().At(above3F).ch_movingGround);
+}
+
 INSTANTIATE_TEST_SUITE_P(Spots, MarkedSpotTest, testing::ValuesIn(kSpots),
                          [](const testing::TestParamInfo<SpotCase>& info) {
                            return std::string(info.param.name);

@@ -10,7 +10,7 @@ using Model = ChipModelData;
 
 // A zero reads as a number, a text or an empty list, so this is a valid row of every table.
 String BlankRow(int id) {
-  constexpr int kMostColumns = 53;
+  constexpr int kMostColumns = 54;
   String row = String::ValueOf(id);
   for (int column = 1; column < kMostColumns; ++column) row += "\t0";
   return row + "\n";
