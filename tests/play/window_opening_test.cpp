@@ -57,6 +57,7 @@ constexpr Word kSkip = {"ｽｷｯﾌﾟ", "Skip"};
 constexpr Word kYes = {"はい", "Yes"};
 constexpr Word kClaim = {"うけとる", "Claim"};
 constexpr Word kFinishedShopping = {"取引を終了しますか", "Finished shopping?"};
+constexpr Word kPointsLeft = {"ポイントがまだあります", "You still have points."};
 constexpr Word kBuy = {"購入", "Buy"};
 constexpr Word kRankUp = {"ランクアップ", "Rank Up"};
 constexpr Word kRankUpAction = {"ランクUP", "Rank Up"};
@@ -466,7 +467,11 @@ class WindowPlayer {
       lastTapChanged_ = TapToReadOn({speaker->CentreX(), speaker->CentreY()});
       return;
     }
-    if (Find(Say(kFinishedShopping))) return Click(Say(kYes));
+    // A question that asks whether to end what the window was for stands over the window's own
+    // buttons, which take no tap while it is up.
+    for (const Word& question : {kFinishedShopping, kPointsLeft}) {
+      if (Find(Say(question), Match::Part)) return Click(Say(kYes));
+    }
     for (const Word& button : {kGotIt, kOk, kNext, kSkip, kClose, kBack}) {
       if (const std::optional<ShownLine> line = Find(Say(button))) {
         TapToReadOn({line->CentreX(), line->CentreY()});
