@@ -20,6 +20,7 @@ constexpr const char* kTalkWindow = "SubFormTalkSub";
 constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
 constexpr int kHammer = 0;      // of the menu buttons, from the lowest
 constexpr int kHeldFrames = 4;  // a click of a tenth of a second
+constexpr int kFastSpeed = 1;
 
 TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
   NewPlayer player({.width = 1600, .height = 900});
@@ -38,6 +39,22 @@ TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
     player.MouseMove(finger);
   }
   EXPECT_NE(Camera::getCurrentCameraPosition().x, viewBefore) << "the drag goes on panning";
+  EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
+
+  player.MouseUp();
+  player.Run(kRest);
+  EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
+}
+
+// A finger held still for a couple of seconds still holds the window back, at either speed.
+TEST(DragUnderWindowTest, AFingerRestingAtTheFastSpeedHoldsATalkBackAsLongAsAtTheNormalOne) {
+  constexpr int kRestingFrames = 90;  // 3 s, within what a resting finger may hold a window
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Resting");
+  App().Save().SetInt(SAVEI::GAME_SPEED, kFastSpeed);
+  player.MouseDown({player.Size().x / 2, player.Size().y / 2});
+  Tell::TalkOnTop(kTalk, "");
+  player.Run(kRestingFrames);
   EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
 
   player.MouseUp();

@@ -244,7 +244,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     StoreNotice::Over over;
   };
   std::vector<HeldWindow> heldWindows_;  // oldest first
-  int heldFrames_ = 0;                   // since the oldest was held
+  int heldSince_ = 0;                    // the update in which the oldest was held
   int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;

@@ -68,6 +68,7 @@ void SelectForm::Show(const StoreNotice& notice) {
   if (notice.kind == StoreNotice::Kind::MONTHLY_REPORT)
     return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
+    if (heldWindows_.empty()) heldSince_ = frame_;
     heldWindows_.push_back({window, notice.over});
     if (!IsPressUnderWay()) OpenHeldWindows();
   } else {
@@ -82,11 +83,11 @@ bool SelectForm::IsPressUnderWay() const { return view_->IsPressWaiting() || tou
 
 void SelectForm::OpenHeldWindows() {
   if (heldWindows_.empty()) return;
-  if (IsPressUnderWay() && ++heldFrames_ <= kMostHeldFrames) return;
+  // Counted in updates, as the steps of an update come faster at the fast speed.
+  if (IsPressUnderWay() && frame_ - heldSince_ <= kMostHeldFrames) return;
   for (const HeldWindow& held : std::exchange(heldWindows_, {})) {
     Screens::Open(held.window, held.over);
   }
-  heldFrames_ = 0;
 }
 
 // The player is shown the new floor before its window tells of it.
