@@ -1091,11 +1091,13 @@ Area StoreArea(const SelectForm& screen) {
 }
 
 // At half size, where the player sees the whole store, placing the hint's shop leaves the view
-// where it is: the spot that the hint names is in sight already.
+// where it is: the spot that the hint names is in sight already, with nothing drawn over it.
 TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) {
   constexpr int kHalfSize = 50;
   constexpr int kSettleFrames = 60;
   ReachTheMoment();
+  // No ranking on its way: its panel, which the marked spot keeps out from under, stays away.
+  Store().depart_now_ranking_condition[PlayerData::CONDITION_FLOOR] = -1;
   SelectForm& screen = Deref(SelectForm::selectForm_);
   screen.SetScale(kHalfSize);
   int shapesWithTheWholeStore = 0;
