@@ -20,12 +20,14 @@
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/core/data/ranking_slot_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
 #include "game/screens/main/hinted_place.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/move_mode.h"
@@ -368,16 +370,52 @@ std::vector<Area> BarsAndNotices() {
   return shown;
 }
 
+// The marked spot's ghost cells and the marks beside it, which a player presses or reads to place
+// there.
+std::vector<std::pair<Area, std::string>> MarkedSpotTargets(const SelectForm& screen,
+                                                            const TapMode& mode,
+                                                            const Hints& hints) {
+  std::vector<std::pair<Area, std::string>> marked;
+  if (!screen.target_address || InHand().buildId == SelectForm::kNoModel) return marked;
+  const int cells = Data::chipModelData()[InHand().buildId].size_yoko_;
+  const auto ghost = Footprint(*screen.target_address, cells, 1);
+  for (const auto& target : TapTargets(screen, mode, hints)) {
+    const bool isMark = !target.second.starts_with("cell") && !target.second.starts_with("named");
+    const bool inGhost = std::ranges::any_of(CellsOf(ghost), [&](Address at) {
+      return target.second.ends_with(fmt::format(" {},{}", at.x, at.y));
+    });
+    if (isMark || inGhost) marked.push_back(target);
+  }
+  return marked;
+}
+
+// The panels that stay where they stand over the store while a place is chosen, which the view
+// moves the marked spot out from under: the one of what the next ranking counts.
+std::vector<Area> PanelsOverTheStore() {
+  std::vector<Area> panels;
+  if (const std::optional<BoxI> ranking = HudGauges::UpperRankingInfoBox()) {
+    panels.push_back(ToArea(*ranking));
+  }
+  return panels;
+}
+
+void AddCovered(const std::vector<Area>& covers,
+                const std::vector<std::pair<Area, std::string>>& targets,
+                std::vector<std::string>& covered) {
+  for (const Area& shown : covers) {
+    for (const auto& [area, name] : targets) {
+      if (shown.Overlaps(area)) covered.push_back(name + " under " + Describe(shown));
+    }
+  }
+}
+
 std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode,
                                           const Hints& hints) {
   std::vector<std::string> covered;
   const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode, hints);
   if (targets.empty()) covered.push_back("nothing on offer in view");
-  for (const Area& shown : BarsAndNotices()) {
-    for (const auto& [area, name] : targets) {
-      if (shown.Overlaps(area)) covered.push_back(name + " under " + Describe(shown));
-    }
-  }
+  AddCovered(BarsAndNotices(), targets, covered);
+  AddCovered(PanelsOverTheStore(), MarkedSpotTargets(screen, mode, hints), covered);
   return covered;
 }
 
@@ -810,19 +848,22 @@ struct PlayersMoment {
 
 constexpr int kCornerShopRow = 3;
 constexpr int kToyCapsuleRow = 11;
+constexpr int kLampShopRow = 12;
 constexpr int kStationerRow = 13;
 constexpr int kTShirtsRow = 15;
 constexpr int kRankRow = 9;
 constexpr int kRegularsRow = 17;
 // The placing hints in the order that a hint-follower meets them.
 constexpr int kPlacingRowsInOrder[] = {
-    0, 1, 2, kCornerShopRow, 7, 18, kToyCapsuleRow, 12, kStationerRow, 14, kTShirtsRow, 16};
+    0,  1,           2, kCornerShopRow, 7, 18, kToyCapsuleRow, kLampShopRow, kStationerRow,
+    14, kTShirtsRow, 16};
 
 const PlayersMoment kPlayersMoments[] = {
     {"the stationer", {kRankRow, kRegularsRow, kStationerRow}},
     {"the t-shirts", {kRankRow, kRegularsRow, kTShirtsRow}},
     {"the toy capsule", {kCornerShopRow, kRankRow, kRegularsRow, kToyCapsuleRow}},
     {"the corner shop", {kRankRow, kRegularsRow, kToyCapsuleRow, kCornerShopRow}},
+    {"the lamp shop", {kRankRow, kRegularsRow, kLampShopRow}},
 };
 
 // A placing hint's last words say where its shop goes: after its last arrow in Japanese, after
@@ -874,13 +915,17 @@ class PlayersMomentTest : public CoverTest,
 
   const PlayersMoment& Moment() const { return kPlayersMoments[std::get<1>(GetParam())]; }
 
-  // The store as the player had it, and the moment's hints up in their order.
+  // The store as the player had it, with a ranking on its way, and the moment's hints up in their
+  // order.
   void ReachTheMoment() {
+    constexpr int kAllFloors = 6;
     Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;  // no first-time talks in the way
     Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
     Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
     Store().menu_find[MenuData::ID_ACTION] = true;
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+    Store().depart_now_ranking_condition = {kAllFloors, RankingSlotData::ID_ALL_TENANT_TYPE,
+                                            RankingSlotData::ID_MONEY};
     const std::vector<int>& up = Moment().hintsUp;
     for (const int row : kPlacingRowsInOrder) {
       if (row == PlacedRow(Moment())) break;
@@ -978,6 +1023,56 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
   }
 }
 
+// With the spot that the hint names brought under the panel of what the next ranking counts, at
+// the view's top left, placing the hint's shop slides the marked spot out from under it, and so
+// does marking that spot again after the view has been moved back.
+TEST_P(PlayersMomentTest, ThePanelOverTheStoreNeverHidesTheMarkedSpot) {
+  constexpr int kSettleFrames = 60;
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const ChipModelData& model = ModelOfHint(PlacedRow(Moment()));
+  const TapMode placing{"placing the hint's shop", nullptr, &IsMarked};
+  const std::optional<Address> spot = HintedPlace::For(model);
+  ASSERT_TRUE(spot) << Moment().name;
+  // Puts the spot's cell at the panel's top left, as far as the view's bounds let it.
+  const auto bringUnderThePanel = [&](const Area& panel) {
+    Building().UpdateDispPos();
+    const Pixel corner = Building().At(*spot).disp_pos;
+    const Pixel camera = Camera::getCurrentCameraPosition();
+    Camera::GetInstance().SetCameraPosition(
+        camera.x + std::max(screen.ToDisplayUnits(panel.x), 0) - corner.x,
+        camera.y + screen.ToDisplayUnits(panel.y) - corner.y);
+    Building().UpdateDispPos();
+    return CellArea(screen, Building().At(*spot)).Overlaps(panel);
+  };
+  int shapesWithTheSpotUnderThePanel = 0;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, model.id_);
+    const std::vector<Area> panels = PanelsOverTheStore();
+    ASSERT_EQ(panels.size(), 1u) << "the ranking's panel shows while placing";
+    LeaveTapMode(screen);
+    game_.Run();
+    if (!bringUnderThePanel(panels.front())) continue;
+    ++shapesWithTheSpotUnderThePanel;
+    const std::string size = fmt::format("{} at {} x {}", Moment().name, width, height);
+    screen.changeState(MainState::BUILD, model.id_);
+    SettleInTheMode(kSettleFrames);
+    ASSERT_EQ(screen.target_address, spot) << size;
+    EXPECT_EQ(TargetsUnderBars(screen, placing, HintsShown()), std::vector<std::string>())
+        << "placing begins, " << size;
+    bringUnderThePanel(panels.front());
+    screen.touch().Mark(*spot);
+    SettleInTheMode(kSettleFrames);
+    EXPECT_EQ(TargetsUnderBars(screen, placing, HintsShown()), std::vector<std::string>())
+        << "the spot marked again, " << size;
+    LeaveTapMode(screen);
+    game_.Run();
+  }
+  EXPECT_GT(shapesWithTheSpotUnderThePanel, 0) << "the view never brings the spot under the panel";
+}
+
 // The box of game pixels on the view that the built cells take.
 Area StoreArea(const SelectForm& screen) {
   int left = std::numeric_limits<int>::max();
@@ -996,11 +1091,13 @@ Area StoreArea(const SelectForm& screen) {
 }
 
 // At half size, where the player sees the whole store, placing the hint's shop leaves the view
-// where it is: the spot that the hint names is in sight already.
+// where it is: the spot that the hint names is in sight already, with nothing drawn over it.
 TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) {
   constexpr int kHalfSize = 50;
   constexpr int kSettleFrames = 60;
   ReachTheMoment();
+  // No ranking on its way: its panel, which the marked spot keeps out from under, stays away.
+  Store().depart_now_ranking_condition[PlayerData::CONDITION_FLOOR] = -1;
   SelectForm& screen = Deref(SelectForm::selectForm_);
   screen.SetScale(kHalfSize);
   int shapesWithTheWholeStore = 0;

@@ -4,6 +4,9 @@
 
 #include "game/building/camera.h"
 #include "game/core/app_data.h"
+#include "game/core/data/all_data.h"
+#include "game/store/elapsed_time.h"
+#include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
 #include "tests/play/new_player.h"
 
@@ -18,6 +21,7 @@ constexpr int kSteps = 4;
 constexpr int kRest = 30;
 constexpr const char* kTalkWindow = "SubFormTalkSub";
 constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
+constexpr const char* kMerchant = "SubFormMerchantSPFloorSub";
 constexpr int kHammer = 0;      // of the menu buttons, from the lowest
 constexpr int kHeldFrames = 4;  // a click of a tenth of a second
 constexpr int kFastSpeed = 1;
@@ -62,21 +66,56 @@ TEST(DragUnderWindowTest, AFingerRestingAtTheFastSpeedHoldsATalkBackAsLongAsAtTh
   EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
 }
 
+void AskForAnEventLineInTheNextStep(int event, int line) {
+  App().delayEvents_.AddElement({.delayId_ = event, .line_ = line, .wait_ = 1});
+}
+
+void AskForATalk() {
+  constexpr int kEvent = 0;
+  constexpr int kTalkLine = 1;
+  AskForAnEventLineInTheNextStep(kEvent, kTalkLine);
+}
+
+void AskForAMessageThatGivesPoints() {
+  constexpr int kEvent = 61;
+  constexpr int kMessageLine = 0;
+  AskForAnEventLineInTheNextStep(kEvent, kMessageLine);
+}
+
+// The merchant of special floors calls as the second week of a year after the first begins, with
+// a book on offer; his window greets the player with a talk.
+void CallTheMerchantInTheNextStep() {
+  constexpr int kSecondYear = 2;
+  constexpr int kSecondWeek = 1;
+  const int book = Data::spFloorData()[0].id_;
+  Store().SetFlgSpFloor(book);
+  Store().spFloor_numFind[book] = false;
+  App().Save().SetInt(SAVEI::YEAR, kSecondYear);
+  App().Save().SetLong(SAVEL::ELAPSED_TIME, kSecondWeek * CElapsedTime::FRAME_NUM - 1);
+}
+
+void ReadOnToTheStore(NewPlayer& player) { player.ReadOnTo(); }
+
+void LeaveTheMerchant(NewPlayer& player) {
+  player.ReadOnTo(kMerchant);
+  player.Escape();
+  player.Choose("はい");
+  player.ReadOnTo();
+}
+
 // The store asks for these windows in the middle of its next step, as its events do.
 struct SelfOpening {
   const char* what;
-  int event;
-  int line;  // of the event's script
-  const char* window;
+  void (*ask)();
+  const char* window;  // on top once it has come
+  void (*leave)(NewPlayer&) = ReadOnToTheStore;
 };
-constexpr SelfOpening kSelfOpenings[] = {
-    {"a talk", 0, 1, kTalkWindow},
-    {"a message that gives points", 61, 0, "SubFormEventMessegeSub"},
+const SelfOpening kSelfOpenings[] = {
+    {"a talk", AskForATalk, kTalkWindow},
+    {"a message that gives points", AskForAMessageThatGivesPoints, "SubFormEventMessegeSub"},
+    {"the merchant's window, which greets with a talk", CallTheMerchantInTheNextStep, kTalkWindow,
+     LeaveTheMerchant},
 };
-
-void AskForWindowsInTheNextStep(const SelfOpening& opening) {
-  App().delayEvents_.AddElement({.delayId_ = opening.event, .line_ = opening.line, .wait_ = 1});
-}
 
 // Held across the step that asks for the window, or pressed and released so quickly that the
 // press still waits for its dispatch when the window is asked for.
@@ -94,11 +133,11 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
       SCOPED_TRACE(std::string(opening.what) + (press == Press::Held ? ", held" : ", quick"));
       if (press == Press::Held) {
         player.MouseDown(hammer);
-        AskForWindowsInTheNextStep(opening);
+        opening.ask();
         player.Run(kHeldFrames);
         player.MouseUp();
       } else {
-        AskForWindowsInTheNextStep(opening);
+        opening.ask();
         player.QuickClick(hammer.x, hammer.y);
       }
       player.Run(kRest);
@@ -108,7 +147,7 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
       player.Escape();
       EXPECT_TRUE(player.IsOnTop(opening.window)) << "the window is still to come\n"
                                                   << player.Describe();
-      player.ReadOnTo();
+      opening.leave(player);
     }
   }
 }

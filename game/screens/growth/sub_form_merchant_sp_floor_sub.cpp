@@ -1,5 +1,7 @@
 #include "game/screens/growth/sub_form_merchant_sp_floor_sub.h"
 
+#include <utility>
+
 #include "framework/base/log.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
@@ -63,11 +65,18 @@ Layout SubFormMerchantSPFloorSub::Describe() {
 
 SubFormMerchantSPFloorSub::SubFormMerchantSPFloorSub() {
   InitSpFloorList();
-  if (sp_v.IsEmpty()) {
-    RequestEnd();
-  } else {
-    AppData::Push(Screens::Talk(TalkData::TALK_MSG_ID_ITEMSTORE1));
+  if (sp_v.IsEmpty()) RequestEnd();
+}
+
+// The greeting waits for the window to open: the store makes the window as soon as the merchant
+// calls, and holds it back while a press on the store is under way, which a talk pushed then
+// would take.
+bool SubFormMerchantSPFloorSub::Init() {
+  SubFormEx::Init();
+  if (!sp_v.IsEmpty() && !std::exchange(greeted_, true)) {
+    Push(Screens::Talk(TalkData::TALK_MSG_ID_ITEMSTORE1));
   }
+  return true;
 }
 
 void SubFormMerchantSPFloorSub::InitSpFloorList() {

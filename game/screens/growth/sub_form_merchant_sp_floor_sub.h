@@ -6,7 +6,7 @@ namespace game {
 
 class SpFloorData;
 
-// The merchant who calls once a year to sell the recipes of special floors. Making the screen
+// The merchant who calls once a year to sell the recipes of special floors. Opening the screen
 // pushes the greeting.
 class SubFormMerchantSPFloorSub : public SubFormEx {
  public:
@@ -14,6 +14,8 @@ class SubFormMerchantSPFloorSub : public SubFormEx {
 
   SubFormMerchantSPFloorSub();
   explicit SubFormMerchantSPFloorSub(LayoutOnly) {}
+
+  bool Init() override;
 
  private:
   ui::Layout Describe() override;
@@ -28,6 +30,7 @@ class SubFormMerchantSPFloorSub : public SubFormEx {
 
   Vector<const SpFloorData*> sp_v;  // the books on sale, by id
   int bought_ = 0;
+  bool greeted_ = false;
 };
 
 }  // namespace game

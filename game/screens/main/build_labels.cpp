@@ -32,8 +32,12 @@ bool LikesFloor(const ChipModelData& model, int floor) {
 }  // namespace
 
 BoxI CheckCursorBox(const SelectForm& screen, const Tenant& cell) {
+  return CheckCursorBox(screen.BuildModel(), cell);
+}
+
+BoxI CheckCursorBox(const ChipModelData& model, const Tenant& cell) {
   constexpr int kSlack = 20;
-  const Pixel at = AnchorOf(screen.BuildModel(), cell);
+  const Pixel at = AnchorOf(model, cell);
   const Image& yes = Deref(Res::GetImage(RESGAME_IMG::BUILD_SET_ICON));
   const int side = yes.GetWidth() + kSlack;
   return {at.x - side / 2, at.y + (yes.GetHeight() - kSlack) / 2, side, side};

@@ -15,6 +15,7 @@ namespace game::BuildLabels {
 
 // Where the icon that confirms the place can be tapped, a little wider than the icon.
 BoxI CheckCursorBox(const SelectForm& screen, const Tenant& cell);
+BoxI CheckCursorBox(const ChipModelData& model, const Tenant& cell);
 // The icon that confirms the place, or says no.
 void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell);
 // Red when the money is not enough.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/screens/main/build_labels.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/cells.h"
 #include "game/store/placement.h"
@@ -48,6 +49,35 @@ bool IsGhostInside(const ChipModelData& model, Address origin, const BoxI& view)
          corner.y + CELL_H <= view.y + view.height;
 }
 
+namespace {
+
+constexpr int kBeside = CELL_W;  // the tick and the floor's sign, right of the ghost
+
+bool Overlap(const BoxI& a, const BoxI& b) {
+  const bool across = a.x < b.x + b.width && b.x < a.x + a.width;
+  const bool down = a.y < b.y + b.height && b.y < a.y + a.height;
+  return across && down;
+}
+
+// The ghost's cells with the price just over them, the floor's sign beside them and the tick that
+// hangs below them.
+BoxI ReachOf(const ChipModelData& model, Address origin) {
+  const Tenant& cell = Building().At(origin);
+  const Pixel corner = cell.disp_pos;
+  const int priceTop = corner.y - (model.size_tate_ - 1) * CELL_H - CELL_H / 2;
+  const BoxI tick = BuildLabels::CheckCursorBox(model, cell);
+  const int right = corner.x + model.size_yoko_ * CELL_W + kBeside;
+  const int bottom = std::max(corner.y + CELL_H, tick.y + tick.height);
+  return {corner.x, priceTop, right - corner.x, bottom - priceTop};
+}
+
+}  // namespace
+
+bool IsClearOf(const ChipModelData& model, Address origin, const std::vector<BoxI>& covers) {
+  const BoxI reach = ReachOf(model, origin);
+  return std::ranges::none_of(covers, [&](const BoxI& cover) { return Overlap(reach, cover); });
+}
+
 // How far the view must slide along one axis to bring the span from `low` to `high` inside the
 // box's span from `first` to `last`; a span wider than the box keeps its start in sight.
 int ShiftToShow(int low, int high, int first, int last) {
@@ -57,12 +87,13 @@ int ShiftToShow(int low, int high, int first, int last) {
 }
 
 // The ghost comes to the middle of the view, where the tick and the floor's sign beside it show
-// too; up or down only as far as it must. A view that shows them already stays where it is.
-void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view) {
-  constexpr int kBeside = CELL_W;  // the tick and the floor's sign, right of the ghost
+// too; up or down only as far as it must. A view that shows them clear of the covers already stays
+// where it is.
+void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view,
+                  const std::vector<BoxI>& covers) {
   Building().UpdateDispPos();
   const BoxI roomy = {view.x, view.y, view.width - kBeside, view.height};
-  if (IsGhostInside(model, origin, roomy)) return;
+  if (IsGhostInside(model, origin, roomy) && IsClearOf(model, origin, covers)) return;
   const Pixel corner = Building().At(origin).disp_pos;
   const int ghostMiddle = corner.x + model.size_yoko_ * CELL_W / 2;
   const int dx = view.x + view.width / 2 - ghostMiddle;
@@ -97,23 +128,25 @@ struct SpotRank {
   auto operator<=>(const SpotRank&) const = default;
 };
 
-SpotRank RankOf(const ChipModelData& model, Address origin, const BoxI& view) {
+SpotRank RankOf(const ChipModelData& model, Address origin, const BoxI& view,
+                const std::vector<BoxI>& covers) {
   const Pixel middle = {view.x + view.width / 2, view.y + view.height / 2};
   const Pixel corner = Building().At(origin).disp_pos;
   const int64_t dx = corner.x + CELL_W / 2 - middle.x;
   const int64_t dy = corner.y + CELL_H / 2 - middle.y;
   return {.unreached = !Building().WouldBeReachedOnFoot(origin, model.size_yoko_),
           .leadsNowhereNew = LeadsNowhereNew(model, origin),
-          .outOfView = !IsGhostInside(model, origin, view),
+          .outOfView = !IsGhostInside(model, origin, view) || !IsClearOf(model, origin, covers),
           .distance = dx * dx + dy * dy};
 }
 
-std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view) {
+std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view,
+                                   const std::vector<BoxI>& covers) {
   std::optional<Address> best;
   SpotRank bestRank;
   for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
     if (!Placement::ChPutTenant(model, origin, false)) continue;
-    const SpotRank rank = RankOf(model, origin, view);
+    const SpotRank rank = RankOf(model, origin, view, covers);
     if (best && !(rank < bestRank)) continue;
     best = origin;
     bestRank = rank;

@@ -171,13 +171,24 @@ void DrawSaleBattleGauge(Graphics& g, SelectForm& screen) {
   if (store.saleNum_frame >= 1) DrawBattlePointsGained(foot);
 }
 
-void DrawUpperRankingInfo(Graphics& g) {
+constexpr auto kRankingInfo = RESCOM_IMG::NEXT_RANKING_INFO;
+// The panel's picture reaches a little left of the safe area's edge, under its rounded end.
+constexpr int kRankingInfoOverhang = 12;
+
+std::optional<BoxI> UpperRankingInfoBox() {
   const int floorSlot = Store().depart_now_ranking_condition[PlayerData::CONDITION_FLOOR];
-  if (SelectForm::GetState() != MainState::BUILD || floorSlot == -1) return;
+  if (SelectForm::GetState() != MainState::BUILD || floorSlot == -1) return std::nullopt;
+  return BoxI{SafeArea().Left - kRankingInfoOverhang, StatusFrameHeight(), WidthOf(kRankingInfo),
+              HeightOf(kRankingInfo)};
+}
+
+void DrawUpperRankingInfo(Graphics& g) {
+  if (!UpperRankingInfoBox()) return;
+  const int floorSlot = Store().depart_now_ranking_condition[PlayerData::CONDITION_FLOOR];
   const int kind = Store().GetConditionKind();
   const bool anyKind = kind == -1;
   const Panel panel(g, SafeArea().Left, StatusFrameHeight());
-  panel.Image(RESCOM_IMG::NEXT_RANKING_INFO, -12, 0);
+  panel.Image(kRankingInfo, -kRankingInfoOverhang, 0);
   panel.Text(LT("次回ランキング対象"), {4, 3, 78, 12}, kWhite, kLeft);
   panel.Text(PlayerData::GetConditionFloorText(floorSlot), {4, 18, 32, 14}, kWhite, kLeft);
   if (!anyKind) panel.Frame(RESCOM_SEB::TENANT_TYPE_ICON, kind, 38, 16);

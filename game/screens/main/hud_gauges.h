@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/rectangle.h"
+
 #include "framework/media/media_fwd.h"
 #include "game/core/prelude.h"
 
@@ -30,5 +34,7 @@ void DrawSaleBattleGauge(Graphics& g, SelectForm& screen);
 
 // While building: the floor and the kind of shop that the next ranking counts.
 void DrawUpperRankingInfo(Graphics& g);
+// Where that panel stands, in game pixels; none while it is not drawn.
+std::optional<BoxI> UpperRankingInfoBox();
 
 }  // namespace game::HudGauges

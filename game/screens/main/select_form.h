@@ -102,6 +102,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void SetZoomOutScale(int scale) { zoomOutScale_ = scale; }
   int ToDisplayUnits(int gamePixels) const;
   int ToGamePixels(int displayUnits) const;
+  // What the view draws over the store while a place is chosen, which the marks keep clear of.
+  std::vector<BoxI> CoversOverTheStore() const;
   int GetGameWidth() const;
   int GetGameHeight() const;
   // What the view draws across: its own width, and the columns that fill the part of a game

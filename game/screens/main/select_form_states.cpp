@@ -97,25 +97,38 @@ void SelectForm::PrepareBuilding(int id) {
 // the select key builds where the player sees what it costs, never at a leftover cell outside the
 // store: the place that a hint on show names for the model, the view sliding to show it, or else
 // the spot that can take it nearest the middle of the view. The spot is sought where the ghost
-// shows whole: below the status frame and above the bars at the bottom.
+// shows whole: below the status frame and above the bars at the bottom, and clear of what the view
+// draws over the store meanwhile.
 void SelectForm::OfferSpotInView() {
   const int top = ToDisplayUnits(Painting::StatusFrameHeight());
   const int bottom = ToDisplayUnits(bottomBars().Top());
   const BoxI clearOfFrames{0, top, VisibleWidth(), bottom - top};
+  const std::vector<BoxI> covers = CoversOverTheStore();
   const ChipModelData& model = BuildModel();
   std::optional<Address> spot = HintedPlace::For(model);
   if (spot) {
-    BuildMarks::ScrollToShow(model, *spot, clearOfFrames);
+    BuildMarks::ScrollToShow(model, *spot, clearOfFrames, covers);
     UpdateStaticRender();
   }
-  if (!spot || !BuildMarks::IsGhostInside(model, *spot, clearOfFrames)) {
-    spot = BuildMarks::SpotNearest(model, clearOfFrames);
-  }
+  const bool shownClear = spot && BuildMarks::IsGhostInside(model, *spot, clearOfFrames) &&
+                          BuildMarks::IsClearOf(model, *spot, covers);
+  if (!shownClear) spot = BuildMarks::SpotNearest(model, clearOfFrames, covers);
   if (!spot) return;
   Cursor() = *spot;
   // A walkway's start is only pointed at, for the select key: a press on a marked start fixes it
   // at once, which a press that goes on to pan the view must not do.
   if (GetState() == STATE::BUILD) touch_->Mark(*spot);
+}
+
+// The panels that the view draws over the store while a place is chosen, in display units. The
+// bars and notices are not among them: they move out of the way themselves.
+std::vector<BoxI> SelectForm::CoversOverTheStore() const {
+  std::vector<BoxI> covers;
+  if (const std::optional<BoxI> ranking = HudGauges::UpperRankingInfoBox()) {
+    covers.push_back({ToDisplayUnits(ranking->x), ToDisplayUnits(ranking->y),
+                      ToDisplayUnits(ranking->width), ToDisplayUnits(ranking->height)});
+  }
+  return covers;
 }
 
 void SelectForm::PreparePicking() {

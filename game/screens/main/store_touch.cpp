@@ -332,7 +332,6 @@ void StoreTouch::OnPinch(int change) {
   screen_.showCursor_ = false;
 }
 
-// How far the price over the ghost reaches up under a notice, in display units; 0 when clear.
 // Gliding stops where the player moves the view, and where the view can go no further. The notices
 // keep clear of the price by themselves while a mode waits for a tap, so the view stays put for
 // them.
@@ -355,20 +354,31 @@ void StoreTouch::KeepTheChoiceInSight() {
 }
 
 int StoreTouch::AcrossIntoSight() const {
+  constexpr int kGap = 4;  // display units between the marks and a panel over the store
   if (!screen_.target_address || InHand().buildId == SelectForm::kNoModel) return 0;
   const int cells = Data::chipModelData()[InHand().buildId].size_yoko_;
-  const int ghostLeft = Building().At(*screen_.target_address).disp_pos.x;
-  int left = ghostLeft;
-  int right = ghostLeft + cells * CELL_W;
+  const Pixel ghost = Building().At(*screen_.target_address).disp_pos;
+  int left = ghost.x;
+  int right = ghost.x + cells * CELL_W;
+  int top = ghost.y;
+  int bottom = ghost.y + CELL_H;
   for (const std::optional<BoxI>& mark :
        {screen_.build_rect_tmp, screen_.priceLabel, screen_.floorSign}) {
     if (!mark) continue;
     left = std::min(left, mark->x);
     right = std::max(right, mark->x + mark->width);
+    top = std::min(top, mark->y);
+    bottom = std::max(bottom, mark->y + mark->height);
   }
   const int viewRight = screen_.ToDisplayUnits(Painting::ViewWidth());
   if (left < 0) return -left;
   if (right > viewRight) return std::max(viewRight - right, -left);
+  // The panels over the store stand at its left edge, so the marks come out to their right.
+  for (const BoxI& cover : screen_.CoversOverTheStore()) {
+    const bool across = left < cover.x + cover.width && cover.x < right;
+    const bool down = top < cover.y + cover.height && cover.y < bottom;
+    if (across && down) return cover.x + cover.width + kGap - left;
+  }
   return 0;
 }
 

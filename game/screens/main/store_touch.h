@@ -52,7 +52,8 @@ class StoreTouch {
 
  private:
   // How far the view must glide sideways, in display units, to show the ghost at the marked spot
-  // with its tick, price and floor's sign; 0 when they are in sight.
+  // with its tick, price and floor's sign, and out from under the panels over the store; 0 when
+  // they are in clear sight.
   int AcrossIntoSight() const;
   void OnMenuButton(const TouchEvent& e, bool clicked);
   void OnTouchCamera(int type, const TouchEvent& e);

@@ -50,7 +50,7 @@ TEST_P(MarkedSpotTest, TheMarkIsTheNearestSpotThatShoppersReach) {
   ChipModelData& model = Data::chipModelData()[spot.model];
   ASSERT_TRUE(Placement::ChPutTenant(model, kMiddle, false));
 
-  const std::optional<Address> marked = BuildMarks::SpotNearest(model, ViewCentredOn(kMiddle));
+  const std::optional<Address> marked = BuildMarks::SpotNearest(model, ViewCentredOn(kMiddle), {});
   ASSERT_EQ(marked, spot.marked);
   ASSERT_TRUE(StoreCommands::Build(model, *marked, 0).WasDone());
   EXPECT_EQ(Building().At(*marked).ch_movingGround, spot.reached);
@@ -71,7 +71,8 @@ TEST_F(StairsSpotTest, StairsAreMarkedWhereTheyLeadShoppersSomewhereNew) {
   const Address onlyTo3F = OnFloor(10, 2);
   ASSERT_TRUE(Placement::ChPutTenant(stairs, onlyTo3F, false));
 
-  const std::optional<Address> marked = BuildMarks::SpotNearest(stairs, ViewCentredOn(onlyTo3F));
+  const std::optional<Address> marked =
+      BuildMarks::SpotNearest(stairs, ViewCentredOn(onlyTo3F), {});
   ASSERT_EQ(marked, OnFloor(9, 3));
   ASSERT_TRUE(StoreCommands::Build(stairs, *marked, 0).WasDone());
   EXPECT_TRUE(Building().At(above3F).ch_movingGround);
