@@ -13,6 +13,7 @@
 #include "framework/promotion/ad_mob_view.h"
 #include "framework/surface/surface_manager_base.h"
 #include "framework/surface/touch_component.h"
+#include "game/core/singleton.h"
 #include "game/screens/runtime/touch_effect_manager.h"
 
 namespace game {
@@ -35,8 +36,13 @@ GameBanner::GameBanner()
       effMan_(&TouchEffectManager::GetInstance()),
       showBeginTime_(Now()) {}
 
+// The banner keeps the application's canvas, so it goes with the game that made it, and a game
+// started after it in the same process gets a banner of its own.
 GameBanner& GameBanner::GetInstance() {
-  if (!instance_) instance_ = std::make_unique<GameBanner>();
+  if (!instance_) {
+    instance_ = std::make_unique<GameBanner>();
+    Singletons::Remember([] { instance_.reset(); });
+  }
   return *instance_;
 }
 
