@@ -4,14 +4,11 @@
 #include "game/screens/growth/build_catalogue.h"
 
 #include "game/core/data/chip_model_data.h"
+#include "res/models.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
 namespace {
-
-constexpr int kRestroom = 8;
-constexpr int kGoldfish = 29;
-constexpr int kToyCapsule = 84;
 
 std::vector<int> IdsOf(const ModelList& models) {
   std::vector<int> ids;
@@ -23,10 +20,10 @@ class BuildCatalogueTest : public test::InStoreTest {};
 
 TEST_F(BuildCatalogueTest, InEnglishTheTabsKeepTheOrderOfTheJapaneseNames) {
   EXPECT_EQ(IdsOf(ListBuildableModels(ChipModelData::CATEGORY_ENTERTAINMENT)),
-            (std::vector<int>{kToyCapsule, kGoldfish}));
+            (std::vector<int>{MODEL::CAPSULE_TOYS, MODEL::GOLDFISH}));
   const ModelList facilities = ListBuildableModels(ChipModelData::CATEGORY_FACILITY);
   ASSERT_FALSE(facilities.empty());
-  EXPECT_EQ(facilities.front()->id_, kRestroom);
+  EXPECT_EQ(facilities.front()->id_, MODEL::RESTROOM);
 }
 
 }  // namespace
