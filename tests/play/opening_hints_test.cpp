@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
+#include <regex>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
@@ -20,6 +22,7 @@
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/placement.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/tenant_data.h"
@@ -57,7 +60,6 @@ constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
-constexpr int kFirstSavingForAShopRow = 19;  // and those after it
 // The hints that a newcomer follows by claiming letters.
 constexpr int kLetterRows[] = {6, 17};
 constexpr const char* kFoodTab = " 食事/電化 ";
@@ -83,6 +85,15 @@ constexpr PlacingHint kPlacingHints[] = {
     {16, kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
 };
 constexpr int kMostMonthsForTheGoals = 3;
+
+// A hint that says what to save for, while the money is short of what the placing hint after it
+// waits for.
+struct SavingHint {
+  int row;
+  int placingRow;
+};
+constexpr SavingHint kSavingHints[] = {{19, 3},  {20, 7},  {21, kCafeRow}, {22, 11}, {23, 12},
+                                       {24, 13}, {25, 14}, {26, 15},       {27, 16}};
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -148,6 +159,28 @@ Address SiteOf(const PlacingHint& hint) {
 String Hint(int row) { return Data::tutorialData()[row].text_; }
 
 bool IsMet(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE; }
+
+bool IsUp(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::EXCUTING; }
+
+// The sums of money that a hint names, as "800G".
+std::vector<int> AmountsNamed(const String& text) {
+  static const std::regex amount("([0-9]+)G");
+  const std::string words = text.Utf8();
+  std::vector<int> amounts;
+  for (auto found = std::sregex_iterator(words.begin(), words.end(), amount);
+       found != std::sregex_iterator(); ++found) {
+    amounts.push_back(std::stoi((*found)[1]));
+  }
+  return amounts;
+}
+
+// The sum that a saving hint asks the player to have: the largest it names, the other being the
+// price of the shop.
+int SumToSave(const SavingHint& hint) {
+  const std::vector<int> amounts = AmountsNamed(Hint(hint.row));
+  if (amounts.empty()) throw std::runtime_error("a saving hint that names no sum");
+  return std::ranges::max(amounts);
+}
 
 // Each explanation of why a place was refused, as the bar under the store shows it.
 class RefusalLog {
@@ -216,6 +249,23 @@ bool StandsWhereItSays(const PlacingHint& hint) {
   return Building().At(SiteOf(hint)).chip_tenantId == hint.model;
 }
 
+const SavingHint* SavingHintFor(int placingRow) {
+  const auto found = std::ranges::find(kSavingHints, placingRow, &SavingHint::placingRow);
+  return found == std::ranges::end(kSavingHints) ? nullptr : &*found;
+}
+
+// What the hint that said what to save for names, the shop costs where the hint puts it.
+void ExpectTheSavingHintNamesThePrice(const PlacingHint& hint, Address site) {
+  const SavingHint* saving = SavingHintFor(hint.row);
+  if (!saving) return;
+  const ChipModelData& model = Data::chipModelData()[hint.model];
+  ExpectNamed(saving->row, model.name_);
+  const std::vector<int> amounts = AmountsNamed(Hint(saving->row));
+  EXPECT_EQ(std::ranges::count(amounts, Placement::GetTenantCost(model, site.y)), 1)
+      << Hint(saving->row).Utf8() << " for a price of " << Placement::GetTenantCost(model, site.y)
+      << "G";
+}
+
 void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   SCOPED_TRACE(Hint(hint.row).Utf8());
   const String& name = Data::chipModelData()[hint.model].name_;
@@ -224,6 +274,7 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   if (hint.landmark >= 0) ExpectNamed(hint.row, Data::chipModelData()[hint.landmark].name_);
   if (hint.floor > 0) ExpectNamed(hint.row, String::ValueOf(hint.floor) + "F");
   const Address site = SiteOf(hint);
+  ExpectTheSavingHintNamesThePrice(hint, site);
   player.PickFromBuildMenu(hint.tab, name);
   player.PlaceAt(site);
   EXPECT_EQ(Building().At(site).chip_tenantId, hint.model);
@@ -450,10 +501,44 @@ class PaceRecord {
   std::vector<int> takings_;
 };
 
-// A hint that says what to save for is not needed when the money is there before it would come,
-// nor is the broker's, or saving for his Cafe, once it was bought before they came.
-bool MayBeSkipped(const TutorialData& hint) {
-  return hint.id_ == kBrokerRow || hint.id_ == kSavingRow || hint.id_ >= kFirstSavingForAShopRow;
+// A hint that says what to save for goes as the placing hint that it waits for comes, and the two
+// are never up together: it is not up while the money has reached its sum for longer than the hints
+// take to move on, nor does it come back when the money dips under its sum again.
+class SavingWatch {
+ public:
+  void Watch(const NewPlayer& player) {
+    for (const SavingHint& hint : kSavingHints) {
+      if (IsUp(hint.row) && IsUp(hint.placingRow)) Fault(hint, "up with the hint it waits for");
+    }
+    if (!StoreRuns(player)) return;
+    for (const SavingHint& hint : kSavingHints) {
+      int& frames = framesAtTheSum_[hint.row];
+      const bool overdue = IsUp(hint.row) && App().GetMoney() >= SumToSave(hint);
+      frames = overdue ? frames + 1 : 0;
+      if (frames > kMostRunningFramesForAHintToGo) Fault(hint, "up with the money at its sum");
+    }
+  }
+  const std::vector<std::string>& Faults() const { return faults_; }
+
+ private:
+  void Fault(const SavingHint& hint, const char* what) {
+    const std::string fault =
+        fmt::format("{} {} at {}G", Hint(hint.row).Utf8(), what, App().GetMoney());
+    if (std::ranges::count(seen_, hint.row) == 0) faults_.push_back(fault);
+    seen_.push_back(hint.row);
+  }
+
+  std::map<int, int> framesAtTheSum_;
+  std::vector<int> seen_;
+  std::vector<std::string> faults_;
+};
+
+// A hint is not needed where what it asks was done before it would come: one that says what to save
+// for when the money is there, the broker's when his Cafe was bought, a placing hint when its shop
+// stands elsewhere.
+bool WasPassedOver(const TutorialData& hint) {
+  return hint.tutorialState_ == TutorialData::NOT_EXECUTE &&
+         ScriptEvent::CheckTerm(hint.endScript_);
 }
 
 struct Order {
@@ -473,11 +558,14 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   HintGaps gaps;
   HintsUp hints;
   PaceRecord pace;
+  SavingWatch saving;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
     hints.Watch();
-    if (hasACalendar) pace.Watch();
+    if (!hasACalendar) return;
+    pace.Watch();
+    saving.Watch(player);
     if (Store().depart_lv < 1) gaps.Watch(player.Frame());
   });
   player.StartNewGame("Hinterland");
@@ -499,6 +587,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   ASSERT_GE(Store().depart_lv, 1) << pace.Summary();
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
+  EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
@@ -508,8 +597,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     EXPECT_TRUE(StandsWhereItSays(hint)) << Hint(hint.row).Utf8();
   }
   for (const TutorialData& hint : Data::tutorialData()) {
-    const bool skipped = hint.tutorialState_ == TutorialData::NOT_EXECUTE && MayBeSkipped(hint);
-    EXPECT_TRUE(skipped || hint.tutorialState_ == TutorialData::COMPLETE) << hint.text_.Utf8();
+    EXPECT_TRUE(WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE)
+        << hint.text_.Utf8();
   }
 }
 
