@@ -19,9 +19,11 @@
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/menu_data.h"
+#include "game/core/data/questionnaire_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/define.h"
 #include "game/store/placement.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
@@ -283,9 +285,7 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   WaitForTheHintToGo(player, hint.row);
 }
 
-// The hint names no shop, so the newcomer takes the first one built.
-void FollowLevelUpHint(NewPlayer& player, Address shop) {
-  SCOPED_TRACE(Hint(kLevelUpRow).Utf8());
+void LevelUp(NewPlayer& player, Address shop) {
   const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
   // A window that comes up between the taps takes them: the newcomer reads it and taps again.
   constexpr int kMostTries = 6;
@@ -296,18 +296,25 @@ void FollowLevelUpHint(NewPlayer& player, Address shop) {
     if (!player.IsOnTop("SelectForm")) continue;
     player.TapCell(shop);
   }
+  // A talk may come over each window, as the first ticket that a level brings is explained.
   player.Choose("レベルアップ");
-  player.WaitForTopScreen("SubFormLevelUpSub");
+  player.ReadOnTo("SubFormLevelUpSub");
   player.Choose("次へ");
   // The points of the new level can wait: the hint asks for the level alone.
-  player.WaitForTopScreen("SubFormLevelUpBonusSub");
+  player.ReadOnTo("SubFormLevelUpBonusSub");
   player.Choose("決定");
-  player.WaitForTopScreen("SubFormMessageWindowSub");
+  player.ReadOnTo("SubFormMessageWindowSub");
   player.Choose("はい");
   player.ReadOnTo("SubFormTenantInfoSub");
   EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
   player.Escape();
   player.ReadOnTo();
+}
+
+// The hint names no shop, so the newcomer takes the first one built.
+void FollowLevelUpHint(NewPlayer& player, Address shop) {
+  SCOPED_TRACE(Hint(kLevelUpRow).Utf8());
+  LevelUp(player, shop);
   WaitForTheHintToGo(player, kLevelUpRow);
 }
 
@@ -541,11 +548,95 @@ bool WasPassedOver(const TutorialData& hint) {
          ScriptEvent::CheckTerm(hint.endScript_);
 }
 
+// Besides what the hints ask, a newcomer may spend on what the game offers: the shop that a letter
+// asks for, as soon as the money pays its price, or each level that the points pay for, which
+// raises a shop's takings and its running costs.
+enum class Detour { None, LettersShops, LevelUps };
+
+bool AsksToBuild(const QuestionnaireData& letter) {
+  return letter.complete_type_ == QuestionnaireData::COMPLETE_TYPE_FACILITY &&
+         letter.complete_condition_ == QuestionnaireData::COMPLETE_CONDITION_TENANTNUM;
+}
+
+bool IsInTheBuildList(const ChipModelData& model) {
+  return Store().chipModel_find[model.id_] && AppData::GetTotalBuildable(model.id_) != 0;
+}
+
+// The saving hints keep about this much over a shop's price for the month's costs, and a newcomer
+// who has read them keeps as much back when building for a letter.
+constexpr int kKeptForTheMonthsCosts = 250;
+
+// A shop that an open letter asks for, which the build list offers at a price the money pays.
+const ChipModelData* ShopALetterAsksFor() {
+  for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
+    for (const QuestionnaireData* letter : letters) {
+      if (!AsksToBuild(*letter)) continue;
+      const ChipModelData& model = Data::chipModelData()[letter->tenantId_];
+      const bool wanted = Store().GetTenantNum(model.id_) < letter->complete_value_;
+      const std::optional<int> price = Placement::LowestCostOnOffer(model);
+      const bool affordable = price && App().CheckMoney(*price + kKeptForTheMonthsCosts);
+      if (wanted && IsInTheBuildList(model) && affordable) return &model;
+    }
+  }
+  return nullptr;
+}
+
+// The newcomer takes the spot that placing marks, as no hint names one.
+void BuildWhatTheLetterAsks(NewPlayer& player, const ChipModelData& model) {
+  SCOPED_TRACE(model.name_.Utf8() + " for a letter");
+  player.PickFromBuildMenu(Define::BUILD_CATEGORY[model.category_], model.name_);
+  const std::optional<Address> marked = SelectForm::selectForm_->target_address;
+  if (!marked) throw std::runtime_error("placing marks no spot");
+  player.PlaceAt(*marked);
+  player.LeaveMode();
+  EXPECT_EQ(Building().At(*marked).chip_tenantId, model.id_);
+}
+
+bool IsAShop(const TenantData& shop) {
+  return Data::chipModelData()[shop.parent->chip_tenantId].type_ == ChipModelData::TYPE_TENANT;
+}
+
+// The shop of the lowest level whose next level the points pay for, once its building is done.
+std::optional<Address> ShopToLevelUp() {
+  const TenantData* lowest = nullptr;
+  for (const auto& shop : Store().tenantData_v) {
+    const bool built = shop->parent->construction_cnt < 1;
+    const bool canRise = built && shop->tenant_lv < Define::TENANT_LV_MAX - 1 &&
+                         App().GetDPoint() >= shop->GetRequireDPoint();
+    if (!IsAShop(*shop) || !canRise) continue;
+    if (!lowest || shop->tenant_lv < lowest->tenant_lv) lowest = shop.get();
+  }
+  if (!lowest) return std::nullopt;
+  return Address{lowest->parent->house_number, lowest->parent->floor};
+}
+
+bool CanTakeADetour(Detour detour) {
+  switch (detour) {
+    case Detour::None:
+      return false;
+    case Detour::LettersShops:
+      return ShopALetterAsksFor() != nullptr;
+    case Detour::LevelUps:
+      return ShopToLevelUp().has_value();
+  }
+  return false;
+}
+
+void TakeADetour(NewPlayer& player, Detour detour) {
+  if (detour == Detour::LettersShops) {
+    BuildWhatTheLetterAsks(player, *ShopALetterAsksFor());
+  } else if (detour == Detour::LevelUps) {
+    SCOPED_TRACE("a level that the points pay for");
+    LevelUp(player, *ShopToLevelUp());
+  }
+}
+
 struct Order {
   const char* name;
   play::Language language;
   Pick pick;
   uint64_t seed = 1;
+  Detour detour = Detour::None;
 };
 
 class OpeningHintsTest : public testing::TestWithParam<Order> {};
@@ -572,12 +663,17 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   hasACalendar = true;
   const int lastFrame = player.Frame() + kMostMonthsToTheFirstRank * kMonth;
   const auto hasSomethingToDo = [&] {
-    return CanBuyTheCafe() || !hints.ToFollow(player).empty() || player.Frame() >= lastFrame;
+    return CanBuyTheCafe() || CanTakeADetour(order.detour) || !hints.ToFollow(player).empty() ||
+           player.Frame() >= lastFrame;
   };
   while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
     player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
     if (CanBuyTheCafe()) {
       BuyTheCafe(player);
+      continue;
+    }
+    if (CanTakeADetour(order.detour)) {
+      TakeADetour(player, order.detour);
       continue;
     }
     const std::vector<int> rows = hints.ToFollow(player);
@@ -594,6 +690,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
   EXPECT_GE(pace.LowestMoney(), kLeastMoney) << pace.Summary();
   for (const PlacingHint& hint : kPlacingHints) {
+    if (WasPassedOver(Data::tutorialData()[hint.row])) continue;
     EXPECT_TRUE(StandsWhereItSays(hint)) << Hint(hint.row).Utf8();
   }
   for (const TutorialData& hint : Data::tutorialData()) {
@@ -609,7 +706,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{"NewestFirst", play::Language::English, Pick::Newest},
                     Order{"AtRandom1", play::Language::English, Pick::AtRandom, 1},
                     Order{"AtRandom2", play::Language::Japanese, Pick::AtRandom, 2},
-                    Order{"AtRandom3", play::Language::English, Pick::AtRandom, 3}),
+                    Order{"AtRandom3", play::Language::English, Pick::AtRandom, 3},
+                    Order{"BuildingWhatLettersAsk", play::Language::English, Pick::Oldest, 1,
+                          Detour::LettersShops},
+                    Order{"LevellingUpWithEveryPoint", play::Language::Japanese, Pick::AtRandom, 4,
+                          Detour::LevelUps}),
     [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
 
 }  // namespace
