@@ -61,6 +61,7 @@ enum class Type : int {
   Requests,     // the letters answered
   Or,  // in a condition, ends one set of terms and starts another: the condition holds when any
        // set holds whole
+  BestMonth,  // the best month's takings so far, as the ranks' sales goals measure them
 };
 
 // How a measured value is compared with the written one.

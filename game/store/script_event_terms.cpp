@@ -80,6 +80,8 @@ std::optional<int64_t> MeasureStore(Type kind) {
       return store.tenantData_v.Size();
     case Type::Requests:
       return store.questionnaire_finish_num;
+    case Type::BestMonth:
+      return store.depart_topMonthIncome;
     default:
       return std::nullopt;
   }

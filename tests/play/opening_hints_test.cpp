@@ -63,7 +63,11 @@ constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
 // The hints that a newcomer follows by claiming letters.
-constexpr int kLetterRows[] = {6, 17};
+constexpr int kLetterRows[] = {6, 17, 32, 33};
+// Once the hints' shops stand, those that say what the rank still needs: levels for the takings,
+// and shops of any kind.
+constexpr int kTakingsRow = 28;
+constexpr int kMoreShopsRows[] = {29, 30, 31};
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
@@ -373,6 +377,85 @@ void FollowRankHint(NewPlayer& player) {
   WaitForTheHintToGo(player, kRankRow);
 }
 
+bool AsksToBuild(const QuestionnaireData& letter) {
+  return letter.complete_type_ == QuestionnaireData::COMPLETE_TYPE_FACILITY &&
+         letter.complete_condition_ == QuestionnaireData::COMPLETE_CONDITION_TENANTNUM;
+}
+
+bool IsInTheBuildList(const ChipModelData& model) {
+  return Store().chipModel_find[model.id_] && AppData::GetTotalBuildable(model.id_) != 0;
+}
+
+// The saving hints keep about this much over a shop's price for the month's costs, and a newcomer
+// who has read them keeps as much back when building a shop that no hint names.
+constexpr int kKeptForTheMonthsCosts = 250;
+
+std::optional<int> PriceWithTheCosts(const ChipModelData& model) {
+  const std::optional<int> price = Placement::LowestCostOnOffer(model);
+  if (!price) return std::nullopt;
+  return *price + kKeptForTheMonthsCosts;
+}
+
+bool IsAShopModel(const ChipModelData& model) { return model.type_ == ChipModelData::TYPE_TENANT; }
+
+// The cheapest shop that the build list offers at a price that the money pays with the costs.
+const ChipModelData* CheapestShopOnOffer() {
+  const ChipModelData* cheapest = nullptr;
+  std::optional<int> lowest;
+  for (const ChipModelData& model : Data::chipModelData()) {
+    if (!IsAShopModel(model) || !IsInTheBuildList(model)) continue;
+    const std::optional<int> price = PriceWithTheCosts(model);
+    if (!price || !App().CheckMoney(*price) || (lowest && *price >= *lowest)) continue;
+    cheapest = &model;
+    lowest = price;
+  }
+  return cheapest;
+}
+
+// A shop that an open letter asks for, which the build list offers at a price the money pays.
+const ChipModelData* ShopALetterAsksFor() {
+  for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
+    for (const QuestionnaireData* letter : letters) {
+      if (!AsksToBuild(*letter)) continue;
+      const ChipModelData& model = Data::chipModelData()[letter->tenantId_];
+      const bool wanted = Store().GetTenantNum(model.id_) < letter->complete_value_;
+      const std::optional<int> price = PriceWithTheCosts(model);
+      const bool affordable = price && App().CheckMoney(*price);
+      if (wanted && IsInTheBuildList(model) && affordable) return &model;
+    }
+  }
+  return nullptr;
+}
+
+// The newcomer takes the spot that placing marks, where no hint names one.
+void BuildAtTheMarkedSpot(NewPlayer& player, const ChipModelData& model) {
+  SCOPED_TRACE(model.name_.Utf8() + " where placing marks it");
+  player.PickFromBuildMenu(Define::BUILD_CATEGORY[model.category_], model.name_);
+  const std::optional<Address> marked = SelectForm::selectForm_->target_address;
+  if (!marked) throw std::runtime_error("placing marks no spot");
+  player.PlaceAt(*marked);
+  player.LeaveMode();
+  EXPECT_EQ(Building().At(*marked).chip_tenantId, model.id_);
+}
+
+bool IsAShop(const TenantData& shop) {
+  return IsAShopModel(Data::chipModelData()[shop.parent->chip_tenantId]);
+}
+
+// The shop of the lowest level whose next level the points pay for, once its building is done.
+std::optional<Address> ShopToLevelUp() {
+  const TenantData* lowest = nullptr;
+  for (const auto& shop : Store().tenantData_v) {
+    const bool built = shop->parent->construction_cnt < 1;
+    const bool canRise = built && shop->tenant_lv < Define::TENANT_LV_MAX - 1 &&
+                         App().GetDPoint() >= shop->GetRequireDPoint();
+    if (!IsAShop(*shop) || !canRise) continue;
+    if (!lowest || shop->tenant_lv < lowest->tenant_lv) lowest = shop.get();
+  }
+  if (!lowest) return std::nullopt;
+  return Address{lowest->parent->house_number, lowest->parent->floor};
+}
+
 const PlacingHint* PlacingHintOf(int row) {
   const auto found = std::ranges::find(kPlacingHints, row, &PlacingHint::row);
   return found == std::ranges::end(kPlacingHints) ? nullptr : &*found;
@@ -380,11 +463,15 @@ const PlacingHint* PlacingHintOf(int row) {
 
 bool IsLetterHint(int row) { return std::ranges::count(kLetterRows, row) > 0; }
 
+bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) > 0; }
+
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
   if (PlacingHintOf(row) || row == kLevelUpRow) return true;
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
+  if (row == kTakingsRow) return ShopToLevelUp().has_value();
+  if (IsMoreShopsHint(row)) return CheapestShopOnOffer() != nullptr;
   return false;
 }
 
@@ -397,6 +484,13 @@ void Follow(NewPlayer& player, int row) {
     FollowLetterHint(player, row);
   } else if (row == kRankRow) {
     FollowRankHint(player);
+  } else if (row == kTakingsRow) {
+    // The takings of a month with the higher level show only as the month goes by.
+    LevelUp(player, *ShopToLevelUp());
+  } else if (IsMoreShopsHint(row)) {
+    BuildAtTheMarkedSpot(player, *CheapestShopOnOffer());
+    player.Run(kStepsBetweenFullScans);
+    if (IsMet(row)) WaitForTheHintToGo(player, row);
   }
 }
 
@@ -553,63 +647,6 @@ bool WasPassedOver(const TutorialData& hint) {
 // raises a shop's takings and its running costs.
 enum class Detour { None, LettersShops, LevelUps };
 
-bool AsksToBuild(const QuestionnaireData& letter) {
-  return letter.complete_type_ == QuestionnaireData::COMPLETE_TYPE_FACILITY &&
-         letter.complete_condition_ == QuestionnaireData::COMPLETE_CONDITION_TENANTNUM;
-}
-
-bool IsInTheBuildList(const ChipModelData& model) {
-  return Store().chipModel_find[model.id_] && AppData::GetTotalBuildable(model.id_) != 0;
-}
-
-// The saving hints keep about this much over a shop's price for the month's costs, and a newcomer
-// who has read them keeps as much back when building for a letter.
-constexpr int kKeptForTheMonthsCosts = 250;
-
-// A shop that an open letter asks for, which the build list offers at a price the money pays.
-const ChipModelData* ShopALetterAsksFor() {
-  for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
-    for (const QuestionnaireData* letter : letters) {
-      if (!AsksToBuild(*letter)) continue;
-      const ChipModelData& model = Data::chipModelData()[letter->tenantId_];
-      const bool wanted = Store().GetTenantNum(model.id_) < letter->complete_value_;
-      const std::optional<int> price = Placement::LowestCostOnOffer(model);
-      const bool affordable = price && App().CheckMoney(*price + kKeptForTheMonthsCosts);
-      if (wanted && IsInTheBuildList(model) && affordable) return &model;
-    }
-  }
-  return nullptr;
-}
-
-// The newcomer takes the spot that placing marks, as no hint names one.
-void BuildWhatTheLetterAsks(NewPlayer& player, const ChipModelData& model) {
-  SCOPED_TRACE(model.name_.Utf8() + " for a letter");
-  player.PickFromBuildMenu(Define::BUILD_CATEGORY[model.category_], model.name_);
-  const std::optional<Address> marked = SelectForm::selectForm_->target_address;
-  if (!marked) throw std::runtime_error("placing marks no spot");
-  player.PlaceAt(*marked);
-  player.LeaveMode();
-  EXPECT_EQ(Building().At(*marked).chip_tenantId, model.id_);
-}
-
-bool IsAShop(const TenantData& shop) {
-  return Data::chipModelData()[shop.parent->chip_tenantId].type_ == ChipModelData::TYPE_TENANT;
-}
-
-// The shop of the lowest level whose next level the points pay for, once its building is done.
-std::optional<Address> ShopToLevelUp() {
-  const TenantData* lowest = nullptr;
-  for (const auto& shop : Store().tenantData_v) {
-    const bool built = shop->parent->construction_cnt < 1;
-    const bool canRise = built && shop->tenant_lv < Define::TENANT_LV_MAX - 1 &&
-                         App().GetDPoint() >= shop->GetRequireDPoint();
-    if (!IsAShop(*shop) || !canRise) continue;
-    if (!lowest || shop->tenant_lv < lowest->tenant_lv) lowest = shop.get();
-  }
-  if (!lowest) return std::nullopt;
-  return Address{lowest->parent->house_number, lowest->parent->floor};
-}
-
 bool CanTakeADetour(Detour detour) {
   switch (detour) {
     case Detour::None:
@@ -624,7 +661,7 @@ bool CanTakeADetour(Detour detour) {
 
 void TakeADetour(NewPlayer& player, Detour detour) {
   if (detour == Detour::LettersShops) {
-    BuildWhatTheLetterAsks(player, *ShopALetterAsksFor());
+    BuildAtTheMarkedSpot(player, *ShopALetterAsksFor());
   } else if (detour == Detour::LevelUps) {
     SCOPED_TRACE("a level that the points pay for");
     LevelUp(player, *ShopToLevelUp());
@@ -690,9 +727,11 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
   EXPECT_GE(pace.LowestMoney(), kLeastMoney) << pace.Summary();
   for (const PlacingHint& hint : kPlacingHints) {
-    if (WasPassedOver(Data::tutorialData()[hint.row])) continue;
+    if (!IsMet(hint.row)) continue;
     EXPECT_TRUE(StandsWhereItSays(hint)) << Hint(hint.row).Utf8();
   }
+  // The shops built on a detour can bring the rank before the hints' last shops are asked for.
+  if (order.detour != Detour::None) return;
   for (const TutorialData& hint : Data::tutorialData()) {
     EXPECT_TRUE(WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE)
         << hint.text_.Utf8();
