@@ -500,5 +500,28 @@ TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
   EXPECT_TRUE(allDone());
 }
 
+// A condition's terms stand in sets parted by `Or`: it holds when one set holds whole, and an empty
+// set holds nothing.
+TEST_F(StoreRulesTest, AConditionHoldsWhenOneOfItsSetsHoldsWhole) {
+  using Script::Type;
+  const Script::Line holds{static_cast<int>(Type::Menu)};
+  const Script::Line fails{static_cast<int>(Type::GameYear), 99, Script::COMPARA_OVER};
+  const Script::Line either{static_cast<int>(Type::Or)};
+  const struct {
+    Script::Lines condition;
+    bool holds;
+  } cases[] = {
+      {{}, false},
+      {{holds, fails}, false},
+      {{fails, either, holds}, true},
+      {{holds, fails, either, fails}, false},
+      {{holds, either}, true},
+      {{either, holds}, true},
+      {{either}, false},
+  };
+  for (const auto& [condition, expected] : cases) {
+    EXPECT_EQ(ScriptEvent::CheckTerm(condition), expected) << condition.Length() << " lines";
+  }
+}
 }  // namespace
 }  // namespace game
