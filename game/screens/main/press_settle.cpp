@@ -1,15 +1,28 @@
 #include "game/screens/main/press_settle.h"
 
+#include "platform/clock/clock.h"
+
 namespace game {
 
+void PressSettle::Restart() {
+  resting_ = true;
+  restStartNanos_ = platform::MonotonicNanos();
+  updatesLeft_ = kLeastRestUpdates;
+}
+
 void PressSettle::CountFrame() {
-  if (framesLeft_ > 0) --framesLeft_;
+  if (updatesLeft_ > 0) --updatesLeft_;
 }
 
 bool PressSettle::Drops() {
-  if (framesLeft_ == 0) return false;
-  framesLeft_ = kRestFrames;
-  return true;
+  resting_ = resting_ && IsResting();
+  if (resting_) Restart();
+  return resting_;
+}
+
+bool PressSettle::IsResting() const {
+  const bool restedLongEnough = platform::MonotonicNanos() - restStartNanos_ >= kRestNanos;
+  return updatesLeft_ > 0 || !restedLongEnough;
 }
 
 }  // namespace game
