@@ -1,13 +1,21 @@
 #include "game/screens/main/press_settle.h"
 
-#include "platform/clock/clock.h"
+#include <cstdlib>
+
+#include "framework/base/jsystem.h"
 
 namespace game {
 
-void PressSettle::Restart() {
-  resting_ = true;
-  restStartNanos_ = platform::MonotonicNanos();
-  updatesLeft_ = kLeastRestUpdates;
+// A press that went down a double tap's time or more before the window closed did not close it.
+// The time of a repeat counts from the window's closing, which may come some frames after the
+// press.
+void PressSettle::Restart(const std::optional<GameView::Press>& latestPress) {
+  HoldAgain();
+  const int64_t now = JSystem::CurrentTimeMillis();
+  repeated_.reset();
+  if (latestPress && now - latestPress->millis < kDoubleTapMillis) {
+    repeated_ = GameView::Press{.x = latestPress->x, .y = latestPress->y, .millis = now};
+  }
 }
 
 void PressSettle::CountFrame() {
@@ -16,12 +24,33 @@ void PressSettle::CountFrame() {
 
 bool PressSettle::Drops() {
   resting_ = resting_ && IsResting();
-  if (resting_) Restart();
+  if (resting_) HoldAgain();
   return resting_;
 }
 
+bool PressSettle::Repeats(int x, int y) {
+  if (!repeated_) return false;
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const bool soon = now - repeated_->millis < kDoubleTapMillis;
+  const bool near =
+      std::abs(x - repeated_->x) <= kSamePoint && std::abs(y - repeated_->y) <= kSamePoint;
+  if (!soon || !near) {
+    repeated_.reset();
+    return false;
+  }
+  repeated_->millis = now;
+  HoldAgain();
+  return true;
+}
+
+void PressSettle::HoldAgain() {
+  resting_ = true;
+  restStartMillis_ = JSystem::CurrentTimeMillis();
+  updatesLeft_ = kLeastRestUpdates;
+}
+
 bool PressSettle::IsResting() const {
-  const bool restedLongEnough = platform::MonotonicNanos() - restStartNanos_ >= kRestNanos;
+  const bool restedLongEnough = JSystem::CurrentTimeMillis() - restStartMillis_ >= kRestMillis;
   return updatesLeft_ > 0 || !restedLongEnough;
 }
 
