@@ -2,6 +2,7 @@
 // that the select key, like the tick beside the marked spot, builds where the hint says. The new
 // store's ground floor runs from block 6 to 17, with stairs at 8 and 15, the Drinks at 10, the
 // entrance at 11 and 12 and the ATM at 13; on 2F the Lockers stand at 9 and the Rest Area at 11.
+#include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
@@ -113,6 +114,52 @@ TEST_F(HintedPlaceBesideOneOfTwoTest, ItIsTheOneBesideWhichTheShopFits) {
   ShowTheHint({"", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, 2)});
   PlaceFromTheList(MODEL::GOLDFISH);
   EXPECT_EQ(Cursor(), OnFloor(12, 2));
+}
+
+// The store of a player who followed the hints up to the Toy Capsule, as their screens showed it:
+// on 1F the Greengrocer at 7, the Bakery on the left stairs at 8, the Restroom right of the ATM at
+// 14 and the Corner Shop on the right stairs at 15; on 2F the Goldfish right of the Rest Area at 12
+// and the Cafe right of it at 14. Block 6 of 1F is free, and so is block 8 of 2F, where the left
+// stairs come up.
+class HintedPlaceInAPlayersStoreTest : public HintedPlaceTest {
+ protected:
+  void SetUp() override {
+    HintedPlaceTest::SetUp();
+    BuildAt(MODEL::GREENGROCER, OnFloor(7, k1F));
+    BuildAt(MODEL::BAKERY, OnFloor(8, k1F));
+    BuildAt(MODEL::RESTROOM, OnFloor(14, k1F));
+    BuildAt(MODEL::GENERAL_STORE, OnFloor(15, k1F));
+    BuildAt(MODEL::GOLDFISH, OnFloor(12, 2));
+    BuildAt(MODEL::CAFE, OnFloor(14, 2));
+  }
+
+  // Builds as a player who has the shop on the list and the money for it.
+  void BuildAt(int modelId, Address origin) {
+    constexpr int kNoDirection = 0;
+    ChipModelData& model = Data::chipModelData()[modelId];
+    Store().chipModel_find[modelId] = true;
+    if (AppData::GetTotalBuildable(modelId) == 0) ++model.additionBuildTotal;
+    App().AddMoney(Placement::GetTenantCost(model, origin.y));
+    ASSERT_TRUE(StoreCommands::Build(model, origin, kNoDirection).WasDone())
+        << model.name_.Utf8() << " at " << origin.x << "," << origin.y;
+    game_.Run(kSettle);
+  }
+};
+
+// Neither spot is refused: a ghost seen elsewhere came from a tap that was not the hint's.
+TEST_F(HintedPlaceInAPlayersStoreTest, TheToyCapsuleAndThenTheLampShopStartWhereTheirHintsSay) {
+  ShowTheHint({"", MODEL::CAPSULE_TOYS, Place::LEFT_OF, MODEL::GREENGROCER, std::nullopt});
+  PlaceFromTheList(MODEL::CAPSULE_TOYS);
+  EXPECT_EQ(Cursor(), OnFloor(6, k1F));
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  ASSERT_EQ(Building().At(OnFloor(6, k1F)).chip_tenantId, MODEL::CAPSULE_TOYS);
+  SelectForm::selectForm_->LeaveMode();
+  game_.Run(kSettle);
+
+  ShowTheHint({"", MODEL::LAMP_SHOP, Place::LEFT_OF, MODEL::LOCKERS, std::nullopt});
+  PlaceFromTheList(MODEL::LAMP_SHOP);
+  EXPECT_EQ(Cursor(), OnFloor(8, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
