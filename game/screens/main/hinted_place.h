@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "framework/graphics/rectangle.h"
 #include "game/building/address.h"
 
 namespace game {
@@ -17,5 +19,11 @@ namespace game::HintedPlace {
 // the store has several means the one beside which the model fits and shoppers would reach it,
 // nearest the ground floor.
 std::optional<Address> For(const ChipModelData& model);
+
+// The places, in cells, that the hints not yet done name for shops of other models, as the store
+// stands: another shop put there would leave such a hint asking for a place that is taken.
+std::vector<fw::BoxI> KeptForOtherHints(const ChipModelData& model);
+// Whether the model at the origin would stand on any of those cells.
+bool StandsOn(const ChipModelData& model, Address origin, const std::vector<fw::BoxI>& places);
 
 }  // namespace game::HintedPlace

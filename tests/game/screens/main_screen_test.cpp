@@ -6,6 +6,7 @@
 #include "game/building/camera.h"
 #include "game/core/data/depart_ranking_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/core/data/tutorial_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/hud_gauges.h"
@@ -23,6 +24,7 @@
 #include "game/store/define.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/script.h"
 #include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
@@ -220,6 +222,25 @@ TEST_F(MainScreenTest, AWaitingBarIsSavedTwiceAndCanBeTakenBack) {
   EXPECT_EQ(SavedBars(), saved);
   bars.DeleteInfo(1);
   EXPECT_EQ(SavedBars().Length(), kCounts + kRecord);
+}
+
+// A hint that is done while its bar still waits for room never comes in, though room comes before
+// the scan that takes it away; the bars behind it go first.
+TEST_F(MainScreenTest, AHintDoneWhileItsBarWaitsNeverComesIn) {
+  constexpr int kDoneHint = 1;
+  constexpr int kHintToDo = 2;
+  constexpr int kFrames = 200;  // every bar has slid in and glided to its slot
+  TutorialData& done = Data::tutorialData()[kDoneHint];
+  done.endScript_ = Script::Lines{{static_cast<int>(Script::Type::Menu)}};  // always holds
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(kDoneHint);
+  bars.AddTutorial(kHintToDo);
+  bool doneShown = false;
+  game_.WatchEachFrame([&] { doneShown = doneShown || game_.Shows(done.text_); });
+  game_.Run(kFrames);
+  EXPECT_FALSE(doneShown);
+  EXPECT_TRUE(game_.Shows(Data::tutorialData()[kHintToDo].text_));
 }
 
 // While the main screen exists it is the store's viewer: the store's bars join its info bars and
