@@ -14,6 +14,7 @@
 #include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 
@@ -102,6 +103,13 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
   return hint.tutorialState_ == TutorialData::COMPLETE || ScriptEvent::CheckTerm(hint.endScript_);
 }
 
+// A notice of letters met that waited while the player claimed every met letter tells of nothing
+// left to claim: it goes without coming in.
+bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
+  return !bar.IsTutorial() && bar.GetDataId() == PopupData::ID_COMPLETE_QUEST &&
+         !QuestionnaireManager::GetInstance().HasMetRequestToClaim();
+}
+
 bool AreBarsHidden() {
   return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
          IsReportInTheWay();
@@ -147,6 +155,7 @@ void InfoBarController::StartNext() {
   if (popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
+  if (std::erase_if(popupBarsWait_, &IsNewsOfLettersAllClaimed) > 0) UpdateStopY();
   const auto next = std::ranges::find_if_not(popupBarsWait_, &IsHintOfWhatIsDone);
   if (next == popupBarsWait_.end()) return;
   popupBars_.push_back(std::move(*next));

@@ -5,6 +5,8 @@
 #include "framework/surface/touch_component.h"
 #include "game/building/camera.h"
 #include "game/core/data/depart_ranking_data.h"
+#include "game/core/data/popup_data.h"
+#include "game/core/data/questionnaire_data.h"
 #include "game/core/data/talk_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
@@ -24,6 +26,7 @@
 #include "game/store/define.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/questionnaire_manager.h"
 #include "game/store/script.h"
 #include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
@@ -241,6 +244,30 @@ TEST_F(MainScreenTest, AHintDoneWhileItsBarWaitsNeverComesIn) {
   game_.Run(kFrames);
   EXPECT_FALSE(doneShown);
   EXPECT_TRUE(game_.Shows(Data::tutorialData()[kHintToDo].text_));
+}
+
+// The notice that letters were met comes in while one waits to be claimed, but not after the player
+// claimed them all while it waited, as when the letters were opened before it slid in.
+TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
+  constexpr int kLetter = 0;
+  constexpr int kFrames = 120;  // the notice has slid in
+  QuestionnaireData& letter = Data::questionnaireData()[kLetter];
+  letter.state_ = BaseData::STATE_FOUND;
+  letter.flagCheck_ = QuestionnaireData::FLG_COMPLETED;
+  QuestionnaireManager& letters = QuestionnaireManager::GetInstance();
+  letters.CreateUnFinishQuestionnaireList();
+  const String notice = Data::popupData()[PopupData::ID_COMPLETE_QUEST].text_.Replace("<0>", "1");
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const bool claimedMeanwhile : {false, true}) {
+    SCOPED_TRACE(claimedMeanwhile ? "claimed while it waited" : "still to claim");
+    bars.Reset();
+    bars.AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+    if (claimedMeanwhile) letters.UpdateAfterCompleted(kLetter);
+    bool shown = false;
+    game_.WatchEachFrame([&] { shown = shown || game_.Shows(notice); });
+    game_.Run(kFrames);
+    EXPECT_EQ(shown, !claimedMeanwhile);
+  }
 }
 
 // While the main screen exists it is the store's viewer: the store's bars join its info bars and
