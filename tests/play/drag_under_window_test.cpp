@@ -58,7 +58,10 @@ TEST(DragUnderWindowTest, AFingerRestingAtTheFastSpeedHoldsATalkBackAsLongAsAtTh
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Resting");
   App().Save().SetInt(SAVEI::GAME_SPEED, kFastSpeed);
-  player.MouseDown({player.Size().x / 2, player.Size().y / 2});
+  // On the sky above the store: lifted on a shop, the finger would choose it, and the talk would
+  // then wait for the shop's second tap as well.
+  constexpr float kSkyShare = 0.1f;
+  player.MouseDown({player.Size().x / 2, player.Size().y * kSkyShare});
   Tell::TalkOnTop(kTalk, "");
   player.Run(kRestingFrames);
   EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
@@ -180,6 +183,22 @@ TEST(TwoTapsUnderWindowTest, ATalkBetweenTheTapsOnAShopWaitsForTheShopsWindow) {
   Tell::TalkOnTop(kTalk, "");
   player.Run(kCardFrames);
   EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
+}
+
+// A talk that the store asks for while the first tap on a shop still waits for its dispatch waits
+// for the second tap too.
+TEST(TwoTapsUnderWindowTest, ATalkAskedForAsTheFirstTapComesWaitsForTheSecond) {
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Choosing");
+  const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+
+  AskForATalk();
+  player.QuickClick(shop.x, shop.y);
+  EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
+  EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "the first tap shows the shop's card";
+  player.Tap(shop);
+  EXPECT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
 }
 
 }  // namespace

@@ -78,11 +78,13 @@ void SelectForm::Show(const StoreNotice& notice) {
 }
 
 // A press that the player aimed at the store or its buttons as the last frame showed them: one
-// that still waits for its dispatch, or a finger still down, dragging or not; or the second tap
-// on a shop that a first tap chose, while its card is up. A window that the store asks for
-// meanwhile would take the press, or make the dispatch drop it.
+// that still waits for its dispatch, or for the shop picker to take its tap, or a finger still
+// down, dragging or not; or the second tap on a shop that a first tap chose, while its card is
+// up. A window that the store asks for meanwhile would take the press, or make the dispatch drop
+// it.
 bool SelectForm::IsPressUnderWay() const {
-  return view_->IsPressWaiting() || touch_->IsPressing() || IsShopCardUp();
+  return view_->IsPressWaiting() || touch_->HasTapToTake() || touch_->IsPressing() ||
+         IsShopCardUp();
 }
 
 bool SelectForm::IsShopCardUp() const {
