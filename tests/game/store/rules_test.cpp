@@ -1,5 +1,6 @@
 #include "framework/codec/streams.h"
 #include "game/building/tenant.h"
+#include "game/core/data/tutorial_data.h"
 #include "game/store/delay_event.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
@@ -460,6 +461,43 @@ TEST_F(StoreRulesTest, AScanStopsAtTheFirstEventWhoseLastLineOpensAWindow) {
   EXPECT_TRUE(ScriptEvent::CheckAlreadyEvent(2));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(3));
   EXPECT_EQ(std::ranges::count(StandIns().calls, "Talk 0 Testoria"), 2);
+}
+
+// A hint comes up once its start holds and is done in the scan after what it asks; its bar goes in
+// the scan after that. One whose end holds already when its start does never comes up.
+TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
+  using Script::Type;
+  using Calls = std::vector<std::string>;
+  constexpr int kHearts = 10;
+  constexpr int kRaise = 100;
+  const int richer = static_cast<int>(Game().GetMoney()) + kRaise;
+  TutorialData& hint = Data::tutorialData()[0];
+  hint.startScript_ = Script::Lines{{static_cast<int>(Type::Heart), kHearts, Script::COMPARA_OVER}};
+  hint.endScript_ = Script::Lines{{static_cast<int>(Type::Money), richer, Script::COMPARA_OVER}};
+  const auto scan = [] {
+    StandIns().calls.clear();
+    ScriptEvent::ExecEvent();
+    return StandIns().calls;
+  };
+  const auto allDone = [] {
+    return (Store().flg_game & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) != 0;
+  };
+
+  Game().AddHeart(kHearts);
+  EXPECT_EQ(scan(), Calls{"AddTutorialBar 0"});
+  Game().AddMoney(kRaise);
+  EXPECT_EQ(scan(), Calls{});
+  EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
+  EXPECT_EQ(scan(), Calls{"DeleteInfoBar 0"});
+  EXPECT_TRUE(allDone());
+
+  SCOPED_TRACE("done before its time");
+  hint.tutorialState_ = TutorialData::NOT_EXECUTE;
+  Store().flg_game &= ~PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  EXPECT_EQ(scan(), Calls{});
+  EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
+  scan();
+  EXPECT_TRUE(allDone());
 }
 
 // A condition's terms stand in sets parted by `Or`: it holds when one set holds whole, and an empty
