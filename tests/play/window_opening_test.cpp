@@ -872,20 +872,6 @@ class HintFollower {
  public:
   explicit HintFollower(WindowPlayer& player) : player_(player) {}
 
-  // Until that many hints are done, in the order that the store shows them.
-  void FollowTheFirstHints(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForTheFirstHints;
-    while (followed_.size() < count) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        FAIL() << followed_.size() << " hints done in time\n" << Listing(player_.Look());
-      }
-      player_.ClearToTheStore();
-      const bool followedOne = FollowTheShownHints();
-      if (HasFailure()) return;
-      if (!followedOne) std::this_thread::sleep_for(kIdle);
-    }
-  }
-
   // Takes the shop of the first placing hint shown in hand, with one click or two on its row in
   // the list, and goes back to the store; gives the spot that placing marked.
   MarkedSpot TakeTheHintsShopInHand(WindowPlayer::Clicks clicks) {
@@ -905,12 +891,18 @@ class HintFollower {
     throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
   }
 
-  // Until the store reaches rank 1; then no hint may be left.
+  // Until the store reaches rank 1; then no hint may be left. The first hints (the Bakery on the
+  // stairs, the Greengrocer beside it and the first letter) are done in a few minutes on the way.
   void PlayToTheFirstRank() {
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeToTheFirstRank;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + kMostTimeToTheFirstRank;
+    const auto firstHintsDeadline = start + kMostTimeForTheFirstHints;
     while (!rankReached_) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        FAIL() << "no rank 1 in time\n" << Listing(player_.Look());
+      const auto now = std::chrono::steady_clock::now();
+      if (now > deadline) FAIL() << "no rank 1 in time\n" << Listing(player_.Look());
+      if (followed_.size() < kFirstHints && now > firstHintsDeadline) {
+        FAIL() << followed_.size() << " of the first hints done in time\n"
+               << Listing(player_.Look());
       }
       player_.ClearToTheStore();
       const bool followedOne = FollowTheShownHints();
@@ -934,6 +926,7 @@ class HintFollower {
   static constexpr auto kMostTimeForAHintToGo = 60s;
   static constexpr auto kMostTimeToTheFirstRank = 12min;
   static constexpr auto kMostTimeForTheFirstHints = 5min;
+  static constexpr size_t kFirstHints = 3;
   static constexpr auto kIdle = 2s;
   static constexpr auto kMostTimeForAWindow = 3s;
   static constexpr int kMostTries = 4;
@@ -1405,16 +1398,6 @@ class HintFollower {
   std::map<std::string, std::chrono::steady_clock::time_point> lastTried_;
   bool rankReached_ = false;
 };
-
-// The opening's first hints, each done as written: the Bakery on the stairs, the Greengrocer
-// beside it and the first letter claimed.
-TEST_P(WindowOpeningTest, TheFirstHintsAreDoneAsWritten) {
-  constexpr size_t kFirstHints = 3;
-  WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
-  StartANewStore(player);
-  HintFollower follower(player);
-  follower.FollowTheFirstHints(kFirstHints);
-}
 
 // Every hint done as written, and then the goals of the first rank as the screen lists them, with
 // no hint left once the rank is reached.
