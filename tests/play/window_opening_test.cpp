@@ -1434,6 +1434,41 @@ TEST_F(WindowTapsTest, ADoubleClickOnTheChosenRowMarksTheSpotThatOneClickMarks) 
   EXPECT_EQ(twice.floorSign.CentreY(), once.floorSign.CentreY());
 }
 
+// The pencil at the right end of the store's name field lies just under the window's close
+// button: a real click on the pencil opens the name's entry, and one on the close button goes back.
+TEST_F(WindowTapsTest, ThePencilOpensTheNameEntryUnderTheCloseButton) {
+  constexpr Word kOpenYourStore = {"開業届の提出", "Open Your Store"};
+  constexpr test::ScreenSize kPortrait = {720, 960};
+  constexpr int kShortSideUnits = 240;
+  // From the title's middle, in units.
+  constexpr Point kPencilsRightEnd = {104, 22};
+  constexpr Point kCloseButton = {107, -1};
+  constexpr const char* kFirstName = "Hinterland";
+  constexpr const char* kSecondName = "Pencil and pen";
+
+  WindowPlayer player(kPortrait, Language::English, home_.Path());
+  player.WaitFor(player.Say(kStart), 90s);
+  player.Click(player.Say(kStart));
+  player.Click(player.Say(kEmptySlot));
+  player.Click(player.Say(kStoreName));  // waits until the window has come to rest
+  player.Type(kFirstName);
+  const ShownLine title = player.WaitFor(player.Say(kOpenYourStore));
+  const int pixelsPerUnit = std::min(kPortrait.width, kPortrait.height) / kShortSideUnits;
+  const auto clickFromTitle = [&](Point offset) {
+    player.ClickAt(title.CentreX() + offset.x * pixelsPerUnit,
+                   title.CentreY() + offset.y * pixelsPerUnit);
+  };
+
+  clickFromTitle(kPencilsRightEnd);
+  player.Type(kSecondName);
+  EXPECT_TRUE(player.Find(kSecondName)) << Listing(player.Look());
+  EXPECT_TRUE(player.Find(player.Say(kOpenYourStore)));
+
+  clickFromTitle(kCloseButton);
+  player.WaitFor(player.Say(kEmptySlot));
+  EXPECT_FALSE(player.Find(player.Say(kOpenYourStore)));
+}
+
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {
   const bool english = info.param.language == Language::English;
   return std::string(english ? "English" : "Japanese") + std::to_string(info.param.size.width) +
