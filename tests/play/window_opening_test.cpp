@@ -1054,13 +1054,25 @@ class HintFollower {
   }
 
   // The floor's sign and the tick beside the model in hand, once the placing mode shows them.
+  // The spot glides into sight as placing starts, and while it moves the list of texts and the
+  // window's pixels may come from different frames: it counts once two looks find it in one place.
   std::optional<MarkedSpot> MarkedSpotBriefly() {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
+    std::optional<MarkedSpot> earlier;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_)) return spot;
+      const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_);
+      if (spot && earlier && IsAtRest(*spot, *earlier)) return spot;
+      earlier = spot;
       std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
     }
     return std::nullopt;
+  }
+
+  // The floor's sign moves with the view; the tick beside it moves with it.
+  static bool IsAtRest(const MarkedSpot& spot, const MarkedSpot& earlier) {
+    const ShownLine& sign = spot.floorSign;
+    return sign.x == earlier.floorSign.x && sign.y == earlier.floorSign.y &&
+           sign.text == earlier.floorSign.text;
   }
 
   // The shop stands on those stairs, where a tap on its room beside them finds it later.
@@ -1420,6 +1432,41 @@ TEST_F(WindowTapsTest, ADoubleClickOnTheChosenRowMarksTheSpotThatOneClickMarks) 
   EXPECT_EQ(twice.floorSign.text, once.floorSign.text);
   EXPECT_EQ(twice.floorSign.CentreX(), once.floorSign.CentreX());
   EXPECT_EQ(twice.floorSign.CentreY(), once.floorSign.CentreY());
+}
+
+// The pencil at the right end of the store's name field lies just under the window's close
+// button: a real click on the pencil opens the name's entry, and one on the close button goes back.
+TEST_F(WindowTapsTest, ThePencilOpensTheNameEntryUnderTheCloseButton) {
+  constexpr Word kOpenYourStore = {"開業届の提出", "Open Your Store"};
+  constexpr test::ScreenSize kPortrait = {720, 960};
+  constexpr int kShortSideUnits = 240;
+  // From the title's middle, in units.
+  constexpr Point kPencilsRightEnd = {104, 22};
+  constexpr Point kCloseButton = {107, -1};
+  constexpr const char* kFirstName = "Hinterland";
+  constexpr const char* kSecondName = "Pencil and pen";
+
+  WindowPlayer player(kPortrait, Language::English, home_.Path());
+  player.WaitFor(player.Say(kStart), 90s);
+  player.Click(player.Say(kStart));
+  player.Click(player.Say(kEmptySlot));
+  player.Click(player.Say(kStoreName));  // waits until the window has come to rest
+  player.Type(kFirstName);
+  const ShownLine title = player.WaitFor(player.Say(kOpenYourStore));
+  const int pixelsPerUnit = std::min(kPortrait.width, kPortrait.height) / kShortSideUnits;
+  const auto clickFromTitle = [&](Point offset) {
+    player.ClickAt(title.CentreX() + offset.x * pixelsPerUnit,
+                   title.CentreY() + offset.y * pixelsPerUnit);
+  };
+
+  clickFromTitle(kPencilsRightEnd);
+  player.Type(kSecondName);
+  EXPECT_TRUE(player.Find(kSecondName)) << Listing(player.Look());
+  EXPECT_TRUE(player.Find(player.Say(kOpenYourStore)));
+
+  clickFromTitle(kCloseButton);
+  player.WaitFor(player.Say(kEmptySlot));
+  EXPECT_FALSE(player.Find(player.Say(kOpenYourStore)));
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {
