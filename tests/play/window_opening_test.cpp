@@ -1054,13 +1054,25 @@ class HintFollower {
   }
 
   // The floor's sign and the tick beside the model in hand, once the placing mode shows them.
+  // The spot glides into sight as placing starts, and while it moves the list of texts and the
+  // window's pixels may come from different frames: it counts once two looks find it in one place.
   std::optional<MarkedSpot> MarkedSpotBriefly() {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
+    std::optional<MarkedSpot> earlier;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_)) return spot;
+      const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_);
+      if (spot && earlier && IsAtRest(*spot, *earlier)) return spot;
+      earlier = spot;
       std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
     }
     return std::nullopt;
+  }
+
+  // The floor's sign moves with the view; the tick beside it moves with it.
+  static bool IsAtRest(const MarkedSpot& spot, const MarkedSpot& earlier) {
+    const ShownLine& sign = spot.floorSign;
+    return sign.x == earlier.floorSign.x && sign.y == earlier.floorSign.y &&
+           sign.text == earlier.floorSign.text;
   }
 
   // The shop stands on those stairs, where a tap on its room beside them finds it later.
