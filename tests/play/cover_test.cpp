@@ -465,6 +465,23 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
+  // Where a player had the view: moved from `start` by a share of the view each way.
+  void MoveViewFrom(Pixel start, const ViewShift& view) {
+    const SelectForm& screen = Deref(SelectForm::selectForm_);
+    Camera::GetInstance().SetCameraPosition(
+        start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
+        start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+  }
+
+  // A window over the store, which the player closes again.
+  void OpenAndCloseAWindow() {
+    const std::shared_ptr<SubFormEx> window = SubFormEx::MakeFormEditor(FORM_EDITOR::Config);
+    FormManager::GetInstance().Push(window);
+    game_.Run(kOpeningFrames);
+    window->Pop();
+    game_.Run(kOpeningFrames);
+  }
+
   // Where the screen's widgets show in a frame.
   std::vector<Area> ShownAreas(SubFormEx& screen) {
     std::vector<Area> areas;
@@ -639,25 +656,18 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
   constexpr int kHintsNamingPlaces[] = {0, 2,
                                         3};  // the left stairs, the rest area, the right stairs
   for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
-  SelectForm& screen = Deref(SelectForm::selectForm_);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(2 * kBarFrames);
     const Pixel start = Camera::getCurrentCameraPosition();
     for (const ViewShift& view : kPlayersViews) {
-      Camera::GetInstance().SetCameraPosition(
-          start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
-          start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+      MoveViewFrom(start, view);
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       game_.Run(kBarFrames);
       const std::string where =
           fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
       EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
-      const std::shared_ptr<SubFormEx> window = SubFormEx::MakeFormEditor(FORM_EDITOR::Config);
-      FormManager::GetInstance().Push(window);
-      game_.Run(kOpeningFrames);
-      window->Pop();
-      game_.Run(kOpeningFrames);
+      OpenAndCloseAWindow();
       EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << "after a window" << where;
     }
   }
@@ -1018,6 +1028,43 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
       }
       LeaveTapMode(screen);
       game_.Run(kSettleFrames);
+      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
+    }
+  }
+}
+
+// Where the side buttons show their badges, which the notices' column stops short of.
+std::vector<std::pair<Area, std::string>> BadgePlaces() {
+  std::vector<std::pair<Area, std::string>> badges;
+  for (const BoxI& badge : MainMenuBar::BadgeBoxes()) {
+    badges.emplace_back(ToArea(badge), "a badge " + Describe(ToArea(badge)));
+  }
+  return badges;
+}
+
+// Outside the modes, from wherever the player has the view and once a window over the store has
+// closed, no hint or notice lies over the place of a side button's badge.
+TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverABadge) {
+  ReachTheMoment();
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  const auto faults = [] {
+    std::vector<std::string> covered;
+    AddCovered(BarsAndNotices(), BadgePlaces(), covered);
+    return covered;
+  };
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kPlayersViews) {
+      MoveViewFrom(start, view);
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+      SettleInTheMode(kBarFrames);
+      const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
+                                            view.x, view.y, width, height);
+      EXPECT_EQ(faults(), std::vector<std::string>()) << where;
+      OpenAndCloseAWindow();
+      EXPECT_EQ(faults(), std::vector<std::string>()) << "after a window, " << where;
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }

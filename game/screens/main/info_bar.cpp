@@ -237,6 +237,8 @@ std::optional<BoxI> InfoBar::ShownBox() const {
   return BoxI{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
 }
 
+BoxI InfoBar::SlotBox() const { return {RestingX(), stopY_, ShownWidth(), spBar_.GetHeight()}; }
+
 bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();
   return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;

@@ -55,6 +55,8 @@ class InfoBar {
   int GetBarHeight() const { return spBar_.GetHeight(); }
   // Where it was last put, in game units; none while it is not shown.
   std::optional<BoxI> ShownBox() const;
+  // Where it rests at its slot, in game units.
+  BoxI SlotBox() const;
 
   void Serialize(OutputStream& out) const;
   // Pays no reward again, and restarts the state that the bar was in.

@@ -8,6 +8,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -25,15 +26,19 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-// The box that the bars take, one under the other from `top`, each at its resting place.
+// The box that the bars take, one under the other from `top`, each at its resting place, which
+// reaches a little past the column's right edge.
 BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
   int left = Painting::NoticeColumnRight();
+  int right = left;
   int height = 0;
   for (const InfoBar* bar : bars) {
-    left = std::min(left, bar->RestingX());
-    height += bar->GetBarHeight();
+    const BoxI slot = bar->SlotBox();
+    left = std::min(left, slot.x);
+    right = std::max(right, slot.x + slot.width);
+    height += slot.height;
   }
-  return {left, top, Painting::NoticeColumnRight() - left, height};
+  return {left, top, right - left, height};
 }
 
 BoxI Shifted(BoxI box, int dx) {
@@ -43,10 +48,11 @@ BoxI Shifted(BoxI box, int dx) {
 
 // Where the bars' stack meets none of the targets, as its move right and its top edge: at their
 // slots when those are clear, or else as high in their column as it can, first where the column
-// stands and then where the menu buttons, hidden in the modes, leave it room.
+// stands, then over the place of the buttons' badges and then where the menu buttons leave it room,
+// for the modes hide both.
 std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
                                  const std::vector<BoxI>& targets) {
-  for (const int dx : {0, Painting::RoomOfTheMenuButtons()}) {
+  for (const int dx : {0, MainMenuBar::BadgeOverhang(), Painting::RoomOfTheMenuButtons()}) {
     const BoxI atSlots = Shifted(StackBox(bars, Painting::NoticeSlotsTop()), dx);
     if (TapRoom::ClearTop(atSlots, atSlots.y, targets)) return Pos{dx, atSlots.y};
     const BoxI highest = Shifted(StackBox(bars, Painting::NoticesHighestTop(atSlots.x)), dx);
