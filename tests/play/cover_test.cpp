@@ -465,6 +465,23 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
+  // Where a player had the view: moved from `start` by a share of the view each way.
+  void MoveViewFrom(Pixel start, const ViewShift& view) {
+    const SelectForm& screen = Deref(SelectForm::selectForm_);
+    Camera::GetInstance().SetCameraPosition(
+        start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
+        start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+  }
+
+  // A window over the store, which the player closes again.
+  void OpenAndCloseAWindow() {
+    const std::shared_ptr<SubFormEx> window = SubFormEx::MakeFormEditor(FORM_EDITOR::Config);
+    FormManager::GetInstance().Push(window);
+    game_.Run(kOpeningFrames);
+    window->Pop();
+    game_.Run(kOpeningFrames);
+  }
+
   // Where the screen's widgets show in a frame.
   std::vector<Area> ShownAreas(SubFormEx& screen) {
     std::vector<Area> areas;
@@ -619,16 +636,18 @@ TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
   }
 }
 
-// Where the bars on show stand apart from their slots, one under the other from the first, at the
-// right of their column.
+// Where the bars on show stand apart from their slots: at the right of their column, one under the
+// other from the first slot, where a bar that has folded away leaves its slot empty.
 std::vector<std::string> BarsOffTheirSlots() {
   std::vector<std::string> off;
-  int slot = Painting::NoticeSlotsTop();
+  const int firstSlot = Painting::NoticeSlotsTop();
+  int nextSlot = firstSlot;
   for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
-    const bool atItsSlot = bar.y == slot && bar.x + bar.width == Painting::NoticeColumnRight();
-    if (!atItsSlot)
-      off.push_back(fmt::format("{} off the slot at {}", Describe(ToArea(bar)), slot));
-    slot += bar.height;
+    const bool inASlot = bar.y >= nextSlot && (bar.y - firstSlot) % bar.height == 0;
+    const bool atTheRight = bar.x + bar.width == Painting::NoticeColumnRight();
+    if (!inASlot || !atTheRight)
+      off.push_back(fmt::format("{} off the slots from {}", Describe(ToArea(bar)), nextSlot));
+    nextSlot = bar.y + bar.height;
   }
   return off;
 }
@@ -639,25 +658,18 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
   constexpr int kHintsNamingPlaces[] = {0, 2,
                                         3};  // the left stairs, the rest area, the right stairs
   for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
-  SelectForm& screen = Deref(SelectForm::selectForm_);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(2 * kBarFrames);
     const Pixel start = Camera::getCurrentCameraPosition();
     for (const ViewShift& view : kPlayersViews) {
-      Camera::GetInstance().SetCameraPosition(
-          start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
-          start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+      MoveViewFrom(start, view);
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       game_.Run(kBarFrames);
       const std::string where =
           fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
       EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
-      const std::shared_ptr<SubFormEx> window = SubFormEx::MakeFormEditor(FORM_EDITOR::Config);
-      FormManager::GetInstance().Push(window);
-      game_.Run(kOpeningFrames);
-      window->Pop();
-      game_.Run(kOpeningFrames);
+      OpenAndCloseAWindow();
       EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << "after a window" << where;
     }
   }
@@ -700,7 +712,7 @@ TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
 // goes while it is still coming in fades where it stands: in no frame does a bar lie over another,
 // whenever the hint goes.
 TEST_F(CoverTest, BarsThatMoveUpAsAHintGoesNeverOverlap) {
-  constexpr int kHintsAbove[] = {3, 6};
+  constexpr int kHintsAbove[] = {5, 6};  // which name no place that they would fold off
   constexpr int kNotices[] = {PopupData::ID_UNLOCK_MENU, PopupData::ID_UNLOCK_MENU};
   constexpr int kMoments = 25;       // the hint goes this many frames after the last notice shows
   constexpr int kLeaveFrames = 120;  // the hint has faded and the bars under it have moved up
@@ -773,6 +785,9 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   constexpr int kBakeryHint = 0;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  // The view of a new game, before it slides the places that the hints name out from under them:
+  // there the bars find no clear place at some shapes.
+  const Pixel newGameView = Camera::getCurrentCameraPosition();
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
   const TapMode placing{"placing a bakery", nullptr, &IsMarked};
@@ -780,6 +795,7 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
+    Camera::GetInstance().SetCameraPosition(newGameView.x, newGameView.y);
     screen.changeState(MainState::BUILD, MODEL::BAKERY);
     InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
     game_.Run(kSettleFrames);
@@ -1018,6 +1034,80 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
       }
       LeaveTapMode(screen);
       game_.Run(kSettleFrames);
+      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
+    }
+  }
+}
+
+// The places in view that the hints up point the player at: the shop or the stairs beside which a
+// placing hint puts its shop, and the spot where that shop would go.
+std::vector<std::pair<Area, std::string>> PlacesNamedByHints(const SelectForm& screen,
+                                                             const Hints& hints) {
+  using Place = TutorialData::Place;
+  std::vector<std::pair<Area, std::string>> named;
+  const auto addInView = [&](Address at, const std::string& what) {
+    const Area area = CellArea(screen, Building().At(at));
+    if (area.Overlaps(ViewArea()))
+      named.emplace_back(area, fmt::format("{} {},{}", what, at.x, at.y));
+  };
+  for (const int row : hints) {
+    const TutorialData& hint = Data::tutorialData()[row];
+    if (hint.placedModel_ < 0) continue;
+    const bool besideAModel = hint.place_ == Place::LEFT_OF || hint.place_ == Place::RIGHT_OF;
+    const bool onStairs = hint.place_ == Place::LEFT_STAIRS || hint.place_ == Place::RIGHT_STAIRS;
+    const int anchor = besideAModel ? hint.placeAnchor_ : ChipModelData::ID_BUILDING_STAIR;
+    for (const Tenant& cell : Building().Cells()) {
+      const bool isAnchor = cell.chip_tenantId == anchor || cell.chip_stepId == anchor;
+      if (cell.flg_exist && isAnchor && (besideAModel || onStairs)) {
+        addInView({cell.house_number, cell.floor}, fmt::format("what hint {} names", row));
+      }
+    }
+    const ChipModelData& model = ModelOfHint(row);
+    if (const std::optional<Address> spot = HintedPlace::For(model)) {
+      for (const Address at : CellsOf(Footprint(*spot, model.size_yoko_, 1))) {
+        addInView(at, fmt::format("the spot of hint {}", row));
+      }
+    }
+  }
+  return named;
+}
+
+// Where the side buttons show their badges, which the notices' column stops short of.
+std::vector<std::pair<Area, std::string>> BadgePlaces() {
+  std::vector<std::pair<Area, std::string>> badges;
+  for (const BoxI& badge : MainMenuBar::BadgeBoxes()) {
+    badges.emplace_back(ToArea(badge), "a badge " + Describe(ToArea(badge)));
+  }
+  return badges;
+}
+
+// Outside the modes too, from wherever the player has the view and once a window over the store
+// has closed, no hint or notice lies over the places that the hints up name, nor over a side
+// button's badge.
+TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  const auto faults = [&] {
+    std::vector<std::string> covered;
+    AddCovered(BarsAndNotices(), PlacesNamedByHints(screen, Moment().hintsUp), covered);
+    AddCovered(BarsAndNotices(), BadgePlaces(), covered);
+    return covered;
+  };
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kPlayersViews) {
+      MoveViewFrom(start, view);
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+      SettleInTheMode(kBarFrames);
+      const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
+                                            view.x, view.y, width, height);
+      ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
+      EXPECT_EQ(faults(), std::vector<std::string>()) << where;
+      OpenAndCloseAWindow();
+      EXPECT_EQ(faults(), std::vector<std::string>()) << "after a window, " << where;
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }

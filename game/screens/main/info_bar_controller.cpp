@@ -8,6 +8,8 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -23,15 +25,19 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-// The box that the bars take, one under the other from `top`, each at its resting place.
+// The box that the bars take, one under the other from `top`, each at its resting place, which
+// reaches a little past the column's right edge.
 BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
   int left = Painting::NoticeColumnRight();
+  int right = left;
   int height = 0;
   for (const InfoBar* bar : bars) {
-    left = std::min(left, bar->RestingX());
-    height += bar->GetBarHeight();
+    const BoxI slot = bar->SlotBox();
+    left = std::min(left, slot.x);
+    right = std::max(right, slot.x + slot.width);
+    height += slot.height;
   }
-  return {left, top, Painting::NoticeColumnRight() - left, height};
+  return {left, top, right - left, height};
 }
 
 BoxI Shifted(BoxI box, int dx) {
@@ -41,10 +47,11 @@ BoxI Shifted(BoxI box, int dx) {
 
 // Where the bars' stack meets none of the targets, as its move right and its top edge: at their
 // slots when those are clear, or else as high in their column as it can, first where the column
-// stands and then where the menu buttons, hidden in the modes, leave it room.
+// stands, then over the place of the buttons' badges and then where the menu buttons leave it room,
+// for the modes hide both.
 std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
                                  const std::vector<BoxI>& targets) {
-  for (const int dx : {0, Painting::RoomOfTheMenuButtons()}) {
+  for (const int dx : {0, MainMenuBar::BadgeOverhang(), Painting::RoomOfTheMenuButtons()}) {
     const BoxI atSlots = Shifted(StackBox(bars, Painting::NoticeSlotsTop()), dx);
     if (TapRoom::ClearTop(atSlots, atSlots.y, targets)) return Pos{dx, atSlots.y};
     const BoxI highest = Shifted(StackBox(bars, Painting::NoticesHighestTop(atSlots.x)), dx);
@@ -169,6 +176,7 @@ void InfoBarController::UpdateStopY() {
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) Unfold();
+    FoldOverNamedPlaces();
     return;
   }
   clearOfTaps_ = true;
@@ -186,6 +194,47 @@ void InfoBarController::KeepClearOfTaps() {
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
+}
+
+// Outside the modes the bars keep their slots. The view slides the places that the hints up name
+// out from under the hints where it can (`StoreTouch`); a bar that still lies over one of them
+// folds away for as long as it would, and the others stay where they are. A hint over a place that
+// it names itself stays, for the player must read it to follow it.
+void InfoBarController::FoldOverNamedPlaces() {
+  std::vector<std::pair<const InfoBar*, std::vector<BoxI>>> placesByHint;
+  for (InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial()) placesByHint.emplace_back(&bar, PlacesNamedBy(bar));
+  }
+  for (InfoBar& bar : popupBars_) {
+    std::vector<BoxI> namedByOthers;
+    for (const auto& [hint, places] : placesByHint) {
+      if (hint != &bar) std::ranges::copy(places, std::back_inserter(namedByOthers));
+    }
+    bar.Fold(bar.WouldCover(namedByOthers));
+  }
+}
+
+std::vector<BoxI> InfoBarController::PlacesNamedBy(InfoBar& hint) {
+  std::vector<BoxI> places = TapRoom::BuiltInView(NamedModels({&hint}));
+  const TutorialData& row = Data::tutorialData()[hint.GetDataId()];
+  std::ranges::copy(TapRoom::InView(HintedPlace::PointedAt(row)), std::back_inserter(places));
+  return places;
+}
+
+std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
+  std::vector<BoxI> places;
+  for (InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial()) std::ranges::copy(PlacesNamedBy(bar), std::back_inserter(places));
+  }
+  return places;
+}
+
+std::vector<BoxI> InfoBarController::HintSlots() const {
+  std::vector<BoxI> slots;
+  for (const InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial()) slots.push_back(bar.SlotBox());
+  }
+  return slots;
 }
 
 // The hint for the shop in hand, where even it alone finds no room, stays as the words of where

@@ -16,6 +16,12 @@ using namespace Painting;
 constexpr float kButtonScale = 0.25f;
 constexpr int kOverlap = 4;
 constexpr int kFootMargin = 5;
+constexpr Pixel kBadgeOffset{-6, 3};  // of the badge from its button's top left
+constexpr Pixel kBadgeNumberOffset{12, 8};
+
+bool HasBadge(int button) {
+  return button == MainMenuBar::BUILD || button == MainMenuBar::REQUESTS;
+}
 
 bool IsUnlocked(int button) {
   if (button == MainMenuBar::ACTION) return Store().menu_find[MenuData::ID_ACTION];
@@ -29,6 +35,11 @@ int BadgeNumber(int button) {
   return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest();
 }
 
+BoxI BadgeBox(const BoxI& button) {
+  return {button.x + kBadgeOffset.x, button.y + kBadgeOffset.y, WidthOf(RESCOM_IMG::BADGE_NUMBER),
+          HeightOf(RESCOM_IMG::BADGE_NUMBER)};
+}
+
 void DrawButton(Graphics& g, int button, const BoxI& box) {
   {
     const Scaled scaled(g, kButtonScale);
@@ -39,9 +50,10 @@ void DrawButton(Graphics& g, int button, const BoxI& box) {
 
   const int number = BadgeNumber(button);
   if (number < 1) return;
-  Panel(g, box.x, box.y).Image(RESCOM_IMG::BADGE_NUMBER, -6, 3);
-  AppData::DrawNumImage(g, RESCOM_SEB::NUM10, number, box.x + 12, box.y + 8, 0,
-                        Graphics::ANCHOR_RIGHT);
+  const BoxI badge = BadgeBox(box);
+  Panel(g, badge.x, badge.y).Image(RESCOM_IMG::BADGE_NUMBER);
+  AppData::DrawNumImage(g, RESCOM_SEB::NUM10, number, box.x + kBadgeNumberOffset.x,
+                        box.y + kBadgeNumberOffset.y, 0, Graphics::ANCHOR_RIGHT);
 }
 
 }  // namespace
@@ -88,6 +100,16 @@ std::vector<BoxI> MainMenuBar::Boxes() {
   for (const Placed& placed : Layout()) boxes.push_back(placed.box);
   return boxes;
 }
+
+std::vector<BoxI> MainMenuBar::BadgeBoxes() {
+  std::vector<BoxI> badges;
+  for (const Placed& placed : Layout()) {
+    if (HasBadge(placed.button)) badges.push_back(BadgeBox(placed.box));
+  }
+  return badges;
+}
+
+int MainMenuBar::BadgeOverhang() { return -kBadgeOffset.x; }
 
 void MainMenuBar::Draw(Graphics& g) const {
   for (const Placed& placed : Layout()) DrawButton(g, placed.button, placed.box);

@@ -20,6 +20,11 @@ class MainMenuBar {
   static int Top();
   // Of the buttons that are unlocked, in game pixels.
   static std::vector<BoxI> Boxes();
+  // Where the unlocked buttons that count something show their badges, whether or not they have a
+  // count to show now, in game pixels.
+  static std::vector<BoxI> BadgeBoxes();
+  // How far a badge reaches out left of its button.
+  static int BadgeOverhang();
 
   void Draw(Graphics& g) const;
   // For the keys. It wraps round, and passes over the buttons that are still locked.

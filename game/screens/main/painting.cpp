@@ -75,14 +75,15 @@ int NoticesHighestTop(int left) {
 int RoomOfTheMenuButtons() { return ViewWidth() - SafeArea().Right - NoticeColumnRight(); }
 
 // A view that is not wide has its notices at the edge, over the menu buttons' column, unless those
-// rise so high beside them that a full stack of notices would reach the highest.
+// rise so high beside them that a full stack of notices would reach the highest. Beside the
+// buttons, the column stops short of the badges that stick out on their left.
 int NoticeColumnRight() {
   const int edge = ViewWidth() - SafeArea().Right;
   const int fullStackBottom =
       NoticeSlotsTop() + InfoBarController::MAX_DISPLAY * HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
   const bool clearOfButtons = MainMenuBar::Top() >= fullStackBottom + kNoticeGap;
   if (ViewWidth() <= ViewHeight() && clearOfButtons) return edge;
-  return edge - MenuButtonWidth() - kNoticeGap;
+  return edge - MenuButtonWidth() - MainMenuBar::BadgeOverhang() - kNoticeGap;
 }
 
 int StageY(int y, int width, int height) {

@@ -7,6 +7,7 @@
 #include "game/screens/main/camera_keys.h"
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/named_places.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
@@ -380,6 +381,17 @@ int StoreTouch::AcrossIntoSight() const {
     if (across && down) return cover.x + cover.width + kGap - left;
   }
   return 0;
+}
+
+void StoreTouch::KeepNamedPlacesClear() {
+  constexpr int kMostStep = 16;  // display units a step
+  const bool gliding = ToInt(addX_) != 0 || ToInt(addY_) != 0;
+  if (SelectForm::GetState() != MainState::MAIN || touchNow || gliding) return;
+  const std::optional<Pixel> slide = NamedPlaces::SlideOutFromUnderTheHints(screen_);
+  if (!slide) return;
+  MoveCamera(std::clamp(slide->x, -kMostStep, kMostStep),
+             std::clamp(slide->y, -kMostStep, kMostStep));
+  screen_.UpdateStaticRender();
 }
 
 void StoreTouch::MoveCursor() {

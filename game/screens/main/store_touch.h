@@ -32,6 +32,9 @@ class StoreTouch {
   // tick stands clear of the bars at the foot of the view, and sideways until the ghost and its
   // marks are in sight; once a step.
   void KeepTheChoiceInSight();
+  // Outside the modes, while the view rests, glides it until the places that the hints up name
+  // stand clear of the hints, where a slide can bring them out; once a step.
+  void KeepNamedPlacesClear();
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
   std::optional<Tap> TakeTap() { return tap_.Take(); }
