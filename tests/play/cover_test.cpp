@@ -64,6 +64,7 @@ constexpr std::pair<int, int> kSquareWindow{960, 960};
 constexpr int kOpeningFrames = 40;              // a window has opened and its rows have slid in
 constexpr int kBarFrames = 60;                  // a hint bar has slid in and glided to its place
 constexpr int kHints = 4;                       // as many as are shown at once
+constexpr int kNoticeHeight = 20;               // of each bar, hint or notice
 constexpr Key::ID kShopButtonKey = Key::USER1;  // of the shop button beside the build list
 // A widget drawn over a button but this much larger on a side is not the button's own.
 constexpr int kOwnSlack = 6;
@@ -1360,6 +1361,63 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
     game_.TapUntil("SelectForm");                     // through what the store says of it
   }
   EXPECT_GT(shopsBehindButtons, 0) << "no shop was placed where the buttons stand";
+}
+
+// A shop placed where the notices' column stands, which the notices about it would cover: once the
+// mode ends, the view has slid it out from under the column, left or down, and no notice that
+// comes lies over it. A wide view has room for that beside the column.
+TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
+  constexpr int kFramesToBuild = 30;
+  constexpr int kEnoughForABakery = 1000;  // on any floor
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  ShowEveryMenuButtonAndHint(0);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
+  int shopsUnderTheColumn = 0;
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
+    game_.Run();
+    const Area column{Painting::NoticeColumnLeft(), Painting::NoticeSlotsTop(),
+                      Painting::NoticeColumnRight() - Painting::NoticeColumnLeft(),
+                      InfoBarController::MAX_DISPLAY * kNoticeHeight};
+    const auto underTheColumn = [&](Address at) {
+      return CellArea(screen, Building().At(at)).Overlaps(column);
+    };
+    std::optional<Address> spot;
+    for (const Tenant& cell : Building().Cells()) {
+      const Address at{cell.house_number, cell.floor};
+      if (!spot && cell.flg_build && Placement::ChPutTenant(bakery, at, false) &&
+          underTheColumn(at)) {
+        spot = at;
+      }
+    }
+    LeaveTapMode(screen);
+    game_.Run();
+    if (!spot) continue;
+    ++shopsUnderTheColumn;
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
+    game_.Run();
+    Cursor() = *spot;
+    App().AddMoney(kEnoughForABakery);
+    BuildMode::TryToBuild(screen, *spot);
+    game_.Run(kFramesToBuild);
+    game_.TapUntil("SelectForm");
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    ASSERT_EQ(Building().At(*spot).chip_tenantId, MODEL::BAKERY) << size << "\n"
+                                                                 << game_.Describe();
+    LeaveTapMode(screen);
+    game_.Run(kBarFrames);
+    const Area shop = CellArea(screen, Building().At(*spot));
+    EXPECT_FALSE(shop.Overlaps(column)) << Describe(shop) << " under " << Describe(column) << size;
+    for (const Area& bar : BarsAndNotices()) {
+      EXPECT_FALSE(bar.Overlaps(shop)) << Describe(shop) << " under " << Describe(bar) << size;
+    }
+    StoreCommands::Remove(Demolition::TENANT, *spot);  // the store allows only a few bakeries
+    game_.TapUntil("SelectForm");
+  }
+  EXPECT_GT(shopsUnderTheColumn, 0) << "no shop was placed under the notices";
 }
 
 // The month's report is a window over the store: where it meets a menu button it lies over the

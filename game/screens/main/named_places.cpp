@@ -14,12 +14,13 @@
 namespace game::NamedPlaces {
 namespace {
 
-constexpr int kGap = 2;  // game pixels between a place and the hints
+constexpr int kGap = 2;  // game pixels between a place and what covered it
 
 using Boxes = std::vector<BoxI>;
 
-bool UnderAny(const BoxI& place, const Boxes& hints) {
-  return std::ranges::any_of(hints, [&](const BoxI& hint) { return TapRoom::Meets(place, hint); });
+bool UnderAny(const BoxI& place, const Boxes& covers) {
+  return std::ranges::any_of(covers,
+                             [&](const BoxI& cover) { return TapRoom::Meets(place, cover); });
 }
 
 BoxI Moved(BoxI box, Pixel by) {
@@ -37,11 +38,11 @@ Pixel Allowed(Pixel wanted) {
   return {x - camera.x, y - camera.y};
 }
 
-// After the slide, in game pixels, no named place lies under a hint, and those that did stand
-// whole in view above the bars at the foot.
-bool LeavesClear(Pixel slide, const Boxes& places, const Boxes& covered, const Boxes& hints,
+// After the slide, in game pixels, no place lies under a cover, and those that did stand whole in
+// view above the bars at the foot.
+bool LeavesClear(Pixel slide, const Boxes& places, const Boxes& covered, const Boxes& covers,
                  int floor) {
-  const auto clear = [&](const BoxI& place) { return !UnderAny(Moved(place, slide), hints); };
+  const auto clear = [&](const BoxI& place) { return !UnderAny(Moved(place, slide), covers); };
   const auto inSight = [&](const BoxI& place) {
     const BoxI moved = Moved(place, slide);
     return moved.x >= 0 && moved.y >= 0 && moved.y + moved.height <= floor;
@@ -51,26 +52,24 @@ bool LeavesClear(Pixel slide, const Boxes& places, const Boxes& covered, const B
 
 }  // namespace
 
-std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen) {
-  InfoBarController& bars = InfoBarController::GetInstance();
-  const Boxes hints = bars.HintSlots();
-  const Boxes places = bars.PlacesNamedByHints();
+std::optional<Pixel> SlideOutFromUnder(const SelectForm& screen, const std::vector<BoxI>& places,
+                                       const std::vector<BoxI>& covers) {
   Boxes covered;
   std::ranges::copy_if(places, std::back_inserter(covered),
-                       [&](const BoxI& place) { return UnderAny(place, hints); });
+                       [&](const BoxI& place) { return UnderAny(place, covers); });
   if (covered.empty()) return std::nullopt;
 
-  int columnLeft = hints.front().x;
-  int stackBottom = 0;
-  for (const BoxI& hint : hints) {
-    columnLeft = std::min(columnLeft, hint.x);
-    stackBottom = std::max(stackBottom, hint.y + hint.height);
+  int coversLeft = covers.front().x;
+  int coversBottom = 0;
+  for (const BoxI& cover : covers) {
+    coversLeft = std::min(coversLeft, cover.x);
+    coversBottom = std::max(coversBottom, cover.y + cover.height);
   }
   int leftward = 0;
   int downward = 0;
   for (const BoxI& place : covered) {
-    leftward = std::max(leftward, place.x + place.width + kGap - columnLeft);
-    downward = std::max(downward, stackBottom + kGap - place.y);
+    leftward = std::max(leftward, place.x + place.width + kGap - coversLeft);
+    downward = std::max(downward, coversBottom + kGap - place.y);
   }
   std::array<Pixel, 2> ways{Pixel{-leftward, 0}, Pixel{0, downward}};
   if (downward < leftward) std::swap(ways[0], ways[1]);
@@ -78,9 +77,14 @@ std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen) {
   for (const Pixel way : ways) {
     const Pixel slide = Allowed({screen.ToDisplayUnits(way.x), screen.ToDisplayUnits(way.y)});
     const Pixel inPixels{screen.ToGamePixels(slide.x), screen.ToGamePixels(slide.y)};
-    if (LeavesClear(inPixels, places, covered, hints, floor)) return slide;
+    if (LeavesClear(inPixels, places, covered, covers, floor)) return slide;
   }
   return std::nullopt;
+}
+
+std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen) {
+  InfoBarController& bars = InfoBarController::GetInstance();
+  return SlideOutFromUnder(screen, bars.PlacesNamedByHints(), bars.HintSlots());
 }
 
 }  // namespace game::NamedPlaces

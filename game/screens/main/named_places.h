@@ -2,11 +2,15 @@
 
 // The places that the hints up point the player at (the shop or the stairs that a hint names, and
 // the spot where its shop would go) stand in the view clear of the hints' column outside the
-// modes too. This finds how far the view must slide to bring them out from under it.
+// modes too, and so does a shop just built, which the notices about it would cover. This finds
+// how far the view must slide to bring them out from under the column.
 
 #include <optional>
+#include <vector>
 
+#include "framework/graphics/rectangle.h"
 #include "game/building/address.h"
+#include "game/core/prelude.h"
 
 namespace game {
 class SelectForm;
@@ -14,10 +18,13 @@ class SelectForm;
 
 namespace game::NamedPlaces {
 
-// The slide of the view, in display units, that brings the named places now under a hint out to
-// the left of the column or down below its stack, the shorter way that the view's bounds allow,
-// and leaves every named place in view clear of the hints and above the bars at the foot; none
-// where they are clear already, or no such slide is to be had.
+// The slide of the view, in display units, that brings the places (boxes of game pixels) now under
+// one of the covers out to the left of them or down below them, the shorter way that the view's
+// bounds allow, and leaves every place clear of the covers and those that were under them in view
+// above the bars at the foot; none where they are clear already, or no such slide is to be had.
+std::optional<Pixel> SlideOutFromUnder(const SelectForm& screen, const std::vector<BoxI>& places,
+                                       const std::vector<BoxI>& covers);
+// The same for the named places in view and the slots of the hints up.
 std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen);
 
 }  // namespace game::NamedPlaces

@@ -70,6 +70,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // The menu buttons come back with MAIN, over cells that a mode let the player work on: the view
   // slides so that what stands at the cursor is beside them.
   void BringTheCursorOutFromBehindTheMenu();
+  void BringTheCursorOutFromUnderTheNotices();
   // Enters the screenshot mode and leaves the soft keys as they are.
   void CaptureMode(int unlock_type);
   static bool isShowAllIconState() { return GetState() == STATE::MAIN || isCaptureState(); }
