@@ -55,7 +55,13 @@ enum class Type : int {
   rivalWin,
   clerk,
   eventBox,
-  BuildRight  // the copies of a model that the store may build, bought or given
+  BuildRight,   // the copies of a model that the store may build, bought or given
+  HintStarted,  // 1 once a hint has come up, whether or not it is done yet
+  Shops,        // the shops and facilities that stand, as the rank counts them
+  Requests,     // the letters answered
+  Or,  // in a condition, ends one set of terms and starts another: the condition holds when any
+       // set holds whole
+  BestMonth,  // the best month's takings so far, as the ranks' sales goals measure them
 };
 
 // How a measured value is compared with the written one.

@@ -19,10 +19,17 @@ bool Scan(int requiredFlags) {
   return false;
 }
 
+// A hint whose end already holds when its start comes asks for what is done: it is complete
+// without ever coming up, as the player may well do what it asks before its time (claim a letter
+// as the letters arrive, or build a shop that a hint would name once money allows).
 void AdvanceTutorial(TutorialData& hint) {
   if (hint.tutorialState_ == TutorialData::EXCUTING) {
     if (CheckTerm(hint.endScript_)) hint.tutorialState_ = TutorialData::COMPLETE;
   } else if (CheckTerm(hint.startScript_)) {
+    if (CheckTerm(hint.endScript_)) {
+      hint.tutorialState_ = TutorialData::COMPLETE;
+      return;
+    }
     Simulation::GetInstance().RequestEventScan();
     hint.tutorialState_ = TutorialData::EXCUTING;
     Tell::TutorialBar(hint.id_);

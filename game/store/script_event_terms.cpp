@@ -76,6 +76,12 @@ std::optional<int64_t> MeasureStore(Type kind) {
       return std::ranges::count(store.clerk_find, true);
     case Type::eventBox:
       return store.GetAvailableSaleNum();
+    case Type::Shops:
+      return store.tenantData_v.Size();
+    case Type::Requests:
+      return store.questionnaire_finish_num;
+    case Type::BestMonth:
+      return store.depart_topMonthIncome;
     default:
       return std::nullopt;
   }
@@ -85,6 +91,10 @@ std::optional<int64_t> MeasureStore(Type kind) {
 // gives the store nothing to build.
 int CopiesOwned(const ChipModelData& model) {
   return Store().chipModel_find[model.id_] ? model.GetMaxBuildableNum() : 0;
+}
+
+bool HasStarted(const TutorialData& hint) {
+  return hint.tutorialState_ != TutorialData::NOT_EXECUTE;
 }
 
 // For terms of the form [kind, record, value, operator].
@@ -98,6 +108,8 @@ std::optional<int> MeasureRecord(const LineReader& term) {
       return term.Named(Data::customerData()).num_comeDepart;
     case Type::SpFloor:
       return Store().spFloor_numActivate[term.Named(Data::spFloorData()).id_];
+    case Type::HintStarted:
+      return HasStarted(term.Named(Data::tutorialData())) ? 1 : 0;
     default:
       return std::nullopt;
   }
@@ -115,6 +127,10 @@ bool Holds(const LineReader& term) {
   return HoldsWithoutMeasure(term);
 }
 
+bool IsOr(const Script::Line& term) {
+  return !term.IsEmpty() && static_cast<Type>(term[0]) == Type::Or;
+}
+
 }  // namespace
 
 bool CheckTerm(int eventId) {
@@ -123,9 +139,22 @@ bool CheckTerm(int eventId) {
   return CheckTerm(event->termsScript_);
 }
 
+// The terms of a condition stand in sets parted by `Or` lines; a set holds when all its terms do,
+// and an empty set never holds.
 bool CheckTerm(const Script::Lines& condition) {
-  return !condition.IsEmpty() &&
-         std::ranges::all_of(condition, [](const Script::Line& term) { return CheckTerm(term); });
+  bool setHolds = true;
+  bool setIsEmpty = true;
+  for (const Script::Line& term : condition) {
+    if (IsOr(term)) {
+      if (setHolds && !setIsEmpty) return true;
+      setHolds = true;
+      setIsEmpty = true;
+      continue;
+    }
+    setIsEmpty = false;
+    setHolds = setHolds && CheckTerm(term);
+  }
+  return setHolds && !setIsEmpty;
 }
 
 bool CheckTerm(const Script::Line& term) {

@@ -11,15 +11,20 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
+#include <regex>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/menu_data.h"
+#include "game/core/data/questionnaire_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/define.h"
+#include "game/store/placement.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/tenant_data.h"
@@ -57,9 +62,12 @@ constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
-constexpr int kFirstSavingForAShopRow = 19;  // and those after it
 // The hints that a newcomer follows by claiming letters.
-constexpr int kLetterRows[] = {6, 17};
+constexpr int kLetterRows[] = {6, 17, 32, 33};
+// Once the hints' shops stand, those that say what the rank still needs: levels for the takings,
+// and shops of any kind.
+constexpr int kTakingsRow = 28;
+constexpr int kMoreShopsRows[] = {29, 30, 31};
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
@@ -83,6 +91,15 @@ constexpr PlacingHint kPlacingHints[] = {
     {16, kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
 };
 constexpr int kMostMonthsForTheGoals = 3;
+
+// A hint that says what to save for, while the money is short of what the placing hint after it
+// waits for.
+struct SavingHint {
+  int row;
+  int placingRow;
+};
+constexpr SavingHint kSavingHints[] = {{19, 3},  {20, 7},  {21, kCafeRow}, {22, 11}, {23, 12},
+                                       {24, 13}, {25, 14}, {26, 15},       {27, 16}};
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -148,6 +165,28 @@ Address SiteOf(const PlacingHint& hint) {
 String Hint(int row) { return Data::tutorialData()[row].text_; }
 
 bool IsMet(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE; }
+
+bool IsUp(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::EXCUTING; }
+
+// The sums of money that a hint names, as "800G".
+std::vector<int> AmountsNamed(const String& text) {
+  static const std::regex amount("([0-9]+)G");
+  const std::string words = text.Utf8();
+  std::vector<int> amounts;
+  for (auto found = std::sregex_iterator(words.begin(), words.end(), amount);
+       found != std::sregex_iterator(); ++found) {
+    amounts.push_back(std::stoi((*found)[1]));
+  }
+  return amounts;
+}
+
+// The sum that a saving hint asks the player to have: the largest it names, the other being the
+// price of the shop.
+int SumToSave(const SavingHint& hint) {
+  const std::vector<int> amounts = AmountsNamed(Hint(hint.row));
+  if (amounts.empty()) throw std::runtime_error("a saving hint that names no sum");
+  return std::ranges::max(amounts);
+}
 
 // Each explanation of why a place was refused, as the bar under the store shows it.
 class RefusalLog {
@@ -216,6 +255,23 @@ bool StandsWhereItSays(const PlacingHint& hint) {
   return Building().At(SiteOf(hint)).chip_tenantId == hint.model;
 }
 
+const SavingHint* SavingHintFor(int placingRow) {
+  const auto found = std::ranges::find(kSavingHints, placingRow, &SavingHint::placingRow);
+  return found == std::ranges::end(kSavingHints) ? nullptr : &*found;
+}
+
+// What the hint that said what to save for names, the shop costs where the hint puts it.
+void ExpectTheSavingHintNamesThePrice(const PlacingHint& hint, Address site) {
+  const SavingHint* saving = SavingHintFor(hint.row);
+  if (!saving) return;
+  const ChipModelData& model = Data::chipModelData()[hint.model];
+  ExpectNamed(saving->row, model.name_);
+  const std::vector<int> amounts = AmountsNamed(Hint(saving->row));
+  EXPECT_EQ(std::ranges::count(amounts, Placement::GetTenantCost(model, site.y)), 1)
+      << Hint(saving->row).Utf8() << " for a price of " << Placement::GetTenantCost(model, site.y)
+      << "G";
+}
+
 void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   SCOPED_TRACE(Hint(hint.row).Utf8());
   const String& name = Data::chipModelData()[hint.model].name_;
@@ -224,6 +280,7 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   if (hint.landmark >= 0) ExpectNamed(hint.row, Data::chipModelData()[hint.landmark].name_);
   if (hint.floor > 0) ExpectNamed(hint.row, String::ValueOf(hint.floor) + "F");
   const Address site = SiteOf(hint);
+  ExpectTheSavingHintNamesThePrice(hint, site);
   player.PickFromBuildMenu(hint.tab, name);
   player.PlaceAt(site);
   EXPECT_EQ(Building().At(site).chip_tenantId, hint.model);
@@ -232,9 +289,7 @@ void FollowPlacingHint(NewPlayer& player, const PlacingHint& hint) {
   WaitForTheHintToGo(player, hint.row);
 }
 
-// The hint names no shop, so the newcomer takes the first one built.
-void FollowLevelUpHint(NewPlayer& player, Address shop) {
-  SCOPED_TRACE(Hint(kLevelUpRow).Utf8());
+void LevelUp(NewPlayer& player, Address shop) {
   const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
   // A window that comes up between the taps takes them: the newcomer reads it and taps again.
   constexpr int kMostTries = 6;
@@ -245,18 +300,25 @@ void FollowLevelUpHint(NewPlayer& player, Address shop) {
     if (!player.IsOnTop("SelectForm")) continue;
     player.TapCell(shop);
   }
+  // A talk may come over each window, as the first ticket that a level brings is explained.
   player.Choose("レベルアップ");
-  player.WaitForTopScreen("SubFormLevelUpSub");
+  player.ReadOnTo("SubFormLevelUpSub");
   player.Choose("次へ");
   // The points of the new level can wait: the hint asks for the level alone.
-  player.WaitForTopScreen("SubFormLevelUpBonusSub");
+  player.ReadOnTo("SubFormLevelUpBonusSub");
   player.Choose("決定");
-  player.WaitForTopScreen("SubFormMessageWindowSub");
+  player.ReadOnTo("SubFormMessageWindowSub");
   player.Choose("はい");
   player.ReadOnTo("SubFormTenantInfoSub");
   EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
   player.Escape();
   player.ReadOnTo();
+}
+
+// The hint names no shop, so the newcomer takes the first one built.
+void FollowLevelUpHint(NewPlayer& player, Address shop) {
+  SCOPED_TRACE(Hint(kLevelUpRow).Utf8());
+  LevelUp(player, shop);
   WaitForTheHintToGo(player, kLevelUpRow);
 }
 
@@ -315,6 +377,85 @@ void FollowRankHint(NewPlayer& player) {
   WaitForTheHintToGo(player, kRankRow);
 }
 
+bool AsksToBuild(const QuestionnaireData& letter) {
+  return letter.complete_type_ == QuestionnaireData::COMPLETE_TYPE_FACILITY &&
+         letter.complete_condition_ == QuestionnaireData::COMPLETE_CONDITION_TENANTNUM;
+}
+
+bool IsInTheBuildList(const ChipModelData& model) {
+  return Store().chipModel_find[model.id_] && AppData::GetTotalBuildable(model.id_) != 0;
+}
+
+// The saving hints keep about this much over a shop's price for the month's costs, and a newcomer
+// who has read them keeps as much back when building a shop that no hint names.
+constexpr int kKeptForTheMonthsCosts = 250;
+
+std::optional<int> PriceWithTheCosts(const ChipModelData& model) {
+  const std::optional<int> price = Placement::LowestCostOnOffer(model);
+  if (!price) return std::nullopt;
+  return *price + kKeptForTheMonthsCosts;
+}
+
+bool IsAShopModel(const ChipModelData& model) { return model.type_ == ChipModelData::TYPE_TENANT; }
+
+// The cheapest shop that the build list offers at a price that the money pays with the costs.
+const ChipModelData* CheapestShopOnOffer() {
+  const ChipModelData* cheapest = nullptr;
+  std::optional<int> lowest;
+  for (const ChipModelData& model : Data::chipModelData()) {
+    if (!IsAShopModel(model) || !IsInTheBuildList(model)) continue;
+    const std::optional<int> price = PriceWithTheCosts(model);
+    if (!price || !App().CheckMoney(*price) || (lowest && *price >= *lowest)) continue;
+    cheapest = &model;
+    lowest = price;
+  }
+  return cheapest;
+}
+
+// A shop that an open letter asks for, which the build list offers at a price the money pays.
+const ChipModelData* ShopALetterAsksFor() {
+  for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
+    for (const QuestionnaireData* letter : letters) {
+      if (!AsksToBuild(*letter)) continue;
+      const ChipModelData& model = Data::chipModelData()[letter->tenantId_];
+      const bool wanted = Store().GetTenantNum(model.id_) < letter->complete_value_;
+      const std::optional<int> price = PriceWithTheCosts(model);
+      const bool affordable = price && App().CheckMoney(*price);
+      if (wanted && IsInTheBuildList(model) && affordable) return &model;
+    }
+  }
+  return nullptr;
+}
+
+// The newcomer takes the spot that placing marks, where no hint names one.
+void BuildAtTheMarkedSpot(NewPlayer& player, const ChipModelData& model) {
+  SCOPED_TRACE(model.name_.Utf8() + " where placing marks it");
+  player.PickFromBuildMenu(Define::BUILD_CATEGORY[model.category_], model.name_);
+  const std::optional<Address> marked = SelectForm::selectForm_->target_address;
+  if (!marked) throw std::runtime_error("placing marks no spot");
+  player.PlaceAt(*marked);
+  player.LeaveMode();
+  EXPECT_EQ(Building().At(*marked).chip_tenantId, model.id_);
+}
+
+bool IsAShop(const TenantData& shop) {
+  return IsAShopModel(Data::chipModelData()[shop.parent->chip_tenantId]);
+}
+
+// The shop of the lowest level whose next level the points pay for, once its building is done.
+std::optional<Address> ShopToLevelUp() {
+  const TenantData* lowest = nullptr;
+  for (const auto& shop : Store().tenantData_v) {
+    const bool built = shop->parent->construction_cnt < 1;
+    const bool canRise = built && shop->tenant_lv < Define::TENANT_LV_MAX - 1 &&
+                         App().GetDPoint() >= shop->GetRequireDPoint();
+    if (!IsAShop(*shop) || !canRise) continue;
+    if (!lowest || shop->tenant_lv < lowest->tenant_lv) lowest = shop.get();
+  }
+  if (!lowest) return std::nullopt;
+  return Address{lowest->parent->house_number, lowest->parent->floor};
+}
+
 const PlacingHint* PlacingHintOf(int row) {
   const auto found = std::ranges::find(kPlacingHints, row, &PlacingHint::row);
   return found == std::ranges::end(kPlacingHints) ? nullptr : &*found;
@@ -322,11 +463,15 @@ const PlacingHint* PlacingHintOf(int row) {
 
 bool IsLetterHint(int row) { return std::ranges::count(kLetterRows, row) > 0; }
 
+bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) > 0; }
+
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
   if (PlacingHintOf(row) || row == kLevelUpRow) return true;
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
+  if (row == kTakingsRow) return ShopToLevelUp().has_value();
+  if (IsMoreShopsHint(row)) return CheapestShopOnOffer() != nullptr;
   return false;
 }
 
@@ -339,6 +484,13 @@ void Follow(NewPlayer& player, int row) {
     FollowLetterHint(player, row);
   } else if (row == kRankRow) {
     FollowRankHint(player);
+  } else if (row == kTakingsRow) {
+    // The takings of a month with the higher level show only as the month goes by.
+    LevelUp(player, *ShopToLevelUp());
+  } else if (IsMoreShopsHint(row)) {
+    BuildAtTheMarkedSpot(player, *CheapestShopOnOffer());
+    player.Run(kStepsBetweenFullScans);
+    if (IsMet(row)) WaitForTheHintToGo(player, row);
   }
 }
 
@@ -450,10 +602,70 @@ class PaceRecord {
   std::vector<int> takings_;
 };
 
-// A hint that says what to save for is not needed when the money is there before it would come,
-// nor is the broker's, or saving for his Cafe, once it was bought before they came.
-bool MayBeSkipped(const TutorialData& hint) {
-  return hint.id_ == kBrokerRow || hint.id_ == kSavingRow || hint.id_ >= kFirstSavingForAShopRow;
+// A hint that says what to save for goes as the placing hint that it waits for comes, and the two
+// are never up together: it is not up while the money has reached its sum for longer than the hints
+// take to move on, nor does it come back when the money dips under its sum again.
+class SavingWatch {
+ public:
+  void Watch(const NewPlayer& player) {
+    for (const SavingHint& hint : kSavingHints) {
+      if (IsUp(hint.row) && IsUp(hint.placingRow)) Fault(hint, "up with the hint it waits for");
+    }
+    if (!StoreRuns(player)) return;
+    for (const SavingHint& hint : kSavingHints) {
+      int& frames = framesAtTheSum_[hint.row];
+      const bool overdue = IsUp(hint.row) && App().GetMoney() >= SumToSave(hint);
+      frames = overdue ? frames + 1 : 0;
+      if (frames > kMostRunningFramesForAHintToGo) Fault(hint, "up with the money at its sum");
+    }
+  }
+  const std::vector<std::string>& Faults() const { return faults_; }
+
+ private:
+  void Fault(const SavingHint& hint, const char* what) {
+    const std::string fault =
+        fmt::format("{} {} at {}G", Hint(hint.row).Utf8(), what, App().GetMoney());
+    if (std::ranges::count(seen_, hint.row) == 0) faults_.push_back(fault);
+    seen_.push_back(hint.row);
+  }
+
+  std::map<int, int> framesAtTheSum_;
+  std::vector<int> seen_;
+  std::vector<std::string> faults_;
+};
+
+// A hint is not needed where what it asks was done before it would come: one that says what to save
+// for when the money is there, the broker's when his Cafe was bought, a placing hint when its shop
+// stands elsewhere.
+bool WasPassedOver(const TutorialData& hint) {
+  return hint.tutorialState_ == TutorialData::NOT_EXECUTE &&
+         ScriptEvent::CheckTerm(hint.endScript_);
+}
+
+// Besides what the hints ask, a newcomer may spend on what the game offers: the shop that a letter
+// asks for, as soon as the money pays its price, or each level that the points pay for, which
+// raises a shop's takings and its running costs.
+enum class Detour { None, LettersShops, LevelUps };
+
+bool CanTakeADetour(Detour detour) {
+  switch (detour) {
+    case Detour::None:
+      return false;
+    case Detour::LettersShops:
+      return ShopALetterAsksFor() != nullptr;
+    case Detour::LevelUps:
+      return ShopToLevelUp().has_value();
+  }
+  return false;
+}
+
+void TakeADetour(NewPlayer& player, Detour detour) {
+  if (detour == Detour::LettersShops) {
+    BuildAtTheMarkedSpot(player, *ShopALetterAsksFor());
+  } else if (detour == Detour::LevelUps) {
+    SCOPED_TRACE("a level that the points pay for");
+    LevelUp(player, *ShopToLevelUp());
+  }
 }
 
 struct Order {
@@ -461,6 +673,7 @@ struct Order {
   play::Language language;
   Pick pick;
   uint64_t seed = 1;
+  Detour detour = Detour::None;
 };
 
 class OpeningHintsTest : public testing::TestWithParam<Order> {};
@@ -473,23 +686,31 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   HintGaps gaps;
   HintsUp hints;
   PaceRecord pace;
+  SavingWatch saving;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
     hints.Watch();
-    if (hasACalendar) pace.Watch();
+    if (!hasACalendar) return;
+    pace.Watch();
+    saving.Watch(player);
     if (Store().depart_lv < 1) gaps.Watch(player.Frame());
   });
   player.StartNewGame("Hinterland");
   hasACalendar = true;
   const int lastFrame = player.Frame() + kMostMonthsToTheFirstRank * kMonth;
   const auto hasSomethingToDo = [&] {
-    return CanBuyTheCafe() || !hints.ToFollow(player).empty() || player.Frame() >= lastFrame;
+    return CanBuyTheCafe() || CanTakeADetour(order.detour) || !hints.ToFollow(player).empty() ||
+           player.Frame() >= lastFrame;
   };
   while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
     player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
     if (CanBuyTheCafe()) {
       BuyTheCafe(player);
+      continue;
+    }
+    if (CanTakeADetour(order.detour)) {
+      TakeADetour(player, order.detour);
       continue;
     }
     const std::vector<int> rows = hints.ToFollow(player);
@@ -499,17 +720,21 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   ASSERT_GE(Store().depart_lv, 1) << pace.Summary();
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
+  EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
   EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
   EXPECT_GE(pace.LowestMoney(), kLeastMoney) << pace.Summary();
   for (const PlacingHint& hint : kPlacingHints) {
+    if (!IsMet(hint.row)) continue;
     EXPECT_TRUE(StandsWhereItSays(hint)) << Hint(hint.row).Utf8();
   }
+  // The shops built on a detour can bring the rank before the hints' last shops are asked for.
+  if (order.detour != Detour::None) return;
   for (const TutorialData& hint : Data::tutorialData()) {
-    const bool skipped = hint.tutorialState_ == TutorialData::NOT_EXECUTE && MayBeSkipped(hint);
-    EXPECT_TRUE(skipped || hint.tutorialState_ == TutorialData::COMPLETE) << hint.text_.Utf8();
+    EXPECT_TRUE(WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE)
+        << hint.text_.Utf8();
   }
 }
 
@@ -520,7 +745,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{"NewestFirst", play::Language::English, Pick::Newest},
                     Order{"AtRandom1", play::Language::English, Pick::AtRandom, 1},
                     Order{"AtRandom2", play::Language::Japanese, Pick::AtRandom, 2},
-                    Order{"AtRandom3", play::Language::English, Pick::AtRandom, 3}),
+                    Order{"AtRandom3", play::Language::English, Pick::AtRandom, 3},
+                    Order{"BuildingWhatLettersAsk", play::Language::English, Pick::Oldest, 1,
+                          Detour::LettersShops},
+                    Order{"LevellingUpWithEveryPoint", play::Language::Japanese, Pick::AtRandom, 4,
+                          Detour::LevelUps}),
     [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
 
 }  // namespace

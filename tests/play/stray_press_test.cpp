@@ -1,10 +1,14 @@
-// Presses that go on after a talk over the store has closed, and a way back pressed as a window
-// comes up.
+// Presses that go on after a talk over the store has closed, a second tap of a double tap whose
+// first closed a window, and a way back pressed as a window comes up.
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
+#include "game/core/data/data.h"
 #include "game/core/screen_bridge.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -60,6 +64,94 @@ TEST_P(StrayPressTest, PressesThroughATalkOpenNoShopUntilTheHandHasRested) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, StrayPressTest, testing::Values(Hand::Mouse, Hand::Keyboard));
+
+constexpr const char* kFoodTab = " 食事/電化 ";
+constexpr int kDoubleTapGap = 3;  // frames between a double tap's release and its second press
+
+Address CellAt(NewPlayer::Point at) {
+  const SelectForm& screen = *SelectForm::selectForm_;
+  return Building().GetAddressFromScreen(screen.ToDisplayUnits(static_cast<int>(at.x)),
+                                         screen.ToDisplayUnits(static_cast<int>(at.y)));
+}
+
+void TapAt(NewPlayer& player, NewPlayer::Point at) {
+  player.MouseDown(at);
+  player.MouseUp();
+}
+
+// The second tap lands on the store where the row of the list was, or near it.
+struct SecondTap {
+  const char* what;
+  int framesLater;  // after the first tap's release
+  float across;     // game pixels from the first tap
+  bool marks;       // the second tap marks the cell under it
+};
+
+class ChosenRowTest : public testing::TestWithParam<SecondTap> {};
+
+// The list opens a tab with its first row chosen, so that its first tap takes the shop in hand
+// and closes the list; a second tap of a double tap then comes down on the store.
+TEST_P(ChosenRowTest, ASecondTapOnTheChosenRowMarksNoOtherSpot) {
+  const SecondTap& second = GetParam();
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Twice");
+  const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
+  player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
+  player.LeaveMode();
+  player.OpenMenu(0, "SubFormBuildWindowSub");
+  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  const NewPlayer::Point row = *player.FindText(FormTexts::LT(bakery));
+
+  TapAt(player, row);
+  ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
+  const std::optional<Address> marked = SelectForm::selectForm_->target_address;
+  ASSERT_TRUE(marked);
+  const NewPlayer::Point there{row.x + second.across, row.y};
+  ASSERT_NE(CellAt(there), *marked);
+  ASSERT_TRUE(Building().At(CellAt(there)).flg_build) << "the second tap falls where it could mark";
+  player.Run(second.framesLater);
+  TapAt(player, there);
+  player.Run(kRest);
+  EXPECT_EQ(SelectForm::selectForm_->target_address, second.marks ? CellAt(there) : *marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, ChosenRowTest,
+    testing::Values(SecondTap{"DoubleTap", kDoubleTapGap, 0, false},
+                    SecondTap{"DoubleTapThatStraysALittle", kDoubleTapGap, 5, false},
+                    SecondTap{"TapAfterADoubleTapsTime", 20, 0, true},
+                    SecondTap{"TapElsewhereAtOnce", kDoubleTapGap, 40, true}),
+    [](const testing::TestParamInfo<SecondTap>& info) { return info.param.what; });
+
+// A player who clicks through a talk may click once more where its last page was: that press
+// neither moves the cursor nor chooses the shop under it. A moment later the same press does.
+TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
+  constexpr int kFramesBetweenClicks = 6;
+  constexpr int kMostClicks = 30;
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Talkative");
+  const NewPlayer::Point middle{player.Size().x / 2, player.Size().y * 0.45f};
+  const Address before = Cursor();
+  ASSERT_NE(CellAt(middle), before);
+  ASSERT_TRUE(IsBuilt(CellAt(middle))) << "a shop stands in the middle of the view";
+
+  MainScreen::ShowTalk(kTalk);
+  player.WaitForTopScreen("SubFormTalkSub");
+  for (int click = 0; click < kMostClicks && !player.IsOnTop("SelectForm"); ++click) {
+    TapAt(player, middle);
+    player.Run(kFramesBetweenClicks);
+  }
+  ASSERT_TRUE(player.IsOnTop("SelectForm")) << player.Describe();
+  TapAt(player, middle);
+  player.Run(kRest);
+  EXPECT_EQ(Cursor(), before);
+  EXPECT_FALSE(SelectForm::selectForm_->showTenantInfo);
+
+  TapAt(player, middle);
+  player.Run(kDoubleTapGap);
+  EXPECT_EQ(Cursor(), CellAt(middle));
+  EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
+}
 
 // A window that an event opens is set up only in the frame after, and one whose way back a player
 // presses in that frame must close, not let the press through to the store, which would ask to

@@ -398,6 +398,15 @@ class WindowPlayer {
     std::this_thread::sleep_for(kSettle);
   }
 
+  // Two clicks of a slow double click, well within the time in which a desktop takes two clicks
+  // for one double click.
+  void DoubleClickAt(int x, int y) {
+    constexpr const char* kDoubleClickGapMillis = "300";
+    test::Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click",
+                   "--repeat", "2", "--delay", kDoubleClickGapMillis, "1"});
+    std::this_thread::sleep_for(kSettle);
+  }
+
   // Drags the view sideways from the middle of the window, in small moves as a finger does.
   void DragTheView(int across) {
     constexpr int kMoves = 10;
@@ -414,8 +423,10 @@ class WindowPlayer {
     std::this_thread::sleep_for(kSettle);
   }
 
+  enum class Clicks { One, Two };
+
   // Once the text is shown and at rest: windows slide in.
-  void Click(const std::string& text) {
+  void Click(const std::string& text, Clicks clicks = Clicks::One) {
     ShownLine line = WaitFor(text);
     for (;;) {
       std::this_thread::sleep_for(kRest);
@@ -423,6 +434,7 @@ class WindowPlayer {
       if (later.x == line.x && later.y == line.y) break;
       line = later;
     }
+    if (clicks == Clicks::Two) return DoubleClickAt(line.CentreX(), line.CentreY());
     ClickAt(line.CentreX(), line.CentreY());
   }
 
@@ -668,14 +680,25 @@ struct Opening {
   Language language;
 };
 
+// The program keeps its saves and settings in a folder of the test's own, and shows its window
+// only on the test's own X server.
+void MoveInto(const test::TempFolder& home) {
+  test::ForgetDisplays();
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+    setenv(name, home.Path().c_str(), true);
+  }
+}
+
 class WindowOpeningTest : public testing::TestWithParam<Opening> {
  protected:
-  void SetUp() override {
-    test::ForgetDisplays();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-      setenv(name, home_.Path().c_str(), true);
-    }
-  }
+  void SetUp() override { MoveInto(home_); }
+
+  test::TempFolder home_;
+};
+
+class WindowTapsTest : public testing::Test {
+ protected:
+  void SetUp() override { MoveInto(home_); }
 
   test::TempFolder home_;
 };
@@ -861,6 +884,25 @@ class HintFollower {
       if (HasFailure()) return;
       if (!followedOne) std::this_thread::sleep_for(kIdle);
     }
+  }
+
+  // Takes the shop of the first placing hint shown in hand, with one click or two on its row in
+  // the list, and goes back to the store; gives the spot that placing marked.
+  MarkedSpot TakeTheHintsShopInHand(WindowPlayer::Clicks clicks) {
+    player_.ClearToTheStore();
+    for (const std::string& hint : player_.ShownHints()) {
+      std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
+      if (steps.size() < 2 || !ReadPlace(player_, steps.back())) continue;
+      steps.pop_back();
+      OpenTheBuildList(steps);
+      ChooseInTheList(steps, clicks);
+      const std::optional<MarkedSpot> spot = MarkedSpotBriefly();
+      if (!spot)
+        throw std::runtime_error("no floor's sign with a tick\n" + Listing(player_.Look()));
+      BackToTheStore();
+      return *spot;
+    }
+    throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
   }
 
   // Until the store reaches rank 1; then no hint may be left.
@@ -1052,12 +1094,14 @@ class HintFollower {
     player_.ClickTheHammer();
   }
 
-  // Clicks each word in turn; the last is the shop, which it answers.
-  std::string ChooseInTheList(const std::vector<std::string>& words) {
+  // Clicks each word in turn, the last as often as asked; the last is the shop, which it answers.
+  std::string ChooseInTheList(const std::vector<std::string>& words,
+                              WindowPlayer::Clicks lastClicks = WindowPlayer::Clicks::One) {
     for (const std::string& word : words) {
       SCOPED_TRACE(word);
       player_.ReadOnTo(word, WindowPlayer::Match::Whole, kMostTimeForAStep);
-      player_.Click(word);
+      const bool last = &word == &words.back();
+      player_.Click(word, last ? lastClicks : WindowPlayer::Clicks::One);
     }
     const std::string& shop = words.back();
     TakeInHand(shop);
@@ -1379,6 +1423,20 @@ TEST_P(WindowOpeningTest, TheHintsAreDoneAsWrittenOnTheWayToTheFirstRank) {
   StartANewStore(player);
   HintFollower follower(player);
   follower.PlayToTheFirstRank();
+}
+
+// The list opens a tab with its first row chosen, so that the first click on that row takes the
+// shop in hand and closes the list. The second click of a double click then comes down on the
+// store where the row was, and must not mark a spot of its own.
+TEST_F(WindowTapsTest, ADoubleClickOnTheChosenRowMarksTheSpotThatOneClickMarks) {
+  WindowPlayer player({1600, 900}, Language::English, home_.Path());
+  StartANewStore(player);
+  HintFollower follower(player);
+  const MarkedSpot once = follower.TakeTheHintsShopInHand(WindowPlayer::Clicks::One);
+  const MarkedSpot twice = follower.TakeTheHintsShopInHand(WindowPlayer::Clicks::Two);
+  EXPECT_EQ(twice.floorSign.text, once.floorSign.text);
+  EXPECT_EQ(twice.floorSign.CentreX(), once.floorSign.CentreX());
+  EXPECT_EQ(twice.floorSign.CentreY(), once.floorSign.CentreY());
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {

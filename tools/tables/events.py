@@ -30,10 +30,15 @@ TERMS = {
     "loyal": 40,  # regular or satisfied
     "points": 41,
     "rivals": 42,
+    "shops": 47,  # shops and facilities, as a rank counts them
+    "requests": 48,  # letters answered
+    "best_month": 50,  # the best month's takings so far, as a rank's sales goal measures them
 }
 _OPERATORS = numbered(">", ">=", "<=", "<", "==", "!=")
 _AFTER = 2
 MODEL_TERMS = {"built": 19, "rights": 45}
+_HINT_STARTED = 46
+_OR = 49
 
 
 @dataclass(frozen=True)
@@ -75,6 +80,10 @@ class Term:
     def line(self) -> list[int]:
         if self.word == "after":
             return [_AFTER, self.row.id]
+        if self.word == "or":
+            return [_OR]
+        if self.word == "hint":
+            return [_HINT_STARTED, self.row.id, self.value, _OPERATORS[self.operator]]
         is_of_a_model = self.word in MODEL_TERMS
         head = [MODEL_TERMS[self.word], self.row.id] if is_of_a_model else [TERMS[self.word]]
         return [*head, self.value, _OPERATORS[self.operator]]
@@ -114,6 +123,27 @@ def _read_clause(book: Book, clause: Field) -> list[Term]:
 
 def read_terms(book: Book, condition: Field) -> list[Term]:
     return [term for clause in condition.clauses() for term in _read_clause(book, clause)]
+
+
+# Whether another hint has come up yet: 'after hint KEY' or 'before hint KEY'.
+_HINT_ORDER = {"after": ">=", "before": "<"}
+
+
+def _read_hint_clause(book: Book, clause: Field) -> list[Term]:
+    word, rest = clause.split_first()
+    if word.value == "or":
+        return [Term("or"), *_read_hint_clause(book, rest)]
+    if word.value in _HINT_ORDER and rest.value.startswith("hint "):
+        key = rest.split_first()[1]
+        return [Term("hint", _HINT_ORDER[word.value], 1, book["tutorial"].find(key))]
+    return _read_clause(book, clause)
+
+
+def read_hint_terms(book: Book, condition: Field) -> list[Term]:
+    """A hint's condition: an event's terms, and 'after hint KEY' or 'before hint KEY' (whether that
+    hint has come up), where a clause that starts with 'or' starts another set of terms, any of
+    which holds the condition by itself."""
+    return [term for clause in condition.clauses() for term in _read_hint_clause(book, clause)]
 
 
 def _read_command(book: Book, clause: Field) -> Command:
@@ -157,6 +187,10 @@ def _command_line(command: Command) -> list[int]:
 
 def _term_lines(book: Book, condition: Field) -> Record:
     return [term.line() for term in read_terms(book, condition)]
+
+
+def _hint_term_lines(book: Book, condition: Field) -> Record:
+    return [term.line() for term in read_hint_terms(book, condition)]
 
 
 def _talk(number: int, speech: Speech) -> Record:
@@ -226,7 +260,7 @@ _PLACE_WORDS = [*_PLACES_BESIDE, "stairs", *_PLACES_AT_AN_END]
 
 def _placed_model(book: Book, step: Row) -> Row:
     """The shop that a placing hint asks for: the one its end waits to be built."""
-    built = [term.row for term in read_terms(book, step["until"]) if term.word == "built"]
+    built = [term.row for term in read_hint_terms(book, step["until"]) if term.word == "built"]
     if len(built) != 1:
         raise step.get("place").error("a hint that names a place ends when one shop is built")
     return built[0]
@@ -251,7 +285,7 @@ def tutorial(book: Book) -> list[Record]:
     return [
         [
             *(step.id, step["say"].text(), *_place(book, step)),
-            *(_term_lines(book, step["when"]), _term_lines(book, step["until"])),
+            *(_hint_term_lines(book, step["when"]), _hint_term_lines(book, step["until"])),
         ]
         for step in book["tutorial"]
     ]

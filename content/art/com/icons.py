@@ -52,8 +52,9 @@ animation("ICON_STATUS_0")(lambda: [icon("crown", 14), icon("heart", 14)])
 
 @picture("BADGE_NUMBER")
 def count_badge(c: Canvas) -> None:
-    """The main menu sets its figures against the right end."""
-    c.centre(plate(c.w, 13, "5bbc", 4)).stamp(pixels("lk lk kk kj .. lk"), 4, 6)
+    """A plain plate: the main menu sets its figures against the right end and the action menu
+    writes a count such as "1/4" across the middle, so no mark of its own may stand under them."""
+    c.centre(plate(c.w, 13, "5bbc", 4))
 
 
 @picture("ICON_INFO")
@@ -88,13 +89,23 @@ def confetti() -> Frames:
     return [scrap.recoloured(RED, ramp) for ramp in (RED, GOLD, GREEN, BLUE, PINK)]
 
 
+# The name screen lays this picture over the right end of the store's name field. The key keeps
+# to the right of where the name's text may reach and starts level with the field's top, so that a
+# long name is never drawn under it.
+PENCIL_KEY_LEFT = 12
+PENCIL_KEY_TOP = 5
+PENCIL_KEY_SIZE = 24
+
+
 @picture("PENCIL_ICON")
 def pencil_button(c: Canvas) -> Canvas:
     pencil = Canvas(20, 20).polygon([(2, 13), (12, 3), (16, 7), (6, 17)], "k")
     pencil.line([(2, 13), (12, 3)], "l").line([(6, 17), (16, 7)], "j")
     pencil.line([(4, 15), (14, 5)], "j").polygon([(12, 3), (15, 0), (19, 4), (16, 7)], "G")
     pencil.line([(12, 3), (16, 7)], "4", 2).polygon([(2, 13), (6, 17), (0, 19)], "P")
-    return button(c.w, c.h, TEAL).centre(pencil.rect(0, 18, 2, 2, "1").outlined(INK), dy=-1)
+    key = button(PENCIL_KEY_SIZE, PENCIL_KEY_SIZE, TEAL)
+    key.centre(pencil.rect(0, 18, 2, 2, "1").outlined(INK), dy=-1)
+    return c.stamp(key, PENCIL_KEY_LEFT, PENCIL_KEY_TOP)
 
 
 @picture("COMPLETE")

@@ -41,10 +41,18 @@ def bonus_plate(c: Canvas) -> None:
     c.stamp(gilded(c.w, c.h - 4, DEEP_RED), 0, 4).stamp(card(44, c.h - 2, LIT_PAPER, 4), 1, 2)
 
 
+# The report writes the tag's word 10 rows below the picture's top, and the picture's top comes
+# 30 units above the graph's highest point, which is just under the window's title. So the rows
+# above the card stay empty: anything drawn there would stand over the title.
+RECORD_CARD_TOP = 8
+RECORD_CARD_HEIGHT = 16
+
+
 @picture("ICON_BEST_PROFIT")
 def record_tag(c: Canvas) -> None:
-    c.stamp(card(c.w, 16, "bll5"), 0, 8).stand(symbol("crown"), c.w // 2, 9)
-    c.stamp(balloon_tail(8, 4, "b").recoloured("5", "l"), c.w // 2 - 4, 23)
+    c.stamp(card(c.w, RECORD_CARD_HEIGHT, "bll5"), 0, RECORD_CARD_TOP)
+    tail_top = RECORD_CARD_TOP + RECORD_CARD_HEIGHT - 1
+    c.stamp(balloon_tail(8, 4, "b").recoloured("5", "l"), c.w // 2 - 4, tail_top)
 
 
 @picture("MONTHLY_GRAPH")

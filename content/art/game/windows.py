@@ -29,13 +29,17 @@ def marquee(c: Canvas, y: int) -> None:
     c.box(-2, y, c.w + 4, 9, DEEP_TEAL).tile(0, y + 3, c.w, 3, pixels(".lk..... l5kj.... .jj....."))
 
 
+# The ranking's draw sets its Next button's foot 6 units above the stage's foot, so the stage
+# carries its rail of bulbs along the top only: along the foot the rail would run into the button.
+STAGE_HEIGHT = 214
+
+
 @picture("WINDOW_COVER2")
 def stage_window(c: Canvas) -> None:
-    stage = panel(c.w, 214)
-    rails = Canvas(c.w - 6, stage.h)
-    for y in (0, stage.h - 9):
-        marquee(rails, y)
-    c.stamp(stage.stamp(rails, 3, 0), 0, 0)
+    stage = panel(c.w, STAGE_HEIGHT)
+    rail = Canvas(c.w - 6, stage.h)
+    marquee(rail, 0)
+    c.stamp(stage.stamp(rail, 3, 0), 0, 0)
 
 
 @picture("OPENWINDOW")

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/screens/main/build_labels.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/cells.h"
 #include "game/store/placement.h"
@@ -116,11 +117,13 @@ bool LeadsNowhereNew(const ChipModelData& model, Address origin) {
 }
 
 // How a spot that can take the model ranks for the mark, the lesser first: one that shoppers could
-// walk to, so that confirming it spends on a shop that will trade; for stairs, then one that takes
+// walk to, so that confirming it spends on a shop that will trade; then one that leaves free the
+// places that hints still to be done name for other shops; for stairs, then one that takes
 // shoppers where they do not go yet; then one whose ghost shows whole; then the nearest the middle
 // of the view.
 struct SpotRank {
   bool unreached = false;
+  bool takesAHintedPlace = false;
   bool leadsNowhereNew = false;
   bool outOfView = false;
   int64_t distance = 0;
@@ -129,12 +132,13 @@ struct SpotRank {
 };
 
 SpotRank RankOf(const ChipModelData& model, Address origin, const BoxI& view,
-                const std::vector<BoxI>& covers) {
+                const std::vector<BoxI>& covers, const std::vector<BoxI>& hintedPlaces) {
   const Pixel middle = {view.x + view.width / 2, view.y + view.height / 2};
   const Pixel corner = Building().At(origin).disp_pos;
   const int64_t dx = corner.x + CELL_W / 2 - middle.x;
   const int64_t dy = corner.y + CELL_H / 2 - middle.y;
   return {.unreached = !Building().WouldBeReachedOnFoot(origin, model.size_yoko_),
+          .takesAHintedPlace = HintedPlace::StandsOn(model, origin, hintedPlaces),
           .leadsNowhereNew = LeadsNowhereNew(model, origin),
           .outOfView = !IsGhostInside(model, origin, view) || !IsClearOf(model, origin, covers),
           .distance = dx * dx + dy * dy};
@@ -142,11 +146,12 @@ SpotRank RankOf(const ChipModelData& model, Address origin, const BoxI& view,
 
 std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view,
                                    const std::vector<BoxI>& covers) {
+  const std::vector<BoxI> hintedPlaces = HintedPlace::KeptForOtherHints(model);
   std::optional<Address> best;
   SpotRank bestRank;
   for (const Address origin : CellsOf(TenantMap::GetSetSpaceAddress())) {
     if (!Placement::ChPutTenant(model, origin, false)) continue;
-    const SpotRank rank = RankOf(model, origin, view, covers);
+    const SpotRank rank = RankOf(model, origin, view, covers, hintedPlaces);
     if (best && !(rank < bestRank)) continue;
     best = origin;
     bestRank = rank;

@@ -27,8 +27,9 @@ bool IsClearOf(const ChipModelData& model, Address origin, const std::vector<Box
 void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view,
                   const std::vector<BoxI>& covers);
 // The origin that can take the model nearest the middle of the box, preferring those that shoppers
-// could walk to as the store stands, and then those whose ghost lies wholly inside the box and
-// clear of the covers; in display units. None where the store has no room for the model.
+// could walk to as the store stands, then those that leave free the places that the hints still to
+// be done name for other shops, and then those whose ghost lies wholly inside the box and clear of
+// the covers; in display units. None where the store has no room for the model.
 std::optional<Address> SpotNearest(const ChipModelData& model, const BoxI& view,
                                    const std::vector<BoxI>& covers);
 // The ends that a route can reach from its start.

@@ -142,7 +142,33 @@ std::vector<Address> LandmarkCells(const TutorialData& hint) {
   return cells;
 }
 
+fw::BoxI CellsUnder(const ChipModelData& model, Address origin) {
+  return {origin.x, origin.y, model.size_yoko_, model.size_tate_};
+}
+
+bool Overlap(const fw::BoxI& a, const fw::BoxI& b) {
+  const bool across = a.x < b.x + b.width && b.x < a.x + a.width;
+  const bool upAndDown = a.y < b.y + b.height && b.y < a.y + a.height;
+  return across && upAndDown;
+}
+
 }  // namespace
+
+std::vector<fw::BoxI> KeptForOtherHints(const ChipModelData& model) {
+  std::vector<fw::BoxI> places;
+  for (const TutorialData& hint : Data::tutorialData()) {
+    const bool toBeDone = hint.tutorialState_ != TutorialData::COMPLETE;
+    if (!toBeDone || hint.placedModel_ < 0 || hint.placedModel_ == model.id_) continue;
+    const ChipModelData& hinted = Data::chipModelData()[hint.placedModel_];
+    for (const Address spot : Named(hinted, hint)) places.push_back(CellsUnder(hinted, spot));
+  }
+  return places;
+}
+
+bool StandsOn(const ChipModelData& model, Address origin, const std::vector<fw::BoxI>& places) {
+  const fw::BoxI cells = CellsUnder(model, origin);
+  return std::ranges::any_of(places, [&](const fw::BoxI& place) { return Overlap(cells, place); });
+}
 
 std::optional<Address> For(const ChipModelData& model) {
   for (const TutorialData& hint : Data::tutorialData()) {

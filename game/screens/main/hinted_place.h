@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/graphics/rectangle.h"
 #include "game/building/address.h"
 
 namespace game {
@@ -24,5 +25,11 @@ std::optional<Address> For(const ChipModelData& model);
 // stairs beside which it puts its shop, and the spot where that shop would go. None for a hint
 // that names no place.
 std::vector<Address> PointedAt(const TutorialData& hint);
+
+// The places, in cells, that the hints not yet done name for shops of other models, as the store
+// stands: another shop put there would leave such a hint asking for a place that is taken.
+std::vector<fw::BoxI> KeptForOtherHints(const ChipModelData& model);
+// Whether the model at the origin would stand on any of those cells.
+bool StandsOn(const ChipModelData& model, Address origin, const std::vector<fw::BoxI>& places);
 
 }  // namespace game::HintedPlace

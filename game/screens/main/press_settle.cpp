@@ -1,6 +1,22 @@
 #include "game/screens/main/press_settle.h"
 
+#include <cstdlib>
+
+#include "framework/base/jsystem.h"
+
 namespace game {
+
+// A press that went down a double tap's time or more before the window closed did not close it.
+// The time of a repeat counts from the window's closing, which may come some frames after the
+// press.
+void PressSettle::Restart(const std::optional<GameView::Press>& latestPress) {
+  framesLeft_ = kRestFrames;
+  const int64_t now = JSystem::CurrentTimeMillis();
+  repeated_.reset();
+  if (latestPress && now - latestPress->millis < kDoubleTapMillis) {
+    repeated_ = GameView::Press{.x = latestPress->x, .y = latestPress->y, .millis = now};
+  }
+}
 
 void PressSettle::CountFrame() {
   if (framesLeft_ > 0) --framesLeft_;
@@ -8,6 +24,21 @@ void PressSettle::CountFrame() {
 
 bool PressSettle::Drops() {
   if (framesLeft_ == 0) return false;
+  framesLeft_ = kRestFrames;
+  return true;
+}
+
+bool PressSettle::Repeats(int x, int y) {
+  if (!repeated_) return false;
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const bool soon = now - repeated_->millis < kDoubleTapMillis;
+  const bool near =
+      std::abs(x - repeated_->x) <= kSamePoint && std::abs(y - repeated_->y) <= kSamePoint;
+  if (!soon || !near) {
+    repeated_.reset();
+    return false;
+  }
+  repeated_->millis = now;
   framesLeft_ = kRestFrames;
   return true;
 }

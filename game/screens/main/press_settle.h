@@ -1,25 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "game/screens/runtime/game_view.h"
+
 namespace game {
 
 // Presses on the store that come right after a window over it has closed were meant for that
 // window: a player who clicks or presses Return through a talk goes on a beat after its last
 // page. Such presses pick, place and confirm nothing until the hand has rested for a moment, so
-// that they neither open a shop nor spend anything. The buttons over the store are not held.
+// that they neither open a shop nor spend anything. A press that comes down again where the press
+// that closed the window came down, within a double tap's time, is the second tap of a double
+// tap, or a tap again because nothing seemed to happen: it does nothing on the store at all, and
+// neither moves the cursor nor marks a cell. The buttons over the store are not held.
 class PressSettle {
  public:
-  // A window over the store has just closed.
-  void Restart() { framesLeft_ = kRestFrames; }
+  // A window over the store has just closed, maybe by the latest press.
+  void Restart(const std::optional<GameView::Press>& latestPress);
   // Once an update.
   void CountFrame();
   // Whether a press that came in this update is to be dropped; each one dropped holds the store
   // for the whole rest again.
   bool Drops();
+  // Whether a press that comes down now at that point, in surface units, repeats the press that
+  // closed the window, or a press that repeated it, within a double tap's time. A repeat holds the
+  // store for the whole rest again too.
+  bool Repeats(int x, int y);
 
  private:
-  static constexpr int kRestFrames = 12;  // 0.4 s
+  static constexpr int kRestFrames = 12;            // 0.4 s
+  static constexpr int64_t kDoubleTapMillis = 500;  // as long as a desktop waits for a double click
+  static constexpr int kSamePoint = 8;              // surface units that a second tap may stray
 
   int framesLeft_ = 0;
+  // Where the press that closed the window came down; its time is when the store last saw that
+  // press or one that repeated it.
+  std::optional<GameView::Press> repeated_;
 };
 
 }  // namespace game

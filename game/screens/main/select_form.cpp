@@ -196,7 +196,7 @@ void SelectForm::NoteUncovering() {
   pressSettle_.CountFrame();
   if (WasOnTopLastFrame() || firstUpdate) return;
   flg_update = true;
-  pressSettle_.Restart();
+  pressSettle_.Restart(GameView::LatestPress());
 }
 
 // Only the screen on top draws its HUD.

@@ -174,6 +174,10 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   touchBuildDragFrame_ = 0;
   addX_ = addY_ = 0;
 
+  // The second tap of a double tap whose first closed a window: the press may still pan the view,
+  // but it shows, picks and marks nothing.
+  picksNothing_ = screen_.pressSettle().Repeats(e.x, e.y);
+  if (picksNothing_) return;
   Camera& camera = Camera::GetInstance();
   camera.notDisp_cnt = Camera::NOTDISP_MAX;
   camera.cursor_pos.x_ = screen_.ToDisplayUnits(e.x);
@@ -182,8 +186,8 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   screen_.cursorPreview().RestartSaleBlink();
 
   // A notice lies over the store there: the press may still pan the view, but it picks nothing.
-  pressOnNotice_ = IsOnNotice(e.x, e.y);
-  if (pressOnNotice_) return;
+  picksNothing_ = IsOnNotice(e.x, e.y);
+  if (picksNothing_) return;
   const MainState state = SelectForm::GetState();
   if (state == MainState::BUILD && IsUnderCursor(screen_.build_rect_tmp)) {
     touchConfirm_ = true;
@@ -235,7 +239,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
   if (IsPickingCells()) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
-    } else if (!pressOnNotice_) {
+    } else if (!picksNothing_) {
       Mark(LiftedOn(e));
     }
     touchBuildDrag_ = false;
@@ -247,7 +251,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
 }
 
 void StoreTouch::OnClick() {
-  if (pressOnNotice_) return;
+  if (picksNothing_) return;
   if (!dragged_ && !SelectForm::isCaptureState()) OnTap();
   if (SelectForm::GetState() == MainState::BUILD_ROUTE && screen_.target_address == Cursor()) {
     Confirm();

@@ -78,7 +78,8 @@ class StoreTouch {
   SelectForm& screen_;
   Pixel down_;                    // in game pixels
   bool dragged_ = false;          // the finger has left the dead zone around that
-  bool pressOnNotice_ = false;    // the finger came down on a notice, which takes the tap
+  bool picksNothing_ = false;     // the press is on a notice, which takes the tap, or repeats one
+                                  // that closed a window
   bool touchDragCamera_ = false;  // the finger drags the view
   bool touchConfirm_ = false;     // the release will confirm the cell
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar

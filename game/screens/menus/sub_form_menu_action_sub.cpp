@@ -79,8 +79,10 @@ String SubFormMenuActionSub::GetBadgeText(int index) const {
   return index == kSales ? String::ValueOf(Store().GetAvailableSaleNum()) : "";
 }
 
+// The panel goes with the menu's buttons while a screen stands over them. In a wide view that
+// screen stands beside the status frame, and the panel's ends would show past its edge.
 void SubFormMenuActionSub::DrawBefore(Graphics& g) {
-  if (rankingPanel_) rankingPanel_->Draw(g);
+  if (rankingPanel_ && !IsCovered()) rankingPanel_->Draw(g);
 }
 
 bool SubFormMenuActionSub::OnClick(Key::ID key) {

@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
+#include "framework/base/jsystem.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/media/seb.h"
@@ -98,6 +99,9 @@ void GameView::DrawDebugOverlays(Graphics& g) const {
 }
 
 void GameView::OnTouchEvent(TouchEvent& event) {
+  if (event.type == TouchEvent::TYPE_DOWN) {
+    latestPress_ = Press{.x = event.x, .y = event.y, .millis = JSystem::CurrentTimeMillis()};
+  }
   const auto pressed = std::dynamic_pointer_cast<MyFormBase>(TransitionSystem::PressedForm());
   if (pressed && !pressed->OnTouchEvent(event)) return;
   RegionHandlers(*this, event).Run();

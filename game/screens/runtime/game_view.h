@@ -123,6 +123,15 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
                             int value, TouchOption* opt);
   static void AddDelayTouches(Graphics& g, int scaleRate);
 
+  // --- The latest press, on whichever form took it ---
+
+  struct Press {
+    int x = 0;  // surface units
+    int y = 0;
+    int64_t millis = 0;  // when it went down, by the system's clock
+  };
+  static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }
+
   // --- The marker, which the first tap of a two-tap choice leaves on a region ---
 
   static bool CheckMarker(int id, int value);
@@ -216,6 +225,7 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   bool addScrollMargin_ = false;  // as the last scroll bar asked
   int loopFrame_ = 0;             // paints
   std::vector<DelayedTouch> delayTouches_;
+  std::optional<Press> latestPress_;
   std::vector<MarkerFrame> delayPaintBuffer_;
 };
 

@@ -199,6 +199,8 @@ class SubFormEx : public SubForm {
   virtual void OnUpdated() {}
   // Under and over the layout, with the origin at the corner of the view.
   virtual void DrawBefore(Graphics& /*g*/) {}
+  // The layout hides itself while a screen above has finished opening over it.
+  bool IsCovered();
   virtual void DrawAfter(Graphics& /*g*/) {}
 
   // A key has been chosen. True flashes its button and delays OnTouch; false calls OnTouch at

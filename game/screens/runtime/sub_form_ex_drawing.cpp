@@ -36,13 +36,15 @@ void SubFormEx::Draw(Graphics& g) {
   g.SetOrigin(0, 0);
   keyFocus_.BeginGathering();
   DrawBefore(g);
-  if (View().GetLayout().hideWhenCovered && IsHiddenByTopForm()) return;
+  if (IsCovered()) return;
   View().Draw(g);
   g.SetOrigin(0, 0);
   DrawAfter(g);
   SubForm::Draw(g);
   DrawOverlays(g);
 }
+
+bool SubFormEx::IsCovered() { return View().GetLayout().hideWhenCovered && IsHiddenByTopForm(); }
 
 // It stays in view while the screen directly above it is still opening.
 bool SubFormEx::IsHiddenByTopForm() const {

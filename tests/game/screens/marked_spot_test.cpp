@@ -1,5 +1,6 @@
 // Where no hint names a place, placing marks the spot nearest the middle of the view among those
-// that shoppers could walk to, so that the select key never spends on a shop that nobody can reach.
+// that shoppers could walk to, so that the select key never spends on a shop that nobody can reach,
+// and that leaves free the places that hints still to come name for other shops.
 // In the new store, stairs at blocks 8 and 15 lead from the ground floor to the 2F walkway from 8
 // to 15; the 3F walkway from 8 to 10 has no stairs, so nobody reaches 3F or what stands above it.
 #include "game/screens/main/build_marks.h"
@@ -37,8 +38,9 @@ struct SpotCase {
 
 const SpotCase kSpots[] = {
     // The 3F walkway would take it at the middle of the view; below, the Lockers stand at 9 on
-    // 2F, and the spot left of them is the nearest that shoppers reach.
-    {"AReachedSpotBeforeANearerOne", MODEL::CAFE, OnFloor(7, 2), true},
+    // 2F. Just left of them is where a hint to come puts the Lamp Shop, so the nearest spot that
+    // shoppers reach and that leaves that place free is one further left.
+    {"AReachedSpotBeforeANearerOne", MODEL::CAFE, OnFloor(6, 2), true},
     // No floor that it may stand on is reached: the nearest spot that takes it is marked anyway.
     {"TheNearestWhereNoneIsReached", kBusStop, kMiddle, false},
 };

@@ -91,5 +91,22 @@ TEST_F(MenusTest, ALockedButtonFadesInLikeTheOthersAndDarkensAtRest) {
   EXPECT_EQ(locked.at(15).at(kQuit).alpha, 255) << "the fade ends opaque";
 }
 
+// The action menu's panel of the next ranking goes and comes back with the menu's buttons, so
+// that no end of it shows beside a screen that stands over the menu.
+TEST_F(MenusTest, TheRankingPanelHidesWithTheActionMenuUnderTheRankUpScreen) {
+  const String deadline = "Due";
+  Store().menu_find[MenuData::ID_RANKUP] = true;
+  Open(Screens::ActionMenu(false));
+  ASSERT_TRUE(game_.Shows(deadline));
+
+  Click("Rank Up");
+  game_.WaitForTopScreen("SubFormRankupSub");
+  game_.Run(kSettle);
+  EXPECT_FALSE(game_.Shows(deadline));
+
+  Back();
+  EXPECT_TRUE(game_.Shows(deadline));
+}
+
 }  // namespace
 }  // namespace game

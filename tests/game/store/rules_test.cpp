@@ -1,5 +1,6 @@
 #include "framework/codec/streams.h"
 #include "game/building/tenant.h"
+#include "game/core/data/tutorial_data.h"
 #include "game/store/delay_event.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
@@ -462,5 +463,65 @@ TEST_F(StoreRulesTest, AScanStopsAtTheFirstEventWhoseLastLineOpensAWindow) {
   EXPECT_EQ(std::ranges::count(StandIns().calls, "Talk 0 Testoria"), 2);
 }
 
+// A hint comes up once its start holds and is done in the scan after what it asks; its bar goes in
+// the scan after that. One whose end holds already when its start does never comes up.
+TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
+  using Script::Type;
+  using Calls = std::vector<std::string>;
+  constexpr int kHearts = 10;
+  constexpr int kRaise = 100;
+  const int richer = static_cast<int>(Game().GetMoney()) + kRaise;
+  TutorialData& hint = Data::tutorialData()[0];
+  hint.startScript_ = Script::Lines{{static_cast<int>(Type::Heart), kHearts, Script::COMPARA_OVER}};
+  hint.endScript_ = Script::Lines{{static_cast<int>(Type::Money), richer, Script::COMPARA_OVER}};
+  const auto scan = [] {
+    StandIns().calls.clear();
+    ScriptEvent::ExecEvent();
+    return StandIns().calls;
+  };
+  const auto allDone = [] {
+    return (Store().flg_game & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) != 0;
+  };
+
+  Game().AddHeart(kHearts);
+  EXPECT_EQ(scan(), Calls{"AddTutorialBar 0"});
+  Game().AddMoney(kRaise);
+  EXPECT_EQ(scan(), Calls{});
+  EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
+  EXPECT_EQ(scan(), Calls{"DeleteInfoBar 0"});
+  EXPECT_TRUE(allDone());
+
+  SCOPED_TRACE("done before its time");
+  hint.tutorialState_ = TutorialData::NOT_EXECUTE;
+  Store().flg_game &= ~PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  EXPECT_EQ(scan(), Calls{});
+  EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
+  scan();
+  EXPECT_TRUE(allDone());
+}
+
+// A condition's terms stand in sets parted by `Or`: it holds when one set holds whole, and an empty
+// set holds nothing.
+TEST_F(StoreRulesTest, AConditionHoldsWhenOneOfItsSetsHoldsWhole) {
+  using Script::Type;
+  const Script::Line holds{static_cast<int>(Type::Menu)};
+  const Script::Line fails{static_cast<int>(Type::GameYear), 99, Script::COMPARA_OVER};
+  const Script::Line either{static_cast<int>(Type::Or)};
+  const struct {
+    Script::Lines condition;
+    bool holds;
+  } cases[] = {
+      {{}, false},
+      {{holds, fails}, false},
+      {{fails, either, holds}, true},
+      {{holds, fails, either, fails}, false},
+      {{holds, either}, true},
+      {{either, holds}, true},
+      {{either}, false},
+  };
+  for (const auto& [condition, expected] : cases) {
+    EXPECT_EQ(ScriptEvent::CheckTerm(condition), expected) << condition.Length() << " lines";
+  }
+}
 }  // namespace
 }  // namespace game
