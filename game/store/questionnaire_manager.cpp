@@ -237,6 +237,12 @@ int QuestionnaireManager::GetTotalCompleteableQuest() const {
   return available_questionnaire_l[COMPLETABLE].Size();
 }
 
+bool QuestionnaireManager::HasMetRequestToClaim() const {
+  return std::ranges::any_of(available_questionnaire_l[COMPLETABLE], [](const Request* request) {
+    return Has(*request, Request::FLG_COMPLETED);
+  });
+}
+
 bool QuestionnaireManager::isQuestCompatibility(int modelId) const {
   return std::ranges::any_of(available_questionnaire_l | std::views::join,
                              [&](const Request* request) {

@@ -32,6 +32,8 @@ class QuestionnaireManager : public Singleton<QuestionnaireManager> {
 
   int GetTotalAvailableQuest() const;
   int GetTotalCompleteableQuest() const;
+  // A request met and not yet claimed; those claimed by handing something over are not met first.
+  bool HasMetRequestToClaim() const;
   bool isQuestCompatibility(int modelId) const;  // an open request needs this model
   static int GetTotalRewardByType(int rewardType);
   static int GetFinishedRewardByType(int rewardType);

@@ -601,7 +601,7 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
   constexpr int kHintsShown = 2;
   constexpr int kPileFrames = 300;  // each notice has come, stayed and gone
   constexpr int kNotices[] = {PopupData::ID_NEW_QUEST, PopupData::ID_TENANT_LVUP,
-                              PopupData::ID_RAIN_1, PopupData::ID_COMPLETE_QUEST};
+                              PopupData::ID_RAIN_1, PopupData::ID_NEW_SPFLOOR};
   ShowEveryMenuButtonAndHint(kHintsShown);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
@@ -624,7 +624,7 @@ TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
   for (const auto& [width, height] : kWideWindows) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    InfoBarController::GetInstance().AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+    InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
     std::set<int> widths;
     for (int frame = 0; frame < kEntryFrames; ++frame) {
       game_.Run();

@@ -1,5 +1,6 @@
 // Presses that go on after a talk over the store has closed, a second tap of a double tap whose
-// first closed a window, and a way back pressed as a window comes up.
+// first closed a window, a press that a slow machine takes a moment after the build list has
+// closed, and a way back pressed as a window comes up.
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
@@ -8,6 +9,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "platform/clock/clock.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
 
@@ -151,6 +153,38 @@ TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
   player.Run(kDoubleTapGap);
   EXPECT_EQ(Cursor(), CellAt(middle));
   EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
+}
+
+// A loaded machine shows five frames a second. A player who picks a shop in the build list and
+// presses the tick beside its marked spot a little more than half a second later means the tick,
+// though only a few frames have passed since the list closed.
+TEST(SlowMachinePressTest, TheTickBuildsAMomentAfterTheListHasClosed) {
+  constexpr int kSlowFrameMillis = 200;
+  constexpr int kFramesToAim = 3;
+  constexpr int kFramesToTake = 2;
+  constexpr const char* kBuildList = "SubFormBuildWindowSub";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Hurry");
+  const fw::String greengrocer = Data::chipModelData()[MODEL::GREENGROCER].name_;
+  // The first placing brings a talk; the way back from it opens the list again.
+  player.PickFromBuildMenu(kFoodTab, greengrocer);
+  player.Choose("戻る");
+  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(greengrocer);  // not the tab's first row: the tap only moves the highlight to it
+  ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
+  const int64_t money = AppData::GetInstance().GetMoney();
+
+  // The stepped clock moves on by the frame's own length and by this much more after each frame.
+  player.WatchEachFrame([] { platform::Sleep(kSlowFrameMillis); });
+  player.Click(greengrocer);
+  player.RunUntil([] { return SelectForm::selectForm_->build_rect_tmp.has_value(); },
+                  "the tick beside the marked spot");
+  player.Run(kFramesToAim);
+  const BoxI tick = *SelectForm::selectForm_->build_rect_tmp;
+  const float zoom = SelectForm::selectForm_->scale_ / 100.0f;
+  player.QuickClick((tick.x + tick.width / 2) * zoom, (tick.y + tick.height / 2) * zoom);
+  player.Run(kFramesToTake);
+  EXPECT_LT(AppData::GetInstance().GetMoney(), money) << player.Describe();
 }
 
 // A window that an event opens is set up only in the frame after, and one whose way back a player

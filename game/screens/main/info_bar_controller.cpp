@@ -17,6 +17,8 @@
 #include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/model_in_hand.h"
+#include "game/store/questionnaire_manager.h"
+#include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 
 namespace game {
@@ -100,6 +102,22 @@ std::vector<int> ModelsNamedIn(const String& hint) {
   return models;
 }
 
+// A hint that was done while its bar waited for room asks for nothing: the bar waits on, unseen,
+// for the scan that takes it away, and those behind it go first. Its end may also hold before the
+// scan has marked it done, as when a letter is claimed while the store stands still.
+bool IsHintOfWhatIsDone(const InfoBar& bar) {
+  if (!bar.IsTutorial()) return false;
+  const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
+  return hint.tutorialState_ == TutorialData::COMPLETE || ScriptEvent::CheckTerm(hint.endScript_);
+}
+
+// A notice of letters met that waited while the player claimed every met letter tells of nothing
+// left to claim: it goes without coming in.
+bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
+  return !bar.IsTutorial() && bar.GetDataId() == PopupData::ID_COMPLETE_QUEST &&
+         !QuestionnaireManager::GetInstance().HasMetRequestToClaim();
+}
+
 bool AreBarsHidden() {
   return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
          IsReportInTheWay();
@@ -142,11 +160,14 @@ void InfoBarController::Update() {
 }
 
 void InfoBarController::StartNext() {
-  if (popupBarsWait_.empty() || popupBars_.size() >= MAX_DISPLAY) return;
+  if (popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
-  popupBars_.push_back(std::move(popupBarsWait_.front()));
-  popupBarsWait_.erase(popupBarsWait_.begin());
+  if (std::erase_if(popupBarsWait_, &IsNewsOfLettersAllClaimed) > 0) UpdateStopY();
+  const auto next = std::ranges::find_if_not(popupBarsWait_, &IsHintOfWhatIsDone);
+  if (next == popupBarsWait_.end()) return;
+  popupBars_.push_back(std::move(*next));
+  popupBarsWait_.erase(next);
   InfoBar& entering = popupBars_.back();
   entering.SetState(InfoBar::STATE::FRAME_IN);
   // Below the status frame it would slide in over the bars that stand aside from their slots; it

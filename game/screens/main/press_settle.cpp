@@ -10,7 +10,7 @@ namespace game {
 // The time of a repeat counts from the window's closing, which may come some frames after the
 // press.
 void PressSettle::Restart(const std::optional<GameView::Press>& latestPress) {
-  framesLeft_ = kRestFrames;
+  HoldAgain();
   const int64_t now = JSystem::CurrentTimeMillis();
   repeated_.reset();
   if (latestPress && now - latestPress->millis < kDoubleTapMillis) {
@@ -19,13 +19,13 @@ void PressSettle::Restart(const std::optional<GameView::Press>& latestPress) {
 }
 
 void PressSettle::CountFrame() {
-  if (framesLeft_ > 0) --framesLeft_;
+  if (updatesLeft_ > 0) --updatesLeft_;
 }
 
 bool PressSettle::Drops() {
-  if (framesLeft_ == 0) return false;
-  framesLeft_ = kRestFrames;
-  return true;
+  resting_ = resting_ && IsResting();
+  if (resting_) HoldAgain();
+  return resting_;
 }
 
 bool PressSettle::Repeats(int x, int y) {
@@ -39,8 +39,19 @@ bool PressSettle::Repeats(int x, int y) {
     return false;
   }
   repeated_->millis = now;
-  framesLeft_ = kRestFrames;
+  HoldAgain();
   return true;
+}
+
+void PressSettle::HoldAgain() {
+  resting_ = true;
+  restStartMillis_ = JSystem::CurrentTimeMillis();
+  updatesLeft_ = kLeastRestUpdates;
+}
+
+bool PressSettle::IsResting() const {
+  const bool restedLongEnough = JSystem::CurrentTimeMillis() - restStartMillis_ >= kRestMillis;
+  return updatesLeft_ > 0 || !restedLongEnough;
 }
 
 }  // namespace game

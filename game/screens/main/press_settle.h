@@ -14,6 +14,11 @@ namespace game {
 // that closed the window came down, within a double tap's time, is the second tap of a double
 // tap, or a tap again because nothing seemed to happen: it does nothing on the store at all, and
 // neither moves the cursor nor marks a cell. The buttons over the store are not held.
+//
+// The rest is a player's beat of the clock, not a count of frames: on a slow machine the frames
+// come far apart, and a rest of frames would drop the deliberate press that follows. It covers
+// the update that uncovers the store and the next one too, whatever their length, for a press
+// that came as the window closed is only taken then.
 class PressSettle {
  public:
   // A window over the store has just closed, maybe by the latest press.
@@ -29,11 +34,17 @@ class PressSettle {
   bool Repeats(int x, int y);
 
  private:
-  static constexpr int kRestFrames = 12;            // 0.4 s
+  static constexpr int64_t kRestMillis = 400;
+  static constexpr int kLeastRestUpdates = 2;
   static constexpr int64_t kDoubleTapMillis = 500;  // as long as a desktop waits for a double click
   static constexpr int kSamePoint = 8;              // surface units that a second tap may stray
 
-  int framesLeft_ = 0;
+  void HoldAgain();
+  bool IsResting() const;
+
+  bool resting_ = false;
+  int64_t restStartMillis_ = 0;
+  int updatesLeft_ = 0;
   // Where the press that closed the window came down; its time is when the store last saw that
   // press or one that repeated it.
   std::optional<GameView::Press> repeated_;

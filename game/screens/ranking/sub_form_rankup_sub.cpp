@@ -45,7 +45,7 @@ Widget DoneStamp() {
       Box(Center(0, 0, 106, 20), {Rgb(255, 244, 99), Rgb(247, 255, 176), Rgb(255, 250, 82)});
   stamp.Alpha(128).With({
       TextBox(Center(0, 0, 60, 12), "達成!",
-              {.color = Rgb(255, 255, 0), .border = Rgb(150, 90, 10)}),
+              {.color = Rgb(255, 255, 0), .border = Rgb(225, 159, 41)}),
       Picture(TopLeft(-50, 2, 15, 15), RESGAME_IMG::CHECK_ICON),
   });
   return Box(kWhole, {Rgb(32, 32, 32)}).Alpha(40).Add(stamp);

@@ -5,7 +5,10 @@
 #include "framework/surface/touch_component.h"
 #include "game/building/camera.h"
 #include "game/core/data/depart_ranking_data.h"
+#include "game/core/data/popup_data.h"
+#include "game/core/data/questionnaire_data.h"
 #include "game/core/data/talk_data.h"
+#include "game/core/data/tutorial_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/hud_gauges.h"
@@ -23,6 +26,8 @@
 #include "game/store/define.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/questionnaire_manager.h"
+#include "game/store/script.h"
 #include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
@@ -220,6 +225,49 @@ TEST_F(MainScreenTest, AWaitingBarIsSavedTwiceAndCanBeTakenBack) {
   EXPECT_EQ(SavedBars(), saved);
   bars.DeleteInfo(1);
   EXPECT_EQ(SavedBars().Length(), kCounts + kRecord);
+}
+
+// A hint that is done while its bar still waits for room never comes in, though room comes before
+// the scan that takes it away; the bars behind it go first.
+TEST_F(MainScreenTest, AHintDoneWhileItsBarWaitsNeverComesIn) {
+  constexpr int kDoneHint = 1;
+  constexpr int kHintToDo = 2;
+  constexpr int kFrames = 200;  // every bar has slid in and glided to its slot
+  TutorialData& done = Data::tutorialData()[kDoneHint];
+  done.endScript_ = Script::Lines{{static_cast<int>(Script::Type::Menu)}};  // always holds
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(kDoneHint);
+  bars.AddTutorial(kHintToDo);
+  bool doneShown = false;
+  game_.WatchEachFrame([&] { doneShown = doneShown || game_.Shows(done.text_); });
+  game_.Run(kFrames);
+  EXPECT_FALSE(doneShown);
+  EXPECT_TRUE(game_.Shows(Data::tutorialData()[kHintToDo].text_));
+}
+
+// The notice that letters were met comes in while one waits to be claimed, but not after the player
+// claimed them all while it waited, as when the letters were opened before it slid in.
+TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
+  constexpr int kLetter = 0;
+  constexpr int kFrames = 120;  // the notice has slid in
+  QuestionnaireData& letter = Data::questionnaireData()[kLetter];
+  letter.state_ = BaseData::STATE_FOUND;
+  letter.flagCheck_ = QuestionnaireData::FLG_COMPLETED;
+  QuestionnaireManager& letters = QuestionnaireManager::GetInstance();
+  letters.CreateUnFinishQuestionnaireList();
+  const String notice = Data::popupData()[PopupData::ID_COMPLETE_QUEST].text_.Replace("<0>", "1");
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const bool claimedMeanwhile : {false, true}) {
+    SCOPED_TRACE(claimedMeanwhile ? "claimed while it waited" : "still to claim");
+    bars.Reset();
+    bars.AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+    if (claimedMeanwhile) letters.UpdateAfterCompleted(kLetter);
+    bool shown = false;
+    game_.WatchEachFrame([&] { shown = shown || game_.Shows(notice); });
+    game_.Run(kFrames);
+    EXPECT_EQ(shown, !claimedMeanwhile);
+  }
 }
 
 // While the main screen exists it is the store's viewer: the store's bars join its info bars and
