@@ -10,7 +10,6 @@
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/main_menu_bar.h"
-#include "game/screens/main/named_places.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
@@ -219,23 +218,12 @@ void InfoBarController::KeepClearOfTaps() {
 }
 
 // Outside the modes the bars keep their slots. The view slides the places that the hints up name
-// out from under the hints where it can (`StoreTouch`), and meanwhile nothing folds; a bar that
-// still lies over one of them folds away for as long as it would, and the others stay where they
-// are. A hint over a place that it names itself stays, for the player must read it to follow it.
+// out from under the hints where it can (`StoreTouch`); a notice that lies over one of them folds
+// away for as long as it would, and the others stay where they are. The hints themselves stay,
+// for the player must read them to follow them.
 void InfoBarController::FoldOverNamedPlaces() {
-  const SelectForm* screen = SelectForm::selectForm_;
-  if (screen && NamedPlaces::SlideOutFromUnderTheHints(*screen)) return;
-  std::vector<std::pair<const InfoBar*, std::vector<BoxI>>> placesByHint;
-  for (InfoBar& bar : popupBars_) {
-    if (bar.IsTutorial()) placesByHint.emplace_back(&bar, PlacesNamedBy(bar));
-  }
-  for (InfoBar& bar : popupBars_) {
-    std::vector<BoxI> namedByOthers;
-    for (const auto& [hint, places] : placesByHint) {
-      if (hint != &bar) std::ranges::copy(places, std::back_inserter(namedByOthers));
-    }
-    bar.Fold(bar.WouldCover(namedByOthers));
-  }
+  const std::vector<BoxI> places = PlacesNamedByHints();
+  for (InfoBar& bar : popupBars_) bar.Fold(!bar.IsTutorial() && bar.WouldCover(places));
 }
 
 std::vector<BoxI> InfoBarController::PlacesNamedBy(InfoBar& hint) {
