@@ -1,10 +1,12 @@
 // A window that the store opens while a press or a drag on the store is under way waits until the
-// finger lifts, so that the press does what the player aimed it at.
+// finger lifts, and one that it opens between the two taps on a shop waits for the second, so
+// that the press does what the player aimed it at.
 #include <gtest/gtest.h>
 
 #include "game/building/camera.h"
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/main/select_form.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
@@ -56,7 +58,10 @@ TEST(DragUnderWindowTest, AFingerRestingAtTheFastSpeedHoldsATalkBackAsLongAsAtTh
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Resting");
   App().Save().SetInt(SAVEI::GAME_SPEED, kFastSpeed);
-  player.MouseDown({player.Size().x / 2, player.Size().y / 2});
+  // On the sky above the store: lifted on a shop, the finger would choose it, and the talk would
+  // then wait for the shop's second tap as well.
+  constexpr float kSkyShare = 0.1f;
+  player.MouseDown({player.Size().x / 2, player.Size().y * kSkyShare});
   Tell::TalkOnTop(kTalk, "");
   player.Run(kRestingFrames);
   EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
@@ -150,6 +155,50 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
       opening.leave(player);
     }
   }
+}
+
+// A shop's first tap shows its card and its second, a moment later, opens its window: a talk that
+// the store asks for in between follows that window instead of taking the second tap. A talk
+// that no second tap comes for shows once the card has gone.
+TEST(TwoTapsUnderWindowTest, ATalkBetweenTheTapsOnAShopWaitsForTheShopsWindow) {
+  constexpr int kCardFrames = 60;
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Choosing");
+  const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+
+  player.Tap(shop);
+  ASSERT_TRUE(SelectForm::selectForm_->showTenantInfo) << "the first tap shows the shop's card";
+  Tell::TalkOnTop(kTalk, "");
+  player.Run();
+  EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
+  player.Tap(shop);
+  ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
+  player.Escape();
+  EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << "the talk is still to come\n" << player.Describe();
+  player.ReadOnTo();
+
+  player.Tap(shop);
+  ASSERT_TRUE(SelectForm::selectForm_->showTenantInfo);
+  Tell::TalkOnTop(kTalk, "");
+  player.Run(kCardFrames);
+  EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
+}
+
+// A talk that the store asks for while the first tap on a shop still waits for its dispatch waits
+// for the second tap too.
+TEST(TwoTapsUnderWindowTest, ATalkAskedForAsTheFirstTapComesWaitsForTheSecond) {
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Choosing");
+  const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+
+  AskForATalk();
+  player.QuickClick(shop.x, shop.y);
+  EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
+  EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "the first tap shows the shop's card";
+  player.Tap(shop);
+  EXPECT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <regex>
+#include <set>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
@@ -563,6 +564,23 @@ class HintGaps {
   int longest_ = 0;
 };
 
+// The hints that first showed on the bar when what they ask was done already.
+class LateHints {
+ public:
+  void Watch(const NewPlayer& player) {
+    for (const TutorialData& hint : Data::tutorialData()) {
+      if (seen_.contains(hint.id_) || !player.Shows(hint.text_)) continue;
+      seen_.insert(hint.id_);
+      if (ScriptEvent::CheckTerm(hint.endScript_)) late_.push_back(hint.text_.Utf8());
+    }
+  }
+  const std::vector<std::string>& Late() const { return late_; }
+
+ private:
+  std::set<int> seen_;
+  std::vector<std::string> late_;
+};
+
 // The pace of the opening as a newcomer meets it: the month of the game in which the first rank
 // came, the lowest that the money fell and when, and each month's takings. Months count from the
 // start of the game, from 1.
@@ -684,6 +702,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   Newcomer newcomer(order.pick, order.seed);
   RefusalLog log;
   HintGaps gaps;
+  LateHints late;
   HintsUp hints;
   PaceRecord pace;
   SavingWatch saving;
@@ -691,6 +710,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   player.WatchEachFrame([&] {
     log.Watch();
     hints.Watch();
+    late.Watch(player);
     if (!hasACalendar) return;
     pace.Watch();
     saving.Watch(player);
@@ -721,6 +741,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
+  EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);

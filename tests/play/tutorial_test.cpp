@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-// The automatic player often does what a hint asks before the hint is up, or in the frame that
-// puts it up. A hint that stays for ten seconds must have been on the screen.
+// The automatic player often does what a hint asks before the hint is up, and such a hint is done
+// without coming up. A hint that stays for ten seconds must have been on the screen.
 constexpr int kLongEnoughToRead = 10 * 30;  // frames
 
 struct HintSeen {
@@ -46,7 +46,8 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
     SCOPED_TRACE(hint.text_.Utf8());
     // One that says what to save for is not needed where the money was there before it came.
     if (!hintSeen.current) {
-      EXPECT_TRUE(ScriptEvent::CheckTerm(hint.endScript_)) << "never came, and not done";
+      const bool done = hint.tutorialState_ == TutorialData::COMPLETE;
+      EXPECT_TRUE(done || ScriptEvent::CheckTerm(hint.endScript_)) << "never came, and not done";
       continue;
     }
     ASSERT_TRUE(hintSeen.met);

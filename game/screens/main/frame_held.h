@@ -18,6 +18,9 @@ class FrameHeld {
     frame_ = fw::IApplication::TotalFrames();
   }
 
+  // Whether a value of this frame is still to be taken.
+  bool Waits() const { return value_ && frame_ == fw::IApplication::TotalFrames(); }
+
   std::optional<T> Take() {
     if (frame_ != fw::IApplication::TotalFrames()) value_.reset();
     return std::exchange(value_, std::nullopt);

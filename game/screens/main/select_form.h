@@ -181,8 +181,11 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void UpdateDispPos();
   void UpdateDelaySubForm();
   // A window that the store opens while a press or a drag on the store or its buttons is under
-  // way waits until the finger lifts, so that the press does what the player aimed it at.
+  // way waits until the finger lifts, and one that it opens between the two taps on a shop waits
+  // while the card of the first shows, so that the press does what the player aimed it at.
   bool IsPressUnderWay() const;
+  // A shop has been tapped once, and the card over it still shows.
+  bool IsShopCardUp() const;
   void OpenHeldWindows();
   void Ch_cursorNo();
 

@@ -12,6 +12,7 @@
 #include "game/screens/main/notice_windows.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
@@ -77,9 +78,18 @@ void SelectForm::Show(const StoreNotice& notice) {
 }
 
 // A press that the player aimed at the store or its buttons as the last frame showed them: one
-// that still waits for its dispatch, or a finger still down, dragging or not. A window that the
-// store asks for meanwhile would take the press, or make the dispatch drop it.
-bool SelectForm::IsPressUnderWay() const { return view_->IsPressWaiting() || touch_->IsPressing(); }
+// that still waits for its dispatch, or for the shop picker to take its tap, or a finger still
+// down, dragging or not; or the second tap on a shop that a first tap chose, while its card is
+// up. A window that the store asks for meanwhile would take the press, or make the dispatch drop
+// it.
+bool SelectForm::IsPressUnderWay() const {
+  return view_->IsPressWaiting() || touch_->HasTapToTake() || touch_->IsPressing() ||
+         IsShopCardUp();
+}
+
+bool SelectForm::IsShopCardUp() const {
+  return showTenantInfo && tenantInfo_cnt > 0 && shopPicker_->Selected();
+}
 
 void SelectForm::OpenHeldWindows() {
   if (heldWindows_.empty()) return;

@@ -38,6 +38,7 @@ class StoreTouch {
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
   std::optional<Tap> TakeTap() { return tap_.Take(); }
+  bool HasTapToTake() const { return tap_.Waits(); }
   // The cell that a tap confirmed in a build mode in this frame, once; it waits as a tap does.
   std::optional<Address> TakeConfirmation() { return confirmation_.Take(); }
   // A finger went down on the store or one of its buttons and is still down.
