@@ -61,7 +61,8 @@ enum class Type : int {
   Requests,     // the letters answered
   Or,  // in a condition, ends one set of terms and starts another: the condition holds when any
        // set holds whole
-  BestMonth,  // the best month's takings so far, as the ranks' sales goals measure them
+  BestMonth,   // the best month's takings so far, as the ranks' sales goals measure them
+  ModelLevel,  // the highest level among the shops of a model, from 1
 };
 
 // How a measured value is compared with the written one.

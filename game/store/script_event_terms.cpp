@@ -110,6 +110,8 @@ std::optional<int> MeasureRecord(const LineReader& term) {
       return Store().spFloor_numActivate[term.Named(Data::spFloorData()).id_];
     case Type::HintStarted:
       return HasStarted(term.Named(Data::tutorialData())) ? 1 : 0;
+    case Type::ModelLevel:
+      return Store().GetTenantMaxLv(term.Named(Data::chipModelData()).id_);
     default:
       return std::nullopt;
   }

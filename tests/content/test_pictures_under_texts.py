@@ -19,6 +19,20 @@ class PicturesUnderTexts(unittest.TestCase):
         ]
         self.assertEqual(covered, [], "pixels of the pencil over the store's name")
 
+    def test_a_notices_sign_leaves_the_end_of_its_caption_clear(self) -> None:
+        # A notice draws its sign's 20-unit cell 22 units from the bar's right end, and its
+        # right-aligned caption ends 20 units from it: 2 columns of each cell lie under the caption.
+        cell, under_caption = 20, 2
+        signs = Studio(CONTENT, read_sets(CONTENT)).picture("game", "EMOJI").image
+        covered = [
+            (x, y)
+            for left in range(0, signs.width, cell)
+            for x in range(left, left + under_caption)
+            for y in range(signs.height)
+            if signs.getpixel((x, y))[3] > 0
+        ]
+        self.assertEqual(covered, [], "pixels of the notices' signs under their captions")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -59,6 +59,12 @@ struct PlacingHint {
 };
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kLevelUpRow = 4;
+// The hints that ask for a level, and the shop that each names.
+struct LevelUpHint {
+  int row;
+  int model;
+};
+constexpr LevelUpHint kLevelUpHints[] = {{kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH}};
 constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
@@ -316,11 +322,17 @@ void LevelUp(NewPlayer& player, Address shop) {
   player.ReadOnTo();
 }
 
-// The hint names no shop, so the newcomer takes the first one built.
-void FollowLevelUpHint(NewPlayer& player, Address shop) {
-  SCOPED_TRACE(Hint(kLevelUpRow).Utf8());
-  LevelUp(player, shop);
-  WaitForTheHintToGo(player, kLevelUpRow);
+const LevelUpHint* LevelUpHintOf(int row) {
+  const auto found = std::ranges::find(kLevelUpHints, row, &LevelUpHint::row);
+  return found == std::ranges::end(kLevelUpHints) ? nullptr : &*found;
+}
+
+// Where the store has several of the shop that the hint names, the newcomer takes the first built.
+void FollowLevelUpHint(NewPlayer& player, const LevelUpHint& hint) {
+  SCOPED_TRACE(Hint(hint.row).Utf8());
+  ExpectNamed(hint.row, Data::chipModelData()[hint.model].name_);
+  LevelUp(player, Leftmost(hint.model));
+  WaitForTheHintToGo(player, hint.row);
 }
 
 // The letters may not yet give all that the hint asks: it stays up until later ones do.
@@ -468,7 +480,7 @@ bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) >
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
-  if (PlacingHintOf(row) || row == kLevelUpRow) return true;
+  if (PlacingHintOf(row) || LevelUpHintOf(row)) return true;
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
   if (row == kTakingsRow) return ShopToLevelUp().has_value();
@@ -479,8 +491,8 @@ bool CanFollow(int row) {
 void Follow(NewPlayer& player, int row) {
   if (const PlacingHint* placing = PlacingHintOf(row)) {
     FollowPlacingHint(player, *placing);
-  } else if (row == kLevelUpRow) {
-    FollowLevelUpHint(player, Leftmost(MODEL::BAKERY));
+  } else if (const LevelUpHint* levelling = LevelUpHintOf(row)) {
+    FollowLevelUpHint(player, *levelling);
   } else if (IsLetterHint(row)) {
     FollowLetterHint(player, row);
   } else if (row == kRankRow) {

@@ -872,20 +872,6 @@ class HintFollower {
  public:
   explicit HintFollower(WindowPlayer& player) : player_(player) {}
 
-  // Until that many hints are done, in the order that the store shows them.
-  void FollowTheFirstHints(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForTheFirstHints;
-    while (followed_.size() < count) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        FAIL() << followed_.size() << " hints done in time\n" << Listing(player_.Look());
-      }
-      player_.ClearToTheStore();
-      const bool followedOne = FollowTheShownHints();
-      if (HasFailure()) return;
-      if (!followedOne) std::this_thread::sleep_for(kIdle);
-    }
-  }
-
   // Takes the shop of the first placing hint shown in hand, with one click or two on its row in
   // the list, and goes back to the store; gives the spot that placing marked.
   MarkedSpot TakeTheHintsShopInHand(WindowPlayer::Clicks clicks) {
@@ -905,12 +891,18 @@ class HintFollower {
     throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
   }
 
-  // Until the store reaches rank 1; then no hint may be left.
+  // Until the store reaches rank 1; then no hint may be left. The first hints (the Bakery on the
+  // stairs, the Greengrocer beside it and the first letter) are done in a few minutes on the way.
   void PlayToTheFirstRank() {
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeToTheFirstRank;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + kMostTimeToTheFirstRank;
+    const auto firstHintsDeadline = start + kMostTimeForTheFirstHints;
     while (!rankReached_) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        FAIL() << "no rank 1 in time\n" << Listing(player_.Look());
+      const auto now = std::chrono::steady_clock::now();
+      if (now > deadline) FAIL() << "no rank 1 in time\n" << Listing(player_.Look());
+      if (followed_.size() < kFirstHints && now > firstHintsDeadline) {
+        FAIL() << followed_.size() << " of the first hints done in time\n"
+               << Listing(player_.Look());
       }
       player_.ClearToTheStore();
       const bool followedOne = FollowTheShownHints();
@@ -934,6 +926,7 @@ class HintFollower {
   static constexpr auto kMostTimeForAHintToGo = 60s;
   static constexpr auto kMostTimeToTheFirstRank = 12min;
   static constexpr auto kMostTimeForTheFirstHints = 5min;
+  static constexpr size_t kFirstHints = 3;
   static constexpr auto kIdle = 2s;
   static constexpr auto kMostTimeForAWindow = 3s;
   static constexpr int kMostTries = 4;
@@ -1061,13 +1054,25 @@ class HintFollower {
   }
 
   // The floor's sign and the tick beside the model in hand, once the placing mode shows them.
+  // The spot glides into sight as placing starts, and while it moves the list of texts and the
+  // window's pixels may come from different frames: it counts once two looks find it in one place.
   std::optional<MarkedSpot> MarkedSpotBriefly() {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
+    std::optional<MarkedSpot> earlier;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_)) return spot;
+      const std::optional<MarkedSpot> spot = FindTheMarkedSpot(player_);
+      if (spot && earlier && IsAtRest(*spot, *earlier)) return spot;
+      earlier = spot;
       std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
     }
     return std::nullopt;
+  }
+
+  // The floor's sign moves with the view; the tick beside it moves with it.
+  static bool IsAtRest(const MarkedSpot& spot, const MarkedSpot& earlier) {
+    const ShownLine& sign = spot.floorSign;
+    return sign.x == earlier.floorSign.x && sign.y == earlier.floorSign.y &&
+           sign.text == earlier.floorSign.text;
   }
 
   // The shop stands on those stairs, where a tap on its room beside them finds it later.
@@ -1406,16 +1411,6 @@ class HintFollower {
   bool rankReached_ = false;
 };
 
-// The opening's first hints, each done as written: the Bakery on the stairs, the Greengrocer
-// beside it and the first letter claimed.
-TEST_P(WindowOpeningTest, TheFirstHintsAreDoneAsWritten) {
-  constexpr size_t kFirstHints = 3;
-  WindowPlayer player(GetParam().size, GetParam().language, home_.Path());
-  StartANewStore(player);
-  HintFollower follower(player);
-  follower.FollowTheFirstHints(kFirstHints);
-}
-
 // Every hint done as written, and then the goals of the first rank as the screen lists them, with
 // no hint left once the rank is reached.
 TEST_P(WindowOpeningTest, TheHintsAreDoneAsWrittenOnTheWayToTheFirstRank) {
@@ -1437,6 +1432,41 @@ TEST_F(WindowTapsTest, ADoubleClickOnTheChosenRowMarksTheSpotThatOneClickMarks) 
   EXPECT_EQ(twice.floorSign.text, once.floorSign.text);
   EXPECT_EQ(twice.floorSign.CentreX(), once.floorSign.CentreX());
   EXPECT_EQ(twice.floorSign.CentreY(), once.floorSign.CentreY());
+}
+
+// The pencil at the right end of the store's name field lies just under the window's close
+// button: a real click on the pencil opens the name's entry, and one on the close button goes back.
+TEST_F(WindowTapsTest, ThePencilOpensTheNameEntryUnderTheCloseButton) {
+  constexpr Word kOpenYourStore = {"開業届の提出", "Open Your Store"};
+  constexpr test::ScreenSize kPortrait = {720, 960};
+  constexpr int kShortSideUnits = 240;
+  // From the title's middle, in units.
+  constexpr Point kPencilsRightEnd = {104, 22};
+  constexpr Point kCloseButton = {107, -1};
+  constexpr const char* kFirstName = "Hinterland";
+  constexpr const char* kSecondName = "Pencil and pen";
+
+  WindowPlayer player(kPortrait, Language::English, home_.Path());
+  player.WaitFor(player.Say(kStart), 90s);
+  player.Click(player.Say(kStart));
+  player.Click(player.Say(kEmptySlot));
+  player.Click(player.Say(kStoreName));  // waits until the window has come to rest
+  player.Type(kFirstName);
+  const ShownLine title = player.WaitFor(player.Say(kOpenYourStore));
+  const int pixelsPerUnit = std::min(kPortrait.width, kPortrait.height) / kShortSideUnits;
+  const auto clickFromTitle = [&](Point offset) {
+    player.ClickAt(title.CentreX() + offset.x * pixelsPerUnit,
+                   title.CentreY() + offset.y * pixelsPerUnit);
+  };
+
+  clickFromTitle(kPencilsRightEnd);
+  player.Type(kSecondName);
+  EXPECT_TRUE(player.Find(kSecondName)) << Listing(player.Look());
+  EXPECT_TRUE(player.Find(player.Say(kOpenYourStore)));
+
+  clickFromTitle(kCloseButton);
+  player.WaitFor(player.Say(kEmptySlot));
+  EXPECT_FALSE(player.Find(player.Say(kOpenYourStore)));
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {

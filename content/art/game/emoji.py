@@ -14,4 +14,6 @@ def _sign(key: str) -> Canvas:
 
 @picture("EMOJI")
 def emoji(c: Canvas) -> None:
-    icon_sheet(c, "emoji", 20, _sign)
+    """A notice's caption ends a little inside the cell of its sign, so the signs stand against the
+    cells' right edges, clear of the caption's last letter."""
+    icon_sheet(c, "emoji", 20, _sign, flush_right=True)

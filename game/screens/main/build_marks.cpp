@@ -79,8 +79,6 @@ bool IsClearOf(const ChipModelData& model, Address origin, const std::vector<Box
   return std::ranges::none_of(covers, [&](const BoxI& cover) { return Overlap(reach, cover); });
 }
 
-// How far the view must slide along one axis to bring the span from `low` to `high` inside the
-// box's span from `first` to `last`; a span wider than the box keeps its start in sight.
 int ShiftToShow(int low, int high, int first, int last) {
   if (low < first) return first - low;
   if (high > last) return std::max(last - high, first - low);

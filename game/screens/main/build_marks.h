@@ -22,6 +22,9 @@ bool IsGhostInside(const ChipModelData& model, Address origin, const BoxI& view)
 // Whether that ghost, with its price, its tick and the floor's sign, lies clear of every one of
 // the covers: what the view draws over the store while a place is chosen; in display units.
 bool IsClearOf(const ChipModelData& model, Address origin, const std::vector<BoxI>& covers);
+// How far the view must slide along one axis to bring the span from `low` to `high` inside the
+// span from `first` to `last`; a span wider than that keeps its start in sight.
+int ShiftToShow(int low, int high, int first, int last);
 // Slides the view, as far as its bounds let it, to bring that ghost, and the tick and the floor's
 // sign beside it, inside the box and out from under the covers.
 void ScrollToShow(const ChipModelData& model, Address origin, const BoxI& view,

@@ -71,6 +71,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // slides so that what stands at the cursor is beside them.
   void BringTheCursorOutFromBehindTheMenu();
   void BringTheCursorOutFromUnderTheNotices();
+  // Placing may slide the view to the spot it marks; when the mode ends the view goes back to
+  // where the player had it, moved only as far as it takes to show a shop built meanwhile.
+  void ReturnToThePlayersView();
+  void KeepTheBuiltShopInView(Address origin);
+  // The origin of the shop that the placing mode built last.
+  void NoteBuilt(Address origin) { builtWhilePlacing_ = origin; }
   // Enters the screenshot mode and leaves the soft keys as they are.
   void CaptureMode(int unlock_type);
   static bool isShowAllIconState() { return GetState() == STATE::MAIN || isCaptureState(); }
@@ -152,9 +158,11 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool isUpdateStaticRender_ = false;
 
   // Shared by the build modes, their overlays and the touch.
-  std::optional<Address> buildRoadStart_;  // of a route; in MOVE, the tenant picked up
-  std::optional<Address> target_address;   // marked by the previous tap
-  Address moveAddress;                     // where the preview last stood inside the store
+  std::optional<Address> buildRoadStart_;   // of a route; in MOVE, the tenant picked up
+  std::optional<Pixel> viewBeforePlacing_;  // the camera as a placing mode found it
+  std::optional<Address> builtWhilePlacing_;
+  std::optional<Address> target_address;  // marked by the previous tap
+  Address moveAddress;                    // where the preview last stood inside the store
   int cost_buildTenant = 0;
   int cost_buildRoad = 0;
   bool showCursor_ = false;      // until the camera's count of frames runs out

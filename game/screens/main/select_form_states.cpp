@@ -1,5 +1,8 @@
 // The main screen's state machine, and the states that are too small for a class of their own.
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
 #include "framework/base/settings.h"
@@ -39,9 +42,29 @@ using SoftLabelControll::IsPushSoftLabel;
 
 constexpr int EFFECT_ANIM_TIME = 30;  // the pause at a point in focus when more points follow
 
+// The box that the cells take on the view, in display units.
+BoxI ShownBoxOf(const CellArea& cells) {
+  int left = std::numeric_limits<int>::max();
+  int top = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min();
+  int bottom = std::numeric_limits<int>::min();
+  for (const Address cell : CellsOf(cells)) {
+    const Pixel corner = Building().At(cell).disp_pos;
+    left = std::min(left, corner.x);
+    top = std::min(top, corner.y);
+    right = std::max(right, corner.x + CELL_W);
+    bottom = std::max(bottom, corner.y + CELL_H);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 void SelectForm::changeState(STATE state, int id) {
+  const bool placing = state == STATE::BUILD || state == STATE::BUILD_ROUTE;
+  viewBeforePlacing_.reset();
+  builtWhilePlacing_.reset();
+  if (placing) viewBeforePlacing_ = Camera::getCurrentCameraPosition();
   state_.Set(state);
   cursorPreview_->RestartBlink();
   switch (state) {
@@ -147,6 +170,7 @@ void SelectForm::LeaveMode() {
   isShowSelectTenaneRect_ = false;
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
+  ReturnToThePlayersView();
   BringTheCursorOutFromBehindTheMenu();
   BringTheCursorOutFromUnderTheNotices();
 }
@@ -170,6 +194,35 @@ void SelectForm::BringTheCursorOutFromUnderTheNotices() {
   Camera::GetInstance().SetCameraPosition(camera.x + slide->x, camera.y + slide->y);
   UpdateDispPos();
   UpdateStaticRender();
+}
+
+void SelectForm::ReturnToThePlayersView() {
+  if (!viewBeforePlacing_) return;
+  const Pixel view = *viewBeforePlacing_;
+  viewBeforePlacing_.reset();
+  Camera::GetInstance().SetCameraPosition(view.x, view.y);
+  UpdateDispPos();
+  if (builtWhilePlacing_) KeepTheBuiltShopInView(*builtWhilePlacing_);
+  builtWhilePlacing_.reset();
+  UpdateStaticRender();
+}
+
+// The view slides by the least that shows the shop whole, with a little room beside it, below the
+// status frame and above the bars at the bottom.
+void SelectForm::KeepTheBuiltShopInView(Address built) {
+  constexpr int kRoomBeside = CELL_W / 2;  // display units kept clear left and right of the shop
+  const Tenant* origin = OriginAt(built);
+  if (origin == nullptr || !origin->flg_exist) return;
+  const BoxI shop = ShownBoxOf(Footprint(*origin));
+  const int viewTop = ToDisplayUnits(Painting::StatusFrameHeight());
+  const int viewBottom = ToDisplayUnits(bottomBars().Top());
+  const int dx = BuildMarks::ShiftToShow(shop.x - kRoomBeside, shop.x + shop.width + kRoomBeside, 0,
+                                         VisibleWidth());
+  const int dy = BuildMarks::ShiftToShow(shop.y, shop.y + shop.height, viewTop, viewBottom);
+  if (dx == 0 && dy == 0) return;
+  const Pixel camera = Camera::getCurrentCameraPosition();
+  Camera::GetInstance().SetCameraPosition(camera.x + dx, camera.y + dy);
+  UpdateDispPos();
 }
 
 void SelectForm::BringTheCursorOutFromBehindTheMenu() {

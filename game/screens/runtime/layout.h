@@ -170,7 +170,10 @@ class Widget {
 
 struct WindowStyle {
   bool cancelButton = false;  // in its corner; sends the back key
-  bool stretched = false;     // a nine-slice frame of the box's size
+  // How far round its picture a press still counts for the cancel button. A window whose own
+  // buttons come close under it draws it in less, so that a press on them is theirs.
+  Margin cancelReach = {.left = 5, .right = 15, .top = 15, .bottom = 15};
+  bool stretched = false;  // a nine-slice frame of the box's size
   // It shows prices, so the money stays in sight beside it in a landscape view.
   bool keepsMoneyInSight = false;
   ui::Purse pricedIn = ui::Purse::Money;  // what stays in sight

@@ -70,8 +70,11 @@ Layout SubFormDepartNameSub::Describe() {
       ui::TextBox(Bottom(0, -9, 64, 9), &clerkName_, {.font = 9, .border = kWhite}),
       Speech(Center(0, -2), &clerkFukidashi_),
   });
-  Widget window =
-      Window(RESCOM_IMG::WINDOW_BASE4, {0, 12, 240, 240}, "開業届の提出", {.cancelButton = true});
+  // The pencil at the name field's end lies just under the cancel button, which therefore reaches
+  // no further left or down than its own picture.
+  constexpr Margin kCancelReach = {.left = 0, .right = 15, .top = 15, .bottom = 0};
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE4, {0, 12, 240, 240}, "開業届の提出",
+                         {.cancelButton = true, .cancelReach = kCancelReach});
   window.With({
       scene,
       DecideButton(),

@@ -2,8 +2,9 @@
 // that the select key, like the tick beside the marked spot, builds where the hint says. The new
 // store's ground floor runs from block 6 to 17, with stairs at 8 and 15, the Drinks at 10, the
 // entrance at 11 and 12 and the ATM at 13; on 2F the Lockers stand at 9 and the Rest Area at 11.
+#include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
-#include "game/screens/main/painting.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
@@ -80,23 +81,59 @@ TEST_P(HintedPlaceTest, PlacingStartsWhereTheHintSaysAndTheKeyBuildsThere) {
 
 // Zoomed in, with the view at the store's left end, the ATM's right lies out of sight: the view
 // slides until the marked spot is in sight.
-class HintedPlaceOutOfSightTest : public HintedPlaceTest {};
+
+class HintedPlaceOutOfSightTest : public HintedPlaceTest {
+ protected:
+  static constexpr int kZoomedIn = 200;
+  static constexpr Address kRightOfTheAtm = OnFloor(14, k1F);
+
+  // The player looks at the store's left end, zoomed in, and places the Restroom that a hint
+  // asks for right of the ATM.
+  void PlaceTheRestroomFromTheFarLeft() {
+    constexpr int kFarLeft = 100000;
+    game_.Resize(1024, 768);
+    SelectForm::selectForm_->SetScale(kZoomedIn);
+    Camera::GetInstance().SetCameraPosition(kFarLeft, Camera::getCurrentCameraPosition().y);
+    game_.Run(kSettle);
+    playersView_ = Camera::getCurrentCameraPosition();
+    ShowTheHint({"", MODEL::RESTROOM, Place::RIGHT_OF, MODEL::ATM, kRightOfTheAtm});
+    PlaceFromTheList(MODEL::RESTROOM);
+  }
+
+  static bool IsInView(const Pixel& corner) {
+    return corner.x >= 0 && corner.x + CELL_W <= SelectForm::selectForm_->GetGameWidth();
+  }
+
+  Pixel playersView_;
+};
 
 TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
-  constexpr int kZoomedIn = 200;
-  constexpr int kFarLeft = 100000;
-  constexpr Address kRightOfTheAtm = OnFloor(14, k1F);
-  game_.Resize(1024, 768);
-  SelectForm::selectForm_->SetScale(kZoomedIn);
-  Camera::GetInstance().SetCameraPosition(kFarLeft, Camera::getCurrentCameraPosition().y);
-  game_.Run(kSettle);
-  ShowTheHint({"", MODEL::RESTROOM, Place::RIGHT_OF, MODEL::ATM, kRightOfTheAtm});
-  PlaceFromTheList(MODEL::RESTROOM);
+  PlaceTheRestroomFromTheFarLeft();
   EXPECT_EQ(Cursor(), kRightOfTheAtm);
-  const int visibleWidth = Painting::ViewWidth() * 100 / kZoomedIn;
+  EXPECT_TRUE(IsInView(Building().At(kRightOfTheAtm).disp_pos));
+}
+
+// Once built and the mode left, the view goes back towards the store's left end where the player
+// had it, as far as it can while the new Restroom still shows whole beside the menu buttons.
+TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewShopLetsIt) {
+  PlaceTheRestroomFromTheFarLeft();
+  const Pixel placingView = Camera::getCurrentCameraPosition();
+  ASSERT_LT(placingView.x, playersView_.x) << "the view slid to the spot";
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  ASSERT_EQ(Building().At(kRightOfTheAtm).chip_tenantId, MODEL::RESTROOM);
+  Back();  // the mode ends and the build list comes back, with its talk the first time
+  ReadTalks();
+  Back();
+  ASSERT_TRUE(SelectForm::selectForm_->IsTopForm()) << game_.Describe();
+
+  const Pixel after = Camera::getCurrentCameraPosition();
+  EXPECT_GT(after.x, placingView.x) << "the view went back towards the player's";
   const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
-  EXPECT_GE(corner.x, 0);
-  EXPECT_LE(corner.x + CELL_W, visibleWidth);
+  EXPECT_TRUE(IsInView(corner)) << "the new shop shows, at " << corner.x;
+  const SelectForm& screen = *SelectForm::selectForm_;
+  const int right = screen.ToGamePixels(corner.x + CELL_W);
+  for (const BoxI& button : MainMenuBar::Boxes()) EXPECT_LE(right, button.x);
 }
 
 // With a second Rest Area at the ground floor's right end, right of it there is no room for the
@@ -113,6 +150,52 @@ TEST_F(HintedPlaceBesideOneOfTwoTest, ItIsTheOneBesideWhichTheShopFits) {
   ShowTheHint({"", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, 2)});
   PlaceFromTheList(MODEL::GOLDFISH);
   EXPECT_EQ(Cursor(), OnFloor(12, 2));
+}
+
+// The store of a player who followed the hints up to the Toy Capsule, as their screens showed it:
+// on 1F the Greengrocer at 7, the Bakery on the left stairs at 8, the Restroom right of the ATM at
+// 14 and the Corner Shop on the right stairs at 15; on 2F the Goldfish right of the Rest Area at 12
+// and the Cafe right of it at 14. Block 6 of 1F is free, and so is block 8 of 2F, where the left
+// stairs come up.
+class HintedPlaceInAPlayersStoreTest : public HintedPlaceTest {
+ protected:
+  void SetUp() override {
+    HintedPlaceTest::SetUp();
+    BuildAt(MODEL::GREENGROCER, OnFloor(7, k1F));
+    BuildAt(MODEL::BAKERY, OnFloor(8, k1F));
+    BuildAt(MODEL::RESTROOM, OnFloor(14, k1F));
+    BuildAt(MODEL::GENERAL_STORE, OnFloor(15, k1F));
+    BuildAt(MODEL::GOLDFISH, OnFloor(12, 2));
+    BuildAt(MODEL::CAFE, OnFloor(14, 2));
+  }
+
+  // Builds as a player who has the shop on the list and the money for it.
+  void BuildAt(int modelId, Address origin) {
+    constexpr int kNoDirection = 0;
+    ChipModelData& model = Data::chipModelData()[modelId];
+    Store().chipModel_find[modelId] = true;
+    if (AppData::GetTotalBuildable(modelId) == 0) ++model.additionBuildTotal;
+    App().AddMoney(Placement::GetTenantCost(model, origin.y));
+    ASSERT_TRUE(StoreCommands::Build(model, origin, kNoDirection).WasDone())
+        << model.name_.Utf8() << " at " << origin.x << "," << origin.y;
+    game_.Run(kSettle);
+  }
+};
+
+// Neither spot is refused: a ghost seen elsewhere came from a tap that was not the hint's.
+TEST_F(HintedPlaceInAPlayersStoreTest, TheToyCapsuleAndThenTheLampShopStartWhereTheirHintsSay) {
+  ShowTheHint({"", MODEL::CAPSULE_TOYS, Place::LEFT_OF, MODEL::GREENGROCER, std::nullopt});
+  PlaceFromTheList(MODEL::CAPSULE_TOYS);
+  EXPECT_EQ(Cursor(), OnFloor(6, k1F));
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  ASSERT_EQ(Building().At(OnFloor(6, k1F)).chip_tenantId, MODEL::CAPSULE_TOYS);
+  SelectForm::selectForm_->LeaveMode();
+  game_.Run(kSettle);
+
+  ShowTheHint({"", MODEL::LAMP_SHOP, Place::LEFT_OF, MODEL::LOCKERS, std::nullopt});
+  PlaceFromTheList(MODEL::LAMP_SHOP);
+  EXPECT_EQ(Cursor(), OnFloor(8, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),

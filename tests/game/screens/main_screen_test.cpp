@@ -43,6 +43,19 @@ namespace {
 
 constexpr Address kDrinks{10, OFF_GFLOOR};
 
+// The mean of the channels summed over a box of the screen's pixels: 765 is white.
+double Brightness(const BoxI& box) {
+  const platform::Picture screen = platform::ReadScreen();
+  int64_t sum = 0;
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      const uint8_t* pixel = &screen.rgba[4 * (y * screen.width + x)];
+      sum += pixel[0] + pixel[1] + pixel[2];
+    }
+  }
+  return static_cast<double>(sum) / (box.width * box.height);
+}
+
 class MainScreenTest : public test::InStoreTest {
  protected:
   static SelectForm& Screen() { return *SelectForm::selectForm_; }
@@ -385,25 +398,37 @@ TEST(MonthlyReportTest, TheStoreBehindTheReportIsShadedAndTheStatusFrameIsNot) {
   constexpr double kShadedShare = 0.8;
   constexpr int kSettleFrames = 20;
   play::StoreDriver game({.width = 1600, .height = 900, .render = true});
-  const auto brightness = [](const BoxI& box) {
-    const platform::Picture screen = platform::ReadScreen();
-    int64_t sum = 0;
-    for (int y = box.y; y < box.y + box.height; ++y) {
-      for (int x = box.x; x < box.x + box.width; ++x) {
-        const uint8_t* pixel = &screen.rgba[4 * (y * screen.width + x)];
-        sum += pixel[0] + pixel[1] + pixel[2];
-      }
-    }
-    return static_cast<double>(sum) / (box.width * box.height);
-  };
   game.Run(kSettleFrames);
-  const double storeBefore = brightness(kStoreCorner);
-  const double crownBefore = brightness(kCrown);
+  const double storeBefore = Brightness(kStoreCorner);
+  const double crownBefore = Brightness(kCrown);
   SelectForm::selectForm_->monthlyReport().Regist_middleWindow();
   game.Run(kSettleFrames);
   ASSERT_TRUE(Store().flg_middleWindow);
-  EXPECT_LT(brightness(kStoreCorner), kShadedShare * storeBefore);
-  EXPECT_NEAR(brightness(kCrown), crownBefore, 1.0);
+  EXPECT_LT(Brightness(kStoreCorner), kShadedShare * storeBefore);
+  EXPECT_NEAR(Brightness(kCrown), crownBefore, 1.0);
+}
+
+// The month's totals fill their sheet to its foot, so the window carries paper below the sheet:
+// with its frame right under the sheet the last row read as lying on the window's edge.
+TEST(MonthlyReportTest, TheTotalsSheetEndsOnPaperAboveTheWindowsFrame) {
+  constexpr int kSheetFoot = 175;  // units below the window's top
+  constexpr int kStripDepth = 6;   // units of the window just below the sheet
+  constexpr int kStripWidth = 40;
+  constexpr double kPaperBrightness = 600;  // the paper is cream, the frame dark teal
+  constexpr int kWidth = 1600;
+  play::StoreDriver game({.width = kWidth, .height = 900, .render = true});
+  SelectForm::selectForm_->monthlyReport().Regist_middleWindow();
+  game.RunUntil([] { return Store().cnt_middleWindow > ReportPages::kTotalsTick; }, "the totals");
+  ASSERT_LT(Store().cnt_middleWindow, ReportPages::kGraphTick) << "still on the totals' page";
+
+  const float scale = kWidth / game.Size().x;
+  const Pixel corner = ReportPages::WindowCorner();
+  const int middle = corner.x + Painting::WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT) / 2;
+  const int left = static_cast<int>((middle - kStripWidth / 2) * scale);
+  const int top = static_cast<int>((corner.y + kSheetFoot + 1) * scale);
+  const BoxI strip = {left, top, static_cast<int>(kStripWidth * scale),
+                      static_cast<int>(kStripDepth * scale)};
+  EXPECT_GT(Brightness(strip), kPaperBrightness) << "the frame lies right under the sheet";
 }
 
 // The points that a fever gained count their frames only while the store is on top, so they rise

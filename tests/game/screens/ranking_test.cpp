@@ -297,6 +297,42 @@ TEST_F(RankingTest, TheTopRankAsksForAReview) {
   EXPECT_TRUE(App().FlagCheck(AppData::FLAG_REVIEW));
 }
 
+// The rank's goals are checked as a month begins: with all four met during the month, the new
+// month opens with Poppy's word of it and then the rank-up window, in either language.
+struct Announcement {
+  play::Language language;
+  const char* words;  // a part of her line that fits on one line of the talk
+};
+
+class RankUpAnnouncementTest : public testing::TestWithParam<Announcement> {};
+
+TEST_P(RankUpAnnouncementTest, TheMonthAfterEveryGoalIsMetOpensWithWordOfIt) {
+  constexpr int kMonthAfter = 5;
+  constexpr int kMostTaps = 60;
+  constexpr int kTapGap = 15;
+  play::StoreDriver game({.language = GetParam().language});
+  game.TapUntil("SelectForm");
+  Store().flg_rup.Fill(true);
+  game.SkipToEveOf(kMonthAfter);
+  bool announced = false;
+  for (int tap = 0; tap < kMostTaps && !game.IsOnTop("SubFormRankupSub"); ++tap) {
+    game.Run(kTapGap);
+    announced = announced || game.Shows(fw::String(GetParam().words));
+    game.Click(game.Size().x / 2, game.Size().y / 2);
+  }
+  EXPECT_TRUE(announced);
+  EXPECT_TRUE(game.IsOnTop("SubFormRankupSub")) << game.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RankUpAnnouncementTest,
+                         testing::Values(Announcement{play::Language::English, "has met every"},
+                                         Announcement{play::Language::Japanese,
+                                                      "全部満たしました"}),
+                         [](const testing::TestParamInfo<Announcement>& info) {
+                           return info.param.language == play::Language::English ? "English"
+                                                                                 : "Japanese";
+                         });
+
 TEST_F(RankingTest, TheStoreIsAheadOnlyWhenBothItsFiguresBeatTheRivals) {
   Store().SetDapartData();
   const int quality = Store().depart_quality;

@@ -159,6 +159,50 @@ TEST_F(SetupTest, APressOnTheGuidesBalloonPutsItAwayBeforeAnyPressFoundsTheStore
   game_.WaitForScreen("SelectForm");
 }
 
+// The pencil at the right end of the name field lies just under the window's close button: a
+// press on the pencil or anywhere on the field opens the entry, and only a press on the close
+// button itself goes back to the slots.
+TEST_F(SetupTest, ThePencilOpensTheNameEntryAndTheCloseButtonClosesTheWindow) {
+  struct Press {
+    const char* what;
+    play::Driver::Point inWindow;  // units from the window's top-left corner
+  };
+  // The title's middle, in the window's own units.
+  constexpr play::Driver::Point kTitle = {120, 14};
+  constexpr Press kOnTheField[] = {
+      {"the pencil's top", {209, 30}},
+      {"the pencil's right end", {224, 36}},
+      {"the field's right end", {213, 34}},
+      {"the field's middle", {120, 39}},
+  };
+  constexpr play::Driver::Point kOnTheCloseButton = {227, 13};
+
+  OpenSaveSlots();
+  Click("空きスロット");
+  game_.WaitForTopScreen("SubFormDepartNameSub");
+  game_.Run(kSettle);
+  const std::optional<play::Driver::Point> title = game_.FindText("開業届の提出");
+  ASSERT_TRUE(title);
+  const auto onScreen = [&](play::Driver::Point inWindow) {
+    return play::Driver::Point{title->x - kTitle.x + inWindow.x, title->y - kTitle.y + inWindow.y};
+  };
+
+  for (const Press& press : kOnTheField) {
+    SCOPED_TRACE(press.what);
+    const play::Driver::Point at = onScreen(press.inWindow);
+    game_.Click(at.x, at.y);
+    game_.Run(kSettle);
+    ASSERT_TRUE(game_.IsOnTop("SubFormDepartNameSub"));
+    game_.EnterText(press.what);
+    game_.Run(kSettle);
+    EXPECT_TRUE(game_.Shows(press.what));
+  }
+
+  const play::Driver::Point close = onScreen(kOnTheCloseButton);
+  game_.Click(close.x, close.y);
+  game_.WaitForTopScreen("SubFormSaveSub");
+}
+
 TEST_F(SetupTest, TheAutomaticSaveContinuesWithOneTap) {
   StartGame();
   const String name = StoreName();

@@ -151,12 +151,11 @@ class WindowLook : public LookOf<WindowLook> {
 
   void DrawCancelButton(const Drawing& d, const Area& window) const {
     constexpr int kInset = 2;
-    constexpr Margin kReach = {5, 15, 15, 15};
     const ImagePtr image = Res::GetImage(RESFORMEDITOR_IMG::CANCEL_BUTTON);
     const Area source = {0, 0, Deref(image).GetWidth(), image->GetHeight()};
     const Area area = source.Moved(window.x + window.w - source.w - kInset, window.y + kInset);
     DrawPopping(d, image, area, source);
-    d.view.AddButton(d.g, kReach.Around(area), Key::STATE::KEYCLICK, Key::BACK,
+    d.view.AddButton(d.g, style_.cancelReach.Around(area), Key::STATE::KEYCLICK, Key::BACK,
                      TouchOption::Create(TouchOption::FLAG_MAX_PRIORITY));
     d.view.SetFlash(Key::BACK, {image, source, d.OnView(area)});
   }
