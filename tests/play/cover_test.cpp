@@ -957,6 +957,14 @@ class PlayersMomentTest : public CoverTest,
     }
   }
 
+  // The moment's hints come up again, one after another, over the view as it stands; the notices
+  // that the store sends meanwhile queue behind them.
+  void BringTheHintsUpAgain() {
+    InfoBarController::GetInstance().Reset();
+    for (const int row : Moment().hintsUp) InfoBarController::GetInstance().AddTutorial(row);
+    game_.Run(kBarFrames * static_cast<int>(Moment().hintsUp.size()));
+  }
+
   // The talks and the special floor's page that new shops bring, which open one after another.
   void CloseWhatTheStoreOpens() {
     constexpr int kWindowsAfterBuilding = 6;
@@ -1082,25 +1090,34 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
   return badges;
 }
 
-// Outside the modes too, from wherever the player has the view and once a window over the store
-// has closed, no hint or notice lies over the places that the hints up name, nor over a side
-// button's badge.
+// Outside the modes too, as the hints come up over wherever the player has the view, the view
+// slides the places that they name out from under them, and neither then nor once a window over the
+// store has closed does a hint or notice lie over those places or over a side button's badge. The
+// view then stays where the player drags it, even where that takes the places under the hints.
 TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
+  constexpr int kGlideFrames = 60;  // the view has glided to rest after a drag
   ReachTheMoment();
   SelectForm& screen = Deref(SelectForm::selectForm_);
   const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
-  const auto faults = [&] {
+  const auto namedPlacesCovered = [&] {
     std::vector<std::string> covered;
     AddCovered(BarsAndNotices(), PlacesNamedByHints(screen, Moment().hintsUp), covered);
+    return covered;
+  };
+  const auto faults = [&] {
+    std::vector<std::string> covered = namedPlacesCovered();
     AddCovered(BarsAndNotices(), BadgePlaces(), covered);
     return covered;
   };
+  int viewsDraggedUnderTheHints = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
     const Pixel start = Camera::getCurrentCameraPosition();
     for (const ViewShift& view : kPlayersViews) {
       MoveViewFrom(start, view);
+      const Pixel playersView = Camera::getCurrentCameraPosition();
+      BringTheHintsUpAgain();
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       SettleInTheMode(kBarFrames);
       const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
@@ -1109,9 +1126,25 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
       EXPECT_EQ(faults(), std::vector<std::string>()) << where;
       OpenAndCloseAWindow();
       EXPECT_EQ(faults(), std::vector<std::string>()) << "after a window, " << where;
+
+      const Pixel slid = Camera::getCurrentCameraPosition();
+      if (slid != playersView) {
+        const play::Driver::Point middle{Painting::ViewWidth() / 2.0f,
+                                         Painting::ViewHeight() / 2.0f};
+        const play::Driver::Point back{middle.x + screen.ToGamePixels(playersView.x - slid.x),
+                                       middle.y + screen.ToGamePixels(playersView.y - slid.y)};
+        game_.Drag(middle, back);
+        game_.Run(kGlideFrames);
+        const Pixel dragged = Camera::getCurrentCameraPosition();
+        if (!namedPlacesCovered().empty()) ++viewsDraggedUnderTheHints;
+        game_.Run(kBarFrames);
+        EXPECT_EQ(Camera::getCurrentCameraPosition(), dragged)
+            << "the view moved after the player's drag, " << where;
+      }
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }
+  EXPECT_GT(viewsDraggedUnderTheHints, 0) << "no drag took the named places under the hints";
 }
 
 // With the spot that the hint names brought under the panel of what the next ranking counts, at

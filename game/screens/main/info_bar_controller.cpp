@@ -226,17 +226,26 @@ void InfoBarController::FoldOverNamedPlaces() {
   for (InfoBar& bar : popupBars_) bar.Fold(!bar.IsTutorial() && bar.WouldCover(places));
 }
 
-std::vector<BoxI> InfoBarController::PlacesNamedBy(InfoBar& hint) {
-  std::vector<BoxI> places = TapRoom::BuiltInView(NamedModels({&hint}));
+std::vector<Address> InfoBarController::CellsNamedBy(InfoBar& hint) {
+  std::vector<Address> cells = TapRoom::BuiltCells(NamedModels({&hint}));
   const TutorialData& row = Data::tutorialData()[hint.GetDataId()];
-  std::ranges::copy(TapRoom::InView(HintedPlace::PointedAt(row)), std::back_inserter(places));
-  return places;
+  std::ranges::copy(HintedPlace::PointedAt(row), std::back_inserter(cells));
+  return cells;
+}
+
+std::map<int, std::vector<Address>> InfoBarController::CellsNamedByHints() {
+  std::map<int, std::vector<Address>> cells;
+  for (InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial()) cells[bar.GetDataId()] = CellsNamedBy(bar);
+  }
+  return cells;
 }
 
 std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
   std::vector<BoxI> places;
   for (InfoBar& bar : popupBars_) {
-    if (bar.IsTutorial()) std::ranges::copy(PlacesNamedBy(bar), std::back_inserter(places));
+    if (bar.IsTutorial())
+      std::ranges::copy(TapRoom::InView(CellsNamedBy(bar)), std::back_inserter(places));
   }
   return places;
 }

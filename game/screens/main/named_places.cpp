@@ -1,8 +1,8 @@
 #include "game/screens/main/named_places.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "game/building/camera.h"
@@ -38,8 +38,8 @@ Pixel Allowed(Pixel wanted) {
   return {x - camera.x, y - camera.y};
 }
 
-// After the slide, in game pixels, no place lies under a cover, and those that did stand whole in
-// view above the bars at the foot.
+// After the slide, in game pixels, none of the places lies under a cover, and those that did stand
+// whole in view above the bars at the foot.
 bool LeavesClear(Pixel slide, const Boxes& places, const Boxes& covered, const Boxes& covers,
                  int floor) {
   const auto clear = [&](const BoxI& place) { return !UnderAny(Moved(place, slide), covers); };
@@ -50,29 +50,44 @@ bool LeavesClear(Pixel slide, const Boxes& places, const Boxes& covered, const B
   return std::ranges::all_of(places, clear) && std::ranges::all_of(covered, inSight);
 }
 
+Boxes Under(const Boxes& places, const Boxes& covers) {
+  Boxes under;
+  std::ranges::copy_if(places, std::back_inserter(under),
+                       [&](const BoxI& place) { return UnderAny(place, covers); });
+  return under;
+}
+
+// The slides, in game pixels, that take the covered places out to the left of the covers that
+// they lie under, or down below them, and out past the whole of the covers either way, which a
+// stack of covers of uneven widths may need.
+std::vector<Pixel> WaysOut(const Boxes& covered, const Boxes& covers) {
+  int leftPastMeeting = 0;
+  int downPastMeeting = 0;
+  int leftPastAll = 0;
+  int downPastAll = 0;
+  for (const BoxI& place : covered) {
+    for (const BoxI& cover : covers) {
+      const int left = place.x + place.width + kGap - cover.x;
+      const int down = cover.y + cover.height + kGap - place.y;
+      leftPastAll = std::max(leftPastAll, left);
+      downPastAll = std::max(downPastAll, down);
+      if (!TapRoom::Meets(place, cover)) continue;
+      leftPastMeeting = std::max(leftPastMeeting, left);
+      downPastMeeting = std::max(downPastMeeting, down);
+    }
+  }
+  return {{-leftPastMeeting, 0}, {0, downPastMeeting}, {-leftPastAll, 0}, {0, downPastAll}};
+}
+
 }  // namespace
 
 std::optional<Pixel> SlideOutFromUnder(const SelectForm& screen, const std::vector<BoxI>& places,
                                        const std::vector<BoxI>& covers) {
-  Boxes covered;
-  std::ranges::copy_if(places, std::back_inserter(covered),
-                       [&](const BoxI& place) { return UnderAny(place, covers); });
+  const Boxes covered = Under(places, covers);
   if (covered.empty()) return std::nullopt;
 
-  int coversLeft = covers.front().x;
-  int coversBottom = 0;
-  for (const BoxI& cover : covers) {
-    coversLeft = std::min(coversLeft, cover.x);
-    coversBottom = std::max(coversBottom, cover.y + cover.height);
-  }
-  int leftward = 0;
-  int downward = 0;
-  for (const BoxI& place : covered) {
-    leftward = std::max(leftward, place.x + place.width + kGap - coversLeft);
-    downward = std::max(downward, coversBottom + kGap - place.y);
-  }
-  std::array<Pixel, 2> ways{Pixel{-leftward, 0}, Pixel{0, downward}};
-  if (downward < leftward) std::swap(ways[0], ways[1]);
+  std::vector<Pixel> ways = WaysOut(covered, covers);
+  std::ranges::sort(ways, {}, [](Pixel way) { return std::abs(way.x) + std::abs(way.y); });
   const int floor = screen.bottomBars().Top();
   for (const Pixel way : ways) {
     const Pixel slide = Allowed({screen.ToDisplayUnits(way.x), screen.ToDisplayUnits(way.y)});

@@ -24,7 +24,7 @@ namespace game::NamedPlaces {
 // above the bars at the foot; none where they are clear already, or no such slide is to be had.
 std::optional<Pixel> SlideOutFromUnder(const SelectForm& screen, const std::vector<BoxI>& places,
                                        const std::vector<BoxI>& covers);
-// The same for the named places in view and the slots of the hints up.
+// The same for the places in view that the hints up name and the slots of those hints.
 std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen);
 
 }  // namespace game::NamedPlaces

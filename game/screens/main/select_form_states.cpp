@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
@@ -170,16 +172,16 @@ void SelectForm::LeaveMode() {
   isShowSelectTenaneRect_ = false;
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
-  ReturnToThePlayersView();
+  const std::optional<Address> built = std::exchange(builtWhilePlacing_, std::nullopt);
+  ReturnToThePlayersView(built);
   BringTheCursorOutFromBehindTheMenu();
-  BringTheCursorOutFromUnderTheNotices();
+  if (built) BringTheShopOutFromUnderTheNotices(*built);
 }
 
 // The shop just built, whose notices are coming, stands clear of their column where the view can
 // slide it out, left or down, without taking it behind the menu buttons.
-void SelectForm::BringTheCursorOutFromUnderTheNotices() {
-  if (!IsInStore(Cursor())) return;
-  const Tenant* origin = OriginAt(Cursor());
+void SelectForm::BringTheShopOutFromUnderTheNotices(Address built) {
+  const Tenant* origin = OriginAt(built);
   if (!origin || !origin->flg_exist) return;
   const int columnLeft = Painting::NoticeColumnLeft();
   const int columnTop = Painting::NoticeSlotsTop();
@@ -196,14 +198,13 @@ void SelectForm::BringTheCursorOutFromUnderTheNotices() {
   UpdateStaticRender();
 }
 
-void SelectForm::ReturnToThePlayersView() {
+void SelectForm::ReturnToThePlayersView(std::optional<Address> built) {
   if (!viewBeforePlacing_) return;
   const Pixel view = *viewBeforePlacing_;
   viewBeforePlacing_.reset();
   Camera::GetInstance().SetCameraPosition(view.x, view.y);
   UpdateDispPos();
-  if (builtWhilePlacing_) KeepTheBuiltShopInView(*builtWhilePlacing_);
-  builtWhilePlacing_.reset();
+  if (built) KeepTheBuiltShopInView(*built);
   UpdateStaticRender();
 }
 

@@ -7,7 +7,6 @@
 #include "game/screens/main/camera_keys.h"
 #include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/info_bar_controller.h"
-#include "game/screens/main/named_places.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
@@ -166,6 +165,7 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 }
 
 void StoreTouch::OnDown(const TouchEvent& e) {
+  namedPlacesSlide_.PlayerMovesTheView();
   touchNow = true;
   down_ = {e.x, e.y};
   dragged_ = false;
@@ -300,6 +300,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
   dragged_ |= std::abs(e.x - down_.x) > kDeadZone || std::abs(e.y - down_.y) > kDeadZone;
   if (!dragged_) return;
 
+  namedPlacesSlide_.PlayerMovesTheView();
   const int dx = screen_.ToDisplayUnits(e.dx);
   const int dy = screen_.ToDisplayUnits(e.dy);
   if (touchDragCamera_) {
@@ -328,6 +329,7 @@ void StoreTouch::DragRouteEnd(const TouchEvent& e, int dx, int dy) {
 }
 
 void StoreTouch::OnPinch(int change) {
+  namedPlacesSlide_.PlayerMovesTheView();
   touchBuildDrag_ = false;
   pinchScaleFrame_ = 0;
   pinchScaleValue_ =
@@ -388,14 +390,8 @@ int StoreTouch::AcrossIntoSight() const {
 }
 
 void StoreTouch::KeepNamedPlacesClear() {
-  constexpr int kMostStep = 16;  // display units a step
   const bool gliding = ToInt(addX_) != 0 || ToInt(addY_) != 0;
-  if (SelectForm::GetState() != MainState::MAIN || touchNow || gliding) return;
-  const std::optional<Pixel> slide = NamedPlaces::SlideOutFromUnderTheHints(screen_);
-  if (!slide) return;
-  MoveCamera(std::clamp(slide->x, -kMostStep, kMostStep),
-             std::clamp(slide->y, -kMostStep, kMostStep));
-  screen_.UpdateStaticRender();
+  namedPlacesSlide_.Update(gliding);
 }
 
 void StoreTouch::MoveCursor() {

@@ -71,14 +71,16 @@ bool IsWaitingForTap() {
   }
 }
 
-std::vector<BoxI> BuiltInView(const std::vector<int>& models) {
+std::vector<Address> BuiltCells(const std::vector<int>& models) {
   if (models.empty()) return {};
   std::vector<Address> built;
   for (const Tenant& cell : Building().Cells()) {
     if (IsOfAny(cell, models)) built.push_back({cell.house_number, cell.floor});
   }
-  return InView(built);
+  return built;
 }
+
+std::vector<BoxI> BuiltInView(const std::vector<int>& models) { return InView(BuiltCells(models)); }
 
 std::vector<BoxI> InView(const std::vector<Address>& cells) {
   const SelectForm* screen = SelectForm::selectForm_;

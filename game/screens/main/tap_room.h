@@ -20,6 +20,8 @@ bool IsWaitingForTap();
 // The cells on offer in view and the marks drawn to be tapped beside them, as boxes of game
 // pixels on the view; none unless a mode waits for a tap.
 std::vector<BoxI> Targets();
+// The cells where the models are built.
+std::vector<Address> BuiltCells(const std::vector<int>& models);
 // What is built of the models, cell by cell, as boxes of game pixels on the view.
 std::vector<BoxI> BuiltInView(const std::vector<int>& models);
 // Those of the cells that lie in view, as boxes of game pixels on the view.
