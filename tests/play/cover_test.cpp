@@ -16,6 +16,7 @@
 #include <ranges>
 #include <set>
 
+#include "framework/base/jsystem.h"
 #include "framework/surface/touch_component.h"
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
@@ -35,9 +36,11 @@
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/store_touch.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -1129,10 +1132,11 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
 
       const Pixel slid = Camera::getCurrentCameraPosition();
       if (slid != playersView) {
-        const play::Driver::Point middle{Painting::ViewWidth() / 2.0f,
-                                         Painting::ViewHeight() / 2.0f};
-        const play::Driver::Point back{middle.x + screen.ToGamePixels(playersView.x - slid.x),
-                                       middle.y + screen.ToGamePixels(playersView.y - slid.y)};
+        const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+        const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
+        const play::Driver::Point back{
+            middle.x + screen.ToGamePixels(playersView.x - slid.x) * toDriver,
+            middle.y + screen.ToGamePixels(playersView.y - slid.y) * toDriver};
         game_.Drag(middle, back);
         game_.Run(kGlideFrames);
         const Pixel dragged = Camera::getCurrentCameraPosition();
@@ -1146,6 +1150,97 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
   }
   EXPECT_GT(viewsDraggedUnderTheHints, 0) << "no drag took the named places under the hints";
 }
+
+// A hint that comes up between the two taps on a shop leaves the view where it is, though it lies
+// over the places that it names, so that the second tap finds the shop where the first did.
+class TwoTapsMomentTest : public PlayersMomentTest {
+ protected:
+  // A view of the player's, panned sideways from the foot of the store, where the hints up lie over
+  // a place that they name, and a shop in it that they leave clear.
+  std::optional<std::pair<Pixel, Area>> AViewWithAShopToTap() {
+    const SelectForm& screen = Deref(SelectForm::selectForm_);
+    InfoBarController& bars = InfoBarController::GetInstance();
+    // From the view of a new game, at the foot of the store.
+    const Pixel start{Camera::getCurrentCameraPosition().x,
+                      Camera::GetInstance().GetPositionBounds().lowestY};
+    constexpr int kShares = 12;
+    for (int share = 0; share < kShares; ++share) {
+      MoveViewFrom(start, {-static_cast<float>(share) / kShares, 0});
+      game_.Run();
+      const std::vector<BoxI> slots = bars.HintSlots();
+      const auto underAHint = [&](const BoxI& box) {
+        return std::ranges::any_of(slots,
+                                   [&](const BoxI& slot) { return TapRoom::Meets(box, slot); });
+      };
+      if (!std::ranges::any_of(bars.PlacesNamedByHints(), underAHint)) continue;
+      const Area inView{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
+                        screen.bottomBars().Top() - Painting::StatusFrameHeight()};
+      for (const Tenant& cell : Building().Cells()) {
+        if (!cell.flg_exist || !cell.tenantData) continue;
+        const Area area = CellArea(screen, cell);
+        const BoxI box{area.x, area.y, area.w, area.h};
+        if (IsWithin(area, inView, 0) && !underAHint(box)) {
+          return std::pair(Camera::getCurrentCameraPosition(), area);
+        }
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecond) {
+  constexpr int64_t kBetweenTheTapsMillis = 2500;  // past the shop's card, as players take
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  ReachTheMoment();
+  const std::optional<std::pair<Pixel, Area>> found = AViewWithAShopToTap();
+  ASSERT_TRUE(found) << "no view where the hints of " << Moment().name
+                     << " lie over their places and leave a shop clear";
+  const auto& [playersView, shop] = *found;
+  // The other hints are up at the player's view before the last, which names places, comes.
+  const auto upToTheLastHint = [&] {
+    Camera::GetInstance().SetCameraPosition(playersView.x, playersView.y);
+    InfoBarController::GetInstance().Reset();
+    const std::vector<int>& rows = Moment().hintsUp;
+    for (const int row : rows | std::views::take(rows.size() - 1)) {
+      InfoBarController::GetInstance().AddTutorial(row);
+    }
+    game_.Run(kBarFrames * static_cast<int>(rows.size()));
+    ASSERT_EQ(Camera::getCurrentCameraPosition(), playersView);
+  };
+  const auto theLastHintComes = [&] {
+    const int row = PlacedRow(Moment());
+    InfoBarController::GetInstance().AddTutorial(row);
+    game_.RunUntil(
+        [row] { return InfoBarController::GetInstance().CellsNamedByHints().contains(row); },
+        "the last hint comes");
+  };
+  upToTheLastHint();
+  theLastHintComes();
+  game_.Run(kBarFrames);
+  ASSERT_NE(Camera::getCurrentCameraPosition(), playersView)
+      << "the last hint has no slide to wait";
+
+  upToTheLastHint();
+  const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+  const float x = (shop.x + shop.w / 2.0f) * toDriver;
+  const float y = (shop.y + shop.h / 2.0f) * toDriver;
+  const int64_t firstTap = JSystem::CurrentTimeMillis();
+  game_.QuickClick(x, y);
+  game_.Run();
+  ASSERT_NE(Deref(SelectForm::selectForm_).shopPicker().Selected(), nullptr)
+      << "the first tap chose no shop";
+  theLastHintComes();
+  const auto sinceTheFirstTap = [&] { return JSystem::CurrentTimeMillis() - firstTap; };
+  ASSERT_LT(sinceTheFirstTap(), kBetweenTheTapsMillis) << "the hint came after the second tap";
+  game_.RunUntil([&] { return sinceTheFirstTap() >= kBetweenTheTapsMillis; }, "the second tap");
+  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView);
+  game_.QuickClick(x, y);
+  game_.Run();
+  EXPECT_TRUE(game_.IsOnTop(kShopWindow)) << game_.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(TheStationer, TwoTapsMomentTest,
+                         testing::Values(std::tuple(play::Language::English, 0)));
 
 // With the spot that the hint names brought under the panel of what the next ranking counts, at
 // the view's top left, placing the hint's shop slides the marked spot out from under it, and so
