@@ -14,6 +14,11 @@ class InfoBar {
  public:
   enum class Type { Popup, Complete, Tutorial };  // also the popup table's types
   enum class STATE { HIDE, FRAME_IN, WAIT, MOVE_TO, STAY, FADE_OUT };
+  // How far a caption is shifted, and how much narrower it is than its bar.
+  struct Caption {
+    int shift = 0;
+    int inset = 0;
+  };
 
   // A row of the popup table. With `getReward` its reward is paid at once; -1 is no reward.
   static InfoBar Popup(int id, const String& text, int reward, bool getReward);
@@ -70,6 +75,7 @@ class InfoBar {
   bool Stay();
   bool FadeOut();
   void StepAside();
+  void FitTheColumn();
   void Place();
 
   Type infoBarType_;
@@ -86,8 +92,12 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
-  String placeWords_;   // of a hint, the words that say where its shop goes; empty for the rest
-  int shortWidth_ = 0;  // of its bar when shortened to those words
+  String captionText_;
+  Caption caption_;
+  int cut_ = -1;  // units of the picture's left end that its column has no room for; -1 unfitted
+  String placeWords_;  // of a hint, the words that say where its shop goes; empty for the rest
+  int placeWordsWidth_ = 0;  // of a bar that holds only those words
+  int shortWidth_ = 0;       // of its bar when shortened to those words, at most its width
   bool shortened_ = false;
 };
 

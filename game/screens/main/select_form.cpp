@@ -297,7 +297,7 @@ void SelectForm::UpdateDelaySubForm() {
   if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm) return;
   if (--tmp_delaySubFormCnt > 0) return;
   tmp_delaySubFormCnt = -1;
-  Push(std::exchange(tmp_delaySubForm, nullptr));
+  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN);
 }
 
 void SelectForm::Ch_cursorNo() {

@@ -189,8 +189,11 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void UpdateDelaySubForm();
   // A window that the store opens while a press or a drag on the store or its buttons is under
   // way waits until the finger lifts, and one that it opens between the two taps on a shop waits
-  // while the card of the first shows, so that the press does what the player aimed it at.
+  // while the card of the first shows, so that the press does what the player aimed it at. So
+  // does a window that falls due after a wait of its own, as the special floor's does once the
+  // view has flown to the floor.
   bool IsPressUnderWay() const;
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();

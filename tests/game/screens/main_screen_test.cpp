@@ -259,6 +259,50 @@ TEST_F(MainScreenTest, AHintDoneWhileItsBarWaitsNeverComesIn) {
   EXPECT_TRUE(game_.Shows(Data::tutorialData()[kHintToDo].text_));
 }
 
+// A hint's end takes away its own bar and leaves a notice that has the same number at its stay.
+TEST_F(MainScreenTest, AHintsEndLeavesANoticeOfTheSameNumber) {
+  constexpr int kNumber = PopupData::ID_NEW_QUEST;
+  constexpr int kBothInPlace = 90;  // the hint has glided to its slot, then the notice to its own
+  constexpr int kFade = 25;         // the fade takes 20 frames; the notice stays 75 in its slot
+  const String hint = Data::tutorialData()[kNumber].text_;
+  const String notice = Data::popupData()[kNumber].text_.Replace("<0>", "1");
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(kNumber);
+  bars.AddInfo(kNumber, "1", -1);
+  game_.Run(kBothInPlace);
+  ASSERT_TRUE(game_.Shows(hint) && game_.Shows(notice));
+  bars.DeleteInfo(kNumber);
+  game_.Run(kFade);
+  EXPECT_FALSE(game_.Shows(hint));
+  EXPECT_TRUE(game_.Shows(notice));
+}
+
+// Whatever the window's shape, the notices stand in view with their captions whole, also where
+// their column beside the menu buttons is narrower than a bar (a view about as wide as tall).
+TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
+  constexpr int kHint = 0;
+  constexpr int kFrames = 90;  // the hint and then the notice have glided to their slots
+  const String hint = Data::tutorialData()[kHint].text_;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const auto& [width, height] :
+       {std::pair(960, 960), std::pair(720, 960), std::pair(1280, 720)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    bars.Reset();
+    bars.AddTutorial(kHint);
+    bars.AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+    game_.Run(kFrames);
+    const std::vector<BoxI> shown = bars.ShownBoxes();
+    ASSERT_EQ(shown.size(), 2u) << size;
+    for (const BoxI& bar : shown) EXPECT_GE(bar.x, Painting::SafeArea().Left) << size;
+    const std::vector<play::ScreenText> texts = game_.Texts();
+    const auto caption = std::ranges::find(texts, hint, &play::ScreenText::text);
+    ASSERT_NE(caption, texts.end()) << size;
+    EXPECT_GE(caption->area.x, 0) << size;
+  }
+}
+
 // The notice that letters were met comes in while one waits to be claimed, but not after the player
 // claimed them all while it waited, as when the letters were opened before it slid in.
 TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
