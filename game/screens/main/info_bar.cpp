@@ -10,6 +10,7 @@
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/my_math.h"
 #include "res/com.h"
 
@@ -262,6 +263,14 @@ std::optional<BoxI> InfoBar::ShownBox() const {
 }
 
 BoxI InfoBar::SlotBox() const { return {RestingX(), stopY_, ShownWidth(), spBar_.GetHeight()}; }
+
+bool InfoBar::WouldCover(const std::vector<BoxI>& boxes) const {
+  const bool standing = spBar_.IsVisible() && state_.Get() != STATE::HIDE;
+  const BoxI here{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  return std::ranges::any_of(boxes, [&](const BoxI& box) {
+    return TapRoom::Meets(SlotBox(), box) || (standing && TapRoom::Meets(here, box));
+  });
+}
 
 bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();

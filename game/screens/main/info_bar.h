@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/graphics/rectangle.h"
 #include "game/screens/runtime/sprite_extend.h"
@@ -62,6 +63,9 @@ class InfoBar {
   std::optional<BoxI> ShownBox() const;
   // Where it rests at its slot, in game units.
   BoxI SlotBox() const;
+  // Whether it lies over one of the boxes where it stands now, were it not folded, or where it
+  // would rest at its slot.
+  bool WouldCover(const std::vector<BoxI>& boxes) const;
 
   void Serialize(OutputStream& out) const;
   // Pays no reward again, and restarts the state that the bar was in.

@@ -276,6 +276,7 @@ void SelectForm::Step(bool first) {
   Ch_cursorNo();
   touch_->MoveCursor();
   if (first) touch_->KeepTheChoiceInSight();  // the tick and price are drawn once an update
+  if (first) touch_->KeepNamedPlacesClear();
   Store().UpdateBGM();
   Store().Update_ef();
   Building().Update_efEquipBonus();

@@ -513,7 +513,7 @@ TEST(StatusFrameTest, AFeversAddedPointsRiseOnlyOverTheUncoveredStore) {
 // come back after it.
 TEST_F(MainScreenTest, TheMonthlyReportStandsClearOfTheNotices) {
   constexpr int kBarFrames = 60;  // a hint has slid in and glided up to its place
-  constexpr int kLateHint = 3;
+  constexpr int kLateHint = 5;    // which names no place that it would fold off
   InfoBarController& notices = InfoBarController::GetInstance();
   notices.AddTutorial(1);
   notices.AddTutorial(2);
