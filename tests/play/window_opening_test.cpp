@@ -72,8 +72,10 @@ constexpr Word kNowRank = {"ランク1になりました", "is now rank 1"};
 // The menus of the buttons at the bottom right, which show pictures rather than words.
 constexpr Word kLetters = {"おたより", "Letters"};
 constexpr Word kActions = {"アクション", "Actions"};
-// "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」.
-constexpr Word kTapTwiceBefore = {"", "Tap the "};
+// "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」; a long name goes
+// without "the" ("Tap Corner Shop twice, then Level Up").
+constexpr Word kTapTwiceBefore = {"", "Tap "};
+constexpr Word kTapTwiceArticle = {"", "the "};
 constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
@@ -958,9 +960,11 @@ class HintFollower {
   // What kind of hint it is, from its words; false for a hint that asks the player only to wait,
   // or one that cannot be done yet.
   bool Follow(const std::string& hint) {
-    if (const auto tap = Between(hint, player_.Say(kTapTwiceBefore), player_.Say(kTapTwiceAfter))) {
+    if (auto tap = Between(hint, player_.Say(kTapTwiceBefore), player_.Say(kTapTwiceAfter))) {
       const std::string button =
           hint.substr(hint.find(player_.Say(kTapTwiceAfter)) + player_.Say(kTapTwiceAfter).size());
+      const std::string article = player_.Say(kTapTwiceArticle);
+      if (!article.empty() && tap->starts_with(article)) tap->erase(0, article.size());
       TapTwiceThenPress(*tap, button);
       return true;
     }
