@@ -16,6 +16,13 @@ namespace {
 using Script::LineReader;
 using Script::Type;
 
+// The running month counts as soon as its takings pass the best month's: what the term asks for is
+// then done, and a new month, whose takings start again from nothing, does not undo it.
+int64_t BestMonthsTakings(const PlayerData& store) {
+  const int64_t thisMonth = store.GetMonthIncome(PlayerData::REPORT_TENANT);
+  return std::max<int64_t>(store.depart_topMonthIncome, thisMonth);
+}
+
 // For terms of the form [kind, value, operator].
 std::optional<int64_t> MeasureStore(Type kind) {
   const PlayerData& store = Store();
@@ -81,7 +88,7 @@ std::optional<int64_t> MeasureStore(Type kind) {
     case Type::Requests:
       return store.questionnaire_finish_num;
     case Type::BestMonth:
-      return store.depart_topMonthIncome;
+      return BestMonthsTakings(store);
     default:
       return std::nullopt;
   }

@@ -33,7 +33,7 @@ TERMS = {
     "rivals": 42,
     "shops": 47,  # shops and facilities, as a rank counts them
     "requests": 48,  # letters answered
-    "best_month": 50,  # the best month's takings so far, as a rank's sales goal measures them
+    "best_month": 50,  # the best month's takings so far, the running month's among them
 }
 _OPERATORS = numbered(">", ">=", "<=", "<", "==", "!=")
 _AFTER = 2

@@ -501,6 +501,26 @@ TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
   EXPECT_TRUE(allDone());
 }
 
+// A hint that waits for a month's takings stays met once that month is over and the next one's
+// takings start again from nothing.
+TEST_F(StoreRulesTest, TheBestMonthsTakingsCountTheRunningMonthAndOutliveIt) {
+  using Script::Type;
+  constexpr int kGoal = 200;
+  const Script::Line bestMonthAtGoal{static_cast<int>(Type::BestMonth), kGoal,
+                                     Script::COMPARA_OVER};
+  TenantData& shop = Shop(kBakery);
+  shop.Proc_income(kGoal - 1);
+  EXPECT_FALSE(ScriptEvent::CheckTerm(bestMonthAtGoal));
+  shop.Proc_income(1);
+  EXPECT_TRUE(ScriptEvent::CheckTerm(bestMonthAtGoal)) << "in the month that takes it";
+
+  while (!CElapsedTime::GetInstance().Update()) {
+  }
+  Store().Update_month();
+  ASSERT_EQ(Store().GetMonthIncome(PlayerData::REPORT_TENANT), 0);
+  EXPECT_TRUE(ScriptEvent::CheckTerm(bestMonthAtGoal)) << "in the month after";
+}
+
 // A done hint's bar is taken away once: told again at a later scan, the screen would start its fade
 // over. A loaded game is told once more, as the bars that it restored may hold that one.
 TEST_F(StoreRulesTest, ADoneHintsBarIsTakenAwayOncePerGame) {
