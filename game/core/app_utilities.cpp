@@ -2,16 +2,15 @@
 
 #include <functional>
 
-#include "framework/base/jrandom.h"
 #include "framework/language/language.h"
+#include "game/core/chance.h"
 
 namespace game {
 namespace {
 
-JRandom& Generator() {
-  static JRandom generator;
-  return generator;
-}
+struct AppUtilitiesChance;
+
+JRandom& Generator() { return ChanceOf<AppUtilitiesChance>(); }
 
 int64_t Magnitude(int value) { return std::abs(int64_t{value}); }
 

@@ -4,18 +4,17 @@
 
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
-#include "framework/base/jrandom.h"
 #include "framework/base/log.h"
 #include "framework/native/pelmo_plugin.h"
 #include "framework/online/http.h"
+#include "game/core/chance.h"
 
 namespace game::Lib {
 namespace {
 
-JRandom& Generator() {
-  static JRandom generator;
-  return generator;
-}
+struct LibChance;
+
+JRandom& Generator() { return ChanceOf<LibChance>(); }
 
 String host_;
 

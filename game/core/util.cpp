@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "framework/base/graph.h"
-#include "framework/base/jrandom.h"
+#include "game/core/chance.h"
 
 namespace game::Util {
 namespace {
 
-JRandom& Generator() {
-  static JRandom generator;
-  return generator;
-}
+struct UtilChance;
+
+JRandom& Generator() { return ChanceOf<UtilChance>(); }
 
 template <typename T>
 T MapIntegers(T x, T c1min, T c1max, T c2min, T c2max, bool limit) {

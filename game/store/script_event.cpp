@@ -36,13 +36,19 @@ void AdvanceTutorial(TutorialData& hint) {
   }
 }
 
+// The bar of a done hint goes in the scan after the one that found it done. Told again at a later
+// scan, the screen would start the fading bar's fade over.
+void TakeAwayTheBarOnce(const TutorialData& hint) {
+  if (Simulation::GetInstance().FirstTakingAwayOfHint(hint.id_)) Tell::TutorialDone(hint.id_);
+}
+
 void AdvanceTutorials() {
   int& gameFlags = Store().flg_game;
   if (gameFlags & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) return;
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ == TutorialData::COMPLETE) {
-      Tell::TutorialDone(hint.id_);
+      TakeAwayTheBarOnce(hint);
       ++completed;
     } else {
       AdvanceTutorial(hint);

@@ -6,6 +6,7 @@
 // what the player must see and does its own part of the tick.
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "game/building/address.h"
@@ -34,8 +35,9 @@ class Simulation : public Singleton<Simulation> {
   // closing is checked.
   bool Step();
 
-  // Forgets the store that it ran: its waiting events, the expansion paid for, the model in hand
-  // and the save that fell due. A new or loaded game starts from none of them.
+  // Forgets the store that it ran: its waiting events, the expansion paid for, the model in hand,
+  // the save that fell due and the hints' bars taken away. A new or loaded game starts from none
+  // of them.
   void Reset();
 
   // The count of steps starts again whenever the store is opened on screen.
@@ -46,6 +48,9 @@ class Simulation : public Singleton<Simulation> {
   void RequestEventScan() { eventScanDue_ = true; }
   // True once after each week's start: the week is to be saved.
   bool TakeAutomaticSave();
+  // True the first time in a game that the bar of this done hint is to be taken away. A save keeps
+  // no such mark, so a loaded game takes away once more whatever bars of done hints it restored.
+  bool FirstTakingAwayOfHint(int hintId) { return hintsTakenAway_.insert(hintId).second; }
 
   // The month's report on screen has reached a page at which a rule falls due: its animation keeps
   // the time, and the rules are the store's. At the totals the bonus of the month's sales is
@@ -88,6 +93,7 @@ class Simulation : public Singleton<Simulation> {
   std::vector<StackedEvent> stackedEvents_;
   ModelInHand inHand_;
   ExpansionUnits orderedExpansion_;
+  std::set<int> hintsTakenAway_;
 };
 
 }  // namespace game

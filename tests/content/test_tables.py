@@ -61,6 +61,10 @@ FAULTS = (
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
     ("tutorial", "before hint cafe,", "before hint kafe,", "no 'kafe' in tutorial.tbl"),
     ("tutorial", "or built cafe >= 1 |", "or bilt cafe >= 1 |", "'bilt' is not one of"),
+    ("tutorial", "to take 1000G a month", "to take 900G a month", "en words lack 1000"),
+    ("tutorial", "| どの店でもあと2軒", "| どの店でもあと3軒", "ja words lack 2"),
+    ("tutorial", "shops >= 16, or rank >= 1", "shops >= 17, or rank >= 1", "says 16"),
+    ("tutorial", "best_month < 1000 |", "best_month < 900 |", "waits for best_month 900"),
 )
 
 
@@ -112,6 +116,17 @@ class TablesTest(unittest.TestCase):
         problems = tables.check(content)
         place = f"models.tbl:{drinks}: error: no line"
         self.assertTrue(any(place in p for p in problems), problems)
+
+    def test_a_goal_changed_in_the_ranks_table_shows_in_the_hints_that_count_it(self):
+        content, _ = self.edited("ranks", "requests 5 | cafe", "requests 6 | cafe")
+        hints = (CONTENT / "tables" / "tutorial.tbl").read_text(encoding="utf-8").split("\n")
+        counting = [number for number, line in enumerate(hints, 1) if "requests >=" in line]
+        faulty = {
+            int(problem.split(":")[1])
+            for problem in tables.check(content)
+            if problem.startswith(str(content / "tables" / "tutorial.tbl"))
+        }
+        self.assertEqual(faulty, set(counting))
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")

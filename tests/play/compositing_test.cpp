@@ -15,7 +15,6 @@
 #include "platform/files/files.h"
 #include "platform/files/picture.h"
 #include "platform/gpu/gpu.h"
-#include "tests/play/own_process.h"
 #include "tests/play/store_driver.h"
 #include "tests/support/temp_folder.h"
 
@@ -108,11 +107,11 @@ void ShootTheBuildMenu(const char* settings, const std::filesystem::path& folder
   count.End();
 }
 
-// Each way in a process of its own, since a process plays the game once.
+// Each way plays a game of its own, one after the other in this process.
 std::filesystem::path ShotsIn(const std::filesystem::path& folder, const char* settings,
                               const Shooting& shoot) {
   std::filesystem::create_directories(folder);
-  play::PlayInChild([&] { shoot(settings, folder, UploadCount(folder)); });
+  shoot(settings, folder, UploadCount(folder));
   return folder;
 }
 

@@ -11,10 +11,14 @@
 #include "framework/language/language.h"
 #include "platform/files/files.h"
 #include "platform/gpu/gl/gl_gpu.h"
+#include "tests/play/own_process.h"
 
 namespace play {
 
 Environment::Environment(const Options& options) {
+  if (options.render && WasStartedBesideOtherThreads()) {
+    throw Failure("a game that draws cannot play in a child started beside other threads");
+  }
   if (!options.dataFolder.empty()) {
     platform::SetUserDataFolder(std::filesystem::absolute(options.dataFolder));
   }

@@ -8,9 +8,23 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <iterator>
 
 namespace play {
+namespace {
+
+bool startedBesideOtherThreads = false;
+
+long ThreadsOfThisProcess() {
+  const std::filesystem::directory_iterator threads("/proc/self/task");
+  return std::distance(begin(threads), end(threads));
+}
+
+}  // namespace
+
+bool WasStartedBesideOtherThreads() { return startedBesideOtherThreads; }
 
 bool Ending::WasOutOfTime() const { return signalled && code == SIGALRM; }
 
@@ -23,9 +37,11 @@ std::string Ending::Describe() const {
 pid_t StartInOwnProcess(const std::function<int()>& job, unsigned limitSeconds) {
   std::cout.flush();
   std::cerr.flush();
+  const bool besideOtherThreads = ThreadsOfThisProcess() > 1;
   const pid_t child = fork();
   if (child != 0) return child;
 
+  startedBesideOtherThreads = besideOtherThreads;
   // The default action of the alarm ends the child, which is how a hang shows.
   alarm(limitSeconds);
   int status = EXIT_FAILURE;

@@ -21,10 +21,16 @@ struct Ending {
   std::string Describe() const;
 };
 
-// The game lives in singletons, so a process can play it only once. This runs a job that plays
-// it in a child of a process that has not, and the job's result is the child's exit status. A
-// child that runs longer than `limitSeconds` (0: no limit) is ended by a signal.
+// Runs a job in a child process, whose end or hang leaves this process as it was, and the job's
+// result is the child's exit status. A child that runs longer than `limitSeconds` (0: no limit) is
+// ended by a signal.
 pid_t StartInOwnProcess(const std::function<int()>& job, unsigned limitSeconds = 0);
+
+// Whether this process is a child that was started beside other threads of its parent. A fork
+// copies only the thread that calls it, so such a child must not draw: the software renderer's
+// threads stayed behind in the parent, and the child would wait for them for ever.
+bool WasStartedBesideOtherThreads();
+
 // Waits for the child, or for any child when none is named.
 Ending WaitForChild(pid_t child = -1);
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <span>
 #include <vector>
 
@@ -13,8 +12,6 @@
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/screen_copy.h"
 #include "tests/play/game_driver.h"
-#include "tests/play/own_process.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -31,6 +28,11 @@ constexpr int kSettledFrames = 60;
 
 // Digests of every frame shown, in order, and the pixels that each filled in targets other than
 // the screen.
+struct Frames {
+  std::vector<uint64_t> digests;
+  std::vector<int64_t> targetPixels;
+};
+
 class FrameRecorder {
  public:
   explicit FrameRecorder(play::Driver& game) : game_(game) {
@@ -47,30 +49,20 @@ class FrameRecorder {
   void Record() {
     const platform::ScopedTarget onScreen(nullptr);
     const platform::Picture picture = platform::ReadScreen();
-    frames_.push_back(platform::Digest().AddAll(std::span(picture.rgba)).Value());
+    digests_.push_back(platform::Digest().AddAll(std::span(picture.rgba)).Value());
     int64_t targetPixels = 0;
     for (const platform::TargetFill& fill : platform::GetGpu().TakeFilledPixels()) {
       if (!fill.isScreen) targetPixels += fill.pixels;
     }
-    targetPixels_.push_back(static_cast<uint64_t>(targetPixels));
+    targetPixels_.push_back(targetPixels);
   }
 
-  // Digests, then pixels, as the test reads them back.
-  std::vector<uint64_t> Written() const {
-    std::vector<uint64_t> written = frames_;
-    written.insert(written.end(), targetPixels_.begin(), targetPixels_.end());
-    return written;
-  }
+  Frames Recorded() const { return {.digests = digests_, .targetPixels = targetPixels_}; }
 
  private:
   play::Driver& game_;
-  std::vector<uint64_t> frames_;
-  std::vector<uint64_t> targetPixels_;
-};
-
-struct Frames {
-  std::vector<uint64_t> digests;
-  std::vector<int64_t> targetPixels;
+  std::vector<uint64_t> digests_;
+  std::vector<int64_t> targetPixels_;
 };
 
 void OpenANewStore(play::Driver& game, FrameRecorder& recorder) {
@@ -120,29 +112,17 @@ void ZoomInAndResize(play::Driver& game, FrameRecorder& recorder) {
 
 using Play = void (*)(play::Driver&, FrameRecorder&);
 
-// Plays in a child, since a process plays the game once, and writes what it recorded to a file.
-Frames FramesDrawn(Play playTheScreens, bool whole, const std::string& file) {
-  play::PlayInChild([&] {
-    play::GameDriver game({.language = play::Language::Japanese,
-                           .width = kWidth,
-                           .height = kHeight,
-                           .render = true,
-                           .wholeRedraw = whole});
-    FrameRecorder recorder(game);
-    playTheScreens(game, recorder);
-    const std::vector<uint64_t> written = recorder.Written();
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(written.data()),
-              static_cast<std::streamsize>(written.size() * sizeof(uint64_t)));
-  });
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint64_t> values;
-  for (uint64_t value = 0; in.read(reinterpret_cast<char*>(&value), sizeof value);) {
-    values.push_back(value);
-  }
-  const size_t frames = values.size() / 2;
-  return {.digests = {values.begin(), values.begin() + frames},
-          .targetPixels = {values.begin() + frames, values.end()}};
+// Each way plays a game of its own in this process, one after the other, so that what the first
+// game leaves behind would show as a difference in the second.
+Frames FramesDrawn(Play playTheScreens, bool whole) {
+  play::GameDriver game({.language = play::Language::Japanese,
+                         .width = kWidth,
+                         .height = kHeight,
+                         .render = true,
+                         .wholeRedraw = whole});
+  FrameRecorder recorder(game);
+  playTheScreens(game, recorder);
+  return recorder.Recorded();
 }
 
 void ExpectTheSameFrames(const Frames& changed, const Frames& whole) {
@@ -154,9 +134,8 @@ void ExpectTheSameFrames(const Frames& changed, const Frames& whole) {
 }
 
 TEST(RedrawTest, RedrawingWhatChangedShowsWhatRedrawingWholeShows) {
-  const test::TempFolder folder;
-  const Frames whole = FramesDrawn(PlayTheScreens, true, folder.Path() + "/whole");
-  const Frames changed = FramesDrawn(PlayTheScreens, false, folder.Path() + "/changed");
+  const Frames whole = FramesDrawn(PlayTheScreens, true);
+  const Frames changed = FramesDrawn(PlayTheScreens, false);
   ASSERT_GT(whole.digests.size(), size_t{kTitleFrames + 3 * kStoreFrames});
   ExpectTheSameFrames(changed, whole);
 }
@@ -166,9 +145,8 @@ TEST(RedrawTest, RedrawingWhatChangedShowsWhatRedrawingWholeShows) {
 // backdrop does behind the shops' nearer depth. So the change dies out, and a frame in which
 // nothing in the view moves draws nothing of the target.
 TEST(RedrawTest, AfterAZoomAndAResizeTheTargetIsDrawnAgainOnlyWhereItChanges) {
-  const test::TempFolder folder;
-  const Frames whole = FramesDrawn(ZoomInAndResize, true, folder.Path() + "/whole");
-  const Frames changed = FramesDrawn(ZoomInAndResize, false, folder.Path() + "/changed");
+  const Frames whole = FramesDrawn(ZoomInAndResize, true);
+  const Frames changed = FramesDrawn(ZoomInAndResize, false);
   ExpectTheSameFrames(changed, whole);
   ASSERT_GT(changed.targetPixels.size(), size_t{kSettledFrames});
   const auto settled = std::span(changed.targetPixels).last(kSettledFrames);

@@ -4,7 +4,6 @@
 
 #include "platform/files/files.h"
 #include "platform/files/picture.h"
-#include "tests/play/own_process.h"
 #include "tests/play/store_driver.h"
 #include "tests/support/temp_folder.h"
 
@@ -24,11 +23,9 @@ bool IsBlack(const platform::Picture& picture, int x, int y) {
 TEST(WideViewTest, TheStoreReachesTheLastColumnOfAWindowThatIsNotWholeUnitsAcross) {
   const test::TempFolder folder;
   const std::string shot = folder.Path() + "/store.png";
-  play::PlayInChild([&] {
-    play::StoreDriver game({.width = kWidth, .height = kHeight, .render = true});
-    game.Run(kSettleFrames);
-    game.Screenshot(shot);
-  });
+  play::StoreDriver game({.width = kWidth, .height = kHeight, .render = true});
+  game.Run(kSettleFrames);
+  game.Screenshot(shot);
   const platform::Picture picture =
       platform::DecodePicture(platform::ReadFile(shot).value()).value();
   ASSERT_EQ(picture.width, kWidth);

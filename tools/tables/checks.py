@@ -8,6 +8,7 @@ from .book import Book
 from .compiler import TABLES
 from .contract import check_contract
 from .fit import check_screen_texts, check_texts
+from .goal_hints import check_goal_hints
 from .reach import check_reach
 
 _FOR_ARTISTS = ("look",)
@@ -28,7 +29,7 @@ def check(content_dir: Path) -> list[str]:
     try:
         for build in TABLES.values():
             build(book)
-        for rules in (check_contract, check_texts, check_reach, _unread_fields):
+        for rules in (check_contract, check_texts, check_reach, check_goal_hints, _unread_fields):
             problems += rules(book)
     except ContentError as error:  # later rules would only stumble over the same fault
         problems.append(error)

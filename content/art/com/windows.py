@@ -7,7 +7,6 @@ WINDOWS = {
     "WINDOW_BASE2": DEEP_TEAL,
     "WINDOW_BASE2_1": DEEP_TEAL,
     "WINDOW_BASE_06": DEEP_VIOLET,
-    "WINDOW_SALERESULT": DEEP_TEAL,
     "WINDOW_RANKING2": DEEP_TEAL,
     "WINDOW_MONTHLY_REPORT": DEEP_TEAL,
 }
@@ -20,6 +19,18 @@ for name, height in FRAME_HEIGHTS.items():
 
 picture("WINDOW_BASE5")(lambda c: panel(c.w, c.h))
 picture("WINDOW_SERVICE_CHALLENGE")(lambda c: card(c.w, c.h, "jlT5", 3))
+
+
+# The rank-up window's foot, where its apply button or its white hint line stands.
+_RANK_FOOT_TOP = 190
+
+
+@picture("WINDOW_SALERESULT")
+def rank_up_window(c: Canvas) -> Canvas:
+    """Paper down to the explanation line, then a dark plate for the foot."""
+    c.stamp(window(c.w, c.h))
+    foot_height = c.h - FRAME_WIDTH - _RANK_FOOT_TOP
+    return c.stamp(gilded(c.w - 2 * FRAME_WIDTH, foot_height), FRAME_WIDTH, _RANK_FOOT_TOP)
 
 
 @picture("WINDOW_SALERESULT2")

@@ -65,12 +65,17 @@ def any_shop(c: Canvas) -> None:
     c.stamp(shop.stamp(town.awning(44, 9, RED), 2, 1).scaled(2.5))
 
 
+# The bars that show this row put their text 39 units from its left edge, so the shops end there.
+_ROW_SHOP_WIDTH = 13
+
+
 @picture("T_ICON_00")
 def row_of_shops(c: Canvas) -> None:
+    w = _ROW_SHOP_WIDTH
     for index, ramp in enumerate((RED, GOLD, TEAL, BLUE, PINK, GREEN)):
-        shop = Canvas(16, 15).box(0, 1, 16, 14, "QRT5").rect(2, 7, 7, 5, "V").rect(10, 7, 4, 7, "K")
-        shop.rect(3, 10, 2, 2, ramp[2]).rect(6, 9, 2, 3, "l").stamp(town.awning(16, 6, ramp, 2))
-        c.stamp(shop, index % 3 * 16, 4 + index // 3 * 14)
+        shop = Canvas(w, 15).box(0, 1, w, 14, "QRT5").rect(2, 7, 5, 5, "V").rect(8, 7, 3, 7, "K")
+        shop.rect(3, 10, 1, 2, ramp[2]).rect(5, 9, 1, 3, "l").stamp(town.awning(w, 6, ramp, 2))
+        c.stamp(shop, index % 3 * w, 4 + index // 3 * 14)
 
 
 def peeping(key: str) -> Canvas:

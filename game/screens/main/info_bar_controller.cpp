@@ -137,7 +137,9 @@ void InfoBarController::Enqueue(InfoBar bar) {
 }
 
 void InfoBarController::DeleteInfo(int id) {
-  const auto matches = [id](const InfoBar& bar) { return bar.GetDataId() == id; };
+  const auto matches = [id](const InfoBar& bar) {
+    return bar.IsTutorial() && bar.GetDataId() == id;
+  };
   for (InfoBar& bar : popupBars_) {
     if (matches(bar)) bar.SetState(InfoBar::STATE::FADE_OUT);
   }

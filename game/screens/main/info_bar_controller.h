@@ -16,7 +16,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
   void AddTutorial(int id);
-  // Fades out the bars with this id; one that is still waiting goes at once.
+  // Fades out the bar of the hint with this id; one that is still waiting goes at once. Only the
+  // hints' steps take bars away, so a notice that shares the number keeps its stay.
   void DeleteInfo(int id);
   void Reset() { *this = InfoBarController(); }
 

@@ -33,7 +33,7 @@ Widget Header(Text rank) {
                               {.frame = 11, .image = RESCHARA_IMG::CL_KAICHO});
   Widget header = Box(Top(0, 26, 216, 35), {Rgb(174, 238, 255), Rgb(0, 101, 185)});
   return header.With({
-      TextBox(Center(0, 6, 160, 16), "条件をクリアしよう!", {.color = Rgb(178, 217, 255)}),
+      TextBox(Center(0, 6, 160, 16), "条件をクリアしよう!", {.border = Rgb(178, 217, 255)}),
       TextBox(Top(0, 2, 110, 14), rank, {.color = kWhite, .border = Rgb(56, 95, 170)}),
       Speech(TopLeft(184, 15), remark),
       Group(TopLeft(158, 10, 56, 24)).Clip().Add(chairman.Flip()),
@@ -139,9 +139,9 @@ Layout SubFormRankupSub::Describe() {
       Box(TopLeft(1, 63, 223, 107), {Rgb(91, 138, 204)}).Add(sheet),
       ApplyButton().If(&showApplyButton_),
       Picture(TopLeft(-7, 172, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
-      TextBox(TopLeft(42, 173, 178, 12), &explain_, {.anchor = Anchor::Left}),
-      Label(Top(0, 202), "すべての条件達成をめざしましょう",
-            {.color = Rgb(0, 90, 154), .anchor = Anchor::Top})
+      TextBox(TopLeft(32, 173, 185, 12), &explain_, {.anchor = Anchor::Left}),
+      Label(TopLeft(19, 202), "すべての条件達成をめざしましょう",
+            {.color = kWhite, .anchor = Anchor::TopLeft})
           .If(Not(&showApplyButton_)),
   });
   return {.widgets = {Picture(kWhole, RESGAME_IMG::CURTAIN), window}};

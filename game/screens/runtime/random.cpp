@@ -1,13 +1,12 @@
 #include "game/screens/runtime/random.h"
 
-#include "framework/base/jrandom.h"
+#include "game/core/chance.h"
 
 namespace game::MyFormEditor::Random {
 
-int Get() {
-  static JRandom random;
-  return random.NextInt();
-}
+struct ScreensChance;
+
+int Get() { return ChanceOf<ScreensChance>().NextInt(); }
 
 int Get(int n) { return n == 0 ? 0 : Mod(Get(), n); }
 

@@ -259,6 +259,25 @@ TEST_F(MainScreenTest, AHintDoneWhileItsBarWaitsNeverComesIn) {
   EXPECT_TRUE(game_.Shows(Data::tutorialData()[kHintToDo].text_));
 }
 
+// A hint's end takes away its own bar and leaves a notice that has the same number at its stay.
+TEST_F(MainScreenTest, AHintsEndLeavesANoticeOfTheSameNumber) {
+  constexpr int kNumber = PopupData::ID_NEW_QUEST;
+  constexpr int kBothInPlace = 90;  // the hint has glided to its slot, then the notice to its own
+  constexpr int kFade = 25;         // the fade takes 20 frames; the notice stays 75 in its slot
+  const String hint = Data::tutorialData()[kNumber].text_;
+  const String notice = Data::popupData()[kNumber].text_.Replace("<0>", "1");
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(kNumber);
+  bars.AddInfo(kNumber, "1", -1);
+  game_.Run(kBothInPlace);
+  ASSERT_TRUE(game_.Shows(hint) && game_.Shows(notice));
+  bars.DeleteInfo(kNumber);
+  game_.Run(kFade);
+  EXPECT_FALSE(game_.Shows(hint));
+  EXPECT_TRUE(game_.Shows(notice));
+}
+
 // The notice that letters were met comes in while one waits to be claimed, but not after the player
 // claimed them all while it waited, as when the letters were opened before it slid in.
 TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {

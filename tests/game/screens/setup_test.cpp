@@ -5,13 +5,17 @@
 #include "framework/base/config.h"
 #include "framework/base/settings.h"
 #include "framework/surface/touch_component.h"
+#include "game/core/app_utilities.h"
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/data.h"
+#include "game/core/lib.h"
+#include "game/core/util.h"
 #include "game/screens/boot/boot_form.h"
 #include "game/screens/boot/sp_form.h"
 #include "game/screens/boot/sub_form_op_title_sub.h"
 #include "game/screens/boot/title_form.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/random.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/scroll_list.h"
 #include "game/screens/runtime/setting_table.h"
@@ -639,6 +643,20 @@ TEST(BootTest, AGameAfterAnotherInTheSameProcessBootsToTheTitle) {
     play::GameDriver game;
     game.WaitForTopScreen("TitleForm");
   }
+}
+
+// A game that starts after another in the same process draws the same chance as the first from the
+// same seed: each of the game's generators goes with the game that seeded it.
+TEST(BootTest, AGameAfterAnotherInTheSameProcessDrawsWhatTheFirstDrew) {
+  constexpr int kRange = 1000000;
+  const auto drawsAtTheTitle = [] {
+    play::GameDriver game;
+    game.WaitForTopScreen("TitleForm");
+    return std::vector<int>{Lib::Random(), Util::Random(kRange), AppUtilities::Random(kRange),
+                            MyFormEditor::Random::Get()};
+  };
+  const std::vector<int> first = drawsAtTheTitle();
+  EXPECT_EQ(drawsAtTheTitle(), first);
 }
 
 // The start button's shine crosses a sign that stays as it was, so a frame redraws only the part of

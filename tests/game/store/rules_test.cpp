@@ -6,6 +6,7 @@
 #include "game/store/rival.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "game/store/simulation.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "game/store/vip_manager.h"
@@ -498,6 +499,24 @@ TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
   EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
   scan();
   EXPECT_TRUE(allDone());
+}
+
+// A done hint's bar is taken away once: told again at a later scan, the screen would start its fade
+// over. A loaded game is told once more, as the bars that it restored may hold that one.
+TEST_F(StoreRulesTest, ADoneHintsBarIsTakenAwayOncePerGame) {
+  constexpr int kScans = 3;
+  constexpr int kDone = 0;  // hint 1 never starts, so the scans go on looking at the hints
+  Data::LoadTable(Data::TUTORIAL, "0\t-\t-1\t0\t0\t0\t0\n1\t-\t-1\t0\t0\t0\t0\n");
+  Data::tutorialData()[kDone].tutorialState_ = TutorialData::COMPLETE;
+  const auto removalsAfterScans = [] {
+    StandIns().calls.clear();
+    for (int scan = 0; scan < kScans; ++scan) ScriptEvent::ExecEvent();
+    return std::ranges::count(StandIns().calls, "DeleteInfoBar 0");
+  };
+  EXPECT_EQ(removalsAfterScans(), 1);
+  EXPECT_EQ(removalsAfterScans(), 0);
+  Simulation::GetInstance().Reset();  // as a load does
+  EXPECT_EQ(removalsAfterScans(), 1);
 }
 
 // A condition's terms stand in sets parted by `Or`: it holds when one set holds whole, and an empty

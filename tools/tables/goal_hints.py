@@ -1,0 +1,65 @@
+"""Holds the hints that count towards the first rank's goals to the figures of the ranks table.
+
+A goal hint ends on one of those goals. Either it asks for the goal whole ("take 1000G a month"),
+or, where its start counts the store at one figure (`shops == 14`, or `<=` for "or more"), it
+names what is left from there ("build 2 more shops") and ends one further on. Its words in both
+languages carry that figure, so a goal changed in the ranks table shows in the hints that copy it.
+"""
+
+import re
+from collections.abc import Iterator
+
+from ..content.sources import ContentError
+from .book import Book
+from .events import Term, read_hint_terms
+from .source import Row
+from .store import rank_goals
+
+# The hints' measure of each goal that they can count; the others no hint of the opening names.
+_MEASURES = {
+    "sales": "best_month",
+    "shops": "shops",
+    "requests": "requests",
+    "satisfied": "satisfied",
+    "special_floors": "special_floors",
+    "rivals": "rivals",
+}
+_COUNTING_FROM = ("==", "<=")  # a start that counts the store at one figure
+_NOT_YET = "<"
+_FIRST_RANK = 0
+
+
+def _terms_on(terms: list[Term], measure: str) -> list[Term]:
+    return [term for term in terms if term.word == measure]
+
+
+def _figure_faults(book: Book, hint: Row, goal: str, target: int) -> Iterator[str]:
+    """What the hint gets wrong of one goal that its end waits for."""
+    measure = _MEASURES[goal]
+    start = _terms_on(read_hint_terms(book, hint["when"]), measure)
+    end = _terms_on(read_hint_terms(book, hint["until"]), measure)
+    counted = [term.value for term in start if term.operator in _COUNTING_FROM]
+    figure, last = target, target  # the figure that the words name, and where the hint ends
+    if counted:
+        figure, last = target - counted[0], counted[0] + 1
+    the_goal = f"the goal of {goal} {target}"
+    for term in end:
+        if term.value != last:
+            yield f"it ends at {measure} {term.value}, where {the_goal} says {last}"
+    for term in start:
+        if term.operator == _NOT_YET and term.value != target:
+            yield f"it waits for {measure} {term.value}, where {the_goal} is"
+    words = hint["say"].text()
+    for language in ("ja", "en"):
+        if not re.search(rf"(?<!\d){figure}(?!\d)", getattr(words, language)):
+            yield f"its {language} words lack {figure}, what {the_goal} leaves"
+
+
+def check_goal_hints(book: Book) -> Iterator[ContentError]:
+    goals = rank_goals(book["ranks"].rows[_FIRST_RANK])
+    for hint in book["tutorial"]:
+        ended_on = {term.word for term in read_hint_terms(book, hint["until"])}
+        for goal, target in goals.items():
+            if _MEASURES.get(goal) in ended_on:
+                for fault in _figure_faults(book, hint, goal, target):
+                    yield hint["say"].error(f"a hint for the first rank: {fault}")
