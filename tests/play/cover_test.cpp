@@ -16,6 +16,7 @@
 #include <ranges>
 #include <set>
 
+#include "framework/base/jsystem.h"
 #include "framework/surface/touch_component.h"
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
@@ -35,9 +36,11 @@
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/store_touch.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
@@ -64,6 +67,7 @@ constexpr std::pair<int, int> kSquareWindow{960, 960};
 constexpr int kOpeningFrames = 40;              // a window has opened and its rows have slid in
 constexpr int kBarFrames = 60;                  // a hint bar has slid in and glided to its place
 constexpr int kHints = 4;                       // as many as are shown at once
+constexpr int kNoticeHeight = 20;               // of each bar, hint or notice
 constexpr Key::ID kShopButtonKey = Key::USER1;  // of the shop button beside the build list
 // A widget drawn over a button but this much larger on a side is not the button's own.
 constexpr int kOwnSlack = 6;
@@ -636,16 +640,18 @@ TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
   }
 }
 
-// Where the bars on show stand apart from their slots, one under the other from the first, at the
-// right of their column.
+// Where the bars on show stand apart from their slots: at the right of their column, one under the
+// other from the first slot, where a bar that has folded away leaves its slot empty.
 std::vector<std::string> BarsOffTheirSlots() {
   std::vector<std::string> off;
-  int slot = Painting::NoticeSlotsTop();
+  const int firstSlot = Painting::NoticeSlotsTop();
+  int nextSlot = firstSlot;
   for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
-    const bool atItsSlot = bar.y == slot && bar.x + bar.width == Painting::NoticeColumnRight();
-    if (!atItsSlot)
-      off.push_back(fmt::format("{} off the slot at {}", Describe(ToArea(bar)), slot));
-    slot += bar.height;
+    const bool inASlot = bar.y >= nextSlot && (bar.y - firstSlot) % bar.height == 0;
+    const bool atTheRight = bar.x + bar.width == Painting::NoticeColumnRight();
+    if (!inASlot || !atTheRight)
+      off.push_back(fmt::format("{} off the slots from {}", Describe(ToArea(bar)), nextSlot));
+    nextSlot = bar.y + bar.height;
   }
   return off;
 }
@@ -710,7 +716,7 @@ TEST_F(CoverTest, NoticesThatComeBesideHintsStandingAsideNeverOverlapThem) {
 // goes while it is still coming in fades where it stands: in no frame does a bar lie over another,
 // whenever the hint goes.
 TEST_F(CoverTest, BarsThatMoveUpAsAHintGoesNeverOverlap) {
-  constexpr int kHintsAbove[] = {3, 6};
+  constexpr int kHintsAbove[] = {5, 6};  // which name no place that they would fold off
   constexpr int kNotices[] = {PopupData::ID_UNLOCK_MENU, PopupData::ID_UNLOCK_MENU};
   constexpr int kMoments = 25;       // the hint goes this many frames after the last notice shows
   constexpr int kLeaveFrames = 120;  // the hint has faded and the bars under it have moved up
@@ -783,6 +789,9 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   constexpr int kBakeryHint = 0;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  // The view of a new game, before it slides the places that the hints name out from under them:
+  // there the bars find no clear place at some shapes.
+  const Pixel newGameView = Camera::getCurrentCameraPosition();
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
   const TapMode placing{"placing a bakery", nullptr, &IsMarked};
@@ -790,6 +799,7 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
+    Camera::GetInstance().SetCameraPosition(newGameView.x, newGameView.y);
     screen.changeState(MainState::BUILD, MODEL::BAKERY);
     InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
     game_.Run(kSettleFrames);
@@ -950,6 +960,14 @@ class PlayersMomentTest : public CoverTest,
     }
   }
 
+  // The moment's hints come up again, one after another, over the view as it stands; the notices
+  // that the store sends meanwhile queue behind them.
+  void BringTheHintsUpAgain() {
+    InfoBarController::GetInstance().Reset();
+    for (const int row : Moment().hintsUp) InfoBarController::GetInstance().AddTutorial(row);
+    game_.Run(kBarFrames * static_cast<int>(Moment().hintsUp.size()));
+  }
+
   // The talks and the special floor's page that new shops bring, which open one after another.
   void CloseWhatTheStoreOpens() {
     constexpr int kWindowsAfterBuilding = 6;
@@ -1033,6 +1051,39 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
   }
 }
 
+// The places in view that the hints up point the player at: the shop or the stairs beside which a
+// placing hint puts its shop, and the spot where that shop would go.
+std::vector<std::pair<Area, std::string>> PlacesNamedByHints(const SelectForm& screen,
+                                                             const Hints& hints) {
+  using Place = TutorialData::Place;
+  std::vector<std::pair<Area, std::string>> named;
+  const auto addInView = [&](Address at, const std::string& what) {
+    const Area area = CellArea(screen, Building().At(at));
+    if (area.Overlaps(ViewArea()))
+      named.emplace_back(area, fmt::format("{} {},{}", what, at.x, at.y));
+  };
+  for (const int row : hints) {
+    const TutorialData& hint = Data::tutorialData()[row];
+    if (hint.placedModel_ < 0) continue;
+    const bool besideAModel = hint.place_ == Place::LEFT_OF || hint.place_ == Place::RIGHT_OF;
+    const bool onStairs = hint.place_ == Place::LEFT_STAIRS || hint.place_ == Place::RIGHT_STAIRS;
+    const int anchor = besideAModel ? hint.placeAnchor_ : ChipModelData::ID_BUILDING_STAIR;
+    for (const Tenant& cell : Building().Cells()) {
+      const bool isAnchor = cell.chip_tenantId == anchor || cell.chip_stepId == anchor;
+      if (cell.flg_exist && isAnchor && (besideAModel || onStairs)) {
+        addInView({cell.house_number, cell.floor}, fmt::format("what hint {} names", row));
+      }
+    }
+    const ChipModelData& model = ModelOfHint(row);
+    if (const std::optional<Address> spot = HintedPlace::For(model)) {
+      for (const Address at : CellsOf(Footprint(*spot, model.size_yoko_, 1))) {
+        addInView(at, fmt::format("the spot of hint {}", row));
+      }
+    }
+  }
+  return named;
+}
+
 // Where the side buttons show their badges, which the notices' column stops short of.
 std::vector<std::pair<Area, std::string>> BadgePlaces() {
   std::vector<std::pair<Area, std::string>> badges;
@@ -1042,33 +1093,154 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
   return badges;
 }
 
-// Outside the modes, from wherever the player has the view and once a window over the store has
-// closed, no hint or notice lies over the place of a side button's badge.
-TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverABadge) {
+// Outside the modes too, as the hints come up over wherever the player has the view, the view
+// slides the places that they name out from under them, and neither then nor once a window over the
+// store has closed does a hint or notice lie over those places or over a side button's badge. The
+// view then stays where the player drags it, even where that takes the places under the hints.
+TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
+  constexpr int kGlideFrames = 60;  // the view has glided to rest after a drag
   ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
   const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
-  const auto faults = [] {
+  const auto namedPlacesCovered = [&] {
     std::vector<std::string> covered;
+    AddCovered(BarsAndNotices(), PlacesNamedByHints(screen, Moment().hintsUp), covered);
+    return covered;
+  };
+  const auto faults = [&] {
+    std::vector<std::string> covered = namedPlacesCovered();
     AddCovered(BarsAndNotices(), BadgePlaces(), covered);
     return covered;
   };
+  int viewsDraggedUnderTheHints = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
     const Pixel start = Camera::getCurrentCameraPosition();
     for (const ViewShift& view : kPlayersViews) {
       MoveViewFrom(start, view);
+      const Pixel playersView = Camera::getCurrentCameraPosition();
+      BringTheHintsUpAgain();
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       SettleInTheMode(kBarFrames);
       const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
                                             view.x, view.y, width, height);
+      ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
       EXPECT_EQ(faults(), std::vector<std::string>()) << where;
       OpenAndCloseAWindow();
       EXPECT_EQ(faults(), std::vector<std::string>()) << "after a window, " << where;
+
+      const Pixel slid = Camera::getCurrentCameraPosition();
+      if (slid != playersView) {
+        const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+        const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
+        const play::Driver::Point back{
+            middle.x + screen.ToGamePixels(playersView.x - slid.x) * toDriver,
+            middle.y + screen.ToGamePixels(playersView.y - slid.y) * toDriver};
+        game_.Drag(middle, back);
+        game_.Run(kGlideFrames);
+        const Pixel dragged = Camera::getCurrentCameraPosition();
+        if (!namedPlacesCovered().empty()) ++viewsDraggedUnderTheHints;
+        game_.Run(kBarFrames);
+        EXPECT_EQ(Camera::getCurrentCameraPosition(), dragged)
+            << "the view moved after the player's drag, " << where;
+      }
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }
+  EXPECT_GT(viewsDraggedUnderTheHints, 0) << "no drag took the named places under the hints";
 }
+
+// A hint that comes up between the two taps on a shop leaves the view where it is, though it lies
+// over the places that it names, so that the second tap finds the shop where the first did.
+class TwoTapsMomentTest : public PlayersMomentTest {
+ protected:
+  // A view of the player's, panned sideways from the foot of the store, where the hints up lie over
+  // a place that they name, and a shop in it that they leave clear.
+  std::optional<std::pair<Pixel, Area>> AViewWithAShopToTap() {
+    const SelectForm& screen = Deref(SelectForm::selectForm_);
+    InfoBarController& bars = InfoBarController::GetInstance();
+    // From the view of a new game, at the foot of the store.
+    const Pixel start{Camera::getCurrentCameraPosition().x,
+                      Camera::GetInstance().GetPositionBounds().lowestY};
+    constexpr int kShares = 12;
+    for (int share = 0; share < kShares; ++share) {
+      MoveViewFrom(start, {-static_cast<float>(share) / kShares, 0});
+      game_.Run();
+      const std::vector<BoxI> slots = bars.HintSlots();
+      const auto underAHint = [&](const BoxI& box) {
+        return std::ranges::any_of(slots,
+                                   [&](const BoxI& slot) { return TapRoom::Meets(box, slot); });
+      };
+      if (!std::ranges::any_of(bars.PlacesNamedByHints(), underAHint)) continue;
+      const Area inView{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
+                        screen.bottomBars().Top() - Painting::StatusFrameHeight()};
+      for (const Tenant& cell : Building().Cells()) {
+        if (!cell.flg_exist || !cell.tenantData) continue;
+        const Area area = CellArea(screen, cell);
+        const BoxI box{area.x, area.y, area.w, area.h};
+        if (IsWithin(area, inView, 0) && !underAHint(box)) {
+          return std::pair(Camera::getCurrentCameraPosition(), area);
+        }
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecond) {
+  constexpr int64_t kBetweenTheTapsMillis = 2500;  // past the shop's card, as players take
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  ReachTheMoment();
+  const std::optional<std::pair<Pixel, Area>> found = AViewWithAShopToTap();
+  ASSERT_TRUE(found) << "no view where the hints of " << Moment().name
+                     << " lie over their places and leave a shop clear";
+  const auto& [playersView, shop] = *found;
+  // The other hints are up at the player's view before the last, which names places, comes.
+  const auto upToTheLastHint = [&] {
+    Camera::GetInstance().SetCameraPosition(playersView.x, playersView.y);
+    InfoBarController::GetInstance().Reset();
+    const std::vector<int>& rows = Moment().hintsUp;
+    for (const int row : rows | std::views::take(rows.size() - 1)) {
+      InfoBarController::GetInstance().AddTutorial(row);
+    }
+    game_.Run(kBarFrames * static_cast<int>(rows.size()));
+    ASSERT_EQ(Camera::getCurrentCameraPosition(), playersView);
+  };
+  const auto theLastHintComes = [&] {
+    const int row = PlacedRow(Moment());
+    InfoBarController::GetInstance().AddTutorial(row);
+    game_.RunUntil(
+        [row] { return InfoBarController::GetInstance().CellsNamedByHints().contains(row); },
+        "the last hint comes");
+  };
+  upToTheLastHint();
+  theLastHintComes();
+  game_.Run(kBarFrames);
+  ASSERT_NE(Camera::getCurrentCameraPosition(), playersView)
+      << "the last hint has no slide to wait";
+
+  upToTheLastHint();
+  const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+  const float x = (shop.x + shop.w / 2.0f) * toDriver;
+  const float y = (shop.y + shop.h / 2.0f) * toDriver;
+  const int64_t firstTap = JSystem::CurrentTimeMillis();
+  game_.QuickClick(x, y);
+  game_.Run();
+  ASSERT_NE(Deref(SelectForm::selectForm_).shopPicker().Selected(), nullptr)
+      << "the first tap chose no shop";
+  theLastHintComes();
+  const auto sinceTheFirstTap = [&] { return JSystem::CurrentTimeMillis() - firstTap; };
+  ASSERT_LT(sinceTheFirstTap(), kBetweenTheTapsMillis) << "the hint came after the second tap";
+  game_.RunUntil([&] { return sinceTheFirstTap() >= kBetweenTheTapsMillis; }, "the second tap");
+  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView);
+  game_.QuickClick(x, y);
+  game_.Run();
+  EXPECT_TRUE(game_.IsOnTop(kShopWindow)) << game_.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(TheStationer, TwoTapsMomentTest,
+                         testing::Values(std::tuple(play::Language::English, 0)));
 
 // With the spot that the hint names brought under the panel of what the next ranking counts, at
 // the view's top left, placing the hint's shop slides the marked spot out from under it, and so
@@ -1317,6 +1489,63 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
     game_.TapUntil("SelectForm");                     // through what the store says of it
   }
   EXPECT_GT(shopsBehindButtons, 0) << "no shop was placed where the buttons stand";
+}
+
+// A shop placed where the notices' column stands, which the notices about it would cover: once the
+// mode ends, the view has slid it out from under the column, left or down, and no notice that
+// comes lies over it. A wide view has room for that beside the column.
+TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
+  constexpr int kFramesToBuild = 30;
+  constexpr int kEnoughForABakery = 1000;  // on any floor
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  ShowEveryMenuButtonAndHint(0);
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
+  int shopsUnderTheColumn = 0;
+  for (const auto& [width, height] : kWideWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
+    game_.Run();
+    const Area column{Painting::NoticeColumnLeft(), Painting::NoticeSlotsTop(),
+                      Painting::NoticeColumnRight() - Painting::NoticeColumnLeft(),
+                      InfoBarController::MAX_DISPLAY * kNoticeHeight};
+    const auto underTheColumn = [&](Address at) {
+      return CellArea(screen, Building().At(at)).Overlaps(column);
+    };
+    std::optional<Address> spot;
+    for (const Tenant& cell : Building().Cells()) {
+      const Address at{cell.house_number, cell.floor};
+      if (!spot && cell.flg_build && Placement::ChPutTenant(bakery, at, false) &&
+          underTheColumn(at)) {
+        spot = at;
+      }
+    }
+    LeaveTapMode(screen);
+    game_.Run();
+    if (!spot) continue;
+    ++shopsUnderTheColumn;
+    screen.changeState(MainState::BUILD, MODEL::BAKERY);
+    game_.Run();
+    Cursor() = *spot;
+    App().AddMoney(kEnoughForABakery);
+    BuildMode::TryToBuild(screen, *spot);
+    game_.Run(kFramesToBuild);
+    game_.TapUntil("SelectForm");
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    ASSERT_EQ(Building().At(*spot).chip_tenantId, MODEL::BAKERY) << size << "\n"
+                                                                 << game_.Describe();
+    LeaveTapMode(screen);
+    game_.Run(kBarFrames);
+    const Area shop = CellArea(screen, Building().At(*spot));
+    EXPECT_FALSE(shop.Overlaps(column)) << Describe(shop) << " under " << Describe(column) << size;
+    for (const Area& bar : BarsAndNotices()) {
+      EXPECT_FALSE(bar.Overlaps(shop)) << Describe(shop) << " under " << Describe(bar) << size;
+    }
+    StoreCommands::Remove(Demolition::TENANT, *spot);  // the store allows only a few bakeries
+    game_.TapUntil("SelectForm");
+  }
+  EXPECT_GT(shopsUnderTheColumn, 0) << "no shop was placed under the notices";
 }
 
 // The month's report is a window over the store: where it meets a menu button it lies over the

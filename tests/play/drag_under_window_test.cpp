@@ -7,6 +7,7 @@
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/main/select_form.h"
+#include "game/store/cells.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
@@ -155,6 +156,44 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
       opening.leave(player);
     }
   }
+}
+
+// The first shop of the new store, as the row that completes a special floor would name it.
+Tenant& AShopOfTheStore() {
+  for (Tenant& cell : Building().Cells()) {
+    if (cell.tenantData) return cell;
+  }
+  throw std::logic_error("the new store has no shop");
+}
+
+// The special floor's window falls due once the view has flown to the floor, a couple of seconds
+// after the store told of it: a press on the hammer that is under way just then opens the build
+// menu, and the window follows it.
+TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollowsTheBuildMenu) {
+  constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
+  constexpr int kFlight = Camera::TIME_AUTOFOCUS + kHeldFrames;
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Pressing");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player.ReadOnTo();
+  const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
+
+  StoreViewer::Current().Show({.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED,
+                               .id = Data::spFloorData()[0].id_,
+                               .shop = &AShopOfTheStore()});
+  player.Run(kFlight);  // the view has flown to the floor
+  player.MouseDown(hammer);
+  player.Run(kWindowsWait);
+  EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
+  player.MouseUp();
+  player.Run(kRest);
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+
+  player.Escape();
+  player.Run(kRest);
+  EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << "the window is still to come\n"
+                                              << player.Describe();
 }
 
 // A shop's first tap shows its card and its second, a moment later, opens its window: a talk that

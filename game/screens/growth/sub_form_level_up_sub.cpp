@@ -120,9 +120,9 @@ Layout SubFormLevelUpSub::Describe() {
       .Button(kNext, {.margin = {50, 50, 60, 60}});
   next.Add(Label(Center(0, 0), "次へ", {.color = kDeepBlue}));
   constexpr int kShopsX = -6;
-  constexpr int kNewsX = kShopsX + kShopRowWidth + 2;
-  Widget news = ShopBar(Center(0, 81, 230, 20), kShopsX);
-  news.Add(TextBox(Left(kNewsX, 0, 182, 11), Filled("<0>のレベルが上がりました！", {&tenanatName_}),
+  constexpr int kShopsY = 1;  // a unit above the bar's middle
+  Widget news = ShopBar(Center(0, 81, 230, 20), kShopsX, kShopsY);
+  news.Add(TextBox(Left(34, 0, 190, 11), Filled("<0>のレベルが上がりました！", {&tenanatName_}),
                    {.font = 11, .anchor = Anchor::Left, .typing = 1000}));
 
   Widget window = Window(RESGAME_IMG::WINDOW_COVER2, {0, 20, 280, 230});

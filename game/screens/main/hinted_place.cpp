@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "game/core/data/data.h"
@@ -114,6 +115,33 @@ std::optional<Address> Likeliest(const ChipModelData& model, const Spots& spots)
   return best;
 }
 
+// The cells of what the hint names its place by: every copy of the model beside which, or the
+// stairs; a floor's end is named by nothing built.
+std::vector<Address> LandmarkCells(const TutorialData& hint) {
+  int landmark = -1;
+  switch (hint.place_) {
+    case Place::LEFT_OF:
+    case Place::RIGHT_OF:
+      landmark = hint.placeAnchor_;
+      break;
+    case Place::LEFT_STAIRS:
+    case Place::RIGHT_STAIRS:
+      landmark = ChipModelData::ID_BUILDING_STAIR;
+      break;
+    case Place::LEFT_END:
+    case Place::RIGHT_END:
+    case Place::NONE:
+      return {};
+  }
+  std::vector<Address> cells;
+  for (const Address at : CellsOf(TenantMap::GetSetSpaceAddress())) {
+    const Tenant& cell = Building().At(at);
+    const bool isLandmark = cell.chip_tenantId == landmark || cell.chip_stepId == landmark;
+    if (cell.flg_exist && isLandmark) cells.push_back(at);
+  }
+  return cells;
+}
+
 fw::BoxI CellsUnder(const ChipModelData& model, Address origin) {
   return {origin.x, origin.y, model.size_yoko_, model.size_tate_};
 }
@@ -149,6 +177,16 @@ std::optional<Address> For(const ChipModelData& model) {
     if (const std::optional<Address> spot = Likeliest(model, Named(model, hint))) return spot;
   }
   return std::nullopt;
+}
+
+std::vector<Address> PointedAt(const TutorialData& hint) {
+  if (hint.placedModel_ < 0) return {};
+  std::vector<Address> cells = LandmarkCells(hint);
+  const ChipModelData& model = Data::chipModelData()[hint.placedModel_];
+  if (const std::optional<Address> spot = For(model)) {
+    std::ranges::copy(CellsOf(Footprint(model, *spot)), std::back_inserter(cells));
+  }
+  return cells;
 }
 
 }  // namespace game::HintedPlace

@@ -8,6 +8,7 @@
 
 namespace game {
 class ChipModelData;
+class TutorialData;
 }  // namespace game
 
 // Where the hints on show ask for a shop: placing it starts there, so that following a hint's
@@ -19,6 +20,11 @@ namespace game::HintedPlace {
 // the store has several means the one beside which the model fits and shoppers would reach it,
 // nearest the ground floor.
 std::optional<Address> For(const ChipModelData& model);
+
+// The cells that a hint points the player at, which he looks for to follow it: the shops or the
+// stairs beside which it puts its shop, and the spot where that shop would go. None for a hint
+// that names no place.
+std::vector<Address> PointedAt(const TutorialData& hint);
 
 // The places, in cells, that the hints not yet done name for shops of other models, as the store
 // stands: another shop put there would leave such a hint asking for a place that is taken.

@@ -10,6 +10,7 @@
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/my_math.h"
 #include "res/com.h"
 
@@ -30,11 +31,7 @@ constexpr int kAsideEase = 3;  // a bar moving aside covers this share of the wa
 constexpr FixedArray kImages{RESCOM_IMG::INFO_BAR_POPUP, RESCOM_IMG::INFO_BAR_COMPLETE,
                              RESCOM_IMG::INFO_BAR_TUTORIAL};
 
-// How far a caption is shifted, and how much narrower it is than its bar.
-struct Caption {
-  int shift = 0;
-  int inset = 0;
-};
+using Caption = InfoBar::Caption;
 constexpr Caption kPlainCaption{BAR_SPACE_WIDTH, BAR_SPACE_WIDTH};
 constexpr Caption kCaptionBesideIcon{-15, 33};
 constexpr Caption kCaptionBesideReward{-18, 53};
@@ -45,6 +42,14 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
 
 int EntryX() { return NoticeColumnRight(); }
 int EntryY() { return StatusFrameHeight() + 50; }
+
+// Where the notices' column is narrower than a bar, as in a view about as wide as tall whose menu
+// buttons rise beside the notices, a bar loses that much of its picture's left end and starts at
+// the view's edge, so that its caption stays whole in view.
+int CutForTheColumn(int wholeWidth) {
+  const int wholeLeft = EntryX() - wholeWidth + BAR_SPACE_WIDTH;
+  return std::max(SafeArea().Left - wholeLeft, 0);
+}
 
 // The part of the bar's right end that closes a shortened one.
 constexpr int kRightEndWidth = 8;
@@ -89,20 +94,37 @@ InfoBar InfoBar::Popup(int id, const String& text, int reward, bool getReward) {
   bar.arg2_ = reward;
 
   const Caption& popupCaption = row.iconId_ == -1 ? kPlainCaption : kCaptionBesideIcon;
-  SetCaption(bar.spBar_, text.IsEmpty() ? LT(row.text_) : LT(row.text_, text),
-             bar.infoBarType_ == Type::Popup ? popupCaption : kCaptionBesideReward);
+  bar.caption_ = bar.infoBarType_ == Type::Popup ? popupCaption : kCaptionBesideReward;
+  bar.captionText_ = text.IsEmpty() ? LT(row.text_) : LT(row.text_, text);
   bar.spBar_.SetTextAnchor(kRight);
   bar.spBar_.SetIconId(row.iconId_);
   bar.spBar_.SetReward(row.rewardType_, reward, getReward);
+  bar.FitTheColumn();
   return bar;
 }
 
 InfoBar InfoBar::Tutorial(int id) {
   InfoBar bar(Type::Tutorial, id);
-  SetCaption(bar.spBar_, Data::tutorialData()[id].text_, kPlainCaption);
+  bar.caption_ = kPlainCaption;
+  bar.captionText_ = Data::tutorialData()[id].text_;
   bar.placeWords_ = PlaceWords(Data::tutorialData()[id]);
-  bar.shortWidth_ = std::min(bar.spBar_.GetWidth(), ShortBarWidth(bar.placeWords_));
+  bar.placeWordsWidth_ = ShortBarWidth(bar.placeWords_);
+  bar.FitTheColumn();
   return bar;
+}
+
+// The bar's picture, less the part that its column has no room for, and its captions to match.
+void InfoBar::FitTheColumn() {
+  const int whole = spBar_.GetOriginalWidth();
+  const int cut = CutForTheColumn(whole);
+  if (cut == cut_) return;
+  cut_ = cut;
+  spBar_.SetUV(cut, 0, whole - cut, spBar_.GetOriginalHeight());
+  shortWidth_ = std::min(spBar_.GetWidth(), placeWordsWidth_);
+  const bool wasShortened = shortened_;
+  shortened_ = false;
+  SetCaption(spBar_, captionText_, caption_);
+  Shorten(wasShortened);
 }
 
 // A caption's box stands in the middle of the bar's whole picture: a shortened one's moves left to
@@ -111,7 +133,7 @@ void InfoBar::Shorten(bool shortened) {
   if (shortened_ == shortened || (shortened && !CanShorten())) return;
   shortened_ = shortened;
   if (!shortened) {
-    SetCaption(spBar_, Data::tutorialData()[id_].text_, kPlainCaption);
+    SetCaption(spBar_, captionText_, caption_);
     return;
   }
   const int limit = shortWidth_ - kRightEndWidth - kPlainCaption.inset;
@@ -174,7 +196,10 @@ void InfoBar::StepAside() {
   aside_ = {EaseTowards(aside_.x, asideTarget_.x), EaseTowards(aside_.y, asideTarget_.y)};
 }
 
-void InfoBar::Place() { spBar_.SetPos({pos_.x + aside_.x, pos_.y + aside_.y}); }
+void InfoBar::Place() {
+  FitTheColumn();
+  spBar_.SetPos({pos_.x + aside_.x, pos_.y + aside_.y});
+}
 
 int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
 
@@ -238,6 +263,14 @@ std::optional<BoxI> InfoBar::ShownBox() const {
 }
 
 BoxI InfoBar::SlotBox() const { return {RestingX(), stopY_, ShownWidth(), spBar_.GetHeight()}; }
+
+bool InfoBar::WouldCover(const std::vector<BoxI>& boxes) const {
+  const bool standing = spBar_.IsVisible() && state_.Get() != STATE::HIDE;
+  const BoxI here{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  return std::ranges::any_of(boxes, [&](const BoxI& box) {
+    return TapRoom::Meets(SlotBox(), box) || (standing && TapRoom::Meets(here, box));
+  });
+}
 
 bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();

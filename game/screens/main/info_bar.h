@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/graphics/rectangle.h"
 #include "game/screens/runtime/sprite_extend.h"
@@ -14,6 +15,11 @@ class InfoBar {
  public:
   enum class Type { Popup, Complete, Tutorial };  // also the popup table's types
   enum class STATE { HIDE, FRAME_IN, WAIT, MOVE_TO, STAY, FADE_OUT };
+  // How far a caption is shifted, and how much narrower it is than its bar.
+  struct Caption {
+    int shift = 0;
+    int inset = 0;
+  };
 
   // A row of the popup table. With `getReward` its reward is paid at once; -1 is no reward.
   static InfoBar Popup(int id, const String& text, int reward, bool getReward);
@@ -57,6 +63,9 @@ class InfoBar {
   std::optional<BoxI> ShownBox() const;
   // Where it rests at its slot, in game units.
   BoxI SlotBox() const;
+  // Whether it lies over one of the boxes where it stands now, were it not folded, or where it
+  // would rest at its slot.
+  bool WouldCover(const std::vector<BoxI>& boxes) const;
 
   void Serialize(OutputStream& out) const;
   // Pays no reward again, and restarts the state that the bar was in.
@@ -70,6 +79,7 @@ class InfoBar {
   bool Stay();
   bool FadeOut();
   void StepAside();
+  void FitTheColumn();
   void Place();
 
   Type infoBarType_;
@@ -86,8 +96,12 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
-  String placeWords_;   // of a hint, the words that say where its shop goes; empty for the rest
-  int shortWidth_ = 0;  // of its bar when shortened to those words
+  String captionText_;
+  Caption caption_;
+  int cut_ = -1;  // units of the picture's left end that its column has no room for; -1 unfitted
+  String placeWords_;  // of a hint, the words that say where its shop goes; empty for the rest
+  int placeWordsWidth_ = 0;  // of a bar that holds only those words
+  int shortWidth_ = 0;       // of its bar when shortened to those words, at most its width
   bool shortened_ = false;
 };
 

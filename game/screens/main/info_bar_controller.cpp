@@ -8,6 +8,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
@@ -198,6 +199,7 @@ void InfoBarController::UpdateStopY() {
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) Unfold();
+    FoldOverNamedPlaces();
     return;
   }
   clearOfTaps_ = true;
@@ -215,6 +217,47 @@ void InfoBarController::KeepClearOfTaps() {
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
+}
+
+// Outside the modes the bars keep their slots. The view slides the places that the hints up name
+// out from under the hints where it can (`StoreTouch`); a notice that lies over one of them folds
+// away for as long as it would, and the others stay where they are. The hints themselves stay,
+// for the player must read them to follow them.
+void InfoBarController::FoldOverNamedPlaces() {
+  const std::vector<BoxI> places = PlacesNamedByHints();
+  for (InfoBar& bar : popupBars_) bar.Fold(!bar.IsTutorial() && bar.WouldCover(places));
+}
+
+std::vector<Address> InfoBarController::CellsNamedBy(InfoBar& hint) {
+  std::vector<Address> cells = TapRoom::BuiltCells(NamedModels({&hint}));
+  const TutorialData& row = Data::tutorialData()[hint.GetDataId()];
+  std::ranges::copy(HintedPlace::PointedAt(row), std::back_inserter(cells));
+  return cells;
+}
+
+std::map<int, std::vector<Address>> InfoBarController::CellsNamedByHints() {
+  std::map<int, std::vector<Address>> cells;
+  for (InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial()) cells[bar.GetDataId()] = CellsNamedBy(bar);
+  }
+  return cells;
+}
+
+std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
+  std::vector<BoxI> places;
+  for (InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial())
+      std::ranges::copy(TapRoom::InView(CellsNamedBy(bar)), std::back_inserter(places));
+  }
+  return places;
+}
+
+std::vector<BoxI> InfoBarController::HintSlots() const {
+  std::vector<BoxI> slots;
+  for (const InfoBar& bar : popupBars_) {
+    if (bar.IsTutorial()) slots.push_back(bar.SlotBox());
+  }
+  return slots;
 }
 
 // The hint for the shop in hand, where even it alone finds no room, stays as the words of where

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "game/building/address.h"
 #include "game/core/singleton.h"
 #include "game/screens/main/info_bar.h"
 
@@ -25,6 +26,12 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Draw(Graphics& g);
   // Of the bars on screen, from the top.
   std::vector<BoxI> ShownBoxes() const;
+  // The cells that each hint up points the player at, by the hint's row.
+  std::map<int, std::vector<Address>> CellsNamedByHints();
+  // The places in view that the hints up point the player at, as boxes of game pixels.
+  std::vector<BoxI> PlacesNamedByHints();
+  // Where the hints up rest in their column, folded or not, in game pixels.
+  std::vector<BoxI> HintSlots() const;
 
   // The count of bars and of waiting ones, then each bar's record, twice for one that waits.
   void Serialize(OutputStream& out) const;
@@ -35,6 +42,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   void StartNext();
   void UpdateStopY();
   void KeepClearOfTaps();
+  void FoldOverNamedPlaces();
+  std::vector<Address> CellsNamedBy(InfoBar& hint);
   // The models that these bars name, where they are hints.
   std::vector<int> NamedModels(const std::vector<InfoBar*>& bars);
   // The hint that asks for the shop in hand, while one is placed; none otherwise.

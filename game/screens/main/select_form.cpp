@@ -276,6 +276,7 @@ void SelectForm::Step(bool first) {
   Ch_cursorNo();
   touch_->MoveCursor();
   if (first) touch_->KeepTheChoiceInSight();  // the tick and price are drawn once an update
+  if (first) touch_->KeepNamedPlacesClear();
   Store().UpdateBGM();
   Store().Update_ef();
   Building().Update_efEquipBonus();
@@ -297,7 +298,7 @@ void SelectForm::UpdateDelaySubForm() {
   if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm) return;
   if (--tmp_delaySubFormCnt > 0) return;
   tmp_delaySubFormCnt = -1;
-  Push(std::exchange(tmp_delaySubForm, nullptr));
+  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN);
 }
 
 void SelectForm::Ch_cursorNo() {

@@ -70,9 +70,10 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // The menu buttons come back with MAIN, over cells that a mode let the player work on: the view
   // slides so that what stands at the cursor is beside them.
   void BringTheCursorOutFromBehindTheMenu();
+  void BringTheShopOutFromUnderTheNotices(Address built);
   // Placing may slide the view to the spot it marks; when the mode ends the view goes back to
-  // where the player had it, moved only as far as it takes to show a shop built meanwhile.
-  void ReturnToThePlayersView();
+  // where the player had it, moved only as far as it takes to show the shop built meanwhile.
+  void ReturnToThePlayersView(std::optional<Address> built);
   void KeepTheBuiltShopInView(Address origin);
   // The origin of the shop that the placing mode built last.
   void NoteBuilt(Address origin) { builtWhilePlacing_ = origin; }
@@ -138,6 +139,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   Scenery& scenery() const { return *scenery_; }
   ShopPicker& shopPicker() const { return *shopPicker_; }
   StoreTouch& touch() const { return *touch_; }
+  // A window that the store opens while a press or a drag on the store or its buttons is under
+  // way waits until the finger lifts, and one that it opens between the two taps on a shop waits
+  // while the card of the first shows, so that the press does what the player aimed it at. So
+  // does a window that falls due after a wait of its own, as the special floor's does once the
+  // view has flown to the floor.
+  bool IsPressUnderWay() const;
   PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
@@ -187,10 +194,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  // A window that the store opens while a press or a drag on the store or its buttons is under
-  // way waits until the finger lifts, and one that it opens between the two taps on a shop waits
-  // while the card of the first shows, so that the press does what the player aimed it at.
-  bool IsPressUnderWay() const;
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();

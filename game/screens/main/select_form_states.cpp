@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
@@ -18,18 +20,22 @@
 #include "game/screens/main/expansion_tour.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/hud_gauges.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/move_mode.h"
+#include "game/screens/main/named_places.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/route_mode.h"
 #include "game/screens/main/sale_mode.h"
 #include "game/screens/main/screenshot_mode.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/script_event.h"
+#include "res/com.h"
 
 namespace game {
 namespace {
@@ -166,18 +172,39 @@ void SelectForm::LeaveMode() {
   isShowSelectTenaneRect_ = false;
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
-  ReturnToThePlayersView();
+  const std::optional<Address> built = std::exchange(builtWhilePlacing_, std::nullopt);
+  ReturnToThePlayersView(built);
   BringTheCursorOutFromBehindTheMenu();
+  if (built) BringTheShopOutFromUnderTheNotices(*built);
 }
 
-void SelectForm::ReturnToThePlayersView() {
+// The shop just built, whose notices are coming, stands clear of their column where the view can
+// slide it out, left or down, without taking it behind the menu buttons.
+void SelectForm::BringTheShopOutFromUnderTheNotices(Address built) {
+  const Tenant* origin = OriginAt(built);
+  if (!origin || !origin->flg_exist) return;
+  const int columnLeft = Painting::NoticeColumnLeft();
+  const int columnTop = Painting::NoticeSlotsTop();
+  const int stackHeight =
+      InfoBarController::MAX_DISPLAY * Painting::HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
+  std::vector<BoxI> covers = MainMenuBar::Boxes();
+  covers.push_back({columnLeft, columnTop, Painting::ViewWidth() - columnLeft, stackHeight});
+  const std::vector<BoxI> shop = TapRoom::InView(CellsOf(Footprint(*origin)));
+  const std::optional<Pixel> slide = NamedPlaces::SlideOutFromUnder(*this, shop, covers);
+  if (!slide) return;
+  const Pixel camera = Camera::getCurrentCameraPosition();
+  Camera::GetInstance().SetCameraPosition(camera.x + slide->x, camera.y + slide->y);
+  UpdateDispPos();
+  UpdateStaticRender();
+}
+
+void SelectForm::ReturnToThePlayersView(std::optional<Address> built) {
   if (!viewBeforePlacing_) return;
   const Pixel view = *viewBeforePlacing_;
   viewBeforePlacing_.reset();
   Camera::GetInstance().SetCameraPosition(view.x, view.y);
   UpdateDispPos();
-  if (builtWhilePlacing_) KeepTheBuiltShopInView(*builtWhilePlacing_);
-  builtWhilePlacing_.reset();
+  if (built) KeepTheBuiltShopInView(*built);
   UpdateStaticRender();
 }
 

@@ -69,9 +69,7 @@ void SelectForm::Show(const StoreNotice& notice) {
   if (notice.kind == StoreNotice::Kind::MONTHLY_REPORT)
     return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
-    if (heldWindows_.empty()) heldSince_ = frame_;
-    heldWindows_.push_back({window, notice.over});
-    if (!IsPressUnderWay()) OpenHeldWindows();
+    HoldWindow(window, notice.over);
   } else {
     ShowBarOrDialog(notice);
   }
@@ -89,6 +87,12 @@ bool SelectForm::IsPressUnderWay() const {
 
 bool SelectForm::IsShopCardUp() const {
   return showTenantInfo && tenantInfo_cnt > 0 && shopPicker_->Selected();
+}
+
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
+  if (heldWindows_.empty()) heldSince_ = frame_;
+  heldWindows_.push_back({window, over});
+  if (!IsPressUnderWay()) OpenHeldWindows();
 }
 
 void SelectForm::OpenHeldWindows() {

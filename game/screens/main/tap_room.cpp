@@ -42,12 +42,6 @@ BoxI CellBox(const SelectForm& screen, Address cell) {
   return ToGamePixels(screen, {corner.x, corner.y, CELL_W, CELL_H});
 }
 
-bool Meets(const BoxI& a, const BoxI& b) {
-  const bool across = a.x < b.x + b.width && b.x < a.x + a.width;
-  const bool down = a.y < b.y + b.height && b.y < a.y + a.height;
-  return across && down;
-}
-
 bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
   if (!cell.flg_exist) return false;
   const auto built = [&cell](int model) {
@@ -57,6 +51,12 @@ bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
 }
 
 }  // namespace
+
+bool Meets(const BoxI& a, const BoxI& b) {
+  const bool across = a.x < b.x + b.width && b.x < a.x + a.width;
+  const bool down = a.y < b.y + b.height && b.y < a.y + a.height;
+  return across && down;
+}
 
 bool IsWaitingForTap() {
   switch (SelectForm::GetState()) {
@@ -71,14 +71,24 @@ bool IsWaitingForTap() {
   }
 }
 
-std::vector<BoxI> BuiltInView(const std::vector<int>& models) {
+std::vector<Address> BuiltCells(const std::vector<int>& models) {
+  if (models.empty()) return {};
+  std::vector<Address> built;
+  for (const Tenant& cell : Building().Cells()) {
+    if (IsOfAny(cell, models)) built.push_back({cell.house_number, cell.floor});
+  }
+  return built;
+}
+
+std::vector<BoxI> BuiltInView(const std::vector<int>& models) { return InView(BuiltCells(models)); }
+
+std::vector<BoxI> InView(const std::vector<Address>& cells) {
   const SelectForm* screen = SelectForm::selectForm_;
-  if (!screen || models.empty()) return {};
+  if (!screen) return {};
   const BoxI view{0, 0, Painting::ViewWidth(), Painting::ViewHeight()};
   std::vector<BoxI> boxes;
-  for (const Tenant& cell : Building().Cells()) {
-    if (!IsOfAny(cell, models)) continue;
-    const BoxI box = CellBox(*screen, {cell.house_number, cell.floor});
+  for (const Address cell : cells) {
+    const BoxI box = CellBox(*screen, cell);
     if (Meets(box, view)) boxes.push_back(box);
   }
   return boxes;
@@ -87,12 +97,7 @@ std::vector<BoxI> BuiltInView(const std::vector<int>& models) {
 std::vector<BoxI> Targets() {
   const SelectForm* screen = SelectForm::selectForm_;
   if (!screen || !IsWaitingForTap()) return {};
-  const BoxI view{0, 0, Painting::ViewWidth(), Painting::ViewHeight()};
-  std::vector<BoxI> targets;
-  for (const Address cell : CellsOnOffer()) {
-    const BoxI box = CellBox(*screen, cell);
-    if (Meets(box, view)) targets.push_back(box);
-  }
+  std::vector<BoxI> targets = InView(CellsOnOffer());
   for (const std::optional<BoxI>& mark :
        {screen->build_rect_tmp, screen->priceLabel, screen->floorSign}) {
     if (mark) targets.push_back(ToGamePixels(*screen, *mark));

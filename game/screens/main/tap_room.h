@@ -8,17 +8,24 @@
 #include <vector>
 
 #include "framework/graphics/rectangle.h"
+#include "game/building/address.h"
 #include "game/core/prelude.h"
 
 namespace game::TapRoom {
 
+// Whether two boxes share a pixel; boxes that only touch do not.
+bool Meets(const BoxI& a, const BoxI& b);
 // Whether the main screen's state is one that waits for a tap on a cell.
 bool IsWaitingForTap();
 // The cells on offer in view and the marks drawn to be tapped beside them, as boxes of game
 // pixels on the view; none unless a mode waits for a tap.
 std::vector<BoxI> Targets();
+// The cells where the models are built.
+std::vector<Address> BuiltCells(const std::vector<int>& models);
 // What is built of the models, cell by cell, as boxes of game pixels on the view.
 std::vector<BoxI> BuiltInView(const std::vector<int>& models);
+// Those of the cells that lie in view, as boxes of game pixels on the view.
+std::vector<BoxI> InView(const std::vector<Address>& cells);
 // The highest top edge, from the box's own down to `lowest`, at which the box meets none of the
 // targets; nothing where every such place meets one.
 std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets);

@@ -21,6 +21,9 @@ namespace {
 using namespace ui;
 
 constexpr int kRowPitch = 46;
+// The special prize's panel is the build list's window, much lower: its frame and the gold
+// corners of its paper keep their size, and only the paper between them shrinks.
+constexpr int kPanelEdge = 10;
 
 int ThumbnailOf(int modelId) {
   return Data::thumbnailData()[Data::chipModelData()[modelId].iconId_].img_;
@@ -116,7 +119,7 @@ void SubFormRankingRewardSub::InitSpecialRanking() {
 }
 
 Layout SubFormRankingRewardSub::Describe() {
-  Widget special = Picture(TopLeft(7, 166, 213, 63), RESGAME_IMG::WINDOW_00);
+  Widget special = Framed(TopLeft(7, 166, 213, 63), RESGAME_IMG::WINDOW_00, kPanelEdge);
   special.With({
       TextBox(Left(9, -13, 27, 9), "条件", {.font = 9, .anchor = Anchor::Left}),
       Label(BottomLeft(38, -44), ":", {.font = 9}),

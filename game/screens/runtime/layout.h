@@ -242,6 +242,8 @@ Widget PageArrows(Key::ID back, Key::ID forward, ArrowStyle style = {});
 Widget Picture(Place place, ImageRef image, Area source = kWholeImage);  // stretched to the box
 Widget Unscaled(Place place, ImageRef image, Area source = kWholeImage);
 Widget NineSlice(Place place, ImageRef image, Area source = kWholeImage);
+// The whole image in the box, its frame's sides `edge` units deep at their own size.
+Widget Framed(Place place, ImageRef image, int edge);
 Widget Tiles(Place place, ImageRef image, Area source = kWholeImage, int shiftY = 0);
 
 struct AnimationStyle {

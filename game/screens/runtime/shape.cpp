@@ -35,16 +35,22 @@ void FillBands(Graphics& g, int length, int startColor, int endColor, int step, 
   fill(offset, length - offset);
 }
 
+// Two ends of `edge` units, drawn at their own size, and `middle` units of the source between them
+// stretched over the rest.
+std::array<Slice, 3> Slices(float start, float length, int sourceStart, int edge, int middle) {
+  const float end = edge;
+  return {{
+      {start, end, sourceStart, edge},
+      {start + end, length - 2 * end, sourceStart + edge, middle},
+      {start + length - end, end, sourceStart + edge + middle, edge},
+  }};
+}
+
 }  // namespace
 
 std::array<Slice, 3> SliceAxis(float start, float length, int sourceStart, int sourceLength) {
   const int cell = sourceLength / 3;
-  const float edge = cell;
-  return {{
-      {start, edge, sourceStart, cell},
-      {start + edge, length - 2 * edge, sourceStart + cell, cell},
-      {start + length - edge, edge, sourceStart + 2 * cell, cell},
-  }};
+  return Slices(start, length, sourceStart, cell, cell);
 }
 
 void DrawSlice(Graphics& g, const ImagePtr& image, const Slice& column, const Slice& row) {
@@ -62,6 +68,18 @@ void DrawNineSlice(Graphics& g, const ImagePtr& image, float x, float y, float w
   }
   for (const Slice& row : SliceAxis(y, height, v, sheight)) {
     for (const Slice& column : SliceAxis(x, width, u, swidth)) {
+      DrawSlice(g, image, column, row);
+    }
+  }
+}
+
+void DrawFramed(Graphics& g, const ImagePtr& image, float x, float y, float width, float height,
+                int edge) {
+  if (!image) return;
+  const int across = image->GetWidth() - 2 * edge;
+  const int down = image->GetHeight() - 2 * edge;
+  for (const Slice& row : Slices(y, height, 0, edge, down)) {
+    for (const Slice& column : Slices(x, width, 0, edge, across)) {
       DrawSlice(g, image, column, row);
     }
   }

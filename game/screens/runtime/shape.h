@@ -22,6 +22,11 @@ void DrawSlice(Graphics& g, const ImagePtr& image, const Slice& column, const Sl
 void DrawNineSlice(Graphics& g, const ImagePtr& image, float x, float y, float width, float height,
                    int u = 0, int v = 0, int swidth = -1, int sheight = -1);
 
+// A frame whose sides are `edge` units deep, at their own size, around the stretched middle of
+// the image, so that a frame drawn smaller than its picture keeps its outline whole.
+void DrawFramed(Graphics& g, const ImagePtr& image, float x, float y, float width, float height,
+                int edge);
+
 // One-unit outlines from the outside in. In a box the last colour fills, unless it is transparent.
 void DrawBox(Graphics& g, float x, float y, float w, float h, const Array<int>& colors);
 void DrawRect(Graphics& g, float x, float y, float w, float h, const Array<int>& colors);

@@ -30,9 +30,9 @@ Widget ShopRoom(Place place, const Tenant* origin) {
   });
 }
 
-Widget ShopBar(Place place, int shopsX) {
+Widget ShopBar(Place place, int shopsX, int shopsY) {
   return Picture(place, RESGAME_IMG::WINDOW_03)
-      .Add(Picture(TopLeft(shopsX, 2, kShopRowWidth, 15), RESGAME_IMG::T_ICON_00,
+      .Add(Picture(TopLeft(shopsX, shopsY, kShopRowWidth, 15), RESGAME_IMG::T_ICON_00,
                    {0, 4, kFull, 15}));
 }
 

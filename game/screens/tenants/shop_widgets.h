@@ -26,9 +26,9 @@ inline constexpr int kCharcoal = Rgb(32, 32, 32);
 Widget Thumbnail(Place place, Binding<int> imageId);
 // The shop's room with its clerk.
 Widget ShopRoom(Place place, const Tenant* origin);
-// The bar for a line of text, with the row of small shops at its left.
+// The bar for a line of text, with the row of small shops at its left, `shopsY` from its top.
 inline constexpr int kShopRowWidth = 48;
-Widget ShopBar(Place place, int shopsX = -6);
+Widget ShopBar(Place place, int shopsX = -6, int shopsY = 2);
 // A price in hearts is red when the player has too few.
 int HeartPriceColor(int price);
 

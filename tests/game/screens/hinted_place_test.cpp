@@ -5,6 +5,7 @@
 #include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/main_menu_bar.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
@@ -114,7 +115,8 @@ TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
 }
 
 // Once built and the mode left, the view goes back towards the store's left end where the player
-// had it, as far as it can while the new Restroom still shows whole beside the menu buttons.
+// had it, as far as it can while the new Restroom still shows whole beside the menu buttons and
+// clear of the notices' column, where the notices about it come.
 TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewShopLetsIt) {
   PlaceTheRestroomFromTheFarLeft();
   const Pixel placingView = Camera::getCurrentCameraPosition();
@@ -127,13 +129,15 @@ TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewSho
   Back();
   ASSERT_TRUE(SelectForm::selectForm_->IsTopForm()) << game_.Describe();
 
-  const Pixel after = Camera::getCurrentCameraPosition();
-  EXPECT_GT(after.x, placingView.x) << "the view went back towards the player's";
   const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
   EXPECT_TRUE(IsInView(corner)) << "the new shop shows, at " << corner.x;
   const SelectForm& screen = *SelectForm::selectForm_;
   const int right = screen.ToGamePixels(corner.x + CELL_W);
   for (const BoxI& button : MainMenuBar::Boxes()) EXPECT_LE(right, button.x);
+  const int columnLeft = Painting::NoticeColumnLeft();
+  EXPECT_LE(right, columnLeft) << "the new shop lies under the notices' column";
+  EXPECT_GT(right + screen.ToGamePixels(CELL_W), columnLeft)
+      << "the view stopped short of the player's";
 }
 
 // With a second Rest Area at the ground floor's right end, right of it there is no room for the

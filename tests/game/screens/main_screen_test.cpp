@@ -278,6 +278,31 @@ TEST_F(MainScreenTest, AHintsEndLeavesANoticeOfTheSameNumber) {
   EXPECT_TRUE(game_.Shows(notice));
 }
 
+// Whatever the window's shape, the notices stand in view with their captions whole, also where
+// their column beside the menu buttons is narrower than a bar (a view about as wide as tall).
+TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
+  constexpr int kHint = 0;
+  constexpr int kFrames = 90;  // the hint and then the notice have glided to their slots
+  const String hint = Data::tutorialData()[kHint].text_;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const auto& [width, height] :
+       {std::pair(960, 960), std::pair(720, 960), std::pair(1280, 720)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    bars.Reset();
+    bars.AddTutorial(kHint);
+    bars.AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+    game_.Run(kFrames);
+    const std::vector<BoxI> shown = bars.ShownBoxes();
+    ASSERT_EQ(shown.size(), 2u) << size;
+    for (const BoxI& bar : shown) EXPECT_GE(bar.x, Painting::SafeArea().Left) << size;
+    const std::vector<play::ScreenText> texts = game_.Texts();
+    const auto caption = std::ranges::find(texts, hint, &play::ScreenText::text);
+    ASSERT_NE(caption, texts.end()) << size;
+    EXPECT_GE(caption->area.x, 0) << size;
+  }
+}
+
 // The notice that letters were met comes in while one waits to be claimed, but not after the player
 // claimed them all while it waited, as when the letters were opened before it slid in.
 TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
@@ -488,7 +513,7 @@ TEST(StatusFrameTest, AFeversAddedPointsRiseOnlyOverTheUncoveredStore) {
 // come back after it.
 TEST_F(MainScreenTest, TheMonthlyReportStandsClearOfTheNotices) {
   constexpr int kBarFrames = 60;  // a hint has slid in and glided up to its place
-  constexpr int kLateHint = 3;
+  constexpr int kLateHint = 5;    // which names no place that it would fold off
   InfoBarController& notices = InfoBarController::GetInstance();
   notices.AddTutorial(1);
   notices.AddTutorial(2);

@@ -15,6 +15,7 @@
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout.h"
+#include "game/screens/runtime/shape.h"
 #include "game/screens/runtime/surface_manager.h"
 #include "platform/files/picture.h"
 #include "platform/gpu/gpu.h"
@@ -23,6 +24,7 @@
 #include "res/models.h"
 #include "tests/play/game_driver.h"
 #include "tests/support/game/in_store_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace game {
 namespace {
@@ -1025,6 +1027,29 @@ TEST(PixelSceneTest, AVeilKeepsItsDepthWhileTheParticlesUnderItComeAndGo) {
   }
   const double window = double(gpu.ScreenWidth()) * gpu.ScreenHeight();
   EXPECT_LT(filled / window / kMeasuredFrames, kMostWindowsAFrame);
+}
+
+using FramedTest = fw::test::ScreenTest;
+
+// A frame drawn much lower and narrower than its picture keeps every ring of its sides, and only
+// its middle shrinks.
+TEST_F(FramedTest, AFrameDrawnSmallerKeepsItsSidesWhole) {
+  using Rows = std::vector<std::string>;
+  constexpr int kSides = 2;
+  const ImagePtr frame = fw::test::ImageOfLetters({
+      "RRRRRRRRR",
+      "RGGGGGGGR",
+      "RGWWWWWGR",
+      "RGWWWWWGR",
+      "RGWWWWWGR",
+      "RGWWWWWGR",
+      "RGWWWWWGR",
+      "RGGGGGGGR",
+      "RRRRRRRRR",
+  });
+  const fw::test::Snapshot shot =
+      Frame([&](Graphics& g) { Shape::DrawFramed(g, frame, 0, 0, 6, 5, kSides); });
+  EXPECT_EQ(shot.Letters(0, 0, 6, 5), (Rows{"RRRRRR", "RGGGGR", "RGWWGR", "RGGGGR", "RRRRRR"}));
 }
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace {
 
 class PictureLook : public LookOf<PictureLook> {
  public:
-  enum class Fit { Stretched, Unscaled, NineSlice, Tiled };
+  enum class Fit { Stretched, Unscaled, NineSlice, Framed, Tiled };
 
-  PictureLook(Fit fit, ImageRef image, Area source, int shiftY = 0)
-      : fit_(fit), image_(std::move(image)), source_(source), shiftY_(shiftY) {}
+  // `shiftY` moves tiles up, and `edge` is the depth of a frame's sides.
+  PictureLook(Fit fit, ImageRef image, Area source, int shiftY = 0, int edge = 0)
+      : fit_(fit), image_(std::move(image)), source_(source), shiftY_(shiftY), edge_(edge) {}
 
   void Draw(const Drawing& d) override {
     const ImagePtr image = d.ImageOf(image_);
@@ -29,6 +30,8 @@ class PictureLook : public LookOf<PictureLook> {
     } else if (fit_ == Fit::NineSlice) {
       Shape::DrawNineSlice(d.g, image, box.x, box.y, box.w, box.h, source.x, source.y, source.w,
                            source.h);
+    } else if (fit_ == Fit::Framed) {
+      Shape::DrawFramed(d.g, image, box.x, box.y, box.w, box.h, edge_);
     } else {
       d.g.DrawScaledImage(image, box.x, box.y, box.w, box.h, source.x, source.y, source.w,
                           source.h);
@@ -67,6 +70,7 @@ class PictureLook : public LookOf<PictureLook> {
   ImageRef image_;
   Area source_;
   int shiftY_;
+  int edge_;
 };
 
 class AnimationLook : public LookOf<AnimationLook> {
@@ -209,6 +213,10 @@ Widget Unscaled(Place place, ImageRef image, Area source) {
 
 Widget NineSlice(Place place, ImageRef image, Area source) {
   return PictureLook::Make(place, PictureLook::Fit::NineSlice, image, source);
+}
+
+Widget Framed(Place place, ImageRef image, int edge) {
+  return PictureLook::Make(place, PictureLook::Fit::Framed, image, kWholeImage, 0, edge);
 }
 
 Widget Tiles(Place place, ImageRef image, Area source, int shiftY) {

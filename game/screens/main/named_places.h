@@ -1,0 +1,30 @@
+#pragma once
+
+// The places that the hints up point the player at (the shop or the stairs that a hint names, and
+// the spot where its shop would go) stand in the view clear of the hints' column outside the
+// modes too, and so does a shop just built, which the notices about it would cover. This finds
+// how far the view must slide to bring them out from under the column.
+
+#include <optional>
+#include <vector>
+
+#include "framework/graphics/rectangle.h"
+#include "game/building/address.h"
+#include "game/core/prelude.h"
+
+namespace game {
+class SelectForm;
+}  // namespace game
+
+namespace game::NamedPlaces {
+
+// The slide of the view, in display units, that brings the places (boxes of game pixels) now under
+// one of the covers out to the left of them or down below them, the shorter way that the view's
+// bounds allow, and leaves every place clear of the covers and those that were under them in view
+// above the bars at the foot; none where they are clear already, or no such slide is to be had.
+std::optional<Pixel> SlideOutFromUnder(const SelectForm& screen, const std::vector<BoxI>& places,
+                                       const std::vector<BoxI>& covers);
+// The same for the places in view that the hints up name and the slots of those hints.
+std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen);
+
+}  // namespace game::NamedPlaces

@@ -1,0 +1,93 @@
+#include "game/screens/main/named_places_slide.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "framework/base/jsystem.h"
+#include "game/building/camera.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/named_places.h"
+#include "game/screens/main/select_form.h"
+#include "game/screens/main/shop_picker.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/game_view.h"
+
+namespace game {
+namespace {
+
+constexpr int64_t kRestAfterAMoveMillis = 800;
+// A player who chose a shop with a first tap may take a while over the second.
+constexpr int64_t kRestAfterChoosingMillis = 3000;
+constexpr int kMostStep = 16;  // display units an update
+
+int64_t LatestPressMillis() {
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  return press ? press->millis : 0;
+}
+
+}  // namespace
+
+void NamedPlacesSlide::PlayerMovesTheView() {
+  lastMoveMillis_ = JSystem::CurrentTimeMillis();
+  slideLeft_ = {};
+  settled_.merge(waiting_);
+  waiting_.clear();
+}
+
+// The modes keep the view as they place; a slide under way ends with them.
+void NamedPlacesSlide::Update(bool handBusy) {
+  if (SelectForm::GetState() != MainState::MAIN) {
+    slideLeft_ = {};
+    return;
+  }
+  NoteTheHintsUp();
+  if (handBusy) return PlayerMovesTheView();
+  if (slideLeft_ != Pixel{}) return Glide();
+  if (!waiting_.empty() && IsPlayersMoment()) StartTheSlide();
+}
+
+void NamedPlacesSlide::NoteTheHintsUp() {
+  const CellsByHint up = InfoBarController::GetInstance().CellsNamedByHints();
+  std::erase_if(settled_, [&](const CellsByHint::value_type& settled) {
+    const auto now = up.find(settled.first);
+    return now == up.end() || now->second != settled.second;
+  });
+  waiting_.clear();
+  std::ranges::copy_if(up, std::inserter(waiting_, waiting_.end()),
+                       [&](const CellsByHint::value_type& hint) {
+                         return !settled_.contains(hint.first) && !hint.second.empty();
+                       });
+}
+
+// The player's hand has rested long enough, and nothing over the store takes his taps.
+bool NamedPlacesSlide::IsPlayersMoment() const {
+  if (Store().flg_middleWindow || screen_.IsPressUnderWay()) return false;
+  const bool choseAShop = screen_.shopPicker().Selected() != nullptr;
+  const int64_t rest = choseAShop ? kRestAfterChoosingMillis : kRestAfterAMoveMillis;
+  const int64_t lastMove = std::max(lastMoveMillis_, LatestPressMillis());
+  return JSystem::CurrentTimeMillis() - lastMove >= rest;
+}
+
+void NamedPlacesSlide::StartTheSlide() {
+  settled_.merge(waiting_);
+  waiting_.clear();
+  const std::optional<Pixel> slide = NamedPlaces::SlideOutFromUnderTheHints(screen_);
+  if (!slide) return;
+  slideLeft_ = *slide;
+  Glide();
+}
+
+// A glide that the view's bounds stop ends there.
+void NamedPlacesSlide::Glide() {
+  const Pixel step{std::clamp(slideLeft_.x, -kMostStep, kMostStep),
+                   std::clamp(slideLeft_.y, -kMostStep, kMostStep)};
+  Camera& camera = Camera::GetInstance();
+  const Pixel before = Camera::getCurrentCameraPosition();
+  camera.SetCameraPosition(before.x + step.x, before.y + step.y);
+  const bool moved = Camera::getCurrentCameraPosition() != before;
+  slideLeft_ = moved ? Pixel{slideLeft_.x - step.x, slideLeft_.y - step.y} : Pixel{};
+  screen_.UpdateStaticRender();
+}
+
+}  // namespace game
