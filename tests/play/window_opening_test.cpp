@@ -1518,7 +1518,7 @@ struct SecondTap {
 
 constexpr SecondTap kSecondTaps[] = {
     {.name = "a double tap", .after = 0ms},
-    {.name = "as the card fades", .after = 1700ms},
+    {.name = "as the card fades", .after = 1600ms},
     {.name = "once the card has gone", .after = 5s},
     {.name = "a slow player's", .after = 12s},
     {.name = "a slow player's after a window", .after = 12s, .afterAWindow = true},
@@ -1532,6 +1532,23 @@ constexpr Word kTopShops = {"売上ランキング", "Top Shops"};
 bool StoreStandsClear(WindowPlayer& player) {
   if (!player.AtRest()) return false;
   return !player.Find(player.Say(kMonthlyReport)) && !player.Find(player.Say(kTopShops));
+}
+
+// Where the room on the left stairs is once the view stands still: the view slides of its own to
+// bring what the hints name into sight, and the player taps the room where it has come to rest.
+std::optional<Point> RoomOnTheLeftStairsAtRest(WindowPlayer& player) {
+  constexpr auto kLookAgain = 300ms;
+  constexpr int kMostLooks = 20;
+  std::optional<Flight> earlier = FlightOfStairs(player, Place::Side::Left);
+  for (int look = 0; look < kMostLooks; ++look) {
+    std::this_thread::sleep_for(kLookAgain);
+    const std::optional<Flight> now = FlightOfStairs(player, Place::Side::Left);
+    const bool still =
+        now && earlier && now->foot.x == earlier->foot.x && now->foot.y == earlier->foot.y;
+    if (still) return now->RoomOnTop();
+    earlier = now;
+  }
+  return std::nullopt;
 }
 
 // The first tap on a shop shows its card and the second opens its window, however long after the
@@ -1548,9 +1565,11 @@ TEST_F(WindowTapsTest, ASecondTapOnAShopOpensItAsLongAfterTheFirstAsItComes) {
   HintFollower follower(player);
   const std::string shop = follower.BuildTheFirstPlacingHintsShop();
   const std::string shopsWindow = "1F " + shop + "#1";
-  const std::optional<Flight> flight = FlightOfStairs(player, Place::Side::Left);
-  ASSERT_TRUE(flight) << Listing(player.Look());
-  const Point room = flight->RoomOnTop();
+  const auto room = [&] {
+    const std::optional<Point> seen = RoomOnTheLeftStairsAtRest(player);
+    if (!seen) throw std::runtime_error("no stairs at rest\n" + Listing(player.Look()));
+    return *seen;
+  };
 
   for (const SecondTap& second : kSecondTaps) {
     SCOPED_TRACE(second.name);
@@ -1558,21 +1577,26 @@ TEST_F(WindowTapsTest, ASecondTapOnAShopOpensItAsLongAfterTheFirstAsItComes) {
     for (int tries = 0; tries < kMostTries && !opened; ++tries) {
       player.ClearToTheStore();
       // A tap on the sky chooses nothing, so that the next tap on the shop is a first one.
-      player.ClickAt(room.x, kSkyHeight);
+      player.ClickAt(player.Size().width / 2, kSkyHeight);
       if (second.afterAWindow) {
         player.ClickTheHammer();
         player.Click(player.Say(kBack));
         player.ClearToTheStore();
       }
+      const Point first = room();
       if (second.after == 0ms) {
-        player.DoubleClickAt(room.x, room.y);
+        player.DoubleClickAt(first.x, first.y);
       } else {
-        player.ClickAt(room.x, room.y);
+        const auto firstTapped = std::chrono::steady_clock::now();
+        player.ClickAt(first.x, first.y);
         if (!StoreStandsClear(player)) continue;
         EXPECT_TRUE(player.Find("> 1F " + shop)) << Listing(player.Look());
-        std::this_thread::sleep_for(second.after);
+        std::this_thread::sleep_until(firstTapped + second.after);
         if (!StoreStandsClear(player)) continue;
-        player.ClickAt(room.x, room.y);
+        // One quick look, so that a tap as the card fades comes while it fades.
+        const std::optional<Flight> flight = FlightOfStairs(player, Place::Side::Left);
+        const Point again = flight ? flight->RoomOnTop() : first;
+        player.ClickAt(again.x, again.y);
       }
       opened = player.OpensWithin(shopsWindow, kTimeToOpen);
       if (!opened) {
