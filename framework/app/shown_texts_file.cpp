@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/files/files.h"
 
@@ -16,11 +17,11 @@ std::string OnOneLine(const String& text) {
   return line;
 }
 
-std::string Listing(const std::vector<ScreenText>& texts) {
+std::string Listing(const std::vector<ScreenText>& texts, std::string_view mark = "") {
   std::string listing;
   for (const ScreenText& shown : texts) {
     const platform::PixelRect& area = shown.area;
-    listing += fmt::format("{} {} {} {} {}\n", area.x, area.y, area.width, area.height,
+    listing += fmt::format("{} {} {} {} {}{}\n", area.x, area.y, area.width, area.height, mark,
                            OnOneLine(shown.text));
   }
   return listing;
@@ -34,7 +35,8 @@ ShownTextsFile::ShownTextsFile(platform::FrameListener& listener, std::string pa
 void ShownTextsFile::HandleRepaint() {
   reader_.BeginFrame();
   listener_.HandleRepaint();
-  std::string listing = Listing(reader_.Texts());
+  std::string listing =
+      Listing(reader_.Texts()) + Listing(reader_.Pictures(), ShownTextsFile::kPictureMark);
   if (listing == written_) return;
   const auto* bytes = reinterpret_cast<const uint8_t*>(listing.data());
   platform::WriteFile(path_, {bytes, listing.size()});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "framework/base/types.h"
@@ -310,6 +311,9 @@ class Graphics {
   Vec2 GetTransPointGUI(float x, float y) const;
   RectangleF GetTransRectGUI(const RectangleF& rect) const;
   RectangleF GetTransRectGUI(float x, float y, float width, float height) const;
+  // Tells the tools that read the screen where a picture without words lies, by the name that
+  // they know it by; the box is in this context's coordinates.
+  void NamePicture(std::u16string_view name, const RectangleF& box) const;
   Vec3 GetTransPointGL(float x, float y, float z = 0) const;
   Quad GetTransRectGL(const RectangleF& rect) const;
   Quad GetTransRectGL(float x, float y, float width, float height, bool transform = true) const;

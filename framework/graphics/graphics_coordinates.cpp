@@ -5,6 +5,7 @@
 
 #include "framework/base/log.h"
 #include "framework/graphics/painters.h"
+#include "framework/graphics/text_observer.h"
 
 namespace fw {
 namespace {
@@ -226,6 +227,16 @@ RectangleF Graphics::GetTransRectGUI(const RectangleF& rect) const {
 
 RectangleF Graphics::GetTransRectGUI(float x, float y, float width, float height) const {
   return GetTransRectGUI(RectangleF::FromSize(x, y, width, height));
+}
+
+void Graphics::NamePicture(std::u16string_view name, const RectangleF& box) const {
+  if (!pictureObserver) return;
+  const RectangleF area = GetTransRectGUI(box);
+  const Rectangle& clip = clipRegion_;
+  pictureObserver(name,
+                  {ToInt(clip.left + area.left), ToInt(clip.top + area.top), ToInt(area.Width()),
+                   ToInt(area.Height())},
+                  {clip.left, clip.top, clip.Width(), clip.Height()});
 }
 
 Vec3 Graphics::GetTransPointGL(float x, float y, float z) const {

@@ -21,17 +21,30 @@ bool IsCopyOf(const ScreenText& earlier, const ScreenText& later) {
          std::abs(earlier.area.y - later.area.y) <= reach && earlier.text == later.text;
 }
 
+// Whether the middle of what was drawn lies where drawing reached and on the screen.
+bool IsInSight(const PixelRect& area, const PixelRect& clip) {
+  const platform::Gpu& gpu = platform::GetGpu();
+  const PixelRect screen = {0, 0, gpu.ScreenWidth(), gpu.ScreenHeight()};
+  return IsCentreInside(area, clip) && IsCentreInside(area, screen);
+}
+
 }  // namespace
 
 ScreenReader::ScreenReader() {
   textObserver = [this](std::u16string_view text, const PixelRect& area, const PixelRect& clip) {
-    const platform::Gpu& gpu = platform::GetGpu();
-    const PixelRect screen = {0, 0, gpu.ScreenWidth(), gpu.ScreenHeight()};
-    if (IsCentreInside(area, clip) && IsCentreInside(area, screen)) Add(text, area);
+    if (IsInSight(area, clip)) Add(text, area);
+  };
+  pictureObserver = [this](std::u16string_view name, const PixelRect& area, const PixelRect& clip) {
+    if (IsInSight(area, clip)) {
+      pictures_.push_back({.text = std::u16string(name), .area = area});
+    }
   };
 }
 
-ScreenReader::~ScreenReader() { textObserver = nullptr; }
+ScreenReader::~ScreenReader() {
+  textObserver = nullptr;
+  pictureObserver = nullptr;
+}
 
 void ScreenReader::Add(std::u16string_view text, const PixelRect& area) {
   const String run = std::u16string(text);

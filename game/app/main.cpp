@@ -10,6 +10,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/language/language.h"
 #include "framework/native/app_plugin.h"
+#include "framework/online/pelmo_account.h"
 #include "framework/online/pelmo_base.h"
 #include "game/core/app_data.h"
 #include "game/core/my_config.h"
@@ -56,6 +57,9 @@ Main::~Main() {
   AppData::DestroyInstance();
   Singletons::ReleaseAll();
   PelmoBase::UnregisterAll();
+  // The web account's link was read from this game's preferences.
+  PelmoAccount::ForgetCachedId();
+  PelmoAccount::SetOpendLoginPage(false);
   // Pictures that outlive the sets that loaded them would be found again by the next game.
   ApplicationManager::ReleaseAllResource();
 }

@@ -4,6 +4,9 @@
 // began is not left under them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/data/data.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -86,6 +89,29 @@ TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
   ASSERT_TRUE(tick);
   player.Tap({ToUnits(tick->x + tick->width / 2), ToUnits(tick->y + tick->height / 2)});
   EXPECT_EQ(Building().At(kTopFloor).chip_tenantId, MODEL::BAKERY);
+}
+
+// The game names the pictures without words for what plays through its window: a flight of stairs
+// by the cell that it climbs from, and the tick by where a tap confirms the place.
+TEST(NamedPicturesTest, TheTickIsNamedWhereATapBuildsAndTheStairsWhereTheyStand) {
+  constexpr float kSlack = 1;  // in units, for the rounding to pixels
+  NewPlayer player(play::Options{.width = 1600, .height = 900});
+  player.StartNewGame("Named Places");
+  const Address site = RightmostStairsDownstairs();
+  const NewPlayer::Point foot = CentreOf(site);
+  const std::vector<NewPlayer::Point> flights = player.FindPictures("stairs");
+  EXPECT_TRUE(std::ranges::any_of(flights, [&](const NewPlayer::Point& flight) {
+    return std::abs(flight.x - foot.x) <= kSlack && std::abs(flight.y - foot.y) <= kSlack;
+  })) << player.Describe();
+  EXPECT_TRUE(player.FindPictures("tick").empty()) << "a tick outside the placing modes";
+
+  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player.Tap(foot);
+  player.Run(kLiftFrames);
+  const std::vector<NewPlayer::Point> ticks = player.FindPictures("tick");
+  ASSERT_EQ(ticks.size(), 1u);
+  player.Tap(ticks.front());
+  EXPECT_EQ(Building().At(site).chip_tenantId, MODEL::BAKERY);
 }
 
 class BuildTickTest : public testing::TestWithParam<play::Options> {};

@@ -1292,8 +1292,9 @@ TEST_P(PlayersMomentTest, ThePanelOverTheStoreNeverHidesTheMarkedSpot) {
   EXPECT_GT(shapesWithTheSpotUnderThePanel, 0) << "the view never brings the spot under the panel";
 }
 
-// The box of game pixels on the view that the built cells take.
+// The box of game pixels on the view that the built cells take, where the view has them now.
 Area StoreArea(const SelectForm& screen) {
+  Building().UpdateDispPos();
   int left = std::numeric_limits<int>::max();
   int top = std::numeric_limits<int>::max();
   int right = std::numeric_limits<int>::min();
@@ -1307,6 +1308,26 @@ Area StoreArea(const SelectForm& screen) {
     bottom = std::max(bottom, cell.y + cell.h);
   }
   return {left, top, right - left, bottom - top};
+}
+
+Area Joined(const Area& a, const Area& b) {
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.w, b.x + b.w);
+  const int bottom = std::max(a.y + a.h, b.y + b.h);
+  return {left, top, right - left, bottom - top};
+}
+
+// What a player must see to have the store and the spot in sight before placing a shop: the built
+// cells, with the tick that hangs below a spot on the ground floor, and the ghost at the place
+// that the hint names with the floor's sign beside it, which can stand past the store's end.
+Area StoreWithTheHintedSpot(const SelectForm& screen, const ChipModelData& model) {
+  const Area built = StoreArea(screen);
+  const int tick = screen.ToGamePixels(CELL_H) / 2;
+  const Area store{built.x, built.y, built.w, built.h + tick};
+  const Area spot = CellArea(screen, Building().At(Deref(HintedPlace::For(model))));
+  constexpr int kSignCells = 1;
+  return Joined(store, {spot.x, spot.y, spot.w * (model.size_yoko_ + kSignCells), spot.h});
 }
 
 // At half size, where the player sees the whole store, placing the hint's shop leaves the view
@@ -1323,15 +1344,13 @@ TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) 
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    const int placingModel = ModelOfHint(PlacedRow(Moment())).id_;
-    screen.changeState(MainState::BUILD, placingModel);
+    const ChipModelData& model = ModelOfHint(PlacedRow(Moment()));
+    screen.changeState(MainState::BUILD, model.id_);
     game_.Run();
     const int barsTop = screen.bottomBars().Top();  // as the mode has them, with the shop's
     LeaveTapMode(screen);
     game_.Run();
-    // The tick that confirms a spot on the ground floor hangs below it.
-    const Area built = StoreArea(screen);
-    const Area store{built.x, built.y, built.w, built.h + screen.ToGamePixels(CELL_H) / 2};
+    const Area store = StoreWithTheHintedSpot(screen, model);
     const Area view{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
                     barsTop - Painting::StatusFrameHeight()};
     const Pixel camera = Camera::getCurrentCameraPosition();
@@ -1339,11 +1358,10 @@ TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) 
         camera.x + screen.ToDisplayUnits(view.x + view.w / 2 - store.x - store.w / 2),
         camera.y + screen.ToDisplayUnits(view.y + view.h / 2 - store.y - store.h / 2));
     game_.Run();
-    const Area shown = StoreArea(screen);
-    if (!IsWithin({shown.x, shown.y, shown.w, store.h}, view, 0)) continue;
+    if (!IsWithin(StoreWithTheHintedSpot(screen, model), view, 0)) continue;
     ++shapesWithTheWholeStore;
     const Pixel before = Camera::getCurrentCameraPosition();
-    screen.changeState(MainState::BUILD, placingModel);
+    screen.changeState(MainState::BUILD, model.id_);
     SettleInTheMode(kSettleFrames);
     const Pixel after = Camera::getCurrentCameraPosition();
     EXPECT_EQ(std::pair(after.x, after.y), std::pair(before.x, before.y))
@@ -1351,8 +1369,9 @@ TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) 
     LeaveTapMode(screen);
     game_.Run();
   }
-  if (shapesWithTheWholeStore == 0)
-    GTEST_SKIP() << "the store is taller than the view at half size";
+  if (shapesWithTheWholeStore == 0) {
+    GTEST_SKIP() << "no window shows the whole store and the spot's marks at half size";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -124,6 +124,8 @@ class Driver {
   // Japanese source text also finds its translation.
   std::optional<Point> FindText(const fw::String& text) const;
   bool Shows(const fw::String& text) const { return FindText(text).has_value(); }
+  // The centres of the pictures without words that the game names so, in drawing order.
+  std::vector<Point> FindPictures(const fw::String& name) const;
   // The screens and the texts with their positions, for a person to read.
   std::string Describe() const;
   void Screenshot(const std::string& pngPath);

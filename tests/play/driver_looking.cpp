@@ -85,6 +85,14 @@ std::optional<Driver::Point> Driver::FindText(const String& text) const {
   return std::nullopt;
 }
 
+std::vector<Driver::Point> Driver::FindPictures(const String& name) const {
+  std::vector<Point> centres;
+  for (const ScreenText& picture : rig_->reader.Pictures()) {
+    if (picture.text == name) centres.push_back(CentreOf(picture));
+  }
+  return centres;
+}
+
 float Driver::PixelsPerUnit() const {
   return std::min(rig_->window.Width(), rig_->window.Height()) / kShortSideUnits;
 }

@@ -44,6 +44,9 @@ constexpr int kMostMonthsToTheFirstRank = 12;
 constexpr int kLeastMoney = 0;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
+// A newcomer who has only to save, for longer than a month of the game (80 s of play), is bored:
+// the hints that raise the takings come before the long saves.
+constexpr int kMostTicksForASavingHint = CElapsedTime::MONTH_FRAME;
 
 // Where a placing hint sends the shop: onto the leftmost or the rightmost cell of a landmark that
 // it names, or just left or right of it, or onto either end of a floor that it names. A wide shop
@@ -64,7 +67,8 @@ struct LevelUpHint {
   int row;
   int model;
 };
-constexpr LevelUpHint kLevelUpHints[] = {{kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH}};
+constexpr LevelUpHint kLevelUpHints[] = {
+    {kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH}, {35, MODEL::GENERAL_STORE}};
 constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
@@ -217,10 +221,12 @@ void ExpectNamed(int row, const String& what) {
 // A full scan of the events, which also moves the hints on, comes every 150 steps of the store,
 // which stands still while a window covers it. The scan after the act marks the hint done and a
 // later one takes its bar away, at once when another hint starts in the first, else up to 150 steps
-// on. So a hint is timed by the frames in which the store runs, with a bound on all frames for the
-// windows that come meanwhile.
+// on, and the bar fades. So a hint is timed by the frames in which the store runs, with a bound on
+// all frames for the windows that come meanwhile.
 constexpr int kStepsBetweenFullScans = 150;
-constexpr int kMostRunningFramesForAHintToGo = 2 * kStepsBetweenFullScans;
+// The bar then fades out over a few frames.
+constexpr int kFramesForABarToFade = 20;
+constexpr int kMostRunningFramesForAHintToGo = 2 * kStepsBetweenFullScans + kFramesForABarToFade;
 constexpr int kMostFramesForAHintToGo = 3 * kMostRunningFramesForAHintToGo;
 
 bool StoreRuns(const NewPlayer& player) {
@@ -242,9 +248,9 @@ void WaitForTheHintToGo(NewPlayer& player, int row) {
 constexpr int kActionsButton = 1;
 int LettersButton() { return Store().menu_find[MenuData::ID_ACTION] ? 2 : 1; }
 
-bool CanClaimALetter() {
-  return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest() > 0;
-}
+// A letter whose wish is granted, which the list offers to claim; those that ask to be handed money
+// or hearts are not claimed but paid.
+bool CanClaimALetter() { return QuestionnaireManager::GetInstance().HasMetRequestToClaim(); }
 
 // Claims each letter that the list offers, with the button on its row.
 void ClaimLetters(NewPlayer& player) {
@@ -320,6 +326,10 @@ void LevelUp(NewPlayer& player, Address shop) {
   EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
   player.Escape();
   player.ReadOnTo();
+}
+
+bool PointsPayTheNextLevel(Address shop) {
+  return App().GetDPoint() >= Deref(OriginAt(shop)->tenantData).GetRequireDPoint();
 }
 
 const LevelUpHint* LevelUpHintOf(int row) {
@@ -480,7 +490,10 @@ bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) >
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
-  if (PlacingHintOf(row) || LevelUpHintOf(row)) return true;
+  if (PlacingHintOf(row)) return true;
+  if (const LevelUpHint* levelling = LevelUpHintOf(row)) {
+    return PointsPayTheNextLevel(Leftmost(levelling->model));
+  }
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
   if (row == kTakingsRow) return ShopToLevelUp().has_value();
@@ -664,6 +677,65 @@ class SavingWatch {
   std::vector<std::string> faults_;
 };
 
+// How long each hint that says what to save for, money or hearts, stands in the store's own time,
+// which stands still while a window covers it, and the money when it came.
+class SavingWaits {
+ public:
+  void Watch() {
+    const int64_t now = TicksOfTheGame();
+    for (const int row : SavingRows()) {
+      const auto open = std::ranges::find_if(
+          waits_, [&](const Wait& wait) { return wait.row == row && !wait.end; });
+      const bool isOpen = open != waits_.end();
+      if (IsUp(row) && !isOpen && !HasStood(row)) waits_.push_back({row, now, App().GetMoney()});
+      if (!IsUp(row) && isOpen) open->end = now;
+    }
+  }
+  // Those that stood, or stand still, longer than that.
+  std::vector<std::string> Longer(int64_t mostTicks) const {
+    std::vector<std::string> longer;
+    for (const Wait& wait : waits_) {
+      if (Length(wait) > mostTicks) longer.push_back(Describe(wait));
+    }
+    return longer;
+  }
+  std::string Summary() const {
+    std::vector<std::string> waits;
+    for (const Wait& wait : waits_) waits.push_back(Describe(wait));
+    return fmt::format("{}", fmt::join(waits, "; "));
+  }
+
+ private:
+  struct Wait {
+    int row;
+    int64_t start;
+    int64_t money;
+    std::optional<int64_t> end;
+  };
+
+  static std::vector<int> SavingRows() {
+    std::vector<int> rows = {kSavingRow};
+    for (const SavingHint& hint : kSavingHints) rows.push_back(hint.row);
+    return rows;
+  }
+  static int64_t TicksOfTheGame() {
+    const int64_t yearsGone = Calendar().GetYear() - 1;
+    return yearsGone * CElapsedTime::YEAR_FRAME + App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  }
+  static int64_t Length(const Wait& wait) {
+    return wait.end.value_or(TicksOfTheGame()) - wait.start;
+  }
+  static std::string Describe(const Wait& wait) {
+    constexpr double kTicksPerWeek = CElapsedTime::FRAME_NUM;
+    const int64_t week = wait.start / CElapsedTime::FRAME_NUM + 1;
+    return fmt::format("\"{}\" {:.1f} weeks from week {} at {}G", Hint(wait.row).Utf8(),
+                       Length(wait) / kTicksPerWeek, week, wait.money);
+  }
+  bool HasStood(int row) const { return std::ranges::count(waits_, row, &Wait::row) > 0; }
+
+  std::vector<Wait> waits_;
+};
+
 // A hint is not needed where what it asks was done before it would come: one that says what to save
 // for when the money is there, the broker's when his Cafe was bought, a placing hint when its shop
 // stands elsewhere.
@@ -718,6 +790,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   HintsUp hints;
   PaceRecord pace;
   SavingWatch saving;
+  SavingWaits waits;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
@@ -726,6 +799,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     if (!hasACalendar) return;
     pace.Watch();
     saving.Watch(player);
+    waits.Watch();
     if (Store().depart_lv < 1) gaps.Watch(player.Frame());
   });
   player.StartNewGame("Hinterland");
@@ -749,10 +823,12 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     if (!rows.empty()) Follow(player, newcomer.Choose(rows));
   }
   RecordProperty("pace", pace.Summary());
+  RecordProperty("saving", waits.Summary());
   ASSERT_GE(Store().depart_lv, 1) << pace.Summary();
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
+  EXPECT_EQ(waits.Longer(kMostTicksForASavingHint), std::vector<std::string>{}) << pace.Summary();
   EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";

@@ -58,14 +58,25 @@ TEST(StartProblemsTest, ALockFileThatCannotBeOpenedIsSaidAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(target));
 }
 
-// As on a network file system without a lock service: a copy that played unlocked could play
-// beside another.
+// Every lock refused, as on a network file system without a lock service, until it goes; the
+// games that the process plays after it lock their folders again.
+class RefusedLocks {
+ public:
+  RefusedLocks() {
+    platform::SetLockCall([](int /*descriptor*/, int /*operation*/) {
+      errno = ENOLCK;
+      return -1;
+    });
+  }
+  RefusedLocks(const RefusedLocks&) = delete;
+  RefusedLocks& operator=(const RefusedLocks&) = delete;
+  ~RefusedLocks() { platform::SetLockCall(nullptr); }
+};
+
+// A copy that played unlocked could play beside another.
 TEST(StartProblemsTest, AFolderThatCannotBeLockedIsSaidAndNothingIsWritten) {
   const test::TempFolder data;
-  platform::SetLockCall([](int /*descriptor*/, int /*operation*/) {
-    errno = ENOLCK;
-    return -1;
-  });
+  const RefusedLocks refused;
 
   play::GameDriver game({.dataFolder = data.Path()});
   EXPECT_THAT(MessageBeforeTheEnd(game),

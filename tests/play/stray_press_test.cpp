@@ -252,5 +252,30 @@ TEST(BackPressTest, EscapeAsAWindowComesUpClosesThatWindow) {
   }
 }
 
+// A window's Back stands where the store's hammer is. The second click of a double click on Back
+// opens no build list once the window has closed, but a tap on the hammer a second later does.
+TEST(BackOverTheHammerTest, ADoubleClickOnBackOpensNoBuildListButALaterTapDoes) {
+  constexpr const char* kCustomerList = "SubFormCustomerListSub";
+  constexpr const char* kBuildList = "SubFormBuildWindowSub";
+  constexpr int kOrdinaryPause = 30;  // a second between deliberate taps
+  NewPlayer player({.width = 1024, .height = 768});
+  player.StartNewGame("Hurry");
+  MainScreen::Push(Screens::CustomerList());  // the first time, with the talk it may bring
+  player.ReadOnTo(kCustomerList);
+  const std::optional<NewPlayer::Point> back = player.FindText("戻る");
+  ASSERT_TRUE(back) << player.Describe();
+
+  player.QuickClick(back->x, back->y);
+  player.Run(kDoubleTapGap);
+  player.QuickClick(back->x, back->y);
+  player.Run(kRest);
+  EXPECT_TRUE(player.IsOnTop("SelectForm")) << player.Describe();
+
+  player.Run(kOrdinaryPause);
+  player.QuickClick(back->x, back->y);
+  player.Run(kRest);
+  EXPECT_TRUE(player.IsOpen(kBuildList)) << "the hammer lies under Back\n" << player.Describe();
+}
+
 }  // namespace
 }  // namespace game

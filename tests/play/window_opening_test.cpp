@@ -72,8 +72,10 @@ constexpr Word kNowRank = {"ランク1になりました", "is now rank 1"};
 // The menus of the buttons at the bottom right, which show pictures rather than words.
 constexpr Word kLetters = {"おたより", "Letters"};
 constexpr Word kActions = {"アクション", "Actions"};
-// "Double-tap the Bakery, then Level Up" or 「パン屋をダブルタップ→レベルアップ」.
-constexpr Word kDoubleTapBefore = {"", "Double-tap the "};
+// "Double-tap the Bakery, then Level Up" or 「パン屋をダブルタップ→レベルアップ」; a long name goes
+// without "the" ("Double-tap Corner Shop, then Level Up").
+constexpr Word kDoubleTapBefore = {"", "Double-tap "};
+constexpr Word kDoubleTapArticle = {"", "the "};
 constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
@@ -256,21 +258,12 @@ std::optional<int> GoldIn(const std::string& text) {
   return std::stoi(digits);
 }
 
-// Things that have no words are found by their pictures, by a colour that only they show in
-// quantity: the light shade of the stairs' red carpet, the green of the tick that confirms a
-// place, and the faces of the buttons at the bottom right.
-constexpr uint32_t kStairsCarpet = 0xFFA38B;
-constexpr uint32_t kTickGreen = 0x76C051;
+// The buttons at the bottom right have no words, and are found by a colour that only their faces
+// show in quantity. The game names the stairs and the tick that confirms a place in the list of
+// what it shows.
 constexpr uint32_t kHammerFace = 0xFCBA69;
 constexpr uint32_t kLettersFace = 0xFBB1CA;
 constexpr uint32_t kActionsFace = 0xA6DB75;
-// At 1024 x 768 a flight of stairs shows about 300 pixels of its carpet's light shade; a passer-by
-// or a drinks machine no more than 30.
-constexpr int kLeastStairsPixels = 100;
-constexpr int kLeastTickPixels = 60;
-// Pixels this close belong to one thing.
-constexpr int kMostGap = 6;
-
 // The light of the time of day and of the season tints the store's pictures a little.
 bool LooksLike(uint32_t pixel, uint32_t colour) {
   constexpr int kTint = 5;  // of 255, in each channel
@@ -282,42 +275,6 @@ bool LooksLike(uint32_t pixel, uint32_t colour) {
     if (std::abs(a - b) > kTint) return false;
   }
   return true;
-}
-
-struct Area {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int pixels = 0;
-
-  int CentreX() const { return (left + right) / 2; }
-  int CentreY() const { return (top + bottom) / 2; }
-};
-
-// The things of that colour within the area, from the left; a column of the window belongs to a
-// thing where that colour is in it.
-std::vector<Area> ThingsOfColour(const test::WindowPixels& window, uint32_t colour,
-                                 const Area& within, int leastPixels) {
-  std::vector<Area> things;
-  std::optional<Area> thing;
-  const auto close = [&] {
-    if (thing && thing->pixels >= leastPixels) things.push_back(*thing);
-    thing.reset();
-  };
-  for (int x = std::max(within.left, 0); x < std::min(within.right, window.width); ++x) {
-    for (int y = std::max(within.top, 0); y < std::min(within.bottom, window.height); ++y) {
-      if (!LooksLike(window.At(x, y), colour)) continue;
-      if (thing && x - thing->right > kMostGap) close();
-      if (!thing) thing = Area{.left = x, .top = y, .right = x, .bottom = y};
-      thing->top = std::min(thing->top, y);
-      thing->bottom = std::max(thing->bottom, y);
-      thing->right = x;
-      ++thing->pixels;
-    }
-  }
-  close();
-  return things;
 }
 
 struct Point {
@@ -780,28 +737,39 @@ struct Flight {
   }
 };
 
-// None while the view shows no flight on that side, as when an event has taken the view along.
+// The pictures that the game names in the list of what it shows, by their name.
+std::vector<ShownLine> Pictures(const std::vector<ShownLine>& lines, std::string_view name) {
+  const std::string named = fw::ShownTextsFile::kPictureMark + std::string(name);
+  std::vector<ShownLine> pictures;
+  std::ranges::copy_if(lines, std::back_inserter(pictures),
+                       [&](const ShownLine& line) { return line.text == named; });
+  return pictures;
+}
+
+// The game names each flight by the cell that it climbs from. None while the view shows no
+// flight on that side, as when an event has taken the view along.
 std::optional<Flight> FlightOfStairs(WindowPlayer& player, Place::Side side) {
-  const test::WindowPixels window = player.Capture();
-  const Area whole = {.right = window.width, .bottom = window.height};
-  std::vector<Area> stairs = ThingsOfColour(window, kStairsCarpet, whole, kLeastStairsPixels);
-  if (stairs.empty()) return std::nullopt;
-  // A flight shows its carpet whole, where passers-by and what else wears its shade show bits.
-  const int most = std::ranges::max_element(stairs, {}, &Area::pixels)->pixels;
-  std::erase_if(stairs, [&](const Area& thing) { return 2 * thing.pixels < most; });
-  if (stairs.size() == 1 && side == Place::Side::Right) return std::nullopt;
-  const Area& flight = side == Place::Side::Left ? stairs.front() : stairs.back();
+  const std::vector<ShownLine> flights = Pictures(player.Look(), "stairs");
+  if (flights.empty()) return std::nullopt;
+  const auto [leftmost, rightmost] = std::ranges::minmax(flights, {}, &ShownLine::x);
+  if (leftmost.x == rightmost.x && side == Place::Side::Right) return std::nullopt;
+  const int column = side == Place::Side::Left ? leftmost.x : rightmost.x;
+  // Of the flights in that column, the lowest climbs from the ground floor.
+  const ShownLine* lowest = nullptr;
+  for (const ShownLine& flight : flights) {
+    if (flight.x == column && (!lowest || flight.y > lowest->y)) lowest = &flight;
+  }
   constexpr int kFootShare = 10;
-  const int height = flight.bottom - flight.top;
-  return Flight{.foot = {flight.CentreX(), flight.bottom - height / kFootShare},
-                .floorHeight = height};
+  return Flight{
+      .foot = {lowest->CentreX(), lowest->y + lowest->height - lowest->height / kFootShare},
+      .floorHeight = lowest->height};
 }
 
 // The floor's sign beside the model in hand: "1F" or "B1F".
 // Other lines that read like it (a floor's tag on the building) may show too.
-std::vector<ShownLine> FloorSigns(WindowPlayer& player) {
+std::vector<ShownLine> FloorSigns(const std::vector<ShownLine>& lines) {
   std::vector<ShownLine> signs;
-  for (const ShownLine& line : player.Look()) {
+  for (const ShownLine& line : lines) {
     std::string_view text = line.text;
     if (text.starts_with('B')) text.remove_prefix(1);
     if (text.size() < 2 || !text.ends_with('F')) continue;
@@ -813,19 +781,16 @@ std::vector<ShownLine> FloorSigns(WindowPlayer& player) {
   return signs;
 }
 
-// The tick lies beside the model in hand, just left of the floor's sign and level with it; the
-// planters along the pavement there show its green too, but far less of it, and the trees beside
-// the store lie further off.
-std::optional<Point> TickBeside(const test::WindowPixels& window, const ShownLine& floorSign) {
+// The tick lies beside the model in hand, just left of the floor's sign and level with it.
+std::optional<Point> TickBeside(const std::vector<ShownLine>& lines, const ShownLine& floorSign) {
   constexpr int kSignsAway = 6;  // the tick lies within this many of the sign's heights
-  const Area beside = {.left = floorSign.x - kSignsAway * floorSign.height,
-                       .top = floorSign.y - floorSign.height,
-                       .right = floorSign.x,
-                       .bottom = floorSign.y + floorSign.height};
-  const std::vector<Area> greens = ThingsOfColour(window, kTickGreen, beside, kLeastTickPixels);
-  const auto tick = std::ranges::max_element(greens, {}, &Area::pixels);
-  if (tick == greens.end()) return std::nullopt;
-  return Point{tick->CentreX(), tick->CentreY()};
+  for (const ShownLine& line : Pictures(lines, "tick")) {
+    const bool level = std::abs(line.CentreY() - floorSign.CentreY()) <= floorSign.height;
+    const bool leftOfTheSign = line.CentreX() < floorSign.x &&
+                               line.CentreX() >= floorSign.x - kSignsAway * floorSign.height;
+    if (level && leftOfTheSign) return Point{line.CentreX(), line.CentreY()};
+  }
+  return std::nullopt;
 }
 
 // The floor's sign beside the model in hand, with its tick.
@@ -834,10 +799,11 @@ struct MarkedSpot {
   Point tick;
 };
 
+// Both from one look, so from one frame.
 std::optional<MarkedSpot> FindTheMarkedSpot(WindowPlayer& player) {
-  const test::WindowPixels window = player.Capture();
-  for (const ShownLine& sign : FloorSigns(player)) {
-    if (const std::optional<Point> tick = TickBeside(window, sign)) return MarkedSpot{sign, *tick};
+  const std::vector<ShownLine> lines = player.Look();
+  for (const ShownLine& sign : FloorSigns(lines)) {
+    if (const std::optional<Point> tick = TickBeside(lines, sign)) return MarkedSpot{sign, *tick};
   }
   return std::nullopt;
 }
@@ -1033,8 +999,10 @@ class HintFollower {
   // or one that cannot be done yet.
   bool Follow(const std::string& hint) {
     const std::string tapped = player_.Say(kDoubleTapAfter);
-    if (const auto tap = Between(hint, player_.Say(kDoubleTapBefore), tapped)) {
+    if (auto tap = Between(hint, player_.Say(kDoubleTapBefore), tapped)) {
       const std::string button = hint.substr(hint.find(tapped) + tapped.size());
+      const std::string article = player_.Say(kDoubleTapArticle);
+      if (!article.empty() && tap->starts_with(article)) tap->erase(0, article.size());
       DoubleTapThenPress(*tap, button);
       return true;
     }
@@ -1092,8 +1060,8 @@ class HintFollower {
   }
 
   // The floor's sign and the tick beside the model in hand, once the placing mode shows them.
-  // The spot glides into sight as placing starts, and while it moves the list of texts and the
-  // window's pixels may come from different frames: it counts once two looks find it in one place.
+  // The spot glides into sight as placing starts, and a click on a tick that moves may miss it:
+  // it counts once two looks find it in one place.
   std::optional<MarkedSpot> MarkedSpotBriefly() {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAWindow;
     std::optional<MarkedSpot> earlier;

@@ -13,7 +13,8 @@ namespace game {
 // that they neither open a shop nor spend anything. A press that comes down again where the press
 // that closed the window came down, within a double tap's time, is the second tap of a double
 // tap, or a tap again because nothing seemed to happen: it does nothing on the store at all, and
-// neither moves the cursor nor marks a cell. The buttons over the store are not held.
+// neither moves the cursor nor marks a cell. Of the buttons over the store only the menu's are
+// held, as a window's way back may stand where one of them is.
 //
 // The rest is a player's beat of the clock, not a count of frames: on a slow machine the frames
 // come far apart, and a rest of frames would drop the deliberate press that follows. It covers

@@ -16,11 +16,13 @@
 #include "game/screens/main/screenshot_mode.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/status_bar_top.h"
+#include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
 #include "game/screens/runtime/blur_control.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/store/cells.h"
 #include "game/store/model_in_hand.h"
 
 namespace game {
@@ -32,6 +34,25 @@ using namespace Painting;
 void RenewBlur() {
   BlurControl* blur = BlurControl::GetInstance();
   if (blur && !blur->CheckMainBlurDraw()) blur->ForceBlur();
+}
+
+// Tools that play through the window know the pictures without words by these names: each flight
+// of stairs, by the cell that it climbs from, and the tick that confirms a place, by where a tap
+// confirms it.
+void NameThePicturesWithoutWords(Graphics& g, const SelectForm& screen) {
+  const auto name = [&](std::u16string_view picture, const BoxI& units) {
+    g.NamePicture(
+        picture,
+        RectangleF::FromSize(screen.ToGamePixels(units.x), screen.ToGamePixels(units.y),
+                             screen.ToGamePixels(units.width), screen.ToGamePixels(units.height)));
+  };
+  for (const Tenant& cell : Building().Cells()) {
+    if (cell.chip_step && cell.chip_step->type_ == Tenant::TYPE_STAIR) {
+      name(u"stairs", {cell.disp_pos.x, cell.disp_pos.y, CELL_W, CELL_H});
+    }
+  }
+  const bool tickShown = screen.GetState() == MainState::BUILD && !screen.touch().touchBuildDrag_;
+  if (tickShown && screen.build_rect_tmp) name(u"tick", *screen.build_rect_tmp);
 }
 
 }  // namespace
@@ -46,6 +67,7 @@ void SelectForm::Draw(Graphics& g) {
   if (GetState() != STATE::CAPTURE) statusBarTop_->Draw(g, IsTopForm());
 
   if (IsTopForm()) {
+    NameThePicturesWithoutWords(g, *this);
     DrawStateWindows(g);
     if (Config::DEBUG) DebugOverlay::DrawDebugInfo(g, *this);
     DrawHud(g);

@@ -123,6 +123,9 @@ bool StoreTouch::OnTouchEvent(const TouchEvent& e) {
 void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
   if (clicked) {
     touchDragCamera_ = false;
+    // A window's way back may stand where a menu button is: a click that comes while the store
+    // rests after the window closed was the window's.
+    if (screen_.pressSettle().Drops()) return;
     screen_.SelectMainMenu(e.component->value);
     return;
   }

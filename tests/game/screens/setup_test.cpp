@@ -4,6 +4,8 @@
 
 #include "framework/base/config.h"
 #include "framework/base/settings.h"
+#include "framework/io/player_prefs.h"
+#include "framework/online/pelmo_account.h"
 #include "framework/surface/touch_component.h"
 #include "game/core/app_utilities.h"
 #include "game/core/data/clerk_data.h"
@@ -657,6 +659,21 @@ TEST(BootTest, AGameAfterAnotherInTheSameProcessDrawsWhatTheFirstDrew) {
   };
   const std::vector<int> first = drawsAtTheTitle();
   EXPECT_EQ(drawsAtTheTitle(), first);
+}
+
+// A game after one whose installation was linked to a web account reads the link from its own
+// preferences, which hold none.
+TEST(BootTest, AGameAfterALinkedOneInTheSameProcessIsNotLinked) {
+  {
+    play::GameDriver linked;
+    linked.WaitForTopScreen("TitleForm");
+    fw::PlayerPrefs::SetString(fw::PelmoAccount::PREF_USROBJID, "account");
+    fw::PelmoAccount::ForgetCachedId();
+    ASSERT_TRUE(fw::PelmoAccount::IsLogined());
+  }
+  play::GameDriver game;
+  game.WaitForTopScreen("TitleForm");
+  EXPECT_FALSE(fw::PelmoAccount::IsLogined());
 }
 
 // The start button's shine crosses a sign that stays as it was, so a frame redraws only the part of
