@@ -1,6 +1,6 @@
 // Presses that go on after a talk over the store has closed, a second tap of a double tap whose
-// first closed a window, a press that a slow machine takes a moment after the build list has
-// closed, and a way back pressed as a window comes up.
+// first closed a window or opened a shop's, a press that a slow machine takes a moment after the
+// build list has closed, and a way back pressed as a window comes up.
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
@@ -153,6 +153,42 @@ TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
   player.Run(kDoubleTapGap);
   EXPECT_EQ(Cursor(), CellAt(middle));
   EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
+}
+
+// A double tap on a shop that an earlier tap chose opens its window with the first tap, and the
+// second comes down on the window as it slides in. Wherever that lands it presses nothing, for the
+// level would cost points at once; a press a moment later raises the level.
+TEST(ShopWindowPressTest, TheSecondTapOfADoubleTapThatOpenedTheWindowPressesNoButton) {
+  constexpr int kSecondTapFrames[] = {kDoubleTapGap, 9};  // after the first: 0.1 s and 0.3 s
+  constexpr const char* kLevelUp = "レベルアップ";
+  NewPlayer player({.width = 1280, .height = 720});
+  player.StartNewGame("Hurry");
+  AppData& app = AppData::GetInstance();
+  const NewPlayer::Point middle{player.Size().x / 2, player.Size().y * 0.45f};
+  player.Tap(middle);
+  player.Tap(middle);
+  const std::optional<NewPlayer::Point> levelUp = player.FindText(kLevelUp);
+  ASSERT_TRUE(levelUp) << player.Describe();
+  player.Escape();
+
+  for (const int frames : kSecondTapFrames) {
+    SCOPED_TRACE(frames);
+    player.Tap(middle);
+    const int64_t points = app.GetDPoint();
+    TapAt(player, middle);
+    player.Run(frames);
+    TapAt(player, *levelUp);
+    player.Run(kRest);
+    EXPECT_EQ(app.GetDPoint(), points);
+    ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
+    player.Escape();
+  }
+
+  player.Tap(middle);
+  player.Tap(middle);
+  const int64_t points = app.GetDPoint();
+  player.Choose(kLevelUp);
+  EXPECT_LT(app.GetDPoint(), points) << "a press after a moment raises the level";
 }
 
 // A loaded machine shows five frames a second. A player who picks a shop in the build list and

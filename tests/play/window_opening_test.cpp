@@ -72,11 +72,11 @@ constexpr Word kNowRank = {"ランク1になりました", "is now rank 1"};
 // The menus of the buttons at the bottom right, which show pictures rather than words.
 constexpr Word kLetters = {"おたより", "Letters"};
 constexpr Word kActions = {"アクション", "Actions"};
-// "Tap the Bakery twice, then Level Up" or 「パン屋を2回タップ→レベルアップ」; a long name goes
-// without "the" ("Tap Corner Shop twice, then Level Up").
-constexpr Word kTapTwiceBefore = {"", "Tap "};
-constexpr Word kTapTwiceArticle = {"", "the "};
-constexpr Word kTapTwiceAfter = {"を2回タップ→", " twice, then "};
+// "Double-tap the Bakery, then Level Up" or 「パン屋をダブルタップ→レベルアップ」; a long name goes
+// without "the" ("Double-tap Corner Shop, then Level Up").
+constexpr Word kDoubleTapBefore = {"", "Double-tap "};
+constexpr Word kDoubleTapArticle = {"", "the "};
+constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
 constexpr Word kBuyAfter = {"を買う", ""};
@@ -285,7 +285,8 @@ struct Point {
 // The program in a window that fills an X server of its own, at the size a player chose.
 class WindowPlayer {
  public:
-  WindowPlayer(test::ScreenSize size, Language language, const fs::path& home)
+  WindowPlayer(test::ScreenSize size, Language language, const fs::path& home,
+               int stepsPerFrame = kStepsPerFrame)
       : size_(size),
         language_(language),
         shownTexts_(home / "shown.txt"),
@@ -295,7 +296,7 @@ class WindowPlayer {
         display_(size) {
     const fs::path settings = home / "settings.ini";
     std::ofstream(settings) << fw::ShownTextsFile::kSetting << " = " << shownTexts_.string()
-                            << "\ndebug.steps_per_frame = " << kStepsPerFrame << "\n";
+                            << "\ndebug.steps_per_frame = " << stepsPerFrame << "\n";
     setenv("LANG", language == Language::English ? "en_US.UTF-8" : "ja_JP.UTF-8", true);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
@@ -470,6 +471,21 @@ class WindowPlayer {
       }
       std::this_thread::sleep_for(kPoll);
     }
+  }
+
+  // Whether a window whose title holds the text comes within the time; a talk that comes over it
+  // is read through first.
+  bool OpensWithin(const std::string& title, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Find(title, Match::Part)) return true;
+      if (const std::optional<ShownLine> speaker = Speaker()) {
+        TapToReadOn({speaker->CentreX(), speaker->CentreY()});
+      } else {
+        std::this_thread::sleep_for(kPoll);
+      }
+    }
+    return false;
   }
 
   // The money on the status bar, "2,000G".
@@ -842,17 +858,30 @@ class HintFollower {
   // the list, and goes back to the store; gives the spot that placing marked.
   MarkedSpot TakeTheHintsShopInHand(WindowPlayer::Clicks clicks) {
     player_.ClearToTheStore();
-    for (const std::string& hint : player_.ShownHints()) {
-      std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
-      if (steps.size() < 2 || !ReadPlace(player_, steps.back())) continue;
-      steps.pop_back();
-      OpenTheBuildList(steps);
-      ChooseInTheList(steps, clicks);
-      const std::optional<MarkedSpot> spot = MarkedSpotBriefly();
-      if (!spot)
-        throw std::runtime_error("no floor's sign with a tick\n" + Listing(player_.Look()));
-      BackToTheStore();
-      return *spot;
+    const std::optional<std::string> hint = ShownPlacingHint();
+    if (!hint) throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
+    std::vector<std::string> steps = StepsOf(*hint, player_.Speaks());
+    steps.pop_back();
+    OpenTheBuildList(steps);
+    ChooseInTheList(steps, clicks);
+    const std::optional<MarkedSpot> spot = MarkedSpotBriefly();
+    if (!spot) throw std::runtime_error("no floor's sign with a tick\n" + Listing(player_.Look()));
+    BackToTheStore();
+    return *spot;
+  }
+
+  // Builds the shop of the first placing hint, once one shows, where it says; gives the shop's
+  // name.
+  std::string BuildTheFirstPlacingHintsShop() {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
+    while (std::chrono::steady_clock::now() < deadline) {
+      player_.ClearToTheStore();
+      if (const std::optional<std::string> hint = ShownPlacingHint()) {
+        FollowPlacingHint(*hint);
+        const std::vector<std::string> steps = StepsOf(*hint, player_.Speaks());
+        return steps[steps.size() - 2];
+      }
+      std::this_thread::sleep_for(kIdle);
     }
     throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
   }
@@ -904,6 +933,15 @@ class HintFollower {
   static constexpr int kReserve = 800;
 
   static bool HasFailure() { return testing::Test::HasFailure(); }
+
+  // The topmost hint shown that names a shop and where it goes.
+  std::optional<std::string> ShownPlacingHint() {
+    for (const std::string& hint : player_.ShownHints()) {
+      const std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
+      if (steps.size() >= 2 && ReadPlace(player_, steps.back())) return hint;
+    }
+    return std::nullopt;
+  }
 
   // Each hint shown, from the top, done as its words say; one that comes back after it went asks
   // for it again. True when one was done. The store runs on meanwhile, and a talk or a window that
@@ -960,12 +998,12 @@ class HintFollower {
   // What kind of hint it is, from its words; false for a hint that asks the player only to wait,
   // or one that cannot be done yet.
   bool Follow(const std::string& hint) {
-    if (auto tap = Between(hint, player_.Say(kTapTwiceBefore), player_.Say(kTapTwiceAfter))) {
-      const std::string button =
-          hint.substr(hint.find(player_.Say(kTapTwiceAfter)) + player_.Say(kTapTwiceAfter).size());
-      const std::string article = player_.Say(kTapTwiceArticle);
+    const std::string tapped = player_.Say(kDoubleTapAfter);
+    if (auto tap = Between(hint, player_.Say(kDoubleTapBefore), tapped)) {
+      const std::string button = hint.substr(hint.find(tapped) + tapped.size());
+      const std::string article = player_.Say(kDoubleTapArticle);
       if (!article.empty() && tap->starts_with(article)) tap->erase(0, article.size());
-      TapTwiceThenPress(*tap, button);
+      DoubleTapThenPress(*tap, button);
       return true;
     }
     std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
@@ -1164,10 +1202,10 @@ class HintFollower {
     return false;
   }
 
-  // "Tap the Bakery twice, then Level Up": the first tap picks the shop and the second opens its
+  // "Double-tap the Bakery, then Level Up": the first tap picks the shop and the second opens its
   // window; the button there brings the windows of the new level, each answered as it asks, until
   // the shop's window is back.
-  void TapTwiceThenPress(const std::string& shop, const std::string& button) {
+  void DoubleTapThenPress(const std::string& shop, const std::string& button) {
     OpenTheShop(shop, button);
     PressUntilTheLevelComes(button);
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
@@ -1435,6 +1473,107 @@ TEST_F(WindowTapsTest, ThePencilOpensTheNameEntryUnderTheCloseButton) {
   clickFromTitle(kCloseButton);
   player.WaitFor(player.Say(kEmptySlot));
   EXPECT_FALSE(player.Find(player.Say(kOpenYourStore)));
+}
+
+// How a player's second tap on a shop follows the first: a double tap, as the hints ask for, or
+// a slow player's tap after looking at the screen, while the first tap's card fades or long after
+// it has gone, and after a window over the store has closed.
+struct SecondTap {
+  const char* name;
+  std::chrono::milliseconds after;  // the first tap; none for a double tap
+  bool afterAWindow = false;
+};
+
+constexpr SecondTap kSecondTaps[] = {
+    {.name = "a double tap", .after = 0ms},
+    {.name = "as the card fades", .after = 1600ms},
+    {.name = "once the card has gone", .after = 5s},
+    {.name = "a slow player's", .after = 12s},
+    {.name = "a slow player's after a window", .after = 12s, .afterAWindow = true},
+};
+
+// What the store shows over itself of its own between two taps, which takes the second by its
+// rules: the month's report stands in the middle of the view, and a talk or window over it.
+constexpr Word kMonthlyReport = {"月末報告書", "Monthly Report"};
+constexpr Word kTopShops = {"売上ランキング", "Top Shops"};
+
+bool StoreStandsClear(WindowPlayer& player) {
+  if (!player.AtRest()) return false;
+  return !player.Find(player.Say(kMonthlyReport)) && !player.Find(player.Say(kTopShops));
+}
+
+// Where the room on the left stairs is once the view stands still: the view slides of its own to
+// bring what the hints name into sight, and the player taps the room where it has come to rest.
+std::optional<Point> RoomOnTheLeftStairsAtRest(WindowPlayer& player) {
+  constexpr auto kLookAgain = 300ms;
+  constexpr int kMostLooks = 20;
+  std::optional<Flight> earlier = FlightOfStairs(player, Place::Side::Left);
+  for (int look = 0; look < kMostLooks; ++look) {
+    std::this_thread::sleep_for(kLookAgain);
+    const std::optional<Flight> now = FlightOfStairs(player, Place::Side::Left);
+    const bool still =
+        now && earlier && now->foot.x == earlier->foot.x && now->foot.y == earlier->foot.y;
+    if (still) return now->RoomOnTop();
+    earlier = now;
+  }
+  return std::nullopt;
+}
+
+// The first tap on a shop shows its card and the second opens its window, however long after the
+// first it comes, as long as the store has shown nothing over itself meanwhile, which takes the
+// tap instead; the player then reads it and taps twice again.
+TEST_F(WindowTapsTest, ASecondTapOnAShopOpensItAsLongAfterTheFirstAsItComes) {
+  constexpr int kStepsAFrameAsPlayed = 1;
+  constexpr int kMostTries = 4;
+  constexpr auto kTimeToOpen = 3s;
+  constexpr int kSkyHeight = 40;  // pixels from the window's top, above the building
+
+  WindowPlayer player({1280, 720}, Language::English, home_.Path(), kStepsAFrameAsPlayed);
+  StartANewStore(player);
+  HintFollower follower(player);
+  const std::string shop = follower.BuildTheFirstPlacingHintsShop();
+  const std::string shopsWindow = "1F " + shop + "#1";
+  const auto room = [&] {
+    const std::optional<Point> seen = RoomOnTheLeftStairsAtRest(player);
+    if (!seen) throw std::runtime_error("no stairs at rest\n" + Listing(player.Look()));
+    return *seen;
+  };
+
+  for (const SecondTap& second : kSecondTaps) {
+    SCOPED_TRACE(second.name);
+    bool opened = false;
+    for (int tries = 0; tries < kMostTries && !opened; ++tries) {
+      player.ClearToTheStore();
+      // A tap on the sky chooses nothing, so that the next tap on the shop is a first one.
+      player.ClickAt(player.Size().width / 2, kSkyHeight);
+      if (second.afterAWindow) {
+        player.ClickTheHammer();
+        player.Click(player.Say(kBack));
+        player.ClearToTheStore();
+      }
+      const Point first = room();
+      if (second.after == 0ms) {
+        player.DoubleClickAt(first.x, first.y);
+      } else {
+        const auto firstTapped = std::chrono::steady_clock::now();
+        player.ClickAt(first.x, first.y);
+        if (!StoreStandsClear(player)) continue;
+        EXPECT_TRUE(player.Find("> 1F " + shop)) << Listing(player.Look());
+        std::this_thread::sleep_until(firstTapped + second.after);
+        if (!StoreStandsClear(player)) continue;
+        // One quick look, so that a tap as the card fades comes while it fades.
+        const std::optional<Flight> flight = FlightOfStairs(player, Place::Side::Left);
+        const Point again = flight ? flight->RoomOnTop() : first;
+        player.ClickAt(again.x, again.y);
+      }
+      opened = player.OpensWithin(shopsWindow, kTimeToOpen);
+      if (!opened) {
+        ADD_FAILURE() << "the second tap opened nothing\n" << Listing(player.Look());
+        break;
+      }
+    }
+    EXPECT_TRUE(opened) << "the store kept showing something over itself";
+  }
 }
 
 std::string NameOf(const testing::TestParamInfo<Opening>& info) {

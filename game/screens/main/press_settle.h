@@ -37,8 +37,8 @@ class PressSettle {
  private:
   static constexpr int64_t kRestMillis = 400;
   static constexpr int kLeastRestUpdates = 2;
-  static constexpr int64_t kDoubleTapMillis = 500;  // as long as a desktop waits for a double click
-  static constexpr int kSamePoint = 8;              // surface units that a second tap may stray
+  static constexpr int64_t kDoubleTapMillis = GameView::kDoubleTapMillis;
+  static constexpr int kSamePoint = 8;  // surface units that a second tap may stray
 
   void HoldAgain();
   bool IsResting() const;

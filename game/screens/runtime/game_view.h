@@ -129,7 +129,12 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
     int x = 0;  // surface units
     int y = 0;
     int64_t millis = 0;  // when it went down, by the system's clock
+
+    bool operator==(const Press&) const = default;
   };
+  // Two presses this close in time make a double tap, as long as a desktop waits for a double
+  // click.
+  static constexpr int64_t kDoubleTapMillis = 500;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }
 
   // --- The marker, which the first tap of a two-tap choice leaves on a region ---

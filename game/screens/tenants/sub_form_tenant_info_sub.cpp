@@ -29,7 +29,8 @@ int CountRunningServices(const TenantData& shop) {
 
 }  // namespace
 
-SubFormTenantInfoSub::SubFormTenantInfoSub(Tenant& tenant) : tmp_tenant_(&tenant) {
+SubFormTenantInfoSub::SubFormTenantInfoSub(Tenant& tenant)
+    : tmp_tenant_(&tenant), openingPress_(OpeningPress::Latest()) {
   const ChipModelData& model = tenant.Model();
   type_imgID_ = model.kind_;
   compatFrame_ = CompatFrameOf(tenant);
@@ -95,8 +96,10 @@ void SubFormTenantInfoSub::GetBonusReWard() {
   if (std::exchange(showEffect, false)) StoreCommands::PayBonusReward(Shop());
 }
 
+// The level costs points at once, so the second tap of a double tap that opened the window
+// presses neither button.
 bool SubFormTenantInfoSub::OnTouch(Key::ID key) {
-  if (!showButton_) return false;
+  if (!showButton_ || openingPress_.LatestCameTooSoon()) return false;
   if (key == kLevelUp) LevelUp();
   if (key == kServices) {
     App().PlaySe(AppData::RESSOUND_SE_BUTTON);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/runtime/opening_press.h"
 #include "game/screens/runtime/sub_form_ex.h"
 
 namespace game {
@@ -42,7 +43,8 @@ class SubFormTenantInfoSub : public SubFormEx {
   void GetBonusReWard();
 
   Tenant* tmp_tenant_ = nullptr;
-  bool showEffect = false;  // a bonus level has been raised, and its reward is still due
+  OpeningPress openingPress_;  // the tap on the store that opened the window, if a tap did
+  bool showEffect = false;     // a bonus level has been raised, and its reward is still due
   int fireworkFrame_ = 0;
 
   String tenantName_;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "game/screens/runtime/game_view.h"
+
+namespace game {
+
+// The press that has just opened a window. A double tap on a shop that was chosen already opens
+// its window with the first tap, and the second comes down on the window as it slides in, wherever
+// its buttons happen to lie: a press that follows the opening one within a double tap's time was
+// aimed at what lay there before, and the window lets it press none of its buttons.
+class OpeningPress {
+ public:
+  OpeningPress() = default;  // opened by no press
+  // The latest press, when it came down a double tap's time ago or less.
+  static OpeningPress Latest();
+
+  // Whether the latest press is a second one that came too soon after the opening press.
+  bool LatestCameTooSoon() const;
+
+ private:
+  std::optional<GameView::Press> opening_;
+};
+
+}  // namespace game
