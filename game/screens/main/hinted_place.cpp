@@ -170,13 +170,23 @@ bool StandsOn(const ChipModelData& model, Address origin, const std::vector<fw::
   return std::ranges::any_of(places, [&](const fw::BoxI& place) { return Overlap(cells, place); });
 }
 
-std::optional<Address> For(const ChipModelData& model) {
+namespace {
+
+std::optional<Address> NamedByAHintIn(const ChipModelData& model, int state) {
   for (const TutorialData& hint : Data::tutorialData()) {
-    const bool inProgress = hint.tutorialState_ == TutorialData::EXCUTING;
-    if (!inProgress || hint.placedModel_ != model.id_) continue;
+    if (hint.tutorialState_ != state || hint.placedModel_ != model.id_) continue;
     if (const std::optional<Address> spot = Likeliest(model, Named(model, hint))) return spot;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+// A shop built before its hint comes, for a letter that asks for it, goes where that hint will put
+// it: later hints name places beside it.
+std::optional<Address> For(const ChipModelData& model) {
+  if (const auto spot = NamedByAHintIn(model, TutorialData::EXCUTING)) return spot;
+  return NamedByAHintIn(model, TutorialData::NOT_EXECUTE);
 }
 
 std::vector<Address> PointedAt(const TutorialData& hint) {

@@ -156,6 +156,31 @@ TEST_F(HintedPlaceBesideOneOfTwoTest, ItIsTheOneBesideWhichTheShopFits) {
   EXPECT_EQ(Cursor(), OnFloor(12, 2));
 }
 
+// A shop built before its hint comes, as a letter asks for it, starts where that hint will put it,
+// as later hints name places beside it; a hint already done names no place. The game's own hints
+// are all done but the first, which names the case's place.
+class HintedPlaceAheadOfItsHintTest : public HintedPlaceTest {
+ protected:
+  static constexpr Address kAtTheRightEnd = OnFloor(17, k1F);
+
+  void PlaceTheDrinksWithItsHintIn(int state) {
+    for (TutorialData& hint : Data::tutorialData()) hint.tutorialState_ = TutorialData::COMPLETE;
+    ShowTheHint({"", MODEL::VENDING, Place::RIGHT_END, k1F, kAtTheRightEnd});
+    Data::tutorialData()[0].tutorialState_ = state;
+    PlaceFromTheList(MODEL::VENDING);
+  }
+};
+
+TEST_F(HintedPlaceAheadOfItsHintTest, ItStartsWhereTheHintToComeWillPutIt) {
+  PlaceTheDrinksWithItsHintIn(TutorialData::NOT_EXECUTE);
+  EXPECT_EQ(Cursor(), kAtTheRightEnd);
+}
+
+TEST_F(HintedPlaceAheadOfItsHintTest, ADoneHintNamesNoPlace) {
+  PlaceTheDrinksWithItsHintIn(TutorialData::COMPLETE);
+  EXPECT_NE(Cursor(), kAtTheRightEnd);
+}
+
 // The store of a player who followed the hints up to the Toy Capsule, as their screens showed it:
 // on 1F the Greengrocer at 7, the Bakery on the left stairs at 8, the Restroom right of the ATM at
 // 14 and the Corner Shop on the right stairs at 15; on 2F the Goldfish right of the Rest Area at 12
