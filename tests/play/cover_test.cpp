@@ -448,6 +448,26 @@ class CoverTest : public testing::Test {
                .width = kWideWindows[0].first,
                .height = kWideWindows[0].second}) {}
 
+  // The store with every menu button, no hint and no first-time talk in the way of a placing.
+  SelectForm& StoreReadyToPlaceABakery() {
+    Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+    ShowEveryMenuButtonAndHint(0);
+    return Deref(SelectForm::selectForm_);
+  }
+
+  // Builds a bakery at `spot` in the placing mode already open, through what the store says of
+  // it; tells whether it stands there.
+  bool BuildsABakeryAt(SelectForm& screen, Address spot) {
+    constexpr int kFramesToBuild = 30;
+    constexpr int kEnoughForABakery = 1000;  // on any floor
+    Cursor() = spot;
+    App().AddMoney(kEnoughForABakery);
+    BuildMode::TryToBuild(screen, spot);
+    game_.Run(kFramesToBuild);
+    game_.TapUntil("SelectForm");
+    return Building().At(spot).chip_tenantId == MODEL::BAKERY;
+  }
+
   void ShowEveryMenuButtonAndHint(int hints = kHints) {
     Store().menu_find[MenuData::ID_ACTION] = true;
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
@@ -1462,11 +1482,7 @@ TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
 // A shop placed where the menu buttons stand while the mode hides them: once the mode ends and
 // the buttons are back, the view has slid to show the shop beside them.
 TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
-  constexpr int kFramesToBuild = 30;
-  constexpr int kEnoughForABakery = 1000;  // on any floor
-  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
-  ShowEveryMenuButtonAndHint(0);
-  SelectForm& screen = Deref(SelectForm::selectForm_);
+  SelectForm& screen = StoreReadyToPlaceABakery();
   int shopsBehindButtons = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
@@ -1486,13 +1502,8 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
     Camera::GetInstance().SetCameraPosition(camera.x + screen.ToDisplayUnits(gear.x - before.x),
                                             camera.y + screen.ToDisplayUnits(gear.y - before.y));
     game_.Run();
-    Cursor() = spot;
-    App().AddMoney(kEnoughForABakery);
-    BuildMode::TryToBuild(screen, spot);
-    game_.Run(kFramesToBuild);
-    game_.TapUntil("SelectForm");
     const std::string size = fmt::format(" at {} x {}", width, height);
-    ASSERT_EQ(Building().At(spot).chip_tenantId, MODEL::BAKERY) << size << "\n" << game_.Describe();
+    ASSERT_TRUE(BuildsABakeryAt(screen, spot)) << size << "\n" << game_.Describe();
     const bool wasBehind = std::ranges::any_of(MainMenuBar::Boxes(), [&](const BoxI& button) {
       return ToArea(button).Overlaps(CellArea(screen, Building().At(spot)));
     });
@@ -1514,11 +1525,7 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
 // mode ends, the view has slid it out from under the column, left or down, and no notice that
 // comes lies over it. A wide view has room for that beside the column.
 TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
-  constexpr int kFramesToBuild = 30;
-  constexpr int kEnoughForABakery = 1000;  // on any floor
-  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
-  ShowEveryMenuButtonAndHint(0);
-  SelectForm& screen = Deref(SelectForm::selectForm_);
+  SelectForm& screen = StoreReadyToPlaceABakery();
   const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
   int shopsUnderTheColumn = 0;
   for (const auto& [width, height] : kWideWindows) {
@@ -1546,14 +1553,8 @@ TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
     ++shopsUnderTheColumn;
     screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
-    Cursor() = *spot;
-    App().AddMoney(kEnoughForABakery);
-    BuildMode::TryToBuild(screen, *spot);
-    game_.Run(kFramesToBuild);
-    game_.TapUntil("SelectForm");
     const std::string size = fmt::format(" at {} x {}", width, height);
-    ASSERT_EQ(Building().At(*spot).chip_tenantId, MODEL::BAKERY) << size << "\n"
-                                                                 << game_.Describe();
+    ASSERT_TRUE(BuildsABakeryAt(screen, *spot)) << size << "\n" << game_.Describe();
     LeaveTapMode(screen);
     game_.Run(kBarFrames);
     const Area shop = CellArea(screen, Building().At(*spot));
