@@ -159,25 +159,51 @@ std::string LanguageColumn(const std::string& stem, Language language) {
   return stem + (language == Language::English ? ".en" : ".ja");
 }
 
+// A text of the tables is matched by its longest part that no name fills in ("<0>", "<1>").
+std::string LongestFixedPart(const std::string& say) {
+  constexpr std::string_view kFilledInStart = "<";
+  constexpr std::string_view kFilledInEnd = ">";
+  std::string longest;
+  for (size_t start = 0; start <= say.size();) {
+    const size_t end = std::min(say.find(kFilledInStart, start), say.size());
+    if (end - start > longest.size()) longest = say.substr(start, end - start);
+    const size_t closing = say.find(kFilledInEnd, end);
+    if (closing == std::string::npos) break;
+    start = closing + kFilledInEnd.size();
+  }
+  return longest;
+}
+
 // The store's refusals of a place, as the notice table lists them: the notices with the stop sign.
-// Each is matched by its longest part that no name fills in.
 std::vector<std::string> Refusals(Language language) {
   constexpr const char* kStopSign = "stop";
-  constexpr std::string_view kFilledIn = "<0>";
   std::vector<std::string> refusals;
   for (const TableRow& row : ReadTable("popups.tbl")) {
     if (row.at("icon") != kStopSign) continue;
-    const std::string& say = row.at(LanguageColumn("say", language));
-    std::string longest;
-    for (size_t start = 0; start <= say.size();) {
-      const size_t end = std::min(say.find(kFilledIn, start), say.size());
-      if (end - start > longest.size()) longest = say.substr(start, end - start);
-      start = end + kFilledIn.size();
-    }
-    refusals.push_back(longest);
+    refusals.push_back(LongestFixedPart(row.at(LanguageColumn("say", language))));
   }
   if (refusals.empty()) throw std::runtime_error("no refusals in the notice table");
   return refusals;
+}
+
+// The store's short announcements, each of whose lines shows in a window of its own over the
+// store, as the first fever's: a tap reads it on. Each line is matched by its longest part that no
+// name fills in; a line that is all name tells nothing.
+std::vector<std::string> Announcements(Language language) {
+  constexpr std::string_view kLineBreak = "<br>";
+  constexpr size_t kShortest = 4;  // bytes of a part that tells an announcement
+  std::vector<std::string> announcements;
+  for (const TableRow& row : ReadTable("messages.tbl")) {
+    const std::string& say = row.at(LanguageColumn("say", language));
+    for (size_t start = 0; start <= say.size();) {
+      const size_t end = std::min(say.find(kLineBreak, start), say.size());
+      const std::string part = LongestFixedPart(say.substr(start, end - start));
+      if (part.size() >= kShortest) announcements.push_back(part);
+      start = end + kLineBreak.size();
+    }
+  }
+  if (announcements.empty()) throw std::runtime_error("no announcements in the message table");
+  return announcements;
 }
 
 // Those who speak in talks: the staff, the customers, the guests and the rivals. Their name is on
@@ -287,6 +313,7 @@ class WindowPlayer {
         language_(language),
         shownTexts_(home / "shown.txt"),
         refusals_(Refusals(language)),
+        announcements_(Announcements(language)),
         speakers_(Speakers(language)),
         hints_(HintWords(language)),
         display_(size) {
@@ -456,10 +483,12 @@ class WindowPlayer {
     for (;;) {
       // A name in a menu, such as the broker's, reads like a talk's.
       const std::optional<ShownLine> speaker = Speaker();
-      if (!speaker || speaker->text == text) {
-        if (const std::optional<ShownLine> line = Find(text, match)) return *line;
-      } else {
+      if (speaker && speaker->text != text) {
         TapToReadOn({speaker->CentreX(), speaker->CentreY()});
+      } else if (const std::optional<ShownLine> line = Find(text, match)) {
+        return *line;
+      } else if (const std::optional<ShownLine> news = Announcement()) {
+        TapToReadOn({news->CentreX(), news->CentreY()});
       }
       CheckTheProgramRuns();
       if (std::chrono::steady_clock::now() > deadline) {
@@ -594,6 +623,14 @@ class WindowPlayer {
     return changed;
   }
 
+  // A line of an announcement that stands over the store.
+  std::optional<ShownLine> Announcement() {
+    for (const std::string& announcement : announcements_) {
+      if (const std::optional<ShownLine> line = Find(announcement, Match::Part)) return line;
+    }
+    return std::nullopt;
+  }
+
   // The name on a talk. A window with a way back is no talk, though it may show a name.
   std::optional<ShownLine> Speaker() {
     if (Find(Say(kBack))) return std::nullopt;
@@ -607,6 +644,7 @@ class WindowPlayer {
   Language language_;
   fs::path shownTexts_;
   std::vector<std::string> refusals_;
+  std::vector<std::string> announcements_;
   std::vector<std::string> speakers_;
   std::vector<std::string> hints_;
   bool lastTapChanged_ = true;
