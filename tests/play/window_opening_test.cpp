@@ -1244,11 +1244,12 @@ class HintFollower {
 
   // A first tap on a button that is not picked may only pick it, and a busy machine is slow to
   // answer: the player presses again only once the first window of the level, which reads on
-  // with Next, has had time to come.
+  // with Next, has had time to come, and only while the button still shows, for a press that was
+  // taken late has made way for the level's windows.
   void PressUntilTheLevelComes(const std::string& button) {
     constexpr int kMostPresses = 3;
     for (int press = 0; press < kMostPresses; ++press) {
-      player_.Click(button);
+      if (press == 0 || player_.Find(button)) player_.Click(button);
       if (WaitBriefly(player_.Say(kNext), kMostTimeForAStep)) return;
     }
     throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
