@@ -47,8 +47,8 @@ constexpr Word kOk = {"決定", "OK"};
 constexpr Word kHammer = {"ハンマー", "Hammer"};
 constexpr Word kChooseAPlace = {"配置場所を選んでください。", "Choose a place to build."};
 constexpr Word kBack = {"戻る", "Back"};
-// The hints name each flight of stairs by what stands beside it on the ground floor.
-constexpr Word kLeftStairs = {"自販機そばの階段", "stairs by Drinks"};
+// The right flight of stairs goes by the ATM beside it on the ground floor.
+constexpr Word kLeftStairs = {"左の階段", "left stairs"};
 constexpr Word kRightStairs = {"ATMそばの階段", "stairs by ATM"};
 // The words by which the test knows a hint when it comes; what it does is read from the hint.
 constexpr Word kGreengrocerHint = {"八百屋", "Greengrocer"};
@@ -231,7 +231,7 @@ std::vector<std::string> HintWords(Language language) {
   return hints;
 }
 
-// The steps of a hint: "Hammer, Food/Tech, Bakery: stairs by Drinks" or its Japanese, whose steps
+// The steps of a hint: "Hammer, Food/Tech, Bakery: left stairs" or its Japanese, whose steps
 // are joined by arrows.
 std::vector<std::string> StepsOf(const std::string& hint, Language language) {
   std::vector<std::string> steps;
@@ -723,7 +723,7 @@ std::optional<std::string> Named(const WindowPlayer& player, const std::string& 
   return std::nullopt;
 }
 
-// "stairs by Drinks", "left of Bakery", "right end of 1F", 「自販機そばの階段」, 「パン屋の左」 or
+// "stairs by ATM", "left of Bakery", "right end of 1F", 「左の階段」, 「パン屋の左」 or
 // 「1Fの右はし」.
 std::optional<Place> ReadPlace(const WindowPlayer& player, const std::string& words) {
   using Side = Place::Side;
