@@ -229,9 +229,8 @@ std::optional<Spot> MeantBy(const TutorialData& hint) {
   return Likeliest(model, Named(model, hint));
 }
 
-// The shop, built beside the one that the hint names, beside which the hint's place now lies.
-const Tenant* PassedShop(const TutorialData& hint) {
-  const std::optional<Spot> spot = MeantBy(hint);
+// The shop, built beside the one that the hint names, beside which the spot that it means lies.
+const Tenant* PassedShop(const TutorialData& hint, const std::optional<Spot>& spot) {
   const bool passed = spot && spot->beside && spot->beside->chip_tenantId != hint.placeAnchor_;
   return passed ? spot->beside : nullptr;
 }
@@ -248,7 +247,7 @@ std::optional<Address> For(const ChipModelData& model) {
 std::vector<Address> PointedAt(const TutorialData& hint) {
   if (hint.placedModel_ < 0) return {};
   std::vector<Address> cells = LandmarkCells(hint);
-  if (const Tenant* passed = PassedShop(hint)) {
+  if (const Tenant* passed = PassedShop(hint, MeantBy(hint))) {
     std::ranges::copy(CellsOf(Footprint(*passed)), std::back_inserter(cells));
   }
   const ChipModelData& model = Data::chipModelData()[hint.placedModel_];
@@ -258,8 +257,10 @@ std::vector<Address> PointedAt(const TutorialData& hint) {
   return cells;
 }
 
-String Words(const TutorialData& hint) {
-  const Tenant* passed = PassedShop(hint);
+std::optional<String> Words(const TutorialData& hint) {
+  const std::optional<Spot> spot = MeantBy(hint);
+  if (!spot) return std::nullopt;
+  const Tenant* passed = PassedShop(hint, spot);
   if (!passed) return hint.text_;
   const String& named = Data::chipModelData()[hint.placeAnchor_].name_;
   const int at = hint.text_.LastIndexOf(named);

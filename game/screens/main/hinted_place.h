@@ -24,8 +24,9 @@ namespace game::HintedPlace {
 std::optional<Address> For(const ChipModelData& model);
 
 // The hint's words, with its place named by the shop beside which it lies now: "right of ATM"
-// reads "right of Stationer" once a Stationer stands right of the ATM.
-String Words(const TutorialData& hint);
+// reads "right of Stationer" once a Stationer stands right of the ATM. None while the hint names a
+// place that holds nowhere.
+std::optional<String> Words(const TutorialData& hint);
 
 // The cells that a hint points the player at, which he looks for to follow it: the shops or the
 // stairs beside which it puts its shop, and the spot where that shop would go. None for a hint

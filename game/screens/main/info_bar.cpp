@@ -111,10 +111,13 @@ InfoBar InfoBar::Tutorial(int id) {
   return bar;
 }
 
-// A hint's place may come to be named by another shop as the store changes under it.
+// A hint's place may come to be named by another shop as the store changes under it. Where its
+// place holds nowhere now, as once its shop is built there, it keeps the words that it had.
 void InfoBar::SayTheHint() {
   const TutorialData& hint = Data::tutorialData()[id_];
-  const String words = HintedPlace::Words(hint);
+  const std::optional<String> repointed = HintedPlace::Words(hint);
+  if (!repointed && !captionText_.IsEmpty()) return;
+  const String words = repointed.value_or(hint.text_);
   if (words == captionText_) return;
   captionText_ = words;
   placeWords_ = PlaceWords(hint, words);

@@ -257,7 +257,8 @@ TEST_F(HintedPlaceTakenByThePlayerTest, TheHintNamesTheSpotPastTheShopAndPlacing
   ASSERT_TRUE(game_.Shows("right of ATM")) << game_.Describe();
 
   BuildAt(MODEL::STATIONER, kRightOfTheAtm);
-  EXPECT_EQ(HintedPlace::Words(hint).Utf8(), "Facilities, Restroom: right of Stationer");
+  EXPECT_EQ(HintedPlace::Words(hint).value_or("").Utf8(),
+            "Facilities, Restroom: right of Stationer");
   EXPECT_TRUE(game_.Shows("right of Stationer")) << game_.Describe();
   const std::vector<Address> pointedAt = HintedPlace::PointedAt(hint);
   EXPECT_NE(std::ranges::find(pointedAt, kRightOfTheAtm), pointedAt.end())
@@ -268,6 +269,7 @@ TEST_F(HintedPlaceTakenByThePlayerTest, TheHintNamesTheSpotPastTheShopAndPlacing
   game_.Press(platform::Key::Return);
   game_.Run(kSettle);
   EXPECT_EQ(Building().At(kRightOfTheStationer).chip_tenantId, MODEL::RESTROOM);
+  EXPECT_FALSE(game_.Shows("right of ATM")) << "the going hint asks for the taken place again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
