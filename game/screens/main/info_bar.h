@@ -35,6 +35,8 @@ class InfoBar {
   void SetStopY(int stopY);
   int GetStopY() const { return stopY_; }
   bool IsFrameIn() const;
+  // Sliding in, or on its first glide to its slot: it has not yet stood still to be read.
+  bool IsComingIn() const;
   bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
@@ -98,6 +100,7 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
+  bool hasStood_ = false;  // at its slot, since it came in
   String captionText_;
   Caption caption_;
   static constexpr int kUnfitted = -1;
