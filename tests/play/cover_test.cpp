@@ -1683,7 +1683,8 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
 
 // A shop placed where the notices' column stands, which the notices about it would cover: once the
 // mode ends, the view has slid it out from under the column, left or down, and no notice that
-// comes lies over it. A wide view has room for that beside the column.
+// comes lies over it; the store's ground floor, in sight before, stays above the bars at the foot.
+// A wide view has room for that beside the column.
 TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
   SelectForm& screen = StoreReadyToPlaceABakery();
   const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
@@ -1711,6 +1712,11 @@ TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
     game_.Run();
     if (!spot) continue;
     ++shopsUnderTheColumn;
+    const Address groundFloor{spot->x, OFF_GFLOOR};
+    const auto groundFloorHidden = [&] {
+      return WhatHides(screen, {CellArea(screen, Building().At(groundFloor))});
+    };
+    const bool groundFloorWasInSight = groundFloorHidden().empty();
     screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const std::string size = fmt::format(" at {} x {}", width, height);
@@ -1719,6 +1725,9 @@ TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
     game_.Run(kBarFrames);
     const Area shop = CellArea(screen, Building().At(*spot));
     EXPECT_FALSE(shop.Overlaps(column)) << Describe(shop) << " under " << Describe(column) << size;
+    if (groundFloorWasInSight) {
+      EXPECT_EQ(groundFloorHidden(), std::vector<std::string>()) << "the ground floor" << size;
+    }
     for (const Area& bar : BarsAndNotices()) {
       EXPECT_FALSE(bar.Overlaps(shop)) << Describe(shop) << " under " << Describe(bar) << size;
     }

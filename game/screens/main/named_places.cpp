@@ -54,6 +54,12 @@ bool LeavesClear(Pixel slide, const Boxes& places, const Boxes& covered, const B
   return std::ranges::all_of(places, clear) && std::ranges::all_of(covered, inSight);
 }
 
+// After the slide, in game pixels, every one of the boxes still stands above the bars at the foot.
+bool KeepsAboveTheBars(Pixel slide, const Boxes& kept, int floor) {
+  return std::ranges::all_of(
+      kept, [&](const BoxI& box) { return Moved(box, slide).y + box.height <= floor; });
+}
+
 Boxes Under(const Boxes& places, const Boxes& covers) {
   Boxes under;
   std::ranges::copy_if(places, std::back_inserter(under),
@@ -209,19 +215,36 @@ std::optional<Pixel> BringIntoSightThePlacesOf(const SelectForm& screen,
 }
 
 std::optional<Pixel> SlideOutFromUnder(const SelectForm& screen, const std::vector<BoxI>& places,
-                                       const std::vector<BoxI>& covers) {
+                                       const std::vector<BoxI>& covers,
+                                       const std::vector<BoxI>& keptAboveTheBars) {
   const Boxes covered = Under(places, covers);
   if (covered.empty()) return std::nullopt;
 
   std::vector<Pixel> ways = WaysOut(covered, covers);
   std::ranges::sort(ways, {}, [](Pixel way) { return std::abs(way.x) + std::abs(way.y); });
   const int floor = screen.bottomBars().Top();
-  for (const Pixel way : ways) {
-    const Pixel slide = Allowed({screen.ToDisplayUnits(way.x), screen.ToDisplayUnits(way.y)});
-    const Pixel inPixels{screen.ToGamePixels(slide.x), screen.ToGamePixels(slide.y)};
-    if (LeavesClear(inPixels, places, covered, covers, floor)) return slide;
+  const auto firstWayKeeping = [&](const Boxes& kept) -> std::optional<Pixel> {
+    for (const Pixel way : ways) {
+      const Pixel slide = Allowed({screen.ToDisplayUnits(way.x), screen.ToDisplayUnits(way.y)});
+      const Pixel inPixels{screen.ToGamePixels(slide.x), screen.ToGamePixels(slide.y)};
+      if (LeavesClear(inPixels, places, covered, covers, floor) &&
+          KeepsAboveTheBars(inPixels, kept, floor)) {
+        return slide;
+      }
+    }
+    return std::nullopt;
+  };
+  const std::optional<Pixel> keeping = firstWayKeeping(keptAboveTheBars);
+  return keeping ? keeping : firstWayKeeping({});
+}
+
+std::vector<BoxI> LowestFloorInSight(const SelectForm& screen, int block) {
+  const BoxI sight = Sight(screen);
+  for (int floor = OFF_GFLOOR; floor < FLOOR_MAX; ++floor) {
+    const std::vector<BoxI> cell = TapRoom::OnTheView({Address{block, floor}});
+    if (!cell.empty() && Inside(cell.front(), sight)) return cell;
   }
-  return std::nullopt;
+  return {};
 }
 
 std::optional<Pixel> SlideOutFromUnderTheHints(const SelectForm& screen) {
