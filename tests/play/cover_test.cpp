@@ -489,6 +489,13 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
+  // A player's quick tap in the middle of an area of the view, in game pixels.
+  void TapOn(const Area& area) {
+    const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+    game_.QuickClick((area.x + area.w / 2.0f) * toDriver, (area.y + area.h / 2.0f) * toDriver);
+    game_.Run();
+  }
+
   // The talks and the special floor's page that new shops bring, which open one after another.
   void CloseWhatTheStoreOpens() {
     constexpr int kWindowsAfterBuilding = 6;
@@ -1408,15 +1415,6 @@ INSTANTIATE_TEST_SUITE_P(
       return fmt::format("{}{}", english ? "English" : "Japanese", std::get<1>(info.param));
     });
 
-// Where a shop stands on the view, cell by cell, in game pixels.
-std::vector<Area> ShopAreas(const SelectForm& screen, int model) {
-  std::vector<Area> areas;
-  for (const Address at : TapRoom::BuiltCells({model})) {
-    areas.push_back(CellArea(screen, Building().At(at)));
-  }
-  return areas;
-}
-
 // What keeps a shop from showing clear: the view's edges, the status frame, the bars at the foot,
 // the hints and notices and the menu buttons.
 std::vector<std::string> WhatHides(const SelectForm& screen, const std::vector<Area>& shop) {
@@ -1434,6 +1432,45 @@ std::vector<std::string> WhatHides(const SelectForm& screen, const std::vector<A
   return hiding;
 }
 
+std::vector<Area> CellAreas(const SelectForm& screen, const std::vector<Address>& cells) {
+  std::vector<Area> areas;
+  for (const Address at : cells) areas.push_back(CellArea(screen, Building().At(at)));
+  return areas;
+}
+
+// A shop that shows clear in the view as it stands.
+std::optional<Area> AShopShownClear(const SelectForm& screen) {
+  for (const Tenant& cell : Building().Cells()) {
+    if (!cell.flg_exist || !cell.tenantData) continue;
+    const Area area = CellArea(screen, cell);
+    if (WhatHides(screen, {area}).empty()) return area;
+  }
+  return std::nullopt;
+}
+
+// Of the views at the ends of the view's bounds (the far left, the far right and the top), those
+// that hide every one of the cells `hidden` and show every one of `shown` clear.
+std::vector<Pixel> ViewsThatHide(const SelectForm& screen, const std::vector<Address>& hidden,
+                                 const std::vector<Address>& shown) {
+  const Camera::Bounds bounds = Camera::GetInstance().GetPositionBounds();
+  const Pixel now = Camera::getCurrentCameraPosition();
+  const auto isClear = [&](const Area& cell) { return WhatHides(screen, {cell}).empty(); };
+  const auto isHidden = [&](const Area& cell) { return !isClear(cell); };
+  std::vector<Pixel> views;
+  for (const Pixel view : {Pixel{bounds.lowestX, now.y}, Pixel{bounds.highestX, now.y},
+                           Pixel{now.x, bounds.lowestY}}) {
+    Camera::GetInstance().SetCameraPosition(view.x, view.y);
+    Building().UpdateDispPos();
+    if (std::ranges::all_of(CellAreas(screen, hidden), isHidden) &&
+        std::ranges::all_of(CellAreas(screen, shown), isClear)) {
+      views.push_back(view);
+    }
+  }
+  Camera::GetInstance().SetCameraPosition(now.x, now.y);
+  Building().UpdateDispPos();
+  return views;
+}
+
 // A hint that names a shop out of sight, past either end of the view or under the bars at its
 // foot, brings the shop whole into sight within a second of coming up, clear of the bars and the
 // menu buttons. One that comes while the player drags the view leaves the view under his finger.
@@ -1448,25 +1485,11 @@ TEST_F(CoverTest, AHintThatNamesAShopOutOfSightBringsItIntoSight) {
   BuildAsHinted(kBakeryRow);
   CloseWhatTheStoreOpens();
   InfoBarController& bars = InfoBarController::GetInstance();
-  const auto outOfSightViews = [&] {
-    const Camera::Bounds bounds = Camera::GetInstance().GetPositionBounds();
-    const Pixel now = Camera::getCurrentCameraPosition();
-    std::vector<Pixel> views;
-    for (const Pixel view : {Pixel{bounds.lowestX, now.y}, Pixel{bounds.highestX, now.y},
-                             Pixel{now.x, bounds.lowestY}}) {
-      Camera::GetInstance().SetCameraPosition(view.x, view.y);
-      Building().UpdateDispPos();
-      const std::vector<Area> bakery = ShopAreas(screen, MODEL::BAKERY);
-      const auto hidden = [&](const Area& cell) { return !WhatHides(screen, {cell}).empty(); };
-      if (std::ranges::all_of(bakery, hidden)) views.push_back(view);
-      Camera::GetInstance().SetCameraPosition(now.x, now.y);
-    }
-    return views;
-  };
   for (const auto& [width, height] : kWindows) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
-    const std::vector<Pixel> views = outOfSightViews();
+    const std::vector<Pixel> views =
+        ViewsThatHide(screen, TapRoom::BuiltCells({MODEL::BAKERY}), {});
     const std::string size = fmt::format("at {} x {}", width, height);
     ASSERT_FALSE(views.empty()) << "no view hides the Bakery " << size;
     for (const Pixel view : views) {
@@ -1475,7 +1498,8 @@ TEST_F(CoverTest, AHintThatNamesAShopOutOfSightBringsItIntoSight) {
       game_.Run(kBarFrames);
       bars.AddTutorial(kLevelTheBakeryRow);
       game_.Run(kOneSecond);
-      EXPECT_EQ(WhatHides(screen, ShopAreas(screen, MODEL::BAKERY)), std::vector<std::string>())
+      EXPECT_EQ(WhatHides(screen, CellAreas(screen, TapRoom::BuiltCells({MODEL::BAKERY}))),
+                std::vector<std::string>())
           << "from the view " << view.x << "," << view.y << " " << size;
     }
 
@@ -1492,6 +1516,50 @@ TEST_F(CoverTest, AHintThatNamesAShopOutOfSightBringsItIntoSight) {
     EXPECT_EQ(Camera::getCurrentCameraPosition(), underTheFinger) << "while dragging " << size;
     game_.MouseUp();
     game_.Run(kBarFrames);
+  }
+}
+
+// Two hints that come up together are looked at each on its own: the one whose shop is out of sight
+// brings it into sight, though the other's place shows clear. They come while a shop that the
+// player chose with a first tap holds the view for his second, and are both new when it ends.
+TEST_F(CoverTest, OfTwoHintsThatComeTogetherTheOneOutOfSightBringsItsShopIntoSight) {
+  constexpr int kBakeryRow = 0;          // puts the Bakery left of the stairs
+  constexpr int kRestroomRow = 7;        // "Restroom: right of ATM", right of the stairs
+  constexpr int kLevelTheBakeryRow = 4;  // "Double-tap the Bakery, then Level Up"
+  constexpr int kPastTheWaitFrames = 150;
+  SelectForm& screen = StoreReadyToPlaceABakery();
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  BuildAsHinted(kBakeryRow);
+  CloseWhatTheStoreOpens();
+  game_.Resize(1024, 768);
+  game_.Run(kBarFrames);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.AddTutorial(kRestroomRow);
+  game_.Run();
+  const std::vector<Address> restroomPlace = bars.CellsNamedByHints()[kRestroomRow];
+  ASSERT_FALSE(restroomPlace.empty());
+  const std::vector<Address> bakery = TapRoom::BuiltCells({MODEL::BAKERY});
+  const std::vector<Pixel> views = ViewsThatHide(screen, bakery, restroomPlace);
+  ASSERT_FALSE(views.empty()) << "no view hides the Bakery and shows the Restroom's place";
+  const auto bothUp = [&] {
+    const auto up = bars.CellsNamedByHints();
+    return up.contains(kRestroomRow) && up.contains(kLevelTheBakeryRow);
+  };
+  for (const Pixel view : views) {
+    bars.Reset();
+    Camera::GetInstance().SetCameraPosition(view.x, view.y);
+    game_.Run(kBarFrames);
+    const std::optional<Area> shop = AShopShownClear(screen);
+    ASSERT_TRUE(shop) << "no shop to choose from the view " << view.x << "," << view.y;
+    TapOn(*shop);
+    ASSERT_NE(screen.shopPicker().Selected(), nullptr) << "the first tap chose no shop";
+    bars.AddTutorial(kRestroomRow);
+    bars.AddTutorial(kLevelTheBakeryRow);
+    game_.RunUntil(bothUp, "both hints come");
+    ASSERT_NE(screen.shopPicker().Selected(), nullptr) << "the hints came after the wait";
+    game_.Run(kPastTheWaitFrames);
+    EXPECT_EQ(WhatHides(screen, CellAreas(screen, bakery)), std::vector<std::string>())
+        << "from the view " << view.x << "," << view.y;
   }
 }
 

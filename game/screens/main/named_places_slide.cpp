@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "framework/base/jsystem.h"
 #include "game/building/camera.h"
@@ -76,18 +77,24 @@ bool NamedPlacesSlide::IsPlayersMoment() const {
 // A new hint whose places are all out of sight, or under a bar or a button, brings one of them
 // into sight; otherwise the places in view come out from under the hints.
 void NamedPlacesSlide::StartTheSlide() {
-  std::vector<Address> newlyNamed;
-  for (const std::vector<Address>& cells : std::views::values(waiting_)) {
-    std::ranges::copy(cells, std::back_inserter(newlyNamed));
-  }
-  settled_.merge(waiting_);
-  waiting_.clear();
-  std::optional<Pixel> slide = NamedPlaces::BringIntoSightThePlacesOf(screen_, newlyNamed);
+  const CellsByHint newHints = std::exchange(waiting_, {});
+  settled_.insert(newHints.begin(), newHints.end());
+  std::optional<Pixel> slide = IntoSightForAHintUnseen(newHints);
   if (!slide) slide = NamedPlaces::SlideOutFromUnderTheHints(screen_);
   if (!slide) return;
   slideLeft_ = *slide;
   mostStep_ = {StepToGlide(slide->x), StepToGlide(slide->y)};
   Glide();
+}
+
+// Each new hint is looked at on its own: the places of another that come up with it and show clear
+// do not show the player where this one asks him to go.
+std::optional<Pixel> NamedPlacesSlide::IntoSightForAHintUnseen(const CellsByHint& hints) const {
+  for (const std::vector<Address>& cells : std::views::values(hints)) {
+    const std::optional<Pixel> slide = NamedPlaces::BringIntoSightThePlacesOf(screen_, cells);
+    if (slide) return slide;
+  }
+  return std::nullopt;
 }
 
 int NamedPlacesSlide::StepToGlide(int distance) {

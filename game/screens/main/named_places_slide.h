@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/building/address.h"
@@ -16,8 +17,8 @@ class SelectForm;
 // the same cells: after that the player is in charge of the view, and it stays where he leaves it.
 // The slide waits while a press is under way, for a moment after the player last pressed or moved
 // the view, and longer while a shop that a first tap chose waits for its second tap, so that the
-// second tap finds the shop where the first did. A hint gets no slide at all once the player has pressed on the store or moved the
-// view after it came up: he has begun to look for himself.
+// second tap finds the shop where the first did. A hint gets no slide at all once the player has
+// pressed on the store or moved the view after it came up: he has begun to look for himself.
 class NamedPlacesSlide {
  public:
   explicit NamedPlacesSlide(SelectForm& screen) : screen_(screen) {}
@@ -36,6 +37,8 @@ class NamedPlacesSlide {
   void NoteTheHintsUp();
   bool IsPlayersMoment() const;
   void StartTheSlide();
+  // The slide that brings into sight a place of the first of the hints that shows none of its own.
+  std::optional<Pixel> IntoSightForAHintUnseen(const CellsByHint& hints) const;
   // The most of a glide along an axis in one update, in display units.
   static int StepToGlide(int distance);
   void Glide();
