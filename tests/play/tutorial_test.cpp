@@ -4,6 +4,7 @@
 
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/store/script_event.h"
 #include "tests/play/auto_player.h"
 
@@ -20,6 +21,12 @@ struct HintSeen {
   bool shown = false;
 };
 
+// A hint whose place now lies past shops built beside the one it names shows other words.
+bool ShowsHint(const play::StoreDriver& game, const TutorialData& hint) {
+  const std::optional<String> words = HintedPlace::Words(hint);
+  return game.Shows(hint.text_) || (words && game.Shows(*words));
+}
+
 class TutorialTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
@@ -35,7 +42,7 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
       if (hint.tutorialState_ == TutorialData::COMPLETE && !hintSeen.met) {
         hintSeen.met = game.Frame();
       }
-      hintSeen.shown = hintSeen.shown || game.Shows(hint.text_);
+      hintSeen.shown = hintSeen.shown || ShowsHint(game, hint);
     }
   });
   play::AutoPlayer(game, play::Strategy::Sensible).PlayYear();
