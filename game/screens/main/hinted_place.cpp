@@ -235,6 +235,12 @@ const Tenant* PassedShop(const TutorialData& hint, const std::optional<Spot>& sp
   return passed ? spot->beside : nullptr;
 }
 
+// A copy of the hint's own model standing where it points is what the hint asked for: the spot
+// past it would be the place of a second copy, which the hint never asks for.
+bool PassesItsOwnShop(const TutorialData& hint, const Tenant* passed) {
+  return passed != nullptr && passed->chip_tenantId == hint.placedModel_;
+}
+
 }  // namespace
 
 // A shop built before its hint comes, for a letter that asks for it, goes where that hint will put
@@ -262,6 +268,7 @@ std::optional<String> Words(const TutorialData& hint) {
   if (!spot) return std::nullopt;
   const Tenant* passed = PassedShop(hint, spot);
   if (!passed) return hint.text_;
+  if (PassesItsOwnShop(hint, passed)) return std::nullopt;
   const String& named = Data::chipModelData()[hint.placeAnchor_].name_;
   const int at = hint.text_.LastIndexOf(named);
   if (at < 0) return hint.text_;

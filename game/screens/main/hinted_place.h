@@ -25,7 +25,7 @@ std::optional<Address> For(const ChipModelData& model);
 
 // The hint's words, with its place named by the shop beside which it lies now: "right of ATM"
 // reads "right of Stationer" once a Stationer stands right of the ATM. None while the hint names a
-// place that holds nowhere.
+// place that holds nowhere, or one past a copy of its own shop, as once that shop is built.
 std::optional<String> Words(const TutorialData& hint);
 
 // The cells that a hint points the player at, which he looks for to follow it: the shops or the

@@ -270,6 +270,8 @@ TEST_F(HintedPlaceTakenByThePlayerTest, TheHintNamesTheSpotPastTheShopAndPlacing
   game_.Run(kSettle);
   EXPECT_EQ(Building().At(kRightOfTheStationer).chip_tenantId, MODEL::RESTROOM);
   EXPECT_FALSE(game_.Shows("right of ATM")) << "the going hint asks for the taken place again";
+  EXPECT_FALSE(game_.Shows("right of Restroom")) << "the going hint asks for a second Restroom";
+  EXPECT_EQ(HintedPlace::Words(hint), std::nullopt) << "a place past the hint's own shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
