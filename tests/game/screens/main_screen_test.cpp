@@ -358,13 +358,15 @@ TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
   letters.CreateUnFinishQuestionnaireList();
   const String notice = Data::popupData()[PopupData::ID_COMPLETE_QUEST].text_.Replace("<0>", "1");
   InfoBarController& bars = InfoBarController::GetInstance();
+  // Watched for the rest of the test, so it lives as long as the test does.
+  bool shown = false;
+  game_.WatchEachFrame([&] { shown = shown || game_.Shows(notice); });
   for (const bool claimedMeanwhile : {false, true}) {
     SCOPED_TRACE(claimedMeanwhile ? "claimed while it waited" : "still to claim");
     bars.Reset();
     bars.AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
     if (claimedMeanwhile) letters.UpdateAfterCompleted(kLetter);
-    bool shown = false;
-    game_.WatchEachFrame([&] { shown = shown || game_.Shows(notice); });
+    shown = false;
     game_.Run(kFrames);
     EXPECT_EQ(shown, !claimedMeanwhile);
   }
