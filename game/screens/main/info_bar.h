@@ -35,6 +35,7 @@ class InfoBar {
   void SetStopY(int stopY);
   int GetStopY() const { return stopY_; }
   bool IsFrameIn() const;
+  bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
   bool IsTutorial() const { return infoBarType_ == Type::Tutorial; }
