@@ -48,6 +48,18 @@ namespace {
 using Painting::ViewHeight;
 using Painting::ViewWidth;
 
+// Marks the time within an update, however the update ends.
+class UpdateScope {
+ public:
+  explicit UpdateScope(bool& within) : within_(within) { within_ = true; }
+  ~UpdateScope() { within_ = false; }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+ private:
+  bool& within_;
+};
+
 constexpr int kPercent = 100;
 constexpr int kFastSteps = 2;
 
@@ -166,6 +178,7 @@ bool SelectForm::Finish() {
 }
 
 bool SelectForm::Update() {
+  const UpdateScope scope(updating_);
   NoteUncovering();
   FinishLastFrame();
   MyFormBase::Update();
