@@ -177,7 +177,10 @@ bool InfoBar::Update() {
       if (state_.Wait(kWaitFrames)) state_.Set(STATE::MOVE_TO);
       break;
     case STATE::MOVE_TO:
-      if (GlideToSlot()) state_.Set(STATE::STAY);
+      if (GlideToSlot()) {
+        state_.Set(STATE::STAY);
+        hasStood_ = true;
+      }
       break;
     case STATE::STAY:
       if (Stay()) state_.Set(STATE::FADE_OUT);
@@ -276,6 +279,8 @@ bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();
   return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;
 }
+
+bool InfoBar::IsComingIn() const { return IsFrameIn() && !hasStood_; }
 
 bool InfoBar::IsFadingAwayFromItsSlot() const {
   return state_.Get() == STATE::FADE_OUT && pos_.y != stopY_;

@@ -35,6 +35,8 @@ class InfoBar {
   void SetStopY(int stopY);
   int GetStopY() const { return stopY_; }
   bool IsFrameIn() const;
+  // Sliding in, or on its first glide to its slot: it has not yet stood still to be read.
+  bool IsComingIn() const;
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
   bool IsTutorial() const { return infoBarType_ == Type::Tutorial; }
@@ -96,6 +98,7 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
+  bool hasStood_ = false;  // at its slot, since it came in
   String captionText_;
   Caption caption_;
   int cut_ = -1;  // units of the picture's left end that its column has no room for; -1 unfitted
