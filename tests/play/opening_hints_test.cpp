@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
+#include "game/core/data/depart_ranking_data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/questionnaire_data.h"
@@ -389,13 +391,41 @@ void BuyTheCafe(NewPlayer& player) {
   }
 }
 
+// The first rank's goals as the store stands now: the best month's takings, counting the running
+// one, the shops, the letters granted, and whether the shop that the rank asks for stands.
+std::array<bool, 4> FirstRanksGoalsHeld() {
+  const DepartRankingData& goals = Data::departRankingData()[0];
+  const auto held = [&](int index) {
+    const int kind = goals.GetConditionType(index);
+    const PlayerData& store = Store();
+    int64_t measured = 0;
+    if (kind == DepartRankingData::CONDITION_SALES) {
+      const int64_t thisMonth = store.GetMonthIncome(PlayerData::REPORT_TENANT);
+      measured = std::max<int64_t>(store.depart_topMonthIncome, thisMonth);
+    } else if (kind == DepartRankingData::CONDITION_TENANT_NUM) {
+      measured = store.tenantData_v.Size();
+    } else if (kind == DepartRankingData::CONDITION_QUEST_COMPLETE) {
+      measured = store.questionnaire_finish_num;
+    } else {
+      throw std::logic_error("a goal of the first rank that the newcomer cannot read");
+    }
+    return measured >= goals.GetConditionValue(index);
+  };
+  return {held(0), held(1), held(2), Store().GetTenantNum(goals.condition_tenantId_) > 0};
+}
+
 void OpenRankUp(NewPlayer& player) {
   player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
   player.Choose(Data::menuData()[MenuData::ID_RANKUP].titleName_);
   player.ReadOnTo("SubFormRankupSub");
 }
 
-bool AreTheRanksGoalsMet() { return std::ranges::all_of(Store().flg_rup, std::identity{}); }
+// The hint says to apply at 4 of 4 goals, which the actions menu counts each time it opens: the
+// newcomer looks there once the store holds them all, not only when a new month counts them.
+bool AreTheRanksGoalsMet() {
+  const bool counted = std::ranges::all_of(Store().flg_rup, std::identity{});
+  return counted || std::ranges::all_of(FirstRanksGoalsHeld(), std::identity{});
+}
 
 // The newcomer applies for the rank where the hint says, once the store meets the goals there.
 void FollowRankHint(NewPlayer& player) {
@@ -639,8 +669,8 @@ class StaleHints {
 };
 
 // The pace of the opening as a newcomer meets it: the month of the game in which the first rank
-// came, the lowest that the money fell and when, and each month's takings. Months count from the
-// start of the game, from 1.
+// came, the week in which each of its goals was first held, the lowest that the money fell and
+// when, and each month's takings. Months and weeks count from the start of the game, from 1.
 class PaceRecord {
  public:
   void Watch() {
@@ -652,18 +682,30 @@ class PaceRecord {
       lowestMoneyMonth_ = month;
     }
     if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
+    if (Store().depart_lv >= 1) return;
+    const std::array<bool, 4> held = FirstRanksGoalsHeld();
+    for (size_t goal = 0; goal < held.size(); ++goal) {
+      if (held[goal] && !goalWeeks_[goal]) goalWeeks_[goal] = WeekOfTheGame();
+    }
   }
   int RankMonth() const { return rankMonth_.value_or(std::numeric_limits<int>::max()); }
   int64_t LowestMoney() const { return lowestMoney_.value_or(0); }
   std::string Summary() const {
-    return fmt::format("first rank in month {}, lowest money {}G in month {}, takings [{}]",
-                       rankMonth_.value_or(0), LowestMoney(), lowestMoneyMonth_,
-                       fmt::join(takings_, " "));
+    std::vector<int> goalWeeks;
+    for (const std::optional<int>& week : goalWeeks_) goalWeeks.push_back(week.value_or(0));
+    return fmt::format(
+        "first rank in month {}, its goals (takings, shops, letters, shop) held from weeks [{}], "
+        "lowest money {}G in month {}, takings [{}]",
+        rankMonth_.value_or(0), fmt::join(goalWeeks, " "), LowestMoney(), lowestMoneyMonth_,
+        fmt::join(takings_, " "));
   }
 
  private:
   static int MonthOfTheGame() {
     return (Calendar().GetYear() - 1) * CElapsedTime::MONTHS + Calendar().GetMonth() + 1;
+  }
+  static int WeekOfTheGame() {
+    return (MonthOfTheGame() - 1) * CElapsedTime::WEEKS + Calendar().GetWeek() + 1;
   }
   void CloseMonth(int month) {
     if (month_ > 0) takings_.push_back(Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1));
@@ -674,6 +716,7 @@ class PaceRecord {
   std::optional<int64_t> lowestMoney_;
   int lowestMoneyMonth_ = 0;
   std::optional<int> rankMonth_;
+  std::array<std::optional<int>, 4> goalWeeks_;
   std::vector<int> takings_;
 };
 
