@@ -77,9 +77,10 @@ constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
 // The hints that a newcomer follows by claiming letters.
 constexpr int kLetterRows[] = {6, 17, 32, 33};
-// Once the hints' shops stand, those that say what the rank still needs: levels for the takings,
-// and shops of any kind.
-constexpr int kTakingsRow = 28;
+// The hints that ask for levels of any shop for a month's takings: on the way to the first rank,
+// and once the hints' shops stand, with those that say what the rank still needs in shops of any
+// kind.
+constexpr int kTakingsRows[] = {5, 28};
 constexpr int kMoreShopsRows[] = {29, 30, 31};
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
@@ -522,6 +523,8 @@ const PlacingHint* PlacingHintOf(int row) {
 
 bool IsLetterHint(int row) { return std::ranges::count(kLetterRows, row) > 0; }
 
+bool IsTakingsHint(int row) { return std::ranges::count(kTakingsRows, row) > 0; }
+
 bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) > 0; }
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
@@ -532,7 +535,7 @@ bool CanFollow(int row) {
   }
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
-  if (row == kTakingsRow) return ShopToLevelUp().has_value();
+  if (IsTakingsHint(row)) return ShopToLevelUp().has_value();
   if (IsMoreShopsHint(row)) return CheapestShopOnOffer() != nullptr;
   return false;
 }
@@ -546,7 +549,7 @@ void Follow(NewPlayer& player, int row) {
     FollowLetterHint(player, row);
   } else if (row == kRankRow) {
     FollowRankHint(player);
-  } else if (row == kTakingsRow) {
+  } else if (IsTakingsHint(row)) {
     // The takings of a month with the higher level show only as the month goes by.
     LevelUp(player, *ShopToLevelUp());
   } else if (IsMoreShopsHint(row)) {
