@@ -16,6 +16,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
@@ -40,9 +41,12 @@ namespace {
 using play::NewPlayer;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
-// A newcomer's first half-hour of play is about a game year, and the hints should lead to the first
-// rank within it, and never leave the store owing when a month's running costs come.
-constexpr int kMostMonthsToTheFirstRank = 12;
+// A newcomer who reads and thinks leaves the store under windows much of the time, and reaches the
+// fourth to the sixth game month in a first half-hour of play: the hints should lead to the first
+// rank by the fourth, and never leave the store owing when a month's running costs come.
+constexpr int kMostMonthsToTheFirstRank = 4;
+// The frames run on while windows cover the store, so the newcomer plays for longer than that.
+constexpr int kMostFramesOfPlay = 12 * kMonth;
 constexpr int kLeastMoney = 0;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
@@ -82,6 +86,10 @@ constexpr int kLetterRows[] = {6, 17, 32, 33};
 // kind.
 constexpr int kTakingsRows[] = {5, 28};
 constexpr int kMoreShopsRows[] = {29, 30, 31};
+// The shops that the first rank leaves for the next, whose hints come once it is reached; the Lamp
+// Shop's come before the Cafe too, where the money allows it first.
+constexpr int kAfterTheFirstRankRows[] = {13, 14, 15, 16, 24, 25, 26, 27};
+constexpr int kLampShopRows[] = {12, 23};
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
@@ -521,11 +529,13 @@ const PlacingHint* PlacingHintOf(int row) {
   return found == std::ranges::end(kPlacingHints) ? nullptr : &*found;
 }
 
-bool IsLetterHint(int row) { return std::ranges::count(kLetterRows, row) > 0; }
+bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(rows, row) > 0; }
 
-bool IsTakingsHint(int row) { return std::ranges::count(kTakingsRows, row) > 0; }
+bool IsLetterHint(int row) { return IsOneOf(row, kLetterRows); }
 
-bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) > 0; }
+bool IsTakingsHint(int row) { return IsOneOf(row, kTakingsRows); }
+
+bool IsMoreShopsHint(int row) { return IsOneOf(row, kMoreShopsRows); }
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
@@ -669,6 +679,22 @@ class StaleHints {
   std::map<int, int> framesDone_;
   std::set<int> reported_;
   std::vector<std::string> stale_;
+};
+
+// The hints that came up before the first rank though they wait for it.
+class EarlyHints {
+ public:
+  void Watch() {
+    if (Store().depart_lv >= 1) return;
+    for (const int row : kAfterTheFirstRankRows) {
+      const bool started = Data::tutorialData()[row].tutorialState_ != TutorialData::NOT_EXECUTE;
+      if (started) early_.insert(Hint(row).Utf8());
+    }
+  }
+  std::vector<std::string> Early() const { return {early_.begin(), early_.end()}; }
+
+ private:
+  std::set<std::string> early_;
 };
 
 // The pace of the opening as a newcomer meets it: the month of the game in which the first rank
@@ -872,6 +898,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   PaceRecord pace;
   SavingWatch saving;
   SavingWaits waits;
+  EarlyHints early;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
@@ -879,6 +906,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     late.Watch(player);
     stale.Watch(player);
     if (!hasACalendar) return;
+    early.Watch();
     pace.Watch();
     saving.Watch(player);
     waits.Watch();
@@ -886,7 +914,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   });
   player.StartNewGame("Hinterland");
   hasACalendar = true;
-  const int lastFrame = player.Frame() + kMostMonthsToTheFirstRank * kMonth;
+  const int lastFrame = player.Frame() + kMostFramesOfPlay;
   const auto hasSomethingToDo = [&] {
     return CanBuyTheCafe() || CanTakeADetour(order.detour) || !hints.ToFollow(player).empty() ||
            player.Frame() >= lastFrame;
@@ -913,6 +941,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_EQ(waits.Longer(kMostTicksForASavingHint), std::vector<std::string>{}) << pace.Summary();
   EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
   EXPECT_EQ(stale.Stale(), std::vector<std::string>{}) << "hints that stayed after they were done";
+  EXPECT_EQ(early.Early(), std::vector<std::string>{}) << "hints that came before the first rank";
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
@@ -925,6 +954,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   // The shops built on a detour can bring the rank before the hints' last shops are asked for.
   if (order.detour != Detour::None) return;
   for (const TutorialData& hint : Data::tutorialData()) {
+    if (IsOneOf(hint.id_, kAfterTheFirstRankRows) || IsOneOf(hint.id_, kLampShopRows)) continue;
     EXPECT_TRUE(WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE)
         << hint.text_.Utf8();
   }
