@@ -81,10 +81,9 @@ constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
 // The hints that a newcomer follows by claiming letters.
 constexpr int kLetterRows[] = {6, 17, 32, 33};
-// The hints that ask for levels of any shop for a month's takings: on the way to the first rank,
-// and once the hints' shops stand, with those that say what the rank still needs in shops of any
-// kind.
-constexpr int kTakingsRows[] = {5, 28};
+// Once the hints' shops stand, those that say what the rank still needs: levels for the takings,
+// and shops of any kind.
+constexpr int kTakingsRow = 28;
 constexpr int kMoreShopsRows[] = {29, 30, 31};
 // The shops that the first rank leaves for the next, whose hints come once it is reached; the Lamp
 // Shop's come before the Cafe too, where the money allows it first.
@@ -533,8 +532,6 @@ bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(row
 
 bool IsLetterHint(int row) { return IsOneOf(row, kLetterRows); }
 
-bool IsTakingsHint(int row) { return IsOneOf(row, kTakingsRows); }
-
 bool IsMoreShopsHint(int row) { return IsOneOf(row, kMoreShopsRows); }
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
@@ -545,7 +542,7 @@ bool CanFollow(int row) {
   }
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
-  if (IsTakingsHint(row)) return ShopToLevelUp().has_value();
+  if (row == kTakingsRow) return ShopToLevelUp().has_value();
   if (IsMoreShopsHint(row)) return CheapestShopOnOffer() != nullptr;
   return false;
 }
@@ -559,7 +556,7 @@ void Follow(NewPlayer& player, int row) {
     FollowLetterHint(player, row);
   } else if (row == kRankRow) {
     FollowRankHint(player);
-  } else if (IsTakingsHint(row)) {
+  } else if (row == kTakingsRow) {
     // The takings of a month with the higher level show only as the month goes by.
     LevelUp(player, *ShopToLevelUp());
   } else if (IsMoreShopsHint(row)) {
