@@ -37,6 +37,7 @@ class InfoBar {
   bool IsFrameIn() const;
   // Sliding in, or on its first glide to its slot: it has not yet stood still to be read.
   bool IsComingIn() const;
+  bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
   bool IsTutorial() const { return infoBarType_ == Type::Tutorial; }

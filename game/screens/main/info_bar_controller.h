@@ -40,6 +40,7 @@ class InfoBarController : public Singleton<InfoBarController> {
  private:
   void Enqueue(InfoBar bar);
   void StartNext();
+  void FadeNewsOfLettersAllClaimed();
   void UpdateStopY();
   void KeepClearOfTaps();
   void FoldOverNamedPlaces();
