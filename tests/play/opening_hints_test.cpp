@@ -73,8 +73,9 @@ struct LevelUpHint {
   int row;
   int model;
 };
-constexpr LevelUpHint kLevelUpHints[] = {
-    {kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH}, {35, MODEL::GENERAL_STORE}};
+constexpr LevelUpHint kLevelUpHints[] = {{kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH},
+                                         {35, MODEL::GENERAL_STORE},   {37, MODEL::BAKERY},
+                                         {38, MODEL::GOLDFISH},        {39, MODEL::BAKERY}};
 constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
