@@ -489,6 +489,16 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
+  // The talks and the special floor's page that new shops bring, which open one after another.
+  void CloseWhatTheStoreOpens() {
+    constexpr int kWindowsAfterBuilding = 6;
+    for (int window = 0; window < kWindowsAfterBuilding; ++window) {
+      game_.Run(kBarFrames);
+      if (game_.IsOnTop("SubFormSpFloorSub")) game_.Press(platform::Key::Escape);
+      game_.TapUntil("SelectForm");
+    }
+  }
+
   // Where a player had the view: moved from `start` by a share of the view each way.
   void MoveViewFrom(Pixel start, const ViewShift& view) {
     const SelectForm& screen = Deref(SelectForm::selectForm_);
@@ -985,17 +995,8 @@ class PlayersMomentTest : public CoverTest,
   void BringTheHintsUpAgain() {
     InfoBarController::GetInstance().Reset();
     for (const int row : Moment().hintsUp) InfoBarController::GetInstance().AddTutorial(row);
-    game_.Run(kBarFrames * static_cast<int>(Moment().hintsUp.size()));
-  }
-
-  // The talks and the special floor's page that new shops bring, which open one after another.
-  void CloseWhatTheStoreOpens() {
-    constexpr int kWindowsAfterBuilding = 6;
-    for (int window = 0; window < kWindowsAfterBuilding; ++window) {
-      game_.Run(kBarFrames);
-      if (game_.IsOnTop("SubFormSpFloorSub")) game_.Press(platform::Key::Escape);
-      game_.TapUntil("SelectForm");
-    }
+    // A talk that the store opens meanwhile holds the hints back until it is read.
+    for (size_t hint = 0; hint < Moment().hintsUp.size(); ++hint) SettleInTheMode(kBarFrames);
   }
 
   // A talk that the store opens meanwhile is read through, as a player would.
@@ -1116,7 +1117,8 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
 // Outside the modes too, as the hints come up over wherever the player has the view, the view
 // slides the places that they name out from under them, and neither then nor once a window over the
 // store has closed does a hint or notice lie over those places or over a side button's badge. The
-// view then stays where the player drags it, even where that takes the places under the hints.
+// view then stays where the player drags it, even where that takes the places under the hints or
+// out of view.
 TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
   constexpr int kGlideFrames = 60;  // the view has glided to rest after a drag
   ReachTheMoment();
@@ -1132,7 +1134,7 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
     AddCovered(BarsAndNotices(), BadgePlaces(), covered);
     return covered;
   };
-  int viewsDraggedUnderTheHints = 0;
+  int viewsDraggedFromThePlaces = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
@@ -1152,6 +1154,7 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
 
       const Pixel slid = Camera::getCurrentCameraPosition();
       if (slid != playersView) {
+        const size_t placesInView = PlacesNamedByHints(screen, Moment().hintsUp).size();
         const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
         const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
         const play::Driver::Point back{
@@ -1160,7 +1163,8 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
         game_.Drag(middle, back);
         game_.Run(kGlideFrames);
         const Pixel dragged = Camera::getCurrentCameraPosition();
-        if (!namedPlacesCovered().empty()) ++viewsDraggedUnderTheHints;
+        const bool outOfView = PlacesNamedByHints(screen, Moment().hintsUp).size() < placesInView;
+        if (!namedPlacesCovered().empty() || outOfView) ++viewsDraggedFromThePlaces;
         game_.Run(kBarFrames);
         EXPECT_EQ(Camera::getCurrentCameraPosition(), dragged)
             << "the view moved after the player's drag, " << where;
@@ -1168,7 +1172,8 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }
-  EXPECT_GT(viewsDraggedUnderTheHints, 0) << "no drag took the named places under the hints";
+  EXPECT_GT(viewsDraggedFromThePlaces, 0)
+      << "no drag took the named places under the hints or out of view";
 }
 
 // A hint that comes up between the two taps on a shop leaves the view where it is, though it lies
@@ -1402,6 +1407,93 @@ INSTANTIATE_TEST_SUITE_P(
       const bool english = std::get<0>(info.param) == play::Language::English;
       return fmt::format("{}{}", english ? "English" : "Japanese", std::get<1>(info.param));
     });
+
+// Where a shop stands on the view, cell by cell, in game pixels.
+std::vector<Area> ShopAreas(const SelectForm& screen, int model) {
+  std::vector<Area> areas;
+  for (const Address at : TapRoom::BuiltCells({model})) {
+    areas.push_back(CellArea(screen, Building().At(at)));
+  }
+  return areas;
+}
+
+// What keeps a shop from showing clear: the view's edges, the status frame, the bars at the foot,
+// the hints and notices and the menu buttons.
+std::vector<std::string> WhatHides(const SelectForm& screen, const std::vector<Area>& shop) {
+  const int top = Painting::StatusFrameHeight();
+  const Area sight{0, top, Painting::ViewWidth(), screen.bottomBars().Top() - top};
+  std::vector<Area> covers = BarsAndNotices();
+  std::ranges::transform(MainMenuBar::Boxes(), std::back_inserter(covers), &ToArea);
+  std::vector<std::string> hiding;
+  for (const Area& cell : shop) {
+    if (!IsWithin(cell, sight, 0)) hiding.push_back(Describe(cell) + " out of " + Describe(sight));
+    for (const Area& cover : covers) {
+      if (cover.Overlaps(cell)) hiding.push_back(Describe(cell) + " under " + Describe(cover));
+    }
+  }
+  return hiding;
+}
+
+// A hint that names a shop out of sight, past either end of the view or under the bars at its
+// foot, brings the shop whole into sight within a second of coming up, clear of the bars and the
+// menu buttons. One that comes while the player drags the view leaves the view under his finger.
+TEST_F(CoverTest, AHintThatNamesAShopOutOfSightBringsItIntoSight) {
+  constexpr int kBakeryRow = 0;          // puts the Bakery left of the stairs
+  constexpr int kLevelTheBakeryRow = 4;  // "Double-tap the Bakery, then Level Up"
+  constexpr int kOneSecond = 30;         // frames
+  constexpr float kDragStep = 0.05f;     // of the window's width
+  constexpr std::pair<int, int> kWindows[] = {{1024, 768}, kTallWindow};
+  SelectForm& screen = StoreReadyToPlaceABakery();
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  BuildAsHinted(kBakeryRow);
+  CloseWhatTheStoreOpens();
+  InfoBarController& bars = InfoBarController::GetInstance();
+  const auto outOfSightViews = [&] {
+    const Camera::Bounds bounds = Camera::GetInstance().GetPositionBounds();
+    const Pixel now = Camera::getCurrentCameraPosition();
+    std::vector<Pixel> views;
+    for (const Pixel view : {Pixel{bounds.lowestX, now.y}, Pixel{bounds.highestX, now.y},
+                             Pixel{now.x, bounds.lowestY}}) {
+      Camera::GetInstance().SetCameraPosition(view.x, view.y);
+      Building().UpdateDispPos();
+      const std::vector<Area> bakery = ShopAreas(screen, MODEL::BAKERY);
+      const auto hidden = [&](const Area& cell) { return !WhatHides(screen, {cell}).empty(); };
+      if (std::ranges::all_of(bakery, hidden)) views.push_back(view);
+      Camera::GetInstance().SetCameraPosition(now.x, now.y);
+    }
+    return views;
+  };
+  for (const auto& [width, height] : kWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::vector<Pixel> views = outOfSightViews();
+    const std::string size = fmt::format("at {} x {}", width, height);
+    ASSERT_FALSE(views.empty()) << "no view hides the Bakery " << size;
+    for (const Pixel view : views) {
+      bars.Reset();
+      Camera::GetInstance().SetCameraPosition(view.x, view.y);
+      game_.Run(kBarFrames);
+      bars.AddTutorial(kLevelTheBakeryRow);
+      game_.Run(kOneSecond);
+      EXPECT_EQ(WhatHides(screen, ShopAreas(screen, MODEL::BAKERY)), std::vector<std::string>())
+          << "from the view " << view.x << "," << view.y << " " << size;
+    }
+
+    bars.Reset();
+    Camera::GetInstance().SetCameraPosition(views.front().x, views.front().y);
+    game_.Run(kBarFrames);
+    const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
+    game_.MouseDown(middle);
+    game_.MouseMove({middle.x + game_.Size().x * kDragStep, middle.y});
+    game_.Run();
+    const Pixel underTheFinger = Camera::getCurrentCameraPosition();
+    bars.AddTutorial(kLevelTheBakeryRow);
+    game_.Run(kOneSecond);
+    EXPECT_EQ(Camera::getCurrentCameraPosition(), underTheFinger) << "while dragging " << size;
+    game_.MouseUp();
+    game_.Run(kBarFrames);
+  }
+}
 
 // A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
 // below the status frame and above the bars at the bottom.

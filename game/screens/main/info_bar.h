@@ -82,6 +82,7 @@ class InfoBar {
   bool Stay();
   bool FadeOut();
   void StepAside();
+  void SayTheHint();
   void FitTheColumn();
   void Place();
 
@@ -102,8 +103,9 @@ class InfoBar {
   bool hasStood_ = false;  // at its slot, since it came in
   String captionText_;
   Caption caption_;
-  int cut_ = -1;  // units of the picture's left end that its column has no room for; -1 unfitted
-  String placeWords_;  // of a hint, the words that say where its shop goes; empty for the rest
+  static constexpr int kUnfitted = -1;
+  int cut_ = kUnfitted;  // units of the picture's left end that its column has no room for
+  String placeWords_;    // of a hint, the words that say where its shop goes; empty for the rest
   int placeWordsWidth_ = 0;  // of a bar that holds only those words
   int shortWidth_ = 0;       // of its bar when shortened to those words, at most its width
   bool shortened_ = false;
