@@ -902,8 +902,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     log.Watch();
     hints.Watch();
     late.Watch(player);
-    stale.Watch(player);
     if (!hasACalendar) return;
+    stale.Watch(player);
     early.Watch();
     pace.Watch();
     saving.Watch(player);
