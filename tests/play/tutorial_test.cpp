@@ -12,12 +12,14 @@ namespace game {
 namespace {
 
 // The automatic player often does what a hint asks before the hint is up, and such a hint is done
-// without coming up. A hint that stays for ten seconds must have been on the screen.
+// without coming up. A hint that stays for ten seconds of the store in view must have been on the
+// screen; one may also come and be done wholly under windows, as the player levels shops up.
 constexpr int kLongEnoughToRead = 10 * 30;  // frames
 
 struct HintSeen {
   std::optional<int> current;  // the first frame in which it was the hint to follow
   std::optional<int> met;
+  int framesInView = 0;  // while it was the hint to follow, with the store on top
   bool shown = false;
 };
 
@@ -36,8 +38,9 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
     for (int row = 0; row < std::ssize(seen); ++row) {
       const TutorialData& hint = Data::tutorialData()[row];
       HintSeen& hintSeen = seen[row];
-      if (hint.tutorialState_ == TutorialData::EXCUTING && !hintSeen.current) {
-        hintSeen.current = game.Frame();
+      if (hint.tutorialState_ == TutorialData::EXCUTING) {
+        if (!hintSeen.current) hintSeen.current = game.Frame();
+        if (game.IsOnTop("SelectForm")) ++hintSeen.framesInView;
       }
       if (hint.tutorialState_ == TutorialData::COMPLETE && !hintSeen.met) {
         hintSeen.met = game.Frame();
@@ -58,7 +61,7 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
       continue;
     }
     ASSERT_TRUE(hintSeen.met);
-    if (hintSeen.current && *hintSeen.met - *hintSeen.current >= kLongEnoughToRead) {
+    if (hintSeen.framesInView >= kLongEnoughToRead) {
       EXPECT_TRUE(hintSeen.shown);
     }
   }

@@ -40,6 +40,7 @@
 #include "game/screens/runtime/window_placement.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/script_event.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
@@ -191,6 +192,8 @@ bool SelectForm::Update() {
     App().UpdateImageAnimations();
     Step(i == 0);
   }
+  // In every state, as a build or a move in a mode ends the hint that asked for it.
+  ScriptEvent::EndTheHintsDone();
   if (GetState() == STATE::EXPAND) expansion_->Work();
   statusBarTop_->Update();
 
