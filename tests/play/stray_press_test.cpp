@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, ChosenRowTest,
     testing::Values(SecondTap{"DoubleTap", kDoubleTapGap, 0, false},
                     SecondTap{"DoubleTapThatStraysALittle", kDoubleTapGap, 5, false},
-                    SecondTap{"TapAfterADoubleTapsTime", 20, 0, true},
+                    // A player who taps the row twice, as the other rows ask, does it slower.
+                    SecondTap{"SecondTapAtAPlayersPace", 20, 0, false},
+                    SecondTap{"TapAtRest", 60, 0, true},
                     SecondTap{"TapElsewhereAtOnce", kDoubleTapGap, 40, true}),
     [](const testing::TestParamInfo<SecondTap>& info) { return info.param.what; });
 

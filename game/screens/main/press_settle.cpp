@@ -9,10 +9,12 @@ namespace game {
 // A press that went down a double tap's time or more before the window closed did not close it.
 // The time of a repeat counts from the window's closing, which may come some frames after the
 // press.
-void PressSettle::Restart(const std::optional<GameView::Press>& latestPress) {
+void PressSettle::Restart(const std::optional<GameView::Press>& latestPress, Closing closing) {
   HoldAgain();
   const int64_t now = JSystem::CurrentTimeMillis();
   repeated_.reset();
+  const bool choseAModel = closing == Closing::ByChoosingAModel;
+  repeatMillis_ = choseAModel ? kSecondTapOfAChoiceMillis : kDoubleTapMillis;
   if (latestPress && now - latestPress->millis < kDoubleTapMillis) {
     repeated_ = GameView::Press{.x = latestPress->x, .y = latestPress->y, .millis = now};
   }
@@ -31,14 +33,16 @@ bool PressSettle::Drops() {
 bool PressSettle::Repeats(int x, int y) {
   if (!repeated_) return false;
   const int64_t now = JSystem::CurrentTimeMillis();
-  const bool soon = now - repeated_->millis < kDoubleTapMillis;
+  const bool soon = now - repeated_->millis < repeatMillis_;
   const bool near =
       std::abs(x - repeated_->x) <= kSamePoint && std::abs(y - repeated_->y) <= kSamePoint;
   if (!soon || !near) {
     repeated_.reset();
     return false;
   }
+  // The chosen row has had its second tap: presses there after it are double taps at most.
   repeated_->millis = now;
+  repeatMillis_ = kDoubleTapMillis;
   HoldAgain();
   return true;
 }

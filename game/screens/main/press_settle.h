@@ -20,10 +20,19 @@ namespace game {
 // come far apart, and a rest of frames would drop the deliberate press that follows. It covers
 // the update that uncovers the store and the next one too, whatever their length, for a press
 // that came as the window closed is only taken then.
+//
+// A list that closes as a row is chosen hands the store a model to place. Its rows are chosen
+// with two taps, the first of which only moves the highlight, except the row that a tab opens
+// with highlighted, which one tap chooses: a player who taps it twice, as every other row asks,
+// taps the second time at a deliberate pace, slower than a double tap, and that tap comes down
+// on the store where the row was.
 class PressSettle {
  public:
+  enum class Closing { ByAPress, ByChoosingAModel };
+
   // A window over the store has just closed, maybe by the latest press.
-  void Restart(const std::optional<GameView::Press>& latestPress);
+  void Restart(const std::optional<GameView::Press>& latestPress,
+               Closing closing = Closing::ByAPress);
   // Once an update.
   void CountFrame();
   // Whether a press that came in this update is to be dropped; each one dropped holds the store
@@ -38,6 +47,8 @@ class PressSettle {
   static constexpr int64_t kRestMillis = 400;
   static constexpr int kLeastRestUpdates = 2;
   static constexpr int64_t kDoubleTapMillis = GameView::kDoubleTapMillis;
+  // A second tap on a chosen row at a player's deliberate pace, about a second after the first.
+  static constexpr int64_t kSecondTapOfAChoiceMillis = 1500;
   static constexpr int kSamePoint = 8;  // surface units that a second tap may stray
 
   void HoldAgain();
@@ -49,6 +60,8 @@ class PressSettle {
   // Where the press that closed the window came down; its time is when the store last saw that
   // press or one that repeated it.
   std::optional<GameView::Press> repeated_;
+  // How soon a press at that point must come to repeat it.
+  int64_t repeatMillis_ = kDoubleTapMillis;
 };
 
 }  // namespace game

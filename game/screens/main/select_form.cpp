@@ -212,7 +212,10 @@ void SelectForm::NoteUncovering() {
   pressSettle_.CountFrame();
   if (WasOnTopLastFrame() || firstUpdate) return;
   flg_update = true;
-  pressSettle_.Restart(GameView::LatestPress());
+  const bool handedAModel = std::exchange(handedAModelWhileCovered_, false);
+  pressSettle_.Restart(GameView::LatestPress(), handedAModel
+                                                    ? PressSettle::Closing::ByChoosingAModel
+                                                    : PressSettle::Closing::ByAPress);
 }
 
 // Only the screen on top draws its HUD.

@@ -170,8 +170,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::optional<Address> buildRoadStart_;   // of a route; in MOVE, the tenant picked up
   std::optional<Pixel> viewBeforePlacing_;  // the camera as a placing mode found it
   std::optional<Address> builtWhilePlacing_;
-  std::optional<Address> target_address;  // marked by the previous tap
-  Address moveAddress;                    // where the preview last stood inside the store
+  bool handedAModelWhileCovered_ = false;  // by the list over the store, as a row was chosen
+  std::optional<Address> target_address;   // marked by the previous tap
+  Address moveAddress;                     // where the preview last stood inside the store
   int cost_buildTenant = 0;
   int cost_buildRoad = 0;
   bool showCursor_ = false;      // until the camera's count of frames runs out

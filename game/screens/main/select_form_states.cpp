@@ -67,6 +67,7 @@ void SelectForm::changeState(STATE state, int id) {
   viewBeforePlacing_.reset();
   builtWhilePlacing_.reset();
   if (placing) viewBeforePlacing_ = Camera::getCurrentCameraPosition();
+  handedAModelWhileCovered_ = placing && !IsTopForm();
   state_.Set(state);
   cursorPreview_->RestartBlink();
   switch (state) {

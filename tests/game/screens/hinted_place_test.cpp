@@ -6,16 +6,20 @@
 
 #include <gmock/gmock.h>
 
+#include "game/building/camera.h"
 #include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
 #include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "res/models.h"
+#include "tests/play/new_player.h"
 #include "tests/support/game/in_store_fixture.h"
 
 namespace game {
@@ -363,6 +367,136 @@ TEST_P(HintedPlaceBesideAFullSideTest, TheHintNamesTheNearestSpotThatShoppersRea
   EXPECT_EQ(Building().At(place.marked).chip_tenantId, MODEL::CAPSULE_TOYS);
   EXPECT_TRUE(game_.Shows(String(words))) << "the going hint keeps its words";
 }
+
+// Two newcomers' stores in the third month, in each language at its window: on 1F the
+// Greengrocer at 7, the Bakery on the left stairs at 8 and the Corner Shop on the right stairs at
+// 15, on 2F the Goldfish right of the Rest Area at 12; the view shows the whole store, its left
+// end at the view's. The hints for the letters, the Toy Capsule and the hearts stand. The Toy
+// Capsule is the Fun tab's first row, which the tab opens with highlighted, so one tap takes it
+// in hand; the player taps it twice, as the other rows ask, and the second tap comes down on the
+// store where the row was, on 3F above the Goldfish.
+struct PlayersWindow {
+  const char* name;
+  play::Language language;
+  int width;
+  int height;
+};
+
+void PrintTo(const PlayersWindow& window, std::ostream* out) { *out << window.name; }
+
+class HintedPlaceChosenTwiceTest : public testing::TestWithParam<PlayersWindow> {
+ protected:
+  static constexpr int kToyCapsuleRow = 11;
+  static constexpr int kLettersGoalRow = 17;
+  static constexpr int kKeepHeartsRow = 36;
+  static constexpr Address kLeftOfTheGreengrocer = OnFloor(6, k1F);
+  static constexpr int kZoom = 61;     // the whole store across a wide window
+  static constexpr int kViewEdge = 2;  // display units from the view's left edge to the store's
+  static constexpr int kSettle = 20;
+  static constexpr int kBarFrames = 60;
+  static constexpr int kVisitorsFrames = 300;
+
+  void SetUp() override {
+    player_.StartNewGame("Sakura");
+    BuildAt(MODEL::GREENGROCER, OnFloor(7, k1F));
+    BuildAt(MODEL::BAKERY, OnFloor(8, k1F));
+    BuildAt(MODEL::GOLDFISH, OnFloor(12, k2F));
+    BuildAt(MODEL::GENERAL_STORE, OnFloor(15, k1F));
+    player_.ReadOnTo();
+    Store().flg_eventAct |=
+        PlayerData::EVENT_ACT_INIT_BUILD | PlayerData::EVENT_ACT_INIT_BUILD_MENU;
+    Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
+    Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+    ShowTheHints();
+    // The visitors that the third month brings come first, with their talks.
+    player_.Run(kVisitorsFrames);
+    player_.ReadOnTo();
+    LookAtTheWholeStore();
+  }
+
+  void BuildAt(int modelId, Address origin) {
+    ChipModelData& model = Data::chipModelData()[modelId];
+    Store().chipModel_find[modelId] = true;
+    if (AppData::GetTotalBuildable(modelId) == 0) ++model.additionBuildTotal;
+    App().AddMoney(Placement::GetTenantCost(model, origin.y));
+    ASSERT_TRUE(StoreCommands::Build(model, origin, 0).WasDone()) << model.name_.Utf8();
+    player_.Run(kSettle);
+    player_.ReadOnTo();
+  }
+
+  static void ShowTheHints() {
+    ASSERT_EQ(Data::tutorialData()[kToyCapsuleRow].placedModel_, MODEL::CAPSULE_TOYS);
+    for (TutorialData& hint : Data::tutorialData()) hint.tutorialState_ = TutorialData::COMPLETE;
+    InfoBarController::GetInstance().Reset();
+    for (const int row : {kLettersGoalRow, kToyCapsuleRow, kKeepHeartsRow}) {
+      Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+      InfoBarController::GetInstance().AddTutorial(row);
+    }
+  }
+
+  void LookAtTheWholeStore() {
+    SelectForm::selectForm_->SetScale(kZoom);
+    Building().UpdateDispPos();
+    const Pixel corner = Building().At(kLeftOfTheGreengrocer).disp_pos;
+    const Pixel camera = Camera::getCurrentCameraPosition();
+    Camera::GetInstance().SetCameraPosition(camera.x + kViewEdge - corner.x, camera.y);
+    player_.Run(kBarFrames);
+  }
+
+  // Opens the Fun tab and gives where its first row, the Toy Capsule, lies.
+  play::NewPlayer::Point OpenTheFunTab() {
+    player_.OpenMenu(0, "SubFormBuildWindowSub");
+    player_.Choose(FormTexts::LT(" 娯楽").Trim());
+    return Deref(player_.FindText(Data::chipModelData()[MODEL::CAPSULE_TOYS].name_));
+  }
+
+  Address CellUnder(play::NewPlayer::Point at) const {
+    const SelectForm& screen = *SelectForm::selectForm_;
+    return Building().GetAddressFromScreen(screen.ToDisplayUnits(static_cast<int>(at.x)),
+                                           screen.ToDisplayUnits(static_cast<int>(at.y)));
+  }
+
+  void TapAt(play::NewPlayer::Point at) {
+    player_.MouseDown(at);
+    player_.MouseUp();
+  }
+
+  play::NewPlayer player_{
+      {.language = GetParam().language, .width = GetParam().width, .height = GetParam().height}};
+};
+
+TEST_P(HintedPlaceChosenTwiceTest, TheSecondTapOnTheRowLeavesTheHintsSpotMarked) {
+  constexpr int kPlayersPace = 20;  // frames between the taps, about 0.7 s
+  constexpr int kLaterStill = 60;   // frames, about 2 s: a tap meant for the store
+  const ChipModelData& model = Data::chipModelData()[MODEL::CAPSULE_TOYS];
+  const play::NewPlayer::Point row = OpenTheFunTab();
+  TapAt(row);
+  ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player_.Describe();
+  ASSERT_EQ(Cursor(), kLeftOfTheGreengrocer) << "placing starts where the hint says";
+  const Address underTheRow = CellUnder(row);
+  ASSERT_NE(underTheRow, kLeftOfTheGreengrocer);
+  ASSERT_TRUE(Building().At(underTheRow).flg_build) << "the second tap falls where it could mark";
+
+  player_.Run(kPlayersPace);
+  TapAt(row);
+  player_.Run(kSettle);
+  EXPECT_EQ(SelectForm::selectForm_->target_address, kLeftOfTheGreengrocer);
+  EXPECT_EQ(Cursor(), kLeftOfTheGreengrocer);
+  EXPECT_TRUE(player_.Shows(String::ValueOf(Placement::GetTenantCost(model, OFF_GFLOOR))))
+      << "the price on 1F\n"
+      << player_.Describe();
+
+  player_.Run(kLaterStill);
+  TapAt(row);
+  player_.Run(kSettle);
+  EXPECT_EQ(SelectForm::selectForm_->target_address, underTheRow) << "a tap at rest marks there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, HintedPlaceChosenTwiceTest,
+    testing::Values(PlayersWindow{"English", play::Language::English, 1600, 900},
+                    PlayersWindow{"Japanese", play::Language::Japanese, 1280, 720}),
+    [](const testing::TestParamInfo<PlayersWindow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceBesideAFullSideTest, testing::ValuesIn(kFullSides),
                          [](const testing::TestParamInfo<FullSideCase>& info) {
