@@ -690,6 +690,8 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
       MoveViewFrom(start, view);
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       game_.Run(kBarFrames);
+      // A notice that came in behind the fade of the one before may still glide to its slot.
+      for (int frame = 0; frame < kBarFrames && !BarsOffTheirSlots().empty(); ++frame) game_.Run();
       const std::string where =
           fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
       EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
@@ -984,6 +986,7 @@ class PlayersMomentTest : public CoverTest,
   // that the store sends meanwhile queue behind them.
   void BringTheHintsUpAgain() {
     InfoBarController::GetInstance().Reset();
+    game_.Run();  // the view sees them go, so that they come up anew
     for (const int row : Moment().hintsUp) InfoBarController::GetInstance().AddTutorial(row);
     game_.Run(kBarFrames * static_cast<int>(Moment().hintsUp.size()));
   }
@@ -1169,6 +1172,57 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
     }
   }
   EXPECT_GT(viewsDraggedUnderTheHints, 0) << "no drag took the named places under the hints";
+}
+
+// The built cells of the store in view that a bar lies over.
+std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen) {
+  std::vector<std::pair<Area, std::string>> cells;
+  for (const Tenant& cell : Building().Cells()) {
+    const Area area = CellArea(screen, cell);
+    if (!Building().IsBuilt(cell.house_number, cell.floor) || !area.Overlaps(ViewArea())) continue;
+    cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+  }
+  std::vector<std::string> covered;
+  AddCovered(BarsAndNotices(), cells, covered);
+  return covered;
+}
+
+// Four hints due at once, as players had them while the Corner Shop waited for its level: two of
+// them stand, first those that can be done at once, oldest first, and the others come up in turn
+// as those are done. In the tall window the bars then leave the store as a new game shows it clear.
+TEST_F(CoverTest, OfFourHintsDueTwoStandTheReadiestFirstAndTheOthersComeInTurn) {
+  constexpr int kTakingsRow = 5;           // a goal, which takes the store a while
+  constexpr int kCornerShopLevelRow = 35;  // a level that the points at hand pay for
+  const Hints due = {kTakingsRow, kRegularsRow, kCornerShopLevelRow, kToyCapsuleRow};
+  struct Turn {
+    int done;  // the hint that the player has just done; -1 for none yet
+    Hints shown;
+  };
+  const Turn turns[] = {{-1, {kCornerShopLevelRow, kToyCapsuleRow}},
+                        {kToyCapsuleRow, {kCornerShopLevelRow, kTakingsRow}},
+                        {kCornerShopLevelRow, {kTakingsRow, kRegularsRow}}};
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  game_.Resize(kTallWindow.first, kTallWindow.second);
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const int row : due) {
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+    bars.AddTutorial(row);
+  }
+  for (const Turn& turn : turns) {
+    if (turn.done >= 0) bars.DeleteInfo(turn.done);
+    game_.Run(std::ssize(due) * kBarFrames);
+    Hints shown;
+    for (const int row : due) {
+      if (game_.Shows(Data::tutorialData()[row].text_)) shown.push_back(row);
+    }
+    std::ranges::sort(shown);
+    Hints expected = turn.shown;
+    std::ranges::sort(expected);
+    const std::string after = fmt::format("after hint {} was done", turn.done);
+    EXPECT_EQ(shown, expected) << after;
+    EXPECT_EQ(StoreCellsUnderBars(screen), std::vector<std::string>()) << after;
+  }
 }
 
 // A hint that comes up between the two taps on a shop leaves the view where it is, though it lies

@@ -332,6 +332,9 @@ bool PointsPayTheNextLevel(Address shop) {
   return App().GetDPoint() >= Deref(OriginAt(shop)->tenantData).GetRequireDPoint();
 }
 
+// A shop still being built offers no Level Up: the newcomer leaves it until it opens.
+bool HasOpened(Address shop) { return Deref(OriginAt(shop)).construction_cnt < 1; }
+
 const LevelUpHint* LevelUpHintOf(int row) {
   const auto found = std::ranges::find(kLevelUpHints, row, &LevelUpHint::row);
   return found == std::ranges::end(kLevelUpHints) ? nullptr : &*found;
@@ -492,7 +495,8 @@ bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) >
 bool CanFollow(int row) {
   if (PlacingHintOf(row)) return true;
   if (const LevelUpHint* levelling = LevelUpHintOf(row)) {
-    return PointsPayTheNextLevel(Leftmost(levelling->model));
+    const Address shop = Leftmost(levelling->model);
+    return HasOpened(shop) && PointsPayTheNextLevel(shop);
   }
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();

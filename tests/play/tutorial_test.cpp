@@ -2,8 +2,12 @@
 // never come where what it asks was done before its time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/select_form.h"
 #include "game/store/script_event.h"
 #include "tests/play/auto_player.h"
 
@@ -11,12 +15,15 @@ namespace game {
 namespace {
 
 // The automatic player often does what a hint asks before the hint is up, and such a hint is done
-// without coming up. A hint that stays for ten seconds must have been on the screen.
+// without coming up. Only a few hints stand at once and the others wait their turn, so one may be
+// done while it waits; but a hint that waits for ten seconds while the bars have room for it must
+// have been on the screen.
 constexpr int kLongEnoughToRead = 10 * 30;  // frames
 
 struct HintSeen {
   std::optional<int> current;  // the first frame in which it was the hint to follow
   std::optional<int> met;
+  int framesWithRoom = 0;  // unseen while fewer hints than may stand were on the screen
   bool shown = false;
 };
 
@@ -26,16 +33,25 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
   play::StoreDriver game({.language = GetParam()});
   std::vector<HintSeen> seen(Data::tutorialData().Length());
   game.WatchEachFrame([&] {
+    std::vector<bool> onScreen(seen.size());
+    for (int row = 0; row < std::ssize(seen); ++row) {
+      onScreen[row] = game.Shows(Data::tutorialData()[row].text_);
+    }
+    const SelectForm* store = SelectForm::selectForm_;
+    const bool storeInSight =
+        store && store->IsTopForm() && SelectForm::GetState() == MainState::MAIN;
+    const bool barsHaveRoom =
+        storeInSight && std::ranges::count(onScreen, true) < InfoBarController::MAX_HINTS;
     for (int row = 0; row < std::ssize(seen); ++row) {
       const TutorialData& hint = Data::tutorialData()[row];
       HintSeen& hintSeen = seen[row];
-      if (hint.tutorialState_ == TutorialData::EXCUTING && !hintSeen.current) {
-        hintSeen.current = game.Frame();
-      }
+      const bool isCurrent = hint.tutorialState_ == TutorialData::EXCUTING;
+      if (isCurrent && !hintSeen.current) hintSeen.current = game.Frame();
       if (hint.tutorialState_ == TutorialData::COMPLETE && !hintSeen.met) {
         hintSeen.met = game.Frame();
       }
-      hintSeen.shown = hintSeen.shown || game.Shows(hint.text_);
+      if (isCurrent && !onScreen[row] && barsHaveRoom) ++hintSeen.framesWithRoom;
+      hintSeen.shown = hintSeen.shown || onScreen[row];
     }
   });
   play::AutoPlayer(game, play::Strategy::Sensible).PlayYear();
@@ -51,9 +67,8 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
       continue;
     }
     ASSERT_TRUE(hintSeen.met);
-    if (hintSeen.current && *hintSeen.met - *hintSeen.current >= kLongEnoughToRead) {
-      EXPECT_TRUE(hintSeen.shown);
-    }
+    EXPECT_TRUE(hintSeen.shown || hintSeen.framesWithRoom < kLongEnoughToRead)
+        << "unseen for " << hintSeen.framesWithRoom << " frames with room on the bars";
   }
 }
 

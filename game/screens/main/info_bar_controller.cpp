@@ -8,6 +8,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hint_readiness.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
@@ -117,6 +118,11 @@ bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
          !QuestionnaireManager::GetInstance().HasMetRequestToClaim();
 }
 
+bool IsReadier(const InfoBar& first, const InfoBar& second) {
+  return HintReadiness::IsReadier(Data::tutorialData()[first.GetDataId()],
+                                  Data::tutorialData()[second.GetDataId()]);
+}
+
 bool AreBarsHidden() {
   return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
          IsReportInTheWay();
@@ -165,10 +171,12 @@ void InfoBarController::StartNext() {
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
   if (std::erase_if(popupBarsWait_, &IsNewsOfLettersAllClaimed) > 0) UpdateStopY();
-  const auto next = std::ranges::find_if_not(popupBarsWait_, &IsHintOfWhatIsDone);
+  if (GiveWayToAReadierHint()) return;
+  const auto next = NextToComeIn();
   if (next == popupBarsWait_.end()) return;
   popupBars_.push_back(std::move(*next));
   popupBarsWait_.erase(next);
+  UpdateStopY();  // it may have waited behind others
   InfoBar& entering = popupBars_.back();
   entering.SetState(InfoBar::STATE::FRAME_IN);
   // Below the status frame it would slide in over the bars that stand aside from their slots; it
@@ -177,6 +185,54 @@ void InfoBarController::StartNext() {
   if (!clearOfTaps_ && !othersStandAside) return;
   entering.EnterAtSlot();
   KeepClearOfTaps();
+}
+
+std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
+  const bool roomForAHint = HintsStanding() < MAX_HINTS;
+  const auto mayComeIn = [roomForAHint](const InfoBar& bar) {
+    if (!bar.IsTutorial()) return true;
+    return roomForAHint && !IsHintOfWhatIsDone(bar);
+  };
+  const auto next = std::ranges::find_if(popupBarsWait_, mayComeIn);
+  if (next == popupBarsWait_.end() || !next->IsTutorial()) return next;
+  return ReadiestWaitingHint();
+}
+
+std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
+  auto readiest = popupBarsWait_.end();
+  for (auto bar = popupBarsWait_.begin(); bar != popupBarsWait_.end(); ++bar) {
+    if (!bar->IsTutorial() || IsHintOfWhatIsDone(*bar)) continue;
+    if (readiest == popupBarsWait_.end() || IsReadier(*bar, *readiest)) readiest = bar;
+  }
+  return readiest;
+}
+
+int InfoBarController::HintsStanding() const {
+  const auto isStanding = [](const InfoBar& bar) { return bar.IsTutorial() && !bar.IsFadingOut(); };
+  return static_cast<int>(std::ranges::count_if(popupBars_, isStanding));
+}
+
+InfoBar* InfoBarController::LeastReadyStandingHint() {
+  InfoBar* leastReady = nullptr;
+  for (InfoBar& bar : popupBars_) {
+    if (!bar.IsTutorial() || bar.IsFadingOut()) continue;
+    if (!leastReady || !IsReadier(bar, *leastReady)) leastReady = &bar;
+  }
+  return leastReady;
+}
+
+bool InfoBarController::GiveWayToAReadierHint() {
+  InfoBar* leastReady = LeastReadyStandingHint();
+  if (!leastReady) return false;
+  const int standing = HintsStanding();
+  const auto waiting = ReadiestWaitingHint();
+  const bool readierWaits = waiting != popupBarsWait_.end() && IsReadier(*waiting, *leastReady);
+  const bool mustGiveWay = standing > MAX_HINTS || (standing == MAX_HINTS && readierWaits);
+  if (!mustGiveWay) return false;
+  popupBarsWait_.insert(popupBarsWait_.begin(), InfoBar::Tutorial(leastReady->GetDataId()));
+  leastReady->SetState(InfoBar::STATE::FADE_OUT);
+  UpdateStopY();
+  return true;
 }
 
 void InfoBarController::UpdateStopY() {
@@ -252,10 +308,25 @@ std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
   return places;
 }
 
+// A hint that has room but waits while the bar before it comes in will stand below the bars up, so
+// that what the view slides clear for the first hint stays clear when the next one comes.
 std::vector<BoxI> InfoBarController::HintSlots() const {
   std::vector<BoxI> slots;
+  int columnBottom = Painting::NoticeSlotsTop();
   for (const InfoBar& bar : popupBars_) {
-    if (bar.IsTutorial()) slots.push_back(bar.SlotBox());
+    const BoxI slot = bar.SlotBox();
+    columnBottom = std::max(columnBottom, slot.y + slot.height);
+    if (bar.IsTutorial()) slots.push_back(slot);
+  }
+  int room = MAX_HINTS - HintsStanding();
+  for (const InfoBar& bar : popupBarsWait_) {
+    if (room <= 0) break;
+    if (!bar.IsTutorial() || IsHintOfWhatIsDone(bar)) continue;
+    BoxI slot = bar.SlotBox();
+    slot.y = columnBottom;
+    columnBottom += slot.height;
+    slots.push_back(slot);
+    --room;
   }
   return slots;
 }

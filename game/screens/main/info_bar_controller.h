@@ -9,10 +9,15 @@
 
 namespace game {
 
-// The queue of notices at the right edge. They enter one at a time, in order, while there is room.
+// The queue of notices at the right edge. They enter one at a time, in order, while there is room;
+// the hints among them enter the readiest first, and only a few stand at once.
 class InfoBarController : public Singleton<InfoBarController> {
  public:
   static constexpr int MAX_DISPLAY = 4;
+  // The hints that stand at once. With more the player asks which to follow, and in a short view
+  // they bury the store's upper floors; the others wait, the readiest first, and a standing hint
+  // gives its place to a readier one.
+  static constexpr int MAX_HINTS = 2;
 
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
@@ -30,7 +35,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   std::map<int, std::vector<Address>> CellsNamedByHints();
   // The places in view that the hints up point the player at, as boxes of game pixels.
   std::vector<BoxI> PlacesNamedByHints();
-  // Where the hints up rest in their column, folded or not, in game pixels.
+  // Where the hints up rest in their column, folded or not, and where those that have room and
+  // wait to come in will, in game pixels.
   std::vector<BoxI> HintSlots() const;
 
   // The count of bars and of waiting ones, then each bar's record, twice for one that waits.
@@ -40,6 +46,17 @@ class InfoBarController : public Singleton<InfoBarController> {
  private:
   void Enqueue(InfoBar bar);
   void StartNext();
+  // Of the bars that wait, the next to come in: in their order, but where that is a hint, the
+  // readiest of the hints, the oldest of those; none while the hints standing leave no room.
+  std::vector<InfoBar>::iterator NextToComeIn();
+  std::vector<InfoBar>::iterator ReadiestWaitingHint();
+  // The hints on show that are not on their way out.
+  int HintsStanding() const;
+  // The standing hint that gives way first: the least ready, the newest of those.
+  InfoBar* LeastReadyStandingHint();
+  // Where more hints stand than may, or a readier one waits, the least ready fades away and waits
+  // again at the front of the queue. True when one gave way.
+  bool GiveWayToAReadierHint();
   void UpdateStopY();
   void KeepClearOfTaps();
   void FoldOverNamedPlaces();
