@@ -32,7 +32,7 @@ FAULTS = (
     ("models", "37 | greengrocer", "36 | greengrocer", "id 36 is also used"),
     ("requests", "hana | build greengrocer", "hana | earn_hearts bakery 3", "earns no hearts"),
     ("requests", "walter | build lamp_shop", "walter | build radios", "never get this far"),
-    ("ranks", "requests 5 | cafe", "requests 5 | hotel", "can never meet"),
+    ("ranks", "requests 4 | cafe", "requests 4 | hotel", "can never meet"),
     ("talks", "Fever! Battle stations", "Fever at <0>! Stations", "arguments"),
     ("talks", "Fever! Battle stations", "<b>Fever!", "unknown tag"),
     ("events", "17 | short_of_money | always", "17 | short_of_money | once", "must run always"),
@@ -61,10 +61,10 @@ FAULTS = (
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
     ("tutorial", "before hint cafe,", "before hint kafe,", "no 'kafe' in tutorial.tbl"),
     ("tutorial", "or built cafe >= 1 |", "or bilt cafe >= 1 |", "'bilt' is not one of"),
-    ("tutorial", "to take 1000G a month", "to take 900G a month", "en words lack 1000"),
+    ("tutorial", "to take 800G a month", "to take 900G a month", "en words lack 800"),
     ("tutorial", "| どの店でもあと2軒", "| どの店でもあと3軒", "ja words lack 2"),
-    ("tutorial", "shops >= 16, or rank >= 1", "shops >= 17, or rank >= 1", "says 16"),
-    ("tutorial", "best_month < 1000 |", "best_month < 900 |", "waits for best_month 900"),
+    ("tutorial", "shops >= 11, or rank >= 1", "shops >= 12, or rank >= 1", "says 11"),
+    ("tutorial", "best_month < 800 |", "best_month < 900 |", "waits for best_month 900"),
 )
 
 
@@ -118,7 +118,7 @@ class TablesTest(unittest.TestCase):
         self.assertTrue(any(place in p for p in problems), problems)
 
     def test_a_goal_changed_in_the_ranks_table_shows_in_the_hints_that_count_it(self):
-        content, _ = self.edited("ranks", "requests 5 | cafe", "requests 6 | cafe")
+        content, _ = self.edited("ranks", "requests 4 | cafe", "requests 5 | cafe")
         hints = (CONTENT / "tables" / "tutorial.tbl").read_text(encoding="utf-8").split("\n")
         counting = [number for number, line in enumerate(hints, 1) if "requests >=" in line]
         faulty = {

@@ -9,15 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
 #include <random>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "game/building/tenant_map.h"
 #include "game/core/data/data.h"
+#include "game/core/data/depart_ranking_data.h"
 #include "game/core/data/event_data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/questionnaire_data.h"
@@ -38,9 +41,12 @@ namespace {
 using play::NewPlayer;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
-// A newcomer's first half-hour of play is about a game year, and the hints should lead to the first
-// rank within it, and never leave the store owing when a month's running costs come.
-constexpr int kMostMonthsToTheFirstRank = 12;
+// A newcomer who reads and thinks leaves the store under windows much of the time, and reaches the
+// fourth to the sixth game month in a first half-hour of play: the hints should lead to the first
+// rank by the fourth, and never leave the store owing when a month's running costs come.
+constexpr int kMostMonthsToTheFirstRank = 4;
+// The frames run on while windows cover the store, so the newcomer plays for longer than that.
+constexpr int kMostFramesOfPlay = 12 * kMonth;
 constexpr int kLeastMoney = 0;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
@@ -79,6 +85,10 @@ constexpr int kLetterRows[] = {6, 17, 32, 33};
 // and shops of any kind.
 constexpr int kTakingsRow = 28;
 constexpr int kMoreShopsRows[] = {29, 30, 31};
+// The shops that the first rank leaves for the next, whose hints come once it is reached; the Lamp
+// Shop's come before the Cafe too, where the money allows it first.
+constexpr int kAfterTheFirstRankRows[] = {13, 14, 15, 16, 24, 25, 26, 27};
+constexpr int kLampShopRows[] = {12, 23};
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr const char* kFunTab = " 娯楽";
 constexpr const char* kLifeTab = "日用/美容";
@@ -386,13 +396,41 @@ void BuyTheCafe(NewPlayer& player) {
   }
 }
 
+// The first rank's goals as the store stands now: the best month's takings, counting the running
+// one, the shops, the letters granted, and whether the shop that the rank asks for stands.
+std::array<bool, 4> FirstRanksGoalsHeld() {
+  const DepartRankingData& goals = Data::departRankingData()[0];
+  const auto held = [&](int index) {
+    const int kind = goals.GetConditionType(index);
+    const PlayerData& store = Store();
+    int64_t measured = 0;
+    if (kind == DepartRankingData::CONDITION_SALES) {
+      const int64_t thisMonth = store.GetMonthIncome(PlayerData::REPORT_TENANT);
+      measured = std::max<int64_t>(store.depart_topMonthIncome, thisMonth);
+    } else if (kind == DepartRankingData::CONDITION_TENANT_NUM) {
+      measured = store.tenantData_v.Size();
+    } else if (kind == DepartRankingData::CONDITION_QUEST_COMPLETE) {
+      measured = store.questionnaire_finish_num;
+    } else {
+      throw std::logic_error("a goal of the first rank that the newcomer cannot read");
+    }
+    return measured >= goals.GetConditionValue(index);
+  };
+  return {held(0), held(1), held(2), Store().GetTenantNum(goals.condition_tenantId_) > 0};
+}
+
 void OpenRankUp(NewPlayer& player) {
   player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
   player.Choose(Data::menuData()[MenuData::ID_RANKUP].titleName_);
   player.ReadOnTo("SubFormRankupSub");
 }
 
-bool AreTheRanksGoalsMet() { return std::ranges::all_of(Store().flg_rup, std::identity{}); }
+// The hint says to apply at 4 of 4 goals, which the actions menu counts each time it opens: the
+// newcomer looks there once the store holds them all, not only when a new month counts them.
+bool AreTheRanksGoalsMet() {
+  const bool counted = std::ranges::all_of(Store().flg_rup, std::identity{});
+  return counted || std::ranges::all_of(FirstRanksGoalsHeld(), std::identity{});
+}
 
 // The newcomer applies for the rank where the hint says, once the store meets the goals there.
 void FollowRankHint(NewPlayer& player) {
@@ -400,6 +438,9 @@ void FollowRankHint(NewPlayer& player) {
   OpenRankUp(player);
   player.Choose("申請する");
   player.ReadOnTo();
+  // The windows of the new rank hide the bar before the next scan marks the hint done.
+  player.WatchUntil([] { return IsMet(kRankRow); }, "the rank's hint done",
+                    kMostFramesForAHintToGo);
   WaitForTheHintToGo(player, kRankRow);
 }
 
@@ -487,9 +528,11 @@ const PlacingHint* PlacingHintOf(int row) {
   return found == std::ranges::end(kPlacingHints) ? nullptr : &*found;
 }
 
-bool IsLetterHint(int row) { return std::ranges::count(kLetterRows, row) > 0; }
+bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(rows, row) > 0; }
 
-bool IsMoreShopsHint(int row) { return std::ranges::count(kMoreShopsRows, row) > 0; }
+bool IsLetterHint(int row) { return IsOneOf(row, kLetterRows); }
+
+bool IsMoreShopsHint(int row) { return IsOneOf(row, kMoreShopsRows); }
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
@@ -610,9 +653,25 @@ class LateHints {
   std::vector<std::string> late_;
 };
 
+// The hints that came up before the first rank though they wait for it.
+class EarlyHints {
+ public:
+  void Watch() {
+    if (Store().depart_lv >= 1) return;
+    for (const int row : kAfterTheFirstRankRows) {
+      const bool started = Data::tutorialData()[row].tutorialState_ != TutorialData::NOT_EXECUTE;
+      if (started) early_.insert(Hint(row).Utf8());
+    }
+  }
+  std::vector<std::string> Early() const { return {early_.begin(), early_.end()}; }
+
+ private:
+  std::set<std::string> early_;
+};
+
 // The pace of the opening as a newcomer meets it: the month of the game in which the first rank
-// came, the lowest that the money fell and when, and each month's takings. Months count from the
-// start of the game, from 1.
+// came, the week in which each of its goals was first held, the lowest that the money fell and
+// when, and each month's takings. Months and weeks count from the start of the game, from 1.
 class PaceRecord {
  public:
   void Watch() {
@@ -624,18 +683,30 @@ class PaceRecord {
       lowestMoneyMonth_ = month;
     }
     if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
+    if (Store().depart_lv >= 1) return;
+    const std::array<bool, 4> held = FirstRanksGoalsHeld();
+    for (size_t goal = 0; goal < held.size(); ++goal) {
+      if (held[goal] && !goalWeeks_[goal]) goalWeeks_[goal] = WeekOfTheGame();
+    }
   }
   int RankMonth() const { return rankMonth_.value_or(std::numeric_limits<int>::max()); }
   int64_t LowestMoney() const { return lowestMoney_.value_or(0); }
   std::string Summary() const {
-    return fmt::format("first rank in month {}, lowest money {}G in month {}, takings [{}]",
-                       rankMonth_.value_or(0), LowestMoney(), lowestMoneyMonth_,
-                       fmt::join(takings_, " "));
+    std::vector<int> goalWeeks;
+    for (const std::optional<int>& week : goalWeeks_) goalWeeks.push_back(week.value_or(0));
+    return fmt::format(
+        "first rank in month {}, its goals (takings, shops, letters, shop) held from weeks [{}], "
+        "lowest money {}G in month {}, takings [{}]",
+        rankMonth_.value_or(0), fmt::join(goalWeeks, " "), LowestMoney(), lowestMoneyMonth_,
+        fmt::join(takings_, " "));
   }
 
  private:
   static int MonthOfTheGame() {
     return (Calendar().GetYear() - 1) * CElapsedTime::MONTHS + Calendar().GetMonth() + 1;
+  }
+  static int WeekOfTheGame() {
+    return (MonthOfTheGame() - 1) * CElapsedTime::WEEKS + Calendar().GetWeek() + 1;
   }
   void CloseMonth(int month) {
     if (month_ > 0) takings_.push_back(Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1));
@@ -646,6 +717,7 @@ class PaceRecord {
   std::optional<int64_t> lowestMoney_;
   int lowestMoneyMonth_ = 0;
   std::optional<int> rankMonth_;
+  std::array<std::optional<int>, 4> goalWeeks_;
   std::vector<int> takings_;
 };
 
@@ -795,12 +867,14 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   PaceRecord pace;
   SavingWatch saving;
   SavingWaits waits;
+  EarlyHints early;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
     hints.Watch();
     late.Watch(player);
     if (!hasACalendar) return;
+    early.Watch();
     pace.Watch();
     saving.Watch(player);
     waits.Watch();
@@ -808,7 +882,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   });
   player.StartNewGame("Hinterland");
   hasACalendar = true;
-  const int lastFrame = player.Frame() + kMostMonthsToTheFirstRank * kMonth;
+  const int lastFrame = player.Frame() + kMostFramesOfPlay;
   const auto hasSomethingToDo = [&] {
     return CanBuyTheCafe() || CanTakeADetour(order.detour) || !hints.ToFollow(player).empty() ||
            player.Frame() >= lastFrame;
@@ -834,6 +908,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
   EXPECT_EQ(waits.Longer(kMostTicksForASavingHint), std::vector<std::string>{}) << pace.Summary();
   EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
+  EXPECT_EQ(early.Early(), std::vector<std::string>{}) << "hints that came before the first rank";
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
@@ -846,6 +921,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   // The shops built on a detour can bring the rank before the hints' last shops are asked for.
   if (order.detour != Detour::None) return;
   for (const TutorialData& hint : Data::tutorialData()) {
+    if (IsOneOf(hint.id_, kAfterTheFirstRankRows) || IsOneOf(hint.id_, kLampShopRows)) continue;
     EXPECT_TRUE(WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE)
         << hint.text_.Utf8();
   }

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -886,8 +887,9 @@ class HintFollower {
     throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
   }
 
-  // Until the store reaches rank 1; then no hint may be left. The first hints (the Bakery on the
-  // stairs, the Greengrocer beside it and the first letter) are done in a few minutes on the way.
+  // Until the store reaches rank 1; then no hint of the opening may be left, though those of the
+  // shops that the next rank wants may come. The first hints (the Bakery on the stairs, the
+  // Greengrocer beside it and the first letter) are done in a few minutes on the way.
   void PlayToTheFirstRank() {
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + kMostTimeToTheFirstRank;
@@ -900,6 +902,7 @@ class HintFollower {
                << Listing(player_.Look());
       }
       player_.ClearToTheStore();
+      for (const std::string& hint : player_.ShownHints()) openingHints_.insert(hint);
       const bool followedOne = FollowTheShownHints();
       if (HasFailure()) return;
       if (!followedOne && GoalsAreShown()) TryTo(kTheGoals, [&] { return WorkTowardsTheGoals(); });
@@ -907,7 +910,7 @@ class HintFollower {
     }
     player_.ClearToTheStore();
     const auto hintsGone = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
-    while (!player_.ShownHints().empty()) {
+    while (ShowsAnOpeningHint()) {
       ASSERT_LT(std::chrono::steady_clock::now(), hintsGone) << "hints left at rank 1\n"
                                                              << Listing(player_.Look());
       player_.ClearToTheStore();
@@ -933,6 +936,13 @@ class HintFollower {
   static constexpr int kReserve = 800;
 
   static bool HasFailure() { return testing::Test::HasFailure(); }
+
+  bool ShowsAnOpeningHint() {
+    const auto isOfTheOpening = [&](const std::string& hint) {
+      return openingHints_.contains(hint);
+    };
+    return std::ranges::any_of(player_.ShownHints(), isOfTheOpening);
+  }
 
   // The topmost hint shown that names a shop and where it goes.
   std::optional<std::string> ShownPlacingHint() {
@@ -1411,6 +1421,7 @@ class HintFollower {
   std::map<std::string, Place::Side> onStairs_;
   std::vector<std::string> tabs_;
   std::vector<std::string> followed_;
+  std::set<std::string> openingHints_;   // those shown before the rank
   std::map<std::string, int> cutShort_;  // the times that each hint was cut short
   // A hint that could not be done yet is tried again some time later.
   std::map<std::string, std::chrono::steady_clock::time_point> lastTried_;

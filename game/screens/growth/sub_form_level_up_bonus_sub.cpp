@@ -131,7 +131,7 @@ Layout SubFormLevelUpBonusSub::Describe() {
   Widget header = ShopBar(Top(0, 29, 230, 20), 2);
   header.With({
       TextBox(BottomRight(-6, -4, 80, 11), "Pt 割り振れます",
-              {.font = 11, .anchor = Anchor::BottomLeft}),
+              {.font = 11, .anchor = Anchor::BottomRight}),
       PointCount(Top(20, 9), points, 16, Anchor::Right),
   });
 

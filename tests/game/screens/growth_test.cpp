@@ -89,6 +89,25 @@ TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
   EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 1);
 }
 
+// The words after the count end at the header's right, 6 units inside its edge, whatever their
+// length: the window's title is centred 120 units in, the header reaches 235.
+TEST_F(GrowthTest, TheWordsAfterThePointsEndAtTheHeadersRight) {
+  constexpr float kPixelsPerUnit = 3;  // in the driver's window, 720 pixels across
+  constexpr float kFromTitleCentre = 235 - 6 - 120;
+  LevelUpWith(3);
+  game_.Run(kSettle);
+  const std::vector<play::ScreenText> texts = game_.Texts();
+  const auto find = [&](const String& text) {
+    const auto found = std::ranges::find(texts, FormTexts::LT(text), &play::ScreenText::text);
+    if (found == texts.end()) throw play::Failure("No " + text.Utf8() + "\n" + game_.Describe());
+    return found->area;
+  };
+  const platform::PixelRect title = find(Bakery().Model().name_);
+  const platform::PixelRect words = find("Pt 割り振れます");
+  const float titleCentre = title.x + title.width / 2.0f;
+  EXPECT_NEAR((words.x + words.width - titleCentre) / kPixelsPerUnit, kFromTitleCentre, 1);
+}
+
 // Only the shop on show takes the points, but every copy of the model is brought up to date.
 TEST_F(GrowthTest, AnotherCopyOfTheModelKeepsItsPointsAndIsRecomputed) {
   const Tenant& copy = Build(MODEL::BAKERY, {14 + Bakery().Model().size_yoko_, OFF_GFLOOR});
