@@ -1,5 +1,6 @@
 """The table compiler and its checks, run on the game's own sources with one thing changed."""
 
+import re
 import shutil
 import tempfile
 import unittest
@@ -121,12 +122,18 @@ class TablesTest(unittest.TestCase):
         content, _ = self.edited("ranks", "requests 4 | cafe", "requests 5 | cafe")
         hints = (CONTENT / "tables" / "tutorial.tbl").read_text(encoding="utf-8").split("\n")
         counting = [number for number, line in enumerate(hints, 1) if "requests >=" in line]
+        naming = [
+            number
+            for number, line in enumerate(hints, 1)
+            if re.search(r"Rank 1\D.*(?<!\d)4(?!\d)", line.rpartition("|")[2])
+        ]
+        self.assertTrue(naming)  # the letters hint says how many the rank asks for
         faulty = {
             int(problem.split(":")[1])
             for problem in tables.check(content)
             if problem.startswith(str(content / "tables" / "tutorial.tbl"))
         }
-        self.assertEqual(faulty, set(counting))
+        self.assertEqual(faulty, {*counting, *naming})
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")

@@ -114,6 +114,28 @@ TEST(NamedPicturesTest, TheTickIsNamedWhereATapBuildsAndTheStairsWhereTheyStand)
   EXPECT_EQ(Building().At(site).chip_tenantId, MODEL::BAKERY);
 }
 
+// The buttons at the bottom right have pictures for faces: each is named where a tap opens its
+// menu.
+TEST(NamedPicturesTest, EachMenuButtonIsNamedWhereATapOpensItsMenu) {
+  NewPlayer player(play::Options{.width = 1024, .height = 768});
+  player.StartNewGame("Named Buttons");
+  for (const auto& [button, screen] : {std::pair{"hammer", "SubFormBuildWindowSub"},
+                                       {"info", "SubFormMenuInfoSub"},
+                                       {"system", "SubFormMenuSelectSub"}}) {
+    SCOPED_TRACE(button);
+    player.ReadOnTo();
+    const std::vector<NewPlayer::Point> named = player.FindPictures(button);
+    ASSERT_EQ(named.size(), 1u) << player.Describe();
+    player.Tap(named.front());
+    player.ReadOnTo(screen);
+    player.Escape();
+  }
+  player.ReadOnTo();
+  for (const char* locked : {"letters", "actions"}) {
+    EXPECT_TRUE(player.FindPictures(locked).empty()) << locked << " before it is unlocked";
+  }
+}
+
 class BuildTickTest : public testing::TestWithParam<play::Options> {};
 
 TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {

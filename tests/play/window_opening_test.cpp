@@ -47,8 +47,9 @@ constexpr Word kOk = {"決定", "OK"};
 constexpr Word kHammer = {"ハンマー", "Hammer"};
 constexpr Word kChooseAPlace = {"配置場所を選んでください。", "Choose a place to build."};
 constexpr Word kBack = {"戻る", "Back"};
+// The right flight of stairs goes by the ATM beside it on the ground floor.
 constexpr Word kLeftStairs = {"左の階段", "left stairs"};
-constexpr Word kRightStairs = {"右の階段", "right stairs"};
+constexpr Word kRightStairs = {"ATMそばの階段", "stairs by ATM"};
 // The words by which the test knows a hint when it comes; what it does is read from the hint.
 constexpr Word kGreengrocerHint = {"八百屋", "Greengrocer"};
 constexpr Word kGotIt = {"了解", "OK"};
@@ -160,25 +161,51 @@ std::string LanguageColumn(const std::string& stem, Language language) {
   return stem + (language == Language::English ? ".en" : ".ja");
 }
 
+// A text of the tables is matched by its longest part that no name fills in ("<0>", "<1>").
+std::string LongestFixedPart(const std::string& say) {
+  constexpr std::string_view kFilledInStart = "<";
+  constexpr std::string_view kFilledInEnd = ">";
+  std::string longest;
+  for (size_t start = 0; start <= say.size();) {
+    const size_t end = std::min(say.find(kFilledInStart, start), say.size());
+    if (end - start > longest.size()) longest = say.substr(start, end - start);
+    const size_t closing = say.find(kFilledInEnd, end);
+    if (closing == std::string::npos) break;
+    start = closing + kFilledInEnd.size();
+  }
+  return longest;
+}
+
 // The store's refusals of a place, as the notice table lists them: the notices with the stop sign.
-// Each is matched by its longest part that no name fills in.
 std::vector<std::string> Refusals(Language language) {
   constexpr const char* kStopSign = "stop";
-  constexpr std::string_view kFilledIn = "<0>";
   std::vector<std::string> refusals;
   for (const TableRow& row : ReadTable("popups.tbl")) {
     if (row.at("icon") != kStopSign) continue;
-    const std::string& say = row.at(LanguageColumn("say", language));
-    std::string longest;
-    for (size_t start = 0; start <= say.size();) {
-      const size_t end = std::min(say.find(kFilledIn, start), say.size());
-      if (end - start > longest.size()) longest = say.substr(start, end - start);
-      start = end + kFilledIn.size();
-    }
-    refusals.push_back(longest);
+    refusals.push_back(LongestFixedPart(row.at(LanguageColumn("say", language))));
   }
   if (refusals.empty()) throw std::runtime_error("no refusals in the notice table");
   return refusals;
+}
+
+// The store's short announcements, each of whose lines shows in a window of its own over the
+// store, as the first fever's: a tap reads it on. Each line is matched by its longest part that no
+// name fills in; a line that is all name tells nothing.
+std::vector<std::string> Announcements(Language language) {
+  constexpr std::string_view kLineBreak = "<br>";
+  constexpr size_t kShortest = 4;  // bytes of a part that tells an announcement
+  std::vector<std::string> announcements;
+  for (const TableRow& row : ReadTable("messages.tbl")) {
+    const std::string& say = row.at(LanguageColumn("say", language));
+    for (size_t start = 0; start <= say.size();) {
+      const size_t end = std::min(say.find(kLineBreak, start), say.size());
+      const std::string part = LongestFixedPart(say.substr(start, end - start));
+      if (part.size() >= kShortest) announcements.push_back(part);
+      start = end + kLineBreak.size();
+    }
+  }
+  if (announcements.empty()) throw std::runtime_error("no announcements in the message table");
+  return announcements;
 }
 
 // Those who speak in talks: the staff, the customers, the guests and the rivals. Their name is on
@@ -204,8 +231,8 @@ std::vector<std::string> HintWords(Language language) {
   return hints;
 }
 
-// The steps of a hint: "Hammer, Food/Tech, Bakery: left stairs" or its Japanese, whose steps are
-// joined by arrows.
+// The steps of a hint: "Hammer, Food/Tech, Bakery: left stairs" or its Japanese, whose steps
+// are joined by arrows.
 std::vector<std::string> StepsOf(const std::string& hint, Language language) {
   std::vector<std::string> steps;
   std::string rest = hint;
@@ -259,23 +286,19 @@ std::optional<int> GoldIn(const std::string& text) {
   return std::stoi(digits);
 }
 
-// The buttons at the bottom right have no words, and are found by a colour that only their faces
-// show in quantity. The game names the stairs and the tick that confirms a place in the list of
-// what it shows.
-constexpr uint32_t kHammerFace = 0xFCBA69;
-constexpr uint32_t kLettersFace = 0xFBB1CA;
-constexpr uint32_t kActionsFace = 0xA6DB75;
-// The light of the time of day and of the season tints the store's pictures a little.
-bool LooksLike(uint32_t pixel, uint32_t colour) {
-  constexpr int kTint = 5;  // of 255, in each channel
-  constexpr int kChannelBits = 8;
-  constexpr uint32_t kChannel = 0xFF;
-  for (int shift = 0; shift < 3 * kChannelBits; shift += kChannelBits) {
-    const int a = static_cast<int>((pixel >> shift) & kChannel);
-    const int b = static_cast<int>((colour >> shift) & kChannel);
-    if (std::abs(a - b) > kTint) return false;
-  }
-  return true;
+// The game names the pictures that have no words in the list of what it shows: the buttons at the
+// bottom right, each flight of stairs and the tick that confirms a place.
+constexpr const char* kHammerButton = "hammer";
+constexpr const char* kLettersButton = "letters";
+constexpr const char* kActionsButton = "actions";
+
+// The pictures that the game names in the list of what it shows, by their name.
+std::vector<ShownLine> Pictures(const std::vector<ShownLine>& lines, std::string_view name) {
+  const std::string named = fw::ShownTextsFile::kPictureMark + std::string(name);
+  std::vector<ShownLine> pictures;
+  std::ranges::copy_if(lines, std::back_inserter(pictures),
+                       [&](const ShownLine& line) { return line.text == named; });
+  return pictures;
 }
 
 struct Point {
@@ -292,6 +315,7 @@ class WindowPlayer {
         language_(language),
         shownTexts_(home / "shown.txt"),
         refusals_(Refusals(language)),
+        announcements_(Announcements(language)),
         speakers_(Speakers(language)),
         hints_(HintWords(language)),
         display_(size) {
@@ -404,7 +428,7 @@ class WindowPlayer {
   }
 
   // The store is on the screen with nothing over it once the hammer shows.
-  bool AtRest() { return FaceMiddle(Capture(), kHammerFace).has_value(); }
+  bool AtRest() { return !Pictures(Look(), kHammerButton).empty(); }
 
   // Reads through whatever has opened over the store (talks, news, reports, notices of new
   // customers) until the store is at rest. The turn of a year brings a long row of them, which a
@@ -461,10 +485,12 @@ class WindowPlayer {
     for (;;) {
       // A name in a menu, such as the broker's, reads like a talk's.
       const std::optional<ShownLine> speaker = Speaker();
-      if (!speaker || speaker->text == text) {
-        if (const std::optional<ShownLine> line = Find(text, match)) return *line;
-      } else {
+      if (speaker && speaker->text != text) {
         TapToReadOn({speaker->CentreX(), speaker->CentreY()});
+      } else if (const std::optional<ShownLine> line = Find(text, match)) {
+        return *line;
+      } else if (const std::optional<ShownLine> news = Announcement()) {
+        TapToReadOn({news->CentreX(), news->CentreY()});
       }
       CheckTheProgramRuns();
       if (std::chrono::steady_clock::now() > deadline) {
@@ -499,8 +525,6 @@ class WindowPlayer {
 
   int Gold() { return *GoldIn(Money()); }
 
-  test::WindowPixels Capture() const { return test::CaptureWindow(window_); }
-
   // Waits until the line is gone from its place.
   void WaitUntilMoved(const ShownLine& line) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -534,15 +558,32 @@ class WindowPlayer {
   }
 
   // The hammer is the picture in the lowest of the buttons at the bottom right.
-  void ClickTheHammer() { ClickTheMenu(kHammerFace); }
+  void ClickTheHammer() { ClickTheMenu(kHammerButton); }
 
-  // The button of the menu whose face shows the colour; the buttons come one by one as the game
-  // opens their menus.
-  void ClickTheMenu(uint32_t face) {
-    ClearToTheStore();
-    const std::optional<Point> button = FaceMiddle(Capture(), face);
-    if (!button) throw std::runtime_error("no such button\n" + Listing(Look()));
-    ClickAt(button->x, button->y);
+  // The buttons come one by one as the game opens their menus. Each menu has a way back. A window
+  // that waited for the store to come back (a fever's news) opens the moment it does, and the
+  // store takes no press on a button for a moment after a window over it closed: so the player
+  // presses once the store has stood clear for a beat, and again when what came over it was not
+  // the menu.
+  void ClickTheMenu(std::string_view button) {
+    constexpr int kMostPresses = 3;
+    constexpr auto kMostTimeForTheMenu = 5s;
+    for (int press = 0; press < kMostPresses; ++press) {
+      const Point at = ButtonStandingClear(button);
+      ClickAt(at.x, at.y);
+      if (Shows(Say(kBack), kMostTimeForTheMenu)) return;
+    }
+    throw std::runtime_error("no menu came of " + std::string(button) + "\n" + Listing(Look()));
+  }
+
+  // Whether the text shows within the time.
+  bool Shows(const std::string& text, std::chrono::steady_clock::duration patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Find(text)) return true;
+      std::this_thread::sleep_for(kPoll);
+    }
+    return false;
   }
 
  private:
@@ -551,47 +592,16 @@ class WindowPlayer {
   static constexpr auto kPoll = 100ms;
   static constexpr auto kSettle = 700ms;
   static constexpr auto kRest = 200ms;
-  // The buttons stand in a column along the window's right edge, this wide in units of which the
-  // short side has 240 (or fewer in a wide window); the face of each is about this wide.
-  static constexpr int kUnitsOnTheShortSide = 240;
-  static constexpr int kButtonColumnWidth = 40;
-  static constexpr int kFaceWidth = 24;
-  static constexpr int kFaceGap = 4;  // between the rows of one face that show its colour
-  // Of the pixels of a face, at least this share shows its colour.
-  static constexpr int kFaceShare = 8;
-
-  int Units(int units) const {
-    return units * std::min(size_.width, size_.height) / kUnitsOnTheShortSide;
-  }
-
-  // The middle of the button whose face shows the colour; none while the store is covered. Other
-  // buttons may show a little of that colour too: the face is the band of rows that shows most.
-  std::optional<Point> FaceMiddle(const test::WindowPixels& window, uint32_t face) const {
-    struct Band {
-      int top = 0;
-      int bottom = 0;
-      int64_t sumX = 0;
-      int64_t sumY = 0;
-      int pixels = 0;
-    };
-    std::vector<Band> bands;
-    const int gap = Units(kFaceGap);
-    for (int y = 0; y < window.height; ++y) {
-      for (int x = std::max(window.width - Units(kButtonColumnWidth), 0); x < window.width; ++x) {
-        if (!LooksLike(window.At(x, y), face)) continue;
-        if (bands.empty() || y - bands.back().bottom > gap) bands.push_back({.top = y});
-        Band& band = bands.back();
-        band.bottom = y;
-        band.sumX += x;
-        band.sumY += y;
-        ++band.pixels;
-      }
+  // Where the button is once the store has shown it with nothing over it for a beat.
+  Point ButtonStandingClear(std::string_view button) {
+    constexpr auto kBeat = 600ms;
+    for (;;) {
+      ClearToTheStore();
+      std::this_thread::sleep_for(kBeat);
+      const std::vector<ShownLine> named = Pictures(Look(), button);
+      if (!named.empty()) return {named.front().CentreX(), named.front().CentreY()};
+      if (AtRest()) throw std::runtime_error("no such button\n" + Listing(Look()));
     }
-    const int side = Units(kFaceWidth);
-    const auto most = std::ranges::max_element(bands, {}, &Band::pixels);
-    if (most == bands.end() || most->pixels < side * side / kFaceShare) return std::nullopt;
-    return Point{static_cast<int>(most->sumX / most->pixels),
-                 static_cast<int>(most->sumY / most->pixels)};
   }
 
   void CheckTheProgramRuns() {
@@ -615,6 +625,14 @@ class WindowPlayer {
     return changed;
   }
 
+  // A line of an announcement that stands over the store.
+  std::optional<ShownLine> Announcement() {
+    for (const std::string& announcement : announcements_) {
+      if (const std::optional<ShownLine> line = Find(announcement, Match::Part)) return line;
+    }
+    return std::nullopt;
+  }
+
   // The name on a talk. A window with a way back is no talk, though it may show a name.
   std::optional<ShownLine> Speaker() {
     if (Find(Say(kBack))) return std::nullopt;
@@ -628,6 +646,7 @@ class WindowPlayer {
   Language language_;
   fs::path shownTexts_;
   std::vector<std::string> refusals_;
+  std::vector<std::string> announcements_;
   std::vector<std::string> speakers_;
   std::vector<std::string> hints_;
   bool lastTapChanged_ = true;
@@ -704,7 +723,7 @@ std::optional<std::string> Named(const WindowPlayer& player, const std::string& 
   return std::nullopt;
 }
 
-// "left stairs", "left of Bakery", "right end of 1F", 「左の階段」, 「パン屋の左」 or
+// "stairs by ATM", "left of Bakery", "right end of 1F", 「左の階段」, 「パン屋の左」 or
 // 「1Fの右はし」.
 std::optional<Place> ReadPlace(const WindowPlayer& player, const std::string& words) {
   using Side = Place::Side;
@@ -737,15 +756,6 @@ struct Flight {
     return {foot.x + floorHeight * kCellShare / kTenths, foot.y - floorHeight / 2};
   }
 };
-
-// The pictures that the game names in the list of what it shows, by their name.
-std::vector<ShownLine> Pictures(const std::vector<ShownLine>& lines, std::string_view name) {
-  const std::string named = fw::ShownTextsFile::kPictureMark + std::string(name);
-  std::vector<ShownLine> pictures;
-  std::ranges::copy_if(lines, std::back_inserter(pictures),
-                       [&](const ShownLine& line) { return line.text == named; });
-  return pictures;
-}
 
 // The game names each flight by the cell that it climbs from. None while the view shows no
 // flight on that side, as when an event has taken the view along.
@@ -858,10 +868,7 @@ class HintFollower {
   // Takes the shop of the first placing hint shown in hand, with one click or two on its row in
   // the list, and goes back to the store; gives the spot that placing marked.
   MarkedSpot TakeTheHintsShopInHand(WindowPlayer::Clicks clicks) {
-    player_.ClearToTheStore();
-    const std::optional<std::string> hint = ShownPlacingHint();
-    if (!hint) throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
-    std::vector<std::string> steps = StepsOf(*hint, player_.Speaks());
+    std::vector<std::string> steps = StepsOf(WaitForAPlacingHint(), player_.Speaks());
     steps.pop_back();
     OpenTheBuildList(steps);
     ChooseInTheList(steps, clicks);
@@ -874,17 +881,10 @@ class HintFollower {
   // Builds the shop of the first placing hint, once one shows, where it says; gives the shop's
   // name.
   std::string BuildTheFirstPlacingHintsShop() {
-    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
-    while (std::chrono::steady_clock::now() < deadline) {
-      player_.ClearToTheStore();
-      if (const std::optional<std::string> hint = ShownPlacingHint()) {
-        FollowPlacingHint(*hint);
-        const std::vector<std::string> steps = StepsOf(*hint, player_.Speaks());
-        return steps[steps.size() - 2];
-      }
-      std::this_thread::sleep_for(kIdle);
-    }
-    throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
+    const std::string hint = WaitForAPlacingHint();
+    FollowPlacingHint(hint);
+    const std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
+    return steps[steps.size() - 2];
   }
 
   // Until the store reaches rank 1; then no hint of the opening may be left, though those of the
@@ -936,6 +936,17 @@ class HintFollower {
   static constexpr int kReserve = 800;
 
   static bool HasFailure() { return testing::Test::HasFailure(); }
+
+  // The store comes up before its first hint has slid in, and a busy machine is slow to show it.
+  std::string WaitForAPlacingHint() {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
+    while (std::chrono::steady_clock::now() < deadline) {
+      player_.ClearToTheStore();
+      if (const std::optional<std::string> hint = ShownPlacingHint()) return *hint;
+      std::this_thread::sleep_for(kIdle);
+    }
+    throw std::runtime_error("no placing hint\n" + Listing(player_.Look()));
+  }
 
   bool ShowsAnOpeningHint() {
     const auto isOfTheOpening = [&](const std::string& hint) {
@@ -1233,11 +1244,12 @@ class HintFollower {
 
   // A first tap on a button that is not picked may only pick it, and a busy machine is slow to
   // answer: the player presses again only once the first window of the level, which reads on
-  // with Next, has had time to come.
+  // with Next, has had time to come, and only while the button still shows, for a press that was
+  // taken late has made way for the level's windows.
   void PressUntilTheLevelComes(const std::string& button) {
     constexpr int kMostPresses = 3;
     for (int press = 0; press < kMostPresses; ++press) {
-      player_.Click(button);
+      if (press == 0 || player_.Find(button)) player_.Click(button);
       if (WaitBriefly(player_.Say(kNext), kMostTimeForAStep)) return;
     }
     throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
@@ -1261,17 +1273,12 @@ class HintFollower {
 
   bool WaitBriefly(const std::string& text,
                    std::chrono::steady_clock::duration patience = kMostTimeForAWindow) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (player_.Find(text)) return true;
-      std::this_thread::sleep_for(kMostTimeForAWindow / kPollsAWindow);
-    }
-    return false;
+    return player_.Shows(text, patience);
   }
 
   // Claims each letter that the letters window offers to claim; gives how many.
   int ClaimLetters() {
-    player_.ClickTheMenu(kLettersFace);
+    player_.ClickTheMenu(kLettersButton);
     player_.WaitFor(player_.Say(kBack));
     int claimed = 0;
     while (player_.Find(player_.Say(kClaim))) {
@@ -1294,7 +1301,7 @@ class HintFollower {
     if (steps.size() <= kBuyStep) return false;
     const auto shop = Between(steps[kBuyStep], player_.Say(kBuyBefore), player_.Say(kBuyAfter));
     if (!shop) return false;
-    player_.ClickTheMenu(kActionsFace);
+    player_.ClickTheMenu(kActionsButton);
     player_.Click(steps[kBrokerStep]);
     bool bought = false;
     if (WaitBriefly(*shop)) {
@@ -1337,7 +1344,7 @@ class HintFollower {
   // are, it offers to apply for the rank. Until then, the player builds shops while the shops'
   // goal is not met and claims letters while that of the letters is not.
   bool WorkTowardsTheGoals() {
-    player_.ClickTheMenu(kActionsFace);
+    player_.ClickTheMenu(kActionsButton);
     player_.Click(player_.Say(kRankUpAction));
     player_.WaitFor(player_.Say(kRankUp));
     // The goals' rows come with the window's title; their marks may follow a moment later.

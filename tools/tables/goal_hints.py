@@ -4,6 +4,9 @@ A goal hint ends on one of those goals. Either it asks for the goal whole ("take
 or, where its start counts the store at one figure (`shops == 14`, or `<=` for "or more"), it
 names what is left from there ("build 2 more shops") and ends one further on. Its words in both
 languages carry that figure, so a goal changed in the ranks table shows in the hints that copy it.
+
+A hint that names the first rank ("Rank 1: 800G a month, 11 shops") tells the player what it asks:
+each figure in its words is one of its goals, or the hearts that the broker asks for its shop.
 """
 
 import re
@@ -12,6 +15,7 @@ from collections.abc import Iterator
 from ..content.sources import ContentError
 from .book import Book
 from .events import Term, read_hint_terms
+from .models import broker_hearts, find_shop
 from .source import Row
 from .store import rank_goals
 
@@ -27,6 +31,7 @@ _MEASURES = {
 _COUNTING_FROM = ("==", "<=")  # a start that counts the store at one figure
 _NOT_YET = "<"
 _FIRST_RANK = 0
+_RANK_NAMES = {"ja": f"ランク{_FIRST_RANK + 1}", "en": f"Rank {_FIRST_RANK + 1}"}
 
 
 def _terms_on(terms: list[Term], measure: str) -> list[Term]:
@@ -55,9 +60,25 @@ def _figure_faults(book: Book, hint: Row, goal: str, target: int) -> Iterator[st
             yield f"its {language} words lack {figure}, what {the_goal} leaves"
 
 
+def _rank_figure_faults(hint: Row, figures: set[int]) -> Iterator[str]:
+    """The figures that a hint naming the first rank gives and the rank does not ask for."""
+    words = hint["say"].text()
+    for language, rank in _RANK_NAMES.items():
+        said = getattr(words, language)
+        if not re.search(rf"{rank}(?!\d)", said):
+            continue
+        for figure in re.findall(r"\d+", said.replace(rank, "", 1)):
+            if int(figure) not in figures:
+                yield f"its {language} words give {figure}, none of {sorted(figures)}"
+
+
 def check_goal_hints(book: Book) -> Iterator[ContentError]:
-    goals = rank_goals(book["ranks"].rows[_FIRST_RANK])
+    first_rank = book["ranks"].rows[_FIRST_RANK]
+    goals = rank_goals(first_rank)
+    figures = {*goals.values(), broker_hearts(find_shop(book, first_rank["shop"]))}
     for hint in book["tutorial"]:
+        for fault in _rank_figure_faults(hint, figures):
+            yield hint["say"].error(f"a hint naming the first rank: {fault}")
         ended_on = {term.word for term in read_hint_terms(book, hint["until"])}
         for goal, target in goals.items():
             if _MEASURES.get(goal) in ended_on:

@@ -73,6 +73,11 @@ def is_shop(model: Row) -> bool:
     return model["type"].value == "shop"
 
 
+def broker_hearts(model: Row) -> int:
+    """The hearts that the broker asks for a build right of the shop."""
+    return _shop_trade(model).broker_hearts
+
+
 def gives_hearts(model: Row) -> bool:
     by_nature = model["kind"].value == "fun" or model.get("visit").value in _HEARTWARMING_VISITS
     return by_nature or has_flag(model, "hearts")

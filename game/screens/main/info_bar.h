@@ -35,9 +35,9 @@ class InfoBar {
   void SetStopY(int stopY);
   int GetStopY() const { return stopY_; }
   bool IsFrameIn() const;
+  bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
-  bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   bool IsTutorial() const { return infoBarType_ == Type::Tutorial; }
   // Where it stands apart from its slot, while the cells under the stack must be kept clear: it
   // eases there from where it is, and back to its slot at 0, 0. Its states go on as they would.

@@ -156,6 +156,7 @@ void InfoBarController::DeleteInfo(int id) {
 // A bar that leaves ends the step: the others move up before the next one enters.
 void InfoBarController::Update() {
   if (AreBarsHidden()) return;
+  FadeNewsOfLettersAllClaimed();
   KeepClearOfTaps();
   for (auto bar = popupBars_.begin(); bar != popupBars_.end(); ++bar) {
     if (!bar->Update()) continue;
@@ -233,6 +234,15 @@ bool InfoBarController::GiveWayToAReadierHint() {
   leastReady->SetState(InfoBar::STATE::FADE_OUT);
   UpdateStopY();
   return true;
+}
+
+// The notice may have come in just as the player opened the letters, and stood still while they
+// claimed every met letter: back in the store it would ask for a claim that is made, so it goes.
+void InfoBarController::FadeNewsOfLettersAllClaimed() {
+  for (InfoBar& bar : popupBars_) {
+    if (!bar.IsFadingOut() && IsNewsOfLettersAllClaimed(bar))
+      bar.SetState(InfoBar::STATE::FADE_OUT);
+  }
 }
 
 void InfoBarController::UpdateStopY() {

@@ -57,6 +57,7 @@ class InfoBarController : public Singleton<InfoBarController> {
   // Where more hints stand than may, or a readier one waits, the least ready fades away and waits
   // again at the front of the queue. True when one gave way.
   bool GiveWayToAReadierHint();
+  void FadeNewsOfLettersAllClaimed();
   void UpdateStopY();
   void KeepClearOfTaps();
   void FoldOverNamedPlaces();

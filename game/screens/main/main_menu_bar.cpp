@@ -1,5 +1,7 @@
 #include "game/screens/main/main_menu_bar.h"
 
+#include <string_view>
+
 #include "framework/surface/touch_option.h"
 #include "game/core/data/menu_data.h"
 #include "game/screens/main/painting.h"
@@ -35,6 +37,11 @@ int BadgeNumber(int button) {
   return QuestionnaireManager::GetInstance().GetTotalCompleteableQuest();
 }
 
+// Tools that play through the window know the buttons, whose faces have no words, by these names,
+// in the order of the buttons from the top.
+constexpr std::u16string_view kPictureNames[MainMenuBar::kCount] = {u"system", u"info", u"letters",
+                                                                    u"actions", u"hammer"};
+
 BoxI BadgeBox(const BoxI& button) {
   return {button.x + kBadgeOffset.x, button.y + kBadgeOffset.y, WidthOf(RESCOM_IMG::BADGE_NUMBER),
           HeightOf(RESCOM_IMG::BADGE_NUMBER)};
@@ -47,6 +54,7 @@ void DrawButton(Graphics& g, int button, const BoxI& box) {
   }
   GameView::AddTouch(g, Key::STATE::MENU, box.x, box.y, box.width, box.height, button,
                      TouchOption::Drag(1, 1));
+  g.NamePicture(kPictureNames[button], RectangleF::FromSize(box.x, box.y, box.width, box.height));
 
   const int number = BadgeNumber(button);
   if (number < 1) return;

@@ -304,10 +304,12 @@ TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
 }
 
 // The notice that letters were met comes in while one waits to be claimed, but not after the player
-// claimed them all while it waited, as when the letters were opened before it slid in.
+// claimed them all while it waited, as when the letters were opened before it slid in; one already
+// in view when they were claimed goes.
 TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
   constexpr int kLetter = 0;
-  constexpr int kFrames = 120;  // the notice has slid in
+  constexpr int kFrames = 120;     // the notice has slid in
+  constexpr int kFadeFrames = 30;  // a notice told to go has faded; one at its stay stays longer
   QuestionnaireData& letter = Data::questionnaireData()[kLetter];
   letter.state_ = BaseData::STATE_FOUND;
   letter.flagCheck_ = QuestionnaireData::FLG_COMPLETED;
@@ -325,6 +327,18 @@ TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
     game_.Run(kFrames);
     EXPECT_EQ(shown, !claimedMeanwhile);
   }
+  SCOPED_TRACE("claimed while it was in view");
+  bars.Reset();
+  QuestionnaireData& next = Data::questionnaireData()[kLetter + 1];
+  next.state_ = BaseData::STATE_FOUND;
+  next.flagCheck_ = QuestionnaireData::FLG_COMPLETED;
+  letters.CreateUnFinishQuestionnaireList();
+  bars.AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
+  for (int frame = 0; frame < kFrames && !game_.Shows(notice); ++frame) game_.Run(1);
+  ASSERT_TRUE(game_.Shows(notice));
+  letters.UpdateAfterCompleted(kLetter + 1);
+  game_.Run(kFadeFrames);
+  EXPECT_FALSE(game_.Shows(notice));
 }
 
 // While the main screen exists it is the store's viewer: the store's bars join its info bars and
