@@ -489,6 +489,23 @@ class CoverTest : public testing::Test {
     return faults;
   }
 
+  // A player's quick tap in the middle of an area of the view, in game pixels.
+  void TapOn(const Area& area) {
+    const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+    game_.QuickClick((area.x + area.w / 2.0f) * toDriver, (area.y + area.h / 2.0f) * toDriver);
+    game_.Run();
+  }
+
+  // The talks and the special floor's page that new shops bring, which open one after another.
+  void CloseWhatTheStoreOpens() {
+    constexpr int kWindowsAfterBuilding = 6;
+    for (int window = 0; window < kWindowsAfterBuilding; ++window) {
+      game_.Run(kBarFrames);
+      if (game_.IsOnTop("SubFormSpFloorSub")) game_.Press(platform::Key::Escape);
+      game_.TapUntil("SelectForm");
+    }
+  }
+
   // Where a player had the view: moved from `start` by a share of the view each way.
   void MoveViewFrom(Pixel start, const ViewShift& view) {
     const SelectForm& screen = Deref(SelectForm::selectForm_);
@@ -988,17 +1005,8 @@ class PlayersMomentTest : public CoverTest,
     InfoBarController::GetInstance().Reset();
     game_.Run();  // the view sees them go, so that they come up anew
     for (const int row : Moment().hintsUp) InfoBarController::GetInstance().AddTutorial(row);
-    game_.Run(kBarFrames * static_cast<int>(Moment().hintsUp.size()));
-  }
-
-  // The talks and the special floor's page that new shops bring, which open one after another.
-  void CloseWhatTheStoreOpens() {
-    constexpr int kWindowsAfterBuilding = 6;
-    for (int window = 0; window < kWindowsAfterBuilding; ++window) {
-      game_.Run(kBarFrames);
-      if (game_.IsOnTop("SubFormSpFloorSub")) game_.Press(platform::Key::Escape);
-      game_.TapUntil("SelectForm");
-    }
+    // A talk that the store opens meanwhile holds the hints back until it is read.
+    for (size_t hint = 0; hint < Moment().hintsUp.size(); ++hint) SettleInTheMode(kBarFrames);
   }
 
   // A talk that the store opens meanwhile is read through, as a player would.
@@ -1119,7 +1127,8 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
 // Outside the modes too, as the hints come up over wherever the player has the view, the view
 // slides the places that they name out from under them, and neither then nor once a window over the
 // store has closed does a hint or notice lie over those places or over a side button's badge. The
-// view then stays where the player drags it, even where that takes the places under the hints.
+// view then stays where the player drags it, even where that takes the places under the hints or
+// out of view.
 TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
   constexpr int kGlideFrames = 60;  // the view has glided to rest after a drag
   ReachTheMoment();
@@ -1135,7 +1144,7 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
     AddCovered(BarsAndNotices(), BadgePlaces(), covered);
     return covered;
   };
-  int viewsDraggedUnderTheHints = 0;
+  int viewsDraggedFromThePlaces = 0;
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(kBarFrames);
@@ -1155,6 +1164,7 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
 
       const Pixel slid = Camera::getCurrentCameraPosition();
       if (slid != playersView) {
+        const size_t placesInView = PlacesNamedByHints(screen, Moment().hintsUp).size();
         const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
         const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
         const play::Driver::Point back{
@@ -1163,7 +1173,8 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
         game_.Drag(middle, back);
         game_.Run(kGlideFrames);
         const Pixel dragged = Camera::getCurrentCameraPosition();
-        if (!namedPlacesCovered().empty()) ++viewsDraggedUnderTheHints;
+        const bool outOfView = PlacesNamedByHints(screen, Moment().hintsUp).size() < placesInView;
+        if (!namedPlacesCovered().empty() || outOfView) ++viewsDraggedFromThePlaces;
         game_.Run(kBarFrames);
         EXPECT_EQ(Camera::getCurrentCameraPosition(), dragged)
             << "the view moved after the player's drag, " << where;
@@ -1171,7 +1182,8 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
       App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
     }
   }
-  EXPECT_GT(viewsDraggedUnderTheHints, 0) << "no drag took the named places under the hints";
+  EXPECT_GT(viewsDraggedFromThePlaces, 0)
+      << "no drag took the named places under the hints or out of view";
 }
 
 // The built cells of the store in view that a bar lies over.
@@ -1457,6 +1469,154 @@ INSTANTIATE_TEST_SUITE_P(
       return fmt::format("{}{}", english ? "English" : "Japanese", std::get<1>(info.param));
     });
 
+// What keeps a shop from showing clear: the view's edges, the status frame, the bars at the foot,
+// the hints and notices and the menu buttons.
+std::vector<std::string> WhatHides(const SelectForm& screen, const std::vector<Area>& shop) {
+  const int top = Painting::StatusFrameHeight();
+  const Area sight{0, top, Painting::ViewWidth(), screen.bottomBars().Top() - top};
+  std::vector<Area> covers = BarsAndNotices();
+  std::ranges::transform(MainMenuBar::Boxes(), std::back_inserter(covers), &ToArea);
+  std::vector<std::string> hiding;
+  for (const Area& cell : shop) {
+    if (!IsWithin(cell, sight, 0)) hiding.push_back(Describe(cell) + " out of " + Describe(sight));
+    for (const Area& cover : covers) {
+      if (cover.Overlaps(cell)) hiding.push_back(Describe(cell) + " under " + Describe(cover));
+    }
+  }
+  return hiding;
+}
+
+std::vector<Area> CellAreas(const SelectForm& screen, const std::vector<Address>& cells) {
+  std::vector<Area> areas;
+  for (const Address at : cells) areas.push_back(CellArea(screen, Building().At(at)));
+  return areas;
+}
+
+// A shop that shows clear in the view as it stands.
+std::optional<Area> AShopShownClear(const SelectForm& screen) {
+  for (const Tenant& cell : Building().Cells()) {
+    if (!cell.flg_exist || !cell.tenantData) continue;
+    const Area area = CellArea(screen, cell);
+    if (WhatHides(screen, {area}).empty()) return area;
+  }
+  return std::nullopt;
+}
+
+// Of the views at the ends of the view's bounds (the far left, the far right and the top), those
+// that hide every one of the cells `hidden` and show every one of `shown` clear.
+std::vector<Pixel> ViewsThatHide(const SelectForm& screen, const std::vector<Address>& hidden,
+                                 const std::vector<Address>& shown) {
+  const Camera::Bounds bounds = Camera::GetInstance().GetPositionBounds();
+  const Pixel now = Camera::getCurrentCameraPosition();
+  const auto isClear = [&](const Area& cell) { return WhatHides(screen, {cell}).empty(); };
+  const auto isHidden = [&](const Area& cell) { return !isClear(cell); };
+  std::vector<Pixel> views;
+  for (const Pixel view : {Pixel{bounds.lowestX, now.y}, Pixel{bounds.highestX, now.y},
+                           Pixel{now.x, bounds.lowestY}}) {
+    Camera::GetInstance().SetCameraPosition(view.x, view.y);
+    Building().UpdateDispPos();
+    if (std::ranges::all_of(CellAreas(screen, hidden), isHidden) &&
+        std::ranges::all_of(CellAreas(screen, shown), isClear)) {
+      views.push_back(view);
+    }
+  }
+  Camera::GetInstance().SetCameraPosition(now.x, now.y);
+  Building().UpdateDispPos();
+  return views;
+}
+
+// A hint that names a shop out of sight, past either end of the view or under the bars at its
+// foot, brings the shop whole into sight within a second of coming up, clear of the bars and the
+// menu buttons. One that comes while the player drags the view leaves the view under his finger.
+TEST_F(CoverTest, AHintThatNamesAShopOutOfSightBringsItIntoSight) {
+  constexpr int kBakeryRow = 0;          // puts the Bakery left of the stairs
+  constexpr int kLevelTheBakeryRow = 4;  // "Double-tap the Bakery, then Level Up"
+  constexpr int kOneSecond = 30;         // frames
+  constexpr float kDragStep = 0.05f;     // of the window's width
+  constexpr std::pair<int, int> kWindows[] = {{1024, 768}, kTallWindow};
+  SelectForm& screen = StoreReadyToPlaceABakery();
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  BuildAsHinted(kBakeryRow);
+  CloseWhatTheStoreOpens();
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const auto& [width, height] : kWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::vector<Pixel> views =
+        ViewsThatHide(screen, TapRoom::BuiltCells({MODEL::BAKERY}), {});
+    const std::string size = fmt::format("at {} x {}", width, height);
+    ASSERT_FALSE(views.empty()) << "no view hides the Bakery " << size;
+    for (const Pixel view : views) {
+      bars.Reset();
+      Camera::GetInstance().SetCameraPosition(view.x, view.y);
+      game_.Run(kBarFrames);
+      bars.AddTutorial(kLevelTheBakeryRow);
+      game_.Run(kOneSecond);
+      EXPECT_EQ(WhatHides(screen, CellAreas(screen, TapRoom::BuiltCells({MODEL::BAKERY}))),
+                std::vector<std::string>())
+          << "from the view " << view.x << "," << view.y << " " << size;
+    }
+
+    bars.Reset();
+    Camera::GetInstance().SetCameraPosition(views.front().x, views.front().y);
+    game_.Run(kBarFrames);
+    const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
+    game_.MouseDown(middle);
+    game_.MouseMove({middle.x + game_.Size().x * kDragStep, middle.y});
+    game_.Run();
+    const Pixel underTheFinger = Camera::getCurrentCameraPosition();
+    bars.AddTutorial(kLevelTheBakeryRow);
+    game_.Run(kOneSecond);
+    EXPECT_EQ(Camera::getCurrentCameraPosition(), underTheFinger) << "while dragging " << size;
+    game_.MouseUp();
+    game_.Run(kBarFrames);
+  }
+}
+
+// Two hints that come up together are looked at each on its own: the one whose shop is out of sight
+// brings it into sight, though the other's place shows clear. They come while a shop that the
+// player chose with a first tap holds the view for his second, and are both new when it ends.
+TEST_F(CoverTest, OfTwoHintsThatComeTogetherTheOneOutOfSightBringsItsShopIntoSight) {
+  constexpr int kBakeryRow = 0;          // puts the Bakery left of the stairs
+  constexpr int kRestroomRow = 7;        // "Restroom: right of ATM", right of the stairs
+  constexpr int kLevelTheBakeryRow = 4;  // "Double-tap the Bakery, then Level Up"
+  constexpr int kPastTheWaitFrames = 150;
+  SelectForm& screen = StoreReadyToPlaceABakery();
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  BuildAsHinted(kBakeryRow);
+  CloseWhatTheStoreOpens();
+  game_.Resize(1024, 768);
+  game_.Run(kBarFrames);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.AddTutorial(kRestroomRow);
+  game_.Run();
+  const std::vector<Address> restroomPlace = bars.CellsNamedByHints()[kRestroomRow];
+  ASSERT_FALSE(restroomPlace.empty());
+  const std::vector<Address> bakery = TapRoom::BuiltCells({MODEL::BAKERY});
+  const std::vector<Pixel> views = ViewsThatHide(screen, bakery, restroomPlace);
+  ASSERT_FALSE(views.empty()) << "no view hides the Bakery and shows the Restroom's place";
+  const auto bothUp = [&] {
+    const auto up = bars.CellsNamedByHints();
+    return up.contains(kRestroomRow) && up.contains(kLevelTheBakeryRow);
+  };
+  for (const Pixel view : views) {
+    bars.Reset();
+    Camera::GetInstance().SetCameraPosition(view.x, view.y);
+    game_.Run(kBarFrames);
+    const std::optional<Area> shop = AShopShownClear(screen);
+    ASSERT_TRUE(shop) << "no shop to choose from the view " << view.x << "," << view.y;
+    TapOn(*shop);
+    ASSERT_NE(screen.shopPicker().Selected(), nullptr) << "the first tap chose no shop";
+    bars.AddTutorial(kRestroomRow);
+    bars.AddTutorial(kLevelTheBakeryRow);
+    game_.RunUntil(bothUp, "both hints come");
+    ASSERT_NE(screen.shopPicker().Selected(), nullptr) << "the hints came after the wait";
+    game_.Run(kPastTheWaitFrames);
+    EXPECT_EQ(WhatHides(screen, CellAreas(screen, bakery)), std::vector<std::string>())
+        << "from the view " << view.x << "," << view.y;
+  }
+}
+
 // A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
 // below the status frame and above the bars at the bottom.
 TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
@@ -1577,7 +1737,8 @@ TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
 
 // A shop placed where the notices' column stands, which the notices about it would cover: once the
 // mode ends, the view has slid it out from under the column, left or down, and no notice that
-// comes lies over it. A wide view has room for that beside the column.
+// comes lies over it; the store's ground floor, in sight before, stays above the bars at the foot.
+// A wide view has room for that beside the column.
 TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
   SelectForm& screen = StoreReadyToPlaceABakery();
   const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
@@ -1605,6 +1766,11 @@ TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
     game_.Run();
     if (!spot) continue;
     ++shopsUnderTheColumn;
+    const Address groundFloor{spot->x, OFF_GFLOOR};
+    const auto groundFloorHidden = [&] {
+      return WhatHides(screen, {CellArea(screen, Building().At(groundFloor))});
+    };
+    const bool groundFloorWasInSight = groundFloorHidden().empty();
     screen.changeState(MainState::BUILD, MODEL::BAKERY);
     game_.Run();
     const std::string size = fmt::format(" at {} x {}", width, height);
@@ -1613,6 +1779,9 @@ TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
     game_.Run(kBarFrames);
     const Area shop = CellArea(screen, Building().At(*spot));
     EXPECT_FALSE(shop.Overlaps(column)) << Describe(shop) << " under " << Describe(column) << size;
+    if (groundFloorWasInSight) {
+      EXPECT_EQ(groundFloorHidden(), std::vector<std::string>()) << "the ground floor" << size;
+    }
     for (const Area& bar : BarsAndNotices()) {
       EXPECT_FALSE(bar.Overlaps(shop)) << Describe(shop) << " under " << Describe(bar) << size;
     }

@@ -6,6 +6,7 @@
 
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/select_form.h"
 #include "game/store/script_event.h"
@@ -27,6 +28,12 @@ struct HintSeen {
   bool shown = false;
 };
 
+// A hint whose place now lies past shops built beside the one it names shows other words.
+bool ShowsHint(const play::StoreDriver& game, const TutorialData& hint) {
+  const std::optional<String> words = HintedPlace::Words(hint);
+  return game.Shows(hint.text_) || (words && game.Shows(*words));
+}
+
 class TutorialTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
@@ -35,7 +42,7 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
   game.WatchEachFrame([&] {
     std::vector<bool> onScreen(seen.size());
     for (int row = 0; row < std::ssize(seen); ++row) {
-      onScreen[row] = game.Shows(Data::tutorialData()[row].text_);
+      onScreen[row] = ShowsHint(game, Data::tutorialData()[row]);
     }
     const SelectForm* store = SelectForm::selectForm_;
     const bool storeInSight =

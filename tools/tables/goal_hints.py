@@ -5,8 +5,9 @@ or, where its start counts the store at one figure (`shops == 14`, or `<=` for "
 names what is left from there ("build 2 more shops") and ends one further on. Its words in both
 languages carry that figure, so a goal changed in the ranks table shows in the hints that copy it.
 
-A hint that names the first rank ("Rank 1: 800G a month, 11 shops") tells the player what it asks:
-each figure in its words is one of its goals, or the hearts that the broker asks for its shop.
+Any other hint that names the first rank ("Rank 1: 800G a month, 11 shops") tells the player what
+it asks: each figure in its words is one of its goals, or the hearts that the broker asks for its
+shop.
 """
 
 import re
@@ -77,10 +78,12 @@ def check_goal_hints(book: Book) -> Iterator[ContentError]:
     goals = rank_goals(first_rank)
     figures = {*goals.values(), broker_hearts(find_shop(book, first_rank["shop"]))}
     for hint in book["tutorial"]:
+        ended_on = {term.word for term in read_hint_terms(book, hint["until"])}
+        served = [goal for goal in goals if _MEASURES.get(goal) in ended_on]
+        for goal in served:
+            for fault in _figure_faults(book, hint, goal, goals[goal]):
+                yield hint["say"].error(f"a hint for the first rank: {fault}")
+        if served:
+            continue  # its figure may be what is left of the goal
         for fault in _rank_figure_faults(hint, figures):
             yield hint["say"].error(f"a hint naming the first rank: {fault}")
-        ended_on = {term.word for term in read_hint_terms(book, hint["until"])}
-        for goal, target in goals.items():
-            if _MEASURES.get(goal) in ended_on:
-                for fault in _figure_faults(book, hint, goal, target):
-                    yield hint["say"].error(f"a hint for the first rank: {fault}")

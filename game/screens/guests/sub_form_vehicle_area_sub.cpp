@@ -93,7 +93,8 @@ Layout SubFormVehicleAreaSub::Describe() {
   return {.leftKey = SoftLabel::SUSPEND, .widgets = {window}};
 }
 
-SubFormVehicleAreaSub::SubFormVehicleAreaSub(Tenant& origin) : tmp_tenant(&origin) {
+SubFormVehicleAreaSub::SubFormVehicleAreaSub(Tenant& origin)
+    : tmp_tenant(&origin), openingPress_(OpeningPress::Latest()) {
   for (int id = 0; id < Data::areaData().Length(); ++id)
     cards_.push_back(Card::Of(Data::areaData()[id]));
 }
@@ -116,7 +117,9 @@ void SubFormVehicleAreaSub::OnUpdate() {
       Store().FirstTimeShown(ShownOnce::EVENT_ACT3, PlayerData::EVENT_ACT3_INIT_VEHICLE_SETTING)) {
     ScriptEvent::ExecEvent(EventData::EVENT_INIT_VEHICLE_SETTING);
   }
-  if (AppData::IsPushSoftLabel(SoftLabel::SUSPEND) &&
+  // The second tap of a double tap that opened the window was aimed at the stop on the store, not
+  // at the soft key that may lie there; the rows take no tap while the window slides in.
+  if (AppData::IsPushSoftLabel(SoftLabel::SUSPEND) && !openingPress_.IsRecent() &&
       tmp_tenant->vehicle_area != AreaData::AREA_ID_NONE) {
     Log::Info("SUSPEND ");
     VehicleManager::DeleteVehicleAreaData(Stop().x, Stop().y);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/building/address.h"
+#include "game/screens/runtime/opening_press.h"
 #include "game/screens/runtime/sub_form_ex.h"
 
 namespace game {
@@ -44,7 +45,8 @@ class SubFormVehicleAreaSub : public SubFormEx {
   Address Stop() const;
 
   Tenant* tmp_tenant = nullptr;
-  std::vector<Card> cards_;  // by area id
+  std::vector<Card> cards_;    // by area id
+  OpeningPress openingPress_;  // the tap on the store that opened the window, if a tap did
 };
 
 }  // namespace game

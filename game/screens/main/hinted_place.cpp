@@ -14,11 +14,10 @@ namespace game::HintedPlace {
 namespace {
 
 using Place = TutorialData::Place;
-using Spots = std::vector<Address>;
 
 // The origins of the shops of that model, from the lowest floor and the left.
-Spots OriginsOf(int modelId) {
-  Spots origins;
+std::vector<Address> OriginsOf(int modelId) {
+  std::vector<Address> origins;
   for (const Address cell : CellsOf(TenantMap::GetSetSpaceAddress())) {
     const Tenant& tenant = Building().At(cell);
     if (tenant.chip_tenantId == modelId && tenant.IsOrigin()) origins.push_back(cell);
@@ -26,13 +25,55 @@ Spots OriginsOf(int modelId) {
   return origins;
 }
 
+// A spot that a hint's words may mean, and the shop beside which it lies, or none for a place not
+// named by a shop.
+struct Spot {
+  Address at;
+  const Tenant* beside = nullptr;  // the origin of that shop
+};
+using Spots = std::vector<Spot>;
+
+// The spot on that side of the shop whose cells start at `origin` and run `width` cells.
+Address NextTo(const ChipModelData& model, Place side, Address origin, int width) {
+  const int x = side == Place::LEFT_OF ? origin.x - model.size_yoko_ : origin.x + width;
+  return {x, origin.y};
+}
+
+// The cell of the spot that touches the shop beside which it lies.
+Address TouchingCell(const ChipModelData& model, Place side, Address spot) {
+  return side == Place::LEFT_OF ? Address{spot.x + model.size_yoko_ - 1, spot.y} : spot;
+}
+
+// The origin of the shop that fills the cell, or null where none does.
+const Tenant* ShopIn(Address cell) {
+  if (!cell.InGrid() || !IsInStore(cell)) return nullptr;
+  const Tenant* origin = OriginAt(cell);
+  const bool isShop = origin && origin->flg_exist && origin->chip_tenant &&
+                      origin->chip_tenantId != ChipModelData::ID_BUILDING_ROUTE;
+  return isShop ? origin : nullptr;
+}
+
+// The spot beside the shop at `anchor`, on the hint's side. Where another shop stands there
+// already, the hint means the first spot past it and the shops beside it on that side of the same
+// floor, which it then names by the shop that it lies beside.
+Spot FreeBeside(const ChipModelData& model, Place side, const Tenant& anchor) {
+  const Tenant* beside = &anchor;
+  Spot spot;
+  while (true) {
+    const Address origin{beside->house_number, anchor.floor};
+    spot = {NextTo(model, side, origin, beside->size_yoko[Tenant::ID_TENANT]), beside};
+    if (!spot.at.InGrid() || Placement::ChPutTenant(model, spot.at, false)) return spot;
+    const Tenant* taker = ShopIn(TouchingCell(model, side, spot.at));
+    if (!taker || taker == beside) return spot;
+    beside = taker;
+  }
+}
+
 // One spot beside each shop of the model that the hint names.
 Spots BesideModel(const ChipModelData& model, const TutorialData& hint) {
-  const int anchorWidth = Data::chipModelData()[hint.placeAnchor_].size_yoko_;
-  const int dx = hint.place_ == Place::LEFT_OF ? -model.size_yoko_ : anchorWidth;
   Spots spots;
   for (const Address anchor : OriginsOf(hint.placeAnchor_)) {
-    spots.push_back({anchor.x + dx, anchor.y});
+    spots.push_back(FreeBeside(model, hint.place_, Building().At(anchor)));
   }
   return spots;
 }
@@ -69,7 +110,7 @@ std::optional<Address> AtFloorEnd(const ChipModelData& model, const TutorialData
   return std::nullopt;
 }
 
-Spots AsSpots(const std::optional<Address>& spot) { return spot ? Spots{*spot} : Spots{}; }
+Spots AsSpots(const std::optional<Address>& spot) { return spot ? Spots{{.at = *spot}} : Spots{}; }
 
 // The spots that the hint's words may mean: one beside each shop that it names.
 Spots Named(const ChipModelData& model, const TutorialData& hint) {
@@ -90,27 +131,29 @@ Spots Named(const ChipModelData& model, const TutorialData& hint) {
 }
 
 // Where the store has several shops that the hint names, the player reads it by the one that they
-// see first: one beside which shoppers would walk to the new shop, then the one nearest the ground
-// floor, then the leftmost.
+// see first: the one nearest the ground floor, then the leftmost. A spot that shoppers would not
+// walk to is never meant: a shop there would trade with nobody.
 struct SpotRank {
-  bool unreached = false;
   int floorsFromTheGround = 0;
   int x = 0;
 
   auto operator<=>(const SpotRank&) const = default;
 };
 
-SpotRank RankOf(const ChipModelData& model, Address spot) {
-  return {.unreached = !Building().WouldBeReachedOnFoot(spot, model.size_yoko_),
-          .floorsFromTheGround = std::abs(spot.y - OFF_GFLOOR),
-          .x = spot.x};
+SpotRank RankOf(Address spot) {
+  return {.floorsFromTheGround = std::abs(spot.y - OFF_GFLOOR), .x = spot.x};
 }
 
-std::optional<Address> Likeliest(const ChipModelData& model, const Spots& spots) {
-  std::optional<Address> best;
-  for (const Address spot : spots) {
-    if (!spot.InGrid() || !Placement::ChPutTenant(model, spot, false)) continue;
-    if (!best || RankOf(model, spot) < RankOf(model, *best)) best = spot;
+bool Holds(const ChipModelData& model, Address spot) {
+  return spot.InGrid() && Placement::ChPutTenant(model, spot, false) &&
+         Building().WouldBeReachedOnFoot(spot, model.size_yoko_);
+}
+
+std::optional<Spot> Likeliest(const ChipModelData& model, const Spots& spots) {
+  std::optional<Spot> best;
+  for (const Spot& spot : spots) {
+    if (!Holds(model, spot.at)) continue;
+    if (!best || RankOf(spot.at) < RankOf(best->at)) best = spot;
   }
   return best;
 }
@@ -160,7 +203,7 @@ std::vector<fw::BoxI> KeptForOtherHints(const ChipModelData& model) {
     const bool toBeDone = hint.tutorialState_ != TutorialData::COMPLETE;
     if (!toBeDone || hint.placedModel_ < 0 || hint.placedModel_ == model.id_) continue;
     const ChipModelData& hinted = Data::chipModelData()[hint.placedModel_];
-    for (const Address spot : Named(hinted, hint)) places.push_back(CellsUnder(hinted, spot));
+    for (const Spot& spot : Named(hinted, hint)) places.push_back(CellsUnder(hinted, spot.at));
   }
   return places;
 }
@@ -175,9 +218,27 @@ namespace {
 std::optional<Address> NamedByAHintIn(const ChipModelData& model, int state) {
   for (const TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ != state || hint.placedModel_ != model.id_) continue;
-    if (const std::optional<Address> spot = Likeliest(model, Named(model, hint))) return spot;
+    if (const std::optional<Spot> spot = Likeliest(model, Named(model, hint))) return spot->at;
   }
   return std::nullopt;
+}
+
+std::optional<Spot> MeantBy(const TutorialData& hint) {
+  if (hint.placedModel_ < 0) return std::nullopt;
+  const ChipModelData& model = Data::chipModelData()[hint.placedModel_];
+  return Likeliest(model, Named(model, hint));
+}
+
+// The shop, built beside the one that the hint names, beside which the spot that it means lies.
+const Tenant* PassedShop(const TutorialData& hint, const std::optional<Spot>& spot) {
+  const bool passed = spot && spot->beside && spot->beside->chip_tenantId != hint.placeAnchor_;
+  return passed ? spot->beside : nullptr;
+}
+
+// A copy of the hint's own model standing where it points is what the hint asked for: the spot
+// past it would be the place of a second copy, which the hint never asks for.
+bool PassesItsOwnShop(const TutorialData& hint, const Tenant* passed) {
+  return passed != nullptr && passed->chip_tenantId == hint.placedModel_;
 }
 
 }  // namespace
@@ -192,11 +253,27 @@ std::optional<Address> For(const ChipModelData& model) {
 std::vector<Address> PointedAt(const TutorialData& hint) {
   if (hint.placedModel_ < 0) return {};
   std::vector<Address> cells = LandmarkCells(hint);
+  if (const Tenant* passed = PassedShop(hint, MeantBy(hint))) {
+    std::ranges::copy(CellsOf(Footprint(*passed)), std::back_inserter(cells));
+  }
   const ChipModelData& model = Data::chipModelData()[hint.placedModel_];
   if (const std::optional<Address> spot = For(model)) {
     std::ranges::copy(CellsOf(Footprint(model, *spot)), std::back_inserter(cells));
   }
   return cells;
+}
+
+std::optional<String> Words(const TutorialData& hint) {
+  const std::optional<Spot> spot = MeantBy(hint);
+  if (!spot) return std::nullopt;
+  const Tenant* passed = PassedShop(hint, spot);
+  if (!passed) return hint.text_;
+  if (PassesItsOwnShop(hint, passed)) return std::nullopt;
+  const String& named = Data::chipModelData()[hint.placeAnchor_].name_;
+  const int at = hint.text_.LastIndexOf(named);
+  if (at < 0) return hint.text_;
+  const String& passedName = Data::chipModelData()[passed->chip_tenantId].name_;
+  return hint.text_.Substring(0, at) + passedName + hint.text_.Substring(at + named.Length());
 }
 
 }  // namespace game::HintedPlace

@@ -5,6 +5,7 @@
 
 #include "framework/graphics/rectangle.h"
 #include "game/building/address.h"
+#include "game/core/prelude.h"
 
 namespace game {
 class ChipModelData;
@@ -15,11 +16,17 @@ class TutorialData;
 // words and confirming builds where the hint says.
 namespace game::HintedPlace {
 
-// The origin that a hint in progress names for the model, when the model can go there; none when
-// no hint names a place for it, or the place is taken or gone. A hint that names a shop of which
-// the store has several means the one beside which the model fits and shoppers would reach it,
-// nearest the ground floor.
+// The origin that a hint in progress names for the model, when the model can go there and
+// shoppers would reach it; none when no hint names a place for it, or the place is taken or gone.
+// A hint that names a shop of which the store has several means the one beside which the model
+// fits, nearest the ground floor. Where the player has built another shop beside the one named,
+// the hint means the first spot past the shops on that side, on the same floor.
 std::optional<Address> For(const ChipModelData& model);
+
+// The hint's words, with its place named by the shop beside which it lies now: "right of ATM"
+// reads "right of Stationer" once a Stationer stands right of the ATM. None while the hint names a
+// place that holds nowhere, or one past a copy of its own shop, as once that shop is built.
+std::optional<String> Words(const TutorialData& hint);
 
 // The cells that a hint points the player at, which he looks for to follow it: the shops or the
 // stairs beside which it puts its shop, and the spot where that shop would go. None for a hint

@@ -9,6 +9,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/my_math.h"
@@ -56,11 +57,11 @@ constexpr int kRightEndWidth = 8;
 
 // A placing hint reads "kind, shop: place" in English and 「kind→shop→place」 in Japanese; the
 // place is what is left to do once its shop is in hand.
-String PlaceWords(const TutorialData& hint) {
+String PlaceWords(const TutorialData& hint, const String& words) {
   if (hint.placedModel_ < 0) return String("");
   for (const String& separator : {String("→"), String(": ")}) {
-    const int at = hint.text_.LastIndexOf(separator);
-    if (at >= 0) return hint.text_.Substring(at + separator.Length());
+    const int at = words.LastIndexOf(separator);
+    if (at >= 0) return words.Substring(at + separator.Length());
   }
   return String("");
 }
@@ -106,11 +107,23 @@ InfoBar InfoBar::Popup(int id, const String& text, int reward, bool getReward) {
 InfoBar InfoBar::Tutorial(int id) {
   InfoBar bar(Type::Tutorial, id);
   bar.caption_ = kPlainCaption;
-  bar.captionText_ = Data::tutorialData()[id].text_;
-  bar.placeWords_ = PlaceWords(Data::tutorialData()[id]);
-  bar.placeWordsWidth_ = ShortBarWidth(bar.placeWords_);
-  bar.FitTheColumn();
+  bar.SayTheHint();
   return bar;
+}
+
+// A hint's place may come to be named by another shop as the store changes under it. Where its
+// place holds nowhere now, as once its shop is built there, it keeps the words that it had.
+void InfoBar::SayTheHint() {
+  const TutorialData& hint = Data::tutorialData()[id_];
+  const std::optional<String> repointed = HintedPlace::Words(hint);
+  if (!repointed && !captionText_.IsEmpty()) return;
+  const String words = repointed.value_or(hint.text_);
+  if (words == captionText_) return;
+  captionText_ = words;
+  placeWords_ = PlaceWords(hint, words);
+  placeWordsWidth_ = ShortBarWidth(placeWords_);
+  cut_ = kUnfitted;
+  FitTheColumn();
 }
 
 // The bar's picture, less the part that its column has no room for, and its captions to match.
@@ -166,6 +179,7 @@ void InfoBar::Draw(Graphics& g) {
 }
 
 bool InfoBar::Update() {
+  if (IsTutorial()) SayTheHint();
   StepAside();
   switch (state_.Get()) {
     case STATE::HIDE:
@@ -177,7 +191,10 @@ bool InfoBar::Update() {
       if (state_.Wait(kWaitFrames)) state_.Set(STATE::MOVE_TO);
       break;
     case STATE::MOVE_TO:
-      if (GlideToSlot()) state_.Set(STATE::STAY);
+      if (GlideToSlot()) {
+        state_.Set(STATE::STAY);
+        hasStood_ = true;
+      }
       break;
     case STATE::STAY:
       if (Stay()) state_.Set(STATE::FADE_OUT);
@@ -276,6 +293,8 @@ bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();
   return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;
 }
+
+bool InfoBar::IsComingIn() const { return IsFrameIn() && !hasStood_; }
 
 bool InfoBar::IsFadingAwayFromItsSlot() const {
   return state_.Get() == STATE::FADE_OUT && pos_.y != stopY_;

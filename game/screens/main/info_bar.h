@@ -35,6 +35,8 @@ class InfoBar {
   void SetStopY(int stopY);
   int GetStopY() const { return stopY_; }
   bool IsFrameIn() const;
+  // Sliding in, or on its first glide to its slot: it has not yet stood still to be read.
+  bool IsComingIn() const;
   bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
@@ -80,6 +82,7 @@ class InfoBar {
   bool Stay();
   bool FadeOut();
   void StepAside();
+  void SayTheHint();
   void FitTheColumn();
   void Place();
 
@@ -97,10 +100,12 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
+  bool hasStood_ = false;  // at its slot, since it came in
   String captionText_;
   Caption caption_;
-  int cut_ = -1;  // units of the picture's left end that its column has no room for; -1 unfitted
-  String placeWords_;  // of a hint, the words that say where its shop goes; empty for the rest
+  static constexpr int kUnfitted = -1;
+  int cut_ = kUnfitted;  // units of the picture's left end that its column has no room for
+  String placeWords_;    // of a hint, the words that say where its shop goes; empty for the rest
   int placeWordsWidth_ = 0;  // of a bar that holds only those words
   int shortWidth_ = 0;       // of its bar when shortened to those words, at most its width
   bool shortened_ = false;

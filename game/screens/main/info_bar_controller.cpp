@@ -103,8 +103,8 @@ std::vector<int> ModelsNamedIn(const String& hint) {
 }
 
 // A hint that was done while its bar waited for room asks for nothing: the bar waits on, unseen,
-// for the scan that takes it away, and those behind it go first. Its end may also hold before the
-// scan has marked it done, as when a letter is claimed while the store stands still.
+// until the store takes it away, and those behind it go first. Its end may also hold before the
+// hint is marked done, which happens after the store's step.
 bool IsHintOfWhatIsDone(const InfoBar& bar) {
   if (!bar.IsTutorial()) return false;
   const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
@@ -128,6 +128,12 @@ bool AreBarsHidden() {
          IsReportInTheWay();
 }
 
+// Only the main screen on top draws the bars.
+bool AreBarsOutOfSight() {
+  const SelectForm* screen = SelectForm::selectForm_;
+  return AreBarsHidden() || !screen || !screen->IsTopForm();
+}
+
 }  // namespace
 
 void InfoBarController::AddInfo(int id, const String& text, int reward) {
@@ -143,14 +149,23 @@ void InfoBarController::Enqueue(InfoBar bar) {
   UpdateStopY();
 }
 
+// A done hint's bar fades where the player sees it. One still coming in goes at once, as what it
+// asks was done before the player could read it, and so does one out of sight, behind a window or
+// the menu, which nobody would see fade.
 void InfoBarController::DeleteInfo(int id) {
   const auto matches = [id](const InfoBar& bar) {
     return bar.IsTutorial() && bar.GetDataId() == id;
   };
+  const bool outOfSight = AreBarsOutOfSight();
+  const auto goesAtOnce = [&](const InfoBar& bar) {
+    return matches(bar) && (outOfSight || bar.IsComingIn());
+  };
+  const bool shownGone = std::erase_if(popupBars_, goesAtOnce) > 0;
   for (InfoBar& bar : popupBars_) {
     if (matches(bar)) bar.SetState(InfoBar::STATE::FADE_OUT);
   }
-  if (std::erase_if(popupBarsWait_, matches) > 0) UpdateStopY();
+  const bool waitingGone = std::erase_if(popupBarsWait_, matches) > 0;
+  if (shownGone || waitingGone) UpdateStopY();
 }
 
 // A bar that leaves ends the step: the others move up before the next one enters.
@@ -436,9 +451,8 @@ void InfoBarController::Draw(Graphics& g) {
 
 std::vector<BoxI> InfoBarController::ShownBoxes() const {
   std::vector<BoxI> boxes;
-  const SelectForm* screen = SelectForm::selectForm_;
-  if (AreBarsHidden() || !screen || !screen->IsTopForm()) return boxes;  // as Draw shows them
-  const int columnRight = ColumnRight();                                 // where Draw clips them
+  if (AreBarsOutOfSight()) return boxes;  // as Draw shows them
+  const int columnRight = ColumnRight();  // where Draw clips them
   for (const InfoBar& bar : popupBars_) {
     std::optional<BoxI> box = bar.ShownBox();
     if (!box || box->x >= columnRight) continue;

@@ -1,8 +1,11 @@
 #include "game/screens/main/named_places_slide.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <ranges>
+#include <utility>
 
 #include "framework/base/jsystem.h"
 #include "game/building/camera.h"
@@ -19,7 +22,9 @@ namespace {
 constexpr int64_t kRestAfterAMoveMillis = 800;
 // A player who chose a shop with a first tap may take a while over the second.
 constexpr int64_t kRestAfterChoosingMillis = 3000;
-constexpr int kMostStep = 16;  // display units an update
+constexpr int kLeastStep = 16;  // display units an update
+// A long slide, to a place out of sight, takes no more updates than this (half a second).
+constexpr int kLongestGlideUpdates = 15;
 
 int64_t LatestPressMillis() {
   const std::optional<GameView::Press>& press = GameView::LatestPress();
@@ -69,19 +74,38 @@ bool NamedPlacesSlide::IsPlayersMoment() const {
   return JSystem::CurrentTimeMillis() - lastMove >= rest;
 }
 
+// A new hint whose places are all out of sight, or under a bar or a button, brings one of them
+// into sight; otherwise the places in view come out from under the hints.
 void NamedPlacesSlide::StartTheSlide() {
-  settled_.merge(waiting_);
-  waiting_.clear();
-  const std::optional<Pixel> slide = NamedPlaces::SlideOutFromUnderTheHints(screen_);
+  const CellsByHint newHints = std::exchange(waiting_, {});
+  settled_.insert(newHints.begin(), newHints.end());
+  std::optional<Pixel> slide = IntoSightForAHintUnseen(newHints);
+  if (!slide) slide = NamedPlaces::SlideOutFromUnderTheHints(screen_);
   if (!slide) return;
   slideLeft_ = *slide;
+  mostStep_ = {StepToGlide(slide->x), StepToGlide(slide->y)};
   Glide();
+}
+
+// Each new hint is looked at on its own: the places of another that come up with it and show clear
+// do not show the player where this one asks him to go.
+std::optional<Pixel> NamedPlacesSlide::IntoSightForAHintUnseen(const CellsByHint& hints) const {
+  for (const std::vector<Address>& cells : std::views::values(hints)) {
+    const std::optional<Pixel> slide = NamedPlaces::BringIntoSightThePlacesOf(screen_, cells);
+    if (slide) return slide;
+  }
+  return std::nullopt;
+}
+
+int NamedPlacesSlide::StepToGlide(int distance) {
+  const int share = (std::abs(distance) + kLongestGlideUpdates - 1) / kLongestGlideUpdates;
+  return std::max(kLeastStep, share);
 }
 
 // A glide that the view's bounds stop ends there.
 void NamedPlacesSlide::Glide() {
-  const Pixel step{std::clamp(slideLeft_.x, -kMostStep, kMostStep),
-                   std::clamp(slideLeft_.y, -kMostStep, kMostStep)};
+  const Pixel step{std::clamp(slideLeft_.x, -mostStep_.x, mostStep_.x),
+                   std::clamp(slideLeft_.y, -mostStep_.y, mostStep_.y)};
   Camera& camera = Camera::GetInstance();
   const Pixel before = Camera::getCurrentCameraPosition();
   camera.SetCameraPosition(before.x + step.x, before.y + step.y);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/building/address.h"
@@ -11,12 +12,13 @@ namespace game {
 class SelectForm;
 
 // Outside the modes the view slides the places that a hint names out from under the hints once, as
-// the hint comes up, and never again for that hint while it names the same cells: after that the
-// player is in charge of the view, and it stays where he leaves it. The slide waits while a press
-// is under way, for a moment after the player last pressed or moved the view, and longer while a
-// shop that a first tap chose waits for its second tap, so that the second tap finds the shop where
-// the first did. A hint gets no slide at all once the player has pressed on the store or moved the
-// view after it came up: he has begun to look for himself.
+// the hint comes up, or brings one of them into sight where none shows clear (off the view, under
+// the bars at the foot or behind the menu buttons), and never again for that hint while it names
+// the same cells: after that the player is in charge of the view, and it stays where he leaves it.
+// The slide waits while a press is under way, for a moment after the player last pressed or moved
+// the view, and longer while a shop that a first tap chose waits for its second tap, so that the
+// second tap finds the shop where the first did. A hint gets no slide at all once the player has
+// pressed on the store or moved the view after it came up: he has begun to look for himself.
 class NamedPlacesSlide {
  public:
   explicit NamedPlacesSlide(SelectForm& screen) : screen_(screen) {}
@@ -35,12 +37,17 @@ class NamedPlacesSlide {
   void NoteTheHintsUp();
   bool IsPlayersMoment() const;
   void StartTheSlide();
+  // The slide that brings into sight a place of the first of the hints that shows none of its own.
+  std::optional<Pixel> IntoSightForAHintUnseen(const CellsByHint& hints) const;
+  // The most of a glide along an axis in one update, in display units.
+  static int StepToGlide(int distance);
   void Glide();
 
   SelectForm& screen_;
   CellsByHint waiting_;  // the hints up that are yet to have their slide, with the cells they name
   CellsByHint settled_;  // the hints up that had their slide or forwent it
   Pixel slideLeft_{};    // of the slide under way, in display units
+  Pixel mostStep_{};     // of the slide under way along each axis in an update, in display units
   int64_t lastMoveMillis_ = 0;
 };
 

@@ -179,7 +179,9 @@ void SelectForm::LeaveMode() {
 }
 
 // The shop just built, whose notices are coming, stands clear of their column where the view can
-// slide it out, left or down, without taking it behind the menu buttons.
+// slide it out, left or down, without taking it behind the menu buttons; and, where a slide allows,
+// without pushing the lowest floor in sight, the ground floor most often, under the bars at the
+// foot.
 void SelectForm::BringTheShopOutFromUnderTheNotices(Address built) {
   const Tenant* origin = OriginAt(built);
   if (!origin || !origin->flg_exist) return;
@@ -190,7 +192,10 @@ void SelectForm::BringTheShopOutFromUnderTheNotices(Address built) {
   std::vector<BoxI> covers = MainMenuBar::Boxes();
   covers.push_back({columnLeft, columnTop, Painting::ViewWidth() - columnLeft, stackHeight});
   const std::vector<BoxI> shop = TapRoom::InView(CellsOf(Footprint(*origin)));
-  const std::optional<Pixel> slide = NamedPlaces::SlideOutFromUnder(*this, shop, covers);
+  const std::vector<BoxI> lowestFloor =
+      NamedPlaces::LowestFloorInSight(*this, origin->house_number);
+  const std::optional<Pixel> slide =
+      NamedPlaces::SlideOutFromUnder(*this, shop, covers, lowestFloor);
   if (!slide) return;
   const Pixel camera = Camera::getCurrentCameraPosition();
   Camera::GetInstance().SetCameraPosition(camera.x + slide->x, camera.y + slide->y);

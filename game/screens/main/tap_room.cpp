@@ -83,14 +83,17 @@ std::vector<Address> BuiltCells(const std::vector<int>& models) {
 std::vector<BoxI> BuiltInView(const std::vector<int>& models) { return InView(BuiltCells(models)); }
 
 std::vector<BoxI> InView(const std::vector<Address>& cells) {
+  const BoxI view{0, 0, Painting::ViewWidth(), Painting::ViewHeight()};
+  std::vector<BoxI> boxes = OnTheView(cells);
+  std::erase_if(boxes, [&view](const BoxI& box) { return !Meets(box, view); });
+  return boxes;
+}
+
+std::vector<BoxI> OnTheView(const std::vector<Address>& cells) {
   const SelectForm* screen = SelectForm::selectForm_;
   if (!screen) return {};
-  const BoxI view{0, 0, Painting::ViewWidth(), Painting::ViewHeight()};
   std::vector<BoxI> boxes;
-  for (const Address cell : cells) {
-    const BoxI box = CellBox(*screen, cell);
-    if (Meets(box, view)) boxes.push_back(box);
-  }
+  for (const Address cell : cells) boxes.push_back(CellBox(*screen, cell));
   return boxes;
 }
 

@@ -26,6 +26,8 @@ std::vector<Address> BuiltCells(const std::vector<int>& models);
 std::vector<BoxI> BuiltInView(const std::vector<int>& models);
 // Those of the cells that lie in view, as boxes of game pixels on the view.
 std::vector<BoxI> InView(const std::vector<Address>& cells);
+// The cells wherever they lie, in or out of view, as boxes of game pixels on the view.
+std::vector<BoxI> OnTheView(const std::vector<Address>& cells);
 // The highest top edge, from the box's own down to `lowest`, at which the box meets none of the
 // targets; nothing where every such place meets one.
 std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets);

@@ -18,4 +18,8 @@ bool OpeningPress::LatestCameTooSoon() const {
   return latest->millis - opening_->millis < GameView::kDoubleTapMillis;
 }
 
+bool OpeningPress::IsRecent() const {
+  return opening_ && JSystem::CurrentTimeMillis() - opening_->millis < GameView::kDoubleTapMillis;
+}
+
 }  // namespace game

@@ -18,6 +18,9 @@ class OpeningPress {
 
   // Whether the latest press is a second one that came too soon after the opening press.
   bool LatestCameTooSoon() const;
+  // Whether the opening press came down less than a double tap's time ago: a soft key, which is
+  // pressed by no press that the view keeps, is held for that long.
+  bool IsRecent() const;
 
  private:
   std::optional<GameView::Press> opening_;

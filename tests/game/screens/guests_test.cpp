@@ -121,6 +121,30 @@ TEST_F(VehicleScreensTest, FullAndUnknownAreasRefuseAndLeavingMakesRoom) {
   }
 }
 
+// A double tap on a stop that an earlier tap chose opens its window with the first tap. The second
+// comes down on the window as it slides in, where its soft key to stop the service may lie: it was
+// aimed at the stop, and stops nothing.
+TEST_F(VehicleScreensTest, ATapRightAfterTheOneThatOpenedTheWindowStopsNoService) {
+  constexpr int kSlideIn = 6;  // frames
+  Tenant& bus = BuildStop(ChipModelData::ID_BUILDING_BUS_TERMINAL);
+  MeetSomeoneFrom(kSuburbs);
+  Assign(bus, kSuburbs);
+  Open(Screens::VehicleArea(bus));
+  const auto stop = game_.FindText("停止");
+  ASSERT_TRUE(stop) << game_.Describe();
+  Back();
+
+  // The tap on the store, where the stop would be, and the window that it opens.
+  game_.MouseDown(*stop);
+  game_.MouseUp();
+  MainScreen::Push(Screens::VehicleArea(bus));
+  game_.Run(kSlideIn);
+  game_.MouseDown(*stop);
+  game_.MouseUp();
+  game_.Run(kSettle);
+  EXPECT_EQ(bus.vehicle_area, kSuburbs) << game_.Describe();
+}
+
 class VipScreensTest : public InStoreTest {
  protected:
   // Likes money a little and hearts a lot, and dislikes D-points.

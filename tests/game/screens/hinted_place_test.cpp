@@ -2,6 +2,7 @@
 // that the select key, like the tick beside the marked spot, builds where the hint says. The new
 // store's ground floor runs from block 6 to 17, with stairs at 8 and 15, the Drinks at 10, the
 // entrance at 11 and 12 and the ATM at 13; on 2F the Lockers stand at 9 and the Rest Area at 11.
+#include "game/screens/main/hinted_place.h"
 #include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/main_menu_bar.h"
@@ -10,6 +11,7 @@
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
 #include "game/store/store_commands.h"
+#include "game/store/store_viewer.h"
 #include "res/models.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -19,6 +21,7 @@ namespace {
 using Place = TutorialData::Place;
 
 constexpr int k1F = 1;
+constexpr int k2F = 2;
 constexpr int k3F = 3;
 
 constexpr Address OnFloor(int block, int floor) { return {block, OFF_GFLOOR + floor - 1}; }
@@ -36,14 +39,15 @@ const HintCase kHints[] = {
     {"OnTheRightStairs", MODEL::GENERAL_STORE, Place::RIGHT_STAIRS, 0, OnFloor(15, k1F)},
     {"LeftOfAShop", MODEL::GREENGROCER, Place::LEFT_OF, MODEL::VENDING, OnFloor(9, k1F)},
     {"RightOfAShop", MODEL::RESTROOM, Place::RIGHT_OF, MODEL::ATM, OnFloor(14, k1F)},
-    {"AWideShopRightOfAShop", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, 2)},
+    {"AWideShopRightOfAShop", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, OnFloor(12, k2F)},
     {"AtTheRightEndOfAFloor", MODEL::VENDING, Place::RIGHT_END, k1F, OnFloor(17, k1F)},
-    {"AtTheLeftEndOfAFloor", MODEL::T_SHIRTS, Place::LEFT_END, k3F, OnFloor(6, k3F)},
-    // The lot runs to block 17, but 3F can take the shop no further right than from block 15.
-    {"WhereTheFloorEnds", MODEL::T_SHIRTS, Place::RIGHT_END, k3F, OnFloor(15, k3F)},
-    // The entrance stands right of the Drinks.
+    {"AtTheLeftEndOfAFloor", MODEL::T_SHIRTS, Place::LEFT_END, k2F, OnFloor(6, k2F)},
+    // No stairs climb to 3F, so no shopper would come to a shop there.
+    {"AtAFloorEndThatShoppersCannotReach", MODEL::T_SHIRTS, Place::LEFT_END, k3F, std::nullopt},
+    // The entrance stands right of the Drinks, and the ATM right of it: the place is the first
+    // spot past them.
     {"BesideAShopWhereTheCellIsTaken", MODEL::GREENGROCER, Place::RIGHT_OF, MODEL::VENDING,
-     std::nullopt},
+     OnFloor(14, k1F)},
     {"BesideAShopNotBuilt", MODEL::GREENGROCER, Place::LEFT_OF, MODEL::BAKERY, std::nullopt},
 };
 
@@ -62,6 +66,18 @@ class HintedPlaceTest : public test::InStoreTest, public testing::WithParamInter
     SelectForm::selectForm_->changeState(MainState::BUILD, model);
     ReadTalks();
   }
+
+  // Builds as a player who has the shop on the list and the money for it.
+  void BuildAt(int modelId, Address origin) {
+    constexpr int kNoDirection = 0;
+    ChipModelData& model = Data::chipModelData()[modelId];
+    Store().chipModel_find[modelId] = true;
+    if (AppData::GetTotalBuildable(modelId) == 0) ++model.additionBuildTotal;
+    App().AddMoney(Placement::GetTenantCost(model, origin.y));
+    ASSERT_TRUE(StoreCommands::Build(model, origin, kNoDirection).WasDone())
+        << model.name_.Utf8() << " at " << origin.x << "," << origin.y;
+    game_.Run(kSettle);
+  }
 };
 
 TEST_P(HintedPlaceTest, PlacingStartsWhereTheHintSaysAndTheKeyBuildsThere) {
@@ -70,8 +86,10 @@ TEST_P(HintedPlaceTest, PlacingStartsWhereTheHintSaysAndTheKeyBuildsThere) {
   PlaceFromTheList(hint.model);
   const ChipModelData& model = Data::chipModelData()[hint.model];
   if (!hint.marked) {
-    // The spot nearest the middle of the view is marked instead, one that takes the model.
+    // The spot nearest the middle of the view is marked instead, one that takes the model and
+    // that shoppers would reach.
     EXPECT_TRUE(Placement::ChPutTenant(model, Cursor(), false));
+    EXPECT_TRUE(Building().WouldBeReachedOnFoot(Cursor(), model.size_yoko_));
     return;
   }
   EXPECT_EQ(Cursor(), *hint.marked);
@@ -197,18 +215,6 @@ class HintedPlaceInAPlayersStoreTest : public HintedPlaceTest {
     BuildAt(MODEL::GOLDFISH, OnFloor(12, 2));
     BuildAt(MODEL::CAFE, OnFloor(14, 2));
   }
-
-  // Builds as a player who has the shop on the list and the money for it.
-  void BuildAt(int modelId, Address origin) {
-    constexpr int kNoDirection = 0;
-    ChipModelData& model = Data::chipModelData()[modelId];
-    Store().chipModel_find[modelId] = true;
-    if (AppData::GetTotalBuildable(modelId) == 0) ++model.additionBuildTotal;
-    App().AddMoney(Placement::GetTenantCost(model, origin.y));
-    ASSERT_TRUE(StoreCommands::Build(model, origin, kNoDirection).WasDone())
-        << model.name_.Utf8() << " at " << origin.x << "," << origin.y;
-    game_.Run(kSettle);
-  }
 };
 
 // Neither spot is refused: a ghost seen elsewhere came from a tap that was not the hint's.
@@ -225,6 +231,47 @@ TEST_F(HintedPlaceInAPlayersStoreTest, TheToyCapsuleAndThenTheLampShopStartWhere
   ShowTheHint({"", MODEL::LAMP_SHOP, Place::LEFT_OF, MODEL::LOCKERS, std::nullopt});
   PlaceFromTheList(MODEL::LAMP_SHOP);
   EXPECT_EQ(Cursor(), OnFloor(8, 2));
+}
+
+// The player builds a Stationer right of the ATM while the game's own hint asks for the Restroom
+// there: the hint names the spot right of the Stationer, and placing the Restroom starts there.
+class HintedPlaceTakenByThePlayerTest : public HintedPlaceTest {
+ protected:
+  static constexpr Address kRightOfTheAtm = OnFloor(14, k1F);
+  static constexpr Address kRightOfTheStationer = OnFloor(15, k1F);
+
+  static const TutorialData& ShowTheRestroomsHint() {
+    for (TutorialData& hint : Data::tutorialData()) {
+      if (hint.placedModel_ != MODEL::RESTROOM) continue;
+      hint.tutorialState_ = TutorialData::EXCUTING;
+      Tell::TutorialBar(hint.id_);
+      return hint;
+    }
+    throw std::runtime_error("no hint asks for a Restroom");
+  }
+};
+
+TEST_F(HintedPlaceTakenByThePlayerTest, TheHintNamesTheSpotPastTheShopAndPlacingStartsThere) {
+  const TutorialData& hint = ShowTheRestroomsHint();
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.Shows("right of ATM")) << game_.Describe();
+
+  BuildAt(MODEL::STATIONER, kRightOfTheAtm);
+  EXPECT_EQ(HintedPlace::Words(hint).value_or("").Utf8(),
+            "Facilities, Restroom: right of Stationer");
+  EXPECT_TRUE(game_.Shows("right of Stationer")) << game_.Describe();
+  const std::vector<Address> pointedAt = HintedPlace::PointedAt(hint);
+  EXPECT_NE(std::ranges::find(pointedAt, kRightOfTheAtm), pointedAt.end())
+      << "the Stationer that the hint names now is among the cells it points at";
+
+  PlaceFromTheList(MODEL::RESTROOM);
+  EXPECT_EQ(Cursor(), kRightOfTheStationer);
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  EXPECT_EQ(Building().At(kRightOfTheStationer).chip_tenantId, MODEL::RESTROOM);
+  EXPECT_FALSE(game_.Shows("right of ATM")) << "the going hint asks for the taken place again";
+  EXPECT_FALSE(game_.Shows("right of Restroom")) << "the going hint asks for a second Restroom";
+  EXPECT_EQ(HintedPlace::Words(hint), std::nullopt) << "a place past the hint's own shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),

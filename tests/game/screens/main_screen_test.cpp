@@ -278,6 +278,47 @@ TEST_F(MainScreenTest, AHintsEndLeavesANoticeOfTheSameNumber) {
   EXPECT_TRUE(game_.Shows(notice));
 }
 
+// A done hint's bar fades where the player has seen it stand. One still coming in, or one out of
+// sight behind a window, goes at once: nobody would see it fade.
+TEST_F(MainScreenTest, ADoneHintsBarFadesOnlyWhereItHasStoodInSight) {
+  constexpr int kHint = 0;
+  constexpr int kInPlace = 60;   // slid in and glided to its slot
+  constexpr int kComingIn = 10;  // slid in, before its glide to its slot
+  constexpr int kFrames = 40;    // the fade takes 20
+  // The store moves no hint on meanwhile, so that only this bar comes and goes.
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  const String hint = Data::tutorialData()[kHint].text_;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  const struct {
+    const char* name;
+    int framesUp;
+    bool behindAWindow;
+    bool fades;
+  } cases[] = {
+      {"standing in sight", kInPlace, false, true},
+      {"coming in", kComingIn, false, false},
+      {"behind a window", kInPlace, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bars.Reset();
+    bars.AddTutorial(kHint);
+    game_.Run(c.framesUp);
+    if (c.behindAWindow) {
+      MainScreen::Push(Screens::Talk(TalkData::TALK_MSG_ID_GAMESTART));
+      game_.Run(kSettle);
+    }
+    bool seen = false;
+    game_.WatchEachFrame([&] { seen = seen || game_.Shows(hint); });
+    bars.DeleteInfo(kHint);
+    if (c.behindAWindow) ReadTalks();
+    game_.Run(kFrames);
+    game_.WatchEachFrame({});
+    EXPECT_EQ(seen, c.fades);
+    EXPECT_FALSE(game_.Shows(hint));
+  }
+}
+
 // Whatever the window's shape, the notices stand in view with their captions whole, also where
 // their column beside the menu buttons is narrower than a bar (a view about as wide as tall).
 TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
@@ -317,13 +358,15 @@ TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
   letters.CreateUnFinishQuestionnaireList();
   const String notice = Data::popupData()[PopupData::ID_COMPLETE_QUEST].text_.Replace("<0>", "1");
   InfoBarController& bars = InfoBarController::GetInstance();
+  // Watched for the rest of the test, so it lives as long as the test does.
+  bool shown = false;
+  game_.WatchEachFrame([&] { shown = shown || game_.Shows(notice); });
   for (const bool claimedMeanwhile : {false, true}) {
     SCOPED_TRACE(claimedMeanwhile ? "claimed while it waited" : "still to claim");
     bars.Reset();
     bars.AddInfo(PopupData::ID_COMPLETE_QUEST, "1", -1);
     if (claimedMeanwhile) letters.UpdateAfterCompleted(kLetter);
-    bool shown = false;
-    game_.WatchEachFrame([&] { shown = shown || game_.Shows(notice); });
+    shown = false;
     game_.Run(kFrames);
     EXPECT_EQ(shown, !claimedMeanwhile);
   }
