@@ -19,12 +19,25 @@ bool Scan(int requiredFlags) {
   return false;
 }
 
+// The bar of a done hint goes once. Told again at a later scan, the screen would start the fading
+// bar's fade over.
+void TakeAwayTheBarOnce(const TutorialData& hint) {
+  if (Simulation::GetInstance().FirstTakingAwayOfHint(hint.id_)) Tell::TutorialDone(hint.id_);
+}
+
+// A hint on the bar is done as soon as what it asks holds, and its bar goes at once.
+void EndIfDone(TutorialData& hint) {
+  if (!CheckTerm(hint.endScript_)) return;
+  hint.tutorialState_ = TutorialData::COMPLETE;
+  TakeAwayTheBarOnce(hint);
+}
+
 // A hint whose end already holds when its start comes asks for what is done: it is complete
 // without ever coming up, as the player may well do what it asks before its time (claim a letter
 // as the letters arrive, or build a shop that a hint would name once money allows).
 void AdvanceTutorial(TutorialData& hint) {
   if (hint.tutorialState_ == TutorialData::EXCUTING) {
-    if (CheckTerm(hint.endScript_)) hint.tutorialState_ = TutorialData::COMPLETE;
+    EndIfDone(hint);
   } else if (CheckTerm(hint.startScript_)) {
     if (CheckTerm(hint.endScript_)) {
       hint.tutorialState_ = TutorialData::COMPLETE;
@@ -36,15 +49,10 @@ void AdvanceTutorial(TutorialData& hint) {
   }
 }
 
-// The bar of a done hint goes in the scan after the one that found it done. Told again at a later
-// scan, the screen would start the fading bar's fade over.
-void TakeAwayTheBarOnce(const TutorialData& hint) {
-  if (Simulation::GetInstance().FirstTakingAwayOfHint(hint.id_)) Tell::TutorialDone(hint.id_);
-}
+bool AreAllHintsDone() { return (Store().flg_game & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) != 0; }
 
 void AdvanceTutorials() {
-  int& gameFlags = Store().flg_game;
-  if (gameFlags & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) return;
+  if (AreAllHintsDone()) return;
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ == TutorialData::COMPLETE) {
@@ -55,7 +63,7 @@ void AdvanceTutorials() {
     }
   }
   if (completed == Data::tutorialData().Length())
-    gameFlags |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+    Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
 }
 
 // Puts the lines after a `Delay` line aside; false when that line is malformed.
@@ -87,6 +95,13 @@ bool ExecEvent() {
   const bool opened = Scan(EventData::FLAG_ENABLE);
   if (!opened) AdvanceTutorials();
   return opened;
+}
+
+void EndTheHintsDone() {
+  if (AreAllHintsDone()) return;
+  for (TutorialData& hint : Data::tutorialData()) {
+    if (hint.tutorialState_ == TutorialData::EXCUTING) EndIfDone(hint);
+  }
 }
 
 bool ExecEvent(bool allCheck) {

@@ -13,6 +13,10 @@ namespace game::ScriptEvent {
 // The full scan: runs the events whose conditions hold, up to the first that opens a window, and
 // otherwise advances the tutorial hints.
 bool ExecEvent();
+// The hints on the bar whose end holds are done, and their bars go. The main screen asks for this
+// every frame, whether the store runs or a window stands over it, so that a hint goes as the player
+// does what it asks; only the full scans start hints.
+void EndTheHintsDone();
 // With `allCheck`, the same scan over the events that are checked at every step, without the hints.
 bool ExecEvent(bool allCheck);
 // Runs one event whatever its conditions.

@@ -196,6 +196,38 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollo
                                               << player.Describe();
 }
 
+// The player clicks the hammer just before the window falls due, or in the very frame in which
+// it does, with a click as quick as a scripting tool's: the build menu opens, the window waits
+// while the player works it, and it comes once the player is back in the store.
+TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClickedWaitsForTheMenu) {
+  constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
+  constexpr int kFlight = Camera::TIME_AUTOFOCUS;
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  constexpr int kClicksBeforeTheWindow[] = {kHeldFrames, 1, 0};  // frames
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Clicking");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player.ReadOnTo();
+  const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
+
+  for (const int before : kClicksBeforeTheWindow) {
+    SCOPED_TRACE(before);
+    StoreViewer::Current().Show({.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED,
+                                 .id = Data::spFloorData()[0].id_,
+                                 .shop = &AShopOfTheStore()});
+    player.Run(kFlight + kWindowsWait - before);
+    player.QuickClick(hammer.x, hammer.y);
+    player.Run(kRest);
+    EXPECT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+    player.Escape();
+    player.Run(kRest);
+    EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << "the window is still to come\n"
+                                                << player.Describe();
+    player.Escape();
+    player.ReadOnTo();
+  }
+}
+
 // A shop's first tap shows its card and its second, a moment later, opens its window: a talk that
 // the store asks for in between follows that window instead of taking the second tap. A talk
 // that no second tap comes for shows once the card has gone.

@@ -73,8 +73,9 @@ struct LevelUpHint {
   int row;
   int model;
 };
-constexpr LevelUpHint kLevelUpHints[] = {
-    {kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH}, {35, MODEL::GENERAL_STORE}};
+constexpr LevelUpHint kLevelUpHints[] = {{kLevelUpRow, MODEL::BAKERY}, {34, MODEL::GOLDFISH},
+                                         {35, MODEL::GENERAL_STORE},   {37, MODEL::BAKERY},
+                                         {38, MODEL::GOLDFISH},        {39, MODEL::BAKERY}};
 constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
@@ -228,29 +229,35 @@ void ExpectNamed(int row, const String& what) {
   EXPECT_NE(Lower(Hint(row)).find(Lower(what)), std::string::npos) << what.Utf8();
 }
 
-// A full scan of the events, which also moves the hints on, comes every 150 steps of the store,
-// which stands still while a window covers it. The scan after the act marks the hint done and a
-// later one takes its bar away, at once when another hint starts in the first, else up to 150 steps
-// on, and the bar fades. So a hint is timed by the frames in which the store runs, with a bound on
-// all frames for the windows that come meanwhile.
+// A hint is done as soon as what it asks holds, whether the store runs, a mode waits for a tap or a
+// window stands over the store, and its bar then fades, or goes at once where it was out of sight:
+// a done hint stands at most about a second on the main screen.
+constexpr int kMostFramesForADoneHintToStand = 30;
+// Hints start only at the full scans of the events, every 150 steps of the running store, which
+// stands still while a window covers it.
 constexpr int kStepsBetweenFullScans = 150;
-// The bar then fades out over a few frames.
-constexpr int kFramesForABarToFade = 20;
-constexpr int kMostRunningFramesForAHintToGo = 2 * kStepsBetweenFullScans + kFramesForABarToFade;
-constexpr int kMostFramesForAHintToGo = 3 * kMostRunningFramesForAHintToGo;
+// A hint that says what to save for goes as the hint that it waits for starts, at one of the next
+// two full scans once the money is there.
+constexpr int kMostRunningFramesForASavingHintToGo =
+    2 * kStepsBetweenFullScans + kMostFramesForADoneHintToStand;
 
 bool StoreRuns(const NewPlayer& player) {
   return player.IsOnTop("SelectForm") && SelectForm::GetState() == MainState::MAIN;
 }
 
+// The frames are counted while the main screen is on top, with a bound on all frames for the
+// windows that come meanwhile.
 void WaitForTheHintToGo(NewPlayer& player, int row) {
-  int runningFrames = 0;
+  constexpr int kMostFramesWithTheWindows = 10 * kMostFramesForADoneHintToStand;
+  int framesOnTop = 0;
   const auto isGoneOrLate = [&] {
-    if (StoreRuns(player)) ++runningFrames;
-    return !player.Shows(Hint(row)) || runningFrames > kMostRunningFramesForAHintToGo;
+    if (player.IsOnTop("SelectForm")) ++framesOnTop;
+    const bool gone = !player.Shows(Hint(row)) && IsMet(row);
+    return gone || framesOnTop > kMostFramesForADoneHintToStand;
   };
-  player.WatchUntil(isGoneOrLate, "the hint gone", kMostFramesForAHintToGo);
-  EXPECT_FALSE(player.Shows(Hint(row))) << "still up after " << runningFrames << " frames";
+  player.WatchUntil(isGoneOrLate, "the hint gone", kMostFramesWithTheWindows);
+  EXPECT_FALSE(player.Shows(Hint(row))) << "still up after " << framesOnTop << " frames";
+  EXPECT_TRUE(IsMet(row)) << "not done after " << framesOnTop << " frames";
 }
 
 // The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
@@ -438,9 +445,6 @@ void FollowRankHint(NewPlayer& player) {
   OpenRankUp(player);
   player.Choose("申請する");
   player.ReadOnTo();
-  // The windows of the new rank hide the bar before the next scan marks the hint done.
-  player.WatchUntil([] { return IsMet(kRankRow); }, "the rank's hint done",
-                    kMostFramesForAHintToGo);
   WaitForTheHintToGo(player, kRankRow);
 }
 
@@ -653,6 +657,32 @@ class LateHints {
   std::vector<std::string> late_;
 };
 
+// The hints still on the bar longer than that after what they ask was done, however it was done.
+class StaleHints {
+ public:
+  void Watch(const NewPlayer& player) {
+    for (const TutorialData& hint : Data::tutorialData()) {
+      int& frames = framesDone_[hint.id_];
+      frames = StandsDone(player, hint) ? frames + 1 : 0;
+      if (frames > kMostFramesForADoneHintToStand && reported_.insert(hint.id_).second) {
+        stale_.push_back(fmt::format("\"{}\" at {}G, {} hearts", hint.text_.Utf8(),
+                                     App().GetMoney(), App().GetHeart()));
+      }
+    }
+  }
+  const std::vector<std::string>& Stale() const { return stale_; }
+
+ private:
+  static bool StandsDone(const NewPlayer& player, const TutorialData& hint) {
+    if (hint.tutorialState_ == TutorialData::NOT_EXECUTE) return false;
+    return ScriptEvent::CheckTerm(hint.endScript_) && player.Shows(hint.text_);
+  }
+
+  std::map<int, int> framesDone_;
+  std::set<int> reported_;
+  std::vector<std::string> stale_;
+};
+
 // The hints that came up before the first rank though they wait for it.
 class EarlyHints {
  public:
@@ -735,7 +765,9 @@ class SavingWatch {
       int& frames = framesAtTheSum_[hint.row];
       const bool overdue = IsUp(hint.row) && App().GetMoney() >= SumToSave(hint);
       frames = overdue ? frames + 1 : 0;
-      if (frames > kMostRunningFramesForAHintToGo) Fault(hint, "up with the money at its sum");
+      if (frames > kMostRunningFramesForASavingHintToGo) {
+        Fault(hint, "up with the money at its sum");
+      }
     }
   }
   const std::vector<std::string>& Faults() const { return faults_; }
@@ -863,6 +895,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   RefusalLog log;
   HintGaps gaps;
   LateHints late;
+  StaleHints stale;
   HintsUp hints;
   PaceRecord pace;
   SavingWatch saving;
@@ -874,6 +907,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     hints.Watch();
     late.Watch(player);
     if (!hasACalendar) return;
+    stale.Watch(player);
     early.Watch();
     pace.Watch();
     saving.Watch(player);
@@ -908,6 +942,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
   EXPECT_EQ(waits.Longer(kMostTicksForASavingHint), std::vector<std::string>{}) << pace.Summary();
   EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
+  EXPECT_EQ(stale.Stale(), std::vector<std::string>{}) << "hints that stayed after they were done";
   EXPECT_EQ(early.Early(), std::vector<std::string>{}) << "hints that came before the first rank";
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";

@@ -17,14 +17,15 @@ namespace {
 
 // The automatic player often does what a hint asks before the hint is up, and such a hint is done
 // without coming up. Only a few hints stand at once and the others wait their turn, so one may be
-// done while it waits; but a hint that waits for ten seconds while the bars have room for it must
+// done while it waits, and one may come and be done wholly under windows as the player levels shops
+// up; but a hint that waits for ten seconds with the store in view and room on the bars for it must
 // have been on the screen.
 constexpr int kLongEnoughToRead = 10 * 30;  // frames
 
 struct HintSeen {
   std::optional<int> current;  // the first frame in which it was the hint to follow
   std::optional<int> met;
-  int framesWithRoom = 0;  // unseen while fewer hints than may stand were on the screen
+  int framesWithRoom = 0;  // unseen with the store on top and fewer hints on the screen than may stand
   bool shown = false;
 };
 

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/core/lib.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/scenery.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/random.h"
 #include "res/select.h"
 
 namespace game {
 namespace {
+
+// Drawn from the screens' own chance, so that the store plays the same however often they move.
+namespace ScreenChance = MyFormEditor::Random;
 
 using namespace Painting;
 using Thing = AmbientLife::Thing;
@@ -36,8 +39,9 @@ constexpr int kStrongestWind = 4;
 constexpr FixedArray kLeaves{RESSELECT_SEB::LEAF_SPRING, RESSELECT_SEB::LEAF_SUMMER,
                              RESSELECT_SEB::LEAF_AUTUMN, RESSELECT_SEB::LEAF_WINTER};
 
-int Random(int count) { return AppData::Random(count); }
+int Random(int count) { return ScreenChance::Get(count); }
 int RandomStep() { return Random(3) - 1; }
+bool Hits(int percent) { return Random(100) < percent; }
 int SkyWidth() { return GameView::GetInstance().GetWidth(); }
 bool IsSummer() { return Calendar().GetSeasonId() == CElapsedTime::SUMMER; }
 
@@ -58,7 +62,7 @@ Thing GenerateObjBird() {
   const bool fromLeft = Random(2) != 0;
   bird.x = fromLeft ? -Random(kMargin) : SkyWidth() + Random(kMargin);
   bird.vx = (fromLeft ? 1 : -1) * (1 + Random(3));
-  bird.y = Lib::Random(20, ViewHeight() - 170);
+  bird.y = ScreenChance::Get(20, ViewHeight() - 170);
   bird.frame = Random(10);
   bird.vy = RandomStep();
   return bird;
@@ -79,7 +83,7 @@ Thing GenerateObjMole() {
   mole.x = fromLeft ? Camera::limit_left_camera - lead : Camera::limit_right_camera + lead;
   mole.vx = fromLeft ? 1 : -1;
   mole.y = kShallowest + Random(CELL_W);
-  mole.y += Lib::Random(PlayerData::now_BFNum * CELL_H);
+  mole.y += ScreenChance::Get(PlayerData::now_BFNum * CELL_H);
   return mole;
 }
 
@@ -115,8 +119,8 @@ void AmbientLife::AddLeaves(int count) {
   for (int i = 0; i < count; ++i) {
     Thing& leaf = leaf_.emplace_back();
     leaf.kind = Random(kKinds);
-    leaf.x = Lib::Random(Camera::limit_left_camera, Camera::limit_right_camera);
-    leaf.y = Lib::Random(top, ViewHeight());
+    leaf.x = ScreenChance::Get(Camera::limit_left_camera, Camera::limit_right_camera);
+    leaf.y = ScreenChance::Get(top, ViewHeight());
     leaf.frame = Random(10);
   }
 }
@@ -142,13 +146,13 @@ void AmbientLife::UpdateBirds() {
   for (Thing& bird : birds_) {
     bird.x += bird.vx;
     bird.y += bird.vy;
-    if (++bird.frame % kTicksBetweenWhims == 0 && Lib::Hits(kWhimPercent)) ChangeCourse(bird);
+    if (++bird.frame % kTicksBetweenWhims == 0 && Hits(kWhimPercent)) ChangeCourse(bird);
   }
   std::erase_if(birds_, [](const Thing& bird) {
     return bird.x < -kMargin || bird.x > SkyWidth() + kMargin ||
            bird.y > ViewHeight() - kGroundRise;
   });
-  if (birds_.size() < kMaxBirds && Lib::Hits(kBirdPercent) && !screen_.scenery().flg_night) {
+  if (birds_.size() < kMaxBirds && Hits(kBirdPercent) && !screen_.scenery().flg_night) {
     birds_.push_back(GenerateObjBird());
   }
 }
@@ -183,7 +187,7 @@ void AmbientLife::UpdateLeaves() {
       Sway(leaf, leafWind_);
     }
     if (leaf.y % 5 == 0) leaf.y += Random(2);  // keeps them from falling in step
-    leaf.frame += 1 + Lib::Random(leafWind_);
+    leaf.frame += 1 + ScreenChance::Get(leafWind_);
   }
   const int ground = ViewHeight() - kGroundRise;
   std::erase_if(leaf_, [&](const Thing& leaf) { return HasLeftTheMap(leaf) || leaf.y > ground; });

@@ -2,15 +2,18 @@
 
 #include <ranges>
 
-#include "game/core/lib.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/scenery.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/random.h"
 #include "res/select.h"
 
 namespace game {
 namespace {
+
+// Drawn from the screens' own chance, so that the store plays the same however often they move.
+namespace ScreenChance = MyFormEditor::Random;
 
 using namespace Painting;
 
@@ -37,9 +40,9 @@ void Clouds::Init() {
 // They are spread over the widest zoom's four view widths.
 void Clouds::CreateCloud() {
   Cloud& cloud = cloud_.emplace_back();
-  cloud.x = 4 * AppData::Random(ViewWidth()) - ViewWidth() / 2;
-  cloud.height = Lib::Random(kLowest, kHighest);
-  cloud.shape = AppData::Random(kShapes);
+  cloud.x = 4 * ScreenChance::Get(ViewWidth()) - ViewWidth() / 2;
+  cloud.height = ScreenChance::Get(kLowest, kHighest);
+  cloud.shape = ScreenChance::Get(kShapes);
 }
 
 void Clouds::Drift() {

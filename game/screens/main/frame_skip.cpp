@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "framework/base/jsystem.h"
-#include "game/core/lib.h"
+#include "game/core/util.h"
+#include "game/screens/runtime/random.h"
 
 namespace game {
 namespace {
+
+// Drawn from the screens' own chance, so that the store plays the same however often they move.
+namespace ScreenChance = MyFormEditor::Random;
 
 constexpr int kSecond = 1000;
 constexpr int kAlwaysDoubleUpTo = 12;
@@ -55,7 +59,8 @@ void FrameSkip::MakeList(int averageFps) {
   } else {
     frameSkipList_ = Array<int>(averageFps, 1);
     std::fill_n(frameSkipList_.begin(), (kWantedSteps - averageFps) / 2, 2);
-    for (int& factor : frameSkipList_) std::swap(factor, frameSkipList_[Lib::Random(averageFps)]);
+    for (int& factor : frameSkipList_)
+      std::swap(factor, frameSkipList_[ScreenChance::Get(averageFps)]);
   }
 }
 

@@ -3,10 +3,14 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/scenery.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/random.h"
 #include "res/com.h"
 
 namespace game {
 namespace {
+
+// Drawn from the screens' own chance, so that the store plays the same however often they move.
+namespace ScreenChance = MyFormEditor::Random;
 
 using namespace Painting;
 
@@ -36,9 +40,9 @@ void PassingTraffic::Update() {
 
 void PassingTraffic::GenerateDecoVehicle() {
   Car& car = vehicle_.emplace_back();
-  car.isScooter = AppData::Random(2) != 0;
-  const bool toRight = AppData::Random(2) == 1;
-  car.speed = (toRight ? 1 : -1) * (kSlowest + AppData::Random(3));
+  car.isScooter = ScreenChance::Get(2) != 0;
+  const bool toRight = ScreenChance::Get(2) == 1;
+  car.speed = (toRight ? 1 : -1) * (kSlowest + ScreenChance::Get(3));
   const int block = toRight ? PlayerData::GetDepartStartAddress() - kRunUp
                             : PlayerData::GetDepartEndAddress() + kRunUp;
   const Vector3D start = TenantMap::GetGlobalPosFromAdress(block, OFF_GFLOOR - 1);

@@ -40,6 +40,7 @@
 #include "game/screens/runtime/window_placement.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/script_event.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
@@ -47,6 +48,18 @@ namespace {
 
 using Painting::ViewHeight;
 using Painting::ViewWidth;
+
+// Marks the time within an update, however the update ends.
+class UpdateScope {
+ public:
+  explicit UpdateScope(bool& within) : within_(within) { within_ = true; }
+  ~UpdateScope() { within_ = false; }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+ private:
+  bool& within_;
+};
 
 constexpr int kPercent = 100;
 constexpr int kFastSteps = 2;
@@ -166,6 +179,7 @@ bool SelectForm::Finish() {
 }
 
 bool SelectForm::Update() {
+  const UpdateScope scope(updating_);
   NoteUncovering();
   FinishLastFrame();
   MyFormBase::Update();
@@ -178,6 +192,8 @@ bool SelectForm::Update() {
     App().UpdateImageAnimations();
     Step(i == 0);
   }
+  // In every state, as a build or a move in a mode ends the hint that asked for it.
+  ScriptEvent::EndTheHintsDone();
   if (GetState() == STATE::EXPAND) expansion_->Work();
   statusBarTop_->Update();
 

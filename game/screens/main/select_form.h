@@ -145,6 +145,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // does a window that falls due after a wait of its own, as the special floor's does once the
   // view has flown to the floor.
   bool IsPressUnderWay() const;
+  // Besides, a window that the store opens of its own, not in answer to what the player did on a
+  // screen over it, waits for the presses that came with the frame in which it fell due.
+  bool KeepsWindowsHeld() const;
   PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
@@ -257,6 +260,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   struct HeldWindow {
     FormPtr window;
     StoreNotice::Over over;
+    // Told of in the store's own update, not in answer to what the player did on another screen.
+    bool ofItsOwn = false;
+    int heldAt = 0;  // the update
   };
   std::vector<HeldWindow> heldWindows_;  // oldest first
   int heldSince_ = 0;                    // the update in which the oldest was held
@@ -267,6 +273,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   int effect_frame = 0;     // steps waited at the point in focus
   bool flg_update = false;  // another screen may have changed which models are new
   bool updatedBefore_ = false;
+  bool updating_ = false;  // within Update
   int selectChip_ = -1;
   int selArea_ = -1;
 };

@@ -1,6 +1,8 @@
 // The main screen as the store's viewer: its part of the store's tick, the windows, bars and
 // redraws that the store asks for, and what the store asks of it.
 
+#include <algorithm>
+
 #include "framework/app/dialog.h"
 #include "game/building/camera.h"
 #include "game/screens/main/ambient_life.h"
@@ -89,16 +91,28 @@ bool SelectForm::IsShopCardUp() const {
   return showTenantInfo && tenantInfo_cnt > 0 && shopPicker_->Selected();
 }
 
+// A press that came with the frame of this update is dispatched after it: a window of the store's
+// own opens in a later update, by when that press has reached what the player aimed it at. A
+// menu that the press opened covers the store, which then runs no update, so the window waits
+// until the player is back.
+bool SelectForm::KeepsWindowsHeld() const {
+  // Counted in updates, as the steps of an update come faster at the fast speed.
+  const bool heldTooLong = frame_ - heldSince_ > kMostHeldFrames;
+  if (IsPressUnderWay() && !heldTooLong) return true;
+  const auto heldInThisUpdate = [&](const HeldWindow& held) {
+    return held.ofItsOwn && held.heldAt == frame_;
+  };
+  return std::ranges::any_of(heldWindows_, heldInThisUpdate);
+}
+
 void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
   if (heldWindows_.empty()) heldSince_ = frame_;
-  heldWindows_.push_back({window, over});
-  if (!IsPressUnderWay()) OpenHeldWindows();
+  heldWindows_.push_back({.window = window, .over = over, .ofItsOwn = updating_, .heldAt = frame_});
+  OpenHeldWindows();
 }
 
 void SelectForm::OpenHeldWindows() {
-  if (heldWindows_.empty()) return;
-  // Counted in updates, as the steps of an update come faster at the fast speed.
-  if (IsPressUnderWay() && frame_ - heldSince_ <= kMostHeldFrames) return;
+  if (heldWindows_.empty() || KeepsWindowsHeld()) return;
   for (const HeldWindow& held : std::exchange(heldWindows_, {})) {
     Screens::Open(held.window, held.over);
   }

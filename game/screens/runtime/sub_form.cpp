@@ -130,8 +130,11 @@ void SubForm::SetSoftlabel() {
   MyFormBase::SetSoftLabel(config.softLeft_, config.softRight_);
 }
 
+// A window over the store ends the hints that what the player does in it asks for (a level, a
+// claimed letter), so that they are gone when it closes.
 bool SubForm::Update() {
   PlayerData::GetInstance().UpdateBGM();
+  ScriptEvent::EndTheHintsDone();
   MyFormBase::Update();
   UpdateKind();
   return true;

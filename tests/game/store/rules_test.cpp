@@ -464,8 +464,8 @@ TEST_F(StoreRulesTest, AScanStopsAtTheFirstEventWhoseLastLineOpensAWindow) {
   EXPECT_EQ(std::ranges::count(StandIns().calls, "Talk 0 Testoria"), 2);
 }
 
-// A hint comes up once its start holds and is done in the scan after what it asks; its bar goes in
-// the scan after that. One whose end holds already when its start does never comes up.
+// A hint comes up once its start holds, and a scan after what it asks marks it done and takes its
+// bar away. One whose end holds already when its start does never comes up.
 TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
   using Script::Type;
   using Calls = std::vector<std::string>;
@@ -487,9 +487,9 @@ TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
   Game().AddHeart(kHearts);
   EXPECT_EQ(scan(), Calls{"AddTutorialBar 0"});
   Game().AddMoney(kRaise);
-  EXPECT_EQ(scan(), Calls{});
-  EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
   EXPECT_EQ(scan(), Calls{"DeleteInfoBar 0"});
+  EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
+  EXPECT_EQ(scan(), Calls{});
   EXPECT_TRUE(allDone());
 
   SCOPED_TRACE("done before its time");
@@ -499,6 +499,38 @@ TEST_F(StoreRulesTest, AHintComesUpOnlyWhileWhatItAsksIsStillToDo) {
   EXPECT_EQ(hint.tutorialState_, TutorialData::COMPLETE);
   scan();
   EXPECT_TRUE(allDone());
+}
+
+// Between the scans, a hint on the bar goes as soon as what it asks is done; none comes up there,
+// not even one whose start holds, and one that has not come up is left to the scans.
+TEST_F(StoreRulesTest, BetweenTheScansAHintOnTheBarGoesAsSoonAsItIsDone) {
+  using Script::Type;
+  using Calls = std::vector<std::string>;
+  constexpr int kOnTheBar = 0;
+  constexpr int kToCome = 1;
+  constexpr int kRaise = 100;
+  Data::LoadTable(Data::TUTORIAL, "0\t-\t-1\t0\t0\t0\t0\n1\t-\t-1\t0\t0\t0\t0\n");
+  const Script::Lines richer{{static_cast<int>(Type::Money),
+                              static_cast<int>(Game().GetMoney()) + kRaise, Script::COMPARA_OVER}};
+  const Script::Lines always{{static_cast<int>(Type::Menu)}};
+  for (TutorialData& hint : Data::tutorialData()) {
+    hint.startScript_ = always;
+    hint.endScript_ = richer;
+  }
+  Data::tutorialData()[kOnTheBar].tutorialState_ = TutorialData::EXCUTING;
+  const auto endTheHintsDone = [] {
+    StandIns().calls.clear();
+    ScriptEvent::EndTheHintsDone();
+    return StandIns().calls;
+  };
+
+  EXPECT_EQ(endTheHintsDone(), Calls{}) << "before what it asks";
+  EXPECT_EQ(Data::tutorialData()[kOnTheBar].tutorialState_, TutorialData::EXCUTING);
+  Game().AddMoney(kRaise);
+  EXPECT_EQ(endTheHintsDone(), Calls{"DeleteInfoBar 0"});
+  EXPECT_EQ(Data::tutorialData()[kOnTheBar].tutorialState_, TutorialData::COMPLETE);
+  EXPECT_EQ(endTheHintsDone(), Calls{}) << "its bar is taken away once";
+  EXPECT_EQ(Data::tutorialData()[kToCome].tutorialState_, TutorialData::NOT_EXECUTE);
 }
 
 // A hint that waits for a month's takings stays met once that month is over and the next one's
