@@ -25,6 +25,7 @@
 #include "game/core/data/menu_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/define.h"
@@ -50,6 +51,8 @@ constexpr int kMostFramesOfPlay = 12 * kMonth;
 constexpr int kLeastMoney = 0;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
+// A hint that starts slides in at once, unless a bar stands in the way or one fades to make room.
+constexpr int kMostFramesWithAHintUnseen = 60;
 // A newcomer who has only to save, for longer than a month of the game (80 s of play), is bored:
 // the hints that raise the takings come before the long saves.
 constexpr int kMostTicksForASavingHint = CElapsedTime::MONTH_FRAME;
@@ -640,6 +643,41 @@ class HintGaps {
   int longest_ = 0;
 };
 
+// The longest stretch of frames with the store in view in which a hint was due and none was on the
+// bar. Only a few hints stand at once and the others wait, but one of those due always stands.
+class UnseenHints {
+ public:
+  void Watch(const NewPlayer& player) {
+    const bool unseen = IsInView(player) && IsAHintDue() && !ShowsAHintUp(player);
+    frames_ = unseen ? frames_ + 1 : 0;
+    longest_ = std::max(longest_, frames_);
+  }
+  int Longest() const { return longest_; }
+
+ private:
+  // The month's report hides the bars while it stands in their column.
+  static bool IsInView(const NewPlayer& player) {
+    return StoreRuns(player) && !Store().flg_middleWindow;
+  }
+  static bool IsAHintDue() {
+    return std::ranges::any_of(Data::tutorialData(), [](const TutorialData& hint) {
+      return hint.tutorialState_ == TutorialData::EXCUTING &&
+             !ScriptEvent::CheckTerm(hint.endScript_);
+    });
+  }
+  // A placing hint whose place lies past shops built beside the one it names shows other words.
+  static bool ShowsAHintUp(const NewPlayer& player) {
+    return std::ranges::any_of(Data::tutorialData(), [&](const TutorialData& hint) {
+      if (hint.tutorialState_ != TutorialData::EXCUTING) return false;
+      const std::optional<String> words = HintedPlace::Words(hint);
+      return player.Shows(hint.text_) || (words && player.Shows(*words));
+    });
+  }
+
+  int frames_ = 0;
+  int longest_ = 0;
+};
+
 // The hints that first showed on the bar when what they ask was done already.
 class LateHints {
  public:
@@ -894,6 +932,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   Newcomer newcomer(order.pick, order.seed);
   RefusalLog log;
   HintGaps gaps;
+  UnseenHints unseen;
   LateHints late;
   StaleHints stale;
   HintsUp hints;
@@ -912,7 +951,9 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     pace.Watch();
     saving.Watch(player);
     waits.Watch();
-    if (Store().depart_lv < 1) gaps.Watch(player.Frame());
+    if (Store().depart_lv >= 1) return;
+    gaps.Watch(player.Frame());
+    unseen.Watch(player);
   });
   player.StartNewGame("Hinterland");
   hasACalendar = true;
@@ -947,6 +988,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
+  EXPECT_LE(unseen.Longest(), kMostFramesWithAHintUnseen)
+      << "frames with a hint due and none shown";
   EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
   EXPECT_GE(pace.LowestMoney(), kLeastMoney) << pace.Summary();
   for (const PlacingHint& hint : kPlacingHints) {

@@ -25,7 +25,7 @@ constexpr int kLongEnoughToRead = 10 * 30;  // frames
 struct HintSeen {
   std::optional<int> current;  // the first frame in which it was the hint to follow
   std::optional<int> met;
-  int framesWithRoom = 0;  // unseen with the store on top and fewer hints on the screen than may stand
+  int framesWithRoom = 0;  // unseen, the store on top, fewer hints on the screen than may stand
   bool shown = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/screens/main/info_bar_controller.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include "framework/codec/stream_util.h"
@@ -63,6 +64,14 @@ std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
     if (top) return Pos{dx, *top};
   }
   return std::nullopt;
+}
+
+// Whether the bars' stack, one under the other from that place, meets none of the targets and
+// stays above the foot of the column.
+bool IsClearPlaceFor(const std::vector<InfoBar*>& bars, Pos place,
+                     const std::vector<BoxI>& targets) {
+  const BoxI box = Shifted(StackBox(bars, place.y), place.x);
+  return box.y <= TapRoom::LowestTop(box.height) && TapRoom::ClearTop(box, box.y, targets);
 }
 
 // Where a shortened hint meets none of the targets, as its move from where it rests and its top
@@ -204,14 +213,12 @@ void InfoBarController::StartNext() {
 }
 
 std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
-  const bool roomForAHint = HintsStanding() < MAX_HINTS;
-  const auto mayComeIn = [roomForAHint](const InfoBar& bar) {
-    if (!bar.IsTutorial()) return true;
-    return roomForAHint && !IsHintOfWhatIsDone(bar);
-  };
-  const auto next = std::ranges::find_if(popupBarsWait_, mayComeIn);
-  if (next == popupBarsWait_.end() || !next->IsTutorial()) return next;
-  return ReadiestWaitingHint();
+  if (HintsStanding() < MAX_HINTS) {
+    const auto hint = ReadiestWaitingHint();
+    if (hint != popupBarsWait_.end()) return hint;
+  }
+  if (NoticesShown() >= MAX_NOTICES) return popupBarsWait_.end();
+  return std::ranges::find_if_not(popupBarsWait_, &InfoBar::IsTutorial);
 }
 
 std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
@@ -226,6 +233,10 @@ std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
 int InfoBarController::HintsStanding() const {
   const auto isStanding = [](const InfoBar& bar) { return bar.IsTutorial() && !bar.IsFadingOut(); };
   return static_cast<int>(std::ranges::count_if(popupBars_, isStanding));
+}
+
+int InfoBarController::NoticesShown() const {
+  return static_cast<int>(std::ranges::count_if(popupBars_, std::not_fn(&InfoBar::IsTutorial)));
 }
 
 InfoBar* InfoBarController::LeastReadyStandingHint() {
@@ -279,6 +290,7 @@ void InfoBarController::UpdateStopY() {
 // Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
+    placeAside_.reset();
     if (std::exchange(clearOfTaps_, false)) Unfold();
     FoldOverNamedPlaces();
     return;
@@ -288,16 +300,25 @@ void InfoBarController::KeepClearOfTaps() {
   for (const std::vector<InfoBar*>& bars : FoldingSteps()) {
     std::vector<BoxI> targets = cellsOnOffer;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
-    const std::optional<Pos> place = ClearPlaceFor(bars, targets);
+    const std::optional<Pos> place = PlaceAsideFor(bars, targets);
     if (!place && !bars.empty()) continue;
     if (bars.empty() && ShowShortened(cellsOnOffer)) return;
     for (InfoBar& bar : popupBars_) {
       bar.Fold(std::ranges::find(bars, &bar) == bars.end());
       bar.Shorten(false);
     }
+    placeAside_ = place;
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
+}
+
+// A stack that a bar leaves, or joins, stays where it stands while that is still clear, rather
+// than gliding over the cells on offer to a place higher up.
+std::optional<Pos> InfoBarController::PlaceAsideFor(const std::vector<InfoBar*>& bars,
+                                                    const std::vector<BoxI>& targets) const {
+  if (placeAside_ && IsClearPlaceFor(bars, *placeAside_, targets)) return placeAside_;
+  return ClearPlaceFor(bars, targets);
 }
 
 // Outside the modes the bars keep their slots. The view slides the places that the hints up name

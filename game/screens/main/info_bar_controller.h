@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/building/address.h"
@@ -18,6 +19,9 @@ class InfoBarController : public Singleton<InfoBarController> {
   // they bury the store's upper floors; the others wait, the readiest first, and a standing hint
   // gives its place to a readier one.
   static constexpr int MAX_HINTS = 2;
+  // The notices that stand at once, fading ones among them, so that a hint that comes always finds
+  // room beside them: the month's turn alone brings three or four, which wait their turn.
+  static constexpr int MAX_NOTICES = MAX_DISPLAY - MAX_HINTS;
 
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
@@ -46,12 +50,15 @@ class InfoBarController : public Singleton<InfoBarController> {
  private:
   void Enqueue(InfoBar bar);
   void StartNext();
-  // Of the bars that wait, the next to come in: in their order, but where that is a hint, the
-  // readiest of the hints, the oldest of those; none while the hints standing leave no room.
+  // Of the bars that wait, the next to come in: the readiest hint, the oldest of those, while the
+  // hints standing leave room for one, or else the oldest notice while the notices leave room.
+  // A hint goes before the notices, as the player has to follow it.
   std::vector<InfoBar>::iterator NextToComeIn();
   std::vector<InfoBar>::iterator ReadiestWaitingHint();
   // The hints on show that are not on their way out.
   int HintsStanding() const;
+  // The bars on show that are not hints, fading ones among them.
+  int NoticesShown() const;
   // The standing hint that gives way first: the least ready, the newest of those.
   InfoBar* LeastReadyStandingHint();
   // Where more hints stand than may, or a readier one waits, the least ready fades away and waits
@@ -77,10 +84,14 @@ class InfoBarController : public Singleton<InfoBarController> {
   std::vector<std::vector<InfoBar*>> FoldingSteps();
   // The bars one under the other, the first at `place`, as it stands apart from their column.
   static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
+  // Where the stack stands clear of the targets, as its move right and its top edge.
+  std::optional<Pos> PlaceAsideFor(const std::vector<InfoBar*>& bars,
+                                   const std::vector<BoxI>& targets) const;
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first
   bool clearOfTaps_ = false;            // the shown bars keep clear of the cells on offer
+  std::optional<Pos> placeAside_;       // where the stack last stood clear of them
   std::map<int, std::vector<int>> modelsNamedByHint_;  // by the hint's row, as they are looked up
 };
 
