@@ -144,9 +144,12 @@ void FrameLoop::DispatchWindowEvent(const Event& event) {
   }
 }
 
+// Whatever was held when the focus left is let go, as its release goes to another window. The
+// focus that comes back keeps what came with it: a window manager hands the focus over on the
+// press of the click that brings the window forward, and that click is the player's.
 void FrameLoop::SetFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
-  Input::GetInstance().ReleaseAll();
+  if (!focused) Input::GetInstance().ReleaseAll();
   listener_.HandleFocus(focused);
 }
 

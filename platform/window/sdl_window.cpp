@@ -66,6 +66,9 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL drops a press that comes just after the window takes the focus, which is the click
+    // that brought it forward; the game, paused while it lacked the focus, would lose it too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     constexpr int kKeepTheUsersOwn = 0;
     SDL_setenv(kSoftwareRendererThreadsVariable, kSoftwareRendererThreads, kKeepTheUsersOwn);
     // Wayland needs this folder, and its library complains aloud when it is tried without.

@@ -62,11 +62,11 @@ FAULTS = (
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
     ("tutorial", "before hint cafe,", "before hint kafe,", "no 'kafe' in tutorial.tbl"),
     ("tutorial", "or built cafe >= 1 |", "or bilt cafe >= 1 |", "'bilt' is not one of"),
-    ("tutorial", "shops to 800G a month", "shops to 900G a month", "en words lack 800"),
+    ("tutorial", "shops to 600G a month", "shops to 900G a month", "en words lack 600"),
     ("tutorial", "ランク1:どの店でもあと2軒", "ランク1:どの店でもあと3軒", "ja words lack 2"),
-    ("tutorial", "800G a month, 11 shops", "900G a month, 11 shops", "en words give 900"),
+    ("tutorial", "600G a month, 11 shops", "900G a month, 11 shops", "en words give 900"),
     ("tutorial", "shops >= 11, or rank >= 1", "shops >= 12, or rank >= 1", "says 11"),
-    ("tutorial", "best_month < 800 |", "best_month < 900 |", "waits for best_month 900"),
+    ("tutorial", "best_month < 600 |", "best_month < 900 |", "waits for best_month 900"),
 )
 
 

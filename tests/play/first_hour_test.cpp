@@ -184,6 +184,8 @@ void FirstHourTest::PlaySaveAndQuit() const {
   player.Choose("セーブ");
   player.WaitForText("ゲームセーブ完了");
   player.Choose("了解");
+  // A talk of the store's own that fell due under the menu comes as the menu closes.
+  player.ReadOnTo();
   player.Answer("はい");
   player.Press(platform::Key::Escape);
   player.RunUntil([&] { return !player.IsRunning(); }, "the end");

@@ -24,7 +24,8 @@ constexpr int kZoomNotches = 3;
 constexpr int kClosestZoomNotches = 40;
 constexpr int kResizedWidth = 360;
 constexpr int kResizedHeight = 480;
-constexpr int kSettledFrames = 60;
+// Long enough for what crosses the view of its own, a bird or a leaf, to have gone by.
+constexpr int kSettledFrames = 400;
 
 // Digests of every frame shown, in order, and the pixels that each filled in targets other than
 // the screen.

@@ -73,6 +73,17 @@ def _rank_figure_faults(hint: Row, figures: set[int]) -> Iterator[str]:
                 yield f"its {language} words give {figure}, none of {sorted(figures)}"
 
 
+def _waiting_faults(book: Book, hint: Row, goals: dict[str, int]) -> Iterator[str]:
+    """The goals that a hint waits to hold, as the one that asks to apply for the rank does, at
+    figures other than the rank's."""
+    start = read_hint_terms(book, hint["when"])
+    for goal, target in goals.items():
+        measure = _MEASURES.get(goal)
+        for term in _terms_on(start, measure) if measure else []:
+            if term.operator == ">=" and term.value != target:
+                yield f"it waits for {measure} {term.value}, where the goal of {goal} is {target}"
+
+
 def check_goal_hints(book: Book) -> Iterator[ContentError]:
     first_rank = book["ranks"].rows[_FIRST_RANK]
     goals = rank_goals(first_rank)
@@ -85,5 +96,7 @@ def check_goal_hints(book: Book) -> Iterator[ContentError]:
                 yield hint["say"].error(f"a hint for the first rank: {fault}")
         if served:
             continue  # its figure may be what is left of the goal
+        for fault in _waiting_faults(book, hint, goals):
+            yield hint["when"].error(f"a hint for the first rank: {fault}")
         for fault in _rank_figure_faults(hint, figures):
             yield hint["say"].error(f"a hint naming the first rank: {fault}")

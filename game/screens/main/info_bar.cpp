@@ -6,6 +6,7 @@
 
 #include "framework/codec/stream_util.h"
 #include "framework/media/font.h"
+#include "framework/media/text_layout.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
@@ -54,6 +55,33 @@ int CutForTheColumn(int wholeWidth) {
 
 // The part of the bar's right end that closes a shortened one.
 constexpr int kRightEndWidth = 8;
+// What the bar's caption keeps clear of its right end.
+constexpr int kCaptionEndGap = 3;
+
+// As the caption's layout measures them, which is what decides whether it shrinks them.
+int MeasuredWidth(const String& words) {
+  Font font;
+  font.SetSize(kPlainFont, /*usePreset=*/false);
+  return static_cast<int>(std::ceil(TextLayout::StringWidthF(font, words)));
+}
+
+// The width of a bar in whose caption the words stand whole, unshrunk.
+int WidthForWords(const String& words) {
+  return kPlainCaption.shift + MeasuredWidth(words) + kPlainCaption.inset + kCaptionEndGap;
+}
+
+// A bar drawn wider than its picture has its caption start where a plain one does and run to the
+// bar's end. The sprite centres a caption's box in its picture, and its words take the box less the
+// shift and the end gap; the box grows by twice what the words gain, and the shift by that gain.
+void SetWideCaption(SpriteExtend& bar, int pictureWidth, const String& text) {
+  const int start = kPlainCaption.inset / 2 + kPlainCaption.shift;
+  const int words = bar.GetWidth() - kPlainCaption.shift - kPlainCaption.inset - kCaptionEndGap;
+  const int gain = words + start + kCaptionEndGap - pictureWidth;
+  bar.SetText(text, kBarBlue, start + gain, 0, pictureWidth + 2 * gain);
+}
+
+// The widest bar that its column holds, from the view's edge on its left.
+int ColumnRoom() { return EntryX() + BAR_SPACE_WIDTH - SafeArea().Left; }
 
 // A placing hint reads "kind, shop: place" in English and 「kind→shop→place」 in Japanese; the
 // place is what is left to do once its shop is in hand.
@@ -68,10 +96,7 @@ String PlaceWords(const TutorialData& hint, const String& words) {
 
 // The words in the bars' font, between the caption's insets and the bar's right end.
 int ShortBarWidth(const String& words) {
-  Font font;
-  font.SetSize(kPlainFont, /*usePreset=*/false);
-  const int text = static_cast<int>(std::ceil(font.MeasureVerbatim(words.View())));
-  return kPlainCaption.shift + text + kPlainCaption.inset + kRightEndWidth;
+  return kPlainCaption.shift + MeasuredWidth(words) + kPlainCaption.inset + kRightEndWidth;
 }
 
 // A step of the way from one place to another, a share of what is left and at least a unit.
@@ -122,21 +147,28 @@ void InfoBar::SayTheHint() {
   captionText_ = words;
   placeWords_ = PlaceWords(hint, words);
   placeWordsWidth_ = ShortBarWidth(placeWords_);
+  wordsWidth_ = WidthForWords(words);
   cut_ = kUnfitted;
   FitTheColumn();
 }
 
-// The bar's picture, less the part that its column has no room for, and its captions to match.
+// The bar's picture, less the part that its column has no room for, and its captions to match. A
+// hint whose words are longer than the picture holds is drawn wider, as far as its column has room,
+// its picture stretched along: the words stand whole where they can rather than shrunk or cut.
 void InfoBar::FitTheColumn() {
   const int whole = spBar_.GetOriginalWidth();
   const int cut = CutForTheColumn(whole);
-  if (cut == cut_) return;
+  const int room = ColumnRoom();
+  if (cut == cut_ && room == room_) return;
   cut_ = cut;
+  room_ = room;
   spBar_.SetUV(cut, 0, whole - cut, spBar_.GetOriginalHeight());
+  const int picture = PictureWidth();
+  if (IsTutorial()) spBar_.SetWidth(std::clamp(wordsWidth_, picture, std::max(room, picture)));
   shortWidth_ = std::min(spBar_.GetWidth(), placeWordsWidth_);
   const bool wasShortened = shortened_;
   shortened_ = false;
-  SetCaption(spBar_, captionText_, caption_);
+  SayTheWords();
   Shorten(wasShortened);
 }
 
@@ -146,13 +178,23 @@ void InfoBar::Shorten(bool shortened) {
   if (shortened_ == shortened || (shortened && !CanShorten())) return;
   shortened_ = shortened;
   if (!shortened) {
-    SetCaption(spBar_, captionText_, caption_);
+    SayTheWords();
     return;
   }
   const int limit = shortWidth_ - kRightEndWidth - kPlainCaption.inset;
-  const int wholeLimit = spBar_.GetWidth() - kPlainCaption.inset;
+  const int wholeLimit = PictureWidth() - kPlainCaption.inset;
   const int shift = kPlainCaption.shift - (wholeLimit - limit) / 2;
   spBar_.SetText(placeWords_, kBarBlue, shift, 0, limit);
+}
+
+int InfoBar::PictureWidth() const { return spBar_.GetOriginalWidth() - cut_; }
+
+void InfoBar::SayTheWords() {
+  if (spBar_.GetWidth() > PictureWidth()) {
+    SetWideCaption(spBar_, PictureWidth(), captionText_);
+  } else {
+    SetCaption(spBar_, captionText_, caption_);
+  }
 }
 
 int InfoBar::ShownWidth() const { return shortened_ ? shortWidth_ : spBar_.GetWidth(); }

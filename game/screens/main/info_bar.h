@@ -84,6 +84,9 @@ class InfoBar {
   void StepAside();
   void SayTheHint();
   void FitTheColumn();
+  // Of the part of its picture that its column shows, however wide the bar is drawn.
+  int PictureWidth() const;
+  void SayTheWords();
   void Place();
 
   Type infoBarType_;
@@ -104,8 +107,10 @@ class InfoBar {
   String captionText_;
   Caption caption_;
   static constexpr int kUnfitted = -1;
-  int cut_ = kUnfitted;  // units of the picture's left end that its column has no room for
-  String placeWords_;    // of a hint, the words that say where its shop goes; empty for the rest
+  int cut_ = kUnfitted;   // units of the picture's left end that its column has no room for
+  int room_ = kUnfitted;  // the widest bar that its column held when it was last fitted
+  int wordsWidth_ = 0;    // of a bar that holds its whole words
+  String placeWords_;     // of a hint, the words that say where its shop goes; empty for the rest
   int placeWordsWidth_ = 0;  // of a bar that holds only those words
   int shortWidth_ = 0;       // of its bar when shortened to those words, at most its width
   bool shortened_ = false;

@@ -31,7 +31,8 @@ Widget PricePlate(Text total, Binding<int> color) {
 
 }  // namespace
 
-SubFormTenantBuySub::SubFormTenantBuySub(int tenantId) : modelId_(tenantId) {
+SubFormTenantBuySub::SubFormTenantBuySub(int tenantId)
+    : modelId_(tenantId), openingPress_(OpeningPress::Latest()) {
   const ChipModelData& model = Data::chipModelData()[tenantId];
   image_id_ = ThumbnailOf(model);
   buyableNum_ = model.GetBuyableNum();
@@ -69,7 +70,10 @@ int SubFormTenantBuySub::TotalHeart() const {
   return StoreCommands::ShopCopiesPrice(modelId_, totalBuy_);
 }
 
+// Buy pays at once, so the second click of a double click on the broker's row, which comes down
+// wherever the window's button happens to lie, buys nothing.
 void SubFormTenantBuySub::Buy() {
+  if (openingPress_.LatestCameTooSoon()) return;
   const CommandResult bought = StoreCommands::BuyShopCopies(modelId_, totalBuy_);
   if (!bought.WasDone()) {
     bought.ExplainRefusal();

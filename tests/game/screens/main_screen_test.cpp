@@ -2,6 +2,8 @@
 
 #include "framework/codec/streams.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/media/font.h"
+#include "framework/media/text_layout.h"
 #include "framework/surface/touch_component.h"
 #include "game/building/camera.h"
 #include "game/core/data/depart_ranking_data.h"
@@ -341,6 +343,75 @@ TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
     const auto caption = std::ranges::find(texts, hint, &play::ScreenText::text);
     ASSERT_NE(caption, texts.end()) << size;
     EXPECT_GE(caption->area.x, 0) << size;
+  }
+}
+
+// A hint longer than the bar's picture holds stands whole in a bar drawn as wide as the words need,
+// in view at every shape, at their own size where the bar's column has room for them (the size that
+// a short hint's words have at that shape, whose font is rounded to whole pixels), and else shrunk
+// to the column, as in a view about as wide as tall.
+TEST_F(MainScreenTest, AHintLongerThanItsBarsPictureStandsWholeInAWiderBar) {
+  constexpr int kLong = 0;
+  constexpr int kShort = 1;
+  constexpr int kFrames = 90;  // the hints have glided to their slots
+  constexpr double kRounding = 0.01;
+  const String longWords("Hammer, Food/Tech, Bakery: stairs by Rest Area");
+  const String shortWords("Hammer");
+  Data::tutorialData()[kLong].text_ = longWords;
+  Data::tutorialData()[kShort].text_ = shortWords;
+  fw::Font font;
+  font.SetSize(Painting::kPlainFont, /*usePreset=*/false);
+  const auto measured = [&font](const String& words) {
+    return static_cast<double>(fw::TextLayout::StringWidthF(font, words));
+  };
+  ASSERT_GT(measured(longWords), Painting::WidthOf(RESCOM_IMG::INFO_BAR_TUTORIAL));
+
+  struct Shape {
+    int width;
+    int height;
+    bool roomForTheWords;
+  };
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const auto& [width, height, roomForTheWords] :
+       {Shape{720, 960, true}, Shape{1024, 768, true}, Shape{1280, 720, true},
+        Shape{1600, 900, true}, Shape{960, 960, false}}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    bars.Reset();
+    bars.AddTutorial(kLong);
+    bars.AddTutorial(kShort);
+    game_.Run(kFrames);
+    const std::vector<BoxI> shown = bars.ShownBoxes();
+    ASSERT_EQ(shown.size(), 2u) << size;
+    const double pixelsPerUnit = static_cast<double>(width) / Painting::ViewWidth();
+    const std::vector<play::ScreenText> texts = game_.Texts();
+    // In game units, from the captions' pixels.
+    struct Span {
+      double left = 0;
+      double right = 0;
+      double Width() const { return right - left; }
+    };
+    const auto captionSpan = [&](const String& words) -> std::optional<Span> {
+      const auto caption = std::ranges::find(texts, words, &play::ScreenText::text);
+      if (caption == texts.end()) return std::nullopt;
+      return Span{caption->area.x / pixelsPerUnit,
+                  (caption->area.x + caption->area.width) / pixelsPerUnit};
+    };
+    const std::optional<Span> longCaption = captionSpan(longWords);
+    const std::optional<Span> shortCaption = captionSpan(shortWords);
+    ASSERT_TRUE(longCaption && shortCaption) << size;
+
+    const auto bar = std::ranges::find_if(shown, [&](const BoxI& box) {
+      return box.x <= longCaption->left && longCaption->left < box.x + box.width;
+    });
+    ASSERT_NE(bar, shown.end()) << size << ": no bar under the long words";
+    EXPECT_GE(bar->x, Painting::SafeArea().Left) << size;
+    EXPECT_LE(bar->x + bar->width, Painting::ViewWidth()) << size;
+    EXPECT_LE(longCaption->right, bar->x + bar->width) << size;
+    if (!roomForTheWords) continue;
+    const double ownSize = shortCaption->Width() / measured(shortWords);
+    EXPECT_GE(longCaption->Width() / measured(longWords), ownSize - kRounding)
+        << size << ": the words were shrunk";
   }
 }
 

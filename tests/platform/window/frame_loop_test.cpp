@@ -70,6 +70,18 @@ TEST_F(FrameLoopTest, NothingStaysHeldWhenFocusOrAnOverlayTakesTheInput) {
   EXPECT_EQ(captured, 2);
 }
 
+// A window manager gives the focus back on the press of the click that brings the window forward.
+TEST_F(FrameLoopTest, TheClickThatBringsTheFocusBackCounts) {
+  window.Post({.type = FocusLost});
+  loop.Step();
+  window.Post({.type = MouseDown, .button = MouseButton::Left, .x = 10, .y = 20});
+  window.Post({.type = FocusGained});
+  window.Post({.type = MouseUp, .button = MouseButton::Left, .x = 10, .y = 20});
+  loop.Step();
+  input.Poll();
+  EXPECT_TRUE(input.WasMousePressed(MouseButton::Left));
+}
+
 TEST_F(FrameLoopTest, FingersTakeTheLowestFreeId) {
   window.Post({.type = FingerDown, .finger = 70});
   window.Post({.type = FingerDown, .finger = 71});
