@@ -27,6 +27,7 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
+#include "game/screens/main/hint_readiness.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -696,8 +697,11 @@ std::vector<std::string> BarsOffTheirSlots() {
 // Outside the modes the bars keep their column, wherever the view stands under them and once a
 // window over the store has closed: none jumps over the shops beside what a hint names.
 TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
-  constexpr int kHintsNamingPlaces[] = {0, 2,
-                                        3};  // the left stairs, the rest area, the right stairs
+  // The left stairs and the rest area: as many as stand at once, and no hint of the game's own
+  // besides them, so that none takes another's turn.
+  constexpr int kHintsNamingPlaces[] = {0, 2};
+  static_assert(std::ssize(kHintsNamingPlaces) == InfoBarController::MAX_HINTS);
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
   for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
@@ -1235,6 +1239,41 @@ TEST_F(CoverTest, OfFourHintsDueTwoStandTheReadiestFirstAndTheOthersComeInTurn) 
     EXPECT_EQ(shown, expected) << after;
     EXPECT_EQ(StoreCellsUnderBars(screen), std::vector<std::string>()) << after;
   }
+}
+
+// Hints as ready as each other take turns on the full bars, as the one that the player can follow
+// now may be any of them: each that waits comes in once a standing one has been read for its turn.
+TEST_F(CoverTest, HintsAsReadyAsEachOtherTakeTurnsOnTheFullBars) {
+  constexpr int kTakingsRow = 5;
+  constexpr int kLettersRow = 6;
+  constexpr int kHeartsRow = 36;  // keep hearts for the Cafe
+  const Hints due = {kTakingsRow, kLettersRow, kHeartsRow};
+  for (const int row : due) {
+    ASSERT_EQ(HintReadiness::Of(Data::tutorialData()[row]), HintReadiness::Readiness::IN_TIME);
+  }
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  game_.Resize(kTallWindow.first, kTallWindow.second);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const int row : due) {
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+    bars.AddTutorial(row);
+  }
+  std::set<int> seen;
+  int mostAtOnce = 0;
+  game_.WatchEachFrame([&] {
+    int atOnce = 0;
+    for (const int row : due) {
+      if (!game_.Shows(Data::tutorialData()[row].text_)) continue;
+      seen.insert(row);
+      ++atOnce;
+    }
+    mostAtOnce = std::max(mostAtOnce, atOnce);
+  });
+  const int turnFrames = InfoBarController::TURN_FRAMES + 2 * kBarFrames;
+  game_.Run(std::ssize(due) * turnFrames);
+  game_.WatchEachFrame({});
+  EXPECT_EQ(seen, std::set<int>(due.begin(), due.end()));
+  EXPECT_EQ(mostAtOnce, InfoBarController::MAX_HINTS);
 }
 
 // A hint that comes up between the two taps on a shop leaves the view where it is, though it lies

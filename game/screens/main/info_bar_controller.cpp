@@ -213,7 +213,9 @@ void InfoBarController::StartNext() {
 }
 
 std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
-  if (HintsStanding() < MAX_HINTS) {
+  const auto isHint = [](const InfoBar& bar) { return bar.IsTutorial(); };
+  const bool roomForAHint = std::ranges::count_if(popupBars_, isHint) < MAX_HINTS;
+  if (roomForAHint) {
     const auto hint = ReadiestWaitingHint();
     if (hint != popupBarsWait_.end()) return hint;
   }
@@ -255,11 +257,35 @@ bool InfoBarController::GiveWayToAReadierHint() {
   const auto waiting = ReadiestWaitingHint();
   const bool readierWaits = waiting != popupBarsWait_.end() && IsReadier(*waiting, *leastReady);
   const bool mustGiveWay = standing > MAX_HINTS || (standing == MAX_HINTS && readierWaits);
-  if (!mustGiveWay) return false;
-  popupBarsWait_.insert(popupBarsWait_.begin(), InfoBar::Tutorial(leastReady->GetDataId()));
-  leastReady->SetState(InfoBar::STATE::FADE_OUT);
-  UpdateStopY();
+  if (mustGiveWay) {
+    WaitAgain(*leastReady, /*first=*/true);
+    return true;
+  }
+  if (standing < MAX_HINTS || waiting == popupBarsWait_.end()) return false;
+  return TakeTurns(*waiting);
+}
+
+// The readiness of a hint is read from its row alone, and one as ready as those standing may be the
+// one that the player can follow now: while the bars are full, a hint that has stood long enough to
+// be read gives its place to the one that has waited longest, and waits behind the others. None
+// gives way while a mode waits for a tap, as the player is doing what one asks.
+bool InfoBarController::TakeTurns(const InfoBar& waiting) {
+  if (TapRoom::IsWaitingForTap()) return false;
+  InfoBar* longest = nullptr;
+  for (InfoBar& bar : popupBars_) {
+    if (!bar.IsTutorial() || bar.IsFadingOut() || IsReadier(bar, waiting)) continue;
+    if (!longest || bar.FramesInSight() > longest->FramesInSight()) longest = &bar;
+  }
+  if (!longest || longest->FramesInSight() < TURN_FRAMES) return false;
+  WaitAgain(*longest, /*first=*/false);
   return true;
+}
+
+void InfoBarController::WaitAgain(InfoBar& hint, bool first) {
+  const auto place = first ? popupBarsWait_.begin() : popupBarsWait_.end();
+  popupBarsWait_.insert(place, InfoBar::Tutorial(hint.GetDataId()));
+  hint.SetState(InfoBar::STATE::FADE_OUT);
+  UpdateStopY();
 }
 
 // The notice may have come in just as the player opened the letters, and stood still while they

@@ -22,6 +22,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   // The notices that stand at once, fading ones among them, so that a hint that comes always finds
   // room beside them: the month's turn alone brings three or four, which wait their turn.
   static constexpr int MAX_NOTICES = MAX_DISPLAY - MAX_HINTS;
+  // How long a hint stands, read, before one as ready that waits takes its turn: ten seconds.
+  static constexpr int TURN_FRAMES = 10 * 30;
 
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
@@ -51,7 +53,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Enqueue(InfoBar bar);
   void StartNext();
   // Of the bars that wait, the next to come in: the readiest hint, the oldest of those, while the
-  // hints standing leave room for one, or else the oldest notice while the notices leave room.
+  // hints shown, fading ones among them, leave room for one, or else the oldest notice while the
+  // notices leave room.
   // A hint goes before the notices, as the player has to follow it.
   std::vector<InfoBar>::iterator NextToComeIn();
   std::vector<InfoBar>::iterator ReadiestWaitingHint();
@@ -64,6 +67,11 @@ class InfoBarController : public Singleton<InfoBarController> {
   // Where more hints stand than may, or a readier one waits, the least ready fades away and waits
   // again at the front of the queue. True when one gave way.
   bool GiveWayToAReadierHint();
+  // Where a hint waits and none standing is less ready, the one read longest gives way to it. True
+  // when one gave way.
+  bool TakeTurns(const InfoBar& waiting);
+  // The standing hint fades away and waits again, first in the queue or behind the others.
+  void WaitAgain(InfoBar& hint, bool first);
   void FadeNewsOfLettersAllClaimed();
   void UpdateStopY();
   void KeepClearOfTaps();
