@@ -112,7 +112,11 @@ bool FrameLoop::OverlayCapturesInput() const {
   return window_.GetOverlay() != nullptr && window_.GetOverlay()->CapturesInput();
 }
 
+// The game stands still while another window has the keyboard. Without a window manager nothing
+// gives the focus back when the player clicks the window, so the click asks for it itself.
 void FrameLoop::DispatchInput(const Event& event) {
+  const bool press = event.type == Event::Type::MouseDown || event.type == Event::Type::FingerDown;
+  if (press && !focused_) window_.TakeFocus();
   if (OverlayCapturesInput()) {
     window_.GetOverlay()->HandleInput(event);
   } else {

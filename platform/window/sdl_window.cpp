@@ -223,6 +223,8 @@ class SdlWindow final : public Window {
 
   void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
 
+  void TakeFocus() override { SDL_SetWindowInputFocus(window_.get()); }
+
   void SetIcon(const Picture& icon) override {
     constexpr int kBytesPerPixel = 4;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -62,6 +62,8 @@ class Window {
   // The place that the window has, or had before it went full screen; none off a desktop.
   virtual std::optional<WindowPlace> WindowedPlace() const { return std::nullopt; }
   virtual void KeepScreenAwake() {}
+  // Asks for the keyboard's focus, as a click on the window does where a window manager gives it.
+  virtual void TakeFocus() {}
   virtual void SetIcon(const Picture& /*icon*/) {}
   // Ends the frame, and shows what has been drawn unless the window shows that picture already.
   void Present();
@@ -113,8 +115,10 @@ class HeadlessWindow final : public Window {
   bool IsFullscreen() const override { return fullscreen_; }
   void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen && fullscreenAvailable_; }
   bool OpenUrl(const std::string& url) override;
+  void TakeFocus() override { ++focusRequests_; }
 
   const std::string& LastOpenedUrl() const { return lastOpenedUrl_; }
+  int FocusRequests() const { return focusRequests_; }
   int OpenedUrlCount() const { return openedUrlCount_; }
   // False makes OpenUrl fail, as on a desktop without a browser.
   void SetBrowserAvailable(bool available) { browserAvailable_ = available; }
@@ -127,6 +131,7 @@ class HeadlessWindow final : public Window {
   bool fullscreen_ = false;
   std::string lastOpenedUrl_;
   int openedUrlCount_ = 0;
+  int focusRequests_ = 0;
   bool browserAvailable_ = true;
   bool fullscreenAvailable_ = true;
 };

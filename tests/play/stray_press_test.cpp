@@ -9,6 +9,7 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/store/shortcuts.h"
 #include "platform/clock/clock.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
@@ -189,6 +190,43 @@ TEST(ShopWindowPressTest, TheSecondTapOfADoubleTapThatOpenedTheWindowPressesNoBu
   const int64_t points = app.GetDPoint();
   player.Choose(kLevelUp);
   EXPECT_LT(app.GetDPoint(), points) << "a press after a moment raises the level";
+}
+
+// The build list opens the first time under a talk. A player who clicks on through it where the
+// walkway's row lies, and double-clicks there as the list comes up, takes nothing in hand; two
+// deliberate clicks on the row then do.
+TEST(BuildListTalkTest, TheClicksThatEndItsFirstTalkTakeNoRowInHand) {
+  constexpr int kMostClicks = 60;
+  constexpr float kHammerInset = 20;  // where the menu's lowest button lies
+  constexpr const char* kBuildList = "SubFormBuildWindowSub";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Hurry");
+  player.OpenMenu(0, kBuildList);
+  const fw::String walkway = Data::chipModelData()[MODEL::WALKWAY].name_;
+  const std::optional<NewPlayer::Point> row = player.FindText(FormTexts::LT(walkway));
+  ASSERT_TRUE(row) << player.Describe();
+  player.Escape();
+  player.ReadOnTo();
+
+  Store().flg_eventAct &= ~PlayerData::EVENT_ACT_INIT_BUILD_MENU;  // as in a new store
+  player.QuickClick(player.Size().x - kHammerInset, player.Size().y - kHammerInset);
+  player.WaitForTopScreen("SubFormTalkSub");
+  for (int click = 0; click < kMostClicks && !player.IsOnTop(kBuildList); ++click) {
+    player.QuickClick(row->x, row->y);
+    player.Run(kDoubleTapGap);
+  }
+  ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
+
+  player.QuickClick(row->x, row->y);
+  player.Run(kDoubleTapGap);
+  player.QuickClick(row->x, row->y);
+  player.Run(kRest);
+  EXPECT_EQ(SelectForm::GetState(), MainState::MAIN);
+  ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
+
+  player.Tap(*row);
+  player.Tap(*row);
+  EXPECT_EQ(SelectForm::GetState(), MainState::BUILD_ROUTE) << "deliberate clicks take it in hand";
 }
 
 // A loaded machine shows five frames a second. A player who picks a shop in the build list and

@@ -87,7 +87,6 @@ void SubFormMerchantShopSub::Restock() {
 
 // A new order also sends the key focus back to its start.
 void SubFormMerchantShopSub::OnUpdate() {
-  if (continuousUpdate_ == 0) uncoveringPress_ = OpeningPress::Latest();
   if (!AppData::IsPushSoftLabel(SoftLabel::SORT)) return;
   Store().SetMerchantListSort((Store().sort_merchantList + 1) % SORT::MAX);
   Restock();
@@ -98,7 +97,7 @@ void SubFormMerchantShopSub::OnUpdate() {
 // the talk that opens the list, or double-clicks where it comes up, meant no row under the pointer.
 bool SubFormMerchantShopSub::OnSelectedScrollList(int id) {
   if (id < 0 || id >= std::ssize(model_l)) return false;
-  if (uncoveringPress_.LatestCameTooSoon()) return false;
+  if (PressCameTooSoonOnTop()) return false;
   const int modelId = model_l[id]->id_;
   keyFocus_.IsVisible = false;
   Await(std::make_shared<SubFormTenantBuySub>(modelId), [this, modelId](int copies) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/screens/runtime/opening_press.h"
 #include "game/screens/runtime/sub_form_ex.h"
 
 namespace game {
@@ -43,9 +42,6 @@ class SubFormMerchantShopSub : public SubFormEx {
   std::vector<ChipModelData*> model_l;
   int selectTenantId_ = -1;  // the model last bought during this visit
   String sortType_;
-  // The click that last brought the list on top: one that ended the talk over it, opened it, or
-  // closed the purchase window over it.
-  OpeningPress uncoveringPress_;
 };
 
 }  // namespace game

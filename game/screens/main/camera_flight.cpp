@@ -4,6 +4,7 @@
 #include "game/core/util.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_touch.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -65,6 +66,7 @@ void CameraFlight::Land() {
   screen_.UpdateStaticRender();
   Log::Info("BACK TO MAIN");
   screen_.changeState(MainState::MAIN);
+  screen_.touch().GameMovedTheView();
 }
 
 }  // namespace game

@@ -5,10 +5,13 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/language/language.h"
+#include "framework/media/typesetter.h"
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/store/cells.h"
 #include "game/store/placement.h"
+#include "game/store/script_event.h"
 
 namespace game::HintedPlace {
 namespace {
@@ -30,6 +33,9 @@ std::vector<Address> OriginsOf(int modelId) {
 struct Spot {
   Address at;
   const Tenant* beside = nullptr;  // the origin of that shop
+  // Where the side that the hint names is full, the side of `beside` on which the nearest free
+  // spot lies, which the hint's words then name.
+  Place detour = Place::NONE;
 };
 using Spots = std::vector<Spot>;
 
@@ -158,6 +164,80 @@ std::optional<Spot> Likeliest(const ChipModelData& model, const Spots& spots) {
   return best;
 }
 
+// How near a spot lies to the shops that the hint names, the lesser first: on their floor, then
+// on the floor above, which their stairs lead to, then below; then by the cells between.
+struct DetourRank {
+  int floors = 0;
+  bool below = false;
+  int cellsBetween = 0;
+  SpotRank seen;
+
+  auto operator<=>(const DetourRank&) const = default;
+};
+
+DetourRank DetourRankOf(const ChipModelData& model, Address spot, const Tenant& anchor) {
+  const int anchorRight = anchor.house_number + anchor.size_yoko[Tenant::ID_TENANT] - 1;
+  const int gapLeft = anchor.house_number - (spot.x + model.size_yoko_);
+  const int gapRight = spot.x - (anchorRight + 1);
+  return {.floors = std::abs(spot.y - anchor.floor),
+          .below = spot.y < anchor.floor,
+          .cellsBetween = std::max({gapLeft, gapRight, 0}),
+          .seen = RankOf(spot)};
+}
+
+// The shop beside which the spot can be named, or none where it touches no shop but a copy of the
+// hint's own, which would read as a call for a second one. A copy of the shop that the hint names
+// is named first, then the shop on the side that faces those the hint names.
+std::optional<Spot> NamedByTheShopBeside(const ChipModelData& model, const TutorialData& hint,
+                                         Address at, const Tenant& anchor) {
+  const auto nameable = [&](Address cell) -> const Tenant* {
+    const Tenant* shop = ShopIn(cell);
+    return shop && shop->chip_tenantId != hint.placedModel_ ? shop : nullptr;
+  };
+  const Spot onTheLeft{at, nameable({at.x - 1, at.y}), Place::RIGHT_OF};
+  const Spot onTheRight{at, nameable({at.x + model.size_yoko_, at.y}), Place::LEFT_OF};
+  const bool rightOfTheAnchor = at.x > anchor.house_number;
+  const Spot& facing = rightOfTheAnchor ? onTheLeft : onTheRight;
+  const Spot& away = rightOfTheAnchor ? onTheRight : onTheLeft;
+  for (const Spot* spot : {&facing, &away}) {
+    if (spot->beside && spot->beside->chip_tenantId == hint.placeAnchor_) return *spot;
+  }
+  for (const Spot* spot : {&facing, &away}) {
+    if (spot->beside) return *spot;
+  }
+  return std::nullopt;
+}
+
+// Where every shop of the kind that the hint names has its side filled with shops to the floor's
+// end, the hint means the nearest spot that takes the model and that shoppers reach, as long as a
+// shop beside it names it plainly.
+std::optional<Spot> Detour(const ChipModelData& model, const TutorialData& hint) {
+  if (hint.place_ != Place::LEFT_OF && hint.place_ != Place::RIGHT_OF) return std::nullopt;
+  const std::vector<Address> anchors = OriginsOf(hint.placeAnchor_);
+  std::optional<Spot> best;
+  DetourRank bestRank;
+  for (const Address at : CellsOf(TenantMap::GetSetSpaceAddress())) {
+    if (anchors.empty() || !Holds(model, at)) continue;
+    for (const Address anchorAt : anchors) {
+      const Tenant& anchor = Building().At(anchorAt);
+      const DetourRank rank = DetourRankOf(model, at, anchor);
+      if (best && !(rank < bestRank)) continue;
+      const std::optional<Spot> named = NamedByTheShopBeside(model, hint, at, anchor);
+      if (!named) continue;
+      best = named;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+// The spot that the hint means: the likeliest of those that its words name, or else the nearest
+// spot past a side that is full.
+std::optional<Spot> Meant(const ChipModelData& model, const TutorialData& hint) {
+  if (const std::optional<Spot> spot = Likeliest(model, Named(model, hint))) return spot;
+  return Detour(model, hint);
+}
+
 // The cells of what the hint names its place by: every copy of the model beside which, or the
 // stairs; a floor's end is named by nothing built.
 std::vector<Address> LandmarkCells(const TutorialData& hint) {
@@ -203,7 +283,12 @@ std::vector<fw::BoxI> KeptForOtherHints(const ChipModelData& model) {
     const bool toBeDone = hint.tutorialState_ != TutorialData::COMPLETE;
     if (!toBeDone || hint.placedModel_ < 0 || hint.placedModel_ == model.id_) continue;
     const ChipModelData& hinted = Data::chipModelData()[hint.placedModel_];
-    for (const Spot& spot : Named(hinted, hint)) places.push_back(CellsUnder(hinted, spot.at));
+    const Spots named = Named(hinted, hint);
+    for (const Spot& spot : named) places.push_back(CellsUnder(hinted, spot.at));
+    if (Likeliest(hinted, named)) continue;
+    if (const std::optional<Spot> detour = Detour(hinted, hint)) {
+      places.push_back(CellsUnder(hinted, detour->at));
+    }
   }
   return places;
 }
@@ -218,7 +303,7 @@ namespace {
 std::optional<Address> NamedByAHintIn(const ChipModelData& model, int state) {
   for (const TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ != state || hint.placedModel_ != model.id_) continue;
-    if (const std::optional<Spot> spot = Likeliest(model, Named(model, hint))) return spot->at;
+    if (const std::optional<Spot> spot = Meant(model, hint)) return spot->at;
   }
   return std::nullopt;
 }
@@ -226,7 +311,7 @@ std::optional<Address> NamedByAHintIn(const ChipModelData& model, int state) {
 std::optional<Spot> MeantBy(const TutorialData& hint) {
   if (hint.placedModel_ < 0) return std::nullopt;
   const ChipModelData& model = Data::chipModelData()[hint.placedModel_];
-  return Likeliest(model, Named(model, hint));
+  return Meant(model, hint);
 }
 
 // The shop, built beside the one that the hint names, beside which the spot that it means lies.
@@ -263,9 +348,37 @@ std::vector<Address> PointedAt(const TutorialData& hint) {
   return cells;
 }
 
+std::optional<int> PlaceWordsStart(const String& words) {
+  for (const String& separator : {String("→"), String(": ")}) {
+    const int at = words.LastIndexOf(separator);
+    if (at >= 0) return at + separator.Length();
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The hint's words with the place of a detour in place of the one that it names. A hint that is
+// done keeps the words it had: the spot past its own new shop is no place it asks for.
+std::optional<String> DetourWords(const TutorialData& hint, const Spot& spot) {
+  const bool done =
+      hint.tutorialState_ == TutorialData::COMPLETE || ScriptEvent::CheckTerm(hint.endScript_);
+  const std::optional<int> placeStart = PlaceWordsStart(hint.text_);
+  if (done || !placeStart) return std::nullopt;
+  const String& beside = Data::chipModelData()[spot.beside->chip_tenantId].name_;
+  const String place = spot.detour == Place::LEFT_OF ? Language::LT("<0>の左", beside)
+                                                     : Language::LT("<0>の右", beside);
+  // A bar's words stay on one line, as the table's hints are written: no mark where one may end.
+  const String unmarked = place.Replace(String(fw::Typesetter::kPhraseMark, 1), "");
+  return hint.text_.Substring(0, *placeStart) + unmarked;
+}
+
+}  // namespace
+
 std::optional<String> Words(const TutorialData& hint) {
   const std::optional<Spot> spot = MeantBy(hint);
   if (!spot) return std::nullopt;
+  if (spot->detour != Place::NONE) return DetourWords(hint, *spot);
   const Tenant* passed = PassedShop(hint, spot);
   if (!passed) return hint.text_;
   if (PassesItsOwnShop(hint, passed)) return std::nullopt;

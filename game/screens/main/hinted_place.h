@@ -20,13 +20,20 @@ namespace game::HintedPlace {
 // shoppers would reach it; none when no hint names a place for it, or the place is taken or gone.
 // A hint that names a shop of which the store has several means the one beside which the model
 // fits, nearest the ground floor. Where the player has built another shop beside the one named,
-// the hint means the first spot past the shops on that side, on the same floor.
+// the hint means the first spot past the shops on that side, on the same floor; where those fill
+// the side to the floor's end, the nearest spot that shoppers reach, on that floor first and then
+// on the floor above.
 std::optional<Address> For(const ChipModelData& model);
 
 // The hint's words, with its place named by the shop beside which it lies now: "right of ATM"
-// reads "right of Stationer" once a Stationer stands right of the ATM. None while the hint names a
+// reads "right of Stationer" once a Stationer stands right of the ATM, and "left of Greengrocer"
+// reads "right of Greengrocer" once Greengrocers fill 1F's left end. None while the hint names a
 // place that holds nowhere, or one past a copy of its own shop, as once that shop is built.
 std::optional<String> Words(const TutorialData& hint);
+
+// Where in a hint's words the words of its place start, after the last arrow or colon; none for
+// words that name no place.
+std::optional<int> PlaceWordsStart(const String& words);
 
 // The cells that a hint points the player at, which he looks for to follow it: the shops or the
 // stairs beside which it puts its shop, and the spot where that shop would go. None for a hint

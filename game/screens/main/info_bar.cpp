@@ -87,11 +87,8 @@ int ColumnRoom() { return EntryX() + BAR_SPACE_WIDTH - SafeArea().Left; }
 // place is what is left to do once its shop is in hand.
 String PlaceWords(const TutorialData& hint, const String& words) {
   if (hint.placedModel_ < 0) return String("");
-  for (const String& separator : {String("→"), String(": ")}) {
-    const int at = words.LastIndexOf(separator);
-    if (at >= 0) return words.Substring(at + separator.Length());
-  }
-  return String("");
+  const std::optional<int> start = HintedPlace::PlaceWordsStart(words);
+  return start ? words.Substring(*start) : String("");
 }
 
 // The words in the bars' font, between the caption's insets and the bar's right end.

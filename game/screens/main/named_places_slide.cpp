@@ -40,6 +40,12 @@ void NamedPlacesSlide::PlayerMovesTheView() {
   waiting_.clear();
 }
 
+void NamedPlacesSlide::GameMovesTheView() {
+  slideLeft_ = {};
+  settled_.clear();
+  waiting_.clear();
+}
+
 // The modes keep the view as they place; a slide under way ends with them.
 void NamedPlacesSlide::Update(bool handBusy) {
   if (SelectForm::GetState() != MainState::MAIN) {

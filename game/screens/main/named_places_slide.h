@@ -26,6 +26,8 @@ class NamedPlacesSlide {
   // A press on the store, a drag or a zoom: a slide under way stops where it is, and the hints up
   // forgo theirs.
   void PlayerMovesTheView();
+  // A view that the game chose, as its flight to a shop lands: every hint up is new again.
+  void GameMovesTheView();
   // Once an update. `handBusy`: a press, or the glide that a drag leaves, is under way.
   void Update(bool handBusy);
 

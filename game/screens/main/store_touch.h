@@ -36,6 +36,9 @@ class StoreTouch {
   // Outside the modes, as a hint comes up, glides the view once until the places that it names
   // stand clear of the hints, where a slide can bring them out; once an update.
   void KeepNamedPlacesClear();
+  // The game itself moved the view, as its flight to a shop does: the hints up have their slide
+  // again, as the player did not choose the view that now lies under them.
+  void GameMovedTheView() { namedPlacesSlide_.GameMovesTheView(); }
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
   std::optional<Tap> TakeTap() { return tap_.Take(); }

@@ -80,13 +80,19 @@ void SubFormEx::SetSoftLabel(SoftLabel::SOFT left, SoftLabel::SOFT right, SoftLa
 
 // A closed screen can still be on top while the frame catches up, and any step may close it.
 bool SubFormEx::Update() {
-  constexpr std::array kSteps = {&SubFormEx::CollectAnswer, &SubFormEx::OnUpdate,
-                                 &SubFormEx::UpdateLayout, &SubFormEx::StepState,
-                                 &SubFormEx::OnUpdated};
+  constexpr std::array kSteps = {&SubFormEx::NoteComingOnTop, &SubFormEx::CollectAnswer,
+                                 &SubFormEx::OnUpdate,        &SubFormEx::UpdateLayout,
+                                 &SubFormEx::StepState,       &SubFormEx::OnUpdated};
   for (const auto step : kSteps) {
     if (!isFinished_) (this->*step)();
   }
   return true;
+}
+
+// A screen is updated only while it is on top; its first update since it came there notes the
+// press that brought it.
+void SubFormEx::NoteComingOnTop() {
+  if (continuousUpdate_ == 0) broughtOnTopBy_ = OpeningPress::Latest();
 }
 
 void SubFormEx::Await(const std::shared_ptr<MyFormBase>& child,

@@ -8,6 +8,7 @@
 #include "game/screens/runtime/custom_key_id.h"
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/key_focus.h"
+#include "game/screens/runtime/opening_press.h"
 #include "game/screens/runtime/sub_form.h"
 #include "game/screens/runtime/timeline.h"
 #include "game/screens/runtime/touch_effect_controler.h"
@@ -186,6 +187,7 @@ class SubFormEx : public SubForm {
   // Updates left of the window's closing; kNoCloseEffect when it is not closing.
   int finishFrame_ = kNoCloseEffect;
   std::function<void(const DrawnWidget&)> onWidgetDrawn_;  // for tests
+  OpeningPress broughtOnTopBy_;  // the press that last brought the screen on top, if one did
 
   // Shows the page `pageNum_`.
   virtual void UpdatePage() {}
@@ -201,6 +203,10 @@ class SubFormEx : public SubForm {
   virtual void DrawBefore(Graphics& /*g*/) {}
   // The layout hides itself while a screen above has finished opening over it.
   bool IsCovered();
+  // Whether the latest press came within a double tap's time of the one that brought this screen
+  // on top: the click that opened it, or that closed the talk or window over it. Such a press was
+  // aimed at what lay there before, so a screen whose choice acts at once takes none.
+  bool PressCameTooSoonOnTop() const { return broughtOnTopBy_.LatestCameTooSoon(); }
   virtual void DrawAfter(Graphics& /*g*/) {}
 
   // A key has been chosen. True flashes its button and delays OnTouch; false calls OnTouch at
@@ -237,6 +243,7 @@ class SubFormEx : public SubForm {
   bool IsClosed() const { return isFinished_ || IsFadingOut(); }
   void SetState(STATE state);
   void Report(EVENT_ID event);
+  void NoteComingOnTop();
   void CollectAnswer();
   void Reopen();
   void InitOnce();

@@ -31,8 +31,7 @@ Widget PricePlate(Text total, Binding<int> color) {
 
 }  // namespace
 
-SubFormTenantBuySub::SubFormTenantBuySub(int tenantId)
-    : modelId_(tenantId), openingPress_(OpeningPress::Latest()) {
+SubFormTenantBuySub::SubFormTenantBuySub(int tenantId) : modelId_(tenantId) {
   const ChipModelData& model = Data::chipModelData()[tenantId];
   image_id_ = ThumbnailOf(model);
   buyableNum_ = model.GetBuyableNum();
@@ -73,7 +72,7 @@ int SubFormTenantBuySub::TotalHeart() const {
 // Buy pays at once, so the second click of a double click on the broker's row, which comes down
 // wherever the window's button happens to lie, buys nothing.
 void SubFormTenantBuySub::Buy() {
-  if (openingPress_.LatestCameTooSoon()) return;
+  if (PressCameTooSoonOnTop()) return;
   const CommandResult bought = StoreCommands::BuyShopCopies(modelId_, totalBuy_);
   if (!bought.WasDone()) {
     bought.ExplainRefusal();

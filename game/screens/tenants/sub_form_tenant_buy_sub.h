@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/screens/runtime/opening_press.h"
 #include "game/screens/runtime/sub_form_ex.h"
 
 namespace game {
@@ -29,7 +28,6 @@ class SubFormTenantBuySub : public SubFormEx {
   int buyableNum_ = 0;
   int totalBuy_ = 1;
   int priceColor_ = 0;
-  OpeningPress openingPress_;  // the click on the broker's row that opened the window, if one did
 };
 
 }  // namespace game

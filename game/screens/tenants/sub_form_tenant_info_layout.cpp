@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/media/image.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/util.h"
 #include "game/screens/runtime/window_parts.h"
@@ -212,8 +213,29 @@ Widget SubFormTenantInfoSub::BonusLevels() {
   });
 }
 
+namespace {
+
+constexpr int kBonusBarWidth = 240;
+constexpr int kBonusBarHeight = 20;
+constexpr int kBonusBarDx = 1;
+
+// The bonus bar reaches past the right of the window's frame. In a view too narrow to show that
+// reach, as an upright one of the window's own width, it would lose its last bonus icons off the
+// view's edge: there it is drawn within the frame instead, with the same inset on both sides.
+int BonusBarWidth() {
+  const int view = SubFormEx::GetGameWidth();
+  const int frame = Deref(Res::GetImage(RESCOM_IMG::WINDOW_BASE2)).GetWidth();
+  const int frameLeft = (view - frame) / 2;
+  const bool reachInView = frameLeft + kBonusBarDx + kBonusBarWidth <= view;
+  return reachInView ? kBonusBarWidth : frame - 2 * kBonusBarDx;
+}
+
+}  // namespace
+
 Layout SubFormTenantInfoSub::Describe() {
-  Widget bonusBar = Picture(Bottom(1, -6, 240, 20), RESGAME_IMG::WINDOW_03);
+  Widget bonusBar =
+      Picture(Bottom(kBonusBarDx, -6, kBonusBarWidth, kBonusBarHeight), RESGAME_IMG::WINDOW_03);
+  bonusBar.Size(BonusBarWidth, kBonusBarHeight);
   bonusBar.With({
       BonusLevels(),
       TextBox(Left(20, 0, 130, 20), &explain_, {.font = 10, .anchor = Anchor::Left}),

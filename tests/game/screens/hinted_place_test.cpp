@@ -3,6 +3,9 @@
 // store's ground floor runs from block 6 to 17, with stairs at 8 and 15, the Drinks at 10, the
 // entrance at 11 and 12 and the ATM at 13; on 2F the Lockers stand at 9 and the Rest Area at 11.
 #include "game/screens/main/hinted_place.h"
+
+#include <gmock/gmock.h>
+
 #include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/main_menu_bar.h"
@@ -51,7 +54,7 @@ const HintCase kHints[] = {
     {"BesideAShopNotBuilt", MODEL::GREENGROCER, Place::LEFT_OF, MODEL::BAKERY, std::nullopt},
 };
 
-class HintedPlaceTest : public test::InStoreTest, public testing::WithParamInterface<HintCase> {
+class HintedPlaceSteps : public test::InStoreTest {
  protected:
   // The first hint is the one on show, asking for the case's model at the case's place.
   static void ShowTheHint(const HintCase& hint) {
@@ -79,6 +82,8 @@ class HintedPlaceTest : public test::InStoreTest, public testing::WithParamInter
     game_.Run(kSettle);
   }
 };
+
+class HintedPlaceTest : public HintedPlaceSteps, public testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintedPlaceTest, PlacingStartsWhereTheHintSaysAndTheKeyBuildsThere) {
   const HintCase& hint = GetParam();
@@ -273,6 +278,94 @@ TEST_F(HintedPlaceTakenByThePlayerTest, TheHintNamesTheSpotPastTheShopAndPlacing
   EXPECT_FALSE(game_.Shows("right of Restroom")) << "the going hint asks for a second Restroom";
   EXPECT_EQ(HintedPlace::Words(hint), std::nullopt) << "a place past the hint's own shop";
 }
+
+// Where the shops that a hint names fill its side to the floor's end, the hint means the nearest
+// spot that shoppers reach, on the same floor first and then on the floor above, names it by the
+// shop beside it, and placing starts there.
+struct BuiltShop {
+  int model;
+  Address at;
+};
+
+struct FullSideCase {
+  const char* name;
+  std::vector<BuiltShop> built;
+  Place place;
+  int anchor;
+  Address marked;
+  const char* placeWords;
+};
+
+void PrintTo(const FullSideCase& place, std::ostream* out) { *out << place.name; }
+
+// The Bakery stands on the left stairs at 8 and 9, the Restroom at 14 and the Corner Shop on the
+// right stairs at 15 and 16: with shops at 6, 7 and 17 too, 1F is full from end to end.
+const std::vector<BuiltShop> kFullGroundFloor = {
+    {MODEL::GREENGROCER, OnFloor(6, k1F)},    {MODEL::GREENGROCER, OnFloor(7, k1F)},
+    {MODEL::BAKERY, OnFloor(8, k1F)},         {MODEL::RESTROOM, OnFloor(14, k1F)},
+    {MODEL::GENERAL_STORE, OnFloor(15, k1F)}, {MODEL::VENDING, OnFloor(17, k1F)},
+};
+
+const FullSideCase kFullSides[] = {
+    {"LeftOfShopsAtTheLeftEnd",
+     {{MODEL::GREENGROCER, OnFloor(6, k1F)}, {MODEL::GREENGROCER, OnFloor(7, k1F)}},
+     Place::LEFT_OF,
+     MODEL::GREENGROCER,
+     OnFloor(8, k1F),
+     "right of Greengrocer"},
+    {"RightOfShopsAtTheRightEnd",
+     {{MODEL::GREENGROCER, OnFloor(16, k1F)}, {MODEL::GREENGROCER, OnFloor(17, k1F)}},
+     Place::RIGHT_OF,
+     MODEL::GREENGROCER,
+     OnFloor(15, k1F),
+     "left of Greengrocer"},
+    // The left stairs come up at 8 of 2F, beside the Lockers, and 6 and 7 are reached by no one;
+    // right of the Drinks the walkway at 10 of 2F lies over them, left of the Rest Area.
+    {"LeftOfShopsOnAFullFloor", kFullGroundFloor, Place::LEFT_OF, MODEL::GREENGROCER,
+     OnFloor(8, k2F), "left of Lockers"},
+    {"RightOfShopsOnAFullFloor", kFullGroundFloor, Place::RIGHT_OF, MODEL::VENDING,
+     OnFloor(10, k2F), "left of Rest Area"},
+};
+
+class HintedPlaceBesideAFullSideTest : public HintedPlaceSteps,
+                                       public testing::WithParamInterface<FullSideCase> {
+ protected:
+  // The game's first hint for a Toy Capsule comes up alone, naming the case's place.
+  static const TutorialData& ShowTheToyCapsulesHint(const FullSideCase& place) {
+    for (TutorialData& hint : Data::tutorialData()) hint.tutorialState_ = TutorialData::COMPLETE;
+    for (TutorialData& hint : Data::tutorialData()) {
+      if (hint.placedModel_ != MODEL::CAPSULE_TOYS) continue;
+      hint.tutorialState_ = TutorialData::EXCUTING;
+      hint.place_ = place.place;
+      hint.placeAnchor_ = place.anchor;
+      Tell::TutorialBar(hint.id_);
+      return hint;
+    }
+    throw std::runtime_error("no hint asks for a Toy Capsule");
+  }
+};
+
+TEST_P(HintedPlaceBesideAFullSideTest, TheHintNamesTheNearestSpotThatShoppersReach) {
+  const FullSideCase& place = GetParam();
+  const TutorialData& hint = ShowTheToyCapsulesHint(place);
+  for (const BuiltShop& shop : place.built) BuildAt(shop.model, shop.at);
+  ReadTalks();  // a first shop of its kind has its talk
+  const std::string words = std::string("Fun, Toy Capsule: ") + place.placeWords;
+  EXPECT_EQ(HintedPlace::Words(hint).value_or("").Utf8(), words);
+  EXPECT_TRUE(game_.Shows(String(words))) << game_.Describe();
+
+  PlaceFromTheList(MODEL::CAPSULE_TOYS);
+  EXPECT_EQ(Cursor(), place.marked);
+  game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  EXPECT_EQ(Building().At(place.marked).chip_tenantId, MODEL::CAPSULE_TOYS);
+  EXPECT_TRUE(game_.Shows(String(words))) << "the going hint keeps its words";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceBesideAFullSideTest, testing::ValuesIn(kFullSides),
+                         [](const testing::TestParamInfo<FullSideCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceTest, testing::ValuesIn(kHints),
                          [](const testing::TestParamInfo<HintCase>& info) {

@@ -54,6 +54,24 @@ class TenantsTest : public ShopFixture {
     ASSERT_TRUE(game_.IsOpen(kRoll));
   }
 
+  static constexpr std::pair<int, int> kWindows[] = {
+      {1600, 900}, {1280, 720}, {1024, 768}, {720, 960}};
+
+  // The widgets that the shop's details window shows, in their drawing order, in a window of this
+  // size. The window stays open.
+  std::vector<SubFormEx::DrawnWidget> DrawTheShopsDetails(int width, int height) {
+    game_.Resize(width, height);
+    const auto window = std::static_pointer_cast<SubFormEx>(Screens::TenantInfo(*bakery_));
+    Open(window);
+    std::vector<SubFormEx::DrawnWidget> drawn;
+    window->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
+      if (widget.alpha > 0) drawn.push_back(widget);
+    };
+    game_.Run();
+    window->onWidgetDrawn_ = nullptr;
+    return drawn;
+  }
+
   void TapThroughRoll() {
     for (int taps = 0; taps < 40 && game_.IsOpen(kRoll); ++taps) TapAnywhere();
     ASSERT_FALSE(game_.IsOpen(kRoll));
@@ -81,19 +99,10 @@ TEST_F(TenantsTest, ALevelIsRefusedWithoutTheDPointsAndAtTheTop) {
 // A level-up spends its points at the first press, so its caption and price stay in sight: in no
 // window, wide or tall, does anything drawn after them lie over them.
 TEST_F(TenantsTest, NothingLiesOverTheLevelUpsPriceInAnyWindow) {
-  constexpr std::pair<int, int> kWindows[] = {{1600, 900}, {1280, 720}, {1024, 768}, {720, 960}};
   const String readings[] = {FormTexts::LT("レベルアップ"),
                              String::ValueOf(Bakery().GetRequireDPoint())};
   for (const auto& [width, height] : kWindows) {
-    game_.Resize(width, height);
-    const auto window = std::static_pointer_cast<SubFormEx>(Screens::TenantInfo(*bakery_));
-    Open(window);
-    std::vector<SubFormEx::DrawnWidget> drawn;
-    window->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
-      if (widget.alpha > 0) drawn.push_back(widget);
-    };
-    game_.Run();
-    window->onWidgetDrawn_ = nullptr;
+    const std::vector<SubFormEx::DrawnWidget> drawn = DrawTheShopsDetails(width, height);
 
     for (const String& reading : readings) {
       const auto shown = std::ranges::find(drawn, reading, &SubFormEx::DrawnWidget::text);
@@ -104,6 +113,24 @@ TEST_F(TenantsTest, NothingLiesOverTheLevelUpsPriceInAnyWindow) {
       const auto cover = std::find_if(std::next(shown), drawn.end(), covers);
       EXPECT_EQ(cover, drawn.end()) << reading.Utf8() << " under a widget at " << cover->area.x
                                     << ", " << cover->area.y << " in " << width << " x " << height;
+    }
+    Back();
+  }
+}
+
+// The bonus bar at the window's foot and its five icons stand whole in view across, also in an
+// upright view of the window's own width, where the bar's reach past the frame would leave the last
+// icon off the view's edge.
+TEST_F(TenantsTest, TheBonusBarAndItsIconsStandInViewAtEveryShape) {
+  for (const auto& [width, height] : kWindows) {
+    const std::vector<SubFormEx::DrawnWidget> drawn = DrawTheShopsDetails(width, height);
+
+    const int view = SubFormEx::GetGameWidth();
+    for (const SubFormEx::DrawnWidget& widget : drawn) {
+      EXPECT_GE(widget.area.x, 0) << width << " x " << height;
+      EXPECT_LE(widget.area.x + widget.area.w, view)
+          << "a widget of " << widget.area.w << " x " << widget.area.h << " at " << widget.area.x
+          << ", " << widget.area.y << " in " << width << " x " << height;
     }
     Back();
   }

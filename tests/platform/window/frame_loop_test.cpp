@@ -70,6 +70,18 @@ TEST_F(FrameLoopTest, NothingStaysHeldWhenFocusOrAnOverlayTakesTheInput) {
   EXPECT_EQ(captured, 2);
 }
 
+// Without a window manager, nothing else would give the window its focus back.
+TEST_F(FrameLoopTest, APressOnTheWindowWithoutTheFocusAsksForIt) {
+  window.Post({.type = MouseDown, .button = MouseButton::Left});
+  loop.Step();
+  EXPECT_EQ(window.FocusRequests(), 0);
+  window.Post({.type = FocusLost});
+  window.Post({.type = MouseMove});
+  window.Post({.type = MouseDown, .button = MouseButton::Left});
+  loop.Step();
+  EXPECT_EQ(window.FocusRequests(), 1);
+}
+
 // A window manager gives the focus back on the press of the click that brings the window forward.
 TEST_F(FrameLoopTest, TheClickThatBringsTheFocusBackCounts) {
   window.Post({.type = FocusLost});
