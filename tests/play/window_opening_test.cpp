@@ -64,6 +64,7 @@ constexpr Word kBuy = {"購入", "Buy"};
 constexpr Word kRankUp = {"ランクアップ", "Rank Up"};
 constexpr Word kRankUpAction = {"ランクUP", "Rank Up"};
 constexpr Word kApply = {"申請する", "Apply"};
+constexpr Word kLevelUp = {"レベルアップ", "Level Up"};
 constexpr Word kGoalMet = {"達成!", "Done!"};
 constexpr Word kShopsGoal = {"テナントの数", "Shops"};
 constexpr Word kLettersGoal = {"おたより達成数", "Letters"};
@@ -79,6 +80,12 @@ constexpr Word kActions = {"アクション", "Actions"};
 constexpr Word kDoubleTapBefore = {"", "Double-tap "};
 constexpr Word kDoubleTapArticle = {"", "the "};
 constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
+// The hints of what the first rank still needs start "Rank 1: " or 「ランク1:」; the rest names
+// the goal: "build 2 more shops, any kind", "level up shops to 600G a month" or "Letters, 1 more
+// to Claim".
+constexpr Word kRankGoal = {"ランク1:", "Rank 1: "};
+constexpr Word kBuildMore = {"建てよう", "build "};
+constexpr Word kLevelUpShops = {"店をレベルアップ", "level up shops"};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
 constexpr Word kBuyAfter = {"を買う", ""};
@@ -1027,6 +1034,9 @@ class HintFollower {
       DoubleTapThenPress(*tap, button);
       return true;
     }
+    if (hint.starts_with(player_.Say(kRankGoal))) {
+      return WorkTowardsTheGoal(hint.substr(player_.Say(kRankGoal).size()));
+    }
     std::vector<std::string> steps = StepsOf(hint, player_.Speaks());
     if (steps.size() < 2) return false;
     if (ReadPlace(player_, steps.back())) {
@@ -1036,6 +1046,32 @@ class HintFollower {
     if (steps.front() == player_.Say(kLetters)) return ClaimLetters() > 0 && !AsksForACount(hint);
     if (steps.front() == player_.Say(kActions)) return BuyFromTheBroker(steps);
     return false;
+  }
+
+  // What a goal's hint names is done: a shop built, the letters claimed or a shop levelled. The
+  // hint stands until the goal's count is reached, and its words change as the count moves, so it
+  // is never done at one go; the hint that only names the rank's goals asks for nothing yet.
+  bool WorkTowardsTheGoal(const std::string& goal) {
+    if (goal.find(player_.Say(kBuildMore)) != std::string::npos) {
+      BuildAShop();
+    } else if (goal.find(player_.Say(kLevelUpShops)) != std::string::npos) {
+      LevelUpAShop();
+    } else if (StepsOf(goal, player_.Speaks()).front() == player_.Say(kLetters)) {
+      ClaimLetters();
+    }
+    return false;
+  }
+
+  // The shops that the hints had levelled are those that the player knows to level, each in
+  // turn. A level that does not come, as while the store has too little to pay for it, leaves the
+  // shop as it was.
+  void LevelUpAShop() {
+    if (levelled_.empty()) return;
+    const std::string shop = levelled_[nextToLevel_++ % levelled_.size()];
+    const std::string button = player_.Say(kLevelUp);
+    OpenTheShop(shop, button);
+    if (PressUntilTheLevelComes(button)) ReadThroughTheLevel(button);
+    player_.ClearToTheStore();
   }
 
   // Every step before the place is a word on the screen, or the hammer; each click on one opens
@@ -1228,7 +1264,15 @@ class HintFollower {
   // the shop's window is back.
   void DoubleTapThenPress(const std::string& shop, const std::string& button) {
     OpenTheShop(shop, button);
-    PressUntilTheLevelComes(button);
+    if (!PressUntilTheLevelComes(button)) {
+      throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
+    }
+    ReadThroughTheLevel(button);
+    if (std::ranges::find(levelled_, shop) == levelled_.end()) levelled_.push_back(shop);
+  }
+
+  // The level's windows, each answered as it asks, until the shop's window is back.
+  void ReadThroughTheLevel(const std::string& button) {
     const auto deadline = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
     while (!player_.Find(button) || !player_.Find(player_.Say(kBack))) {
       if (std::chrono::steady_clock::now() > deadline) {
@@ -1245,14 +1289,14 @@ class HintFollower {
   // A first tap on a button that is not picked may only pick it, and a busy machine is slow to
   // answer: the player presses again only once the first window of the level, which reads on
   // with Next, has had time to come, and only while the button still shows, for a press that was
-  // taken late has made way for the level's windows.
-  void PressUntilTheLevelComes(const std::string& button) {
+  // taken late has made way for the level's windows. False when no level came.
+  bool PressUntilTheLevelComes(const std::string& button) {
     constexpr int kMostPresses = 3;
     for (int press = 0; press < kMostPresses; ++press) {
       if (press == 0 || player_.Find(button)) player_.Click(button);
-      if (WaitBriefly(player_.Say(kNext), kMostTimeForAStep)) return;
+      if (WaitBriefly(player_.Say(kNext), kMostTimeForAStep)) return true;
     }
-    throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
+    return false;
   }
 
   // The tap that finds the room picks the shop, and one more opens its window, which slides in.
@@ -1427,6 +1471,8 @@ class HintFollower {
   std::map<std::string, Point> built_;  // where a tap found each room
   std::map<std::string, Place::Side> onStairs_;
   std::vector<std::string> tabs_;
+  std::vector<std::string> levelled_;  // the shops that the hints had levelled, in turn
+  size_t nextToLevel_ = 0;
   std::vector<std::string> followed_;
   std::set<std::string> openingHints_;   // those shown before the rank
   std::map<std::string, int> cutShort_;  // the times that each hint was cut short
