@@ -357,7 +357,9 @@ TEST_P(HintedPlaceBesideAFullSideTest, TheHintNamesTheNearestSpotThatShoppersRea
   PlaceFromTheList(MODEL::CAPSULE_TOYS);
   EXPECT_EQ(Cursor(), place.marked);
   game_.Press(platform::Key::Return);
-  game_.Run(kSettle);
+  // The hint is done as the shop stands, and its bar fades out over the frames that follow.
+  constexpr int kIntoTheFade = 5;
+  game_.Run(kIntoTheFade);
   EXPECT_EQ(Building().At(place.marked).chip_tenantId, MODEL::CAPSULE_TOYS);
   EXPECT_TRUE(game_.Shows(String(words))) << "the going hint keeps its words";
 }
