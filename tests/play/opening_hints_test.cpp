@@ -93,7 +93,7 @@ constexpr int kCafeRow = 18;
 // The hints that a newcomer follows by claiming letters.
 constexpr int kLetterRows[] = {6, 17, 32, 33};
 // Once the hints' shops stand, those that say what the rank still needs: levels for the takings,
-// and shops of any kind.
+// which also come while the store saves for the Cafe, and shops of any kind.
 constexpr int kTakingsRow = 28;
 constexpr int kMoreShopsRows[] = {29, 30, 31};
 // The shops that the first rank leaves for the next, whose hints come once it is reached; the Lamp
