@@ -1052,6 +1052,7 @@ class HintFollower {
   // hint stands until the goal's count is reached, and its words change as the count moves, so it
   // is never done at one go; the hint that only names the rank's goals asks for nothing yet.
   bool WorkTowardsTheGoal(const std::string& goal) {
+    std::cerr << "towards the goal: " << goal << " at " << player_.Money() << "\n";
     if (goal.find(player_.Say(kBuildMore)) != std::string::npos) {
       BuildAShop();
     } else if (goal.find(player_.Say(kLevelUpShops)) != std::string::npos) {
