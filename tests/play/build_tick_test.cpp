@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/core/data/data.h"
+#include "game/core/data/popup_data.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/shortcuts.h"
@@ -66,14 +67,15 @@ BoxI InUnits(const BoxI& display) {
 }
 
 TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
-  constexpr int kHints = 3;
+  constexpr int kHints = InfoBarController::MAX_HINTS;
   constexpr int kBarFrames = 60;
   constexpr Address kTopFloor{9, OFF_GFLOOR + 2};
   NewPlayer player(play::Options{});  // a tall window: the notices reach across the store
   player.StartNewGame("High View");
   InfoBarController& notices = InfoBarController::GetInstance();
   for (int hint = 1; hint <= kHints; ++hint) notices.AddTutorial(hint);
-  player.Run(kHints * kBarFrames);
+  notices.AddInfo(PopupData::ID_NEW_QUEST, "1", -1);  // and one more bar below the hints
+  player.Run((kHints + 1) * kBarFrames);
   const BoxI lowest = notices.ShownBoxes().back();
   const BoxI cell = {Building().At(kTopFloor).disp_pos.x, Building().At(kTopFloor).disp_pos.y,
                      2 * CELL_W, CELL_H};

@@ -27,6 +27,7 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/build_marks.h"
 #include "game/screens/main/build_mode.h"
+#include "game/screens/main/hint_readiness.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -696,8 +697,11 @@ std::vector<std::string> BarsOffTheirSlots() {
 // Outside the modes the bars keep their column, wherever the view stands under them and once a
 // window over the store has closed: none jumps over the shops beside what a hint names.
 TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
-  constexpr int kHintsNamingPlaces[] = {0, 2,
-                                        3};  // the left stairs, the rest area, the right stairs
+  // The left stairs and the rest area: as many as stand at once, and no hint of the game's own
+  // besides them, so that none takes another's turn.
+  constexpr int kHintsNamingPlaces[] = {0, 2};
+  static_assert(std::ssize(kHintsNamingPlaces) == InfoBarController::MAX_HINTS);
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
   for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
@@ -707,6 +711,8 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
       MoveViewFrom(start, view);
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       game_.Run(kBarFrames);
+      // A notice that came in behind the fade of the one before may still glide to its slot.
+      for (int frame = 0; frame < kBarFrames && !BarsOffTheirSlots().empty(); ++frame) game_.Run();
       const std::string where =
           fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
       EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
@@ -1001,6 +1007,7 @@ class PlayersMomentTest : public CoverTest,
   // that the store sends meanwhile queue behind them.
   void BringTheHintsUpAgain() {
     InfoBarController::GetInstance().Reset();
+    game_.Run();  // the view sees them go, so that they come up anew
     for (const int row : Moment().hintsUp) InfoBarController::GetInstance().AddTutorial(row);
     // A talk that the store opens meanwhile holds the hints back until it is read.
     for (size_t hint = 0; hint < Moment().hintsUp.size(); ++hint) SettleInTheMode(kBarFrames);
@@ -1181,6 +1188,92 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
   }
   EXPECT_GT(viewsDraggedFromThePlaces, 0)
       << "no drag took the named places under the hints or out of view";
+}
+
+// The built cells of the store in view that a bar lies over.
+std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen) {
+  std::vector<std::pair<Area, std::string>> cells;
+  for (const Tenant& cell : Building().Cells()) {
+    const Area area = CellArea(screen, cell);
+    if (!Building().IsBuilt(cell.house_number, cell.floor) || !area.Overlaps(ViewArea())) continue;
+    cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+  }
+  std::vector<std::string> covered;
+  AddCovered(BarsAndNotices(), cells, covered);
+  return covered;
+}
+
+// Four hints due at once, as players had them while the Corner Shop waited for its level: two of
+// them stand, first those that can be done at once, oldest first, and the others come up in turn
+// as those are done. In the tall window the bars then leave the store as a new game shows it clear.
+TEST_F(CoverTest, OfFourHintsDueTwoStandTheReadiestFirstAndTheOthersComeInTurn) {
+  constexpr int kTakingsRow = 5;           // a goal, which takes the store a while
+  constexpr int kCornerShopLevelRow = 35;  // a level that the points at hand pay for
+  const Hints due = {kTakingsRow, kRegularsRow, kCornerShopLevelRow, kToyCapsuleRow};
+  struct Turn {
+    int done;  // the hint that the player has just done; -1 for none yet
+    Hints shown;
+  };
+  const Turn turns[] = {{-1, {kCornerShopLevelRow, kToyCapsuleRow}},
+                        {kToyCapsuleRow, {kCornerShopLevelRow, kTakingsRow}},
+                        {kCornerShopLevelRow, {kTakingsRow, kRegularsRow}}};
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  game_.Resize(kTallWindow.first, kTallWindow.second);
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const int row : due) {
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+    bars.AddTutorial(row);
+  }
+  for (const Turn& turn : turns) {
+    if (turn.done >= 0) bars.DeleteInfo(turn.done);
+    game_.Run(std::ssize(due) * kBarFrames);
+    Hints shown;
+    for (const int row : due) {
+      if (game_.Shows(Data::tutorialData()[row].text_)) shown.push_back(row);
+    }
+    std::ranges::sort(shown);
+    Hints expected = turn.shown;
+    std::ranges::sort(expected);
+    const std::string after = fmt::format("after hint {} was done", turn.done);
+    EXPECT_EQ(shown, expected) << after;
+    EXPECT_EQ(StoreCellsUnderBars(screen), std::vector<std::string>()) << after;
+  }
+}
+
+// Hints as ready as each other take turns on the full bars, as the one that the player can follow
+// now may be any of them: each that waits comes in once a standing one has been read for its turn.
+TEST_F(CoverTest, HintsAsReadyAsEachOtherTakeTurnsOnTheFullBars) {
+  constexpr int kTakingsRow = 5;
+  constexpr int kLettersRow = 6;
+  constexpr int kHeartsRow = 36;  // keep hearts for the Cafe
+  const Hints due = {kTakingsRow, kLettersRow, kHeartsRow};
+  for (const int row : due) {
+    ASSERT_EQ(HintReadiness::Of(Data::tutorialData()[row]), HintReadiness::Readiness::IN_TIME);
+  }
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  game_.Resize(kTallWindow.first, kTallWindow.second);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const int row : due) {
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+    bars.AddTutorial(row);
+  }
+  std::set<int> seen;
+  int mostAtOnce = 0;
+  game_.WatchEachFrame([&] {
+    int atOnce = 0;
+    for (const int row : due) {
+      if (!game_.Shows(Data::tutorialData()[row].text_)) continue;
+      seen.insert(row);
+      ++atOnce;
+    }
+    mostAtOnce = std::max(mostAtOnce, atOnce);
+  });
+  const int turnFrames = InfoBarController::TURN_FRAMES + 2 * kBarFrames;
+  game_.Run(std::ssize(due) * turnFrames);
+  game_.WatchEachFrame({});
+  EXPECT_EQ(seen, std::set<int>(due.begin(), due.end()));
+  EXPECT_EQ(mostAtOnce, InfoBarController::MAX_HINTS);
 }
 
 // A hint that comes up between the two taps on a shop leaves the view where it is, though it lies

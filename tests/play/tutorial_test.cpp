@@ -2,9 +2,13 @@
 // never come where what it asks was done before its time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/hinted_place.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/select_form.h"
 #include "game/store/script_event.h"
 #include "tests/play/auto_player.h"
 
@@ -12,14 +16,16 @@ namespace game {
 namespace {
 
 // The automatic player often does what a hint asks before the hint is up, and such a hint is done
-// without coming up. A hint that stays for ten seconds of the store in view must have been on the
-// screen; one may also come and be done wholly under windows, as the player levels shops up.
+// without coming up. Only a few hints stand at once and the others wait their turn, so one may be
+// done while it waits, and one may come and be done wholly under windows as the player levels shops
+// up; but a hint that waits for ten seconds with the store in view and room on the bars for it must
+// have been on the screen.
 constexpr int kLongEnoughToRead = 10 * 30;  // frames
 
 struct HintSeen {
   std::optional<int> current;  // the first frame in which it was the hint to follow
   std::optional<int> met;
-  int framesInView = 0;  // while it was the hint to follow, with the store on top
+  int framesWithRoom = 0;  // unseen, the store on top, fewer hints on the screen than may stand
   bool shown = false;
 };
 
@@ -35,17 +41,25 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
   play::StoreDriver game({.language = GetParam()});
   std::vector<HintSeen> seen(Data::tutorialData().Length());
   game.WatchEachFrame([&] {
+    std::vector<bool> onScreen(seen.size());
+    for (int row = 0; row < std::ssize(seen); ++row) {
+      onScreen[row] = ShowsHint(game, Data::tutorialData()[row]);
+    }
+    const SelectForm* store = SelectForm::selectForm_;
+    const bool storeInSight =
+        store && store->IsTopForm() && SelectForm::GetState() == MainState::MAIN;
+    const bool barsHaveRoom =
+        storeInSight && std::ranges::count(onScreen, true) < InfoBarController::MAX_HINTS;
     for (int row = 0; row < std::ssize(seen); ++row) {
       const TutorialData& hint = Data::tutorialData()[row];
       HintSeen& hintSeen = seen[row];
-      if (hint.tutorialState_ == TutorialData::EXCUTING) {
-        if (!hintSeen.current) hintSeen.current = game.Frame();
-        if (game.IsOnTop("SelectForm")) ++hintSeen.framesInView;
-      }
+      const bool isCurrent = hint.tutorialState_ == TutorialData::EXCUTING;
+      if (isCurrent && !hintSeen.current) hintSeen.current = game.Frame();
       if (hint.tutorialState_ == TutorialData::COMPLETE && !hintSeen.met) {
         hintSeen.met = game.Frame();
       }
-      hintSeen.shown = hintSeen.shown || ShowsHint(game, hint);
+      if (isCurrent && !onScreen[row] && barsHaveRoom) ++hintSeen.framesWithRoom;
+      hintSeen.shown = hintSeen.shown || onScreen[row];
     }
   });
   play::AutoPlayer(game, play::Strategy::Sensible).PlayYear();
@@ -61,9 +75,8 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
       continue;
     }
     ASSERT_TRUE(hintSeen.met);
-    if (hintSeen.framesInView >= kLongEnoughToRead) {
-      EXPECT_TRUE(hintSeen.shown);
-    }
+    EXPECT_TRUE(hintSeen.shown || hintSeen.framesWithRoom < kLongEnoughToRead)
+        << "unseen for " << hintSeen.framesWithRoom << " frames with room on the bars";
   }
 }
 

@@ -236,6 +236,7 @@ bool InfoBar::Update() {
       }
       break;
     case STATE::STAY:
+      if (!folded_) ++framesInSight_;
       if (Stay()) state_.Set(STATE::FADE_OUT);
       break;
     case STATE::FADE_OUT: {

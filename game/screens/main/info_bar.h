@@ -37,6 +37,8 @@ class InfoBar {
   bool IsFrameIn() const;
   // Sliding in, or on its first glide to its slot: it has not yet stood still to be read.
   bool IsComingIn() const;
+  // How long it has stood where it can be read, in frames.
+  int FramesInSight() const { return framesInSight_; }
   bool IsFadingOut() const { return state_.Get() == STATE::FADE_OUT; }
   // Told to go before it reached its slot, it fades where the next bar would come in.
   bool IsFadingAwayFromItsSlot() const;
@@ -104,6 +106,7 @@ class InfoBar {
   bool folded_ = false;
   bool entersAtSlot_ = false;
   bool hasStood_ = false;  // at its slot, since it came in
+  int framesInSight_ = 0;  // standing unfolded at its slot or aside, since it came in
   String captionText_;
   Caption caption_;
   static constexpr int kUnfitted = -1;

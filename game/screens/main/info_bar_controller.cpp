@@ -1,6 +1,7 @@
 #include "game/screens/main/info_bar_controller.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include "framework/codec/stream_util.h"
@@ -8,6 +9,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hint_readiness.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
@@ -64,6 +66,14 @@ std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
   return std::nullopt;
 }
 
+// Whether the bars' stack, one under the other from that place, meets none of the targets and
+// stays above the foot of the column.
+bool IsClearPlaceFor(const std::vector<InfoBar*>& bars, Pos place,
+                     const std::vector<BoxI>& targets) {
+  const BoxI box = Shifted(StackBox(bars, place.y), place.x);
+  return box.y <= TapRoom::LowestTop(box.height) && TapRoom::ClearTop(box, box.y, targets);
+}
+
 // Where a shortened hint meets none of the targets, as its move from where it rests and its top
 // edge: at the right of its column, where the menu buttons stood, or at the view's left edge.
 std::optional<Pos> ShortPlaceFor(const InfoBar& hint, const std::vector<BoxI>& targets) {
@@ -115,6 +125,11 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
 bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
   return !bar.IsTutorial() && bar.GetDataId() == PopupData::ID_COMPLETE_QUEST &&
          !QuestionnaireManager::GetInstance().HasMetRequestToClaim();
+}
+
+bool IsReadier(const InfoBar& first, const InfoBar& second) {
+  return HintReadiness::IsReadier(Data::tutorialData()[first.GetDataId()],
+                                  Data::tutorialData()[second.GetDataId()]);
 }
 
 bool AreBarsHidden() {
@@ -181,10 +196,12 @@ void InfoBarController::StartNext() {
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
   if (std::erase_if(popupBarsWait_, &IsNewsOfLettersAllClaimed) > 0) UpdateStopY();
-  const auto next = std::ranges::find_if_not(popupBarsWait_, &IsHintOfWhatIsDone);
+  if (GiveWayToAReadierHint()) return;
+  const auto next = NextToComeIn();
   if (next == popupBarsWait_.end()) return;
   popupBars_.push_back(std::move(*next));
   popupBarsWait_.erase(next);
+  UpdateStopY();  // it may have waited behind others
   InfoBar& entering = popupBars_.back();
   entering.SetState(InfoBar::STATE::FRAME_IN);
   // Below the status frame it would slide in over the bars that stand aside from their slots; it
@@ -193,6 +210,82 @@ void InfoBarController::StartNext() {
   if (!clearOfTaps_ && !othersStandAside) return;
   entering.EnterAtSlot();
   KeepClearOfTaps();
+}
+
+std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
+  const auto isHint = [](const InfoBar& bar) { return bar.IsTutorial(); };
+  const bool roomForAHint = std::ranges::count_if(popupBars_, isHint) < MAX_HINTS;
+  if (roomForAHint) {
+    const auto hint = ReadiestWaitingHint();
+    if (hint != popupBarsWait_.end()) return hint;
+  }
+  if (NoticesShown() >= MAX_NOTICES) return popupBarsWait_.end();
+  return std::ranges::find_if_not(popupBarsWait_, &InfoBar::IsTutorial);
+}
+
+std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
+  auto readiest = popupBarsWait_.end();
+  for (auto bar = popupBarsWait_.begin(); bar != popupBarsWait_.end(); ++bar) {
+    if (!bar->IsTutorial() || IsHintOfWhatIsDone(*bar)) continue;
+    if (readiest == popupBarsWait_.end() || IsReadier(*bar, *readiest)) readiest = bar;
+  }
+  return readiest;
+}
+
+int InfoBarController::HintsStanding() const {
+  const auto isStanding = [](const InfoBar& bar) { return bar.IsTutorial() && !bar.IsFadingOut(); };
+  return static_cast<int>(std::ranges::count_if(popupBars_, isStanding));
+}
+
+int InfoBarController::NoticesShown() const {
+  return static_cast<int>(std::ranges::count_if(popupBars_, std::not_fn(&InfoBar::IsTutorial)));
+}
+
+InfoBar* InfoBarController::LeastReadyStandingHint() {
+  InfoBar* leastReady = nullptr;
+  for (InfoBar& bar : popupBars_) {
+    if (!bar.IsTutorial() || bar.IsFadingOut()) continue;
+    if (!leastReady || !IsReadier(bar, *leastReady)) leastReady = &bar;
+  }
+  return leastReady;
+}
+
+bool InfoBarController::GiveWayToAReadierHint() {
+  InfoBar* leastReady = LeastReadyStandingHint();
+  if (!leastReady) return false;
+  const int standing = HintsStanding();
+  const auto waiting = ReadiestWaitingHint();
+  const bool readierWaits = waiting != popupBarsWait_.end() && IsReadier(*waiting, *leastReady);
+  const bool mustGiveWay = standing > MAX_HINTS || (standing == MAX_HINTS && readierWaits);
+  if (mustGiveWay) {
+    WaitAgain(*leastReady, /*first=*/true);
+    return true;
+  }
+  if (standing < MAX_HINTS || waiting == popupBarsWait_.end()) return false;
+  return TakeTurns(*waiting);
+}
+
+// The readiness of a hint is read from its row alone, and one as ready as those standing may be the
+// one that the player can follow now: while the bars are full, a hint that has stood long enough to
+// be read gives its place to the one that has waited longest, and waits behind the others. None
+// gives way while a mode waits for a tap, as the player is doing what one asks.
+bool InfoBarController::TakeTurns(const InfoBar& waiting) {
+  if (TapRoom::IsWaitingForTap()) return false;
+  InfoBar* longest = nullptr;
+  for (InfoBar& bar : popupBars_) {
+    if (!bar.IsTutorial() || bar.IsFadingOut() || IsReadier(bar, waiting)) continue;
+    if (!longest || bar.FramesInSight() > longest->FramesInSight()) longest = &bar;
+  }
+  if (!longest || longest->FramesInSight() < TURN_FRAMES) return false;
+  WaitAgain(*longest, /*first=*/false);
+  return true;
+}
+
+void InfoBarController::WaitAgain(InfoBar& hint, bool first) {
+  const auto place = first ? popupBarsWait_.begin() : popupBarsWait_.end();
+  popupBarsWait_.insert(place, InfoBar::Tutorial(hint.GetDataId()));
+  hint.SetState(InfoBar::STATE::FADE_OUT);
+  UpdateStopY();
 }
 
 // The notice may have come in just as the player opened the letters, and stood still while they
@@ -223,6 +316,7 @@ void InfoBarController::UpdateStopY() {
 // Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
+    placeAside_.reset();
     if (std::exchange(clearOfTaps_, false)) Unfold();
     FoldOverNamedPlaces();
     return;
@@ -232,16 +326,25 @@ void InfoBarController::KeepClearOfTaps() {
   for (const std::vector<InfoBar*>& bars : FoldingSteps()) {
     std::vector<BoxI> targets = cellsOnOffer;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
-    const std::optional<Pos> place = ClearPlaceFor(bars, targets);
+    const std::optional<Pos> place = PlaceAsideFor(bars, targets);
     if (!place && !bars.empty()) continue;
     if (bars.empty() && ShowShortened(cellsOnOffer)) return;
     for (InfoBar& bar : popupBars_) {
       bar.Fold(std::ranges::find(bars, &bar) == bars.end());
       bar.Shorten(false);
     }
+    placeAside_ = place;
     StackAside(bars, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
     return;
   }
+}
+
+// A stack that a bar leaves, or joins, stays where it stands while that is still clear, rather
+// than gliding over the cells on offer to a place higher up.
+std::optional<Pos> InfoBarController::PlaceAsideFor(const std::vector<InfoBar*>& bars,
+                                                    const std::vector<BoxI>& targets) const {
+  if (placeAside_ && IsClearPlaceFor(bars, *placeAside_, targets)) return placeAside_;
+  return ClearPlaceFor(bars, targets);
 }
 
 // Outside the modes the bars keep their slots. The view slides the places that the hints up name
@@ -277,10 +380,25 @@ std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
   return places;
 }
 
+// A hint that has room but waits while the bar before it comes in will stand below the bars up, so
+// that what the view slides clear for the first hint stays clear when the next one comes.
 std::vector<BoxI> InfoBarController::HintSlots() const {
   std::vector<BoxI> slots;
+  int columnBottom = Painting::NoticeSlotsTop();
   for (const InfoBar& bar : popupBars_) {
-    if (bar.IsTutorial()) slots.push_back(bar.SlotBox());
+    const BoxI slot = bar.SlotBox();
+    columnBottom = std::max(columnBottom, slot.y + slot.height);
+    if (bar.IsTutorial()) slots.push_back(slot);
+  }
+  int room = MAX_HINTS - HintsStanding();
+  for (const InfoBar& bar : popupBarsWait_) {
+    if (room <= 0) break;
+    if (!bar.IsTutorial() || IsHintOfWhatIsDone(bar)) continue;
+    BoxI slot = bar.SlotBox();
+    slot.y = columnBottom;
+    columnBottom += slot.height;
+    slots.push_back(slot);
+    --room;
   }
   return slots;
 }

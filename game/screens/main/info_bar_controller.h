@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/building/address.h"
@@ -9,10 +10,20 @@
 
 namespace game {
 
-// The queue of notices at the right edge. They enter one at a time, in order, while there is room.
+// The queue of notices at the right edge. They enter one at a time, in order, while there is room;
+// the hints among them enter the readiest first, and only a few stand at once.
 class InfoBarController : public Singleton<InfoBarController> {
  public:
   static constexpr int MAX_DISPLAY = 4;
+  // The hints that stand at once. With more the player asks which to follow, and in a short view
+  // they bury the store's upper floors; the others wait, the readiest first, and a standing hint
+  // gives its place to a readier one.
+  static constexpr int MAX_HINTS = 2;
+  // The notices that stand at once, fading ones among them, so that a hint that comes always finds
+  // room beside them: the month's turn alone brings three or four, which wait their turn.
+  static constexpr int MAX_NOTICES = MAX_DISPLAY - MAX_HINTS;
+  // How long a hint stands, read, before one as ready that waits takes its turn: ten seconds.
+  static constexpr int TURN_FRAMES = 10 * 30;
 
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
@@ -30,7 +41,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   std::map<int, std::vector<Address>> CellsNamedByHints();
   // The places in view that the hints up point the player at, as boxes of game pixels.
   std::vector<BoxI> PlacesNamedByHints();
-  // Where the hints up rest in their column, folded or not, in game pixels.
+  // Where the hints up rest in their column, folded or not, and where those that have room and
+  // wait to come in will, in game pixels.
   std::vector<BoxI> HintSlots() const;
 
   // The count of bars and of waiting ones, then each bar's record, twice for one that waits.
@@ -40,6 +52,26 @@ class InfoBarController : public Singleton<InfoBarController> {
  private:
   void Enqueue(InfoBar bar);
   void StartNext();
+  // Of the bars that wait, the next to come in: the readiest hint, the oldest of those, while the
+  // hints shown, fading ones among them, leave room for one, or else the oldest notice while the
+  // notices leave room.
+  // A hint goes before the notices, as the player has to follow it.
+  std::vector<InfoBar>::iterator NextToComeIn();
+  std::vector<InfoBar>::iterator ReadiestWaitingHint();
+  // The hints on show that are not on their way out.
+  int HintsStanding() const;
+  // The bars on show that are not hints, fading ones among them.
+  int NoticesShown() const;
+  // The standing hint that gives way first: the least ready, the newest of those.
+  InfoBar* LeastReadyStandingHint();
+  // Where more hints stand than may, or a readier one waits, the least ready fades away and waits
+  // again at the front of the queue. True when one gave way.
+  bool GiveWayToAReadierHint();
+  // Where a hint waits and none standing is less ready, the one read longest gives way to it. True
+  // when one gave way.
+  bool TakeTurns(const InfoBar& waiting);
+  // The standing hint fades away and waits again, first in the queue or behind the others.
+  void WaitAgain(InfoBar& hint, bool first);
   void FadeNewsOfLettersAllClaimed();
   void UpdateStopY();
   void KeepClearOfTaps();
@@ -60,10 +92,14 @@ class InfoBarController : public Singleton<InfoBarController> {
   std::vector<std::vector<InfoBar*>> FoldingSteps();
   // The bars one under the other, the first at `place`, as it stands apart from their column.
   static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
+  // Where the stack stands clear of the targets, as its move right and its top edge.
+  std::optional<Pos> PlaceAsideFor(const std::vector<InfoBar*>& bars,
+                                   const std::vector<BoxI>& targets) const;
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first
   bool clearOfTaps_ = false;            // the shown bars keep clear of the cells on offer
+  std::optional<Pos> placeAside_;       // where the stack last stood clear of them
   std::map<int, std::vector<int>> modelsNamedByHint_;  // by the hint's row, as they are looked up
 };
 

@@ -643,14 +643,15 @@ TEST_F(MainScreenTest, TheMonthlyReportStandsClearOfTheNotices) {
   constexpr int kBarFrames = 60;  // a hint has slid in and glided up to its place
   constexpr int kLateHint = 5;    // which names no place that it would fold off
   InfoBarController& notices = InfoBarController::GetInstance();
-  notices.AddTutorial(1);
-  notices.AddTutorial(2);
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  notices.Reset();
+  notices.AddTutorial(1);  // and the late one is the second that stands
   for (const auto& [width, height] : {std::pair(1600, 900), std::pair(720, 960)}) {
     const std::string size = fmt::format("{} x {}", width, height);
     game_.Resize(width, height);
     game_.Run(3 * kBarFrames);
     const size_t before = notices.ShownBoxes().size();
-    ASSERT_GE(before, 2) << size;
+    ASSERT_GE(before, 1) << size;
     Screen().monthlyReport().Regist_middleWindow();
     notices.AddTutorial(kLateHint);
     game_.Run(kBarFrames);

@@ -1,0 +1,50 @@
+#include "game/screens/main/hint_readiness.h"
+
+#include "game/store/script.h"
+
+namespace game::HintReadiness {
+namespace {
+
+// A term of a sum stands as its kind, the sum and how the store's is compared with it.
+constexpr int kSumTermLength = 3;
+constexpr int kComparerAt = 2;
+
+bool IsSum(Script::Type kind) {
+  return kind == Script::Type::Money || kind == Script::Type::Heart || kind == Script::Type::DPoint;
+}
+
+bool IsSumTerm(const Script::Line& term) {
+  return term.Length() == kSumTermLength && IsSum(static_cast<Script::Type>(term[0]));
+}
+
+bool AsksForAtLeast(const Script::Line& term) {
+  const int comparer = term[kComparerAt];
+  return comparer == Script::COMPARA_OVER || comparer == Script::COMPARA_OVER_UP;
+}
+
+bool AsksForLessThan(const Script::Line& term) {
+  const int comparer = term[kComparerAt];
+  return comparer == Script::COMPARA_LESS || comparer == Script::COMPARA_UNDER;
+}
+
+}  // namespace
+
+Readiness Of(const TutorialData& hint) {
+  if (hint.placedModel_ >= 0) return Readiness::NOW;
+  bool comesWithASum = false;
+  bool comesWhileShort = false;
+  for (const Script::Line& term : hint.startScript_) {
+    if (!IsSumTerm(term)) continue;
+    comesWithASum = comesWithASum || AsksForAtLeast(term);
+    comesWhileShort = comesWhileShort || AsksForLessThan(term);
+  }
+  if (comesWithASum) return Readiness::NOW;
+  if (comesWhileShort) return Readiness::WAITING;
+  return Readiness::IN_TIME;
+}
+
+bool IsReadier(const TutorialData& first, const TutorialData& second) {
+  return Of(first) < Of(second);
+}
+
+}  // namespace game::HintReadiness

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/data/tutorial_data.h"
+
+// How soon a player can follow a hint, as its table row shows it. The hints that stand at once are
+// few, and those that can be followed at once come up first.
+namespace game::HintReadiness {
+
+enum class Readiness : int {
+  NOW,      // a shop to place, or what a sum at hand pays for: money, hearts or points
+  IN_TIME,  // something to work towards while the store runs: a goal, a level, a letter
+  WAITING,  // a sum to save up, which the player can only wait for
+};
+
+// A hint comes once the store has the sum that it asks to spend (a term of money, hearts or points
+// at least so much), or while the store is short of a sum (one of them under so much): the first
+// can be done now and the second only waited for. One with both asks for something to do while the
+// sum grows, and a hint that places a shop can be done now.
+Readiness Of(const TutorialData& hint);
+
+// Whether the first should stand before the second.
+bool IsReadier(const TutorialData& first, const TutorialData& second);
+
+}  // namespace game::HintReadiness

@@ -1,0 +1,65 @@
+// The hints that can be followed at once stand first, and those that only say what to save up for
+// last, as the terms that bring each hint up show it.
+#include <gtest/gtest.h>
+
+#include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hint_readiness.h"
+#include "game/store/script.h"
+#include "res/models.h"
+
+namespace game {
+namespace {
+
+using HintReadiness::Readiness;
+using Script::Type;
+
+Script::Line Term(Type kind, int value, int comparer) {
+  return {static_cast<int>(kind), value, comparer};
+}
+
+const Script::Line kOr{static_cast<int>(Type::Or)};
+
+struct ReadinessCase {
+  const char* name;
+  int placedModel;
+  Script::Lines start;
+  Readiness expected;
+};
+
+const ReadinessCase kCases[] = {
+    {"a shop to place, though it comes while money is short",
+     MODEL::BAKERY,
+     {Term(Type::Money, 500, Script::COMPARA_LESS)},
+     Readiness::NOW},
+    {"the money for it at hand",
+     -1,
+     {Term(Type::Money, 750, Script::COMPARA_OVER)},
+     Readiness::NOW},
+    {"the points for a level at hand while money is short",
+     -1,
+     {Term(Type::Money, 1050, Script::COMPARA_LESS), Term(Type::DPoint, 100, Script::COMPARA_OVER)},
+     Readiness::NOW},
+    {"hearts to save up", -1, {Term(Type::Heart, 60, Script::COMPARA_LESS)}, Readiness::WAITING},
+    {"money to save up in either of two sets of terms",
+     -1,
+     {Term(Type::Money, 500, Script::COMPARA_LESS), kOr,
+      Term(Type::Money, 700, Script::COMPARA_UNDER)},
+     Readiness::WAITING},
+    {"a goal that no sum brings",
+     -1,
+     {Term(Type::MonthlySale, 200, Script::COMPARA_LESS)},
+     Readiness::IN_TIME},
+    {"no terms", -1, {}, Readiness::IN_TIME},
+};
+
+TEST(HintReadinessTest, TheTermsThatBringAHintUpSayHowSoonItCanBeFollowed) {
+  for (const ReadinessCase& hintCase : kCases) {
+    TutorialData hint;
+    hint.placedModel_ = hintCase.placedModel;
+    hint.startScript_ = hintCase.start;
+    EXPECT_EQ(HintReadiness::Of(hint), hintCase.expected) << hintCase.name;
+  }
+}
+
+}  // namespace
+}  // namespace game
