@@ -53,6 +53,14 @@ void AutoPlayer::Wait() {
   const auto isCalledFor = [&] { return WeekOfGame() != lastWeek_ || !WindowClerk::IsInStore(); };
   driver_.RunUntil(isCalledFor, "the next week");
   windows_.BackToStore();
+  AnswerWindowsDue();
+}
+
+// A window that the store opens of its own, such as the rank-up offer at a month's start, opens
+// in the update after it fell due; it is answered before the turn, as a player would.
+void AutoPlayer::AnswerWindowsDue() {
+  driver_.Run();
+  windows_.BackToStore();
 }
 
 void AutoPlayer::BeginWeek() {

@@ -29,6 +29,7 @@ class AutoPlayer {
  private:
   void BuildThreeShops();
   void Wait();
+  void AnswerWindowsDue();
   void BeginWeek();
   void TakeTurn();
 
