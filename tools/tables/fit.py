@@ -64,9 +64,6 @@ _BAR_WIDTH = 200
 _PLAIN_CAPTION_INSET = 9
 _ICON_CAPTION_INSET = 21
 _PRIZE_CAPTION_INSET = 38
-# A hint's bar widens to its words as far as its column has room; the narrowest column, that of a
-# portrait view, holds a caption this wide on one line.
-_WIDEST_HINT_CAPTION = 230
 
 # The texts that take no arguments, by source and field.
 _BOXES = {
@@ -90,7 +87,7 @@ _BOXES = {
     ("services", "explain"): Box(115, 8),
     ("services", "name"): Box(120, 12),
     ("special_floors", "name"): Box(108, 12),
-    ("tutorial", "say"): Box(_WIDEST_HINT_CAPTION, 10),
+    ("tutorial", "say"): Box(_BAR_WIDTH - _PLAIN_CAPTION_INSET, 10),
     ("vips", "hint"): Box(170, 11),
 }
 
