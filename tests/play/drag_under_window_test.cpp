@@ -166,6 +166,14 @@ Tenant& AShopOfTheStore() {
   throw std::logic_error("the new store has no shop");
 }
 
+// The store tells of its first special floor, as it does once a floor's shops complete one: the
+// view flies to the floor and the window comes after.
+void TellOfTheFirstSpecialFloor() {
+  StoreViewer::Current().Show({.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED,
+                               .id = Data::spFloorData()[0].id_,
+                               .shop = &AShopOfTheStore()});
+}
+
 // The special floor's window falls due once the view has flown to the floor, a couple of seconds
 // after the store told of it: a press on the hammer that is under way just then opens the build
 // menu, and the window follows it.
@@ -179,9 +187,7 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollo
   player.ReadOnTo();
   const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
 
-  StoreViewer::Current().Show({.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED,
-                               .id = Data::spFloorData()[0].id_,
-                               .shop = &AShopOfTheStore()});
+  TellOfTheFirstSpecialFloor();
   player.Run(kFlight);  // the view has flown to the floor
   player.MouseDown(hammer);
   player.Run(kWindowsWait);
@@ -212,9 +218,7 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClicke
 
   for (const int before : kClicksBeforeTheWindow) {
     SCOPED_TRACE(before);
-    StoreViewer::Current().Show({.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED,
-                                 .id = Data::spFloorData()[0].id_,
-                                 .shop = &AShopOfTheStore()});
+    TellOfTheFirstSpecialFloor();
     player.Run(kFlight + kWindowsWait - before);
     player.QuickClick(hammer.x, hammer.y);
     player.Run(kRest);
