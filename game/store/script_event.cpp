@@ -32,10 +32,14 @@ void EndIfDone(TutorialData& hint) {
   TakeAwayTheBarOnce(hint);
 }
 
+// How the hints that start in a pass lead on to those that wait for them: a full scan asks for
+// another, while the pass of every frame leaves them to the next frame's.
+enum class Chaining { NEXT_SCAN, NEXT_FRAME };
+
 // A hint whose end already holds when its start comes asks for what is done: it is complete
 // without ever coming up, as the player may well do what it asks before its time (claim a letter
 // as the letters arrive, or build a shop that a hint would name once money allows).
-void AdvanceTutorial(TutorialData& hint) {
+void AdvanceTutorial(TutorialData& hint, Chaining chaining) {
   if (hint.tutorialState_ == TutorialData::EXCUTING) {
     EndIfDone(hint);
   } else if (CheckTerm(hint.startScript_)) {
@@ -43,7 +47,7 @@ void AdvanceTutorial(TutorialData& hint) {
       hint.tutorialState_ = TutorialData::COMPLETE;
       return;
     }
-    Simulation::GetInstance().RequestEventScan();
+    if (chaining == Chaining::NEXT_SCAN) Simulation::GetInstance().RequestEventScan();
     hint.tutorialState_ = TutorialData::EXCUTING;
     Tell::TutorialBar(hint.id_);
   }
@@ -51,7 +55,7 @@ void AdvanceTutorial(TutorialData& hint) {
 
 bool AreAllHintsDone() { return (Store().flg_game & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) != 0; }
 
-void AdvanceTutorials() {
+void AdvanceTutorials(Chaining chaining) {
   if (AreAllHintsDone()) return;
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
@@ -59,7 +63,7 @@ void AdvanceTutorials() {
       TakeAwayTheBarOnce(hint);
       ++completed;
     } else {
-      AdvanceTutorial(hint);
+      AdvanceTutorial(hint, chaining);
     }
   }
   if (completed == Data::tutorialData().Length())
@@ -93,9 +97,11 @@ void Resume(const DelayEvent& due) {
 
 bool ExecEvent() {
   const bool opened = Scan(EventData::FLAG_ENABLE);
-  if (!opened) AdvanceTutorials();
+  if (!opened) AdvanceTutorials(Chaining::NEXT_SCAN);
   return opened;
 }
+
+void AdvanceTheHints() { AdvanceTutorials(Chaining::NEXT_FRAME); }
 
 void EndTheHintsDone() {
   if (AreAllHintsDone()) return;

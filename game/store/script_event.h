@@ -15,8 +15,12 @@ namespace game::ScriptEvent {
 bool ExecEvent();
 // The hints on the bar whose end holds are done, and their bars go. The main screen asks for this
 // every frame, whether the store runs or a window stands over it, so that a hint goes as the player
-// does what it asks; only the full scans start hints.
+// does what it asks.
 void EndTheHintsDone();
+// The same for the hints that start too, which the main screen asks for every frame that it is on
+// top, so that a hint comes as soon as the store holds what it waits for (money reaching a sum that
+// a shop asks) and not only at the next full scan.
+void AdvanceTheHints();
 // With `allCheck`, the same scan over the events that are checked at every step, without the hints.
 bool ExecEvent(bool allCheck);
 // Runs one event whatever its conditions.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "game/core/data/tutorial_data.h"
 
 // How soon a player can follow a hint, as its table row shows it. The hints that stand at once are
@@ -18,7 +21,13 @@ enum class Readiness : int {
 // sum grows, and a hint that places a shop can be done now.
 Readiness Of(const TutorialData& hint);
 
-// Whether the first should stand before the second.
+// The money that a hint asks the store to have before it comes, as the least of its sets of terms
+// (each of which names the same sum in the table); none for a hint of which a set asks no money.
+std::optional<int64_t> MoneyToSpend(const TutorialData& hint);
+
+// Whether the first should stand before the second. What can be done now comes first; a sum to
+// save for is the plan for the next shop, which the player keeps in mind as much as a goal worked
+// towards, so the two are as ready as each other and take turns on full bars.
 bool IsReadier(const TutorialData& first, const TutorialData& second);
 
 }  // namespace game::HintReadiness
