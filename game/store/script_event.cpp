@@ -32,9 +32,14 @@ void EndIfDone(TutorialData& hint) {
   TakeAwayTheBarOnce(hint);
 }
 
-// How the hints that start in a pass lead on to those that wait for them: a full scan asks for
-// another, while the pass of every frame leaves them to the next frame's.
+// Which hints a pass may start. A full scan starts any, and asks for another scan so that those
+// that wait for them follow; the pass of every frame starts only those that spend money, which wait
+// for the money to reach their sum, and leaves the others to the scans' pace.
 enum class Chaining { NEXT_SCAN, NEXT_FRAME };
+
+bool MayStart(const TutorialData& hint, Chaining chaining) {
+  return chaining == Chaining::NEXT_SCAN || MoneyToHave(hint.startScript_).has_value();
+}
 
 // A hint whose end already holds when its start comes asks for what is done: it is complete
 // without ever coming up, as the player may well do what it asks before its time (claim a letter
@@ -42,7 +47,7 @@ enum class Chaining { NEXT_SCAN, NEXT_FRAME };
 void AdvanceTutorial(TutorialData& hint, Chaining chaining) {
   if (hint.tutorialState_ == TutorialData::EXCUTING) {
     EndIfDone(hint);
-  } else if (CheckTerm(hint.startScript_)) {
+  } else if (MayStart(hint, chaining) && CheckTerm(hint.startScript_)) {
     if (CheckTerm(hint.endScript_)) {
       hint.tutorialState_ = TutorialData::COMPLETE;
       return;

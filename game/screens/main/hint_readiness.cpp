@@ -1,7 +1,5 @@
 #include "game/screens/main/hint_readiness.h"
 
-#include <algorithm>
-
 #include "game/store/script.h"
 
 namespace game::HintReadiness {
@@ -29,39 +27,7 @@ bool AsksForLessThan(const Script::Line& term) {
   return comparer == Script::COMPARA_LESS || comparer == Script::COMPARA_UNDER;
 }
 
-constexpr int kSumAt = 1;
-
-bool IsOr(const Script::Line& term) {
-  return !term.IsEmpty() && static_cast<Script::Type>(term[0]) == Script::Type::Or;
-}
-
-bool IsMoneyToHave(const Script::Line& term) {
-  const bool isMoney =
-      term.Length() == kSumTermLength && static_cast<Script::Type>(term[0]) == Script::Type::Money;
-  return isMoney && AsksForAtLeast(term);
-}
-
 }  // namespace
-
-std::optional<int64_t> MoneyToSpend(const TutorialData& hint) {
-  std::optional<int64_t> least;
-  std::optional<int64_t> ofThisSet;
-  const auto closeTheSet = [&] {
-    if (!ofThisSet) return false;
-    least = least ? std::min(*least, *ofThisSet) : *ofThisSet;
-    ofThisSet.reset();
-    return true;
-  };
-  for (const Script::Line& term : hint.startScript_) {
-    if (IsOr(term)) {
-      if (!closeTheSet()) return std::nullopt;
-      continue;
-    }
-    if (IsMoneyToHave(term)) ofThisSet = term[kSumAt];
-  }
-  if (!closeTheSet()) return std::nullopt;
-  return least;
-}
 
 Readiness Of(const TutorialData& hint) {
   if (hint.placedModel_ >= 0) return Readiness::NOW;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "game/core/data/tutorial_data.h"
 
 // How soon a player can follow a hint, as its table row shows it. The hints that stand at once are
@@ -20,10 +17,6 @@ enum class Readiness : int {
 // can be done now and the second only waited for. One with both asks for something to do while the
 // sum grows, and a hint that places a shop can be done now.
 Readiness Of(const TutorialData& hint);
-
-// The money that a hint asks the store to have before it comes, as the least of its sets of terms
-// (each of which names the same sum in the table); none for a hint of which a set asks no money.
-std::optional<int64_t> MoneyToSpend(const TutorialData& hint);
 
 // Whether the first should stand before the second. What can be done now comes first; a sum to
 // save for is the plan for the next shop, which the player keeps in mind as much as a goal worked

@@ -126,8 +126,8 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
 // stands still; it goes only when done.
 bool IsShortOfItsSum(const InfoBar& bar) {
   if (!bar.IsTutorial()) return false;
-  const std::optional<int64_t> sum =
-      HintReadiness::MoneyToSpend(Data::tutorialData()[bar.GetDataId()]);
+  const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
+  const std::optional<int64_t> sum = ScriptEvent::MoneyToHave(hint.startScript_);
   return sum && App().GetMoney() < *sum;
 }
 
