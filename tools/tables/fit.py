@@ -64,6 +64,11 @@ _BAR_WIDTH = 200
 _PLAIN_CAPTION_INSET = 9
 _ICON_CAPTION_INSET = 21
 _PRIZE_CAPTION_INSET = 38
+# A hint's bar widens to its words as far as its notices' column has room. The narrowest column is
+# a tall view's, whose bar may reach from the view's left edge to the menu buttons: its caption
+# holds 234 units, where the picture's own caption would hold 191. The game's layout measures some
+# captions up to 1 % wider than this check does, so the check allows a little less.
+_WIDEST_HINT_CAPTION = 232
 
 # The texts that take no arguments, by source and field.
 _BOXES = {
@@ -87,7 +92,7 @@ _BOXES = {
     ("services", "explain"): Box(115, 8),
     ("services", "name"): Box(120, 12),
     ("special_floors", "name"): Box(108, 12),
-    ("tutorial", "say"): Box(_BAR_WIDTH - _PLAIN_CAPTION_INSET, 10),
+    ("tutorial", "say"): Box(_WIDEST_HINT_CAPTION, 10),
     ("vips", "hint"): Box(170, 11),
 }
 
