@@ -391,6 +391,18 @@ def _half_width_faults(field: Field) -> Iterator[ContentError]:
         yield field.error(f"'{wording}' has half-width kana: write them in full width")
 
 
+# The game's notices call a customer by name with an honorific after it ("<0>さんが"), so a
+# Japanese name that ends in one would read with two.
+_HONORIFICS = ("さん", "様", "さま", "くん", "君", "ちゃん", "先生", "殿", "氏")
+
+
+def _honorific_faults(book: Book) -> Iterator[ContentError]:
+    for customer in book["customers"]:
+        name = customer["name"].text().ja
+        if name.endswith(_HONORIFICS):
+            yield customer["name"].error(f"'{name}' ends in an honorific, which the game adds")
+
+
 def check_texts(book: Book) -> Iterator[ContentError]:
     for page in book["manual"]:
         if not PICTURE_KEY.fullmatch(page["icon"].value):
@@ -399,6 +411,7 @@ def check_texts(book: Book) -> Iterator[ContentError]:
         yield from map(measured.error, _faults(measured.text, measured.box, measured.samples))
         if measured.field is not None:
             yield from _half_width_faults(measured.field)
+    yield from _honorific_faults(book)
 
 
 def japanese_breaks(book: Book) -> dict[str, str]:
