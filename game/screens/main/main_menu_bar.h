@@ -8,7 +8,7 @@
 
 namespace game {
 
-// The buttons that are stacked at the bottom right.
+// The buttons at the bottom right, in two columns.
 class MainMenuBar {
  public:
   // From the top; also the frames of their animation.
@@ -36,7 +36,7 @@ class MainMenuBar {
     int button = 0;
     BoxI box;
   };
-  // The buttons that are unlocked, from the lowest up.
+  // The buttons that are unlocked, each in its own place.
   static std::vector<Placed> Layout();
 
   int selectMenuIndex = BUILD;
