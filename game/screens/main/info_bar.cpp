@@ -43,7 +43,7 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
 }
 
 int EntryX() { return NoticeColumnRight(); }
-int EntryY() { return StatusFrameHeight() + 50; }
+int EntryY() { return NoticeEntryTop(); }
 
 // Where the notices' column is narrower than a bar, as in a view about as wide as tall whose menu
 // buttons rise beside the notices, a bar is that much narrower and starts at the view's edge, so

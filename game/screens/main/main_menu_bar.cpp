@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "framework/surface/touch_option.h"
@@ -67,20 +68,34 @@ void DrawButton(Graphics& g, int button, const BoxI& box) {
 }
 
 // Each button has a place of its own for a shape of the view, whatever else is unlocked, so that
-// none moves as the others come: the three that every store has stand one over the other at the
-// edge, and the two that come later beside the upper two of them, clear of the bottom bar. The
-// buttons then rise no higher than the three, which leaves a new store's floors clear above them.
+// none moves as the others come. Where the view has room, the three that every store has stand one
+// over the other at the edge and the two that come later in a column beside them, so that the
+// buttons rise no higher than the three, which leaves a new store's floors clear above them: in a
+// wide view beside the lower two rows, and in an upright one, whose bottom bar reaches under the
+// second column, beside the upper two, which stand below the notices. A view without that room
+// has them all in one column, in the places that all five take.
 struct Slot {
   int button = 0;
   int column = 0;  // from the edge
   int row = 0;     // from the foot
 };
-constexpr int kRows = 3;
-constexpr Slot kSlots[] = {{MainMenuBar::BUILD, 0, 0},
-                           {MainMenuBar::INFO, 0, 1},
-                           {MainMenuBar::SYSTEM, 0, 2},
-                           {MainMenuBar::ACTION, 1, 1},
-                           {MainMenuBar::REQUESTS, 1, 2}};
+constexpr int kRows = 5;
+constexpr Slot kOneColumn[] = {{MainMenuBar::BUILD, 0, 0},
+                               {MainMenuBar::ACTION, 0, 1},
+                               {MainMenuBar::REQUESTS, 0, 2},
+                               {MainMenuBar::INFO, 0, 3},
+                               {MainMenuBar::SYSTEM, 0, 4}};
+constexpr Slot kBesideTheLowerRows[] = {{MainMenuBar::BUILD, 0, 0},
+                                        {MainMenuBar::INFO, 0, 1},
+                                        {MainMenuBar::SYSTEM, 0, 2},
+                                        {MainMenuBar::ACTION, 1, 0},
+                                        {MainMenuBar::REQUESTS, 1, 1}};
+constexpr Slot kBesideTheUpperRows[] = {{MainMenuBar::BUILD, 0, 0},
+                                        {MainMenuBar::INFO, 0, 1},
+                                        {MainMenuBar::SYSTEM, 0, 2},
+                                        {MainMenuBar::ACTION, 1, 1},
+                                        {MainMenuBar::REQUESTS, 1, 2}};
+constexpr int kUpperRow = 2;
 constexpr int kColumnGap = 2;
 
 BoxI ButtonSize(int button) {
@@ -88,17 +103,22 @@ BoxI ButtonSize(int button) {
   return {0, 0, ToInt(bounds.Width * kButtonScale), ToInt(bounds.Height * kButtonScale)};
 }
 
-// The top edges of the rows, stacked from the foot by the buttons of the edge's column, which
-// overlap a little.
+// The top edges of the rows, stacked from the foot by the buttons of one column, which overlap a
+// little.
 std::array<int, kRows> RowTops() {
   std::array<int, kRows> tops{};
   int y = ViewHeight() - SafeArea().Bottom - kFootMargin;
-  for (const Slot& slot : kSlots) {
-    if (slot.column != 0) continue;
+  for (const Slot& slot : kOneColumn) {
     y -= ButtonSize(slot.button).height - kOverlap;
     tops[slot.row] = y;
   }
   return tops;
+}
+
+std::span<const Slot> Arrangement(const std::array<int, kRows>& tops) {
+  if (ViewWidth() > ViewHeight()) return kBesideTheLowerRows;
+  if (tops[kUpperRow] >= NoticesFoot()) return kBesideTheUpperRows;
+  return kOneColumn;
 }
 
 }  // namespace
@@ -123,7 +143,7 @@ FormPtr MainMenuBar::ScreenOf(int index) {
 std::vector<MainMenuBar::Placed> MainMenuBar::Layout() {
   const std::array<int, kRows> tops = RowTops();
   std::vector<Placed> buttons;
-  for (const Slot& slot : kSlots) {
+  for (const Slot& slot : Arrangement(tops)) {
     if (!IsUnlocked(slot.button)) continue;
     BoxI box = ButtonSize(slot.button);
     const int columnRight = ViewWidth() - SafeArea().Right - slot.column * (box.width + kColumnGap);
