@@ -174,6 +174,10 @@ std::vector<BoxI> MainMenuBar::BadgeBoxes() {
   return badges;
 }
 
+fw::String MainMenuBar::PictureName(int button) {
+  return fw::String(std::u16string(kPictureNames[button]));
+}
+
 int MainMenuBar::BadgeOverhang() { return -kBadgeOffset.x; }
 
 void MainMenuBar::Draw(Graphics& g) const {

@@ -23,6 +23,9 @@ class MainMenuBar {
   // Where the unlocked buttons that count something show their badges, whether or not they have a
   // count to show now, in game pixels.
   static std::vector<BoxI> BadgeBoxes();
+  // The name that the button's picture, which has no words, is known by to tools that play through
+  // the window.
+  static fw::String PictureName(int button);
   // How far a badge reaches out left of its button.
   static int BadgeOverhang();
 
