@@ -71,7 +71,7 @@ class BarEdgesTest : public testing::TestWithParam<play::Language> {};
 
 TEST_P(BarEdgesTest, EachBarShowsItsLeftAndRightBorderInsideTheWindow) {
   play::StoreDriver game({.language = GetParam(), .render = true});
-  Store().menu_find[MenuData::ID_ACTION] = true;  // the menu buttons at their highest
+  Store().menu_find[MenuData::ID_ACTION] = true;  // every menu button, as a later store has them
   Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
   for (const int hint : WidestHints(InfoBarController::MAX_HINTS)) {
     InfoBarController::GetInstance().AddTutorial(hint);
