@@ -29,8 +29,7 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-// The box that the bars take, one under the other from `top`, each at its resting place, which
-// reaches a little past the column's right edge.
+// The box that the bars take, one under the other from `top`, each at its resting place.
 BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
   int left = Painting::NoticeColumnRight();
   int right = left;

@@ -445,7 +445,7 @@ class HintedPlaceChosenTwiceTest : public testing::TestWithParam<PlayersWindow> 
 
   // Opens the Fun tab and gives where its first row, the Toy Capsule, lies.
   play::NewPlayer::Point OpenTheFunTab() {
-    player_.OpenMenu(0, "SubFormBuildWindowSub");
+    player_.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
     player_.Choose(FormTexts::LT(" 娯楽").Trim());
     return Deref(player_.FindText(Data::chipModelData()[MODEL::CAPSULE_TOYS].name_));
   }
