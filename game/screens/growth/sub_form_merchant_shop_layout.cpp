@@ -60,11 +60,17 @@ Widget TipBar() {
   const String tip = OneOf({"お店が無い時はおたよりや常連を増やそう", "どの店舗を導入しますか？",
                             "ソートで順番を変更できます", "おたよりや常連を増やすとお店が増えます",
                             "ランクアップでもお店の種類は増えますよ"});
-  // The tip starts where the row of little shops ends, which hangs off the bar's left end.
-  constexpr int kShopsX = -10;
+  // The tip starts where the row of little shops ends. The row hangs off the bar's left end as
+  // far as the window's frame, 236 wide, whose sides stand 5 left of the bar and 1 right of it.
+  constexpr int kBarWidth = 230;
+  constexpr int kBarDx = 2;
+  constexpr int kFrameLeftInBar = -5;
+  constexpr int kFrameRightInBar = 231;
+  constexpr int kShopsX = kFrameLeftInBar;
   constexpr int kTipX = kShopsX + kShopRowWidth + 2;
-  return ShopBar(Bottom(2, -4, 230, 20), kShopsX)
-      .Add(TextBox(Left(kTipX, 0, 188, 14), tip, {.font = 10, .anchor = Anchor::Left}));
+  constexpr int kTipWidth = kFrameRightInBar - kTipX;
+  return ShopBar(Bottom(kBarDx, -4, kBarWidth, 20), kShopsX)
+      .Add(TextBox(Left(kTipX, 0, kTipWidth, 14), tip, {.font = 10, .anchor = Anchor::Left}));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class SubFormEx : public SubForm {
     String text;  // null unless it shows one
     int alpha = 255;
     int regionsBefore = 0;  // the touch regions of the view before it was drawn
+    bool isWindowFrame = false;
   };
 
   static constexpr int WAIT_SELECT_FRAME = 6;

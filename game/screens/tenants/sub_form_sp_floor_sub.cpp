@@ -1,11 +1,14 @@
 #include "game/screens/tenants/sub_form_sp_floor_sub.h"
 
+#include <algorithm>
+
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/core/easing.h"
 #include "game/screens/runtime/page_keys.h"
 #include "game/screens/runtime/screen_makers.h"
+#include "game/screens/runtime/window_placement.h"
 #include "game/screens/tenants/shop_widgets.h"
 #include "game/store/shortcuts.h"
 #include "res/com.h"
@@ -92,7 +95,6 @@ Widget SubFormSpFloorSub::Ingredients() {
 Widget SubFormSpFloorSub::Page() {
   const auto availability = [this] { return isBuildable_ ? "建設可能" : "建設不可"; };
   const auto availabilityColor = [this] { return isBuildable_ ? Rgb(0, 160, 40) : kWarningRed; };
-  const auto badgeX = [this] { return 190 + Easing::OutBounce(badgeFrame_, ANIM_TIME, -35, 0); };
 
   Widget gains = Picture(TopLeft(6, 123, 228, 64), RESCOM_IMG::WINDOW_INFO).Alpha(168);
   gains.With({
@@ -110,8 +112,25 @@ Widget SubFormSpFloorSub::Page() {
           .If(Not(&showEffect_)),
       Picture(TopLeft(13, 38, 16, 16), RESCOM_IMG::ICON_SECRET),
       Ingredients(),
-      FirstTimeBadge().Dx(badgeX).If(&showEffect_),
+      Badge().If(&showEffect_),
   });
+}
+
+// The badge slides in from the panel's right edge and comes to rest on the line of the floor's
+// name. It slides under that edge, so that no part of it stands past the panel.
+Widget SubFormSpFloorSub::Badge() {
+  constexpr int kPanelInside = 236;
+  constexpr int kStartX = 190;
+  constexpr int kSlide = -35;
+  const auto badgeX = [this] {
+    return kStartX + Easing::OutBounce(badgeFrame_, ANIM_TIME, kSlide, 0);
+  };
+  return Group(TopLeft(0, 0, kPanelInside, kFull))
+      .Clip()
+      .With({
+          FirstTimeBadge().Dx(badgeX),
+          Hook(TopLeft(0, 0), this, &SubFormSpFloorSub::CountBadgeFrame),
+      });
 }
 
 Layout SubFormSpFloorSub::Describe() {
@@ -127,11 +146,17 @@ Layout SubFormSpFloorSub::Describe() {
   });
   Widget confetti = Confetti(Center(0, -98, 230, 64),
                              {.life = 60, .most = 31, .sway = 10, .swings = 4, .piece = {0, 0}});
+  // Where the window stands aside for the store's status frame, the confetti goes with it.
+  confetti.Dx([] {
+    const Area placed = WindowPlacement::LastPlaced();
+    return placed.x + placed.w / 2 - SubFormEx::GetGameWidth() / 2;
+  });
   return {.widgets = {window, confetti.If(&showEffect_)}};
 }
 
-void SubFormSpFloorSub::OnUpdate() {
-  if (IsNotEffectStartOrEnd() && badgeFrame_ < ANIM_TIME) ++badgeFrame_;
+// The slide goes on as the window is drawn, whether or not the window is on top to be updated.
+void SubFormSpFloorSub::CountBadgeFrame(Graphics& /*g*/, int /*x*/, int /*y*/) {
+  badgeFrame_ = std::min(badgeFrame_ + 1, ANIM_TIME);
 }
 
 bool SubFormSpFloorSub::OnTouch(Key::ID key) {

@@ -34,7 +34,8 @@ class SubFormSpFloorSub : public SubFormEx {
   ui::Layout Describe() override;
   ui::Widget Page();
   ui::Widget Ingredients();
-  void OnUpdate() override;
+  ui::Widget Badge();
+  void CountBadgeFrame(Graphics& g, int x, int y);
   bool OnTouch(Key::ID key) override;
   void UpdatePage() override;
 
@@ -42,7 +43,7 @@ class SubFormSpFloorSub : public SubFormEx {
 
   std::vector<const SpFloorData*> spFloor_v;
   bool showEffect_ = false;
-  int badgeFrame_ = 0;
+  int badgeFrame_ = 0;  // of its slide, counted as it is drawn
 
   String spFloorName_;
   std::array<Ingredient, 3> ingredients_;

@@ -199,7 +199,8 @@ void LayoutView::DrawPlaced(Graphics& g, WidgetNode& node, const Parent& parent)
   constexpr int kOnTheViewOrInAWindow = 1;
   if (parent.depth <= kOnTheViewOrInAWindow && d.alpha > 0) WindowPlacement::Drawn(shown);
   if (screen_.onWidgetDrawn_)
-    screen_.onWidgetDrawn_({shown, node.look->ShownText(d), d.alpha, regionsBefore});
+    screen_.onWidgetDrawn_(
+        {shown, node.look->ShownText(d), d.alpha, regionsBefore, node.look->IsWindowFrame()});
   if (node.button) RegisterButton(d);
   node.look->DrawChildren(d);
 }

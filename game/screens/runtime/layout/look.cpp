@@ -1,5 +1,7 @@
 #include "game/screens/runtime/layout/look.h"
 
+#include "framework/base/numbers.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/layout/layout_view.h"
 
 namespace game::ui {
@@ -7,6 +9,18 @@ namespace game::ui {
 ImagePtr Drawing::ImageOf(const ImageRef& image) const {
   const int id = IdOf(image.id);
   return id < 0 ? nullptr : Res::FindImage(image.set, id);
+}
+
+Area Drawing::OnView(const Area& area) const {
+  const Area moved = area.Moved(g.GetOriginX(), g.GetOriginY());
+  const float shrink = ShrinkOnView();
+  if (shrink == 1) return moved;
+  const auto onView = [shrink](int units) { return ToInt(units * shrink); };
+  return {onView(moved.x), onView(moved.y), onView(moved.w), onView(moved.h)};
+}
+
+float Drawing::ShrinkOnView() const {
+  return g.GetScale() / GameView::GetInstance().GetScaleRatio();
 }
 
 void Look::DrawChildren(const Drawing& d) { d.view.DrawAll(d.g, d.node.children, d.AsParent()); }

@@ -86,7 +86,11 @@ struct Drawing {
   std::optional<Area> clip;  // what it hands down
 
   Parent AsParent() const { return {box, row, parent.alpha, parent.list, parent.depth + 1, clip}; }
-  Area OnView(const Area& area) const { return area.Moved(g.GetOriginX(), g.GetOriginY()); }
+  // Where an area of the drawing stands on the view, in the view's units: a window too wide for
+  // the view is drawn smaller than they are.
+  Area OnView(const Area& area) const;
+  // The size of the drawing's units in the view's, 1 but inside a window drawn smaller.
+  float ShrinkOnView() const;
   // Those of the key frame, or else the widget's own.
   int IdOf(const Binding<int>& own) const { return key && key->id ? *key->id : own(row); }
   ImagePtr ImageOf(const ImageRef& image) const;
@@ -107,6 +111,7 @@ class Look {
   virtual String ShownText(const Drawing& /*d*/) const { return {}; }
   // The part of its box that it paints, which a picture with clear edges leaves smaller.
   virtual Area PaintedArea(const Drawing& d) const { return d.box; }
+  virtual bool IsWindowFrame() const { return false; }
 
   // As a button: whether it may pop in, where it can be touched, and what flashes when it is.
   virtual bool CanPop() const { return true; }

@@ -73,14 +73,21 @@ class WindowLook : public LookOf<WindowLook> {
 
     const ImagePtr image = FrameImage(d);
     const Area area = FrameArea(d, *image);
-    const Pos centred = MyMath::SetOffsetPosCenter(d.g, area.w, area.h);
-    const Pos shift = WindowPlacement::Place(
-        d.OnView(Reach(d, area)), d.OnView(Reach(d, PaintedPart(*image, area))),
-        style_.keepsMoneyInSight, style_.pricedIn, style_.footPanelWidth);
+    // A frame that narrows to the view fits it already and keeps its scale.
+    const int fit = FitPercent(Narrowed(area));
+    ShrinkBy(d.g, fit);
+    const Pos centred =
+        Unshrunk(MyMath::SetOffsetPosCenter(d.g, Shrunk(area.w, fit), Shrunk(area.h, fit)), fit);
+    d.g.SetOrigin(centred.x, centred.y);
+    const Pos shift =
+        Unshrunk(WindowPlacement::Place(
+                     d.OnView(Reach(d, area)), d.OnView(Reach(d, PaintedPart(*image, area))),
+                     style_.keepsMoneyInSight, style_.pricedIn, style_.footPanelWidth),
+                 fit);
     d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, Narrowed(area),
               closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
-    if (!isOpen) return;
+    if (!isOpen) return RestoreScale(d.g);
     // The cancel button waits until the frame has stopped growing.
     const bool isSettled = screen.loopCounterEx_ > LayoutView::kWindowOpenAt;
     if (style_.cancelButton && isSettled) DrawCancelButton(d, area);
@@ -90,10 +97,12 @@ class WindowLook : public LookOf<WindowLook> {
   void DrawChildren(const Drawing& d) override {
     Look::DrawChildren(d);
     d.g.SetOrigin(0, 0);
+    RestoreScale(d.g);
     WindowPlacement::WindowDrawn();
   }
 
   bool CanPop() const override { return false; }
+  bool IsWindowFrame() const override { return true; }
   String ShownText(const Drawing& d) const override { return FormTexts::LT(title_(d.row)); }
   Area PaintedArea(const Drawing& d) const override {
     const ImagePtr image = FrameImage(d);
@@ -151,6 +160,31 @@ class WindowLook : public LookOf<WindowLook> {
             painted->Height()};
   }
 
+  // A frame wider than the view is drawn smaller, with all it holds, so that it stands whole
+  // between the view's sides; the answer is how much, in percent.
+  static int FitPercent(const Area& frame) {
+    const int view = SubFormEx::GetGameWidth();
+    if (frame.w <= view) return kFullScale;
+    return view * kFullScale / frame.w;
+  }
+
+  static int Shrunk(int units, int percent) { return units * percent / kFullScale; }
+  static Pos Unshrunk(const Pos& onView, int percent) {
+    return {onView.x * kFullScale / percent, onView.y * kFullScale / percent};
+  }
+
+  void ShrinkBy(Graphics& g, int percent) {
+    if (percent == kFullScale) return;
+    unshrunkScale_ = g.GetScale();
+    g.Scale(*unshrunkScale_ * percent / kFullScale);
+  }
+
+  void RestoreScale(Graphics& g) {
+    if (!unshrunkScale_) return;
+    g.Scale(*unshrunkScale_);
+    unshrunkScale_.reset();
+  }
+
   // The frame and what it holds: a window may be a clear frame around a larger panel.
   static Area Reach(const Drawing& d, const Area& frame) {
     Area reach = frame;
@@ -206,6 +240,7 @@ class WindowLook : public LookOf<WindowLook> {
   ImageRef frame_;
   Text title_;
   WindowStyle style_;
+  std::optional<float> unshrunkScale_;  // while a window too wide for the view is drawn
 };
 
 class ArrowsLook : public LookOf<ArrowsLook> {
@@ -224,8 +259,8 @@ class ArrowsLook : public LookOf<ArrowsLook> {
     ImagePtr image = d.ImageOf(style_.image);
     if (!image) image = Res::GetImage(RESCOM_IMG::ARW_BASE2);
     const Area half = {0, 0, Deref(image).GetWidth() / 2, image->GetHeight()};
-    const int middle =
-        (SubFormEx::GetGameWidth() + 1) / 2 + WindowPlacement::Current().x - d.g.GetOriginX();
+    const int middleOnView = (SubFormEx::GetGameWidth() + 1) / 2 + WindowPlacement::Current().x;
+    const int middle = ToInt(middleOnView / d.ShrinkOnView()) - d.g.GetOriginX();
     const int bob = FormManager::GetInstance().loopCounter_ / kBobFrames % 2;
     const int reach = d.box.x + style_.spread + bob;
     const int top = d.box.y + style_.y - half.h / 2;

@@ -1,0 +1,109 @@
+#include <functional>
+
+#include "game/core/data/customer_data.h"
+#include "game/core/data/sp_floor_data.h"
+#include "game/screens/reports/sub_form_quest_more_info_sub.h"
+#include "tests/game/screens/shop_fixture.h"
+
+namespace game {
+namespace {
+
+using Drawn = SubFormEx::DrawnWidget;
+
+// The windows that the opening brings up, each drawn from the moment it opens until its
+// animations have come to rest, in each shape of the game's window: a window, with its frame and
+// everything on it, stands inside the view from side to side, and nothing that reaches into its
+// frame sticks out past its sides.
+class WindowFitTest : public ShopFixture {
+ protected:
+  static constexpr std::pair<int, int> kShapes[] = {
+      {720, 960}, {1024, 768}, {1280, 720}, {1600, 900}};
+  static constexpr int kUntilAtRest = 60;
+
+  struct Case {
+    const char* name;
+    std::function<FormPtr(Tenant& bakery)> open;
+  };
+
+  static FormPtr FirstSpecialFloor() {
+    const SpFloorData& floor = Data::spFloorData()[0];
+    Store().SetFlgSpFloor(floor.id_);
+    return Screens::SpFloor(floor.id_, /*showEffect=*/true);
+  }
+
+  static FormPtr FirstRegular() {
+    CustomerData& customer = *Store().GetFoundCustomers()[0];
+    customer.regular_info = CustomerData::CUSTOMER_ID_REGULAR;
+    return Screens::RegularUp(customer.id_);
+  }
+
+  static FormPtr FirstLetterAnswered() {
+    const int letter = Data::questionnaireData()[0].id_;
+    return std::make_shared<SubFormQuestMoreInfoSub>(letter, /*isCompleted=*/true);
+  }
+
+  std::vector<Drawn> DrawFromTheStart(const FormPtr& form) {
+    std::vector<Drawn> drawn;
+    const auto window = std::static_pointer_cast<SubFormEx>(form);
+    window->onWidgetDrawn_ = [&](const Drawn& widget) {
+      if (widget.alpha > 0) drawn.push_back(widget);
+    };
+    FormManager::GetInstance().Push(form);
+    game_.Run(kUntilAtRest);
+    window->onWidgetDrawn_ = nullptr;
+    return drawn;
+  }
+
+  static bool Across(const Area& inner, const Area& outer) {
+    return outer.x <= inner.x && inner.x + inner.w <= outer.x + outer.w;
+  }
+
+  // Backdrops and bands that run across the whole view stand over the window, not on it.
+  static bool IsPartOfTheWindow(const Drawn& widget, const Area& view) {
+    const bool isEmpty = widget.area.w <= 0 || widget.area.h <= 0;
+    const bool isAcrossTheView = Across(view, widget.area);
+    return widget.isWindowFrame || (!isEmpty && !isAcrossTheView);
+  }
+
+  static std::string Describe(const Area& area) {
+    return std::to_string(area.w) + " x " + std::to_string(area.h) + " at " +
+           std::to_string(area.x) + ", " + std::to_string(area.y);
+  }
+};
+
+TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsFrame) {
+  const Case cases[] = {
+      {"special floor", [](Tenant&) { return FirstSpecialFloor(); }},
+      {"shop level-up", [](Tenant& bakery) { return Screens::TenantLevelUp(bakery); }},
+      {"regular's bonus", [](Tenant&) { return FirstRegular(); }},
+      {"letter", [](Tenant&) { return FirstLetterAnswered(); }},
+      {"merchant", [](Tenant&) { return Screens::MerchantShop(); }},
+  };
+  for (const auto& [width, height] : kShapes) {
+    game_.Resize(width, height);
+    game_.Run(kSettle);
+    const Area view = {0, 0, SubFormEx::GetGameWidth(), GameView::GetInstance().GetGameHeight()};
+    for (const Case& window : cases) {
+      const std::string where = std::string(window.name) + " in " + std::to_string(width) + " x " +
+                                std::to_string(height);
+      const std::vector<Drawn> drawn = DrawFromTheStart(window.open(*bakery_));
+      const Area* frame = nullptr;
+      for (const Drawn& widget : drawn) {
+        if (widget.isWindowFrame) frame = &widget.area;
+        if (!IsPartOfTheWindow(widget, view)) continue;
+        EXPECT_TRUE(Across(widget.area, view)) << where << ": " << Describe(widget.area);
+        const bool reachesIntoFrame = frame && widget.area.Overlaps(*frame);
+        if (reachesIntoFrame && !widget.isWindowFrame) {
+          EXPECT_TRUE(Across(widget.area, *frame))
+              << where << ": " << Describe(widget.area) << " past a frame of " << Describe(*frame);
+        }
+      }
+      EXPECT_NE(frame, nullptr) << where;
+      AppData::RemoveAllSubForms();
+      game_.Run(kSettle);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
