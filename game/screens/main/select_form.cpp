@@ -317,7 +317,8 @@ void SelectForm::UpdateDelaySubForm() {
   if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm) return;
   if (--tmp_delaySubFormCnt > 0) return;
   tmp_delaySubFormCnt = -1;
-  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN);
+  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN,
+             Due::AfterAWaitOfItsOwn);
 }
 
 void SelectForm::Ch_cursorNo() {

@@ -146,7 +146,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // view has flown to the floor.
   bool IsPressUnderWay() const;
   // Besides, a window that the store opens of its own, not in answer to what the player did on a
-  // screen over it, waits for the presses that came with the frame in which it fell due.
+  // screen over it, waits for the presses that came with the frame in which it fell due; and one
+  // that falls due while the store plays waits until the player rests in the store, with no press
+  // for a moment and no mode of theirs open.
   bool KeepsWindowsHeld() const;
   PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
@@ -198,10 +200,14 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
+  // A window that the store asks for now, or one that falls due after a wait of its own.
+  enum class Due { Now, AfterAWaitOfItsOwn };
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due = Due::Now);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();
+  struct HeldWindow;
+  bool PlayerRests(const HeldWindow& held) const;
   void Ch_cursorNo();
 
   void PrepareBuilding(int id);
@@ -263,7 +269,10 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     StoreNotice::Over over;
     // Told of in the store's own update, not in answer to what the player did on another screen.
     bool ofItsOwn = false;
+    // Fell due while the store played, not in answer to the player: it waits for them to rest.
+    bool waitsForRest = false;
     int heldAt = 0;  // the update
+    int64_t heldAtMillis = 0;
   };
   std::vector<HeldWindow> heldWindows_;  // oldest first
   int heldSince_ = 0;                    // the update in which the oldest was held

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/app/dialog.h"
+#include "framework/base/jsystem.h"
 #include "game/building/camera.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/camera_flight.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
 constexpr int kMostHeldFrames = 150;     // a finger that never seems to lift holds no window longer
+// A little more than a double click's time: a player clicking on at a person's pace is not at rest.
+constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kDoubleTapMillis + 100;
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
@@ -46,6 +49,19 @@ void ShowBarOrDialog(const StoreNotice& notice) {
       return;
     default:
       return;
+  }
+}
+
+// A mode that the player opened to work on the store, which a window of the store's own would
+// break into.
+bool IsPlayersMode(MainState state) {
+  switch (state) {
+    case MainState::MAIN:
+    case MainState::EXPAND:
+    case MainState::FOCUS:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -94,20 +110,40 @@ bool SelectForm::IsShopCardUp() const {
 // A press that came with the frame of this update is dispatched after it: a window of the store's
 // own opens in a later update, by when that press has reached what the player aimed it at. A
 // menu that the press opened covers the store, which then runs no update, so the window waits
-// until the player is back.
+// until the player is back. A window that falls due while the store plays, of its own accord,
+// waits for the player to rest in the store, as a click a moment after it came would land on it.
 bool SelectForm::KeepsWindowsHeld() const {
   // Counted in updates, as the steps of an update come faster at the fast speed.
   const bool heldTooLong = frame_ - heldSince_ > kMostHeldFrames;
   if (IsPressUnderWay() && !heldTooLong) return true;
-  const auto heldInThisUpdate = [&](const HeldWindow& held) {
-    return held.ofItsOwn && held.heldAt == frame_;
+  const auto waitsForThePlayer = [&](const HeldWindow& held) {
+    if (!held.ofItsOwn) return false;
+    return held.heldAt == frame_ || (held.waitsForRest && !PlayerRests(held));
   };
-  return std::ranges::any_of(heldWindows_, heldInThisUpdate);
+  return std::ranges::any_of(heldWindows_, waitsForThePlayer);
 }
 
-void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
+// No mode of the player's is open, and no press has come down for a while since the window fell
+// due.
+bool SelectForm::PlayerRests(const HeldWindow& held) const {
+  if (IsPlayersMode(GetState())) return false;
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  const int64_t quietSince = std::max(held.heldAtMillis, press ? press->millis : held.heldAtMillis);
+  return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
+}
+
+// A window told of in the store's own update while the player works in a mode of theirs answers
+// what they did there, as a refusal's talk does, and waits for no rest.
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due) {
   if (heldWindows_.empty()) heldSince_ = frame_;
-  heldWindows_.push_back({.window = window, .over = over, .ofItsOwn = updating_, .heldAt = frame_});
+  const bool afterAWait = due == Due::AfterAWaitOfItsOwn;
+  const bool waitsForRest = updating_ && (afterAWait || !IsPlayersMode(GetState()));
+  heldWindows_.push_back({.window = window,
+                          .over = over,
+                          .ofItsOwn = updating_,
+                          .waitsForRest = waitsForRest,
+                          .heldAt = frame_,
+                          .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
 }
 
