@@ -82,6 +82,9 @@ class Driver {
   void Click(float x, float y);
   // Presses and releases between two frames, as a quick hand or a scripting tool does.
   void QuickClick(float x, float y);
+  // Presses, moves across and releases between two frames, as a quick swipe or a scripting tool's
+  // drag does.
+  void QuickDrag(Point from, Point to);
   void Drag(Point from, Point to, int frames = 10);
   void MouseDown(Point at);
   void MouseMove(Point to);

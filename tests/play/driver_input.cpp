@@ -57,6 +57,20 @@ void Driver::QuickClick(float x, float y) {
   Run(kReactionFrames);
 }
 
+void Driver::QuickDrag(Point from, Point to) {
+  constexpr int kSteps = 4;
+  mouse_ = from;
+  Post(EventType::MouseMove);
+  Post(EventType::MouseDown);
+  for (int step = 1; step <= kSteps; ++step) {
+    const float share = static_cast<float>(step) / kSteps;
+    mouse_ = {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+    Post(EventType::MouseMove);
+  }
+  Post(EventType::MouseUp);
+  Run(kReactionFrames);
+}
+
 // A window that is still sliding in would not have the text under the mouse at the release.
 void Driver::Click(const fw::String& text) {
   std::optional<Point> place;

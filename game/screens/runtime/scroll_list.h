@@ -152,6 +152,7 @@ class ScrollList {
   void OnDrag(const TouchEvent& event);
   void SelectAt(int x, int y);
   void FollowFinger(int position);
+  void FollowFromThePress(int position);
   void FollowKnob(int position);
   void StepDrag();
   void StepAutoScroll();
@@ -180,6 +181,7 @@ class ScrollList {
   int dragValue_ = 0;  // movement since the finger went down; tells a drag from a tap
   int dragSpeed_ = 0;
   int oldPos_ = 0;
+  int pressPos_ = 0;  // where the finger went down, along the axis
   int startAutoScroll_ = 0;
   int endAutoScroll_ = 0;
   int requestScroll_ = kNone;

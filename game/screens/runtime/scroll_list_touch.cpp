@@ -54,12 +54,20 @@ void ScrollList::OnDown(const TouchEvent& event) {
     SetState(STATE::DRAG_BAR);
   } else if (!touchRect_ || touchRect_->Surrounds(event.x, event.y)) {
     dragValue_ = 0;
+    pressPos_ = AlongAxis(event.x, event.y);
     SetState(STATE::PUSH);
   }
 }
 
+// A press released as far from where it went down as a drag goes was one, whose moves came too
+// quickly for the list to see them, or went to a row that lay under them.
 void ScrollList::OnUp(const TouchEvent& event) {
-  if (state_ == STATE::PUSH) {
+  const int position = AlongAxis(event.x, event.y);
+  const bool dragged = std::abs(position - pressPos_) >= kDragThreshold && !LinesFit();
+  if (state_ == STATE::PUSH && dragged) {
+    FollowFromThePress(position);
+    SetState(STATE::AUTO_SCROLL);
+  } else if (state_ == STATE::PUSH) {
     SelectAt(event.x, event.y);
   } else if (state_ == STATE::DRAG || state_ == STATE::DRAG_BAR) {
     if (state_ == STATE::DRAG_BAR) dragSpeed_ = 0;
@@ -86,8 +94,8 @@ void ScrollList::OnDrag(const TouchEvent& event) {
   if (state_ == STATE::PUSH) {
     dragValue_ += AlongAxis(event.dx, event.dy);
     if (std::abs(dragValue_) < kDragThreshold) return;
-    oldPos_ = position;
     SetState(STATE::DRAG);
+    FollowFromThePress(position);
   } else if (isDrawsScrollBar_ && state_ == STATE::DRAG_BAR) {
     FollowKnob(position);
   } else if (isDrawsScrollBar_ && state_ == STATE::DRAG && !isPlainDrag) {
@@ -113,6 +121,14 @@ void ScrollList::FollowFinger(int position) {
   oldPos_ = position;
   dragSpeed_ = ToInt(movement - movement * (pull / kFarthestPull));
   touchScroll_ += dragSpeed_;
+}
+
+// The list catches up with the finger from where it went down, which may be all of a quick
+// swipe. That movement came before the drag began, and carries the list no further.
+void ScrollList::FollowFromThePress(int position) {
+  oldPos_ = pressPos_;
+  if (isDrawsScrollBar_) FollowFinger(position);
+  dragSpeed_ = 0;
 }
 
 void ScrollList::FollowKnob(int position) {

@@ -370,6 +370,18 @@ TEST_F(ScrollListTest, ScrollsByDragAndByItsBar) {
   EXPECT_EQ(screen_->chosen_, -1);
 }
 
+// A swipe whose press, moves and release all come between two frames scrolls as a slower drag
+// does, and chooses nothing, not even the row that was selected under its end.
+TEST_F(ScrollListTest, ASwipeWithinOneFrameScrollsAndChoosesNothing) {
+  OpenList(20);
+  Click(At(50, 30));
+  ASSERT_EQ(screen_->GetList().GetSelectId(), 1);
+  game_.QuickDrag(At(50, 90), At(50, 30));
+  game_.Run(kSettle);
+  EXPECT_LE(screen_->GetList().GetScroll(), -2 * ListScreen::kRowHeight);
+  EXPECT_EQ(screen_->chosen_, -1);
+}
+
 TEST_F(ScrollListTest, FollowsTheKeyFocus) {
   OpenList(20);
   for (int press = 0; press < 7; ++press) Press({Keyboard::Down});
