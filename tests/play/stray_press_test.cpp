@@ -158,6 +158,42 @@ TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
   EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
 }
 
+// A click on a shop within a double click's time of the click that closed a talk over the store
+// was the hand still going through the talk: it shows no card, wherever the talk was closed. A
+// click a second later does.
+TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
+  constexpr int kFramesAfterTheClosingClick[] = {3, 9, 14};  // 0.1, 0.3 and 0.47 s
+  constexpr int kFramesBetweenClicks = 6;
+  constexpr int kMostClicks = 30;
+  constexpr int kClickFrames = 3;  // that a quick click runs
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Talkative");
+  const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+  const NewPlayer::Point sky{player.Size().x / 2, player.Size().y * 0.1f};
+  ASSERT_TRUE(IsBuilt(CellAt(shop))) << "a shop stands in the middle of the view";
+
+  for (const int after : kFramesAfterTheClosingClick) {
+    SCOPED_TRACE(after);
+    MainScreen::ShowTalk(kTalk);
+    player.WaitForTopScreen("SubFormTalkSub");
+    for (int click = 0; click < kMostClicks; ++click) {
+      player.QuickClick(sky.x, sky.y);
+      if (player.IsOnTop("SelectForm")) break;
+      player.Run(kFramesBetweenClicks);
+    }
+    ASSERT_TRUE(player.IsOnTop("SelectForm")) << player.Describe();
+    player.Run(after - kClickFrames);
+    player.QuickClick(shop.x, shop.y);
+    player.Run(kDoubleTapGap);
+    EXPECT_FALSE(SelectForm::selectForm_->showTenantInfo) << player.Describe();
+    player.Run(kRest);
+  }
+
+  player.QuickClick(shop.x, shop.y);
+  player.Run(kDoubleTapGap);
+  EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
+}
+
 // A double tap on a shop that an earlier tap chose opens its window with the first tap, and the
 // second comes down on the window as it slides in. Wherever that lands it presses nothing, for the
 // level would cost points at once; a press a moment later raises the level.

@@ -44,9 +44,10 @@ class PressSettle {
   bool Repeats(int x, int y);
 
  private:
-  static constexpr int64_t kRestMillis = 400;
-  static constexpr int kLeastRestUpdates = 2;
   static constexpr int64_t kDoubleTapMillis = GameView::kDoubleTapMillis;
+  // A click within a double click's time of the window closing still went through the window.
+  static constexpr int64_t kRestMillis = kDoubleTapMillis;
+  static constexpr int kLeastRestUpdates = 2;
   // A second tap on a chosen row at a player's deliberate pace, about a second after the first.
   static constexpr int64_t kSecondTapOfAChoiceMillis = 1500;
   static constexpr int kSamePoint = 8;  // surface units that a second tap may stray
