@@ -147,9 +147,11 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool IsPressUnderWay() const;
   // Besides, a window that the store opens of its own, not in answer to what the player did on a
   // screen over it, waits for the presses that came with the frame in which it fell due; and one
-  // that falls due while the store plays waits until the player rests in the store, with no press
-  // for a moment and no mode of theirs open.
+  // that falls due after a wait of its own, as the special floor's does, waits until the player
+  // rests in the store, with no press for a moment and no mode of theirs open.
   bool KeepsWindowsHeld() const;
+  // A window of the store's waits to open.
+  bool HoldsWindows() const { return !heldWindows_.empty(); }
   PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
@@ -269,7 +271,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     StoreNotice::Over over;
     // Told of in the store's own update, not in answer to what the player did on another screen.
     bool ofItsOwn = false;
-    // Fell due while the store played, not in answer to the player: it waits for them to rest.
+    // Fell due after a wait of its own, not in answer to the player: it waits for them to rest.
     bool waitsForRest = false;
     int heldAt = 0;  // the update
     int64_t heldAtMillis = 0;

@@ -110,8 +110,9 @@ bool SelectForm::IsShopCardUp() const {
 // A press that came with the frame of this update is dispatched after it: a window of the store's
 // own opens in a later update, by when that press has reached what the player aimed it at. A
 // menu that the press opened covers the store, which then runs no update, so the window waits
-// until the player is back. A window that falls due while the store plays, of its own accord,
-// waits for the player to rest in the store, as a click a moment after it came would land on it.
+// until the player is back. A window that falls due after a wait of its own, when the player may
+// be in the middle of something, waits for them to rest in the store, as a click a moment after
+// it came would land on it.
 bool SelectForm::KeepsWindowsHeld() const {
   // Counted in updates, as the steps of an update come faster at the fast speed.
   const bool heldTooLong = frame_ - heldSince_ > kMostHeldFrames;
@@ -132,16 +133,12 @@ bool SelectForm::PlayerRests(const HeldWindow& held) const {
   return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
 }
 
-// A window told of in the store's own update while the player works in a mode of theirs answers
-// what they did there, as a refusal's talk does, and waits for no rest.
 void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due) {
   if (heldWindows_.empty()) heldSince_ = frame_;
-  const bool afterAWait = due == Due::AfterAWaitOfItsOwn;
-  const bool waitsForRest = updating_ && (afterAWait || !IsPlayersMode(GetState()));
   heldWindows_.push_back({.window = window,
                           .over = over,
                           .ofItsOwn = updating_,
-                          .waitsForRest = waitsForRest,
+                          .waitsForRest = due == Due::AfterAWaitOfItsOwn,
                           .heldAt = frame_,
                           .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
