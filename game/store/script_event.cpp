@@ -32,18 +32,27 @@ void EndIfDone(TutorialData& hint) {
   TakeAwayTheBarOnce(hint);
 }
 
+// Which hints a pass may start. A full scan starts any, and asks for another scan so that those
+// that wait for them follow; the pass of every frame starts only those that spend money, which wait
+// for the money to reach their sum, and leaves the others to the scans' pace.
+enum class Chaining { NEXT_SCAN, NEXT_FRAME };
+
+bool MayStart(const TutorialData& hint, Chaining chaining) {
+  return chaining == Chaining::NEXT_SCAN || MoneyToHave(hint.startScript_).has_value();
+}
+
 // A hint whose end already holds when its start comes asks for what is done: it is complete
 // without ever coming up, as the player may well do what it asks before its time (claim a letter
 // as the letters arrive, or build a shop that a hint would name once money allows).
-void AdvanceTutorial(TutorialData& hint) {
+void AdvanceTutorial(TutorialData& hint, Chaining chaining) {
   if (hint.tutorialState_ == TutorialData::EXCUTING) {
     EndIfDone(hint);
-  } else if (CheckTerm(hint.startScript_)) {
+  } else if (MayStart(hint, chaining) && CheckTerm(hint.startScript_)) {
     if (CheckTerm(hint.endScript_)) {
       hint.tutorialState_ = TutorialData::COMPLETE;
       return;
     }
-    Simulation::GetInstance().RequestEventScan();
+    if (chaining == Chaining::NEXT_SCAN) Simulation::GetInstance().RequestEventScan();
     hint.tutorialState_ = TutorialData::EXCUTING;
     Tell::TutorialBar(hint.id_);
   }
@@ -51,7 +60,7 @@ void AdvanceTutorial(TutorialData& hint) {
 
 bool AreAllHintsDone() { return (Store().flg_game & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) != 0; }
 
-void AdvanceTutorials() {
+void AdvanceTutorials(Chaining chaining) {
   if (AreAllHintsDone()) return;
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
@@ -59,7 +68,7 @@ void AdvanceTutorials() {
       TakeAwayTheBarOnce(hint);
       ++completed;
     } else {
-      AdvanceTutorial(hint);
+      AdvanceTutorial(hint, chaining);
     }
   }
   if (completed == Data::tutorialData().Length())
@@ -93,9 +102,11 @@ void Resume(const DelayEvent& due) {
 
 bool ExecEvent() {
   const bool opened = Scan(EventData::FLAG_ENABLE);
-  if (!opened) AdvanceTutorials();
+  if (!opened) AdvanceTutorials(Chaining::NEXT_SCAN);
   return opened;
 }
+
+void AdvanceTheHints() { AdvanceTutorials(Chaining::NEXT_FRAME); }
 
 void EndTheHintsDone() {
   if (AreAllHintsDone()) return;

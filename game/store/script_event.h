@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/store/script.h"
 
@@ -15,8 +16,15 @@ namespace game::ScriptEvent {
 bool ExecEvent();
 // The hints on the bar whose end holds are done, and their bars go. The main screen asks for this
 // every frame, whether the store runs or a window stands over it, so that a hint goes as the player
-// does what it asks; only the full scans start hints.
+// does what it asks.
 void EndTheHintsDone();
+// The same, and the hints that spend money start too, which the main screen asks for every frame
+// that it is on top, so that such a hint comes as soon as the money reaches its sum and not only
+// at the next full scan.
+void AdvanceTheHints();
+// The money that a condition asks the store to have, as the least of its sets of terms; none for
+// one of which a set asks no money.
+std::optional<int64_t> MoneyToHave(const Script::Lines& condition);
 // With `allCheck`, the same scan over the events that are checked at every step, without the hints.
 bool ExecEvent(bool allCheck);
 // Runs one event whatever its conditions.

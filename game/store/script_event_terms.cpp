@@ -140,6 +140,13 @@ bool IsOr(const Script::Line& term) {
   return !term.IsEmpty() && static_cast<Type>(term[0]) == Type::Or;
 }
 
+// A term [Money, sum, at least] or [Money, sum, more than].
+bool AsksForMoneyAtLeast(const Script::Line& term) {
+  constexpr int kMoneyTermLength = 3;
+  if (term.Length() != kMoneyTermLength || static_cast<Type>(term[0]) != Type::Money) return false;
+  return term[2] == Script::COMPARA_OVER || term[2] == Script::COMPARA_OVER_UP;
+}
+
 }  // namespace
 
 bool CheckTerm(int eventId) {
@@ -164,6 +171,26 @@ bool CheckTerm(const Script::Lines& condition) {
     setHolds = setHolds && CheckTerm(term);
   }
   return setHolds && !setIsEmpty;
+}
+
+std::optional<int64_t> MoneyToHave(const Script::Lines& condition) {
+  std::optional<int64_t> least;
+  std::optional<int64_t> ofThisSet;
+  const auto closeTheSet = [&] {
+    if (!ofThisSet) return false;
+    least = least ? std::min(*least, *ofThisSet) : *ofThisSet;
+    ofThisSet.reset();
+    return true;
+  };
+  for (const Script::Line& term : condition) {
+    if (IsOr(term)) {
+      if (!closeTheSet()) return std::nullopt;
+      continue;
+    }
+    if (AsksForMoneyAtLeast(term)) ofThisSet = LineReader(term)[1];
+  }
+  if (!closeTheSet()) return std::nullopt;
+  return least;
 }
 
 bool CheckTerm(const Script::Line& term) {

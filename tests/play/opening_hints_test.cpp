@@ -243,13 +243,12 @@ void ExpectNamed(int row, const String& what) {
 // window stands over the store, and its bar then fades, or goes at once where it was out of sight:
 // a done hint stands at most about a second on the main screen.
 constexpr int kMostFramesForADoneHintToStand = 30;
-// Hints start only at the full scans of the events, every 150 steps of the running store, which
-// stands still while a window covers it.
+// The full scans of the events come every 150 steps of the running store, which stands still
+// while a window covers it; the letters that they bring may take that long.
 constexpr int kStepsBetweenFullScans = 150;
-// A hint that says what to save for goes as the hint that it waits for starts, at one of the next
-// two full scans once the money is there.
-constexpr int kMostRunningFramesForASavingHintToGo =
-    2 * kStepsBetweenFullScans + kMostFramesForADoneHintToStand;
+// Hints start in any frame in which the store is on top, so a hint that says what to save for goes
+// as soon as the money is there and the hint that it waits for comes.
+constexpr int kMostRunningFramesForASavingHintToGo = kMostFramesForADoneHintToStand;
 
 bool StoreRuns(const NewPlayer& player) {
   return player.IsOnTop("SelectForm") && SelectForm::GetState() == MainState::MAIN;

@@ -44,7 +44,10 @@ Readiness Of(const TutorialData& hint) {
 }
 
 bool IsReadier(const TutorialData& first, const TutorialData& second) {
-  return Of(first) < Of(second);
+  const auto order = [](const TutorialData& hint) {
+    return Of(hint) == Readiness::NOW ? Readiness::NOW : Readiness::IN_TIME;
+  };
+  return order(first) < order(second);
 }
 
 }  // namespace game::HintReadiness

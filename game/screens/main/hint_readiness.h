@@ -18,7 +18,9 @@ enum class Readiness : int {
 // sum grows, and a hint that places a shop can be done now.
 Readiness Of(const TutorialData& hint);
 
-// Whether the first should stand before the second.
+// Whether the first should stand before the second. What can be done now comes first; a sum to
+// save for is the plan for the next shop, which the player keeps in mind as much as a goal worked
+// towards, so the two are as ready as each other and take turns on full bars.
 bool IsReadier(const TutorialData& first, const TutorialData& second);
 
 }  // namespace game::HintReadiness

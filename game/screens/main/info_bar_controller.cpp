@@ -120,6 +120,17 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
   return hint.tutorialState_ == TutorialData::COMPLETE || ScriptEvent::CheckTerm(hint.endScript_);
 }
 
+// A hint that spends money comes only while the store has the sum that it waits for: its start
+// held at a moment, and the money may have fallen since (a month's costs, a letter paid) while its
+// bar waited its turn. One that has come stays when the money falls, so that the player's plan
+// stands still; it goes only when done.
+bool IsShortOfItsSum(const InfoBar& bar) {
+  if (!bar.IsTutorial()) return false;
+  const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
+  const std::optional<int64_t> sum = ScriptEvent::MoneyToHave(hint.startScript_);
+  return sum && App().GetMoney() < *sum;
+}
+
 // A notice of letters met that waited while the player claimed every met letter tells of nothing
 // left to claim: it goes without coming in.
 bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
@@ -226,7 +237,7 @@ std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
 std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
   auto readiest = popupBarsWait_.end();
   for (auto bar = popupBarsWait_.begin(); bar != popupBarsWait_.end(); ++bar) {
-    if (!bar->IsTutorial() || IsHintOfWhatIsDone(*bar)) continue;
+    if (!bar->IsTutorial() || IsHintOfWhatIsDone(*bar) || IsShortOfItsSum(*bar)) continue;
     if (readiest == popupBarsWait_.end() || IsReadier(*bar, *readiest)) readiest = bar;
   }
   return readiest;

@@ -193,7 +193,7 @@ bool SelectForm::Update() {
     Step(i == 0);
   }
   // In every state, as a build or a move in a mode ends the hint that asked for it.
-  ScriptEvent::EndTheHintsDone();
+  ScriptEvent::AdvanceTheHints();
   if (GetState() == STATE::EXPAND) expansion_->Work();
   statusBarTop_->Update();
 

@@ -1,0 +1,209 @@
+// The hints that spend money and those that say what to save for, as the money comes and goes: the
+// hint that places a shop comes as soon as the money reaches its sum, and the saving hint before it
+// goes then; neither stands while the money says otherwise.
+#include <gtest/gtest.h>
+
+#include "game/core/app_data.h"
+#include "game/core/data/chip_model_data.h"
+#include "game/core/data/data.h"
+#include "game/core/data/tutorial_data.h"
+#include "game/screens/main/hinted_place.h"
+#include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/select_form.h"
+#include "game/screens/main/shortcuts.h"
+#include "game/store/placement.h"
+#include "game/store/store_commands.h"
+#include "game/store/tenant_data.h"
+#include "res/models.h"
+#include "tests/support/game/in_store_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int kBakeryRow = 0;
+constexpr int kGreengrocerRow = 1;
+constexpr int kGoldfishRow = 2;
+constexpr int kCornerShopRow = 3;
+constexpr int kCornerShopSavingRow = 19;
+constexpr int kCornerShopSum = 750;
+constexpr int kRestroomRow = 7;
+constexpr int kToyCapsuleRow = 11;
+constexpr int kLampShopRow = 12;
+constexpr int kCafeSavingRow = 21;
+constexpr int kToyCapsuleSum = 550;
+
+// A bar slides in and glides to its place in under two seconds.
+constexpr int kMoment = 60;
+// Long enough for the store to have moved on from anything that it does at once.
+constexpr int kWhile = 600;
+
+const TutorialData& Hint(int row) { return Data::tutorialData()[row]; }
+
+bool IsUp(int row) { return Hint(row).tutorialState_ == TutorialData::EXCUTING; }
+
+// The words of the hints up, for a failure's message.
+std::string HintsUp() {
+  std::string up;
+  for (const TutorialData& hint : Data::tutorialData()) {
+    if (hint.tutorialState_ == TutorialData::EXCUTING) up += " \"" + hint.text_.Utf8() + "\"";
+  }
+  return "hints up:" + up;
+}
+
+void SetMoney(int64_t money) { App().AddMoney(static_cast<int>(money - App().GetMoney())); }
+
+class HintMoneyTest : public test::InStoreTest {
+ protected:
+  bool Shows(int row) const {
+    const std::optional<String> words = HintedPlace::Words(Hint(row));
+    return game_.Shows(Hint(row).text_) || (words && game_.Shows(*words));
+  }
+
+  // A talk is tapped through, and any other window closed as a player does who has read it.
+  void CloseTheWindowOnTop() {
+    if (ReadTalks() > 0) return;
+    game_.Press(platform::Key::Escape);
+    game_.Run(kSettle);
+  }
+
+  // Runs the store, tapping through the windows that come, for that many frames of it running.
+  void RunTheStore(
+      int frames, const std::function<bool()>& until = [] { return false; }) {
+    for (int ran = 0; ran < frames && !until();) {
+      if (!game_.IsOnTop("SelectForm")) {
+        CloseTheWindowOnTop();
+        continue;
+      }
+      game_.Run();
+      if (SelectForm::GetState() == MainState::MAIN) ++ran;
+    }
+  }
+
+  // The frames of the running store until the condition holds; that many and one if it never does.
+  int FramesUntil(const std::function<bool()>& condition, int most) {
+    int frames = 0;
+    RunTheStore(most + 1, [&] { return condition() || ++frames > most; });
+    return frames;
+  }
+
+  // Builds the shop where the hint puts it, once the hint is up, as a player with its price.
+  void FollowPlacingHint(int row, int modelId) {
+    RunTheStore(kWhile, [row] { return IsUp(row); });
+    ASSERT_TRUE(IsUp(row)) << Hint(row).text_.Utf8();
+    ChipModelData& model = Data::chipModelData()[modelId];
+    const std::optional<Address> origin = HintedPlace::For(model);
+    ASSERT_TRUE(origin) << model.name_.Utf8();
+    App().AddMoney(Placement::GetTenantCost(model, origin->y));
+    ASSERT_TRUE(StoreCommands::Build(model, *origin, /*direction=*/0).WasDone());
+    RunTheStore(kSettle);
+  }
+
+  // The opening's first three shops, and a level of the Bakery, with the money short of what the
+  // Corner Shop asks: its saving hint stands.
+  void SaveForTheCornerShop() {
+    FollowPlacingHint(kBakeryRow, MODEL::BAKERY);
+    FollowPlacingHint(kGreengrocerRow, MODEL::GREENGROCER);
+    FollowPlacingHint(kGoldfishRow, MODEL::GOLDFISH);
+    Store().tenantData_v[0]->tenant_lv = 1;
+    SetMoney(kCornerShopSum - 100);
+    RunTheStore(kWhile, [this] { return Shows(kCornerShopSavingRow); });
+    ASSERT_TRUE(Shows(kCornerShopSavingRow));
+  }
+};
+
+// How far the hints of one shop had come when the broker's Cafe was bought.
+enum class Progress { NOT_ASKED, ASKED, BUILT };
+
+struct Purchase {
+  const char* name;
+  Progress restroom;
+  Progress lampShop;
+};
+
+void PrintTo(const Purchase& purchase, std::ostream* out) { *out << purchase.name; }
+
+class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<Purchase> {
+ protected:
+  // The shops of the hints up to the Toy Capsule, each where its hint says, and the Corner Shop's
+  // level.
+  void BuildUpToTheToyCapsule() {
+    SaveForTheCornerShop();
+    SetMoney(kCornerShopSum);
+    FollowPlacingHint(kCornerShopRow, MODEL::GENERAL_STORE);
+    Store().tenantData_v.LastElement()->tenant_lv = 1;  // as its level's hint asked
+    SetMoney(kToyCapsuleSum);
+    FollowPlacingHint(kToyCapsuleRow, MODEL::CAPSULE_TOYS);
+  }
+
+  // A shop whose hint the player has been shown, and perhaps followed. The hints that come first
+  // wait for a regular, and those after the first rank's, so the store brings the hint up here.
+  void Reach(int row, int model, Progress progress) {
+    if (progress == Progress::NOT_ASKED) return;
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+    InfoBarController::GetInstance().AddTutorial(row);
+    if (progress == Progress::BUILT) FollowPlacingHint(row, model);
+  }
+};
+
+// Whichever hints the player had followed, the Cafe's saving hint comes once it is bought, or once
+// the shop that a hint on show asked for is built, though the points pay for levels meanwhile.
+TEST_P(CafeSavingTest, TheCafesSavingHintComesOnceItIsBought) {
+  const Purchase& purchase = GetParam();
+  BuildUpToTheToyCapsule();
+  Reach(kRestroomRow, MODEL::RESTROOM, purchase.restroom);
+  Reach(kLampShopRow, MODEL::LAMP_SHOP, purchase.lampShop);
+  // The merchant comes months in, when the hints up have stood long enough to be read.
+  RunTheStore(InfoBarController::TURN_FRAMES);
+  constexpr int kPointsForLevels = 300;
+  App().AddDPoint(kPointsForLevels);
+  Store().chipModel_find[MODEL::CAFE] = true;
+  SetMoney(600);
+  RunTheStore(kSettle);
+  // A hint that had asked for a shop stays up: the Cafe comes after it.
+  for (const auto& [row, model, progress] :
+       {std::tuple{kRestroomRow, MODEL::RESTROOM, purchase.restroom},
+        std::tuple{kLampShopRow, MODEL::LAMP_SHOP, purchase.lampShop}}) {
+    if (progress == Progress::ASKED) FollowPlacingHint(row, model);
+  }
+  // The hint of levels that the points pay for comes first; the saving hint and the first rank's
+  // goal take turns on the other bar, where the goal may have come in again only just before.
+  const int mostFrames = InfoBarController::TURN_FRAMES + 2 * kMoment;
+  EXPECT_LE(FramesUntil([this] { return Shows(kCafeSavingRow); }, mostFrames), mostFrames)
+      << HintsUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CafeSavingTest,
+    testing::Values(Purchase{"BeforeTheRestroom", Progress::NOT_ASKED, Progress::NOT_ASKED},
+                    Purchase{"AsTheRestroomIsAsked", Progress::ASKED, Progress::NOT_ASKED},
+                    Purchase{"AfterTheRestroom", Progress::BUILT, Progress::NOT_ASKED},
+                    Purchase{"AsTheLampShopIsAsked", Progress::BUILT, Progress::ASKED},
+                    Purchase{"AfterTheLampShop", Progress::BUILT, Progress::BUILT}),
+    [](const testing::TestParamInfo<Purchase>& info) { return info.param.name; });
+
+TEST_F(HintMoneyTest, TheShopsHintComesAndTheSavingHintGoesAsTheMoneyReachesTheSum) {
+  SaveForTheCornerShop();
+  SetMoney(kCornerShopSum + 45);
+  const int frames =
+      FramesUntil([this] { return Shows(kCornerShopRow) && !Shows(kCornerShopSavingRow); }, kWhile);
+  EXPECT_LE(frames, kMoment) << "frames of the store running with the money at the sum";
+}
+
+// The shop's hint started at its sum, and a month's costs took the money under it before its bar
+// came in: it waits for the sum. Once on the bar it stays though the money falls again.
+TEST_F(HintMoneyTest, AShopsHintComesOnlyAtItsSumAndThenStaysThoughTheMoneyFalls) {
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  Data::tutorialData()[kCornerShopRow].tutorialState_ = TutorialData::EXCUTING;
+  SetMoney(671);
+  InfoBarController::GetInstance().AddTutorial(kCornerShopRow);
+  RunTheStore(kWhile);
+  EXPECT_FALSE(Shows(kCornerShopRow)) << "up at " << App().GetMoney() << "G";
+  SetMoney(kCornerShopSum);
+  EXPECT_LE(FramesUntil([this] { return Shows(kCornerShopRow); }, kWhile), kMoment);
+  SetMoney(kCornerShopSum - 80);
+  RunTheStore(kWhile);
+  EXPECT_TRUE(Shows(kCornerShopRow)) << "gone at " << App().GetMoney() << "G";
+}
+
+}  // namespace
+}  // namespace game
