@@ -2,6 +2,7 @@
 // redraws that the store asks for, and what the store asks of it.
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
@@ -110,26 +111,32 @@ bool SelectForm::IsShopCardUp() const {
 // A press that came with the frame of this update is dispatched after it: a window of the store's
 // own opens in a later update, by when that press has reached what the player aimed it at. A
 // menu that the press opened covers the store, which then runs no update, so the window waits
-// until the player is back. A window that falls due after a wait of its own, when the player may
-// be in the middle of something, waits for them to rest in the store, as a click a moment after
-// it came would land on it.
+// until the player is back.
 bool SelectForm::KeepsWindowsHeld() const {
   // Counted in updates, as the steps of an update come faster at the fast speed.
   const bool heldTooLong = frame_ - heldSince_ > kMostHeldFrames;
   if (IsPressUnderWay() && !heldTooLong) return true;
-  const auto waitsForThePlayer = [&](const HeldWindow& held) {
-    if (!held.ofItsOwn) return false;
-    return held.heldAt == frame_ || (held.waitsForRest && !PlayerRests(held));
+  const auto heldInThisUpdate = [&](const HeldWindow& held) {
+    return held.ofItsOwn && held.heldAt == frame_;
   };
-  return std::ranges::any_of(heldWindows_, waitsForThePlayer);
+  return std::ranges::any_of(heldWindows_, heldInThisUpdate);
 }
 
-// No mode of the player's is open, and no press has come down for a while since the window fell
-// due.
+// A window that falls due after a wait of its own, when the player may be in the middle of
+// something, waits besides for them to rest in the store, as a click a moment after it came would
+// land on it. It holds back no other window: one that the player asked for opens at once.
+bool SelectForm::WaitsForTheRest(const HeldWindow& held) const {
+  return held.ofItsOwn && held.waitsForRest && !PlayerRests(held);
+}
+
+// No mode of the player's is open and no window lies over the store, such as a shop's card that
+// they are reading, and for a while since the window fell due no press has come down and nothing
+// has covered the store: a player who closes a window with a key may click on at once.
 bool SelectForm::PlayerRests(const HeldWindow& held) const {
-  if (IsPlayersMode(GetState())) return false;
+  if (IsPlayersMode(GetState()) || !IsUncovered()) return false;
   const std::optional<GameView::Press>& press = GameView::LatestPress();
-  const int64_t quietSince = std::max(held.heldAtMillis, press ? press->millis : held.heldAtMillis);
+  const int64_t lastPress = press ? press->millis : held.heldAtMillis;
+  const int64_t quietSince = std::max({held.heldAtMillis, lastPress, lastCoveredMillis_});
   return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
 }
 
@@ -146,9 +153,17 @@ void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due d
 
 void SelectForm::OpenHeldWindows() {
   if (heldWindows_.empty() || KeepsWindowsHeld()) return;
-  for (const HeldWindow& held : std::exchange(heldWindows_, {})) {
-    Screens::Open(held.window, held.over);
+  std::vector<HeldWindow> stillWaiting;
+  for (HeldWindow& held : std::exchange(heldWindows_, {})) {
+    if (WaitsForTheRest(held)) {
+      stillWaiting.push_back(std::move(held));
+    } else {
+      Screens::Open(held.window, held.over);
+    }
   }
+  // A window that waits on for the player's rest holds no press back as long as a new one would.
+  if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
+  std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
 }
 
 // The player is shown the new floor before its window tells of it.
