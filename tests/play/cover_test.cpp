@@ -238,6 +238,15 @@ constexpr NamedPlace kNamedPlaces[] = {{0, ChipModelData::ID_BUILDING_STAIR, "th
 // The rows of the hints on show, which the tests add themselves.
 using Hints = std::vector<int>;
 
+// Of those added, the ones that stand: the others wait for room, and name nothing yet.
+Hints StandingHints() {
+  Hints standing;
+  for (const auto& [hint, cells] : InfoBarController::GetInstance().CellsNamedByHints()) {
+    standing.push_back(hint);
+  }
+  return standing;
+}
+
 Hints FirstHints(int count) {
   Hints hints(count);
   std::iota(hints.begin(), hints.end(), 0);
@@ -613,6 +622,24 @@ TEST_F(CoverTest, AWindowWithClearRowsAtItsFootStandsInTheMiddle) {
   }
 }
 
+// The new visitor's card shows whole, its frame closed on both sides, in every window: in a tall
+// one its frame had run off both sides of the view.
+TEST_F(CoverTest, TheNewVisitorsCardStandsWhollyInTheView) {
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(FORM_EDITOR::ActWelcome);
+    FormManager::GetInstance().Push(screen);
+    game_.Run(kOpeningFrames);
+    for (const Area& widget : ShownAreas(*screen)) {
+      EXPECT_TRUE(IsWithin(widget, ViewArea(), 0))
+          << Describe(widget) << fmt::format(" at {} x {}", width, height);
+    }
+    screen->Pop();
+    game_.Run(2);
+  }
+}
+
 // The shop button that the build list shows in the view's corner stands beside the list's window
 // and its explanation bar.
 TEST_F(CoverTest, TheShopButtonStandsBesideTheBuildListInAWideWindow) {
@@ -654,6 +681,40 @@ TEST_F(CoverTest, NoPileOfNoticesLiesOverAButton) {
       for (const std::string& fault : CoveredButtons({})) covered.insert(fault);
     }
     EXPECT_EQ(covered, std::set<std::string>()) << fmt::format("at {} x {}", width, height);
+  }
+}
+
+// The menu buttons of a new store keep their places as the later ones come, and with all of them
+// none lies over a cell of the store in the view that a new game shows, but in the square view,
+// which has no room beside them: the gear had risen over the ground floor's shops in a tall view.
+TEST_F(CoverTest, EachMenuButtonKeepsItsPlaceAndNoneLiesOverTheStore) {
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  const Pixel newStoresView = Camera::getCurrentCameraPosition();
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    Store().menu_find[MenuData::ID_ACTION] = false;
+    Store().menu_find[MenuData::ID_QUESTIONAIRE] = false;
+    Camera::GetInstance().SetCameraPosition(newStoresView.x, newStoresView.y);
+    game_.Run(kBarFrames);
+    const std::string size = fmt::format(" at {} x {}", width, height);
+    const std::vector<BoxI> first = MainMenuBar::Boxes();
+    Store().menu_find[MenuData::ID_ACTION] = true;
+    Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+    game_.Run();
+    const std::vector<BoxI> all = MainMenuBar::Boxes();
+    for (const BoxI& button : first) {
+      EXPECT_NE(std::ranges::find(all, button), all.end()) << Describe(ToArea(button)) << size;
+    }
+    if (std::pair(width, height) == kSquareWindow) continue;
+    for (const Tenant& cell : Building().Cells()) {
+      const Area area = CellArea(screen, cell);
+      if (!IsInStore({cell.house_number, cell.floor}) || !area.Overlaps(ViewArea())) continue;
+      for (const BoxI& button : all) {
+        EXPECT_FALSE(ToArea(button).Overlaps(area))
+            << Describe(ToArea(button)) << " over the cell " << cell.house_number << ","
+            << cell.floor << size;
+      }
+    }
   }
 }
 
@@ -815,7 +876,7 @@ TEST_F(CoverTest, NoBarOrNoticeLiesOverACellOnOffer) {
       InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
       game_.Run(kSettleFrames);
       ASSERT_TRUE(screen.IsTopForm()) << mode.name << "\n" << game_.Describe();
-      EXPECT_EQ(TargetsUnderBars(screen, mode, FirstHints(kHintsShown)), std::vector<std::string>())
+      EXPECT_EQ(TargetsUnderBars(screen, mode, StandingHints()), std::vector<std::string>())
           << mode.name << fmt::format(" at {} x {}", width, height);
       LeaveTapMode(screen);
       game_.Run();

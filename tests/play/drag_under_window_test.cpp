@@ -6,6 +6,7 @@
 #include "game/building/camera.h"
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/select_form.h"
 #include "game/store/cells.h"
 #include "game/store/elapsed_time.h"
@@ -26,7 +27,7 @@ constexpr int kRest = 30;
 constexpr const char* kTalkWindow = "SubFormTalkSub";
 constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
 constexpr const char* kMerchant = "SubFormMerchantSPFloorSub";
-constexpr int kHammer = 0;      // of the menu buttons, from the lowest
+constexpr int kHammer = MainMenuBar::BUILD;
 constexpr int kHeldFrames = 4;  // a click of a tenth of a second
 constexpr int kFastSpeed = 1;
 

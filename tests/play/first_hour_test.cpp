@@ -7,6 +7,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/menu_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
@@ -24,7 +25,9 @@ constexpr const char* kName = "Mart 24";
 constexpr const char* kRoutesTab = "移動/通路";
 constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
-enum : int { kBuildButton, kInfoButton, kSystemButton };  // until more are unlocked
+constexpr int kBuildButton = MainMenuBar::BUILD;
+constexpr int kInfoButton = MainMenuBar::INFO;
+constexpr int kSystemButton = MainMenuBar::SYSTEM;
 
 // Cells of the store that a new game starts with.
 constexpr Address kBesideTheDrinks{8, OFF_GFLOOR};
@@ -177,9 +180,7 @@ void FirstHourTest::PlaySaveAndQuit() const {
   MoveAndDemolish(player);
   WatchTheTakings(player);
 
-  const bool hasRequests = Store().menu_find[MenuData::ID_QUESTIONAIRE];
-  const bool hasActions = Store().menu_find[MenuData::ID_ACTION];
-  player.OpenMenu(kSystemButton + hasRequests + hasActions, "SubFormMenuSelectSub");
+  player.OpenMenu(kSystemButton, "SubFormMenuSelectSub");
   NoteTheStore();
   player.Choose("セーブ");
   player.WaitForText("ゲームセーブ完了");

@@ -1,5 +1,7 @@
 // Each hint's words fit its bar at the bar's own font size in every window: the bar would shrink
 // a caption that does not fit, and a hint that reads smaller than the next looks less important.
+// A hint's bar widens to its words as far as its column has room, so each is measured in the
+// width that the game gives its caption in that window, in the store of a new game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,17 +10,13 @@
 #include "framework/media/text_layout.h"
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
-#include "game/screens/main/painting.h"
-#include "res/com.h"
-#include "tests/play/game_driver.h"
+#include "game/screens/main/info_bar.h"
+#include "tests/play/store_driver.h"
 
 namespace game {
 namespace {
 
 constexpr int kBarFontSize = 10;
-// A hint's caption is this much narrower than its bar: it starts 3 units in and keeps 6 free at
-// its end.
-constexpr int kCaptionInset = 9;
 
 struct Window {
   play::Language language = play::Language::English;
@@ -46,14 +44,15 @@ int ShownSize(const String& caption, int width, float scale) {
 class HintBarTest : public testing::TestWithParam<Window> {};
 
 TEST_P(HintBarTest, EachHintFitsItsBarAtTheBarsFontSize) {
-  play::GameDriver game(
+  play::StoreDriver game(
       {.language = GetParam().language, .width = GetParam().width, .height = GetParam().height});
-  game.WaitForTopScreen("TitleForm");
   const float scale = Hooks::Get().GetScaleRatio(false);
-  const int width = Painting::WidthOf(RESCOM_IMG::INFO_BAR_TUTORIAL) - kCaptionInset;
-  ASSERT_GT(Data::tutorialData().Length(), 0);
-  for (const TutorialData& hint : Data::tutorialData()) {
-    EXPECT_EQ(ShownSize(hint.text_, width, scale), kBarFontSize) << hint.text_.Utf8();
+  const int hints = Data::tutorialData().Length();
+  ASSERT_GT(hints, 0);
+  for (int row = 0; row < hints; ++row) {
+    const String& words = Data::tutorialData()[row].text_;
+    const int width = InfoBar::Tutorial(row).CaptionWordsWidth();
+    EXPECT_EQ(ShownSize(words, width, scale), kBarFontSize) << words.Utf8() << " in " << width;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/play/new_player.h"
 
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 
@@ -96,16 +97,17 @@ void NewPlayer::WatchUntil(const std::function<bool()>& condition, const std::st
 }
 
 void NewPlayer::OpenMenu(int button, const fw::String& screen) {
-  constexpr float kInset = 20;
-  constexpr float kSpacing = 36;
   ReadOnTo();
-  Tap({Size().x - kInset, Size().y - kInset - button * kSpacing});
+  const std::vector<Point> found = FindPictures(game::MainMenuBar::PictureName(button));
+  if (found.empty())
+    throw Failure("no menu button " + game::MainMenuBar::PictureName(button).Utf8());
+  Tap(found.front());
   ReadOnTo(screen);
 }
 
 // The first tap on a row selects it, unless it is the tab's first.
 void NewPlayer::PickFromBuildMenu(const fw::String& tab, const fw::String& row) {
-  OpenMenu(0, "SubFormBuildWindowSub");
+  OpenMenu(game::MainMenuBar::BUILD, "SubFormBuildWindowSub");
   Choose(game::FormTexts::LT(tab).Trim());
   Choose(row);
   if (SelectForm::GetState() == MainState::MAIN) Choose(row);

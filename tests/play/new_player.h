@@ -24,7 +24,7 @@ class NewPlayer : public GameDriver {
   // Lets the store run, reading whatever comes up.
   void WatchUntil(const std::function<bool()>& condition, const std::string& what, int frames);
 
-  // The buttons at the bottom right, counted from the lowest.
+  // One of the buttons at the bottom right, found by the name of its picture.
   void OpenMenu(int button, const fw::String& screen);
   // Enters a mode through the build menu, and leaves it for the running store.
   void PickFromBuildMenu(const fw::String& tab, const fw::String& row);

@@ -26,6 +26,7 @@
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/hinted_place.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/define.h"
@@ -269,10 +270,8 @@ void WaitForTheHintToGo(NewPlayer& player, int row) {
   EXPECT_TRUE(IsMet(row)) << "not done after " << framesOnTop << " frames";
 }
 
-// The menu buttons, counted from the lowest: the build menu, then the actions and the letters once
-// each has come.
-constexpr int kActionsButton = 1;
-int LettersButton() { return Store().menu_find[MenuData::ID_ACTION] ? 2 : 1; }
+constexpr int kActionsButton = MainMenuBar::ACTION;
+constexpr int kLettersButton = MainMenuBar::REQUESTS;
 
 // A letter whose wish is granted, which the list offers to claim; those that ask to be handed money
 // or hearts are not claimed but paid.
@@ -280,7 +279,7 @@ bool CanClaimALetter() { return QuestionnaireManager::GetInstance().HasMetReques
 
 // Claims each letter that the list offers, with the button on its row.
 void ClaimLetters(NewPlayer& player) {
-  player.OpenMenu(LettersButton(), "SubFormQuestionnaireSub");
+  player.OpenMenu(kLettersButton, "SubFormQuestionnaireSub");
   const int claimable = QuestionnaireManager::GetInstance().GetTotalCompleteableQuest();
   for (int claimed = 0; claimed < claimable && player.Shows("うけとる"); ++claimed) {
     player.Choose("うけとる");

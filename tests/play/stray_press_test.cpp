@@ -6,6 +6,7 @@
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
 #include "game/core/screen_bridge.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
@@ -101,7 +102,7 @@ TEST_P(ChosenRowTest, ASecondTapOnTheChosenRowMarksNoOtherSpot) {
   const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
   player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
   player.LeaveMode();
-  player.OpenMenu(0, "SubFormBuildWindowSub");
+  player.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
   player.Choose(FormTexts::LT(kFoodTab).Trim());
   const NewPlayer::Point row = *player.FindText(FormTexts::LT(bakery));
 
@@ -239,7 +240,7 @@ TEST(BuildListTalkTest, TheClicksThatEndItsFirstTalkTakeNoRowInHand) {
   constexpr const char* kBuildList = "SubFormBuildWindowSub";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Hurry");
-  player.OpenMenu(0, kBuildList);
+  player.OpenMenu(MainMenuBar::BUILD, kBuildList);
   const fw::String walkway = Data::chipModelData()[MODEL::WALKWAY].name_;
   const std::optional<NewPlayer::Point> row = player.FindText(FormTexts::LT(walkway));
   ASSERT_TRUE(row) << player.Describe();

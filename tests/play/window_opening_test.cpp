@@ -80,10 +80,10 @@ constexpr Word kActions = {"アクション", "Actions"};
 constexpr Word kDoubleTapBefore = {"", "Double-tap "};
 constexpr Word kDoubleTapArticle = {"", "the "};
 constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
-// The hints of what the first rank still needs start "Rank 1: " or 「ランク1:」; the rest names
-// the goal: "build 2 more shops, any kind", "level up shops to 600G a month" or "Letters, 1 more
-// to Claim".
-constexpr Word kRankGoal = {"ランク1:", "Rank 1: "};
+// The hints of what the first rank still needs start "Rank 1: " or 「ランク1：」; the rest names
+// the goal: "build 2 more shops, any kind", "level up shops to 600G a month" or "Letters, grant 1
+// more, Claim".
+constexpr Word kRankGoal = {"ランク1：", "Rank 1: "};
 constexpr Word kBuildMore = {"建てよう", "build "};
 constexpr Word kLevelUpShops = {"店をレベルアップ", "level up shops"};
 // "buy a Cafe" or 「喫茶店を買う」.

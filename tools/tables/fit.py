@@ -64,6 +64,11 @@ _BAR_WIDTH = 200
 _PLAIN_CAPTION_INSET = 9
 _ICON_CAPTION_INSET = 21
 _PRIZE_CAPTION_INSET = 38
+# A hint's bar widens to its words as far as its notices' column has room. The narrowest column is
+# a tall view's, whose bar may reach from the view's left edge to the menu buttons: its caption
+# holds 234 units, where the picture's own caption would hold 191. The game's layout measures some
+# captions up to 1 % wider than this check does, so the check allows a little less.
+_WIDEST_HINT_CAPTION = 232
 
 # The texts that take no arguments, by source and field.
 _BOXES = {
@@ -87,7 +92,7 @@ _BOXES = {
     ("services", "explain"): Box(115, 8),
     ("services", "name"): Box(120, 12),
     ("special_floors", "name"): Box(108, 12),
-    ("tutorial", "say"): Box(_BAR_WIDTH - _PLAIN_CAPTION_INSET, 10),
+    ("tutorial", "say"): Box(_WIDEST_HINT_CAPTION, 10),
     ("vips", "hint"): Box(170, 11),
 }
 
@@ -386,6 +391,18 @@ def _half_width_faults(field: Field) -> Iterator[ContentError]:
         yield field.error(f"'{wording}' has half-width kana: write them in full width")
 
 
+# The game's notices call a customer by name with an honorific after it ("<0>さんが"), so a
+# Japanese name that ends in one would read with two.
+_HONORIFICS = ("さん", "様", "さま", "くん", "君", "ちゃん", "先生", "殿", "氏")
+
+
+def _honorific_faults(book: Book) -> Iterator[ContentError]:
+    for customer in book["customers"]:
+        name = customer["name"].text().ja
+        if name.endswith(_HONORIFICS):
+            yield customer["name"].error(f"'{name}' ends in an honorific, which the game adds")
+
+
 def check_texts(book: Book) -> Iterator[ContentError]:
     for page in book["manual"]:
         if not PICTURE_KEY.fullmatch(page["icon"].value):
@@ -394,6 +411,7 @@ def check_texts(book: Book) -> Iterator[ContentError]:
         yield from map(measured.error, _faults(measured.text, measured.box, measured.samples))
         if measured.field is not None:
             yield from _half_width_faults(measured.field)
+    yield from _honorific_faults(book)
 
 
 def japanese_breaks(book: Book) -> dict[str, str]:

@@ -42,7 +42,7 @@ picture("COMPANY_SCORE")(lambda c: sheet([unlit(icon("star")), icon("star")], 1)
 picture("COMPANY_SCORE_LARGE")(lambda c: sheet([unlit(icon("big_star", 24)), icon("big_star", 24)]))
 picture("ICON_SECRET")(lambda c: plate(c.w, c.h, VIOLET, 3).centre(SYMBOLS.question))
 picture("ICON_RIVAL01")(lambda c: gilded(c.w, c.h, "ACDD", 5).centre(symbol("baron")))
-picture("NEW_RECORD")(lambda c: label(c.w, c.h, "BEST!"))
+picture("NEW_RECORD")(lambda c: plate(c.w, c.h, RED, 3).centre(symbol("crown")))
 
 animation("ICON_SEASON")(lambda: [icon(name) for name in SEASONS])
 animation("ICON_WEATHER")(lambda: [icon(name) for name in WEATHERS])
@@ -65,8 +65,7 @@ def information(c: Canvas) -> Canvas:
 
 @picture("ICON_VIP03")
 def vip_button(c: Canvas) -> Canvas:
-    key = gilded(c.w, c.h, DEEP_RED, 5).centre(symbol("crown"), dy=-4)
-    return key.centre(word("VIP", WHITE, "a"), dy=5)
+    return gilded(c.w, c.h, DEEP_RED, 5).centre(symbol("crown"))
 
 
 @animation("ICON_VEHICLE")

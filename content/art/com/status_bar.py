@@ -39,9 +39,9 @@ picture("HEART_FRAME")(lambda c: c.stamp(plate(c.w, 14, "0qqr", 4), 0, 3))
 
 
 def news_bar(c: Canvas, ramp: str, accent: str) -> Canvas:
-    """Runs off the right edge of the view."""
-    c.stamp(card(c.w + 4, c.h, ramp, 3))
-    return c.vline(1, 2, c.h - 4, accent).hline(2, c.h - 2, c.w, accent)
+    """Closed at both ends, which are drawn whole at any width of the bar: its middle repeats."""
+    c.stamp(card(c.w, c.h, ramp, 3))
+    return c.vline(1, 2, c.h - 4, accent).hline(2, c.h - 2, c.w - 4, accent)
 
 
 picture("INFO_BAR_POPUP")(lambda c: news_bar(c, PAPER, "s"))

@@ -11,7 +11,10 @@ picture("CHECK_ICON2")(lambda c: plate(c.w, c.h, DEEP_GREEN, 4).stamp(icon("shop
 
 @animation("NEWMARK00")
 def new_mark() -> Frames:
-    return hold([Canvas(24, 12).stamp(label(21, 11, "NEW", ramp)) for ramp in (RED, ORANGE)], 8)
+    """A sparkle on a plate: pictures carry no words, so that one serves both languages."""
+    sparkle = symbol("twinkle")
+    plates = (plate(21, 11, ramp, 3).centre(sparkle) for ramp in (RED, ORANGE))
+    return hold([Canvas(24, 12).stamp(new) for new in plates], 8)
 
 
 @picture("VIP_MARK01")

@@ -1,4 +1,4 @@
-"""Symbols with their outlines, and the pins, medals and labels that carry them."""
+"""Symbols with their outlines, and the pins and medals that carry them."""
 
 import math
 
@@ -18,10 +18,6 @@ def icon(name: str, side: int = 12) -> Canvas:
 
 def unlit(gold: Canvas) -> Canvas:
     return gold.recoloured(GOLD + WHITE, "QRSST")
-
-
-def word(text: str, colour: Colour, edge: Colour) -> Canvas:
-    return tiny_text(text, colour).outlined(edge, corners=True)
 
 
 def pin(mark: Canvas, ramp: str, side: int = 24) -> Canvas:
@@ -62,7 +58,3 @@ def medal(mark: Canvas, ramp: str, ribbon: str = RED) -> Canvas:
     end = pixels("cccb.. .cccb. .cccb. ..cccb ..cccb ...ccc").recoloured(RED, ribbon).outlined()
     c = Canvas(18, 23).stamp(end, 1, 0).stamp(end.mirrored(), 9, 0)
     return c.stamp(disc(18, ramp).centre(mark), 0, 5)
-
-
-def label(w: int, h: int, text: str, ramp: str = RED) -> Canvas:
-    return plate(w, h, ramp, 3).centre(word(text, WHITE, ramp[0]))

@@ -19,13 +19,20 @@ animation("BUTTONS")(lambda: [button(24, 24)])
 animation("BUTTON_CANCEL")(lambda: [close_button(24)])
 animation("SAFEAREA_BG")(lambda: [dotted(Canvas(24, 24, "q"), 0, 0, 24, 24, "r")])
 animation("CONNECTING_BG")(lambda: [gilded(100, 100, NIGHT, 6).scaled(2)])
-animation("PRIVACY_POLICY")(lambda: notices(64, "PRIVACY", (PAPER, LIT_PAPER)))
-animation("CURRENCY_POLICY")(lambda: notices(96, "TERMS", (PAPER, LIT_PAPER) * 2))
+# The policies' buttons show what they are about, a padlock for privacy and a coin for the terms
+# of buying, in place of words.
+PADLOCK = pixels("..qqq.. .q...q. .q...q. qqqqqqq q55555q q55q55q q55555q qqqqqqq")
+animation("PRIVACY_POLICY")(lambda: notices(64, PADLOCK, (PAPER, LIT_PAPER)))
+animation("CURRENCY_POLICY")(lambda: notices(96, coin(), (PAPER, LIT_PAPER) * 2))
 animation("AUTO_SAVE")(lambda: [gilded(48, 16).centre(SYMBOLS.diskette)])
 
 
-def notices(w: int, word: str, ramps: tuple[str, ...]) -> list[Canvas]:
-    return [card(w, 16, ramp).centre(tiny_text(word, "q")) for ramp in ramps]
+def coin() -> Canvas:
+    return props("shared/symbols").coin.trimmed().outlined()
+
+
+def notices(w: int, mark: Canvas, ramps: tuple[str, ...]) -> list[Canvas]:
+    return [card(w, 16, ramp).centre(mark) for ramp in ramps]
 
 
 @animation("BUTTON_LANGUAGE")

@@ -66,6 +66,12 @@ void DrawModel(Graphics& g, const ChipModelData& model, Pixel at) {
       .Frame(RESCOM_SEB::TENANT_TYPE_ICON, model.kind_, -9, 23);
 }
 
+// The cells that the model covers, standing on the cell at `at`: a tall model reaches upwards.
+BoxI CellsCovered(const ChipModelData& model, Pixel at) {
+  const int height = model.size_tate_ * CELL_H;
+  return {at.x, at.y + CELL_H - height, model.size_yoko_ * CELL_W, height};
+}
+
 void DrawRouteCell(Graphics& g, const ChipModelData& model, Pixel at, int line) {
   Tenant::Draw_buildRoad(g, model, at.x, at.y);
   Tenant::Draw_buildRoadLine(g, at.x, at.y, line);
@@ -113,6 +119,7 @@ void CursorPreview::PlaceCheckCursor() const {
 }
 
 void CursorPreview::Draw(Graphics& g) {
+  shownGhost_.reset();
   if (!Cursor().InGrid()) return;
   SetLayer(g, LAYER_EFFECT);
   const Tenant& cell = Building().At(Cursor());
@@ -188,9 +195,11 @@ void CursorPreview::DrawGhost(Graphics& g, const Tenant& cell) {
                             Seb::kAllLayers, cell.disp_pos, InHand().buildDirection_);
   } else if (IsRefused(cell)) {
     DrawRedFrame(g, model, cell.disp_pos);
+    return;
   } else {
     DrawModel(g, model, cell.disp_pos);
   }
+  shownGhost_ = CellsCovered(model, cell.disp_pos);
 }
 
 void CursorPreview::DrawRouteGhost(Graphics& g, const Tenant& cell) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/graphics/rectangle.h"
 #include "framework/media/media_fwd.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
@@ -23,6 +26,9 @@ class CursorPreview {
   // follow it, or that it shows none.
   void PlaceCheckCursor() const;
   void RestartBlink() { blinkFrame_ = 0; }
+  // Where the latest pass drew the ghost of the model in hand, in display units; none when that
+  // pass drew none, as in the hidden half of its blink.
+  const std::optional<BoxI>& ShownGhost() const { return shownGhost_; }
   void RestartSaleBlink() { frame_presale = 0; }
 
  private:
@@ -41,6 +47,7 @@ class CursorPreview {
   int blinkFrame_ = 0;
   int ringFrame_ = 0;
   int frame_presale = 0;
+  std::optional<BoxI> shownGhost_;
 };
 
 }  // namespace game

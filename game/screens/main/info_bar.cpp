@@ -43,17 +43,18 @@ void SetCaption(SpriteExtend& bar, const String& text, const Caption& caption) {
 }
 
 int EntryX() { return NoticeColumnRight(); }
-int EntryY() { return StatusFrameHeight() + 50; }
+int EntryY() { return NoticeEntryTop(); }
 
 // Where the notices' column is narrower than a bar, as in a view about as wide as tall whose menu
-// buttons rise beside the notices, a bar loses that much of its picture's left end and starts at
-// the view's edge, so that its caption stays whole in view.
+// buttons rise beside the notices, a bar is that much narrower and starts at the view's edge, so
+// that its caption stays whole in view; it lays its caption out as though that much of its
+// picture's left end were cut off, but draws both its ends whole.
 int CutForTheColumn(int wholeWidth) {
-  const int wholeLeft = EntryX() - wholeWidth + BAR_SPACE_WIDTH;
+  const int wholeLeft = EntryX() - wholeWidth;
   return std::max(SafeArea().Left - wholeLeft, 0);
 }
 
-// The part of the bar's right end that closes a shortened one.
+// What the caption of a shortened bar keeps clear of at the bar's right end.
 constexpr int kRightEndWidth = 8;
 // What the bar's caption keeps clear of its right end.
 constexpr int kCaptionEndGap = 3;
@@ -81,7 +82,7 @@ void SetWideCaption(SpriteExtend& bar, int pictureWidth, const String& text) {
 }
 
 // The widest bar that its column holds, from the view's edge on its left.
-int ColumnRoom() { return EntryX() + BAR_SPACE_WIDTH - SafeArea().Left; }
+int ColumnRoom() { return EntryX() - SafeArea().Left; }
 
 // A placing hint reads "kind, shop: place" in English and 「kind→shop→place」 in Japanese; the
 // place is what is left to do once its shop is in hand.
@@ -96,6 +97,23 @@ int ShortBarWidth(const String& words) {
   return kPlainCaption.shift + MeasuredWidth(words) + kPlainCaption.inset + kRightEndWidth;
 }
 
+// The columns at each end of a bar's picture that are drawn at their own size, whatever the width
+// of the bar: its rounded corners and borders. The middle between them repeats along the bar, so
+// it is stretched or narrowed to the bar's width.
+constexpr int kEndWidth = 4;
+
+void DrawCard(Graphics& g, const ImagePtr& picture, const BoxI& box) {
+  const int whole = Deref(picture).GetWidth();
+  const int height = picture->GetHeight();
+  const int middle = whole - 2 * kEndWidth;
+  const int rightEnd = box.x + box.width - kEndWidth;
+  g.DrawScaledImage(picture, box.x, box.y, kEndWidth, height, 0, 0, kEndWidth, height);
+  g.DrawScaledImage(picture, box.x + kEndWidth, box.y, box.width - 2 * kEndWidth, height, kEndWidth,
+                    0, middle, height);
+  g.DrawScaledImage(picture, rightEnd, box.y, kEndWidth, height, whole - kEndWidth, 0, kEndWidth,
+                    height);
+}
+
 // A step of the way from one place to another, a share of what is left and at least a unit.
 int EaseTowards(int from, int to) {
   const int way = to - from;
@@ -108,6 +126,7 @@ int EaseTowards(int from, int to) {
 InfoBar::InfoBar(Type type, int id)
     : infoBarType_(type), id_(id), spBar_(Res::GetImage(kImages[static_cast<int>(type)])) {
   spBar_.SetVisible(false);
+  spBar_.ShowPicture(false);  // the bar draws it, closed at both ends
 }
 
 InfoBar InfoBar::Popup(int id, const String& text, int reward, bool getReward) {
@@ -196,24 +215,21 @@ void InfoBar::SayTheWords() {
 
 int InfoBar::ShownWidth() const { return shortened_ ? shortWidth_ : spBar_.GetWidth(); }
 
-// A shortened bar is the left of the bar's picture up to its short width, closed by the picture's
-// own right end, which is drawn from the bar moved left so far.
+// The bar's picture closes both its ends inside the bar's box, however wide that is drawn; its
+// caption, icon and reward lie over it. A shortened bar's caption keeps clear of its right end.
 void InfoBar::Draw(Graphics& g) {
+  if (!spBar_.IsVisible()) return;
+  const BoxI card{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  {
+    const Translucent faded(g, spBar_.GetAlpha());
+    DrawCard(g, Res::GetImage(kImages[static_cast<int>(infoBarType_)]), card);
+  }
   if (!shortened_) {
     spBar_.Draw(g);
     return;
   }
-  const int x = spBar_.GetX();
-  const int y = spBar_.GetY();
-  const int height = spBar_.GetHeight();
-  const int join = shortWidth_ - kRightEndWidth;
-  g.ClipRect(x, y, join, height, /*push=*/true);
+  g.ClipRect(card.x, card.y, shortWidth_ - kRightEndWidth, card.height, /*push=*/true);
   spBar_.Draw(g);
-  g.PopClip();
-  g.ClipRect(x + join, y, kRightEndWidth, height, /*push=*/true);
-  spBar_.SetPos({x - (spBar_.GetWidth() - shortWidth_), y});
-  spBar_.Draw(g);
-  spBar_.SetPos({x, y});
   g.PopClip();
 }
 
@@ -258,7 +274,8 @@ void InfoBar::Place() {
   spBar_.SetPos({pos_.x + aside_.x, pos_.y + aside_.y});
 }
 
-int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth() + BAR_SPACE_WIDTH; }
+// Its right end closes at the column's edge, inside the view.
+int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth(); }
 
 // A bar slides in from the view's edge. Where its column ends short of the edge, beside the menu
 // buttons, a bar sliding out of that line would show an empty strip first, its caption still

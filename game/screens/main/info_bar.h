@@ -64,6 +64,9 @@ class InfoBar {
   int RestingX() const;
   int GetDataId() const { return id_; }
   int GetBarHeight() const { return spBar_.GetHeight(); }
+  // The width that its caption's words have in the view's present shape: wider words are drawn
+  // smaller than the bars' font.
+  int CaptionWordsWidth() const { return spBar_.CaptionWordsWidth(); }
   // Where it was last put, in game units; none while it is not shown.
   std::optional<BoxI> ShownBox() const;
   // Where it rests at its slot, in game units.

@@ -29,8 +29,7 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-// The box that the bars take, one under the other from `top`, each at its resting place, which
-// reaches a little past the column's right edge.
+// The box that the bars take, one under the other from `top`, each at its resting place.
 BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
   int left = Painting::NoticeColumnRight();
   int right = left;
@@ -138,6 +137,17 @@ bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
          !QuestionnaireManager::GetInstance().HasMetRequestToClaim();
 }
 
+// The notice of closing time that waited, as behind a window, until the next month began would
+// tell of a day that is over: it goes without coming in.
+bool IsClosingTimePassed(const InfoBar& bar) {
+  return !bar.IsTutorial() && bar.GetDataId() == PopupData::ID_DEPART_CLOSE &&
+         !PlayerData::ChReturnHour();
+}
+
+bool IsStaleNotice(const InfoBar& bar) {
+  return IsNewsOfLettersAllClaimed(bar) || IsClosingTimePassed(bar);
+}
+
 bool IsReadier(const InfoBar& first, const InfoBar& second) {
   return HintReadiness::IsReadier(Data::tutorialData()[first.GetDataId()],
                                   Data::tutorialData()[second.GetDataId()]);
@@ -206,7 +216,7 @@ void InfoBarController::StartNext() {
   if (popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
-  if (std::erase_if(popupBarsWait_, &IsNewsOfLettersAllClaimed) > 0) UpdateStopY();
+  if (std::erase_if(popupBarsWait_, &IsStaleNotice) > 0) UpdateStopY();
   if (GiveWayToAReadierHint()) return;
   const auto next = NextToComeIn();
   if (next == popupBarsWait_.end()) return;

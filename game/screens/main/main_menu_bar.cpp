@@ -1,5 +1,8 @@
 #include "game/screens/main/main_menu_bar.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "framework/surface/touch_option.h"
@@ -64,6 +67,60 @@ void DrawButton(Graphics& g, int button, const BoxI& box) {
                         box.y + kBadgeNumberOffset.y, 0, Graphics::ANCHOR_RIGHT);
 }
 
+// Each button has a place of its own for a shape of the view, whatever else is unlocked, so that
+// none moves as the others come. Where the view has room, the three that every store has stand one
+// over the other at the edge and the two that come later in a column beside them, so that the
+// buttons rise no higher than the three, which leaves a new store's floors clear above them: in a
+// wide view beside the lower two rows, and in an upright one, whose bottom bar reaches under the
+// second column, beside the upper two, which stand below the notices. A view without that room
+// has them all in one column, in the places that all five take.
+struct Slot {
+  int button = 0;
+  int column = 0;  // from the edge
+  int row = 0;     // from the foot
+};
+constexpr int kRows = 5;
+constexpr Slot kOneColumn[] = {{MainMenuBar::BUILD, 0, 0},
+                               {MainMenuBar::ACTION, 0, 1},
+                               {MainMenuBar::REQUESTS, 0, 2},
+                               {MainMenuBar::INFO, 0, 3},
+                               {MainMenuBar::SYSTEM, 0, 4}};
+constexpr Slot kBesideTheLowerRows[] = {{MainMenuBar::BUILD, 0, 0},
+                                        {MainMenuBar::INFO, 0, 1},
+                                        {MainMenuBar::SYSTEM, 0, 2},
+                                        {MainMenuBar::ACTION, 1, 0},
+                                        {MainMenuBar::REQUESTS, 1, 1}};
+constexpr Slot kBesideTheUpperRows[] = {{MainMenuBar::BUILD, 0, 0},
+                                        {MainMenuBar::INFO, 0, 1},
+                                        {MainMenuBar::SYSTEM, 0, 2},
+                                        {MainMenuBar::ACTION, 1, 1},
+                                        {MainMenuBar::REQUESTS, 1, 2}};
+constexpr int kUpperRow = 2;
+constexpr int kColumnGap = 2;
+
+BoxI ButtonSize(int button) {
+  const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(button);
+  return {0, 0, ToInt(bounds.Width * kButtonScale), ToInt(bounds.Height * kButtonScale)};
+}
+
+// The top edges of the rows, stacked from the foot by the buttons of one column, which overlap a
+// little.
+std::array<int, kRows> RowTops() {
+  std::array<int, kRows> tops{};
+  int y = ViewHeight() - SafeArea().Bottom - kFootMargin;
+  for (const Slot& slot : kOneColumn) {
+    y -= ButtonSize(slot.button).height - kOverlap;
+    tops[slot.row] = y;
+  }
+  return tops;
+}
+
+std::span<const Slot> Arrangement(const std::array<int, kRows>& tops) {
+  if (ViewWidth() > ViewHeight()) return kBesideTheLowerRows;
+  if (tops[kUpperRow] >= NoticesFoot()) return kBesideTheUpperRows;
+  return kOneColumn;
+}
+
 }  // namespace
 
 FormPtr MainMenuBar::ScreenOf(int index) {
@@ -84,23 +141,23 @@ FormPtr MainMenuBar::ScreenOf(int index) {
 }
 
 std::vector<MainMenuBar::Placed> MainMenuBar::Layout() {
-  const Padding safe = SafeArea();
-  int y = ViewHeight() - safe.Bottom - kFootMargin;
+  const std::array<int, kRows> tops = RowTops();
   std::vector<Placed> buttons;
-  for (int button = kCount - 1; button >= 0; --button) {
-    if (!IsUnlocked(button)) continue;
-    const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(button);
-    const int width = ToInt(bounds.Width * kButtonScale);
-    const int height = ToInt(bounds.Height * kButtonScale);
-    y -= height - kOverlap;
-    buttons.push_back({button, {ViewWidth() - safe.Right - width, y, width, height}});
+  for (const Slot& slot : Arrangement(tops)) {
+    if (!IsUnlocked(slot.button)) continue;
+    BoxI box = ButtonSize(slot.button);
+    const int columnRight = ViewWidth() - SafeArea().Right - slot.column * (box.width + kColumnGap);
+    box.x = columnRight - box.width;
+    box.y = tops[slot.row];
+    buttons.push_back({slot.button, box});
   }
   return buttons;
 }
 
 int MainMenuBar::Top() {
   const std::vector<Placed> buttons = Layout();
-  return buttons.empty() ? ViewHeight() : buttons.back().box.y;
+  if (buttons.empty()) return ViewHeight();
+  return std::ranges::min(buttons, {}, [](const Placed& placed) { return placed.box.y; }).box.y;
 }
 
 std::vector<BoxI> MainMenuBar::Boxes() {
@@ -115,6 +172,10 @@ std::vector<BoxI> MainMenuBar::BadgeBoxes() {
     if (HasBadge(placed.button)) badges.push_back(BadgeBox(placed.box));
   }
   return badges;
+}
+
+fw::String MainMenuBar::PictureName(int button) {
+  return fw::String(std::u16string(kPictureNames[button]));
 }
 
 int MainMenuBar::BadgeOverhang() { return -kBadgeOffset.x; }

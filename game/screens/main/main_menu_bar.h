@@ -8,7 +8,7 @@
 
 namespace game {
 
-// The buttons that are stacked at the bottom right.
+// The buttons at the bottom right, in two columns.
 class MainMenuBar {
  public:
   // From the top; also the frames of their animation.
@@ -23,6 +23,9 @@ class MainMenuBar {
   // Where the unlocked buttons that count something show their badges, whether or not they have a
   // count to show now, in game pixels.
   static std::vector<BoxI> BadgeBoxes();
+  // The name that the button's picture, which has no words, is known by to tools that play through
+  // the window.
+  static fw::String PictureName(int button);
   // How far a badge reaches out left of its button.
   static int BadgeOverhang();
 
@@ -36,7 +39,7 @@ class MainMenuBar {
     int button = 0;
     BoxI box;
   };
-  // The buttons that are unlocked, from the lowest up.
+  // The buttons that are unlocked, each in its own place.
   static std::vector<Placed> Layout();
 
   int selectMenuIndex = BUILD;

@@ -39,7 +39,8 @@ namespace {
 constexpr float kMenuButtonScale = 0.25f;    // as the menu bar draws its buttons
 constexpr int kNoticeGap = 2;                // between the notices and the menu buttons
 constexpr int kNoticesOverStatusFrame = 20;  // the first notice lies over the frame's foot
-constexpr int kStatusPlateWidth = 154;       // the status frame's picture is clear right of it
+constexpr int kNoticeEntryBelowStatusFrame = 50;
+constexpr int kStatusPlateWidth = 154;  // the status frame's picture is clear right of it
 
 int MenuButtonWidth() {
   const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(0);
@@ -65,6 +66,14 @@ std::optional<int> RightOfStatusBar(int width) {
 }
 
 int NoticeSlotsTop() { return StatusFrameHeight() - kNoticesOverStatusFrame; }
+
+int NoticeEntryTop() { return StatusFrameHeight() + kNoticeEntryBelowStatusFrame; }
+
+int NoticesFoot() {
+  const int barHeight = HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
+  const int fullStackFoot = NoticeSlotsTop() + InfoBarController::MAX_DISPLAY * barHeight;
+  return std::max(fullStackFoot, NoticeEntryTop() + barHeight);
+}
 
 int NoticesHighestTop(int left) {
   const bool clearOfTheStatusFrame = left >= SafeArea().Left + kStatusPlateWidth;

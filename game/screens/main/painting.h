@@ -56,6 +56,9 @@ int StatusRowsBottom();
 //
 // The top edge of the first notice.
 int NoticeSlotsTop();
+// Where a notice comes in before it glides to its slot, and the lowest that notices reach.
+int NoticeEntryTop();
+int NoticesFoot();
 // The highest that notices from this left edge may stand when they must move from their slots:
 // the view's top where they stand clear of the status frame, as in a wide view, and the first
 // slot otherwise.

@@ -3,6 +3,7 @@
 #include "framework/base/config.h"
 #include "framework/surface/touch_option.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/cursor_preview.h"
 #include "game/screens/main/debug_overlay.h"
 #include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -37,8 +38,8 @@ void RenewBlur() {
 }
 
 // Tools that play through the window know the pictures without words by these names: each flight
-// of stairs, by the cell that it climbs from, and the tick that confirms a place, by where a tap
-// confirms it.
+// of stairs, by the cell that it climbs from; the tick that confirms a place, by where a tap
+// confirms it; and the ghost of the model in hand, over its cells, in the frames that show it.
 void NameThePicturesWithoutWords(Graphics& g, const SelectForm& screen) {
   const auto name = [&](std::u16string_view picture, const BoxI& units) {
     g.NamePicture(
@@ -53,6 +54,8 @@ void NameThePicturesWithoutWords(Graphics& g, const SelectForm& screen) {
   }
   const bool tickShown = screen.GetState() == MainState::BUILD && !screen.touch().touchBuildDrag_;
   if (tickShown && screen.build_rect_tmp) name(u"tick", *screen.build_rect_tmp);
+  const std::optional<BoxI>& ghost = screen.cursorPreview().ShownGhost();
+  if (screen.GetState() != MainState::MAIN && ghost) name(u"ghost", *ghost);
 }
 
 }  // namespace

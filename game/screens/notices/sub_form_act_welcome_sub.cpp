@@ -1,5 +1,7 @@
 #include "game/screens/notices/sub_form_act_welcome_sub.h"
 
+#include <algorithm>
+
 #include "game/core/data/clerk_data.h"
 #include "game/core/data/customer_data.h"
 #include "game/core/data/data.h"
@@ -36,6 +38,18 @@ Widget Exclamation() {
   return Speech(TopLeft(0, -50), text).Hidden().Keys({{.start = 26, .frames = 29}});
 }
 
+constexpr int kWindowWidth = 280;
+constexpr int kBannerWidth = 240;
+constexpr int kBannerHeight = 86;
+constexpr int kBannerInset = 6;  // from a narrowed frame's sides
+
+// In a view narrower than the window, its frame narrows to stand whole in the view, and the
+// banner shows as much of its middle as the frame has room for; the visitor walks in and out of it
+// at its sides.
+int BannerWidth() {
+  return std::min(kBannerWidth, FrameWidthInView(kWindowWidth) - 2 * kBannerInset);
+}
+
 }  // namespace
 
 SubFormActWelcomeSub::SubFormActWelcomeSub(Screens::WelcomeType type, int unlockId)
@@ -54,9 +68,11 @@ SubFormActWelcomeSub::SubFormActWelcomeSub(Screens::WelcomeType type, int unlock
 }
 
 Layout SubFormActWelcomeSub::Describe() {
-  Widget banner = Picture(Center(0, -21, 240, 86), RESEVENT_IMG::BG02);
-  banner.Add(showClerk_ ? Visitor(RESCLERK_SEB::CH_WALK_RIGHT_U, &imgId_)
-                        : Visitor(RESCHARA_SEB::CH_KAGO_RIGHT, &imgId_).Flip().Add(Exclamation()));
+  Widget picture = Picture(Center(0, 0, kBannerWidth, kBannerHeight), RESEVENT_IMG::BG02);
+  picture.Add(showClerk_ ? Visitor(RESCLERK_SEB::CH_WALK_RIGHT_U, &imgId_)
+                         : Visitor(RESCHARA_SEB::CH_KAGO_RIGHT, &imgId_).Flip().Add(Exclamation()));
+  Widget banner = Group(Center(0, -21, kBannerWidth, kBannerHeight));
+  banner.Size(BannerWidth, kBannerHeight).Clip().Add(picture);
   const TextStyle line = {.font = 11, .color = kWhite};
   Widget plate = Gradient(Center(1, 53, 218, 48), Rgb(84, 184, 249), Rgb(40, 142, 233));
   plate.With({
@@ -69,7 +85,9 @@ Layout SubFormActWelcomeSub::Describe() {
       .timeline = {70,
                    {{.frame = 39, .id = kStopFrame, .stop = true},
                     {.frame = 69, .id = kLeaveScreen, .stop = true}}},
-      .widgets = {Window(RESGAME_IMG::WINDOW_COVER2, {0, 0, 280, 230}).With({banner, plate})},
+      .widgets = {Window(RESGAME_IMG::WINDOW_COVER2, {0, 0, kWindowWidth, 230}, "",
+                         {.narrowsToView = true})
+                      .With({banner, plate})},
   };
 }
 

@@ -180,7 +180,13 @@ struct WindowStyle {
   // The width of a panel of the screen in the view's bottom left corner, which the window stands
   // clear of in a landscape view that has room for both.
   int footPanelWidth = 0;
+  // A frame wider than the view, as a stage in an upright one, is drawn narrower so that both its
+  // ends stand in the view: its picture's middle is left out in whole steps of its pattern.
+  bool narrowsToView = false;
 };
+
+// The width at which a window that narrows to the view shows a frame of this width.
+int FrameWidthInView(int width);
 
 // The frame, at the image's own size in the middle of the view, moved by (x, y); w and h are the
 // box in which its children are placed. It and all that follows it wait until it has opened.

@@ -98,7 +98,7 @@ void MySprite::Draw(Graphics& g) {
     GameView::AddTouch(g, touchId_, pos_.x + offsetX_, pos_.y + offsetY_, uW_, vH_, touchValue_);
   }
   const Translucent faded(g, alpha_);
-  DrawPicture(g);
+  if (pictureShown_) DrawPicture(g);
   if (strText_.IsNull()) return;
   g.SetColor(fontColor_);
   DrawCaption(g);

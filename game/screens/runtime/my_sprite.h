@@ -53,6 +53,9 @@ class MySprite {
   void SetAlpha(int alpha) { alpha_ = alpha; }
   void SetVisible(bool visible) { bVisible_ = visible; }
   bool IsVisible() const { return bVisible_; }
+  // Without its picture it draws only its caption, for an owner that draws the picture its own way.
+  void ShowPicture(bool shown) { pictureShown_ = shown; }
+  int GetAlpha() const { return alpha_; }
 
   // Steps the animation and follows the frame's touches. True when it was clicked.
   bool Update(std::span<const TouchEvent> events);
@@ -92,6 +95,7 @@ class MySprite {
   int buttonFrame_ = 0;
   int buttonFramePushing_ = 0;
   bool bVisible_ = true;
+  bool pictureShown_ = true;
   Key::STATE touchId_ = Key::STATE::MAX;
   int touchValue_ = -1;
   int offsetX_ = 0;  // of the touch region

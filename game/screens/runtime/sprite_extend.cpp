@@ -45,14 +45,18 @@ void SpriteExtend::Draw(Graphics& g) {
   if (rewardType_ != REWARD_NONE) DrawReward(g);
 }
 
+int SpriteExtend::CaptionWordsWidth() const {
+  const int width = CaptionWidth() - plusTextPos_.x - (showExtend_ ? EXTEND_WIDTH : kEdgeGap);
+  if (width > width_) return width_ - kEdgeGap;
+  return width;
+}
+
 void SpriteExtend::DrawCaption(Graphics& g) const {
   const Pos corner = CaptionPos(CaptionWidth());
   if (bTextBold_) {
     DrawCaptionLine(g, width_);
   } else {
-    int width = CaptionWidth() - plusTextPos_.x - (showExtend_ ? EXTEND_WIDTH : kEdgeGap);
-    if (width > width_) width = width_ - kEdgeGap;
-    TextLayout::Draw(g, strText_, corner.x, corner.y, width, vH_, fontColor_, 0,
+    TextLayout::Draw(g, strText_, corner.x, corner.y, CaptionWordsWidth(), vH_, fontColor_, 0,
                      bTextAnchor_ == 0 ? kLeft : bTextAnchor_);
   }
   if (!showExtend_ || strTextExtend_.IsNull()) return;

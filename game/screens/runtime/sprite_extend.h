@@ -21,6 +21,9 @@ class SpriteExtend : public MySprite {
   void SetReward(int rewardType, int rewardValue, bool grant);
 
   void Draw(Graphics& g) override;
+  // The width in which a caption that is not bold lays out its words, shrinking them where they
+  // are wider.
+  int CaptionWordsWidth() const;
 
   bool showIcon_ = true;  // and the badge
 

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "game/building/camera.h"
 #include "game/core/app_data.h"
 #include "game/core/data/tutorial_data.h"
@@ -445,7 +449,7 @@ class HintedPlaceChosenTwiceTest : public testing::TestWithParam<PlayersWindow> 
 
   // Opens the Fun tab and gives where its first row, the Toy Capsule, lies.
   play::NewPlayer::Point OpenTheFunTab() {
-    player_.OpenMenu(0, "SubFormBuildWindowSub");
+    player_.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
     player_.Choose(FormTexts::LT(" 娯楽").Trim());
     return Deref(player_.FindText(Data::chipModelData()[MODEL::CAPSULE_TOYS].name_));
   }
@@ -492,6 +496,59 @@ TEST_P(HintedPlaceChosenTwiceTest, TheSecondTapOnTheRowLeavesTheHintsSpotMarked)
   EXPECT_EQ(SelectForm::selectForm_->target_address, underTheRow) << "a tap at rest marks there";
 }
 
+// The ghost of the shop in hand blinks at the spot that the hint marks, shown for 15 frames and
+// hidden for 15, from the first frames of the mode, before the pointer has moved: the opening's
+// first four shops, each at its hint's place in the store that the hints before it leave.
+struct GhostCase {
+  const char* name;
+  int model;
+  Place place;
+  int anchor;
+  std::optional<int> builtFirst;  // the shop that the hint names the place by, on the left stairs
+};
+
+const GhostCase kGhosts[] = {
+    {"Bakery", MODEL::BAKERY, Place::LEFT_STAIRS, 0, std::nullopt},
+    {"Greengrocer", MODEL::GREENGROCER, Place::LEFT_OF, MODEL::BAKERY, MODEL::BAKERY},
+    {"Goldfish", MODEL::GOLDFISH, Place::RIGHT_OF, MODEL::BENCH, std::nullopt},
+    {"CornerShop", MODEL::GENERAL_STORE, Place::RIGHT_STAIRS, 0, std::nullopt},
+};
+
+class GhostBlinkTest : public HintedPlaceSteps, public testing::WithParamInterface<GhostCase> {
+ protected:
+  static float ToUnits(int display) { return display * SelectForm::selectForm_->scale_ / 100.0f; }
+
+  // Whether this frame names a ghost over the cells of the model at the spot.
+  bool ShowsTheGhostAt(Address spot, const ChipModelData& model) const {
+    const int left = Building().At(spot).disp_pos.x;
+    const float from = ToUnits(left);
+    const float to = ToUnits(left + model.size_yoko_ * CELL_W);
+    const std::vector<play::Driver::Point> ghosts = game_.FindPictures("ghost");
+    return std::ranges::any_of(
+        ghosts, [&](const play::Driver::Point& ghost) { return ghost.x > from && ghost.x < to; });
+  }
+};
+
+TEST_P(GhostBlinkTest, TheMarkedSpotShowsTheGhostHalfTheFrames) {
+  constexpr int kCountedFrames = 60;  // two blinks
+  constexpr Address kLeftStairs = OnFloor(8, k1F);
+  const GhostCase& ghost = GetParam();
+  if (ghost.builtFirst) BuildAt(*ghost.builtFirst, kLeftStairs);
+  ShowTheHint({ghost.name, ghost.model, ghost.place, ghost.anchor, std::nullopt});
+  PlaceFromTheList(ghost.model);
+  ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << game_.Describe();
+  const Address spot = Cursor();
+  const ChipModelData& model = Data::chipModelData()[ghost.model];
+  ASSERT_TRUE(Placement::ChPutTenant(model, spot, false)) << "the marked spot takes the shop";
+
+  int shown = 0;
+  for (int frame = 0; frame < kCountedFrames; ++frame) {
+    game_.Run();
+    if (ShowsTheGhostAt(spot, model)) ++shown;
+  }
+  EXPECT_EQ(shown, kCountedFrames / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Players, HintedPlaceChosenTwiceTest,
     testing::Values(PlayersWindow{"English", play::Language::English, 1600, 900},
@@ -500,6 +557,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(Hints, HintedPlaceBesideAFullSideTest, testing::ValuesIn(kFullSides),
                          [](const testing::TestParamInfo<FullSideCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Shops, GhostBlinkTest, testing::ValuesIn(kGhosts),
+                         [](const testing::TestParamInfo<GhostCase>& info) {
                            return std::string(info.param.name);
                          });
 

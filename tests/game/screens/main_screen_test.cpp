@@ -26,6 +26,7 @@
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/define.h"
+#include "game/store/elapsed_time.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
 #include "game/store/questionnaire_manager.h"
@@ -453,6 +454,30 @@ TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
   letters.UpdateAfterCompleted(kLetter + 1);
   game_.Run(kFadeFrames);
   EXPECT_FALSE(game_.Shows(notice));
+}
+
+// The notice of closing time comes in while the day is over, but one that waited until the next
+// month began, as behind a window, tells of a day gone by and goes without coming in.
+TEST_F(MainScreenTest, TheClosingTimeNoticeComesInOnlyWhileItsDayIsOver) {
+  constexpr int kFrames = 120;                                    // the notice has slid in
+  constexpr int kAfterClosing = CElapsedTime::MONTH_FRAME - 400;  // ticks into the first month
+  constexpr int kNextMonth = CElapsedTime::MONTH_FRAME;
+  const String notice = Data::popupData()[PopupData::ID_DEPART_CLOSE].text_;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const int tick : {kAfterClosing, kNextMonth}) {
+    const bool dayIsOver = tick == kAfterClosing;
+    SCOPED_TRACE(dayIsOver ? "after closing" : "in the next month");
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, tick);
+    ASSERT_EQ(PlayerData::ChReturnHour(), dayIsOver);
+    bars.Reset();
+    bars.AddInfo(PopupData::ID_DEPART_CLOSE, "", -1);
+    bool shown = false;
+    for (int frame = 0; frame < kFrames && !shown; ++frame) {
+      game_.Run(1);
+      shown = game_.Shows(notice);
+    }
+    EXPECT_EQ(shown, dayIsOver);
+  }
 }
 
 // While the main screen exists it is the store's viewer: the store's bars join its info bars and

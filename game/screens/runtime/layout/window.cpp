@@ -38,6 +38,23 @@ std::optional<Rectangle> Enclosing(const Rectangle& one, const Rectangle& other)
                    std::max(one.right, other.right), std::max(one.bottom, other.bottom));
 }
 
+// What a narrowed frame keeps clear of the view's edges, and the step in which the patterns of the
+// frames' pictures repeat along them.
+constexpr int kNarrowedFrameMargin = 4;
+constexpr int kFramePatternStep = 8;
+
+// A frame's picture without the middle of its width, both its ends drawn whole.
+void DrawWithoutMiddle(Graphics& g, const ImagePtr& image, const Area& drawn, int shownWidth) {
+  const int pictureWidth = Deref(image).GetWidth();
+  const int height = image->GetHeight();
+  const int leftPart = shownWidth / 2;
+  const int rightPart = shownWidth - leftPart;
+  const int drawnLeft = drawn.w * leftPart / shownWidth;
+  g.DrawScaledImage(image, drawn.x, drawn.y, drawnLeft, drawn.h, 0, 0, leftPart, height);
+  g.DrawScaledImage(image, drawn.x + drawnLeft, drawn.y, drawn.w - drawnLeft, drawn.h,
+                    pictureWidth - rightPart, 0, rightPart, height);
+}
+
 class WindowLook : public LookOf<WindowLook> {
  public:
   WindowLook(ImageRef frame, Text title, WindowStyle style)
@@ -61,7 +78,8 @@ class WindowLook : public LookOf<WindowLook> {
         d.OnView(Reach(d, area)), d.OnView(Reach(d, PaintedPart(*image, area))),
         style_.keepsMoneyInSight, style_.pricedIn, style_.footPanelWidth);
     d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
-    DrawFrame(d.g, image, area, closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
+    DrawFrame(d.g, image, Narrowed(area),
+              closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
     if (!isOpen) return;
     // The cancel button waits until the frame has stopped growing.
     const bool isSettled = screen.loopCounterEx_ > LayoutView::kWindowOpenAt;
@@ -107,6 +125,13 @@ class WindowLook : public LookOf<WindowLook> {
     return image;
   }
 
+  // The part of the frame's box that it shows, narrower than the box where the view is.
+  Area Narrowed(const Area& area) const {
+    if (!style_.narrowsToView || style_.stretched) return area;
+    const int shown = FrameWidthInView(area.w);
+    return {area.x + (area.w - shown) / 2, area.y, shown, area.h};
+  }
+
   Area FrameArea(const Drawing& d, const Image& image) const {
     if (style_.stretched) return d.box;
     return {d.box.x, d.box.y, image.GetWidth(), image.GetHeight()};
@@ -121,7 +146,9 @@ class WindowLook : public LookOf<WindowLook> {
     if (!bounds) return area;
     const std::optional<Rectangle> painted = Enclosing(bounds->solid, bounds->translucent);
     if (!painted) return area;
-    return {area.x + painted->left, area.y + painted->top, painted->Width(), painted->Height()};
+    const int leftOut = area.w - Narrowed(area).w;
+    return {area.x + painted->left + leftOut / 2, area.y + painted->top, painted->Width() - leftOut,
+            painted->Height()};
   }
 
   // The frame and what it holds: a window may be a clear frame around a larger panel.
@@ -144,6 +171,8 @@ class WindowLook : public LookOf<WindowLook> {
     const Area drawn = ScaledAboutMiddle(area, look.scale);
     if (style_.stretched) {
       Shape::DrawNineSlice(g, image, drawn.x, drawn.y, drawn.w, drawn.h);
+    } else if (area.w < image->GetWidth()) {
+      DrawWithoutMiddle(g, image, drawn, area.w);
     } else {
       g.DrawScaledImage(image, drawn.x, drawn.y, drawn.w, drawn.h, 0, 0, area.w, area.h);
     }
@@ -220,6 +249,13 @@ class ArrowsLook : public LookOf<ArrowsLook> {
 };
 
 }  // namespace
+
+int FrameWidthInView(int width) {
+  const int room = SubFormEx::GetGameWidth() - 2 * kNarrowedFrameMargin;
+  if (width <= room) return width;
+  const int steps = (width - room + kFramePatternStep - 1) / kFramePatternStep;
+  return width - steps * kFramePatternStep;
+}
 
 Widget Window(ImageRef frame, Area box, Text title, WindowStyle style) {
   return WindowLook::Make(TopLeft(box.x, box.y, box.w, box.h), frame, title, style);
