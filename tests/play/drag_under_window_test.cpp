@@ -251,6 +251,8 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
 
   TellOfTheFirstSpecialFloor();
   player.Run(kFlight);
+  // The menu buttons come back as the view has arrived.
+  player.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the camera");
   player.PickFromBuildMenu(kFoodTab, bakery);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
   player.Run(kWindowsWait + kRest);
