@@ -12,6 +12,7 @@
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -203,24 +204,26 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollo
                                               << player.Describe();
 }
 
-// The player clicks the hammer just before the window falls due, or in the very frame in which
-// it does, with a click as quick as a scripting tool's: the build menu opens, the window waits
-// while the player works it, and it comes once the player is back in the store.
+// The player clicks the hammer just before the window falls due, in the very frame in which it
+// does, or a moment after it, at a person's pace, with a click as quick as a scripting tool's: the
+// build menu opens, the window waits while the player works it, and it comes once the player is
+// back in the store.
 TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClickedWaitsForTheMenu) {
   constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
   constexpr int kFlight = Camera::TIME_AUTOFOCUS;
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
-  constexpr int kClicksBeforeTheWindow[] = {kHeldFrames, 1, 0};  // frames
+  // Frames from the one in which the window falls due; the last three are 0.1, 0.3 and 0.5 s.
+  constexpr int kClicksAfterTheWindow[] = {-kHeldFrames, -1, 0, 3, 9, 15};
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Clicking");
   player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
   player.ReadOnTo();
   const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
 
-  for (const int before : kClicksBeforeTheWindow) {
-    SCOPED_TRACE(before);
+  for (const int after : kClicksAfterTheWindow) {
+    SCOPED_TRACE(after);
     TellOfTheFirstSpecialFloor();
-    player.Run(kFlight + kWindowsWait - before);
+    player.Run(kFlight + kWindowsWait + after);
     player.QuickClick(hammer.x, hammer.y);
     player.Run(kRest);
     EXPECT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
@@ -231,6 +234,36 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClicke
     player.Escape();
     player.ReadOnTo();
   }
+}
+
+// The window falls due while the player places a shop that the build menu handed over: it waits
+// for the mode to end.
+TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
+  constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
+  constexpr int kFlight = Camera::TIME_AUTOFOCUS;
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  constexpr const char* kFoodTab = " 食事/電化 ";
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Placing");
+  const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
+  player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
+  player.LeaveMode();
+
+  TellOfTheFirstSpecialFloor();
+  player.Run(kFlight);
+  // The menu buttons come back as the view has arrived.
+  player.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the camera");
+  player.PickFromBuildMenu(kFoodTab, bakery);
+  ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
+  player.Run(kWindowsWait + kRest);
+  EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
+  EXPECT_EQ(SelectForm::GetState(), MainState::BUILD);
+
+  player.Choose("戻る");  // back to the build menu, which the player then leaves
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+  player.Escape();
+  player.Run(kRest);
+  EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << player.Describe();
 }
 
 // A shop's first tap shows its card and its second, a moment later, opens its window: a talk that

@@ -58,10 +58,22 @@ void NewPlayer::StartNewGame(const fw::String& storeName) {
   ReadOnTo();
 }
 
+// A player reads on until the screen is on top, and back in the store rests a moment, as the
+// store's own windows wait for.
 void NewPlayer::ReadOnTo(const fw::String& screen) {
   constexpr int kMostTaps = 200;
   constexpr float kAboveTheButtons = 0.45f;  // of the view's height
-  for (int taps = 0; !IsOnTop(screen); ++taps) {
+  const auto windowsWait = [&] {
+    const bool playing = SelectForm::GetState() == MainState::MAIN;
+    return IsOnTop(screen) && playing && SelectForm::selectForm_->HoldsWindows();
+  };
+  const auto isThere = [&] {
+    if (screen == "SelectForm" && windowsWait()) {
+      RunUntil([&] { return !windowsWait(); }, "the store's windows");
+    }
+    return IsOnTop(screen);
+  };
+  for (int taps = 0; !isThere(); ++taps) {
     if (taps == kMostTaps) throw Failure("never got to " + screen.Utf8() + "\n" + Describe());
     if (Shows("戻る")) {
       Escape();

@@ -157,8 +157,7 @@ void SubFormBuildWindowSub::OpenShop() {
   Push(Screens::MerchantShop());
 }
 
-// A player who clicks on through the talk over the list, or double-clicks the hammer, meant no
-// row under the pointer: the choice of a row takes it in hand at once.
+// The choice of a row takes it in hand at once.
 bool SubFormBuildWindowSub::OnSelectedScrollList(int id) {
   showStat = false;
   if (id >= CUSTOMKEY_CATEGORY) {
@@ -166,7 +165,6 @@ bool SubFormBuildWindowSub::OnSelectedScrollList(int id) {
     return false;
   }
   if (id < 0 || id >= std::ssize(rows_)) return false;
-  if (PressCameTooSoonOnTop()) return false;
 
   const Row& row = rows_[id];
   if (!row.model) {

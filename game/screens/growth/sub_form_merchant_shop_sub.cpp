@@ -93,11 +93,9 @@ void SubFormMerchantShopSub::OnUpdate() {
   keyFocus_.Clear();
 }
 
-// The empty cell after an odd number of offers can be chosen too. A player who clicks on through
-// the talk that opens the list, or double-clicks where it comes up, meant no row under the pointer.
+// The empty cell after an odd number of offers can be chosen too.
 bool SubFormMerchantShopSub::OnSelectedScrollList(int id) {
   if (id < 0 || id >= std::ssize(model_l)) return false;
-  if (PressCameTooSoonOnTop()) return false;
   const int modelId = model_l[id]->id_;
   keyFocus_.IsVisible = false;
   Await(std::make_shared<SubFormTenantBuySub>(modelId), [this, modelId](int copies) {

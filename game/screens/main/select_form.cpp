@@ -8,6 +8,7 @@
 #include "framework/app/application.h"
 #include "framework/app/launcher.h"
 #include "framework/base/config.h"
+#include "framework/base/jsystem.h"
 #include "framework/base/log.h"
 #include "game/building/temp_node.h"
 #include "game/customers/character_manager.h"
@@ -210,7 +211,9 @@ bool SelectForm::Update() {
 void SelectForm::NoteUncovering() {
   const bool firstUpdate = !std::exchange(updatedBefore_, true);
   pressSettle_.CountFrame();
+  if (!IsUncovered()) lastCoveredMillis_ = JSystem::CurrentTimeMillis();
   if (WasOnTopLastFrame() || firstUpdate) return;
+  lastCoveredMillis_ = JSystem::CurrentTimeMillis();
   flg_update = true;
   const bool handedAModel = std::exchange(handedAModelWhileCovered_, false);
   pressSettle_.Restart(GameView::LatestPress(), handedAModel
@@ -317,7 +320,8 @@ void SelectForm::UpdateDelaySubForm() {
   if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm) return;
   if (--tmp_delaySubFormCnt > 0) return;
   tmp_delaySubFormCnt = -1;
-  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN);
+  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN,
+             Due::AfterAWaitOfItsOwn);
 }
 
 void SelectForm::Ch_cursorNo() {
@@ -365,6 +369,10 @@ String SelectForm::ToString() const {
 bool SelectForm::IsTopForm() const {
   const FormPtr top = FormManager::GetInstance().GetTopForm();
   return top && (top.get() == this || top->GetId() == AppData::FORMID_TRANS);
+}
+
+bool SelectForm::IsUncovered() const {
+  return FormManager::GetInstance().GetTopForm().get() == this;
 }
 
 void SelectForm::SelectMainMenu(int index) {

@@ -98,6 +98,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
 
   // --- Screens and events ---
   bool IsTopForm() const;  // a transition does not count as covering it
+  // Nothing lies over the store, not even a transition to or from a window.
+  bool IsUncovered() const;
   void SelectMainMenu(int index);
   static void EventCheck() { Simulation::GetInstance().RequestEventScan(); }
 
@@ -146,8 +148,13 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // view has flown to the floor.
   bool IsPressUnderWay() const;
   // Besides, a window that the store opens of its own, not in answer to what the player did on a
-  // screen over it, waits for the presses that came with the frame in which it fell due.
+  // screen over it, waits for the presses that came with the frame in which it fell due. One that
+  // falls due after a wait of its own, as the special floor's does, waits on alone until the
+  // player rests in the store, with no press for a moment, no mode of theirs open and no window
+  // over it.
   bool KeepsWindowsHeld() const;
+  // A window of the store's waits to open.
+  bool HoldsWindows() const { return !heldWindows_.empty(); }
   PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }
@@ -198,10 +205,15 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
+  // A window that the store asks for now, or one that falls due after a wait of its own.
+  enum class Due { Now, AfterAWaitOfItsOwn };
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due = Due::Now);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();
+  struct HeldWindow;
+  bool PlayerRests(const HeldWindow& held) const;
+  bool WaitsForTheRest(const HeldWindow& held) const;
   void Ch_cursorNo();
 
   void PrepareBuilding(int id);
@@ -263,10 +275,14 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     StoreNotice::Over over;
     // Told of in the store's own update, not in answer to what the player did on another screen.
     bool ofItsOwn = false;
+    // Fell due after a wait of its own, not in answer to the player: it waits for them to rest.
+    bool waitsForRest = false;
     int heldAt = 0;  // the update
+    int64_t heldAtMillis = 0;
   };
   std::vector<HeldWindow> heldWindows_;  // oldest first
   int heldSince_ = 0;                    // the update in which the oldest was held
+  int64_t lastCoveredMillis_ = 0;        // a window lay over the store then, or it just came back
   int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;

@@ -2,8 +2,10 @@
 // redraws that the store asks for, and what the store asks of it.
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/app/dialog.h"
+#include "framework/base/jsystem.h"
 #include "game/building/camera.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/camera_flight.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
 constexpr int kMostHeldFrames = 150;     // a finger that never seems to lift holds no window longer
+// A little more than a double click's time: a player clicking on at a person's pace is not at rest.
+constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kDoubleTapMillis + 100;
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
@@ -46,6 +50,19 @@ void ShowBarOrDialog(const StoreNotice& notice) {
       return;
     default:
       return;
+  }
+}
+
+// A mode that the player opened to work on the store, which a window of the store's own would
+// break into.
+bool IsPlayersMode(MainState state) {
+  switch (state) {
+    case MainState::MAIN:
+    case MainState::EXPAND:
+    case MainState::FOCUS:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -105,17 +122,48 @@ bool SelectForm::KeepsWindowsHeld() const {
   return std::ranges::any_of(heldWindows_, heldInThisUpdate);
 }
 
-void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
+// A window that falls due after a wait of its own, when the player may be in the middle of
+// something, waits besides for them to rest in the store, as a click a moment after it came would
+// land on it. It holds back no other window: one that the player asked for opens at once.
+bool SelectForm::WaitsForTheRest(const HeldWindow& held) const {
+  return held.ofItsOwn && held.waitsForRest && !PlayerRests(held);
+}
+
+// No mode of the player's is open and no window lies over the store, such as a shop's card that
+// they are reading, and for a while since the window fell due no press has come down and nothing
+// has covered the store: a player who closes a window with a key may click on at once.
+bool SelectForm::PlayerRests(const HeldWindow& held) const {
+  if (IsPlayersMode(GetState()) || !IsUncovered()) return false;
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  const int64_t lastPress = press ? press->millis : held.heldAtMillis;
+  const int64_t quietSince = std::max({held.heldAtMillis, lastPress, lastCoveredMillis_});
+  return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
+}
+
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due) {
   if (heldWindows_.empty()) heldSince_ = frame_;
-  heldWindows_.push_back({.window = window, .over = over, .ofItsOwn = updating_, .heldAt = frame_});
+  heldWindows_.push_back({.window = window,
+                          .over = over,
+                          .ofItsOwn = updating_,
+                          .waitsForRest = due == Due::AfterAWaitOfItsOwn,
+                          .heldAt = frame_,
+                          .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
 }
 
 void SelectForm::OpenHeldWindows() {
   if (heldWindows_.empty() || KeepsWindowsHeld()) return;
-  for (const HeldWindow& held : std::exchange(heldWindows_, {})) {
-    Screens::Open(held.window, held.over);
+  std::vector<HeldWindow> stillWaiting;
+  for (HeldWindow& held : std::exchange(heldWindows_, {})) {
+    if (WaitsForTheRest(held)) {
+      stillWaiting.push_back(std::move(held));
+    } else {
+      Screens::Open(held.window, held.over);
+    }
   }
+  // A window that waits on for the player's rest holds no press back as long as a new one would.
+  if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
+  std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
 }
 
 // The player is shown the new floor before its window tells of it.

@@ -112,6 +112,9 @@ void SubFormEx::ReadRow(int keyState) {
   heldRow_ = touchedScrollListId_ = keyState & kRowMask;
   OnHoldRow(heldRow_);
   if (!canvas_->CheckKeyRepeat(keyState)) return;
+  // A click on through the window that lay here before, or a double click where the screen came
+  // up, was aimed at what lay there: it chooses no row, as a row's choice acts at once.
+  if (PressCameTooSoonOnTop()) return;
   PlaySeScrollList();
   if (OnSelectedScrollList(touchedScrollListId_)) Final();
 }
