@@ -48,8 +48,11 @@ constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 // rank by then, and never leave the store owing when a month's running costs come. Most newcomers
 // who follow the hints reach it in the fourth month; the shoppers' chance moves the takings of a
 // month by half, and a cloudy fourth month under 330G, whatever the newcomer does, puts the rank in
-// the fifth. Over twenty seeds and orders tried, none took longer, with or without the detours.
-constexpr int kMostMonthsToTheFirstRank = 5;
+// the fifth. A newcomer who takes the same steps a few frames later meets other shoppers, and a
+// cloudy third month as well as a cloudy fourth (458G and 543G where the same steps made 548G and
+// 575G) puts it in the sixth, which is still within the half-hour. Over twenty seeds and orders
+// tried, one took the sixth, one the fifth and the others the fourth, with or without the detours.
+constexpr int kMostMonthsToTheFirstRank = 6;
 // The frames run on while windows cover the store, so the newcomer plays for longer than that.
 constexpr int kMostFramesOfPlay = 12 * kMonth;
 constexpr int kLeastMoney = 0;
