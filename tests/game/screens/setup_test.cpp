@@ -37,12 +37,16 @@ using Keyboard = platform::Key;
 class SetupTest : public testing::Test {
  protected:
   static constexpr int kSettle = 20;
+  static constexpr int kLookAtTheSlots = 20;  // two thirds of a second
 
   void OpenSaveSlots() {
     game_.WaitForTopScreen("TitleForm");
     game_.Run(200);
     game_.Click("スタート");
     game_.WaitForTopScreen("SubFormSaveSub");
+    // A player looks at the slots before choosing one; a choice within a double tap of the press
+    // on Start is taken for a second click on Start, and chooses nothing.
+    game_.Run(kLookAtTheSlots);
   }
 
   void StartGame() {
