@@ -1,5 +1,7 @@
 #include "game/screens/runtime/game_view.h"
 
+#include <cstdlib>
+
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
@@ -98,8 +100,13 @@ void GameView::DrawDebugOverlays(Graphics& g) const {
   }
 }
 
+bool GameView::Press::IsNear(int otherX, int otherY) const {
+  return std::abs(otherX - x) <= kDoubleTapDistance && std::abs(otherY - y) <= kDoubleTapDistance;
+}
+
 void GameView::OnTouchEvent(TouchEvent& event) {
   if (event.type == TouchEvent::TYPE_DOWN) {
+    pressBefore_ = latestPress_;
     latestPress_ = Press{.x = event.x, .y = event.y, .millis = JSystem::CurrentTimeMillis()};
   }
   const auto pressed = std::dynamic_pointer_cast<MyFormBase>(TransitionSystem::PressedForm());
