@@ -35,13 +35,10 @@ bool PressSettle::Drops(Taken taken) {
 }
 
 // A window that closes while the store goes on updating under it leaves no closing press: a tap
-// then went through it when it came as the second of a double tap.
+// may then have gone through it anywhere.
 bool PressSettle::CameWhereTheWindowClosed(const std::optional<GameView::Press>& tap) const {
-  if (!tap) return false;
-  if (closing_) return closing_->IsNear(tap->x, tap->y);
-  const std::optional<GameView::Press>& before = GameView::PressBefore();
-  const bool doubled = before && tap->millis - before->millis < kDoubleTapMillis;
-  return doubled && before->IsNear(tap->x, tap->y);
+  if (!closing_) return true;
+  return tap && closing_->IsNear(tap->x, tap->y);
 }
 
 bool PressSettle::Repeats(int x, int y) {

@@ -12,7 +12,8 @@ namespace game {
 // page, clicking where the talk was. Such presses pick, place and confirm nothing until the hand
 // has rested for a moment, so that they neither open a shop nor spend anything. A click elsewhere
 // than the one that closed the window, such as on the menu in its corner, was aimed at the store
-// and is taken at once; a key, which has no point, is held. A press that comes down again where the
+// and is taken at once; a key, which has no point, is held, and so is any tap when the store
+// missed the press that closed the window. A press that comes down again where the
 // press that closed the window came down, within a double tap's time, is the second tap of a double
 // tap, or a tap again because nothing seemed to happen: it does nothing on the store at all, and
 // neither moves the cursor nor marks a cell. Of the buttons over the store only the menu's are

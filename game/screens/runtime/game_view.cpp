@@ -106,7 +106,6 @@ bool GameView::Press::IsNear(int otherX, int otherY) const {
 
 void GameView::OnTouchEvent(TouchEvent& event) {
   if (event.type == TouchEvent::TYPE_DOWN) {
-    pressBefore_ = latestPress_;
     latestPress_ = Press{.x = event.x, .y = event.y, .millis = JSystem::CurrentTimeMillis()};
   }
   const auto pressed = std::dynamic_pointer_cast<MyFormBase>(TransitionSystem::PressedForm());

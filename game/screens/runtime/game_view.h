@@ -141,8 +141,6 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   // Surface units that the second tap of a double tap may stray from the first.
   static constexpr int kDoubleTapDistance = 8;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }
-  // The press before the latest one.
-  static const std::optional<Press>& PressBefore() { return GetInstance().pressBefore_; }
 
   // --- The marker, which the first tap of a two-tap choice leaves on a region ---
 
@@ -238,7 +236,6 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   int loopFrame_ = 0;             // paints
   std::vector<DelayedTouch> delayTouches_;
   std::optional<Press> latestPress_;
-  std::optional<Press> pressBefore_;
   std::vector<MarkerFrame> delayPaintBuffer_;
 };
 
