@@ -82,7 +82,11 @@ TEST_F(BrokerPressTest, TheClicksThatEndHisTalkChooseNoRowButALaterClickDoes) {
   EXPECT_TRUE(player_.IsOnTop(kPurchase)) << "a deliberate click chooses the row";
 }
 
-TEST_F(BrokerPressTest, TheSecondClickOfADoubleClickOnARowBuysNothing) {
+// The second click of a double click on the row comes down where the row was, on the purchase
+// window as it comes up: it buys nothing there. A click on Buy itself, however soon, pays, as the
+// window has no question.
+TEST_F(BrokerPressTest, TheSecondClickOfADoubleClickOnARowBuysNothingButBuyPays) {
+  constexpr int kFramesToBuy = 9;  // after the row's click: 0.3 s
   ClickThroughHisTalk();
   player_.Run(kRest);
   ClickRow();
@@ -97,7 +101,7 @@ TEST_F(BrokerPressTest, TheSecondClickOfADoubleClickOnARowBuysNothing) {
     player_.Run(kRest);
     ClickRow();
     player_.Run(frames);
-    player_.QuickClick(buy.x, buy.y);
+    ClickRow();
     player_.Run(kRest);
     EXPECT_EQ(Hearts(), hearts);
     ASSERT_TRUE(player_.IsOnTop(kPurchase)) << player_.Describe();
@@ -106,10 +110,10 @@ TEST_F(BrokerPressTest, TheSecondClickOfADoubleClickOnARowBuysNothing) {
 
   player_.Run(kRest);
   ClickRow();
-  player_.Run(kRest);
+  player_.Run(kFramesToBuy);
   player_.QuickClick(buy.x, buy.y);
   player_.Run(kRest);
-  EXPECT_LT(Hearts(), hearts) << "a deliberate click on Buy pays, as the window has no question";
+  EXPECT_LT(Hearts(), hearts) << player_.Describe();
 }
 
 }  // namespace

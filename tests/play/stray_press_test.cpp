@@ -5,6 +5,7 @@
 
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
+#include "game/core/data/menu_data.h"
 #include "game/core/screen_bridge.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
@@ -159,9 +160,9 @@ TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
   EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
 }
 
-// A click on a shop within a double click's time of the click that closed a talk over the store
-// was the hand still going through the talk: it shows no card, wherever the talk was closed. A
-// click a second later does.
+// A click on a shop within a double click's time of the click that closed a talk over the store,
+// where that click came down, was the hand still going through the talk: it shows no card. A click
+// a second later does.
 TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
   constexpr int kFramesAfterTheClosingClick[] = {3, 9, 14};  // 0.1, 0.3 and 0.47 s
   constexpr int kFramesBetweenClicks = 6;
@@ -170,7 +171,6 @@ TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Talkative");
   const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
-  const NewPlayer::Point sky{player.Size().x / 2, player.Size().y * 0.1f};
   ASSERT_TRUE(IsBuilt(CellAt(shop))) << "a shop stands in the middle of the view";
 
   for (const int after : kFramesAfterTheClosingClick) {
@@ -178,7 +178,7 @@ TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
     MainScreen::ShowTalk(kTalk);
     player.WaitForTopScreen("SubFormTalkSub");
     for (int click = 0; click < kMostClicks; ++click) {
-      player.QuickClick(sky.x, sky.y);
+      player.QuickClick(shop.x, shop.y);
       if (player.IsOnTop("SelectForm")) break;
       player.Run(kFramesBetweenClicks);
     }
@@ -195,11 +195,88 @@ TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
   EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "a rested hand chooses the shop";
 }
 
+// A deliberate click elsewhere than the one that closed a talk or a window, 0.3 s after it, is
+// taken at once: the hammer opens the build list, the letters open theirs.
+class FirstClickTest : public testing::Test {
+ protected:
+  static constexpr int kFramesAfterTheClosingClick = 9;  // 0.3 s
+  static constexpr int kClickFrames = 3;                 // that a quick click runs
+  static constexpr const char* kBuildList = "SubFormBuildWindowSub";
+  static constexpr const char* kLetters = "SubFormQuestionnaireSub";
+
+  void SetUp() override {
+    player_.StartNewGame("Hurry");
+    Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;  // as a store of a few months has it
+    // The first time, each list comes with a talk of its own.
+    player_.OpenMenu(MainMenuBar::BUILD, kBuildList);
+    player_.Escape();
+    player_.OpenMenu(MainMenuBar::REQUESTS, kLetters);
+    player_.Escape();
+    player_.ReadOnTo();
+  }
+
+  NewPlayer::Point Button(int which) const {
+    const std::vector<NewPlayer::Point> found =
+        player_.FindPictures(MainMenuBar::PictureName(which));
+    if (found.empty()) ADD_FAILURE() << "no menu button " << which;
+    return found.empty() ? NewPlayer::Point{} : found.front();
+  }
+
+  // After the click that took the store on top.
+  void ClickAMomentLater(NewPlayer::Point at) {
+    player_.Run(kFramesAfterTheClosingClick - kClickFrames);
+    player_.QuickClick(at.x, at.y);
+    player_.Run(kRest);
+  }
+
+  NewPlayer player_{{.width = 1600, .height = 900}};
+};
+
+TEST_F(FirstClickTest, TheHammerJustAfterATalkOpensTheBuildList) {
+  constexpr int kMostClicks = 30;
+  const NewPlayer::Point hammer = Button(MainMenuBar::BUILD);
+  const NewPlayer::Point sky{player_.Size().x / 2, player_.Size().y * 0.1f};
+  MainScreen::ShowTalk(kTalk);
+  player_.WaitForTopScreen("SubFormTalkSub");
+  for (int click = 0; click < kMostClicks && !player_.IsOnTop("SelectForm"); ++click) {
+    player_.QuickClick(sky.x, sky.y);
+    player_.Run(kDoubleTapGap);
+  }
+  ASSERT_TRUE(player_.IsOnTop("SelectForm")) << player_.Describe();
+  ClickAMomentLater(hammer);
+  EXPECT_TRUE(player_.IsOpen(kBuildList)) << player_.Describe();
+}
+
+// The store does not yet learn where a window that it goes on updating under was closed, and holds
+// every tap for its rest after one; this waits for that.
+TEST_F(FirstClickTest, DISABLED_TheLettersJustAfterAWindowClosedOpenThem) {
+  constexpr const char* kCustomerList = "SubFormCustomerListSub";
+  const NewPlayer::Point letters = Button(MainMenuBar::REQUESTS);
+  MainScreen::Push(Screens::CustomerList());
+  player_.ReadOnTo(kCustomerList);
+  const std::optional<NewPlayer::Point> back = player_.FindText("戻る");
+  ASSERT_TRUE(back) << player_.Describe();
+  player_.QuickClick(back->x, back->y);
+  ASSERT_TRUE(player_.IsOnTop("SelectForm")) << player_.Describe();
+  ClickAMomentLater(letters);
+  EXPECT_TRUE(player_.IsOpen(kLetters)) << player_.Describe();
+}
+
 // A double tap on a shop that an earlier tap chose opens its window with the first tap, and the
-// second comes down on the window as it slides in. Wherever that lands it presses nothing, for the
-// level would cost points at once; a press a moment later raises the level.
-TEST(ShopWindowPressTest, TheSecondTapOfADoubleTapThatOpenedTheWindowPressesNoButton) {
-  constexpr int kSecondTapFrames[] = {kDoubleTapGap, 9};  // after the first: 0.1 s and 0.3 s
+// second comes down on the window as it slides in. Where it lands on the point of the first, it
+// presses nothing there, for the level would cost points at once. A press on Level Up elsewhere,
+// however soon, and a press on it after a moment, raise the level.
+struct PressOnTheWindow {
+  const char* what;
+  bool openedOnLevelUp;  // the double tap came down on the shop under where Level Up comes
+  int framesLater;       // after the opening tap's release
+  bool raises;
+};
+
+class ShopWindowPressTest : public testing::TestWithParam<PressOnTheWindow> {};
+
+TEST_P(ShopWindowPressTest, OnlyTheSecondTapOfTheOpeningDoubleTapPressesNoButton) {
+  const PressOnTheWindow& press = GetParam();
   constexpr const char* kLevelUp = "レベルアップ";
   NewPlayer player({.width = 1280, .height = 720});
   player.StartNewGame("Hurry");
@@ -210,26 +287,34 @@ TEST(ShopWindowPressTest, TheSecondTapOfADoubleTapThatOpenedTheWindowPressesNoBu
   const std::optional<NewPlayer::Point> levelUp = player.FindText(kLevelUp);
   ASSERT_TRUE(levelUp) << player.Describe();
   player.Escape();
+  player.ReadOnTo();
 
-  for (const int frames : kSecondTapFrames) {
-    SCOPED_TRACE(frames);
-    player.Tap(middle);
-    const int64_t points = app.GetDPoint();
-    TapAt(player, middle);
-    player.Run(frames);
-    TapAt(player, *levelUp);
-    player.Run(kRest);
-    EXPECT_EQ(app.GetDPoint(), points);
-    ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
-    player.Escape();
+  constexpr int kSlowDragFrames = 60;  // slow enough that the view does not glide on
+  constexpr int kGlideFrames = 40;
+  const Address shopCell = CellAt(middle);
+  if (press.openedOnLevelUp) {
+    player.Drag(middle, *levelUp, kSlowDragFrames);  // the shop comes under where Level Up will be
+    player.Run(kGlideFrames);
   }
-
-  player.Tap(middle);
-  player.Tap(middle);
+  const NewPlayer::Point shop = press.openedOnLevelUp ? *levelUp : middle;
+  ASSERT_EQ(CellAt(shop), shopCell) << player.Describe();
+  player.Tap(shop);
   const int64_t points = app.GetDPoint();
-  player.Choose(kLevelUp);
-  EXPECT_LT(app.GetDPoint(), points) << "a press after a moment raises the level";
+  TapAt(player, shop);
+  player.Run(press.framesLater);
+  ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
+  TapAt(player, *levelUp);
+  player.Run(kRest);
+  EXPECT_EQ(app.GetDPoint() < points, press.raises) << player.Describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ShopWindowPressTest,
+    testing::Values(PressOnTheWindow{"DoubleTap", true, kDoubleTapGap, false},
+                    PressOnTheWindow{"SecondTapAtAPause", true, 9, false},  // 0.3 s
+                    PressOnTheWindow{"LevelUpElsewhereSoon", false, 9, true},
+                    PressOnTheWindow{"LevelUpAfterAMoment", true, kRest, true}),
+    [](const testing::TestParamInfo<PressOnTheWindow>& info) { return info.param.what; });
 
 // The build list opens the first time under a talk. A player who clicks on through it where the
 // walkway's row lies, and double-clicks there as the list comes up, takes nothing in hand; two

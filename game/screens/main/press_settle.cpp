@@ -1,7 +1,5 @@
 #include "game/screens/main/press_settle.h"
 
-#include <cstdlib>
-
 #include "framework/base/jsystem.h"
 
 namespace game {
@@ -13,10 +11,12 @@ void PressSettle::Restart(const std::optional<GameView::Press>& latestPress, Clo
   HoldAgain();
   const int64_t now = JSystem::CurrentTimeMillis();
   repeated_.reset();
+  closing_.reset();
   const bool choseAModel = closing == Closing::ByChoosingAModel;
   repeatMillis_ = choseAModel ? kSecondTapOfAChoiceMillis : kDoubleTapMillis;
   if (latestPress && now - latestPress->millis < kDoubleTapMillis) {
     repeated_ = GameView::Press{.x = latestPress->x, .y = latestPress->y, .millis = now};
+    closing_ = latestPress;
   }
 }
 
@@ -24,19 +24,28 @@ void PressSettle::CountFrame() {
   if (updatesLeft_ > 0) --updatesLeft_;
 }
 
-bool PressSettle::Drops() {
+bool PressSettle::Drops(Taken taken) {
   resting_ = resting_ && IsResting();
-  if (resting_) HoldAgain();
-  return resting_;
+  if (!resting_) return false;
+  const bool throughTheWindow =
+      taken == Taken::ByAKey || CameWhereTheWindowClosed(GameView::LatestPress());
+  if (!throughTheWindow) return false;
+  HoldAgain();
+  return true;
+}
+
+// A window that closes while the store goes on updating under it leaves no closing press: a tap
+// may then have gone through it anywhere.
+bool PressSettle::CameWhereTheWindowClosed(const std::optional<GameView::Press>& tap) const {
+  if (!closing_) return true;
+  return tap && closing_->IsNear(tap->x, tap->y);
 }
 
 bool PressSettle::Repeats(int x, int y) {
   if (!repeated_) return false;
   const int64_t now = JSystem::CurrentTimeMillis();
   const bool soon = now - repeated_->millis < repeatMillis_;
-  const bool near =
-      std::abs(x - repeated_->x) <= kSamePoint && std::abs(y - repeated_->y) <= kSamePoint;
-  if (!soon || !near) {
+  if (!soon || !repeated_->IsNear(x, y)) {
     repeated_.reset();
     return false;
   }

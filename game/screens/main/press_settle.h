@@ -9,9 +9,12 @@ namespace game {
 
 // Presses on the store that come right after a window over it has closed were meant for that
 // window: a player who clicks or presses Return through a talk goes on a beat after its last
-// page. Such presses pick, place and confirm nothing until the hand has rested for a moment, so
-// that they neither open a shop nor spend anything. A press that comes down again where the press
-// that closed the window came down, within a double tap's time, is the second tap of a double
+// page, clicking where the talk was. Such presses pick, place and confirm nothing until the hand
+// has rested for a moment, so that they neither open a shop nor spend anything. A click elsewhere
+// than the one that closed the window, such as on the menu in its corner, was aimed at the store
+// and is taken at once; a key, which has no point, is held, and so is any tap when the store
+// missed the press that closed the window. A press that comes down again where the
+// press that closed the window came down, within a double tap's time, is the second tap of a double
 // tap, or a tap again because nothing seemed to happen: it does nothing on the store at all, and
 // neither moves the cursor nor marks a cell. Of the buttons over the store only the menu's are
 // held, as a window's way back may stand where one of them is.
@@ -35,9 +38,10 @@ class PressSettle {
                Closing closing = Closing::ByAPress);
   // Once an update.
   void CountFrame();
+  enum class Taken { ByAKey, ByATap };
   // Whether a press that came in this update is to be dropped; each one dropped holds the store
-  // for the whole rest again.
-  bool Drops();
+  // for the whole rest again. A tap came down at the latest press.
+  bool Drops(Taken taken);
   // Whether a press that comes down now at that point, in surface units, repeats the press that
   // closed the window, or a press that repeated it, within a double tap's time. A repeat holds the
   // store for the whole rest again too.
@@ -50,10 +54,10 @@ class PressSettle {
   static constexpr int kLeastRestUpdates = 2;
   // A second tap on a chosen row at a player's deliberate pace, about a second after the first.
   static constexpr int64_t kSecondTapOfAChoiceMillis = 1500;
-  static constexpr int kSamePoint = 8;  // surface units that a second tap may stray
 
   void HoldAgain();
   bool IsResting() const;
+  bool CameWhereTheWindowClosed(const std::optional<GameView::Press>& tap) const;
 
   bool resting_ = false;
   int64_t restStartMillis_ = 0;
@@ -61,6 +65,8 @@ class PressSettle {
   // Where the press that closed the window came down; its time is when the store last saw that
   // press or one that repeated it.
   std::optional<GameView::Press> repeated_;
+  // The press that closed the window, when one did.
+  std::optional<GameView::Press> closing_;
   // How soon a press at that point must come to repeat it.
   int64_t repeatMillis_ = kDoubleTapMillis;
 };

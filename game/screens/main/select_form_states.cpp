@@ -282,7 +282,9 @@ bool SelectForm::TenantMoveMode2(int no) {
 std::optional<Address> SelectForm::TakeConfirmedCell() {
   const bool keyPressed = WasSelectPressed();
   const std::optional<Address> tapped = touch_->TakeConfirmation();
-  if ((keyPressed || tapped) && pressSettle_.Drops()) return std::nullopt;
+  const PressSettle::Taken taken =
+      keyPressed ? PressSettle::Taken::ByAKey : PressSettle::Taken::ByATap;
+  if ((keyPressed || tapped) && pressSettle_.Drops(taken)) return std::nullopt;
   if (tapped) return tapped;
   if (keyPressed) return Cursor();
   return std::nullopt;

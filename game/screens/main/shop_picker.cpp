@@ -42,7 +42,9 @@ ShopPicker::Press ShopPicker::TakePress() {
   const bool keyPressed = WasSelectPressed();
   const std::optional<StoreTouch::Tap> tap = screen_.touch().TakeTap();
   const bool pressed = keyPressed || tap.has_value();
-  if (pressed && screen_.pressSettle().Drops()) return {};
+  const PressSettle::Taken taken =
+      keyPressed ? PressSettle::Taken::ByAKey : PressSettle::Taken::ByATap;
+  if (pressed && screen_.pressSettle().Drops(taken)) return {};
   return {.pressed = pressed, .tapped = tap && tap->selectsFirst};
 }
 

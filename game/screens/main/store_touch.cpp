@@ -125,7 +125,7 @@ void StoreTouch::OnMenuButton(const TouchEvent& e, bool clicked) {
     touchDragCamera_ = false;
     // A window's way back may stand where a menu button is: a click that comes while the store
     // rests after the window closed was the window's.
-    if (screen_.pressSettle().Drops()) return;
+    if (screen_.pressSettle().Drops(PressSettle::Taken::ByATap)) return;
     screen_.SelectMainMenu(e.component->value);
     return;
   }

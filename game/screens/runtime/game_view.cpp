@@ -1,5 +1,7 @@
 #include "game/screens/runtime/game_view.h"
 
+#include <cstdlib>
+
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
@@ -96,6 +98,10 @@ void GameView::DrawDebugOverlays(Graphics& g) const {
     g.SetColor(Graphics::WHITE);
     g.DrawString(FormManager::GetInstance().GetFps(), x_ + 1, y_ + kTop + 1);
   }
+}
+
+bool GameView::Press::IsNear(int otherX, int otherY) const {
+  return std::abs(otherX - x) <= kDoubleTapDistance && std::abs(otherY - y) <= kDoubleTapDistance;
 }
 
 void GameView::OnTouchEvent(TouchEvent& event) {

@@ -131,10 +131,15 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
     int64_t millis = 0;  // when it went down, by the system's clock
 
     bool operator==(const Press&) const = default;
+    // Whether a press at that point came down where this one did, as the second tap of a double
+    // tap does.
+    bool IsNear(int otherX, int otherY) const;
   };
   // Two presses this close in time make a double tap, as long as a desktop waits for a double
   // click.
   static constexpr int64_t kDoubleTapMillis = 500;
+  // Surface units that the second tap of a double tap may stray from the first.
+  static constexpr int kDoubleTapDistance = 8;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }
 
   // --- The marker, which the first tap of a two-tap choice leaves on a region ---

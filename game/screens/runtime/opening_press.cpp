@@ -15,7 +15,8 @@ OpeningPress OpeningPress::Latest() {
 bool OpeningPress::LatestCameTooSoon() const {
   const std::optional<GameView::Press>& latest = GameView::LatestPress();
   if (!opening_ || !latest || *latest == *opening_) return false;
-  return latest->millis - opening_->millis < GameView::kDoubleTapMillis;
+  const bool soon = latest->millis - opening_->millis < GameView::kDoubleTapMillis;
+  return soon && opening_->IsNear(latest->x, latest->y);
 }
 
 bool OpeningPress::IsRecent() const {

@@ -204,8 +204,8 @@ class SubFormEx : public SubForm {
   virtual void DrawBefore(Graphics& /*g*/) {}
   // The layout hides itself while a screen above has finished opening over it.
   bool IsCovered();
-  // Whether the latest press came within a double tap's time of the one that brought this screen
-  // on top: the click that opened it, or that closed the talk or window over it. Such a press was
+  // Whether the latest press came within a double tap's time and distance of the one that brought
+  // this screen on top: the click that opened it, or that closed the talk or window over it. It was
   // aimed at what lay there before, so a screen whose choice acts at once takes none.
   bool PressCameTooSoonOnTop() const { return broughtOnTopBy_.LatestCameTooSoon(); }
   virtual void DrawAfter(Graphics& /*g*/) {}
