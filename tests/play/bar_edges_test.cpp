@@ -114,7 +114,7 @@ TEST_P(BarEdgesTest, EachBarShowsItsLeftAndRightBorderInsideTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Languages, BarEdgesTest,
                          testing::Values(play::Language::English, play::Language::Japanese),
                          [](const testing::TestParamInfo<play::Language>& info) {
-                           return info.param == play::Language::English ? "English" : "Japanese";
+                           return play::LanguageName(info.param);
                          });
 
 }  // namespace

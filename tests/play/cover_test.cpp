@@ -1565,8 +1565,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(play::Language::English, play::Language::Japanese),
                      testing::Range(0, static_cast<int>(std::size(kPlayersMoments)))),
     [](const testing::TestParamInfo<PlayersMomentTest::ParamType>& info) {
-      const bool english = std::get<0>(info.param) == play::Language::English;
-      return fmt::format("{}{}", english ? "English" : "Japanese", std::get<1>(info.param));
+      return fmt::format("{}{}", play::LanguageName(std::get<0>(info.param)),
+                         std::get<1>(info.param));
     });
 
 // What keeps a shop from showing clear: the view's edges, the status frame, the bars at the foot,

@@ -22,6 +22,11 @@ struct Failure : std::runtime_error {
 
 enum class Language { English, Japanese };
 
+// The language as the names of the tests that run in it say it.
+inline std::string LanguageName(Language language) {
+  return language == Language::English ? "English" : "Japanese";
+}
+
 struct Options {
   uint64_t seed = 1;
   Language language = Language::English;

@@ -351,7 +351,7 @@ TEST_P(FirstHourTest, TheViewIsDraggedZoomedAndResized) {
 
 std::string CaseName(const testing::TestParamInfo<play::Options>& info) {
   const play::Options& options = info.param;
-  return std::string(options.language == play::Language::English ? "English" : "Japanese") +
+  return play::LanguageName(options.language) +
          (options.width < options.height ? "Portrait" : "Landscape");
 }
 

@@ -83,7 +83,7 @@ TEST_P(TutorialTest, EveryHintComesUpAndIsMetInTheFirstYear) {
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialTest,
                          testing::Values(play::Language::English, play::Language::Japanese),
                          [](const testing::TestParamInfo<play::Language>& info) {
-                           return info.param == play::Language::English ? "English" : "Japanese";
+                           return play::LanguageName(info.param);
                          });
 
 }  // namespace
