@@ -368,10 +368,10 @@ std::optional<Pos> InfoBarController::PlaceAsideFor(const std::vector<InfoBar*>&
   return ClearPlaceFor(bars, targets);
 }
 
-// Outside the modes the bars keep their slots. The view slides the places that the hints up name
-// out from under the hints where it can (`StoreTouch`); a notice that lies over one of them folds
-// away for as long as it would, and the others stay where they are. The hints themselves stay,
-// for the player must read them to follow them.
+// Outside the modes the bars keep their slots, and the view stays where the player has it. A
+// notice that lies over a place that the hints up name folds away for as long as it would, and
+// the others stay where they are. The hints themselves stay, for the player must read them to
+// follow them.
 void InfoBarController::FoldOverNamedPlaces() {
   const std::vector<BoxI> places = PlacesNamedByHints();
   for (InfoBar& bar : popupBars_) bar.Fold(!bar.IsTutorial() && bar.WouldCover(places));
@@ -402,7 +402,7 @@ std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
 }
 
 // A hint that has room but waits while the bar before it comes in will stand below the bars up, so
-// that what the view slides clear for the first hint stays clear when the next one comes.
+// that what stands clear of the first hint stays clear when the next one comes.
 std::vector<BoxI> InfoBarController::HintSlots() const {
   std::vector<BoxI> slots;
   int columnBottom = Painting::NoticeSlotsTop();

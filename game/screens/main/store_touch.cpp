@@ -168,7 +168,6 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 }
 
 void StoreTouch::OnDown(const TouchEvent& e) {
-  namedPlacesSlide_.PlayerMovesTheView();
   touchNow = true;
   down_ = {e.x, e.y};
   dragged_ = false;
@@ -303,7 +302,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
   dragged_ |= std::abs(e.x - down_.x) > kDeadZone || std::abs(e.y - down_.y) > kDeadZone;
   if (!dragged_) return;
 
-  namedPlacesSlide_.PlayerMovesTheView();
+  screen_.PlayerMovesTheView();
   const int dx = screen_.ToDisplayUnits(e.dx);
   const int dy = screen_.ToDisplayUnits(e.dy);
   if (touchDragCamera_) {
@@ -332,7 +331,7 @@ void StoreTouch::DragRouteEnd(const TouchEvent& e, int dx, int dy) {
 }
 
 void StoreTouch::OnPinch(int change) {
-  namedPlacesSlide_.PlayerMovesTheView();
+  screen_.PlayerMovesTheView();
   touchBuildDrag_ = false;
   pinchScaleFrame_ = 0;
   pinchScaleValue_ =
@@ -390,11 +389,6 @@ int StoreTouch::AcrossIntoSight() const {
     if (across && down) return cover.x + cover.width + kGap - left;
   }
   return 0;
-}
-
-void StoreTouch::KeepNamedPlacesClear() {
-  const bool gliding = ToInt(addX_) != 0 || ToInt(addY_) != 0;
-  namedPlacesSlide_.Update(gliding);
 }
 
 void StoreTouch::MoveCursor() {

@@ -15,7 +15,6 @@
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
-#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/model_in_hand.h"
@@ -145,10 +144,9 @@ TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
   EXPECT_TRUE(IsInView(Building().At(kRightOfTheAtm).disp_pos));
 }
 
-// Once built and the mode left, the view goes back towards the store's left end where the player
-// had it, as far as it can while the new Restroom still shows whole beside the menu buttons and
-// clear of the notices' column, where the notices about it come.
-TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewShopLetsIt) {
+// Once built and the mode left, the view goes back to the store's left end where the player had
+// it, though the new Restroom then lies out of sight.
+TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackToWhereThePlayerHadIt) {
   PlaceTheRestroomFromTheFarLeft();
   const Pixel placingView = Camera::getCurrentCameraPosition();
   ASSERT_LT(placingView.x, playersView_.x) << "the view slid to the spot";
@@ -160,15 +158,7 @@ TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewSho
   Back();
   ASSERT_TRUE(SelectForm::selectForm_->IsTopForm()) << game_.Describe();
 
-  const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
-  EXPECT_TRUE(IsInView(corner)) << "the new shop shows, at " << corner.x;
-  const SelectForm& screen = *SelectForm::selectForm_;
-  const int right = screen.ToGamePixels(corner.x + CELL_W);
-  for (const BoxI& button : MainMenuBar::Boxes()) EXPECT_LE(right, button.x);
-  const int columnLeft = Painting::NoticeColumnLeft();
-  EXPECT_LE(right, columnLeft) << "the new shop lies under the notices' column";
-  EXPECT_GT(right + screen.ToGamePixels(CELL_W), columnLeft)
-      << "the view stopped short of the player's";
+  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView_);
 }
 
 // With a second Rest Area at the ground floor's right end, right of it there is no room for the
