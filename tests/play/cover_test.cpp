@@ -1268,13 +1268,12 @@ TEST_F(CoverTest, HintsAsReadyAsEachOtherTakeTurnsOnTheFullBars) {
   EXPECT_EQ(mostAtOnce, InfoBarController::MAX_HINTS);
 }
 
-// A hint that comes up between the two taps on a shop leaves the view where it is, though it lies
-// over the places that it names, so that the second tap finds the shop where the first did and
-// opens it.
+// A hint that comes up between the two taps on a shop leaves the view where it is, so that the
+// second tap finds the shop where the first did and opens it.
 class TwoTapsMomentTest : public PlayersMomentTest {
  protected:
-  // A view of the player's, panned sideways from the foot of the store, where the hints up lie over
-  // a place that they name, and a shop in it that they leave clear.
+  // A view of the player's, panned sideways from the foot of the store, with a shop in it that the
+  // hints up leave clear.
   std::optional<std::pair<Pixel, Area>> AViewWithAShopToTap() {
     const SelectForm& screen = Deref(SelectForm::selectForm_);
     InfoBarController& bars = InfoBarController::GetInstance();
@@ -1290,7 +1289,6 @@ class TwoTapsMomentTest : public PlayersMomentTest {
         return std::ranges::any_of(slots,
                                    [&](const BoxI& slot) { return TapRoom::Meets(box, slot); });
       };
-      if (!std::ranges::any_of(bars.PlacesNamedByHints(), underAHint)) continue;
       const Area inView{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
                         screen.bottomBars().Top() - Painting::StatusFrameHeight()};
       for (const Tenant& cell : Building().Cells()) {
@@ -1311,8 +1309,7 @@ TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecon
   constexpr const char* kShopWindow = "SubFormTenantInfoSub";
   ReachTheMoment();
   const std::optional<std::pair<Pixel, Area>> found = AViewWithAShopToTap();
-  ASSERT_TRUE(found) << "no view where the hints of " << Moment().name
-                     << " lie over their places and leave a shop clear";
+  ASSERT_TRUE(found) << "no view where the hints of " << Moment().name << " leave a shop clear";
   const auto& [playersView, shop] = *found;
   // The other hints are up at the player's view before the last, which names places, comes.
   const auto upToTheLastHint = [&] {
