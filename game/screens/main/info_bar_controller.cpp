@@ -439,6 +439,12 @@ bool InfoBarController::ShowShortened(const std::vector<BoxI>& cellsOnOffer) {
   return true;
 }
 
+std::optional<String> InfoBarController::PlaceWordsWithoutRoom() {
+  const InfoBar* hint = HintForTheModelInHand();
+  if (!hint || !hint->IsFolded() || hint->IsFadingOut() || !hint->CanShorten()) return std::nullopt;
+  return hint->WordsOfItsPlace();
+}
+
 // A hint names a model by its name, in the language of both.
 std::vector<int> InfoBarController::NamedModels(const std::vector<InfoBar*>& bars) {
   std::vector<int> models;
