@@ -311,8 +311,7 @@ bool InfoBar::Stay() {
 
 bool InfoBar::FadeOut() {
   alpha_ = GetPosByCos(kFadeFrames, state_.counter_, kOpaque, 0);
-  spBar_.SetAlpha(alpha_);
-  spBar_.showIcon_ = false;
+  spBar_.SetAlpha(alpha_);  // its icon and amount fade with it, as long as its words show
   return state_.Wait(kFadeFrames);
 }
 
