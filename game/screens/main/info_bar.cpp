@@ -311,7 +311,8 @@ bool InfoBar::Stay() {
 
 bool InfoBar::FadeOut() {
   alpha_ = GetPosByCos(kFadeFrames, state_.counter_, kOpaque, 0);
-  spBar_.SetAlpha(alpha_);  // its icon and amount fade with it, as long as its words show
+  spBar_.SetAlpha(alpha_);
+  spBar_.showIcon_ = false;
   return state_.Wait(kFadeFrames);
 }
 

@@ -39,7 +39,7 @@ void SpriteExtend::GrantReward() const {
 
 void SpriteExtend::Draw(Graphics& g) {
   MySprite::Draw(g);
-  if (!IsVisible()) return;
+  if (!IsVisible() || !showIcon_) return;
   const Translucent faded(g, alpha_);
   if (iconId_ != -1) DrawIcon(g);
   if (rewardType_ != REWARD_NONE) DrawReward(g);
@@ -84,13 +84,9 @@ void SpriteExtend::DrawReward(Graphics& g) const {
       rewardType_ == REWARD_HEART || rewardType_ == REWARD_DPOINT ? rewardType_ : REWARD_MONEY;
   Deref(Res::GetSeb(RESCOM_SEB::ICON_PITOGRAPH)).Draw(g, right - kMarkFromRight, pos_.y + 1, mark);
   const bool centred = rewardValue_ < kTooWideToCentre;
-  const String amount = String::ValueOf(rewardValue_);
-  AppData::DrawNumImage(g, RESCOM_SEB::NUM6, amount,
+  AppData::DrawNumImage(g, RESCOM_SEB::NUM6, String::ValueOf(rewardValue_),
                         right - (centred ? kAmountFromRight : kEdgeGap), pos_.y + kAmountY, 0,
                         centred ? kCenter : kRight);
-  // Tools that read the screen know the badge, whose figures are pictures, by its amount.
-  g.NamePicture(amount.View(),
-                RectangleF::FromSize(right - kMarkFromRight, pos_.y, kMarkFromRight, GetHeight()));
 }
 
 }  // namespace game

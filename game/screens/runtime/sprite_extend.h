@@ -25,6 +25,8 @@ class SpriteExtend : public MySprite {
   // are wider.
   int CaptionWordsWidth() const;
 
+  bool showIcon_ = true;  // and the badge
+
  private:
   void DrawCaption(Graphics& g) const override;
   void DrawIcon(Graphics& g) const;

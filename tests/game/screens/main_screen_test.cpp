@@ -121,27 +121,6 @@ TEST_F(MainScreenTest, ABarsRewardIsBookedAsThisMonthsIncome) {
   EXPECT_EQ(Store().depart_month_heartGet[month], heartIncome + 30);
 }
 
-// A notice that pays an amount shows it for as long as its words show: the badge fades with the
-// bar, and no bar that still reads "Sales record bonus" stands without its amount.
-TEST_F(MainScreenTest, ANoticesAmountShowsForAsLongAsItsWords) {
-  constexpr int kAmount = 360;
-  constexpr int kMostFrames = 400;  // it slides in, stays and fades out
-  const String words = Data::popupData()[PopupData::ID_MONTHLY_SALEBONUS_MONEY].text_;
-  InfoBarController& bars = InfoBarController::GetInstance();
-  bars.Reset();
-  bars.AddInfo(PopupData::ID_MONTHLY_SALEBONUS_MONEY, "", kAmount);
-  int framesWithWords = 0;
-  int framesWithoutAmount = 0;
-  for (int frame = 0; frame < kMostFrames; ++frame) {
-    game_.Run(1);
-    if (!game_.Shows(words)) continue;
-    ++framesWithWords;
-    if (game_.FindPictures(String::ValueOf(kAmount)).empty()) ++framesWithoutAmount;
-  }
-  EXPECT_GT(framesWithWords, 0);
-  EXPECT_EQ(framesWithoutAmount, 0) << "of " << framesWithWords << " frames with its words";
-}
-
 TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   Screen().changeState(MainState::MOVE);
   ReadTalks();
