@@ -13,8 +13,8 @@ using Drawn = SubFormEx::DrawnWidget;
 
 // The windows that the opening brings up, each drawn from the moment it opens until its
 // animations have come to rest, in each shape of the game's window: a window, with its frame and
-// everything on it, stands inside the view from side to side, and nothing that reaches into its
-// frame sticks out past its sides.
+// everything on it, stands inside the view from side to side, nothing that reaches into its frame
+// sticks out past its sides, and no text is cut short by a clip, even while it slides in.
 class WindowFitTest : public ShopFixture {
  protected:
   static constexpr std::pair<int, int> kShapes[] = {
@@ -74,6 +74,17 @@ class WindowFitTest : public ShopFixture {
     return widget.isWindowFrame || (!isEmpty && !isAcrossTheView);
   }
 
+  static bool ShowsText(const Drawn& widget) {
+    return !widget.text.IsNull() && !widget.text.IsEmpty();
+  }
+
+  static bool IsWhole(const Drawn& widget) {
+    const Area& shown = widget.area;
+    const Area& painted = widget.painted;
+    return shown.x == painted.x && shown.y == painted.y && shown.w == painted.w &&
+           shown.h == painted.h;
+  }
+
   static std::string Describe(const Area& area) {
     return std::to_string(area.w) + " x " + std::to_string(area.h) + " at " +
            std::to_string(area.x) + ", " + std::to_string(area.y);
@@ -103,6 +114,10 @@ TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsF
         if (widget.isWindowFrame) frame = &widget.area;
         if (!IsPartOfTheWindow(widget, view)) continue;
         EXPECT_TRUE(Across(widget.area, view)) << where << ": " << Describe(widget.area);
+        if (ShowsText(widget)) {
+          EXPECT_TRUE(IsWhole(widget)) << where << ": a text of " << Describe(widget.painted)
+                                       << " cut to " << Describe(widget.area);
+        }
         const bool reachesIntoFrame = frame && widget.area.Overlaps(*frame);
         if (reachesIntoFrame && !widget.isWindowFrame) {
           EXPECT_TRUE(Across(widget.area, Widened(*frame, window.setPastTheFrame)))
