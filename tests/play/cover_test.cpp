@@ -718,6 +718,26 @@ TEST_F(CoverTest, EachMenuButtonKeepsItsPlaceAndNoneLiesOverTheStore) {
   }
 }
 
+// A badge reaches out left of its button, into the gap before the next column: the hammer's had
+// lain over the edge of the button beside it.
+TEST_F(CoverTest, NoBadgeLiesOverTheMenuButtonBesideIt) {
+  Store().menu_find[MenuData::ID_ACTION] = true;
+  Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run();
+    for (const BoxI& badge : MainMenuBar::BadgeBoxes()) {
+      const int ownColumn = badge.x + MainMenuBar::BadgeOverhang();
+      for (const BoxI& button : MainMenuBar::Boxes()) {
+        if (button.x == ownColumn) continue;
+        EXPECT_FALSE(ToArea(button).Overlaps(ToArea(badge)))
+            << "a badge " << Describe(ToArea(badge)) << " over " << Describe(ToArea(button))
+            << fmt::format(" at {} x {}", width, height);
+      }
+    }
+  }
+}
+
 // In a wide view the notices' column ends beside the menu buttons, short of the view's edge: a
 // notice that comes shows whole from its first frame, never as an empty strip of its left end
 // with its caption still beyond the column's edge.

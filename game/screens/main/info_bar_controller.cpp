@@ -145,7 +145,8 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
 // A hint that spends money comes only while the store has the sum that it waits for: its start
 // held at a moment, and the money may have fallen since (a month's costs, a letter paid) while its
 // bar waited its turn. One that has come stays when the money falls, so that the player's plan
-// stands still; it goes only when done.
+// stands still; it goes when done, or when the player's own spending took the money under its sum
+// and the store gave it back to its saving hint.
 bool IsShortOfItsSum(const InfoBar& bar) {
   if (!bar.IsTutorial()) return false;
   const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
