@@ -38,11 +38,12 @@ class SubFormEx : public SubForm {
 
   // A widget as it was drawn, from the corner of the view.
   struct DrawnWidget {
-    Area area;
+    Area area;    // the part of it that a clip leaves in sight
     String text;  // null unless it shows one
     int alpha = 255;
     int regionsBefore = 0;  // the touch regions of the view before it was drawn
     bool isWindowFrame = false;
+    Area painted;  // all of it, as if nothing clipped it
   };
 
   static constexpr int WAIT_SELECT_FRAME = 6;
@@ -96,6 +97,9 @@ class SubFormEx : public SubForm {
   void Await(const std::shared_ptr<MyFormBase>& child, std::function<void(int result)> then);
   // Asks a yes/no question, which is already translated.
   void Ask(const String& question, std::function<void()> onYes, std::function<void()> onNo = {});
+  // The same for a question whose yes spends money, hearts or points.
+  void AskToSpend(const String& question, std::function<void()> onYes,
+                  std::function<void()> onNo = {});
 
   // --- Keys ---
 
@@ -247,6 +251,8 @@ class SubFormEx : public SubForm {
   void NoteComingOnTop();
   void CollectAnswer();
   void Reopen();
+  void AwaitAnswer(const std::shared_ptr<MyFormBase>& question, std::function<void()> onYes,
+                   std::function<void()> onNo);
   void InitOnce();
   void UpdateLayout();
   void StartSounds();
