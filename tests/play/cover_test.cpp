@@ -275,15 +275,6 @@ Address FirstCell(bool (*wanted)(const Tenant&), const char* what) {
   throw std::runtime_error(std::string("no ") + what);
 }
 
-Address LastCell(bool (*wanted)(const Tenant&), const char* what) {
-  std::optional<Address> last;
-  for (const Tenant& cell : Building().Cells()) {
-    if (wanted(cell)) last = Address{cell.house_number, cell.floor};
-  }
-  if (!last) throw std::runtime_error(std::string("no ") + what);
-  return *last;
-}
-
 bool IsStairs(const Tenant& cell) {
   return cell.flg_exist && cell.chip_stepId == ChipModelData::ID_BUILDING_STAIR;
 }
@@ -934,8 +925,7 @@ TEST_F(CoverTest, PlacingTheShopOfAHintKeepsThatHintLongest) {
   constexpr int kBakeryHint = 0;
   constexpr int kSettleFrames = 60;
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
-  // The view of a new game, before it slides the places that the hints name out from under them:
-  // there the bars find no clear place at some shapes.
+  // The view of a new game: there the bars find no clear place at some shapes.
   const Pixel newGameView = Camera::getCurrentCameraPosition();
   ShowEveryMenuButtonAndHint(kHintsShown);
   SelectForm& screen = Deref(SelectForm::selectForm_);
@@ -1188,39 +1178,6 @@ TEST_P(PlayersMomentTest, NothingLiesOverTheCellsAndTheHintForTheShopInHandShows
   }
 }
 
-// The places in view that the hints up point the player at: the shop or the stairs beside which a
-// placing hint puts its shop, and the spot where that shop would go.
-std::vector<std::pair<Area, std::string>> PlacesNamedByHints(const SelectForm& screen,
-                                                             const Hints& hints) {
-  using Place = TutorialData::Place;
-  std::vector<std::pair<Area, std::string>> named;
-  const auto addInView = [&](Address at, const std::string& what) {
-    const Area area = CellArea(screen, Building().At(at));
-    if (area.Overlaps(ViewArea()))
-      named.emplace_back(area, fmt::format("{} {},{}", what, at.x, at.y));
-  };
-  for (const int row : hints) {
-    const TutorialData& hint = Data::tutorialData()[row];
-    if (hint.placedModel_ < 0) continue;
-    const bool besideAModel = hint.place_ == Place::LEFT_OF || hint.place_ == Place::RIGHT_OF;
-    const bool onStairs = hint.place_ == Place::LEFT_STAIRS || hint.place_ == Place::RIGHT_STAIRS;
-    const int anchor = besideAModel ? hint.placeAnchor_ : ChipModelData::ID_BUILDING_STAIR;
-    for (const Tenant& cell : Building().Cells()) {
-      const bool isAnchor = cell.chip_tenantId == anchor || cell.chip_stepId == anchor;
-      if (cell.flg_exist && isAnchor && (besideAModel || onStairs)) {
-        addInView({cell.house_number, cell.floor}, fmt::format("what hint {} names", row));
-      }
-    }
-    const ChipModelData& model = ModelOfHint(row);
-    if (const std::optional<Address> spot = HintedPlace::For(model)) {
-      for (const Address at : CellsOf(Footprint(*spot, model.size_yoko_, 1))) {
-        addInView(at, fmt::format("the spot of hint {}", row));
-      }
-    }
-  }
-  return named;
-}
-
 // Where the side buttons show their badges, which the notices' column stops short of.
 std::vector<std::pair<Area, std::string>> BadgePlaces() {
   std::vector<std::pair<Area, std::string>> badges;
@@ -1228,81 +1185,6 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
     badges.emplace_back(ToArea(badge), "a badge " + Describe(ToArea(badge)));
   }
   return badges;
-}
-
-// Outside the modes too, as the hints come up over wherever the player has the view, the view
-// slides the places that they name out from under them, and neither then nor once a window over the
-// store has closed does a hint or notice lie over those places or over a side button's badge. The
-// view then stays where the player drags it, even where that takes the places under the hints'
-// slots (from which the hints stand aside where they find room) or out of view.
-TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
-  constexpr int kGlideFrames = 60;  // the view has glided to rest after a drag
-  ReachTheMoment();
-  SelectForm& screen = Deref(SelectForm::selectForm_);
-  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
-  const auto namedPlacesCovered = [&] {
-    std::vector<std::string> covered;
-    AddCovered(BarsAndNotices(), PlacesNamedByHints(screen, Moment().hintsUp), covered);
-    return covered;
-  };
-  // The hints stand aside from their slots where they find room clear of the places.
-  const auto namedPlacesUnderTheSlots = [&] {
-    std::vector<Area> slots;
-    for (const BoxI& slot : InfoBarController::GetInstance().HintSlots()) {
-      slots.push_back(ToArea(slot));
-    }
-    std::vector<std::string> covered;
-    AddCovered(slots, PlacesNamedByHints(screen, Moment().hintsUp), covered);
-    return covered;
-  };
-  const auto faults = [&] {
-    std::vector<std::string> covered = namedPlacesCovered();
-    AddCovered(BarsAndNotices(), BadgePlaces(), covered);
-    return covered;
-  };
-  int viewsDraggedFromThePlaces = 0;
-  for (const auto& [width, height] : AllWindows()) {
-    game_.Resize(width, height);
-    game_.Run(kBarFrames);
-    const Pixel start = Camera::getCurrentCameraPosition();
-    for (const ViewShift& view : kPlayersViews) {
-      MoveViewFrom(start, view);
-      const Pixel playersView = Camera::getCurrentCameraPosition();
-      BringTheHintsUpAgain();
-      InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
-      SettleInTheMode(kBarFrames);
-      const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
-                                            view.x, view.y, width, height);
-      ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
-      EXPECT_EQ(faults(), std::vector<std::string>()) << where;
-      OpenAndCloseAWindow();
-      EXPECT_EQ(faults(), std::vector<std::string>()) << "after a window, " << where;
-
-      const Pixel slid = Camera::getCurrentCameraPosition();
-      if (slid != playersView) {
-        const size_t placesInView = PlacesNamedByHints(screen, Moment().hintsUp).size();
-        const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
-        const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
-        const play::Driver::Point back{
-            middle.x + screen.ToGamePixels(playersView.x - slid.x) * toDriver,
-            middle.y + screen.ToGamePixels(playersView.y - slid.y) * toDriver};
-        game_.Drag(middle, back);
-        game_.Run(kGlideFrames);
-        const Pixel dragged = Camera::getCurrentCameraPosition();
-        const bool outOfView = PlacesNamedByHints(screen, Moment().hintsUp).size() < placesInView;
-        const bool underTheSlots = !namedPlacesUnderTheSlots().empty();
-        if (!namedPlacesCovered().empty() || underTheSlots || outOfView) {
-          ++viewsDraggedFromThePlaces;
-        }
-        game_.Run(kBarFrames);
-        EXPECT_EQ(Camera::getCurrentCameraPosition(), dragged)
-            << "the view moved after the player's drag, " << where;
-      }
-      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
-    }
-  }
-  EXPECT_GT(viewsDraggedFromThePlaces, 0)
-      << "no drag took the named places under the hints' slots or out of view";
 }
 
 bool IsBuiltCell(const Tenant& cell) { return cell.flg_exist; }
@@ -1327,6 +1209,42 @@ std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen,
   return covered;
 }
 
+// Outside the modes, as the hints come up over wherever the player has the view, the view stays
+// where the player has it, though they lie over places that they name, and neither then nor once a
+// window over the store has closed does a hint or notice lie over a shop or stairs in view or over
+// a side button's badge: the bars stand aside from the shops instead.
+TEST_P(PlayersMomentTest, OutsideTheModesTheViewStaysAndNoBarLiesOverAShopOrABadge) {
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  const auto faults = [&] {
+    std::vector<std::string> covered = StoreCellsUnderBars(screen, &IsShopCell);
+    AddCovered(BarsAndNotices(), BadgePlaces(), covered);
+    return covered;
+  };
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kPlayersViews) {
+      MoveViewFrom(start, view);
+      const Pixel playersView = Camera::getCurrentCameraPosition();
+      BringTheHintsUpAgain();
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+      SettleInTheMode(kBarFrames);
+      const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
+                                            view.x, view.y, width, height);
+      ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
+      EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << where;
+      EXPECT_EQ(faults(), std::vector<std::string>()) << where;
+      OpenAndCloseAWindow();
+      EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "after a window, " << where;
+      EXPECT_EQ(faults(), std::vector<std::string>()) << "after a window, " << where;
+      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
+    }
+  }
+}
+
 // The store as players had it in their second month, in each language.
 class SecondMonthCoverTest : public CoverTest, public testing::WithParamInterface<play::Language> {
  protected:
@@ -1334,7 +1252,8 @@ class SecondMonthCoverTest : public CoverTest, public testing::WithParamInterfac
 };
 
 // Outside the modes, in the store that players had in their second month with two hints and two
-// notices coming up over it, no bar or notice lies over a shop or stairs in view, nor over the
+// notices coming up over it, the view stays where the player has it, and no bar or notice lies
+// over a shop or stairs in view, nor over the
 // status frame's date or money, in any frame, at
 // the shapes that players played in and from the views that they had: the view leaves room above
 // the store, beside it or under the road, and the bars had stood over the right of its floors.
@@ -1373,9 +1292,11 @@ TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
     game_.Run(kBarFrames);
     const Pixel start = Camera::getCurrentCameraPosition();
     for (const ViewShift& view : kSideways) {
+      Pixel playersView{};
       const auto bringTheBarsUp = [&] {
         bars.Reset();
         MoveViewFrom(start, view);
+        playersView = Camera::getCurrentCameraPosition();
         covered.clear();
         mostShown = 0;
         for (const int row : kHintsUp) {
@@ -1394,6 +1315,7 @@ TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
       ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
       const std::string where =
           fmt::format("from the view {},{} at {} x {}", view.x, view.y, width, height);
+      EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << where;
       EXPECT_EQ(covered, std::set<std::string>()) << where;
       EXPECT_EQ(mostShown, size_t{InfoBarController::MAX_DISPLAY})
           << "bars shown at once " << where;
@@ -1482,12 +1404,12 @@ TEST_F(CoverTest, HintsAsReadyAsEachOtherTakeTurnsOnTheFullBars) {
   EXPECT_EQ(mostAtOnce, InfoBarController::MAX_HINTS);
 }
 
-// A hint that comes up between the two taps on a shop leaves the view where it is, though it lies
-// over the places that it names, so that the second tap finds the shop where the first did.
+// A hint that comes up between the two taps on a shop leaves the view where it is, so that the
+// second tap finds the shop where the first did and opens it.
 class TwoTapsMomentTest : public PlayersMomentTest {
  protected:
-  // A view of the player's, panned sideways from the foot of the store, where the hints up lie over
-  // a place that they name, and a shop in it that they leave clear.
+  // A view of the player's, panned sideways from the foot of the store, with a shop in it that the
+  // hints up leave clear.
   std::optional<std::pair<Pixel, Area>> AViewWithAShopToTap() {
     const SelectForm& screen = Deref(SelectForm::selectForm_);
     InfoBarController& bars = InfoBarController::GetInstance();
@@ -1503,7 +1425,6 @@ class TwoTapsMomentTest : public PlayersMomentTest {
         return std::ranges::any_of(slots,
                                    [&](const BoxI& slot) { return TapRoom::Meets(box, slot); });
       };
-      if (!std::ranges::any_of(bars.PlacesNamedByHints(), underAHint)) continue;
       const Area inView{0, Painting::StatusFrameHeight(), Painting::ViewWidth(),
                         screen.bottomBars().Top() - Painting::StatusFrameHeight()};
       for (const Tenant& cell : Building().Cells()) {
@@ -1524,8 +1445,7 @@ TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecon
   constexpr const char* kShopWindow = "SubFormTenantInfoSub";
   ReachTheMoment();
   const std::optional<std::pair<Pixel, Area>> found = AViewWithAShopToTap();
-  ASSERT_TRUE(found) << "no view where the hints of " << Moment().name
-                     << " lie over their places and leave a shop clear";
+  ASSERT_TRUE(found) << "no view where the hints of " << Moment().name << " leave a shop clear";
   const auto& [playersView, shop] = *found;
   // The other hints are up at the player's view before the last, which names places, comes.
   const auto upToTheLastHint = [&] {
@@ -1545,11 +1465,6 @@ TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecon
         [row] { return InfoBarController::GetInstance().CellsNamedByHints().contains(row); },
         "the last hint comes");
   };
-  upToTheLastHint();
-  theLastHintComes();
-  game_.Run(kBarFrames);
-  ASSERT_NE(Camera::getCurrentCameraPosition(), playersView)
-      << "the last hint has no slide to wait";
 
   upToTheLastHint();
   const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
@@ -1714,154 +1629,6 @@ INSTANTIATE_TEST_SUITE_P(
                          std::get<1>(info.param));
     });
 
-// What keeps a shop from showing clear: the view's edges, the status frame, the bars at the foot,
-// the hints and notices and the menu buttons.
-std::vector<std::string> WhatHides(const SelectForm& screen, const std::vector<Area>& shop) {
-  const int top = Painting::StatusFrameHeight();
-  const Area sight{0, top, Painting::ViewWidth(), screen.bottomBars().Top() - top};
-  std::vector<Area> covers = BarsAndNotices();
-  std::ranges::transform(MainMenuBar::Boxes(), std::back_inserter(covers), &ToArea);
-  std::vector<std::string> hiding;
-  for (const Area& cell : shop) {
-    if (!IsWithin(cell, sight, 0)) hiding.push_back(Describe(cell) + " out of " + Describe(sight));
-    for (const Area& cover : covers) {
-      if (cover.Overlaps(cell)) hiding.push_back(Describe(cell) + " under " + Describe(cover));
-    }
-  }
-  return hiding;
-}
-
-std::vector<Area> CellAreas(const SelectForm& screen, const std::vector<Address>& cells) {
-  std::vector<Area> areas;
-  for (const Address at : cells) areas.push_back(CellArea(screen, Building().At(at)));
-  return areas;
-}
-
-// A shop that shows clear in the view as it stands.
-std::optional<Area> AShopShownClear(const SelectForm& screen) {
-  for (const Tenant& cell : Building().Cells()) {
-    if (!cell.flg_exist || !cell.tenantData) continue;
-    const Area area = CellArea(screen, cell);
-    if (WhatHides(screen, {area}).empty()) return area;
-  }
-  return std::nullopt;
-}
-
-// Of the views at the ends of the view's bounds (the far left, the far right and the top), those
-// that hide every one of the cells `hidden` and show every one of `shown` clear.
-std::vector<Pixel> ViewsThatHide(const SelectForm& screen, const std::vector<Address>& hidden,
-                                 const std::vector<Address>& shown) {
-  const Camera::Bounds bounds = Camera::GetInstance().GetPositionBounds();
-  const Pixel now = Camera::getCurrentCameraPosition();
-  const auto isClear = [&](const Area& cell) { return WhatHides(screen, {cell}).empty(); };
-  const auto isHidden = [&](const Area& cell) { return !isClear(cell); };
-  std::vector<Pixel> views;
-  for (const Pixel view : {Pixel{bounds.lowestX, now.y}, Pixel{bounds.highestX, now.y},
-                           Pixel{now.x, bounds.lowestY}}) {
-    Camera::GetInstance().SetCameraPosition(view.x, view.y);
-    Building().UpdateDispPos();
-    if (std::ranges::all_of(CellAreas(screen, hidden), isHidden) &&
-        std::ranges::all_of(CellAreas(screen, shown), isClear)) {
-      views.push_back(view);
-    }
-  }
-  Camera::GetInstance().SetCameraPosition(now.x, now.y);
-  Building().UpdateDispPos();
-  return views;
-}
-
-// A hint that names a shop out of sight, past either end of the view or under the bars at its
-// foot, brings the shop whole into sight within a second of coming up, clear of the bars and the
-// menu buttons. One that comes while the player drags the view leaves the view under his finger.
-TEST_F(CoverTest, AHintThatNamesAShopOutOfSightBringsItIntoSight) {
-  constexpr int kBakeryRow = 0;          // puts the Bakery left of the stairs
-  constexpr int kLevelTheBakeryRow = 4;  // "Double-tap the Bakery, then Level Up"
-  constexpr int kOneSecond = 30;         // frames
-  constexpr float kDragStep = 0.05f;     // of the window's width
-  constexpr std::pair<int, int> kWindows[] = {{1024, 768}, kTallWindow};
-  SelectForm& screen = StoreReadyToPlaceABakery();
-  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
-  BuildAsHinted(kBakeryRow);
-  CloseWhatTheStoreOpens();
-  InfoBarController& bars = InfoBarController::GetInstance();
-  for (const auto& [width, height] : kWindows) {
-    game_.Resize(width, height);
-    game_.Run(kBarFrames);
-    const std::vector<Pixel> views =
-        ViewsThatHide(screen, TapRoom::BuiltCells({MODEL::BAKERY}), {});
-    const std::string size = fmt::format("at {} x {}", width, height);
-    ASSERT_FALSE(views.empty()) << "no view hides the Bakery " << size;
-    for (const Pixel view : views) {
-      bars.Reset();
-      Camera::GetInstance().SetCameraPosition(view.x, view.y);
-      game_.Run(kBarFrames);
-      bars.AddTutorial(kLevelTheBakeryRow);
-      game_.Run(kOneSecond);
-      EXPECT_EQ(WhatHides(screen, CellAreas(screen, TapRoom::BuiltCells({MODEL::BAKERY}))),
-                std::vector<std::string>())
-          << "from the view " << view.x << "," << view.y << " " << size;
-    }
-
-    bars.Reset();
-    Camera::GetInstance().SetCameraPosition(views.front().x, views.front().y);
-    game_.Run(kBarFrames);
-    const play::Driver::Point middle{game_.Size().x / 2, game_.Size().y / 2};
-    game_.MouseDown(middle);
-    game_.MouseMove({middle.x + game_.Size().x * kDragStep, middle.y});
-    game_.Run();
-    const Pixel underTheFinger = Camera::getCurrentCameraPosition();
-    bars.AddTutorial(kLevelTheBakeryRow);
-    game_.Run(kOneSecond);
-    EXPECT_EQ(Camera::getCurrentCameraPosition(), underTheFinger) << "while dragging " << size;
-    game_.MouseUp();
-    game_.Run(kBarFrames);
-  }
-}
-
-// Two hints that come up together are looked at each on its own: the one whose shop is out of sight
-// brings it into sight, though the other's place shows clear. They come while a shop that the
-// player chose with a first tap holds the view for his second, and are both new when it ends.
-TEST_F(CoverTest, OfTwoHintsThatComeTogetherTheOneOutOfSightBringsItsShopIntoSight) {
-  constexpr int kBakeryRow = 0;          // puts the Bakery left of the stairs
-  constexpr int kRestroomRow = 7;        // "Restroom: right of ATM", right of the stairs
-  constexpr int kLevelTheBakeryRow = 4;  // "Double-tap the Bakery, then Level Up"
-  constexpr int kPastTheWaitFrames = 150;
-  SelectForm& screen = StoreReadyToPlaceABakery();
-  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
-  BuildAsHinted(kBakeryRow);
-  CloseWhatTheStoreOpens();
-  game_.Resize(1024, 768);
-  game_.Run(kBarFrames);
-  InfoBarController& bars = InfoBarController::GetInstance();
-  bars.AddTutorial(kRestroomRow);
-  game_.Run();
-  const std::vector<Address> restroomPlace = bars.CellsNamedByHints()[kRestroomRow];
-  ASSERT_FALSE(restroomPlace.empty());
-  const std::vector<Address> bakery = TapRoom::BuiltCells({MODEL::BAKERY});
-  const std::vector<Pixel> views = ViewsThatHide(screen, bakery, restroomPlace);
-  ASSERT_FALSE(views.empty()) << "no view hides the Bakery and shows the Restroom's place";
-  const auto bothUp = [&] {
-    const auto up = bars.CellsNamedByHints();
-    return up.contains(kRestroomRow) && up.contains(kLevelTheBakeryRow);
-  };
-  for (const Pixel view : views) {
-    bars.Reset();
-    Camera::GetInstance().SetCameraPosition(view.x, view.y);
-    game_.Run(kBarFrames);
-    const std::optional<Area> shop = AShopShownClear(screen);
-    ASSERT_TRUE(shop) << "no shop to choose from the view " << view.x << "," << view.y;
-    TapOn(*shop);
-    ASSERT_NE(screen.shopPicker().Selected(), nullptr) << "the first tap chose no shop";
-    bars.AddTutorial(kRestroomRow);
-    bars.AddTutorial(kLevelTheBakeryRow);
-    game_.RunUntil(bothUp, "both hints come");
-    ASSERT_NE(screen.shopPicker().Selected(), nullptr) << "the hints came after the wait";
-    game_.Run(kPastTheWaitFrames);
-    EXPECT_EQ(WhatHides(screen, CellAreas(screen, bakery)), std::vector<std::string>())
-        << "from the view " << view.x << "," << view.y;
-  }
-}
-
 // A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
 // below the status frame and above the bars at the bottom.
 TEST_F(CoverTest, APlacingModeMarksASpotWhollyInView) {
@@ -1936,104 +1703,6 @@ TEST_F(CoverTest, ASpotMarkedAtTheViewsEdgeComesIntoSight) {
     LeaveTapMode(screen);
     game_.Run();
   }
-}
-
-// A shop placed where the menu buttons stand while the mode hides them: once the mode ends and
-// the buttons are back, the view has slid to show the shop beside them.
-TEST_F(CoverTest, AShopPlacedWhereTheMenuButtonsStandComesOutFromBehindThem) {
-  SelectForm& screen = StoreReadyToPlaceABakery();
-  int shopsBehindButtons = 0;
-  for (const auto& [width, height] : AllWindows()) {
-    game_.Resize(width, height);
-    game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, MODEL::BAKERY);
-    game_.Run();
-    const Address spot = LastCell(
-        [](const Tenant& cell) {
-          const Address at{cell.house_number, cell.floor};
-          return cell.flg_build &&
-                 Placement::ChPutTenant(Data::chipModelData()[MODEL::BAKERY], at, false);
-        },
-        "spot for a bakery");
-    const Area gear = ToArea(MainMenuBar::Boxes().back());
-    const Area before = CellArea(screen, Building().At(spot));
-    const Pixel camera = Camera::getCurrentCameraPosition();
-    Camera::GetInstance().SetCameraPosition(camera.x + screen.ToDisplayUnits(gear.x - before.x),
-                                            camera.y + screen.ToDisplayUnits(gear.y - before.y));
-    game_.Run();
-    const std::string size = fmt::format(" at {} x {}", width, height);
-    ASSERT_TRUE(BuildsABakeryAt(screen, spot)) << size << "\n" << game_.Describe();
-    const bool wasBehind = std::ranges::any_of(MainMenuBar::Boxes(), [&](const BoxI& button) {
-      return ToArea(button).Overlaps(CellArea(screen, Building().At(spot)));
-    });
-    shopsBehindButtons += wasBehind ? 1 : 0;
-    LeaveTapMode(screen);
-    game_.Run(kBarFrames);
-    const Area shop = CellArea(screen, Building().At(spot));
-    for (const BoxI& button : MainMenuBar::Boxes()) {
-      EXPECT_FALSE(ToArea(button).Overlaps(shop))
-          << Describe(shop) << " under " << Describe(ToArea(button)) << size;
-    }
-    StoreCommands::Remove(Demolition::TENANT, spot);  // the store allows only a few bakeries
-    game_.TapUntil("SelectForm");                     // through what the store says of it
-  }
-  EXPECT_GT(shopsBehindButtons, 0) << "no shop was placed where the buttons stand";
-}
-
-// A shop placed where the notices' column stands, which the notices about it would cover: once the
-// mode ends, the view has slid it out from under the column, left or down, and no notice that
-// comes lies over it; the store's ground floor, in sight before, stays above the bars at the foot.
-// A wide view has room for that beside the column.
-TEST_F(CoverTest, AShopPlacedUnderTheNoticesComesOutFromUnderThem) {
-  SelectForm& screen = StoreReadyToPlaceABakery();
-  const ChipModelData& bakery = Data::chipModelData()[MODEL::BAKERY];
-  int shopsUnderTheColumn = 0;
-  for (const auto& [width, height] : kWideWindows) {
-    game_.Resize(width, height);
-    game_.Run(kBarFrames);
-    screen.changeState(MainState::BUILD, MODEL::BAKERY);
-    game_.Run();
-    const Area column{Painting::NoticeColumnLeft(), Painting::NoticeSlotsTop(),
-                      Painting::NoticeColumnRight() - Painting::NoticeColumnLeft(),
-                      InfoBarController::MAX_DISPLAY * kNoticeHeight};
-    const auto underTheColumn = [&](Address at) {
-      return CellArea(screen, Building().At(at)).Overlaps(column);
-    };
-    std::optional<Address> spot;
-    for (const Tenant& cell : Building().Cells()) {
-      const Address at{cell.house_number, cell.floor};
-      if (!spot && cell.flg_build && Placement::ChPutTenant(bakery, at, false) &&
-          underTheColumn(at)) {
-        spot = at;
-      }
-    }
-    LeaveTapMode(screen);
-    game_.Run();
-    if (!spot) continue;
-    ++shopsUnderTheColumn;
-    const Address groundFloor{spot->x, OFF_GFLOOR};
-    const auto groundFloorHidden = [&] {
-      return WhatHides(screen, {CellArea(screen, Building().At(groundFloor))});
-    };
-    const bool groundFloorWasInSight = groundFloorHidden().empty();
-    screen.changeState(MainState::BUILD, MODEL::BAKERY);
-    game_.Run();
-    const std::string size = fmt::format(" at {} x {}", width, height);
-    ASSERT_TRUE(BuildsABakeryAt(screen, *spot)) << size << "\n" << game_.Describe();
-    LeaveTapMode(screen);
-    game_.Run(kBarFrames);
-    const Area shop = CellArea(screen, Building().At(*spot));
-    EXPECT_FALSE(shop.Overlaps(column)) << Describe(shop) << " under " << Describe(column) << size;
-    if (groundFloorWasInSight) {
-      EXPECT_EQ(groundFloorHidden(), std::vector<std::string>()) << "the ground floor" << size;
-    }
-    for (const Area& bar : BarsAndNotices()) {
-      EXPECT_FALSE(bar.Overlaps(shop)) << Describe(shop) << " under " << Describe(bar) << size;
-    }
-    StoreCommands::Remove(Demolition::TENANT, *spot);  // the store allows only a few bakeries
-    game_.TapUntil("SelectForm");
-  }
-  EXPECT_GT(shopsUnderTheColumn, 0) << "no shop was placed under the notices";
 }
 
 // The month's report is a window over the store: where it meets a menu button it lies over the

@@ -8,6 +8,7 @@
 #include "game/core/data/all_data.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/store/cells.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
@@ -169,19 +170,27 @@ Tenant& AShopOfTheStore() {
 }
 
 // The store tells of its first special floor, as it does once a floor's shops complete one: the
-// view flies to the floor and the window comes after.
+// view flies to the floor and back, and the window comes after.
 void TellOfTheFirstSpecialFloor() {
   StoreViewer::Current().Show({.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED,
                                .id = Data::spFloorData()[0].id_,
                                .shop = &AShopOfTheStore()});
 }
 
-// The special floor's window falls due once the view has flown to the floor, a couple of seconds
+// The view flies to the floor and comes back to where the player had it.
+void FlyToTheFloorAndBack(NewPlayer& player) {
+  player.RunUntil([] { return SelectForm::GetState() == MainState::FOCUS; }, "the flight");
+  player.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the way back");
+}
+
+// The window falls due once the player has rested in the store for a moment after the flight: in
+// the frame after these, 0.6 s after the flight's last.
+constexpr int kWindowsWait = 17;
+
+// The special floor's window falls due once the view has flown to the floor and back, a few seconds
 // after the store told of it: a press on the hammer that is under way just then opens the build
 // menu, and the window follows it.
 TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollowsTheBuildMenu) {
-  constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
-  constexpr int kFlight = Camera::TIME_AUTOFOCUS + kHeldFrames;
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Pressing");
@@ -190,9 +199,9 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollo
   const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
 
   TellOfTheFirstSpecialFloor();
-  player.Run(kFlight);  // the view has flown to the floor
+  FlyToTheFloorAndBack(player);
   player.MouseDown(hammer);
-  player.Run(kWindowsWait);
+  player.Run(2 * kWindowsWait);
   EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
   player.MouseUp();
   player.Run(kRest);
@@ -204,26 +213,25 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollo
                                               << player.Describe();
 }
 
-// The player clicks the hammer just before the window falls due, in the very frame in which it
-// does, or a moment after it, at a person's pace, with a click as quick as a scripting tool's: the
+// The player clicks the hammer as the view comes back from the floor, or a moment after, at a
+// person's pace, with a click as quick as a scripting tool's, before the window falls due: the
 // build menu opens, the window waits while the player works it, and it comes once the player is
 // back in the store.
 TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClickedWaitsForTheMenu) {
-  constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
-  constexpr int kFlight = Camera::TIME_AUTOFOCUS;
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
-  // Frames from the one in which the window falls due; the last three are 0.1, 0.3 and 0.5 s.
-  constexpr int kClicksAfterTheWindow[] = {-kHeldFrames, -1, 0, 3, 9, 15};
+  // Frames from the flight's last; the last three are 0.1, 0.3 and 0.5 s.
+  constexpr int kClicksAfterTheFlight[] = {0, 1, 3, 9, 15};
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Clicking");
   player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
   player.ReadOnTo();
   const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
 
-  for (const int after : kClicksAfterTheWindow) {
+  for (const int after : kClicksAfterTheFlight) {
     SCOPED_TRACE(after);
     TellOfTheFirstSpecialFloor();
-    player.Run(kFlight + kWindowsWait + after);
+    FlyToTheFloorAndBack(player);
+    player.Run(after);
     player.QuickClick(hammer.x, hammer.y);
     player.Run(kRest);
     EXPECT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
@@ -236,11 +244,9 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClicke
   }
 }
 
-// The window falls due while the player places a shop that the build menu handed over: it waits
+// The player goes on to place a shop as the view comes back, before the window falls due: it waits
 // for the mode to end.
 TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
-  constexpr int kWindowsWait = 45;  // steps that the window waits after the view has arrived
-  constexpr int kFlight = Camera::TIME_AUTOFOCUS;
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
   constexpr const char* kFoodTab = " 食事/電化 ";
   NewPlayer player({.width = 1600, .height = 900});
@@ -250,12 +256,16 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
   player.LeaveMode();
 
   TellOfTheFirstSpecialFloor();
-  player.Run(kFlight);
-  // The menu buttons come back as the view has arrived.
-  player.RunUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the camera");
-  player.PickFromBuildMenu(kFoodTab, bakery);
+  FlyToTheFloorAndBack(player);
+  const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
+  player.QuickClick(hammer.x, hammer.y);
+  player.Run(kRest);
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(bakery);
+  if (SelectForm::GetState() == MainState::MAIN) player.Choose(bakery);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
-  player.Run(kWindowsWait + kRest);
+  player.Run(2 * kWindowsWait + kRest);
   EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
   EXPECT_EQ(SelectForm::GetState(), MainState::BUILD);
 

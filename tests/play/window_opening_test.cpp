@@ -1567,8 +1567,8 @@ bool StoreStandsClear(WindowPlayer& player) {
   return !player.Find(player.Say(kMonthlyReport)) && !player.Find(player.Say(kTopShops));
 }
 
-// Where the room on the left stairs is once the view stands still: the view slides of its own to
-// bring what the hints name into sight, and the player taps the room where it has come to rest.
+// Where the room on the left stairs is once the view stands still: it glides back to where the
+// player had it once a shop is placed, and the player taps the room where it has come to rest.
 std::optional<Point> RoomOnTheLeftStairsAtRest(WindowPlayer& player) {
   constexpr auto kLookAgain = 300ms;
   constexpr int kMostLooks = 20;

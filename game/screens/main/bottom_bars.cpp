@@ -1,5 +1,6 @@
 #include "game/screens/main/bottom_bars.h"
 
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shortcuts.h"
@@ -98,7 +99,7 @@ void BottomBars::UpdateBottomBar() {
     case MainState::MAIN:
       return DescribeCursor();
     case MainState::BUILD:
-      return Say(LT("配置場所を選んでください。"));
+      return PromptForPlace();
     case MainState::BUILD_ROUTE:
       return PromptForRoute();
     case MainState::DESTROY:
@@ -122,6 +123,13 @@ void BottomBars::DescribeCursor() {
   const Tenant* origin = IsInStore(at) ? Building().getSelectedTenant(at.x, at.y) : nullptr;
   if (!origin) return Say(MonthSummary());
   Say("> " + AppData::GetFloorText(at.y) + " " + LT(origin->Model().name_), StockText(*origin));
+}
+
+// Where the hint for the shop in hand finds no room over the store, the bar at the foot, which
+// lies over none of the cells, says where the hint puts the shop.
+void BottomBars::PromptForPlace() {
+  const std::optional<String> hinted = InfoBarController::GetInstance().PlaceWordsWithoutRoom();
+  Say(hinted.value_or(LT("配置場所を選んでください。")));
 }
 
 void BottomBars::PromptForRoute() {

@@ -24,6 +24,7 @@ class BottomBars {
   void UpdateBottonBar2();
   void Say(const String& text, const String& aside = "");
   void DescribeCursor();
+  void PromptForPlace();
   void PromptForRoute();
   void DrawBottomBar2TenantInfo(Graphics& g) const;
 

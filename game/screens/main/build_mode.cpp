@@ -30,7 +30,6 @@ void TryToBuild(SelectForm& screen, Address origin) {
   built.ExplainRefusal();
   if (built.Why() == Refusal::BUILD_LIMIT) screen.LeaveMode();
   if (!built.WasDone()) return;
-  screen.NoteBuilt(origin);
   PlayPlacing();
   BuildMarks::SetPutTenantRect(screen, model.id_);
 }

@@ -1,10 +1,13 @@
 #include "game/screens/main/camera_flight.h"
 
+#include <utility>
+
+#include "framework/base/jsystem.h"
 #include "framework/base/log.h"
 #include "game/core/util.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
-#include "game/screens/main/store_touch.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -35,6 +38,8 @@ void CameraFlight::FocusOn(const TenantData& shop) {
   Start();
 }
 
+void CameraFlight::ShowAndReturn(const Tenant& shop) { shopToShow_ = &shop; }
+
 void CameraFlight::Start() {
   Camera& camera = Camera::GetInstance();
   camera.camera_mode = Camera::CAMERA_MODE_AUTO_FOCUS3;
@@ -42,6 +47,7 @@ void CameraFlight::Start() {
 }
 
 void CameraFlight::Update() {
+  if (shopToShow_ && !IsAClickUnderWay()) TakeOffForTheShopShown();
   Camera& camera = Camera::GetInstance();
   if (camera.camera_mode != Camera::CAMERA_MODE_AUTO_FOCUS3) return;
   const std::vector<Vector3D>& targets = screen_.focus_cam_pos_list;
@@ -61,12 +67,35 @@ void CameraFlight::Update() {
   screen_.UpdateStaticRender();
 }
 
+// A press, or a release within a double click's time, may have a second click coming, which
+// must find the store where the first did.
+bool CameraFlight::IsAClickUnderWay() const {
+  if (screen_.IsPressUnderWay()) return true;
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  return press && JSystem::CurrentTimeMillis() - press->millis < GameView::kDoubleTapMillis;
+}
+
+// The flight lingers on the shop, as at every point but the last, and then comes back to the
+// player's view, seen at the flight's zoom.
+void CameraFlight::TakeOffForTheShopShown() {
+  const Tenant& shop = *std::exchange(shopToShow_, nullptr);
+  if (!shop.tenantData) return;
+  if (!playersView_) playersView_ = {Camera::getCurrentCameraPosition(), screen_.scale_};
+  FocusOn(*shop.tenantData);
+  const Pixel back = Camera::getCurrentCameraPosition();
+  screen_.focus_cam_pos_list.push_back({static_cast<float>(back.x), static_cast<float>(back.y), 0});
+}
+
 void CameraFlight::Land() {
+  if (playersView_) {
+    const PlayersView view = *std::exchange(playersView_, std::nullopt);
+    screen_.SetScale(view.scale);
+    Camera::GetInstance().SetCameraPosition(view.position.x, view.position.y);
+  }
   Camera::GetInstance().CentreCursor();
   screen_.UpdateStaticRender();
   Log::Info("BACK TO MAIN");
   screen_.changeState(MainState::MAIN);
-  screen_.touch().GameMovedTheView();
 }
 
 }  // namespace game

@@ -56,6 +56,7 @@ class InfoBar {
   // A hint that names where its shop goes can stand shortened to those words, in a bar of the
   // short width, where its whole width finds no room. False for one that names no place.
   bool CanShorten() const { return !placeWords_.IsEmpty(); }
+  const String& WordsOfItsPlace() const { return placeWords_; }
   void Shorten(bool shortened);
   bool IsShortened() const { return shortened_; }
   int ShortWidth() const { return shortWidth_; }

@@ -399,11 +399,10 @@ std::optional<Pos> InfoBarController::PlaceAsideFor(const std::vector<InfoBar*>&
 // Outside the modes the bars stand at their slots where those leave the shops in view, the places
 // that the hints name and the menu buttons clear, or else where the whole stack does: higher up,
 // over the sky or a floor without shops, above the buttons, or left of them over the road and the
-// ground under the store. Where it finds no such place it stays at the slots, from under which the
-// view slides the places that the hints name (`NamedPlacesSlide`). It takes a place with room for
-// as many bars as stand at once where it finds one, so that it stays there as they come; as in the
-// modes, it stays where it stands while that is still clear, and the bars keep their slots and
-// states.
+// ground under the store. Where it finds no such place it stays at the slots: the view stays
+// where the player has it all the same. It takes a place with room for as many bars as stand at
+// once where it finds one, so that it stays there as they come; as in the modes, it stays where it
+// stands while that is still clear, and the bars keep their slots and states.
 void InfoBarController::KeepClearOfShops() {
   std::vector<InfoBar*> shown;
   for (InfoBar& bar : popupBars_) shown.push_back(&bar);
@@ -435,10 +434,9 @@ int InfoBarController::ColumnRight() const {
   return Painting::NoticeColumnRight() + moveRight;
 }
 
-// The view slides the places that the hints up name out from under the hints where it can
-// (`StoreTouch`); a notice that lies over one of them folds away for as long as it would, and the
-// others stay where they are. The hints themselves stay, for the player must read them to follow
-// them.
+// The view stays where the player has it. A notice that lies over a place that the hints up name
+// folds away for as long as it would, and the others stay where they are. The hints themselves
+// stay, for the player must read them to follow them.
 void InfoBarController::FoldOverNamedPlaces() {
   const std::vector<BoxI> places = PlacesNamedByHints();
   for (InfoBar& bar : popupBars_) bar.Fold(!bar.IsTutorial() && bar.WouldCover(places));
@@ -469,7 +467,7 @@ std::vector<BoxI> InfoBarController::PlacesNamedByHints() {
 }
 
 // A hint that has room but waits while the bar before it comes in will stand below the bars up, so
-// that what the view slides clear for the first hint stays clear when the next one comes.
+// that what stands clear of the first hint stays clear when the next one comes.
 std::vector<BoxI> InfoBarController::HintSlots() const {
   std::vector<BoxI> slots;
   int columnBottom = Painting::NoticeSlotsTop();
@@ -504,6 +502,12 @@ bool InfoBarController::ShowShortened(const std::vector<BoxI>& cellsOnOffer) {
   hint->Shorten(true);
   hint->SetAside({place->x, place->y - hint->GetStopY()});
   return true;
+}
+
+std::optional<String> InfoBarController::PlaceWordsWithoutRoom() {
+  const InfoBar* hint = HintForTheModelInHand();
+  if (!hint || !hint->IsFolded() || hint->IsFadingOut() || !hint->CanShorten()) return std::nullopt;
+  return hint->WordsOfItsPlace();
 }
 
 // A hint names a model by its name, in the language of both.

@@ -44,6 +44,9 @@ class InfoBarController : public Singleton<InfoBarController> {
   // Where the hints up rest in their column, folded or not, and where those that have room and
   // wait to come in will, in game pixels.
   std::vector<BoxI> HintSlots() const;
+  // The words of where the shop in hand goes, of its hint, while that hint finds no room over the
+  // store even shortened and stands folded; none otherwise.
+  std::optional<String> PlaceWordsWithoutRoom();
 
   // The count of bars and of waiting ones, then each bar's record, twice for one that waits.
   void Serialize(OutputStream& out) const;

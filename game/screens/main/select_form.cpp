@@ -207,11 +207,13 @@ bool SelectForm::Update() {
 }
 
 // The framework counts a form's updates afresh each time it comes back to the top, so a count
-// of none after the first update means that another screen lay over this one meanwhile.
+// of none after the first update means that another screen lay over this one meanwhile. A flight
+// of the camera takes the store from the player as a window does, until it is back at his view.
 void SelectForm::NoteUncovering() {
   const bool firstUpdate = !std::exchange(updatedBefore_, true);
   pressSettle_.CountFrame();
-  if (!IsUncovered()) lastCoveredMillis_ = JSystem::CurrentTimeMillis();
+  const bool flying = GetState() == STATE::FOCUS;
+  if (!IsUncovered() || flying) lastCoveredMillis_ = JSystem::CurrentTimeMillis();
   if (WasOnTopLastFrame() || firstUpdate) return;
   lastCoveredMillis_ = JSystem::CurrentTimeMillis();
   flg_update = true;
@@ -298,7 +300,6 @@ void SelectForm::Step(bool first) {
   Ch_cursorNo();
   touch_->MoveCursor();
   if (first) touch_->KeepTheChoiceInSight();  // the tick and price are drawn once an update
-  if (first) touch_->KeepNamedPlacesClear();
   Store().UpdateBGM();
   Store().Update_ef();
   Building().Update_efEquipBonus();

@@ -67,16 +67,11 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void changeState(STATE state, int id = kNoModel);
   // Straight back to MAIN, without the build marks and the soft keys.
   void LeaveMode();
-  // The menu buttons come back with MAIN, over cells that a mode let the player work on: the view
-  // slides so that what stands at the cursor is beside them.
-  void BringTheCursorOutFromBehindTheMenu();
-  void BringTheShopOutFromUnderTheNotices(Address built);
   // Placing may slide the view to the spot it marks; when the mode ends the view goes back to
-  // where the player had it, moved only as far as it takes to show the shop built meanwhile.
-  void ReturnToThePlayersView(std::optional<Address> built);
-  void KeepTheBuiltShopInView(Address origin);
-  // The origin of the shop that the placing mode built last.
-  void NoteBuilt(Address origin) { builtWhilePlacing_ = origin; }
+  // where the player had it, unless the player moved it himself meanwhile.
+  void ReturnToThePlayersView();
+  // A drag or a zoom of the player's: the view he leaves is his.
+  void PlayerMovesTheView() { viewBeforePlacing_.reset(); }
   // Enters the screenshot mode and leaves the soft keys as they are.
   void CaptureMode(int unlock_type);
   static bool isShowAllIconState() { return GetState() == STATE::MAIN || isCaptureState(); }
@@ -176,10 +171,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // Shared by the build modes, their overlays and the touch.
   std::optional<Address> buildRoadStart_;   // of a route; in MOVE, the tenant picked up
   std::optional<Pixel> viewBeforePlacing_;  // the camera as a placing mode found it
-  std::optional<Address> builtWhilePlacing_;
-  bool handedAModelWhileCovered_ = false;  // by the list over the store, as a row was chosen
-  std::optional<Address> target_address;   // marked by the previous tap
-  Address moveAddress;                     // where the preview last stood inside the store
+  bool handedAModelWhileCovered_ = false;   // by the list over the store, as a row was chosen
+  std::optional<Address> target_address;    // marked by the previous tap
+  Address moveAddress;                      // where the preview last stood inside the store
   int cost_buildTenant = 0;
   int cost_buildRoad = 0;
   bool showCursor_ = false;      // until the camera's count of frames runs out

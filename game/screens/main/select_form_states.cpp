@@ -24,7 +24,6 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/move_mode.h"
-#include "game/screens/main/named_places.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/route_mode.h"
 #include "game/screens/main/sale_mode.h"
@@ -44,28 +43,11 @@ using SoftLabelControll::IsPushSoftLabel;
 
 constexpr int EFFECT_ANIM_TIME = 30;  // the pause at a point in focus when more points follow
 
-// The box that the cells take on the view, in display units.
-BoxI ShownBoxOf(const CellArea& cells) {
-  int left = std::numeric_limits<int>::max();
-  int top = std::numeric_limits<int>::max();
-  int right = std::numeric_limits<int>::min();
-  int bottom = std::numeric_limits<int>::min();
-  for (const Address cell : CellsOf(cells)) {
-    const Pixel corner = Building().At(cell).disp_pos;
-    left = std::min(left, corner.x);
-    top = std::min(top, corner.y);
-    right = std::max(right, corner.x + CELL_W);
-    bottom = std::max(bottom, corner.y + CELL_H);
-  }
-  return {left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 void SelectForm::changeState(STATE state, int id) {
   const bool placing = state == STATE::BUILD || state == STATE::BUILD_ROUTE;
   viewBeforePlacing_.reset();
-  builtWhilePlacing_.reset();
   if (placing) viewBeforePlacing_ = Camera::getCurrentCameraPosition();
   handedAModelWhileCovered_ = placing && !IsTopForm();
   state_.Set(state);
@@ -173,85 +155,13 @@ void SelectForm::LeaveMode() {
   isShowSelectTenaneRect_ = false;
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
-  const std::optional<Address> built = std::exchange(builtWhilePlacing_, std::nullopt);
-  ReturnToThePlayersView(built);
-  BringTheCursorOutFromBehindTheMenu();
-  if (built) BringTheShopOutFromUnderTheNotices(*built);
+  ReturnToThePlayersView();
 }
 
-// The shop just built, whose notices are coming, stands clear of their column where the view can
-// slide it out, left or down, without taking it behind the menu buttons; and, where a slide allows,
-// without pushing the lowest floor in sight, the ground floor most often, under the bars at the
-// foot.
-void SelectForm::BringTheShopOutFromUnderTheNotices(Address built) {
-  const Tenant* origin = OriginAt(built);
-  if (!origin || !origin->flg_exist) return;
-  const int columnLeft = Painting::NoticeColumnLeft();
-  const int columnTop = Painting::NoticeSlotsTop();
-  const int stackHeight =
-      InfoBarController::MAX_DISPLAY * Painting::HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
-  std::vector<BoxI> covers = MainMenuBar::Boxes();
-  covers.push_back({columnLeft, columnTop, Painting::ViewWidth() - columnLeft, stackHeight});
-  const std::vector<BoxI> shop = TapRoom::InView(CellsOf(Footprint(*origin)));
-  const std::vector<BoxI> lowestFloor =
-      NamedPlaces::LowestFloorInSight(*this, origin->house_number);
-  const std::optional<Pixel> slide =
-      NamedPlaces::SlideOutFromUnder(*this, shop, covers, lowestFloor);
-  if (!slide) return;
-  const Pixel camera = Camera::getCurrentCameraPosition();
-  Camera::GetInstance().SetCameraPosition(camera.x + slide->x, camera.y + slide->y);
-  UpdateDispPos();
-  UpdateStaticRender();
-}
-
-void SelectForm::ReturnToThePlayersView(std::optional<Address> built) {
+void SelectForm::ReturnToThePlayersView() {
   if (!viewBeforePlacing_) return;
-  const Pixel view = *viewBeforePlacing_;
-  viewBeforePlacing_.reset();
+  const Pixel view = *std::exchange(viewBeforePlacing_, std::nullopt);
   Camera::GetInstance().SetCameraPosition(view.x, view.y);
-  UpdateDispPos();
-  if (built) KeepTheBuiltShopInView(*built);
-  UpdateStaticRender();
-}
-
-// The view slides by the least that shows the shop whole, with a little room beside it, below the
-// status frame and above the bars at the bottom.
-void SelectForm::KeepTheBuiltShopInView(Address built) {
-  constexpr int kRoomBeside = CELL_W / 2;  // display units kept clear left and right of the shop
-  const Tenant* origin = OriginAt(built);
-  if (origin == nullptr || !origin->flg_exist) return;
-  const BoxI shop = ShownBoxOf(Footprint(*origin));
-  const int viewTop = ToDisplayUnits(Painting::StatusFrameHeight());
-  const int viewBottom = ToDisplayUnits(bottomBars().Top());
-  const int dx = BuildMarks::ShiftToShow(shop.x - kRoomBeside, shop.x + shop.width + kRoomBeside, 0,
-                                         VisibleWidth());
-  const int dy = BuildMarks::ShiftToShow(shop.y, shop.y + shop.height, viewTop, viewBottom);
-  if (dx == 0 && dy == 0) return;
-  const Pixel camera = Camera::getCurrentCameraPosition();
-  Camera::GetInstance().SetCameraPosition(camera.x + dx, camera.y + dy);
-  UpdateDispPos();
-}
-
-void SelectForm::BringTheCursorOutFromBehindTheMenu() {
-  constexpr int kGap = 2;  // game pixels between the shop and the buttons
-  if (!IsInStore(Cursor())) return;
-  const Tenant* origin = OriginAt(Cursor());
-  const CellArea cells =
-      origin && origin->flg_exist ? Footprint(*origin) : Footprint(Cursor(), 1, 1);
-  int slide = 0;
-  for (const Address cell : CellsOf(cells)) {
-    const Pixel corner = Building().At(cell).disp_pos;
-    const BoxI shown{ToGamePixels(corner.x), ToGamePixels(corner.y), ToGamePixels(CELL_W),
-                     ToGamePixels(CELL_H)};
-    for (const BoxI& button : MainMenuBar::Boxes()) {
-      const bool across = shown.x < button.x + button.width && button.x < shown.x + shown.width;
-      const bool down = shown.y < button.y + button.height && button.y < shown.y + shown.height;
-      if (across && down) slide = std::max(slide, shown.x + shown.width + kGap - button.x);
-    }
-  }
-  if (slide == 0) return;
-  const Pixel camera = Camera::getCurrentCameraPosition();
-  Camera::GetInstance().SetCameraPosition(camera.x - ToDisplayUnits(slide), camera.y);
   UpdateDispPos();
   UpdateStaticRender();
 }

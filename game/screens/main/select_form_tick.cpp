@@ -169,7 +169,7 @@ void SelectForm::OpenHeldWindows() {
 // The player is shown the new floor before its window tells of it.
 void SelectForm::ShowCompletedSpFloor(const StoreNotice& notice) {
   if (GetState() == STATE::MOVE) MoveMode::Leave(*this);
-  flight().FocusOn(Deref(Deref(notice.shop).tenantData));
+  flight().ShowAndReturn(Deref(notice.shop));
   tmp_delaySubForm = Screens::WindowFor(notice);
   tmp_delaySubFormCnt = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
 }

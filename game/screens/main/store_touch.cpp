@@ -169,7 +169,6 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 
 void StoreTouch::OnDown(const TouchEvent& e) {
   pressOnTheStore_ = GameView::LatestPress();
-  namedPlacesSlide_.PlayerMovesTheView();
   touchNow = true;
   down_ = {e.x, e.y};
   dragged_ = false;
@@ -308,7 +307,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
   dragged_ |= std::abs(e.x - down_.x) > kDeadZone || std::abs(e.y - down_.y) > kDeadZone;
   if (!dragged_) return;
 
-  namedPlacesSlide_.PlayerMovesTheView();
+  screen_.PlayerMovesTheView();
   const int dx = screen_.ToDisplayUnits(e.dx);
   const int dy = screen_.ToDisplayUnits(e.dy);
   if (touchDragCamera_) {
@@ -337,7 +336,7 @@ void StoreTouch::DragRouteEnd(const TouchEvent& e, int dx, int dy) {
 }
 
 void StoreTouch::OnPinch(int change) {
-  namedPlacesSlide_.PlayerMovesTheView();
+  screen_.PlayerMovesTheView();
   touchBuildDrag_ = false;
   pinchScaleFrame_ = 0;
   pinchScaleValue_ =
@@ -395,11 +394,6 @@ int StoreTouch::AcrossIntoSight() const {
     if (across && down) return cover.x + cover.width + kGap - left;
   }
   return 0;
-}
-
-void StoreTouch::KeepNamedPlacesClear() {
-  const bool gliding = ToInt(addX_) != 0 || ToInt(addY_) != 0;
-  namedPlacesSlide_.Update(gliding);
 }
 
 void StoreTouch::MoveCursor() {

@@ -6,7 +6,6 @@
 #include "game/building/address.h"
 #include "game/core/prelude.h"
 #include "game/screens/main/frame_held.h"
-#include "game/screens/main/named_places_slide.h"
 #include "game/screens/runtime/game_view.h"
 
 namespace game {
@@ -23,7 +22,7 @@ class StoreTouch {
     bool selectsFirst = true;  // false after following a person: the tap then acts as the key
   };
 
-  explicit StoreTouch(SelectForm& screen) : screen_(screen), namedPlacesSlide_(screen) {}
+  explicit StoreTouch(SelectForm& screen) : screen_(screen) {}
 
   void Init();
   // False when the event has been used.
@@ -34,12 +33,6 @@ class StoreTouch {
   // tick stands clear of the bars at the foot of the view, and sideways until the ghost and its
   // marks are in sight; once a step.
   void KeepTheChoiceInSight();
-  // Outside the modes, as a hint comes up, glides the view once until the places that it names
-  // stand clear of the hints, where a slide can bring them out; once an update.
-  void KeepNamedPlacesClear();
-  // The game itself moved the view, as its flight to a shop does: the hints up have their slide
-  // again, as the player did not choose the view that now lies under them.
-  void GameMovedTheView() { namedPlacesSlide_.GameMovesTheView(); }
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
   std::optional<Tap> TakeTap() { return tap_.Take(); }
@@ -93,7 +86,6 @@ class StoreTouch {
   float addY_ = 0;
   // The press that came down on the store last; a window over it may have taken a later one.
   std::optional<GameView::Press> pressOnTheStore_;
-  NamedPlacesSlide namedPlacesSlide_;
   FrameHeld<Tap> tap_;
   FrameHeld<Address> confirmation_;
 };

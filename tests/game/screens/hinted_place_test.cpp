@@ -15,7 +15,6 @@
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
-#include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/model_in_hand.h"
@@ -145,10 +144,9 @@ TEST_F(HintedPlaceOutOfSightTest, TheViewSlidesToShowIt) {
   EXPECT_TRUE(IsInView(Building().At(kRightOfTheAtm).disp_pos));
 }
 
-// Once built and the mode left, the view goes back towards the store's left end where the player
-// had it, as far as it can while the new Restroom still shows whole beside the menu buttons and
-// clear of the notices' column, where the notices about it come.
-TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewShopLetsIt) {
+// Once built and the mode left, the view goes back to the store's left end where the player had
+// it, though the new Restroom then lies out of sight.
+TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackToWhereThePlayerHadIt) {
   PlaceTheRestroomFromTheFarLeft();
   const Pixel placingView = Camera::getCurrentCameraPosition();
   ASSERT_LT(placingView.x, playersView_.x) << "the view slid to the spot";
@@ -160,15 +158,7 @@ TEST_F(HintedPlaceOutOfSightTest, WhenPlacingEndsTheViewGoesBackAsFarAsTheNewSho
   Back();
   ASSERT_TRUE(SelectForm::selectForm_->IsTopForm()) << game_.Describe();
 
-  const Pixel corner = Building().At(kRightOfTheAtm).disp_pos;
-  EXPECT_TRUE(IsInView(corner)) << "the new shop shows, at " << corner.x;
-  const SelectForm& screen = *SelectForm::selectForm_;
-  const int right = screen.ToGamePixels(corner.x + CELL_W);
-  for (const BoxI& button : MainMenuBar::Boxes()) EXPECT_LE(right, button.x);
-  const int columnLeft = Painting::NoticeColumnLeft();
-  EXPECT_LE(right, columnLeft) << "the new shop lies under the notices' column";
-  EXPECT_GT(right + screen.ToGamePixels(CELL_W), columnLeft)
-      << "the view stopped short of the player's";
+  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView_);
 }
 
 // With a second Rest Area at the ground floor's right end, right of it there is no room for the
@@ -375,10 +365,11 @@ TEST_P(HintedPlaceBesideAFullSideTest, TheHintNamesTheNearestSpotThatShoppersRea
 // Two newcomers' stores in the third month, in each language at its window: on 1F the
 // Greengrocer at 7, the Bakery on the left stairs at 8 and the Corner Shop on the right stairs at
 // 15, on 2F the Goldfish right of the Rest Area at 12; the view shows the whole store, its left
-// end at the view's. The hints for the letters, the Toy Capsule and the hearts stand. The Toy
-// Capsule is the Fun tab's first row, which the tab opens with highlighted, so one tap takes it
-// in hand; the player taps it twice, as the other rows ask, and the second tap comes down on the
-// store where the row was, on 3F above the Goldfish.
+// end at the view's and its ground floor high enough that 3F lies under the Fun tab's first row.
+// The hints for the letters, the Toy Capsule and the hearts stand. The Toy Capsule is the Fun tab's
+// first row, which the tab opens with highlighted, so one tap takes it in hand; the player taps it
+// twice, as the other rows ask, and the second tap comes down on the store where the row was, on 3F
+// above the Goldfish.
 struct PlayersWindow {
   const char* name;
   play::Language language;
@@ -396,6 +387,8 @@ class HintedPlaceChosenTwiceTest : public testing::TestWithParam<PlayersWindow> 
   static constexpr Address kLeftOfTheGreengrocer = OnFloor(6, k1F);
   static constexpr int kZoom = 61;     // the whole store across a wide window
   static constexpr int kViewEdge = 2;  // display units from the view's left edge to the store's
+  // Display units from the view's top to the ground floor's, which puts 3F under the row.
+  static constexpr int kGroundFloorTop = 73;
   static constexpr int kSettle = 20;
   static constexpr int kBarFrames = 60;
   static constexpr int kVisitorsFrames = 300;
@@ -412,9 +405,11 @@ class HintedPlaceChosenTwiceTest : public testing::TestWithParam<PlayersWindow> 
     Store().flg_eventAct2 |= PlayerData::EVENT_ACT2_CHANGE_T;
     Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
     ShowTheHints();
-    // The visitors that the third month brings come first, with their talks.
+    // The visitors that the third month brings come first, with their talks, and the view's flight
+    // to the special floor that the Greengrocer and the Bakery make.
     player_.Run(kVisitorsFrames);
-    player_.ReadOnTo();
+    player_.WatchUntil([] { return SelectForm::GetState() == MainState::MAIN; }, "the flight",
+                       play::Driver::kPatienceFrames);
     LookAtTheWholeStore();
   }
 
@@ -443,7 +438,8 @@ class HintedPlaceChosenTwiceTest : public testing::TestWithParam<PlayersWindow> 
     Building().UpdateDispPos();
     const Pixel corner = Building().At(kLeftOfTheGreengrocer).disp_pos;
     const Pixel camera = Camera::getCurrentCameraPosition();
-    Camera::GetInstance().SetCameraPosition(camera.x + kViewEdge - corner.x, camera.y);
+    Camera::GetInstance().SetCameraPosition(camera.x + kViewEdge - corner.x,
+                                            camera.y + kGroundFloorTop - corner.y);
     player_.Run(kBarFrames);
   }
 

@@ -132,19 +132,29 @@ TEST_F(MainScreenTest, AShopPutBackWhereItStoodCostsNothing) {
   EXPECT_EQ(App().GetMoney(), money);
 }
 
-// The first completion of a special floor shows the player its shop before its window.
-TEST_F(MainScreenTest, AFirstSpecialFloorEndsTheMoveAndOpensItsWindowOnceTheCameraHasArrived) {
-  constexpr int kWindowDelay = Camera::TIME_AUTOFOCUS + 45;
+// The first completion of a special floor shows the player its shop before its window: the view
+// flies there, lingers, and comes back to where the player had it, at his zoom.
+TEST_F(MainScreenTest, AFirstSpecialFloorEndsTheMoveAndOpensItsWindowOnceTheCameraIsBack) {
+  constexpr int kPlayersZoom = 80;
+  constexpr int kFlightFrames = 4 * Camera::TIME_AUTOFOCUS;
+  Screen().SetScale(kPlayersZoom);
   Screen().changeState(MainState::MOVE);
   ReadTalks();
+  const Pixel playersView = Camera::getCurrentCameraPosition();
   Tenant& shop = Building().At(kDrinks.x, kDrinks.y);
   StoreViewer::Current().Show(
       {.kind = StoreNotice::Kind::SP_FLOOR_COMPLETED, .id = 0, .shop = &shop});
-  EXPECT_EQ(MainScreen::State(), MainState::FOCUS);
+  EXPECT_EQ(MainScreen::State(), MainState::MAIN) << "the move ends";
+  game_.RunUntil([] { return MainScreen::State() == MainState::FOCUS; }, "the flight");
   EXPECT_EQ(Camera::GetInstance().cursor_address, kDrinks);
 
-  game_.Run(kWindowDelay - kSettle);
+  game_.Run(Camera::TIME_AUTOFOCUS);
+  EXPECT_NE(Camera::getCurrentCameraPosition(), playersView) << "the view is at the shop";
+  game_.RunUntil([] { return MainScreen::State() == MainState::MAIN; }, "the way back",
+                 kFlightFrames);
   EXPECT_FALSE(game_.IsOpen("SubFormSpFloorSub"));
+  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView);
+  EXPECT_EQ(Screen().scale_, kPlayersZoom);
   game_.Run(2 * kSettle);
   EXPECT_TRUE(game_.IsOnTop("SubFormSpFloorSub"));
 }

@@ -2,13 +2,11 @@
 #include "game/building/cell_painting.h"
 #include "game/screens/main/camera_flight.h"
 #include "game/screens/main/camera_keys.h"
-#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
-#include "game/screens/main/tap_room.h"
 #include "game/screens/main/tenant_popup.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
@@ -93,31 +91,6 @@ TEST_F(StoreCameraTest, FocusOnAShopZoomsOutFliesThereAndReturnsToMain) {
   EXPECT_NEAR(landed.x, std::clamp(ToInt(target.x_), bounds.lowestX, bounds.highestX), 1);
   EXPECT_NEAR(landed.y, std::clamp(ToInt(target.y_), bounds.lowestY, bounds.highestY), 1);
   EXPECT_EQ(TheCamera().cursor_pos, ViewMiddle());
-}
-
-// The hint up slid the places it names out from under the bars as it came; a flight of the game's
-// own to a shop leaves a view that the player did not choose, and those places come out again.
-TEST_F(StoreCameraTest, AfterAFlightToAShopTheHintsLieOverNoPlaceThatTheyName) {
-  constexpr int kRestArea = 2;       // the hint that names the Rest Area, beside the first hint
-  constexpr int kSlideFrames = 200;  // the bar is in, the hand has rested and the view has slid
-  game_.Resize(1600, 900);
-  InfoBarController& bars = InfoBarController::GetInstance();
-  bars.AddTutorial(kRestArea);
-  game_.Run(kSlideFrames);
-  const auto barsOverNamedPlaces = [&bars] {
-    int covered = 0;
-    for (const BoxI& bar : bars.ShownBoxes()) {
-      for (const BoxI& place : bars.PlacesNamedByHints()) covered += TapRoom::Meets(bar, place);
-    }
-    return covered;
-  };
-  ASSERT_EQ(barsOverNamedPlaces(), 0) << "before any flight";
-  for (const TenantDataPtr& shop : Store().tenantData_v) {
-    Screen().flight().FocusOn(*shop);
-    game_.Run(Camera::TIME_AUTOFOCUS + kSlideFrames);
-    ASSERT_EQ(MainScreen::State(), MainState::MAIN);
-    EXPECT_EQ(barsOverNamedPlaces(), 0) << "after the flight to the " << shop->Model().name_.Utf8();
-  }
 }
 
 // The keys are not read by the main screen; the keypad's cursor is driven here directly.
