@@ -2,7 +2,9 @@
 
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/screens/runtime/sub_form_ex.h"
 
 namespace play {
 namespace {
@@ -27,18 +29,31 @@ Driver::Point CentreOfCell(Address cell) {
 }  // namespace
 
 void NewPlayer::Choose(const fw::String& text) {
+  SeeTheWindowOnTop();
   Click(text);
   Run(kSettle);
 }
 
 void NewPlayer::Tap(Point at) {
+  SeeTheWindowOnTop();
   Click(at.x, at.y);
   Run(kSettle);
 }
 
 void NewPlayer::Escape() {
+  SeeTheWindowOnTop();
   Press(platform::Key::Escape);
   Run(kSettle);
+}
+
+// A window that has only just come unasked has not been seen yet, and takes no input.
+void NewPlayer::SeeTheWindowOnTop() {
+  const auto isSeen = [] {
+    const auto* window =
+        dynamic_cast<const game::SubFormEx*>(game::FormManager::GetInstance().GetTopForm().get());
+    return !window || !window->IsUnseen();
+  };
+  RunUntil(isSeen, "the window on top to be seen");
 }
 
 void NewPlayer::OpenSaveSlots() {

@@ -212,6 +212,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool IsShopCardUp() const;
   void OpenHeldWindows();
   struct HeldWindow;
+  using OpenedTogether = std::vector<HeldWindow>;
+  // The windows that the store opened of its own at once give a press that comes down on them in
+  // their first moments to the store, as if they had not come, and wait again for the player's
+  // rest.
+  void LetThemGivePressesBack(OpenedTogether opened);
+  void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;
   void Ch_cursorNo();
@@ -283,6 +289,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::vector<HeldWindow> heldWindows_;  // oldest first
   int heldSince_ = 0;                    // the update in which the oldest was held
   int64_t lastCoveredMillis_ = 0;        // a window lay over the store then, or it just came back
+  bool tookWindowsBack_ = false;         // the windows over the store went at the player's press
   int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;

@@ -12,6 +12,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/region_handlers.h"
+#include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/touch_effect_manager.h"
 #include "game/screens/runtime/transition_system.h"
 
@@ -111,6 +112,11 @@ void GameView::OnTouchEvent(TouchEvent& event) {
   const auto pressed = std::dynamic_pointer_cast<MyFormBase>(TransitionSystem::PressedForm());
   if (pressed && !pressed->OnTouchEvent(event)) return;
   RegionHandlers(*this, event).Run();
+}
+
+bool GameView::TopFormGivesPressBack() {
+  auto* window = dynamic_cast<SubFormEx*>(FormManager::GetInstance().GetTopForm().get());
+  return window && window->GivesPressBack();
 }
 
 void GameView::OnKeyDown(int keyCode, const KeyEvent& event) {

@@ -81,6 +81,9 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   void Draw(Graphics& g) override;
   void EndTouchRegist(Graphics& g) override;
   void OnTouchEvent(TouchEvent& event) override;
+  // Whether a press that comes down now on the form on top goes to what lay under it instead: a
+  // window that came unasked a moment ago, which the player cannot have seen, gives it back.
+  static bool TopFormGivesPressBack();
   bool IsGameSurface() const override { return true; }
   void RotateClear() override { ClearMarker(); }
   void OnKeyDown(int /*key*/) override { ClearMarker(); }
