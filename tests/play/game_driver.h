@@ -12,6 +12,17 @@ std::unique_ptr<fw::IApplication> MakeGame();
 class GameDriver : public Driver {
  public:
   explicit GameDriver(const Options& options = {}) : Driver(MakeGame, options) {}
+
+  // A window that has only just come unasked has not been seen yet and takes no input: a person
+  // waits for it, as they look before they click or press a key.
+  void SeeTheWindowOnTop();
+  // Whether the screen is on top; for the store, once the windows of its own that wait for the
+  // player's rest have come.
+  bool IsOnTopAtRest(const fw::String& screen);
+
+ private:
+  // The store is on top in its main state and a window of its own waits to come.
+  bool StoreHoldsAWindow() const;
 };
 
 }  // namespace play

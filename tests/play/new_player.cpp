@@ -2,9 +2,7 @@
 
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
-#include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/form_texts.h"
-#include "game/screens/runtime/sub_form_ex.h"
 
 namespace play {
 namespace {
@@ -46,16 +44,6 @@ void NewPlayer::Escape() {
   Run(kSettle);
 }
 
-// A window that has only just come unasked has not been seen yet, and takes no input.
-void NewPlayer::SeeTheWindowOnTop() {
-  const auto isSeen = [] {
-    const auto* window =
-        dynamic_cast<const game::SubFormEx*>(game::FormManager::GetInstance().GetTopForm().get());
-    return !window || !window->IsUnseen();
-  };
-  RunUntil(isSeen, "the window on top to be seen");
-}
-
 void NewPlayer::OpenSaveSlots() {
   WaitForTopScreen("TitleForm");
   Run(kTitleIntroFrames);
@@ -78,17 +66,7 @@ void NewPlayer::StartNewGame(const fw::String& storeName) {
 void NewPlayer::ReadOnTo(const fw::String& screen) {
   constexpr int kMostTaps = 200;
   constexpr float kAboveTheButtons = 0.45f;  // of the view's height
-  const auto windowsWait = [&] {
-    const bool playing = SelectForm::GetState() == MainState::MAIN;
-    return IsOnTop(screen) && playing && SelectForm::selectForm_->HoldsWindows();
-  };
-  const auto isThere = [&] {
-    if (screen == "SelectForm" && windowsWait()) {
-      RunUntil([&] { return !windowsWait(); }, "the store's windows");
-    }
-    return IsOnTop(screen);
-  };
-  for (int taps = 0; !isThere(); ++taps) {
+  for (int taps = 0; !IsOnTopAtRest(screen); ++taps) {
     if (taps == kMostTaps) throw Failure("never got to " + screen.Utf8() + "\n" + Describe());
     if (Shows("戻る")) {
       Escape();

@@ -36,10 +36,6 @@ class NewPlayer : public GameDriver {
   // Shows the ghost of the model in hand at a cell, and taps the icon that confirms it.
   void PlaceAt(game::Address origin);
   void DrawRoute(game::Address start, game::Address end);
-
- private:
-  // As a person does before they click or press a key.
-  void SeeTheWindowOnTop();
 };
 
 }  // namespace play
