@@ -40,12 +40,22 @@ constexpr StandardButton kCancelButton = {Plugin::kCancel, "キャンセル", "C
 
 constexpr std::array<int, 3> kCaptionAnswers = {Plugin::kYes, Plugin::kNo, Plugin::kCancel};
 constexpr int kNoAnswer = 0;
+constexpr int kNoOfYesNo = 1;  // the place of no in a yes/no box's row
 
 // From left to right, which is the order of the captions too.
 std::vector<StandardButton> ButtonsOf(int type) {
   if (type == Plugin::kYesNo) return {kYesButton, kNoButton};
   if (type == Plugin::kYesNoCancel) return {kCancelButton, kNoButton, kYesButton};
   return {kOkButton};
+}
+
+// A yes/no box can come up under a key meant for the game, as the question before quitting does
+// after a back key, so its keys start on no: yes takes a move of the focus first. A box of three
+// starts on its last button.
+int FirstFocusOf(int type) {
+  if (type == Plugin::kYesNo) return kNoOfYesNo;
+  const int last = static_cast<int>(ButtonsOf(type).size()) - 1;
+  return type == Plugin::kYesNoCancel ? last : 0;
 }
 
 const Ramp& AwningOf(int type) {
@@ -80,8 +90,7 @@ int DesktopPlugin::showDialog(int type, const std::string& title, const std::str
     captions.push_back(caption.empty() ? Pick(button.japanese, button.english) : caption);
   }
 
-  const int focus = type == kYesNoCancel ? static_cast<int>(standard.size()) - 1 : 0;
-  MessageBox box(title, message, captions, focus, AwningOf(type));
+  MessageBox box(title, message, captions, FirstFocusOf(type), AwningOf(type));
   RunModal(box);
   // A caller's three captions answer yes, no and cancel in their order, and closing such a box
   // answers none of them: each may mean something that cannot be undone.
