@@ -26,7 +26,9 @@ bool GameDriver::IsOnTopAtRest(const fw::String& screen) {
   if (screen == "SelectForm" && StoreHoldsAWindow()) {
     RunUntil([&] { return !StoreHoldsAWindow(); }, "the store's windows");
   }
-  return IsOnTop(screen);
+  if (!IsOnTop(screen)) return false;
+  SeeTheWindowOnTop();
+  return true;
 }
 
 bool GameDriver::StoreHoldsAWindow() const {

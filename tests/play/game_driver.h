@@ -17,7 +17,7 @@ class GameDriver : public Driver {
   // waits for it, as they look before they click or press a key.
   void SeeTheWindowOnTop();
   // Whether the screen is on top; for the store, once the windows of its own that wait for the
-  // player's rest have come.
+  // player's rest have come. A window on top has been seen when this answers.
   bool IsOnTopAtRest(const fw::String& screen);
 
  private:

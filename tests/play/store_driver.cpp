@@ -13,15 +13,15 @@ StoreDriver::StoreDriver(const Options& options) : GameDriver(options) {
   TapUntil("SelectForm");
 }
 
-// The store's own windows wait for a tapping hand to rest; one that has only just come takes no
-// tap until it can have been seen.
+// A window that has only just come takes no tap until it can have been seen.
 void StoreDriver::TapUntil(const fw::String& topScreen) {
   const int deadline = Frame() + kPatienceFrames;
-  while (!IsOnTopAtRest(topScreen)) {
+  SeeTheWindowOnTop();
+  while (!IsOnTop(topScreen)) {
     if (Frame() > deadline)
       throw Failure("tapping never led to " + topScreen.Utf8() + "\n" + Describe());
-    SeeTheWindowOnTop();
     Click(Size().x / 2, Size().y / 2);
+    SeeTheWindowOnTop();
   }
 }
 
