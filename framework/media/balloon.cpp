@@ -212,7 +212,8 @@ void Balloon::DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) cons
   const LocalCoordinateScope local(g, tip.x, tip.y);
 
   const int textWidth = g.GetFont().StringWidth(text);
-  const Box box = Measure(tip.x, tip.y, textWidth, g.GetFont().GetHeight());
+  const Box measured = Measure(tip.x, tip.y, textWidth, g.GetFont().GetHeight());
+  const Box box = keepsInsideClip_ ? SlidInsideClip(g, measured) : measured;
   const std::optional<RectangleF> visible = VisibleArea(box, x, y, m);
   if (!visible) return;
   const BoxF limits = {visible->left * Scale, visible->top * Scale, visible->Width() * Scale,
@@ -254,6 +255,35 @@ Balloon::Box Balloon::Measure(float tipX, float tipY, int textWidth, int /*fontH
                     outer.bottom - bottomHeight},
           .overlap = (textWidth - textRoom) / 2.0f,
           .lineTop = outer.top + kTextInset + topSpace_};
+}
+
+// The clip and the box are compared on the target, and the slide is made in the box's units. A
+// speaker outside the clip is not brought into it.
+Balloon::Box Balloon::SlidInsideClip(const Graphics& g, const Box& box) const {
+  const RectangleF onTarget = Upright(g.GetTransRect(box.outer));
+  const BoxF clip = g.GetRenderRect();
+  const float clipRight = clip.x + clip.width;
+  const float tipOnTarget = g.GetTransPoint(box.tip.x, box.tip.y).x;
+  const bool speakerInside = clip.x <= tipOnTarget && tipOnTarget <= clipRight;
+  if (onTarget.Width() <= 0 || !speakerInside) return box;
+
+  float wanted = 0;  // in target pixels
+  if (onTarget.left < clip.x) {
+    wanted = clip.x - onTarget.left;
+  } else if (onTarget.right > clipRight) {
+    wanted = clipRight - onTarget.right;
+  }
+  const float unitsPerPixel = box.outer.Width() / onTarget.Width();
+  // The tail keeps to the straight part of the box's bottom edge.
+  const float most = box.tip.x - kTailTip.x - box.inner.left;
+  const float least = box.tip.x + kTailTip.x - box.inner.right;
+  if (least > most) return box;
+  const float shift = std::clamp(wanted * unitsPerPixel, least, most);
+
+  Box slid = box;
+  slid.outer = {box.outer.left + shift, box.outer.top, box.outer.right + shift, box.outer.bottom};
+  slid.inner = {box.inner.left + shift, box.inner.top, box.inner.right + shift, box.inner.bottom};
+  return slid;
 }
 
 // Worked out, and answered, in units divided by `Scale`.

@@ -56,6 +56,9 @@ class Balloon {
   void SetTail(bool show) { isTail_ = show; }
   void SetShadow(bool show, int color);
   void SetClip(float x, float y, float width, float height);
+  // Slides the box sideways to stand inside the clip that is in force where it reaches the screen,
+  // as far as its tail still meets it, so that a speaker by an edge of the view stays readable.
+  void SetKeepInsideClip(bool keep) { keepsInsideClip_ = keep; }
   // A mask cuts off the side that it covers, and hides the balloon when it covers anything else.
   void AddMask(int x, int y, int width, int height);
 
@@ -129,6 +132,7 @@ class Balloon {
   void Record(Graphics& g, float x, float y) const;
   void DrawOnScreen(Graphics& g, float x, float y, const Matrix4& m) const;
   int FittingFontSize(Graphics& g, const String& text) const;
+  Box SlidInsideClip(const Graphics& g, const Box& box) const;
   std::optional<RectangleF> VisibleArea(const Box& box, float x, float y, const Matrix4& m) const;
   std::optional<RectangleF> Reach(const Box& box, const String& text, int textWidth,
                                   int fontHeight) const;
@@ -144,6 +148,7 @@ class Balloon {
   String text_;
   bool isTail_ = true;
   bool isShadow_ = true;
+  bool keepsInsideClip_ = false;
   int shadowColor_ = COLOR_SHADOW;
   Side left_;
   Side right_;

@@ -77,6 +77,8 @@ void DrawSharedBalloon(Graphics& g, int x, int y, const String& text, int color)
   balloon.TextColor = color;
   balloon.SetShadow(true, AppDrawing::COLOR_FUKIDASHI2);
   balloon.SetSpace(0, 0, 0, 0);
+  // Someone who speaks by an edge of the view keeps his words in sight.
+  balloon.SetKeepInsideClip(true);
   balloon.Draw(g, x, y);
 }
 

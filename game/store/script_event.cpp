@@ -1,5 +1,7 @@
 #include "game/store/script_event.h"
 
+#include <algorithm>
+
 #include "framework/base/log.h"
 #include "game/core/data/all_data.h"
 #include "game/store/delay_event.h"
@@ -58,10 +60,56 @@ void AdvanceTutorial(TutorialData& hint, Chaining chaining) {
   }
 }
 
+// A saving hint stands until the hint that places its shop comes up: its start names that hint with
+// "before".
+bool WaitsToBeFollowedBy(const TutorialData& hint, const TutorialData& placing) {
+  const auto isBeforePlacing = [&placing](const Script::Line& term) {
+    constexpr int kHintOrderTermLength = 4;
+    if (term.Length() != kHintOrderTermLength) return false;
+    const bool namesPlacing =
+        term[0] == static_cast<int>(Script::Type::HintStarted) && term[1] == placing.id_;
+    return namesPlacing && term[3] == Script::COMPARA_LESS;
+  };
+  return std::ranges::any_of(hint.startScript_, isBeforePlacing);
+}
+
+// The hint that places a shop goes back to waiting for its sum, and the saving hints that stood
+// until it came up may come again, to say how much is left to save.
+void GiveWayToTheSaving(TutorialData& placing) {
+  Simulation& simulation = Simulation::GetInstance();
+  placing.tutorialState_ = TutorialData::NOT_EXECUTE;
+  Tell::TutorialDone(placing.id_);
+  for (TutorialData& hint : Data::tutorialData()) {
+    if (hint.tutorialState_ != TutorialData::COMPLETE || !WaitsToBeFollowedBy(hint, placing)) {
+      continue;
+    }
+    hint.tutorialState_ = TutorialData::NOT_EXECUTE;
+    simulation.ForgetTakingAwayOfHint(hint.id_);
+  }
+  simulation.RequestEventScan();  // the saving hints start at the scans' pace
+}
+
+// A hint on the bar that waits for a sum stays when the month's costs take the money under it, so
+// that the plan that the player has read stands still. Where the player's own spending took it
+// under (a shop that no hint asked for, a move), the hint could not be followed as it stands: it
+// gives way to its saving hint until the money is back.
+void GiveWayWhereSpendingFellShort() {
+  const std::optional<int64_t> before = Simulation::GetInstance().TakeMoneyBeforeSpending();
+  if (!before) return;
+  const int64_t money = App().GetMoney();
+  for (TutorialData& hint : Data::tutorialData()) {
+    if (hint.tutorialState_ != TutorialData::EXCUTING) continue;
+    const std::optional<int64_t> sum = MoneyToHave(hint.startScript_);
+    const bool spentUnderTheSum = sum && *before >= *sum && money < *sum;
+    if (spentUnderTheSum && !CheckTerm(hint.endScript_)) GiveWayToTheSaving(hint);
+  }
+}
+
 bool AreAllHintsDone() { return (Store().flg_game & PlayerData::GAME_COMPLETE_ALL_TUTORIAL) != 0; }
 
 void AdvanceTutorials(Chaining chaining) {
   if (AreAllHintsDone()) return;
+  GiveWayWhereSpendingFellShort();
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ == TutorialData::COMPLETE) {

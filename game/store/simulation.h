@@ -5,8 +5,10 @@
 // scripts, the events and the day's closing. It knows no screen: the current `StoreViewer` hears
 // what the player must see and does its own part of the tick.
 
+#include <cstdint>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/building/address.h"
@@ -36,8 +38,8 @@ class Simulation : public Singleton<Simulation> {
   bool Step();
 
   // Forgets the store that it ran: its waiting events, the expansion paid for, the model in hand,
-  // the save that fell due and the hints' bars taken away. A new or loaded game starts from none
-  // of them.
+  // the save that fell due, the hints' bars taken away and the player's spending. A new or loaded
+  // game starts from none of them.
   void Reset();
 
   // The count of steps starts again whenever the store is opened on screen.
@@ -51,6 +53,18 @@ class Simulation : public Singleton<Simulation> {
   // True the first time in a game that the bar of this done hint is to be taken away. A save keeps
   // no such mark, so a loaded game takes away once more whatever bars of done hints it restored.
   bool FirstTakingAwayOfHint(int hintId) { return hintsTakenAway_.insert(hintId).second; }
+  // A done hint that is to come up again: its bar is taken away again once it is done again.
+  void ForgetTakingAwayOfHint(int hintId) { hintsTakenAway_.erase(hintId); }
+  // The player pays for something with money, through a command: the month's costs and the like
+  // are no spending of theirs. Keeps what the store held before the first payment since the hints
+  // last looked.
+  void NoteSpending(int64_t moneyBefore) {
+    if (!moneyBeforeSpending_) moneyBeforeSpending_ = moneyBefore;
+  }
+  // What the store held before the player's spending since the last call; none if they spent none.
+  std::optional<int64_t> TakeMoneyBeforeSpending() {
+    return std::exchange(moneyBeforeSpending_, std::nullopt);
+  }
 
   // The month's report on screen has reached a page at which a rule falls due: its animation keeps
   // the time, and the rules are the store's. At the totals the bonus of the month's sales is
@@ -94,6 +108,7 @@ class Simulation : public Singleton<Simulation> {
   ModelInHand inHand_;
   ExpansionUnits orderedExpansion_;
   std::set<int> hintsTakenAway_;
+  std::optional<int64_t> moneyBeforeSpending_;
 };
 
 }  // namespace game

@@ -52,6 +52,7 @@ int EventExplaining(Refusal why) {
 }
 
 void TakeMoney(int amount, int reportCategory) {
+  Simulation::GetInstance().NoteSpending(App().GetMoney());
   Store().AddReportMonthMinus(amount, reportCategory, /*countsAsBenefit=*/false);
   App().SubMoney(amount);
 }

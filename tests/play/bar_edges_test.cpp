@@ -90,7 +90,9 @@ TEST_P(BarEdgesTest, EachBarShowsItsLeftAndRightBorderInsideTheWindow) {
     game.Screenshot(shot);
     const Frame frame{platform::DecodePicture(platform::ReadFile(shot).value()).value()};
     ASSERT_EQ(frame.picture.width, width);
-    const float toPixels = static_cast<float>(width) / Painting::ViewWidth();
+    // The window may hold a part of a unit beyond the view's width.
+    const float windowUnits = Painting::ViewWidth() + Painting::UnitsBeyondView();
+    const float toPixels = static_cast<float>(width) / windowUnits;
     const int slack = ToInt(std::ceil(toPixels));  // a border is a unit wide
     for (const BoxI& bar : bars) {
       const int y = ToInt((bar.y + bar.height / 2.0f) * toPixels);

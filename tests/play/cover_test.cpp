@@ -718,6 +718,26 @@ TEST_F(CoverTest, EachMenuButtonKeepsItsPlaceAndNoneLiesOverTheStore) {
   }
 }
 
+// A badge reaches out left of its button, into the gap before the next column: the hammer's had
+// lain over the edge of the button beside it.
+TEST_F(CoverTest, NoBadgeLiesOverTheMenuButtonBesideIt) {
+  Store().menu_find[MenuData::ID_ACTION] = true;
+  Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run();
+    for (const BoxI& badge : MainMenuBar::BadgeBoxes()) {
+      const int ownColumn = badge.x + MainMenuBar::BadgeOverhang();
+      for (const BoxI& button : MainMenuBar::Boxes()) {
+        if (button.x == ownColumn) continue;
+        EXPECT_FALSE(ToArea(button).Overlaps(ToArea(badge)))
+            << "a badge " << Describe(ToArea(badge)) << " over " << Describe(ToArea(button))
+            << fmt::format(" at {} x {}", width, height);
+      }
+    }
+  }
+}
+
 // In a wide view the notices' column ends beside the menu buttons, short of the view's edge: a
 // notice that comes shows whole from its first frame, never as an empty strip of its left end
 // with its caption still beyond the column's edge.
@@ -739,31 +759,41 @@ TEST_F(CoverTest, ANoticeNeverShowsAsAnEmptyStrip) {
   }
 }
 
-// Where the bars on show stand apart from their slots: at the right of their column, one under the
-// other from the first slot, where a bar that has folded away leaves its slot empty.
-std::vector<std::string> BarsOffTheirSlots() {
+// Where the bars on show break their stack: each right under the one before it and ending where
+// it ends, where a bar that has folded away leaves its slot empty.
+std::vector<std::string> BarsOutOfTheirStack() {
   std::vector<std::string> off;
-  const int firstSlot = Painting::NoticeSlotsTop();
-  int nextSlot = firstSlot;
-  for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
-    const bool inASlot = bar.y >= nextSlot && (bar.y - firstSlot) % bar.height == 0;
-    const bool atTheRight = bar.x + bar.width == Painting::NoticeColumnRight();
-    if (!inASlot || !atTheRight)
-      off.push_back(fmt::format("{} off the slots from {}", Describe(ToArea(bar)), nextSlot));
+  const std::vector<BoxI> bars = InfoBarController::GetInstance().ShownBoxes();
+  if (bars.empty()) return off;
+  const BoxI& first = bars.front();
+  int nextSlot = first.y;
+  for (const BoxI& bar : bars) {
+    const bool inASlot = bar.y >= nextSlot && (bar.y - first.y) % bar.height == 0;
+    const bool endsWithTheStack = bar.x + bar.width == first.x + first.width;
+    if (!inASlot || !endsWithTheStack)
+      off.push_back(fmt::format("{} off the stack from {}", Describe(ToArea(bar)), nextSlot));
     nextSlot = bar.y + bar.height;
   }
   return off;
 }
 
-// Outside the modes the bars keep their column, wherever the view stands under them and once a
-// window over the store has closed: none jumps over the shops beside what a hint names.
-TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
+std::vector<std::string> Described(const std::vector<BoxI>& boxes) {
+  std::vector<std::string> described;
+  for (const BoxI& box : boxes) described.push_back(Describe(ToArea(box)));
+  return described;
+}
+
+// Outside the modes the bars stand in one stack wherever the view stands under them, a notice that
+// comes joins it, and once a window over the store has closed they stand where they stood: none
+// jumps over the shops.
+TEST_F(CoverTest, OutsideTheModesTheBarsKeepOneStack) {
   // The left stairs and the rest area: as many as stand at once, and no hint of the game's own
   // besides them, so that none takes another's turn.
   constexpr int kHintsNamingPlaces[] = {0, 2};
   static_assert(std::ssize(kHintsNamingPlaces) == InfoBarController::MAX_HINTS);
   Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
   for (const int hint : kHintsNamingPlaces) InfoBarController::GetInstance().AddTutorial(hint);
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
   for (const auto& [width, height] : AllWindows()) {
     game_.Resize(width, height);
     game_.Run(2 * kBarFrames);
@@ -772,13 +802,24 @@ TEST_F(CoverTest, OutsideTheModesTheBarsKeepTheirSlots) {
       MoveViewFrom(start, view);
       InfoBarController::GetInstance().AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
       game_.Run(kBarFrames);
-      // A notice that came in behind the fade of the one before may still glide to its slot.
-      for (int frame = 0; frame < kBarFrames && !BarsOffTheirSlots().empty(); ++frame) game_.Run();
+      // A notice that came in behind the fade of the one before may still glide to its place.
+      for (int frame = 0; frame < kBarFrames && !BarsOutOfTheirStack().empty(); ++frame) {
+        game_.Run();
+      }
       const std::string where =
           fmt::format(" from the view {},{} at {} x {}", view.x, view.y, width, height);
-      EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << where;
+      EXPECT_EQ(BarsOutOfTheirStack(), std::vector<std::string>()) << where;
+      // The hints, which stand first, stay; the notice may have ended its stay meanwhile.
+      const auto hints = [] {
+        std::vector<BoxI> shown = InfoBarController::GetInstance().ShownBoxes();
+        shown.resize(std::min<size_t>(shown.size(), InfoBarController::MAX_HINTS));
+        return Described(shown);
+      };
+      const std::vector<std::string> before = hints();
       OpenAndCloseAWindow();
-      EXPECT_EQ(BarsOffTheirSlots(), std::vector<std::string>()) << "after a window" << where;
+      EXPECT_EQ(hints(), before) << "after a window" << where;
+      EXPECT_EQ(BarsOutOfTheirStack(), std::vector<std::string>()) << "after a window" << where;
+      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);  // no month's report over the bars
     }
   }
 }
@@ -1192,8 +1233,8 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
 // Outside the modes too, as the hints come up over wherever the player has the view, the view
 // slides the places that they name out from under them, and neither then nor once a window over the
 // store has closed does a hint or notice lie over those places or over a side button's badge. The
-// view then stays where the player drags it, even where that takes the places under the hints or
-// out of view.
+// view then stays where the player drags it, even where that takes the places under the hints'
+// slots (from which the hints stand aside where they find room) or out of view.
 TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
   constexpr int kGlideFrames = 60;  // the view has glided to rest after a drag
   ReachTheMoment();
@@ -1202,6 +1243,16 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
   const auto namedPlacesCovered = [&] {
     std::vector<std::string> covered;
     AddCovered(BarsAndNotices(), PlacesNamedByHints(screen, Moment().hintsUp), covered);
+    return covered;
+  };
+  // The hints stand aside from their slots where they find room clear of the places.
+  const auto namedPlacesUnderTheSlots = [&] {
+    std::vector<Area> slots;
+    for (const BoxI& slot : InfoBarController::GetInstance().HintSlots()) {
+      slots.push_back(ToArea(slot));
+    }
+    std::vector<std::string> covered;
+    AddCovered(slots, PlacesNamedByHints(screen, Moment().hintsUp), covered);
     return covered;
   };
   const auto faults = [&] {
@@ -1239,7 +1290,10 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
         game_.Run(kGlideFrames);
         const Pixel dragged = Camera::getCurrentCameraPosition();
         const bool outOfView = PlacesNamedByHints(screen, Moment().hintsUp).size() < placesInView;
-        if (!namedPlacesCovered().empty() || outOfView) ++viewsDraggedFromThePlaces;
+        const bool underTheSlots = !namedPlacesUnderTheSlots().empty();
+        if (!namedPlacesCovered().empty() || underTheSlots || outOfView) {
+          ++viewsDraggedFromThePlaces;
+        }
         game_.Run(kBarFrames);
         EXPECT_EQ(Camera::getCurrentCameraPosition(), dragged)
             << "the view moved after the player's drag, " << where;
@@ -1248,21 +1302,112 @@ TEST_P(PlayersMomentTest, OutsideTheModesNoBarLiesOverTheNamedPlacesOrABadge) {
     }
   }
   EXPECT_GT(viewsDraggedFromThePlaces, 0)
-      << "no drag took the named places under the hints or out of view";
+      << "no drag took the named places under the hints' slots or out of view";
 }
 
-// The built cells of the store in view that a bar lies over.
-std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen) {
+bool IsBuiltCell(const Tenant& cell) { return cell.flg_exist; }
+
+// A cell that a player taps outside the modes: one of a shop or of a flight of stairs.
+bool IsShopCell(const Tenant& cell) {
+  const bool shop = cell.chip_tenantId >= 0 && cell.chip_tenantId != kWalkway;
+  return cell.flg_exist && (shop || cell.chip_stepId >= 0);
+}
+
+// The cells of the store in view that a bar lies over, of those that `counts`.
+std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen,
+                                             bool (*counts)(const Tenant&) = &IsBuiltCell) {
   std::vector<std::pair<Area, std::string>> cells;
   for (const Tenant& cell : Building().Cells()) {
     const Area area = CellArea(screen, cell);
-    if (!Building().IsBuilt(cell.house_number, cell.floor) || !area.Overlaps(ViewArea())) continue;
+    if (!counts(cell) || !area.Overlaps(ViewArea())) continue;
     cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
   }
   std::vector<std::string> covered;
   AddCovered(BarsAndNotices(), cells, covered);
   return covered;
 }
+
+// The store as players had it in their second month, in each language.
+class SecondMonthCoverTest : public CoverTest, public testing::WithParamInterface<play::Language> {
+ protected:
+  SecondMonthCoverTest() : CoverTest(GetParam()) {}
+};
+
+// Outside the modes, in the store that players had in their second month with two hints and two
+// notices coming up over it, no bar or notice lies over a shop or stairs in view, nor over the
+// status frame's date or money, in any frame, at
+// the shapes that players played in and from the views that they had: the view leaves room above
+// the store, beside it or under the road, and the bars had stood over the right of its floors.
+TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
+  constexpr std::pair<int, int> kPlayersWindows[] = {
+      {1600, 900}, {1280, 720}, {1024, 768}, kTallWindow};
+  constexpr int kShopsBuilt[] = {0, 1, 2};              // the Bakery, Greengrocer and Goldfish
+  constexpr int kHintsUp[] = {4, 6};                    // a level of the Bakery, and the letters
+  constexpr int kNotices[] = {PopupData::ID_NEW_QUEST,  // as the month's turn brings them
+                              PopupData::ID_TENANT_LVUP};
+  constexpr int kNoticeFrames = 150;  // both have come in and stood
+  constexpr ViewShift kSideways[] = {{0, 0}, {-kThird, 0}, {kThird, 0}};
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  ShowEveryMenuButtonAndHint(0);
+  for (const int row : kShopsBuilt) BuildAsHinted(row);
+  CloseWhatTheStoreOpens();
+  const SelectForm& screen = Deref(SelectForm::selectForm_);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  std::set<std::string> covered;
+  size_t mostShown = 0;
+  game_.WatchEachFrame([&] {
+    for (const std::string& cell : StoreCellsUnderBars(screen, &IsShopCell)) covered.insert(cell);
+    std::vector<std::pair<Area, std::string>> readings;
+    for (const Area& reading : StatusBarTop::DateAndMoney()) {
+      readings.emplace_back(reading, "the status frame's " + Describe(reading));
+    }
+    std::vector<std::string> hidden;
+    AddCovered(BarsAndNotices(), readings, hidden);
+    covered.insert(hidden.begin(), hidden.end());
+    mostShown = std::max(mostShown, bars.ShownBoxes().size());
+  });
+  for (const auto& [width, height] : kPlayersWindows) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kSideways) {
+      const auto bringTheBarsUp = [&] {
+        bars.Reset();
+        MoveViewFrom(start, view);
+        covered.clear();
+        mostShown = 0;
+        for (const int row : kHintsUp) {
+          Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+          bars.AddTutorial(row);
+        }
+        game_.Run(std::ssize(kHintsUp) * kBarFrames);
+        for (const int notice : kNotices) bars.AddInfo(notice, "5", -1);
+        game_.Run(kNoticeFrames);
+      };
+      bringTheBarsUp();
+      if (!screen.IsTopForm()) {  // a talk of the store's came over them: read, and again
+        game_.TapUntil("SelectForm");
+        bringTheBarsUp();
+      }
+      ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
+      const std::string where =
+          fmt::format("from the view {},{} at {} x {}", view.x, view.y, width, height);
+      EXPECT_EQ(covered, std::set<std::string>()) << where;
+      EXPECT_EQ(mostShown, size_t{InfoBarController::MAX_DISPLAY})
+          << "bars shown at once " << where;
+      App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);  // no month's news over the bars
+    }
+  }
+  game_.WatchEachFrame({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SecondMonthCoverTest,
+                         testing::Values(play::Language::English, play::Language::Japanese),
+                         [](const testing::TestParamInfo<play::Language>& info) {
+                           return play::LanguageName(info.param);
+                         });
 
 // Four hints due at once, as players had them while the Corner Shop waited for its level: two of
 // them stand, first those that can be done at once, oldest first, and the others come up in turn

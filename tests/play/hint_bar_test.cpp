@@ -1,7 +1,8 @@
 // Each hint's words fit its bar at the bar's own font size in every window: the bar would shrink
 // a caption that does not fit, and a hint that reads smaller than the next looks less important.
 // A hint's bar widens to its words as far as its column has room, so each is measured in the
-// width that the game gives its caption in that window, in the store of a new game.
+// width that the game gives its caption in that window, in a store that has found every menu: the
+// buttons that come later take room beside the column.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/core/data/data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/info_bar.h"
+#include "game/store/shortcuts.h"
 #include "tests/play/store_driver.h"
 
 namespace game {
@@ -46,6 +48,8 @@ class HintBarTest : public testing::TestWithParam<Window> {};
 TEST_P(HintBarTest, EachHintFitsItsBarAtTheBarsFontSize) {
   play::StoreDriver game(
       {.language = GetParam().language, .width = GetParam().width, .height = GetParam().height});
+  for (bool& found : Store().menu_find) found = true;
+  game.Run();  // the menu buttons show
   const float scale = Hooks::Get().GetScaleRatio(false);
   const int hints = Data::tutorialData().Length();
   ASSERT_GT(hints, 0);

@@ -205,5 +205,24 @@ TEST_F(HintMoneyTest, AShopsHintComesOnlyAtItsSumAndThenStaysThoughTheMoneyFalls
   EXPECT_TRUE(Shows(kCornerShopRow)) << "gone at " << App().GetMoney() << "G";
 }
 
+// The player's own spending, on a shop that no hint asked for, takes the money under the sum of the
+// placing hint on the bar: the hint gives way to its saving hint until the money is back.
+TEST_F(HintMoneyTest, APlacingHintGivesWayToItsSaveWhenThePlayersSpendingFallsShort) {
+  SaveForTheCornerShop();
+  SetMoney(kCornerShopSum + 45);
+  RunTheStore(kWhile, [this] { return Shows(kCornerShopRow); });
+  ASSERT_TRUE(Shows(kCornerShopRow));
+  ChipModelData& unasked = Data::chipModelData()[MODEL::RESTROOM];
+  const std::optional<Address> origin = HintedPlace::For(unasked);
+  ASSERT_TRUE(origin);
+  ASSERT_TRUE(StoreCommands::Build(unasked, *origin, /*direction=*/0).WasDone());
+  ASSERT_LT(App().GetMoney(), kCornerShopSum);
+  const auto savesAgain = [this] { return Shows(kCornerShopSavingRow) && !Shows(kCornerShopRow); };
+  EXPECT_LE(FramesUntil(savesAgain, kWhile), kMoment) << HintsUp();
+  SetMoney(kCornerShopSum);
+  const auto placesAgain = [this] { return Shows(kCornerShopRow) && !Shows(kCornerShopSavingRow); };
+  EXPECT_LE(FramesUntil(placesAgain, kWhile), kMoment) << HintsUp();
+}
+
 }  // namespace
 }  // namespace game

@@ -33,9 +33,11 @@ std::optional<NewPlayer::Point> SpotOverAShop() {
 }
 
 TEST(NoticePressTest, TapsOnAHintOverAShopOpenNothing) {
-  NewPlayer player({.width = 1600, .height = 900});
+  NewPlayer player({.width = 960, .height = 960});
   player.StartNewGame("Notices");
-  // The hints stand beside the store at first; the view is pulled down until a shop is under one.
+  // Where the view has room, the hints stand clear of the store's shops; a square one has none
+  // beside them. The hints stand beside the store at first; the view is pulled down until a shop
+  // is under one.
   const NewPlayer::Point middle{player.Size().x / 2, player.Size().y / 2};
   std::optional<NewPlayer::Point> spot = SpotOverAShop();
   for (int drags = 0; !spot && drags < kMostDrags; ++drags) {

@@ -32,13 +32,26 @@ bool Overlap(const BoxI& one, const BoxI& other) {
   return across && down;
 }
 
-// The month's report is drawn before the gauges, which would lie over its title.
-int ClearOfReport(const BoxI& box) {
+// The month's report is drawn before the gauges, which would lie over its title, so where it
+// reaches across their place they stand below it. The bottom bars stand below that again: where
+// the report leaves no room above them, the gauges wait unseen until it has gone.
+std::optional<int> ClearOfReport(const BoxI& box) {
   constexpr int kGap = 2;
   const bool reportShown = Store().flg_middleWindow && SelectForm::GetState() == MainState::MAIN;
   const BoxI report = ReportPages::WindowBox();
   if (!reportShown || !Overlap(report, box)) return box.y;
-  return std::min(report.y + report.height + kGap, ViewHeight() - box.height);
+  const int belowReport = report.y + report.height + kGap;
+  const int barsTop = Deref(SelectForm::selectForm_).bottomBars().Top();
+  if (belowReport + box.height > barsTop) return std::nullopt;
+  return belowReport;
+}
+
+// What the balance gauge and the level-up card under its lower half take down the view, with
+// whichever of them shows.
+int GaugesHeight() {
+  const int gauge = HeightOf(kBalanceGauge);
+  if (Store().qLvUp_customerId_l.IsEmpty()) return gauge;
+  return std::max(gauge, gauge / 2 + HeightOf(RESCOM_IMG::QUALITY_LV_REWARD));
 }
 
 String OneDecimal(float value) { return fmt::format("{:.1f}", value); }
@@ -88,12 +101,12 @@ bool IsSaleBattleGaugeShown() {
 
 // The balance gauge stands under the status frame, and the level-up cards below its upper half.
 // In a narrow view a notice or the month's report may reach across to them: then both stand below
-// it.
-int GaugesTop() {
+// it, or wait while the report leaves them no room.
+std::optional<int> GaugesTop() {
   const BoxI gauge = {SafeArea().Left, StatusFrameHeight(), WidthOf(kBalanceGauge),
                       HeightOf(kBalanceGauge)};
   const int belowNotices = ClearOfNotices(gauge);
-  return ClearOfReport({gauge.x, belowNotices, gauge.width, gauge.height});
+  return ClearOfReport({gauge.x, belowNotices, gauge.width, GaugesHeight()});
 }
 
 void UpdateBalanceGauge() { Store().AgeBalanceGauge(); }
@@ -101,9 +114,10 @@ void UpdateBalanceGauge() { Store().AgeBalanceGauge(); }
 void DrawBalanceGauge(Graphics& g) {
   constexpr int kFullFill = 75;
   const PlayerData& store = Store();
-  if (!store.flg_showBalanceGauge) return;
+  const std::optional<int> top = GaugesTop();
+  if (!store.flg_showBalanceGauge || !top) return;
   const int width = WidthOf(kBalanceGauge);
-  const Panel gauge(g, SlideInX(store.gauge_cnt, width), GaugesTop());
+  const Panel gauge(g, SlideInX(store.gauge_cnt, width), *top);
   const float fill =
       Util::RateConvert(store.currentKindMax, 0, store.currentBalanceMax, 0, kFullFill, true);
 
@@ -124,11 +138,12 @@ void UpdateQualityLvUpReward() { Store().AgeQualityLvUpReward(); }
 
 void DrawQualityLvUpReward(Graphics& g) {
   const PlayerData& store = Store();
-  if (store.qLvUp_customerId_l.IsEmpty()) return;
+  const std::optional<int> top = GaugesTop();
+  if (store.qLvUp_customerId_l.IsEmpty() || !top) return;
   const CustomerData& customer = Data::customerData()[store.qLvUp_customerId_l[0]];
   const int type = customer.quality_lv_reward_type;
   const int x = SlideInX(store.qLvUp_cnt, WidthOf(RESCOM_IMG::QUALITY_LV_REWARD));
-  const int y = GaugesTop() + HeightOf(kBalanceGauge) / 2;
+  const int y = *top + HeightOf(kBalanceGauge) / 2;
   const Panel card(g, x, y);
 
   const Translucent fading(g, store.qLvUp_alpha);

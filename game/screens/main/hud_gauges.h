@@ -14,8 +14,9 @@ class SelectForm;
 // The small indicators along the left edge. What they show, and for how long, is kept by the store.
 namespace game::HudGauges {
 
-// Where the balance gauge and the level-up cards below it begin, in game pixels.
-int GaugesTop();
+// Where the balance gauge and the level-up cards below it begin, in game pixels; none while the
+// month's report leaves them no room, when they are not drawn.
+std::optional<int> GaugesTop();
 
 // After a shop has opened: how its kind compares with the store's strongest.
 void UpdateBalanceGauge();

@@ -341,8 +341,11 @@ BoxI InfoBar::SlotBox() const { return {RestingX(), stopY_, ShownWidth(), spBar_
 bool InfoBar::WouldCover(const std::vector<BoxI>& boxes) const {
   const bool standing = spBar_.IsVisible() && state_.Get() != STATE::HIDE;
   const BoxI here{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  BoxI atRest = SlotBox();
+  atRest.x += asideTarget_.x;
+  atRest.y += asideTarget_.y;
   return std::ranges::any_of(boxes, [&](const BoxI& box) {
-    return TapRoom::Meets(SlotBox(), box) || (standing && TapRoom::Meets(here, box));
+    return TapRoom::Meets(atRest, box) || (standing && TapRoom::Meets(here, box));
   });
 }
 

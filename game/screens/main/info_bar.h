@@ -72,7 +72,7 @@ class InfoBar {
   // Where it rests at its slot, in game units.
   BoxI SlotBox() const;
   // Whether it lies over one of the boxes where it stands now, were it not folded, or where it
-  // would rest at its slot.
+  // comes to rest, at its slot or aside from it.
   bool WouldCover(const std::vector<BoxI>& boxes) const;
 
   void Serialize(OutputStream& out) const;

@@ -21,6 +21,7 @@
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
+#include "res/com.h"
 
 namespace game {
 namespace {
@@ -29,18 +30,19 @@ namespace {
 // so that none lies over its pages.
 bool IsReportInTheWay() { return Store().flg_middleWindow && ReportPages::ReachesNotices(); }
 
-// The box that the bars take, one under the other from `top`, each at its resting place.
-BoxI StackBox(const std::vector<InfoBar*>& bars, int top) {
+// The box that the bars take, one under the other from `top`, each at its resting place, and at
+// least `height` tall.
+BoxI StackBox(const std::vector<InfoBar*>& bars, int top, int height) {
   int left = Painting::NoticeColumnRight();
   int right = left;
-  int height = 0;
+  int barsHeight = 0;
   for (const InfoBar* bar : bars) {
     const BoxI slot = bar->SlotBox();
     left = std::min(left, slot.x);
     right = std::max(right, slot.x + slot.width);
-    height += slot.height;
+    barsHeight += slot.height;
   }
-  return {left, top, right - left, height};
+  return {left, top, right - left, std::max(barsHeight, height)};
 }
 
 BoxI Shifted(BoxI box, int dx) {
@@ -48,16 +50,41 @@ BoxI Shifted(BoxI box, int dx) {
   return box;
 }
 
+// How far right of the menu buttons' column the stack would move to stand left of the buttons and
+// their badges, where the view shows the road and the ground under the store.
+int MoveLeftOfTheMenuButtons() {
+  constexpr int kGap = 2;
+  int left = Painting::NoticeColumnRight();
+  for (const BoxI& badge : MainMenuBar::BadgeBoxes()) left = std::min(left, badge.x - kGap);
+  for (const BoxI& button : MainMenuBar::Boxes()) left = std::min(left, button.x - kGap);
+  return left - Painting::NoticeColumnRight();
+}
+
+// The moves right that the stack may make from its column: none, over the place of the buttons'
+// badges, and where the menu buttons leave it room, which the modes hide and which elsewhere rise
+// only so far. Outside the modes, where the buttons show, it may also stand left of them.
+std::vector<int> StackMoves() {
+  std::vector<int> moves{0, MainMenuBar::BadgeOverhang(), Painting::RoomOfTheMenuButtons()};
+  if (!TapRoom::IsWaitingForTap()) moves.push_back(MoveLeftOfTheMenuButtons());
+  return moves;
+}
+
+bool IsInTheView(const BoxI& stack) {
+  const int right = Painting::ViewWidth() - Painting::SafeArea().Right;
+  return stack.x >= Painting::SafeArea().Left && stack.x + stack.width <= right;
+}
+
 // Where the bars' stack meets none of the targets, as its move right and its top edge: at their
-// slots when those are clear, or else as high in their column as it can, first where the column
-// stands, then over the place of the buttons' badges and then where the menu buttons leave it room,
-// for the modes hide both.
+// slots when those are clear, or else as high as it can, for each of the stack's moves in turn; a
+// stack at least `height` tall.
 std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
-                                 const std::vector<BoxI>& targets) {
-  for (const int dx : {0, MainMenuBar::BadgeOverhang(), Painting::RoomOfTheMenuButtons()}) {
-    const BoxI atSlots = Shifted(StackBox(bars, Painting::NoticeSlotsTop()), dx);
+                                 const std::vector<BoxI>& targets, int height) {
+  for (const int dx : StackMoves()) {
+    const BoxI atSlots = Shifted(StackBox(bars, Painting::NoticeSlotsTop(), height), dx);
+    if (!IsInTheView(atSlots)) continue;
     if (TapRoom::ClearTop(atSlots, atSlots.y, targets)) return Pos{dx, atSlots.y};
-    const BoxI highest = Shifted(StackBox(bars, Painting::NoticesHighestTop(atSlots.x)), dx);
+    const BoxI highest =
+        Shifted(StackBox(bars, Painting::NoticesHighestTop(atSlots.x), height), dx);
     const std::optional<int> top =
         TapRoom::ClearTop(highest, TapRoom::LowestTop(highest.height), targets);
     if (top) return Pos{dx, *top};
@@ -65,11 +92,13 @@ std::optional<Pos> ClearPlaceFor(const std::vector<InfoBar*>& bars,
   return std::nullopt;
 }
 
-// Whether the bars' stack, one under the other from that place, meets none of the targets and
-// stays above the foot of the column.
-bool IsClearPlaceFor(const std::vector<InfoBar*>& bars, Pos place,
-                     const std::vector<BoxI>& targets) {
-  const BoxI box = Shifted(StackBox(bars, place.y), place.x);
+// Whether the bars' stack, one under the other from that place, stands in the view clear of the
+// status frame, meets none of the targets and stays above the foot of the column.
+bool IsClearPlaceFor(const std::vector<InfoBar*>& bars, Pos place, const std::vector<BoxI>& targets,
+                     int height) {
+  const BoxI box = Shifted(StackBox(bars, place.y, height), place.x);
+  // The view may have changed its shape since the stack took the place.
+  if (!IsInTheView(box) || box.y < Painting::NoticesHighestTop(box.x)) return false;
   return box.y <= TapRoom::LowestTop(box.height) && TapRoom::ClearTop(box, box.y, targets);
 }
 
@@ -91,12 +120,6 @@ std::optional<Pos> ShortPlaceFor(const InfoBar& hint, const std::vector<BoxI>& t
     if (top) return Pos{dx, *top};
   }
   return std::nullopt;
-}
-
-// The bars stand beside the menu buttons, which hide while a mode waits for a tap.
-int ColumnRight() {
-  const int room = TapRoom::IsWaitingForTap() ? Painting::RoomOfTheMenuButtons() : 0;
-  return Painting::NoticeColumnRight() + room;
 }
 
 std::vector<int> ModelsNamedIn(const String& hint) {
@@ -122,7 +145,8 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
 // A hint that spends money comes only while the store has the sum that it waits for: its start
 // held at a moment, and the money may have fallen since (a month's costs, a letter paid) while its
 // bar waited its turn. One that has come stays when the money falls, so that the player's plan
-// stands still; it goes only when done.
+// stands still; it goes when done, or when the player's own spending took the money under its sum
+// and the store gave it back to its saving hint.
 bool IsShortOfItsSum(const InfoBar& bar) {
   if (!bar.IsTutorial()) return false;
   const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
@@ -225,10 +249,11 @@ void InfoBarController::StartNext() {
   UpdateStopY();  // it may have waited behind others
   InfoBar& entering = popupBars_.back();
   entering.SetState(InfoBar::STATE::FRAME_IN);
-  // Below the status frame it would slide in over the bars that stand aside from their slots; it
-  // comes in at its own place among them instead.
+  if (!clearOfTaps_) KeepClearOfShops();
+  // Below the status frame it would slide in over the bars that stand aside from their slots, or
+  // over a shop; it comes in at its own place among them instead.
   const bool othersStandAside = std::ranges::any_of(popupBars_, &InfoBar::IsAside);
-  if (!clearOfTaps_ && !othersStandAside) return;
+  if (!clearOfTaps_ && !othersStandAside && !WouldComeInOverAShop(entering)) return;
   entering.EnterAtSlot();
   KeepClearOfTaps();
 }
@@ -334,11 +359,13 @@ void InfoBarController::UpdateStopY() {
 // notices fold away, then the hints one by one, the one for the model in hand (or the newest)
 // last. Their slots and states are left as they are, so that a notice keeps its time, and they
 // come back when the mode ends.
-// Outside the modes the column keeps its place, whatever the view shows under it.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
-    placeAside_.reset();
-    if (std::exchange(clearOfTaps_, false)) Unfold();
+    if (std::exchange(clearOfTaps_, false)) {
+      placeAside_.reset();
+      Unfold();
+    }
+    KeepClearOfShops();
     FoldOverNamedPlaces();
     return;
   }
@@ -363,15 +390,55 @@ void InfoBarController::KeepClearOfTaps() {
 // A stack that a bar leaves, or joins, stays where it stands while that is still clear, rather
 // than gliding over the cells on offer to a place higher up.
 std::optional<Pos> InfoBarController::PlaceAsideFor(const std::vector<InfoBar*>& bars,
-                                                    const std::vector<BoxI>& targets) const {
-  if (placeAside_ && IsClearPlaceFor(bars, *placeAside_, targets)) return placeAside_;
-  return ClearPlaceFor(bars, targets);
+                                                    const std::vector<BoxI>& targets,
+                                                    int height) const {
+  if (placeAside_ && IsClearPlaceFor(bars, *placeAside_, targets, height)) return placeAside_;
+  return ClearPlaceFor(bars, targets, height);
 }
 
-// Outside the modes the bars keep their slots. The view slides the places that the hints up name
-// out from under the hints where it can (`StoreTouch`); a notice that lies over one of them folds
-// away for as long as it would, and the others stay where they are. The hints themselves stay,
-// for the player must read them to follow them.
+// Outside the modes the bars stand at their slots where those leave the shops in view, the places
+// that the hints name and the menu buttons clear, or else where the whole stack does: higher up,
+// over the sky or a floor without shops, above the buttons, or left of them over the road and the
+// ground under the store. Where it finds no such place it stays at the slots, from under which the
+// view slides the places that the hints name (`NamedPlacesSlide`). It takes a place with room for
+// as many bars as stand at once where it finds one, so that it stays there as they come; as in the
+// modes, it stays where it stands while that is still clear, and the bars keep their slots and
+// states.
+void InfoBarController::KeepClearOfShops() {
+  std::vector<InfoBar*> shown;
+  for (InfoBar& bar : popupBars_) shown.push_back(&bar);
+  std::vector<BoxI> targets = TapRoom::ShopsAndButtons();
+  std::ranges::copy(PlacesNamedByHints(), std::back_inserter(targets));
+  const int fullStack = MAX_DISPLAY * Painting::HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
+  std::optional<Pos> place = PlaceAsideFor(shown, targets, fullStack);
+  if (!place) place = PlaceAsideFor(shown, targets);
+  placeAside_ = place;
+  StackAside(shown, place.value_or(Pos{0, Painting::NoticeSlotsTop()}));
+}
+
+// A bar that would slide in below the status frame over a shop or a button comes in at its place.
+bool InfoBarController::WouldComeInOverAShop(const InfoBar& entering) const {
+  const BoxI slot = entering.SlotBox();
+  const BoxI entry{slot.x, Painting::NoticeEntryTop(), slot.width, slot.height};
+  return std::ranges::any_of(TapRoom::ShopsAndButtons(), [&entry](const BoxI& target) {
+    return TapRoom::Meets(entry, target);
+  });
+}
+
+// The bars stand beside the menu buttons, which hide while a mode waits for a tap; outside the
+// modes a stack that stands above them reaches as far right as it moved.
+int InfoBarController::ColumnRight() const {
+  if (TapRoom::IsWaitingForTap()) {
+    return Painting::NoticeColumnRight() + Painting::RoomOfTheMenuButtons();
+  }
+  const int moveRight = placeAside_ ? std::max(placeAside_->x, 0) : 0;
+  return Painting::NoticeColumnRight() + moveRight;
+}
+
+// The view slides the places that the hints up name out from under the hints where it can
+// (`StoreTouch`); a notice that lies over one of them folds away for as long as it would, and the
+// others stay where they are. The hints themselves stay, for the player must read them to follow
+// them.
 void InfoBarController::FoldOverNamedPlaces() {
   const std::vector<BoxI> places = PlacesNamedByHints();
   for (InfoBar& bar : popupBars_) bar.Fold(!bar.IsTutorial() && bar.WouldCover(places));

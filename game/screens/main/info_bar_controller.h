@@ -75,6 +75,10 @@ class InfoBarController : public Singleton<InfoBarController> {
   void FadeNewsOfLettersAllClaimed();
   void UpdateStopY();
   void KeepClearOfTaps();
+  void KeepClearOfShops();
+  bool WouldComeInOverAShop(const InfoBar& entering) const;
+  // Where the bars are cut off on the right.
+  int ColumnRight() const;
   void FoldOverNamedPlaces();
   std::vector<Address> CellsNamedBy(InfoBar& hint);
   // The models that these bars name, where they are hints.
@@ -92,9 +96,10 @@ class InfoBarController : public Singleton<InfoBarController> {
   std::vector<std::vector<InfoBar*>> FoldingSteps();
   // The bars one under the other, the first at `place`, as it stands apart from their column.
   static void StackAside(const std::vector<InfoBar*>& bars, Pos place);
-  // Where the stack stands clear of the targets, as its move right and its top edge.
+  // Where the stack, at least `height` tall, stands clear of the targets, as its move right and
+  // its top edge.
   std::optional<Pos> PlaceAsideFor(const std::vector<InfoBar*>& bars,
-                                   const std::vector<BoxI>& targets) const;
+                                   const std::vector<BoxI>& targets, int height = 0) const;
 
   std::vector<InfoBar> popupBars_;      // on screen, from the top
   std::vector<InfoBar> popupBarsWait_;  // oldest first

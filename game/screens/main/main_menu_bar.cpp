@@ -96,7 +96,10 @@ constexpr Slot kBesideTheUpperRows[] = {{MainMenuBar::BUILD, 0, 0},
                                         {MainMenuBar::ACTION, 1, 1},
                                         {MainMenuBar::REQUESTS, 1, 2}};
 constexpr int kUpperRow = 2;
-constexpr int kColumnGap = 2;
+// A badge reaches out left of its button, so the columns stand apart by that much and a little
+// more, and a badge lies in the gap, not over the edge of the button beside it.
+constexpr int kClearOfABadge = 2;
+constexpr int kColumnGap = -kBadgeOffset.x + kClearOfABadge;
 
 BoxI ButtonSize(int button) {
   const Rect bounds = Animation(RESCOM_SEB::BUTTON_MAINMENU).GetBRect(button);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/core/data/chip_model_data.h"
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/info_bar_controller.h"
+#include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/store/tenant_data.h"
@@ -40,6 +42,14 @@ BoxI ToGamePixels(const SelectForm& screen, const BoxI& display) {
 BoxI CellBox(const SelectForm& screen, Address cell) {
   const Pixel corner = Building().At(cell).disp_pos;
   return ToGamePixels(screen, {corner.x, corner.y, CELL_W, CELL_H});
+}
+
+// A walkway is walked along, not tapped; every other model built on a cell is a shop or a step.
+bool HoldsAShop(const Tenant& cell) {
+  if (!cell.flg_exist) return false;
+  const bool shop =
+      cell.chip_tenantId >= 0 && cell.chip_tenantId != ChipModelData::ID_BUILDING_ROUTE;
+  return shop || cell.chip_stepId >= 0;
 }
 
 bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
@@ -78,6 +88,17 @@ std::vector<Address> BuiltCells(const std::vector<int>& models) {
     if (IsOfAny(cell, models)) built.push_back({cell.house_number, cell.floor});
   }
   return built;
+}
+
+std::vector<BoxI> ShopsAndButtons() {
+  std::vector<Address> shops;
+  for (const Tenant& cell : Building().Cells()) {
+    if (HoldsAShop(cell)) shops.push_back({cell.house_number, cell.floor});
+  }
+  std::vector<BoxI> targets = InView(shops);
+  std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(targets));
+  std::ranges::copy(MainMenuBar::BadgeBoxes(), std::back_inserter(targets));
+  return targets;
 }
 
 std::vector<BoxI> BuiltInView(const std::vector<int>& models) { return InView(BuiltCells(models)); }

@@ -24,6 +24,9 @@ std::vector<BoxI> Targets();
 std::vector<Address> BuiltCells(const std::vector<int>& models);
 // What is built of the models, cell by cell, as boxes of game pixels on the view.
 std::vector<BoxI> BuiltInView(const std::vector<int>& models);
+// The cells in view that hold a shop or a flight of stairs, and the menu buttons with the places of
+// their badges: what a player taps in the store outside the modes, as boxes of game pixels.
+std::vector<BoxI> ShopsAndButtons();
 // Those of the cells that lie in view, as boxes of game pixels on the view.
 std::vector<BoxI> InView(const std::vector<Address>& cells);
 // The cells wherever they lie, in or out of view, as boxes of game pixels on the view.

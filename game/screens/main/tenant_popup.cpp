@@ -18,6 +18,21 @@ constexpr int kFadeDraws = 15;
 constexpr int kFont = 14;
 constexpr int kLabelBlue = Rgb(84, 118, 246);
 
+// The row of visitors and sales, in units of the card. The count of visitors ends a space short of
+// the sales' label, so that the two read apart ("8 ppl" and "Sales", not "8 pplSales"), and the
+// label has room for its English word at the card's size; the sales' amount, which is right
+// aligned, ends where it did.
+constexpr int kFiguresY = 35;
+constexpr int kFiguresHeight = 20;
+constexpr int kLabelToFigureGap = 6;
+constexpr BoxI kVisitsLabel{1, kFiguresY, 34, kFiguresHeight};
+constexpr BoxI kVisitors{35, kFiguresY, 39, kFiguresHeight};
+constexpr BoxI kSalesLabel{kVisitors.x + kVisitors.width + kLabelToFigureGap, kFiguresY, 35,
+                           kFiguresHeight};
+constexpr int kSalesRight = 155;
+constexpr BoxI kSales{kSalesLabel.x + kSalesLabel.width, kFiguresY,
+                      kSalesRight - (kSalesLabel.x + kSalesLabel.width), kFiguresHeight};
+
 String Fraction(int part, int whole) { return String::ValueOf(part) + "/" + whole; }
 
 void DrawFigures(const Panel& card, const TenantData& shop) {
@@ -27,10 +42,10 @@ void DrawFigures(const Panel& card, const TenantData& shop) {
   card.Text(LT(model.name_), {22, 15, 133, 20}, kBlack, kLeft);
   card.Text(LT("LV.<0>", shop.tenant_lv + 1), {155, 15, 30, 20}, kBlack, kCentre);
 
-  card.Text(LT("来客"), {1, 35, 35, 20}, kLabelBlue, kLeft);
-  card.Text(FormTexts::YEN(LT("人"), shop.tenant_numCustomer), {37, 35, 42, 20}, kBlack, kRight);
-  card.Text(LT("売上"), {79, 35, 26, 20}, kLabelBlue, kLeft);
-  card.Text(FormTexts::YEN(sales), {105, 35, 50, 20}, kBlack, kRight);
+  card.Text(LT("来客"), kVisitsLabel, kLabelBlue, kLeft);
+  card.Text(FormTexts::YEN(LT("人"), shop.tenant_numCustomer), kVisitors, kBlack, kRight);
+  card.Text(LT("売上"), kSalesLabel, kLabelBlue, kLeft);
+  card.Text(FormTexts::YEN(sales), kSales, kBlack, kRight);
 
   card.Text(LT("在庫"), {51, 55, 30, 20}, kLabelBlue, kLeft);
   card.Text(Fraction(shop.stock, shop.GetStock_max()), {81, 55, 70, 20}, kBlack, kRight);

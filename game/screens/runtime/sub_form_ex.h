@@ -38,11 +38,12 @@ class SubFormEx : public SubForm {
 
   // A widget as it was drawn, from the corner of the view.
   struct DrawnWidget {
-    Area area;
+    Area area;    // the part of it that a clip leaves in sight
     String text;  // null unless it shows one
     int alpha = 255;
     int regionsBefore = 0;  // the touch regions of the view before it was drawn
     bool isWindowFrame = false;
+    Area painted;  // all of it, as if nothing clipped it
   };
 
   static constexpr int WAIT_SELECT_FRAME = 6;

@@ -31,11 +31,15 @@ String GetBonusText(const SpFloorData& spFloor) {
          gain("価格", spFloor.income_);
 }
 
+constexpr int kBadgeWidth = 60;
+constexpr int kBadgeBorder = 2;
+
 Widget FirstTimeBadge() {
-  return Box(TopLeft(0, 33, 60, 22), {kWhite})
+  constexpr int kInside = kBadgeWidth - 2 * kBadgeBorder;
+  return Box(TopLeft(0, 33, kBadgeWidth, 22), {kWhite})
       .With({
-          Gradient(TopLeft(2, 1, 56, 20), kWhite, Rgb(186, 234, 51)),
-          TextBox(Center(0, 0, 56, 12), "初回完成!", {.color = Rgb(0, 162, 232)}),
+          Gradient(TopLeft(kBadgeBorder, 1, kInside, 20), kWhite, Rgb(186, 234, 51)),
+          TextBox(Center(0, 0, kInside, 12), "初回完成!", {.color = Rgb(0, 162, 232)}),
       });
 }
 
@@ -116,17 +120,16 @@ Widget SubFormSpFloorSub::Page() {
   });
 }
 
-// The badge slides in from the panel's right edge and comes to rest on the line of the floor's
-// name. It slides under that edge, so that no part of it stands past the panel.
+// The badge slides in from the right and comes to rest on the line of the floor's name. It
+// starts where it stands whole inside the panel, so that its words are never cut at the edge.
 Widget SubFormSpFloorSub::Badge() {
   constexpr int kPanelInside = 236;
-  constexpr int kStartX = 190;
-  constexpr int kSlide = -35;
+  constexpr int kRestX = 155;
+  constexpr int kSlide = kPanelInside - kBadgeWidth - kRestX;
   const auto badgeX = [this] {
-    return kStartX + Easing::OutBounce(badgeFrame_, ANIM_TIME, kSlide, 0);
+    return kRestX + kSlide + Easing::OutBounce(badgeFrame_, ANIM_TIME, -kSlide, 0);
   };
   return Group(TopLeft(0, 0, kPanelInside, kFull))
-      .Clip()
       .With({
           FirstTimeBadge().Dx(badgeX),
           Hook(TopLeft(0, 0), this, &SubFormSpFloorSub::CountBadgeFrame),

@@ -346,6 +346,42 @@ TEST_F(BalloonTest, DrawnIntoAnImageItAppearsWhereTheImageLands) {
             (BoxI{kFrameAndTail.x + 3, kFrameAndTail.y + 5, 32, 18}));
 }
 
+// A speaker by an edge of the clip keeps the whole box in sight, his tail still under it; one
+// outside the clip is left where he is.
+TEST_F(BalloonTest, KeptInsideTheClipItSlidesAwayFromTheEdgeWithItsTailInPlace) {
+  constexpr int kHeight = 18;
+  struct Case {
+    const char* name;
+    float tipX;
+    BoxI bounds;
+  };
+  const Case cases[] = {
+      {"by the left edge", 12, {0, 22, 32, kHeight}},
+      {"by the right edge", 54, {32, 22, 32, kHeight}},
+      {"in the middle", 32, kFrameAndTail},
+      {"outside the clip", -20, {}},
+  };
+  for (const Case& speaker : cases) {
+    Balloon balloon = Speech();
+    balloon.SetKeepInsideClip(true);
+    const Snapshot shot = Frame([&](Graphics& g) { balloon.Draw(g, speaker.tipX, 40); });
+    EXPECT_EQ(shot.BoundsOfAllBut(kBackground), speaker.bounds) << speaker.name;
+    if (speaker.bounds.width > 0) {
+      EXPECT_TRUE(shot.Has(ToInt(speaker.tipX), 39, Graphics::BLUE)) << speaker.name;
+    }
+  }
+}
+
+// Drawn into the store's picture, it stays inside where that picture lands on the screen.
+TEST_F(BalloonTest, KeptInsideTheClipItStaysInsideTheImageItWasDrawnInto) {
+  const ImagePtr image = Image::CreateImage(64, 64);
+  Balloon balloon = Speech();
+  balloon.SetKeepInsideClip(true);
+  balloon.Draw(*image->GetGraphics(), 12, 40);
+  const Snapshot shot = Frame([&](Graphics& g) { g.DrawImage(image, -3, 5); });
+  EXPECT_EQ(shot.BoundsOfAllBut(kBackground), (BoxI{0, 22 + 5, 32, 18}));
+}
+
 TEST_F(BalloonTest, TilingAPieceWithoutSizeDrawsNothing) {
   const Seb& flat = AddSeb(1, {{{.w = 0, .h = 4}}});
   ExpectPicture({".."}, [&](Graphics& g) { Balloon::DrawRepeat(g, 0, 0, 8, 8, flat, 0); });

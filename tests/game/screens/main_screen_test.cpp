@@ -744,23 +744,45 @@ TEST_F(MainScreenTest, ABoxUnderTheNoticesMovesBelowThem) {
   EXPECT_EQ(Painting::ClearOfNotices(beside), beside.y);
 }
 
-// The month's report is drawn before the balance gauge: where the report stands under the status
-// bar, as it does in a tall window, the gauge stands below it and not over its title.
-TEST_F(MainScreenTest, TheBalanceGaugeStandsClearOfTheMonthlyReport) {
+// The month's report is drawn before the balance gauge. Where the report stands under the status
+// bar, as it does in a tall window, the gauge, and a level-up card under it, stand below the report
+// and above the bottom bars; where that leaves them no room, they wait until the report has gone:
+// in a 4:3 window the gauge's change had stood over the words of the bar under it.
+TEST_F(MainScreenTest, TheGaugesStandClearOfTheMonthlyReportAndTheBottomBars) {
   constexpr int kReportFrames = 60;  // the report has opened
-  for (const auto& [width, height] : {std::pair(720, 960), std::pair(1600, 900)}) {
+  struct Case {
+    std::pair<int, int> window;
+    bool gaugeHasRoom;
+    bool gaugeAndCardHaveRoom;
+  };
+  const Case cases[] = {
+      {{720, 960}, true, false}, {{1024, 768}, false, false}, {{1600, 900}, true, true}};
+  const int gaugeHeight = Painting::HeightOf(RESGAUGE_IMG::TENANT_BALANCE_GAUGE);
+  const int withCard = gaugeHeight / 2 + Painting::HeightOf(RESCOM_IMG::QUALITY_LV_REWARD);
+  const auto expectClear = [&](int height, bool hasRoom, const std::string& what) {
+    const std::optional<int> top = HudGauges::GaugesTop();
+    ASSERT_EQ(top.has_value(), hasRoom) << what;
+    if (!top) return;
+    const BoxI report = ReportPages::WindowBox();
+    const bool reportIsBeside = report.x >= Painting::WidthOf(RESGAUGE_IMG::TENANT_BALANCE_GAUGE);
+    if (!reportIsBeside) {
+      EXPECT_GE(*top, report.y + report.height) << what;
+    }
+    EXPECT_LE(*top + height, Screen().bottomBars().Top()) << what;
+  };
+  for (const auto& [window, gaugeHasRoom, gaugeAndCardHaveRoom] : cases) {
+    const auto& [width, height] = window;
     const std::string size = fmt::format("{} x {}", width, height);
     game_.Resize(width, height);
     game_.Run(kReportFrames);
-    const int underTheStatusBar = HudGauges::GaugesTop();
+    const std::optional<int> underTheStatusBar = HudGauges::GaugesTop();
     EXPECT_EQ(underTheStatusBar, Painting::StatusFrameHeight()) << size;
     Screen().monthlyReport().Regist_middleWindow();
     game_.Run(kReportFrames);
-    const BoxI report = ReportPages::WindowBox();
-    const bool reportIsBeside = report.x >= Painting::WidthOf(RESGAUGE_IMG::TENANT_BALANCE_GAUGE);
-    const int expected = reportIsBeside ? underTheStatusBar : report.y + report.height;
-    EXPECT_GE(HudGauges::GaugesTop(), expected) << size;
-    EXPECT_EQ(reportIsBeside, width > height) << size;
+    expectClear(gaugeHeight, gaugeHasRoom, "the gauge at " + size);
+    Store().qLvUp_customerId_l.Add(0);
+    expectClear(withCard, gaugeAndCardHaveRoom, "the gauge and a card at " + size);
+    Store().qLvUp_customerId_l.Clear();
     game_.RunUntil([] { return !Store().flg_middleWindow; }, "the end of the report");
     EXPECT_EQ(HudGauges::GaugesTop(), underTheStatusBar) << size;
   }

@@ -2,6 +2,7 @@
 
 #include "game/core/data/customer_data.h"
 #include "game/core/data/sp_floor_data.h"
+#include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/reports/sub_form_quest_more_info_sub.h"
 #include "tests/game/screens/shop_fixture.h"
 
@@ -12,17 +13,21 @@ using Drawn = SubFormEx::DrawnWidget;
 
 // The windows that the opening brings up, each drawn from the moment it opens until its
 // animations have come to rest, in each shape of the game's window: a window, with its frame and
-// everything on it, stands inside the view from side to side, and nothing that reaches into its
-// frame sticks out past its sides.
+// everything on it, stands inside the view from side to side, nothing that reaches into its frame
+// sticks out past its sides, and no text is cut short by a clip, even while it slides in.
 class WindowFitTest : public ShopFixture {
  protected:
   static constexpr std::pair<int, int> kShapes[] = {
       {720, 960}, {1024, 768}, {1280, 720}, {1600, 900}};
   static constexpr int kUntilAtRest = 60;
+  static constexpr int kRankUpStrip = 7;
 
   struct Case {
     const char* name;
     std::function<FormPtr(Tenant& bakery)> open;
+    // How far the window's own layout sets a part past its frame's sides on purpose: the strip of
+    // shops before the rank-up window's explanation, which also takes in its rows as they pop in.
+    int setPastTheFrame = 0;
   };
 
   static FormPtr FirstSpecialFloor() {
@@ -58,11 +63,26 @@ class WindowFitTest : public ShopFixture {
     return outer.x <= inner.x && inner.x + inner.w <= outer.x + outer.w;
   }
 
+  static Area Widened(const Area& area, int bySide) {
+    return {area.x - bySide, area.y, area.w + 2 * bySide, area.h};
+  }
+
   // Backdrops and bands that run across the whole view stand over the window, not on it.
   static bool IsPartOfTheWindow(const Drawn& widget, const Area& view) {
     const bool isEmpty = widget.area.w <= 0 || widget.area.h <= 0;
     const bool isAcrossTheView = Across(view, widget.area);
     return widget.isWindowFrame || (!isEmpty && !isAcrossTheView);
+  }
+
+  static bool ShowsText(const Drawn& widget) {
+    return !widget.text.IsNull() && !widget.text.IsEmpty();
+  }
+
+  static bool IsWhole(const Drawn& widget) {
+    const Area& shown = widget.area;
+    const Area& painted = widget.painted;
+    return shown.x == painted.x && shown.y == painted.y && shown.w == painted.w &&
+           shown.h == painted.h;
   }
 
   static std::string Describe(const Area& area) {
@@ -78,6 +98,8 @@ TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsF
       {"regular's bonus", [](Tenant&) { return FirstRegular(); }},
       {"letter", [](Tenant&) { return FirstLetterAnswered(); }},
       {"merchant", [](Tenant&) { return Screens::MerchantShop(); }},
+      {"rank-up", [](Tenant&) { return Screens::RankUp(RANKUP_APPLY); }, kRankUpStrip},
+      {"quit question", [](Tenant&) { return SubFormMessageWindowSub::MakeEndDialog(); }},
   };
   for (const auto& [width, height] : kShapes) {
     game_.Resize(width, height);
@@ -92,9 +114,13 @@ TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsF
         if (widget.isWindowFrame) frame = &widget.area;
         if (!IsPartOfTheWindow(widget, view)) continue;
         EXPECT_TRUE(Across(widget.area, view)) << where << ": " << Describe(widget.area);
+        if (ShowsText(widget)) {
+          EXPECT_TRUE(IsWhole(widget)) << where << ": a text of " << Describe(widget.painted)
+                                       << " cut to " << Describe(widget.area);
+        }
         const bool reachesIntoFrame = frame && widget.area.Overlaps(*frame);
         if (reachesIntoFrame && !widget.isWindowFrame) {
-          EXPECT_TRUE(Across(widget.area, *frame))
+          EXPECT_TRUE(Across(widget.area, Widened(*frame, window.setPastTheFrame)))
               << where << ": " << Describe(widget.area) << " past a frame of " << Describe(*frame);
         }
       }

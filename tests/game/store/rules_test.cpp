@@ -1,5 +1,6 @@
 #include "framework/codec/streams.h"
 #include "game/building/tenant.h"
+#include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
 #include "game/store/delay_event.h"
 #include "game/store/questionnaire_manager.h"
@@ -110,6 +111,32 @@ TEST_F(StoreRulesTest, AShopsRecordKeepsItsLayout) {
   EXPECT_EQ(record[40 + 16 + 7], 0x21);
   EXPECT_EQ(record[426], 0xFF);  // an empty service slot
   EXPECT_EQ(record[471], 0x42);
+}
+
+// The first shop of a kind is announced, with its points, as it opens, and only once in a game:
+// neither a second shop of the kind nor the game saved and loaded again announces it again.
+TEST_F(StoreRulesTest, TheFirstShopOfAKindIsAnnouncedOnceInAGame) {
+  const auto opensAt = [](int x) {
+    Tenant& cell = BuildShop(kBakery, x, OFF_GFLOOR);
+    cell.construction_cnt = 1;
+    cell.Update();
+  };
+  const auto announcements = [] {
+    const std::string first = "AddInfoBar " + std::to_string(PopupData::ID_DPOINT_INIT_BUILD_BONUS);
+    return std::ranges::count_if(StandIns().calls, [&first](const std::string& call) {
+      return call.starts_with(first + " ");
+    });
+  };
+  opensAt(12);
+  EXPECT_EQ(announcements(), 1);
+  opensAt(14);
+  EXPECT_EQ(announcements(), 1) << "a second shop of the kind";
+  Game().SaveGame(/*automatic=*/false, /*immediate=*/true);
+  Game().NewGame(1, "Other");
+  Game().LoadGame(0);
+  StandIns().calls.clear();
+  opensAt(16);
+  EXPECT_EQ(announcements(), 0) << "after the game was loaded";
 }
 
 // Older saves named a released slot's service only once the shop's list had shown it.

@@ -194,13 +194,14 @@ void LayoutView::DrawPlaced(Graphics& g, WidgetNode& node, const Parent& parent)
   const int regionsBefore = GameView::GetInstance().GetComponentLength();
   DrawLook(d);
   if (isHalted_) return;
-  const Area shown = Visible(d.OnView(node.look->PaintedArea(d)), parent.clip);
+  const Area painted = d.OnView(node.look->PaintedArea(d));
+  const Area shown = Visible(painted, parent.clip);
   // A window places itself; what it holds, and what stands beside it, may still reach further.
   constexpr int kOnTheViewOrInAWindow = 1;
   if (parent.depth <= kOnTheViewOrInAWindow && d.alpha > 0) WindowPlacement::Drawn(shown);
   if (screen_.onWidgetDrawn_)
-    screen_.onWidgetDrawn_(
-        {shown, node.look->ShownText(d), d.alpha, regionsBefore, node.look->IsWindowFrame()});
+    screen_.onWidgetDrawn_({shown, node.look->ShownText(d), d.alpha, regionsBefore,
+                            node.look->IsWindowFrame(), painted});
   if (node.button) RegisterButton(d);
   node.look->DrawChildren(d);
 }
