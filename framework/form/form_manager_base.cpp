@@ -122,6 +122,8 @@ void FormManagerBase::Withdraw(FormBase& form) {
   CallOnUiThread([&] {
     if (!Remove(&form)) return;
     form.formProcMode_ = MODE_INIT;
+    // Off the stack it is not told that it left the top, and it comes there anew when pushed.
+    form.continuousUpdate_ = 0;
     drawall_ = true;
     UncoverTopForm();
   });

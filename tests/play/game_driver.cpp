@@ -13,14 +13,16 @@ std::unique_ptr<fw::IApplication> MakeGame() {
   return std::make_unique<game::Main>();
 }
 
-void GameDriver::SeeTheWindowOnTop() {
+void SeeTheWindowOnTop(Driver& driver) {
   const auto isSeen = [] {
     const auto* window =
         dynamic_cast<const game::SubFormEx*>(game::FormManager::GetInstance().GetTopForm().get());
     return !window || !window->IsUnseen();
   };
-  RunUntil(isSeen, "the window on top to be seen");
+  driver.RunUntil(isSeen, "the window on top to be seen");
 }
+
+void GameDriver::SeeTheWindowOnTop() { play::SeeTheWindowOnTop(*this); }
 
 bool GameDriver::IsOnTopAtRest(const fw::String& screen) {
   if (screen == "SelectForm" && StoreHoldsAWindow()) {

@@ -215,7 +215,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   using OpenedTogether = std::vector<HeldWindow>;
   // The windows that the store opened of its own at once give a press that comes down on them in
   // their first moments to the store, as if they had not come, and wait again for the player's
-  // rest.
+  // rest. They do so once: when they come again, such a press does nothing, lest a player who
+  // clicks steadily send them away for ever.
   void LetThemGivePressesBack(OpenedTogether opened);
   void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
@@ -283,6 +284,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     bool ofItsOwn = false;
     // Fell due after a wait of its own, not in answer to the player: it waits for them to rest.
     bool waitsForRest = false;
+    // Gave a press that came down on it in its first moments back to the store once already.
+    bool gavePressBack = false;
     int heldAt = 0;  // the update
     int64_t heldAtMillis = 0;
   };

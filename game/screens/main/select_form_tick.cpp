@@ -2,6 +2,7 @@
 // redraws that the store asks for, and what the store asks of it.
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ranges>
@@ -176,10 +177,13 @@ void SelectForm::OpenHeldWindows() {
 }
 
 void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
+  const bool gaveBackBefore = std::ranges::any_of(opened, &HeldWindow::gavePressBack);
   const auto together = std::make_shared<const OpenedTogether>(std::move(opened));
+  std::function<void()> takeThemBack;
+  if (!gaveBackBefore) takeThemBack = [this, together] { TakeBack(*together); };
   for (const HeldWindow& held : *together) {
     if (auto* window = dynamic_cast<SubFormEx*>(held.window.get())) {
-      window->ComeUnasked([this, together] { TakeBack(*together); });
+      window->ComeUnasked(takeThemBack);
     }
   }
 }
@@ -195,6 +199,7 @@ void SelectForm::TakeBack(const OpenedTogether& opened) {
     window->Withdraw();
     HeldWindow again = held;
     again.waitsForRest = true;
+    again.gavePressBack = true;
     again.heldAt = frame_;
     again.heldAtMillis = JSystem::CurrentTimeMillis();
     takenBack.insert(takenBack.begin(), std::move(again));

@@ -95,22 +95,23 @@ bool SubFormEx::Update() {
 void SubFormEx::NoteComingOnTop() {
   if (continuousUpdate_ != 0) return;
   broughtOnTopBy_ = OpeningPress::Latest();
-  if (giveBack_ && !firstOnTopMillis_) firstOnTopMillis_ = JSystem::CurrentTimeMillis();
+  if (cameUnasked_ && !firstOnTopMillis_) firstOnTopMillis_ = JSystem::CurrentTimeMillis();
 }
 
 void SubFormEx::ComeUnasked(std::function<void()> giveBack) {
+  cameUnasked_ = true;
   giveBack_ = std::move(giveBack);
   firstOnTopMillis_.reset();
 }
 
 // Until its first update on top the window has not been drawn at all.
 bool SubFormEx::IsUnseen() const {
-  if (!giveBack_) return false;
+  if (!cameUnasked_) return false;
   return !firstOnTopMillis_ || JSystem::CurrentTimeMillis() - *firstOnTopMillis_ < kUnseenMillis;
 }
 
 bool SubFormEx::GivesPressBack() {
-  if (!IsUnseen() || IsClosed()) return false;
+  if (!giveBack_ || !IsUnseen() || IsClosed()) return false;
   std::exchange(giveBack_, nullptr)();
   return true;
 }
@@ -119,6 +120,7 @@ bool SubFormEx::GivesPressBack() {
 void SubFormEx::Withdraw() {
   if (BlurControl* blur = BlurControl::GetInstance()) blur->FinishMainBlur();
   formMan_->Withdraw(*this);
+  cameUnasked_ = false;
   giveBack_ = nullptr;
   SetState(STATE::HIDE);
   loopCounterEx_ = kBeforeOpening;

@@ -92,7 +92,8 @@ class SubFormEx : public SubForm {
   // The window comes of its own, not at the player's asking. For its first moments, before a
   // player can have seen it come, it reads no key, nor a key held down from then, and a press that
   // comes down on it was aimed at what lay under it: `giveBack` takes the window off the stack, so
-  // that the press goes there.
+  // that the press goes there. Without one, as for a window that has given a press back already and
+  // come again, such a press does nothing and the window stays.
   void ComeUnasked(std::function<void()> giveBack);
   // Whether a press that comes down on the window now goes under it; it has been handed to
   // `giveBack` when so.
@@ -326,6 +327,7 @@ class SubFormEx : public SubForm {
   int heldRow_ = -1;
   bool hasSkipped_ = false;  // in this update
 
+  bool cameUnasked_ = false;
   std::function<void()> giveBack_;           // while the window may still be unseen
   std::optional<int64_t> firstOnTopMillis_;  // of a window that came unasked
   int keysHeldUnseen_ = 0;                   // key bits down since its first moments
