@@ -30,10 +30,14 @@ constexpr int kLit = 1;
 constexpr int kFrameBlue = Rgb(91, 138, 204);
 constexpr int kAnswerBlue = Rgb(5, 107, 208);
 constexpr int kOkBlue = Rgb(0, 112, 192);
+// An answer takes taps a little beside its face and well above and below it.
+constexpr Margin kAnswerReach = {10, 10, 40, 40};
+constexpr Margin kFaceOnly = {};
 
-Widget Answer(int dx, Key::ID key, const char* caption, int color, Binding<int> frame) {
+Widget Answer(int dx, Key::ID key, const char* caption, int color, Binding<int> frame,
+              Margin reach = kAnswerReach) {
   return Animation(Center(dx, 48, 96, 32), RESGAME_SEB::BUTTON_M, {.frame = frame})
-      .Button(key, {.margin = {10, 10, 40, 40}, .pops = false})
+      .Button(key, {.margin = reach, .pops = false})
       .With({TextBox(Center(0, 0, 75, 12), caption, {.color = color})});
 }
 
@@ -55,11 +59,12 @@ Layout SubFormMessageWindowSub::Describe() {
       Thumbnail(-53, kTenant, &tenantId_),
       Thumbnail(53, kStep, &stepId_),
   });
+  const Margin yesReach = yesOnItsFaceOnly_ ? kFaceOnly : kAnswerReach;
   Widget body = Box(TopLeft(8, 29, 223, 96), {kFrameBlue, kWhite});
   body.With({
       TextBox(Center(0, 0, 200, 66), &message_, {.lineSpace = 10}).Dx(&offsetX_).Dy(&offsetY_),
       choices.If(&showTenant_),
-      Answer(-65, kYes, "はい", kAnswerBlue, &yesButtonFrame_).If(&showYesNO_),
+      Answer(-65, kYes, "はい", kAnswerBlue, &yesButtonFrame_, yesReach).If(&showYesNO_),
       Answer(63, kNo, "いいえ", kAnswerBlue, &noButtonFrame_).If(&showYesNO_),
       Answer(0, kOk, "了解", kOkBlue, kLit).If(&showOK_),
   });
@@ -82,6 +87,12 @@ auto SubFormMessageWindowSub::MakeConfirmDialog(const String& text, BUTTON_ID bu
 auto SubFormMessageWindowSub::MakeDeclinableQuestion(const String& text) -> Ptr {
   auto window = MakeConfirmDialog(text);
   window->backAnswersNo_ = true;
+  return window;
+}
+
+auto SubFormMessageWindowSub::MakeSpendingQuestion(const String& text) -> Ptr {
+  auto window = MakeConfirmDialog(text);
+  window->yesOnItsFaceOnly_ = true;
   return window;
 }
 

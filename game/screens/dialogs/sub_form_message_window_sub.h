@@ -26,6 +26,9 @@ class SubFormMessageWindowSub : public SubFormEx {
   // A yes/no question whose no leaves things as they are, as after a failure: the back key
   // answers it no as well.
   static Ptr MakeDeclinableQuestion(const String& text);
+  // A yes/no question whose yes spends money, hearts or points. Its yes takes a tap on its own
+  // face only: the reach that a button has around it would lie over the question's words.
+  static Ptr MakeSpendingQuestion(const String& text);
   static Ptr MakeSaveDialog();
   static Ptr MakeEndDialog();
   static Ptr MakeDestroyDialog(int addressX, int addressY, int tenantId, int stepId);
@@ -66,6 +69,7 @@ class SubFormMessageWindowSub : public SubFormEx {
   int addressY_ = 0;
   int maxResult_ = 1;  // the answers offered
   bool backAnswersNo_ = false;
+  bool yesOnItsFaceOnly_ = false;
 
   bool showTenant_ = false;
   String tenantName_;

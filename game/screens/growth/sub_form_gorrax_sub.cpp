@@ -59,7 +59,7 @@ void SubFormGorraxSub::OfferToBuild() {
     return;
   }
   const String question = LT("<0>で<br>デパートを拡張しますか", YEN(expandCost));
-  Ask("<pic=pic_icon_money> " + question, [this] { Purchase(); });
+  AskToSpend("<pic=pic_icon_money> " + question, [this] { Purchase(); });
 }
 
 ExpansionUnits SubFormGorraxSub::PlannedUnits() const {

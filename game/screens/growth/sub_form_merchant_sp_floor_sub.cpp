@@ -92,7 +92,7 @@ bool SubFormMerchantSPFloorSub::OnSelectedScrollList(int id) {
   if (id < 0 || id >= std::ssize(sp_v)) return false;
   const SpFloorData& book = *sp_v[id];
   const String question = LT("<0>で<1>を購入しますか", YEN(book.buy_price_) + "\t" + book.name_);
-  Ask("<pic=pic_icon_money> " + question, [this, &book] { OnPurchaseConfirmed(book); });
+  AskToSpend("<pic=pic_icon_money> " + question, [this, &book] { OnPurchaseConfirmed(book); });
   return false;
 }
 

@@ -232,9 +232,9 @@ bool SubFormQuestionnaireSub::OnTouchCustom(CUSTOM_KEY_ID key) {
 void SubFormQuestionnaireSub::AskHandOver(int row) {
   const Request& request = *questionnaire_l[row];
   const int price = request.complete_value_;
-  Ask(AsksForMoney(request) ? "<pic=pic_icon_money> " + LT("<0>Gで<br>渡しますか。", price)
-                            : "<pic=pic_icon_heart> " + LT("<0>個で<br>渡しますか。", price),
-      [this, row] { HandOver(row); });
+  AskToSpend(AsksForMoney(request) ? "<pic=pic_icon_money> " + LT("<0>Gで<br>渡しますか。", price)
+                                   : "<pic=pic_icon_heart> " + LT("<0>個で<br>渡しますか。", price),
+             [this, row] { HandOver(row); });
 }
 
 void SubFormQuestionnaireSub::HandOver(int row) {

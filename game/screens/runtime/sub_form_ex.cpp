@@ -135,10 +135,20 @@ void SubFormEx::Await(const std::shared_ptr<MyFormBase>& child,
 
 void SubFormEx::Ask(const String& question, std::function<void()> onYes,
                     std::function<void()> onNo) {
-  using Window = SubFormMessageWindowSub;
-  Await(Window::MakeConfirmDialog(question), [onYes, onNo](int result) {
-    if (result == Window::RESULT_ID::YES && onYes) onYes();
-    if (result == Window::RESULT_ID::NO && onNo) onNo();
+  AwaitAnswer(SubFormMessageWindowSub::MakeConfirmDialog(question), onYes, onNo);
+}
+
+void SubFormEx::AskToSpend(const String& question, std::function<void()> onYes,
+                           std::function<void()> onNo) {
+  AwaitAnswer(SubFormMessageWindowSub::MakeSpendingQuestion(question), onYes, onNo);
+}
+
+void SubFormEx::AwaitAnswer(const std::shared_ptr<MyFormBase>& question,
+                            std::function<void()> onYes, std::function<void()> onNo) {
+  using Answer = SubFormMessageWindowSub::RESULT_ID;
+  Await(question, [onYes, onNo](int result) {
+    if (result == Answer::YES && onYes) onYes();
+    if (result == Answer::NO && onNo) onNo();
   });
 }
 

@@ -113,6 +113,9 @@ class SubFormEx : public SubForm {
   void Await(const std::shared_ptr<MyFormBase>& child, std::function<void(int result)> then);
   // Asks a yes/no question, which is already translated.
   void Ask(const String& question, std::function<void()> onYes, std::function<void()> onNo = {});
+  // The same for a question whose yes spends money, hearts or points.
+  void AskToSpend(const String& question, std::function<void()> onYes,
+                  std::function<void()> onNo = {});
 
   // --- Keys ---
 
@@ -265,6 +268,8 @@ class SubFormEx : public SubForm {
   void NoteComingOnTop();
   void CollectAnswer();
   void Reopen();
+  void AwaitAnswer(const std::shared_ptr<MyFormBase>& question, std::function<void()> onYes,
+                   std::function<void()> onNo);
   void InitOnce();
   void UpdateLayout();
   void StartSounds();

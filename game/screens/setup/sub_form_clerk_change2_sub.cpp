@@ -176,7 +176,7 @@ void SubFormClerkChange2Sub::Act() {
   App().PlaySe(AppData::RESSOUND_SE_BUTTON);
   if (pageType_ == PAGE_TYPE::CANDIDATE) {
     const String terms = Clerk().name_ + "\t" + YEN(Clerk().contract_);
-    Ask(LT("<1>で<br><0>と契約しますか。", terms), [this] { Hire(); });
+    AskToSpend(LT("<1>で<br><0>と契約しますか。", terms), [this] { Hire(); });
   } else if (pageType_ == PAGE_TYPE::CONFIRM) {
     Entry().clerkId == ClerkEntry::kNone ? ChangeToCandidates() : Dismiss();
   }
