@@ -304,6 +304,41 @@ INSTANTIATE_TEST_SUITE_P(
         InputAsTheWindowComes{"BackKeyAfterAMoment", 20, Input::BackKey, true}),
     [](const testing::TestParamInfo<InputAsTheWindowComes>& info) { return info.param.what; });
 
+// A window gives a click back to the store once: when it comes again, a click in its first
+// moments does nothing and the window stays, and once those are over its Back closes it. A player
+// who clicks steadily thus gets to the window rather than sending it away for ever.
+TEST(PressUnderWindowTest, AWindowThatGaveAClickBackTakesNoneAsItComesAgainAndAnswersLater) {
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  constexpr int kFramesLater = 3;  // 0.1 s after the window came
+  constexpr int kMoment = 20;      // frames, after which the window has been seen
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Clicking");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player.ReadOnTo();
+  const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
+  const auto clickTheHammerAsTheWindowComes = [&] {
+    player.RunUntil([&] { return player.IsOnTop(kSpFloorWindow); }, "the special floor's window");
+    player.Run(kFramesLater);
+    player.QuickClick(hammer.x, hammer.y);
+    player.Run(kRest);
+  };
+
+  TellOfTheFirstSpecialFloor();
+  clickTheHammerAsTheWindowComes();
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+  player.Escape();
+  clickTheHammerAsTheWindowComes();
+  ASSERT_TRUE(player.IsOnTop(kSpFloorWindow)) << "the window gave the click back again\n"
+                                              << player.Describe();
+
+  player.Run(kMoment);
+  const std::optional<NewPlayer::Point> back = player.FindText("戻る");
+  ASSERT_TRUE(back) << player.Describe();
+  player.QuickClick(back->x, back->y);
+  player.Run(kRest);
+  EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
+}
+
 // The store reminds the player of the rank with a talk and the Rank Up window, which come together
 // in the next step. A double click on a shop as they come opens the shop; they follow it.
 TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) {
