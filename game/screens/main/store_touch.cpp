@@ -168,6 +168,7 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 }
 
 void StoreTouch::OnDown(const TouchEvent& e) {
+  pressOnTheStore_ = GameView::LatestPress();
   namedPlacesSlide_.PlayerMovesTheView();
   touchNow = true;
   down_ = {e.x, e.y};
@@ -238,17 +239,21 @@ void StoreTouch::CheckConfirmation() {
   }
 }
 
+// A release marks the cell only where the store saw its press come down: a quick second click on
+// a list's row that has just handed a shop to place has its press taken while the list closes,
+// and only its release reaches the store, under which lies a cell that the player never chose.
 void StoreTouch::OnUp(const TouchEvent& e) {
+  const bool sawThePress = pressOnTheStore_ && pressOnTheStore_ == GameView::LatestPress();
+  touchNow = false;
   if (IsPickingCells()) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
-    } else if (!picksNothing_) {
+    } else if (sawThePress && !picksNothing_) {
       Mark(LiftedOn(e));
     }
     touchBuildDrag_ = false;
   }
   touchDragCamera_ = false;
-  touchNow = false;
   resizeNow = dragSlideNow = true;
   screen_.cameraKeys().CentreCursorNext();
 }

@@ -7,6 +7,7 @@
 #include "game/core/prelude.h"
 #include "game/screens/main/frame_held.h"
 #include "game/screens/main/named_places_slide.h"
+#include "game/screens/runtime/game_view.h"
 
 namespace game {
 
@@ -90,6 +91,8 @@ class StoreTouch {
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar
   float addX_ = 0;                // the glide, in display units a step
   float addY_ = 0;
+  // The press that came down on the store last; a window over it may have taken a later one.
+  std::optional<GameView::Press> pressOnTheStore_;
   NamedPlacesSlide namedPlacesSlide_;
   FrameHeld<Tap> tap_;
   FrameHeld<Address> confirmation_;
