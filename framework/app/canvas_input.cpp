@@ -290,7 +290,7 @@ void Canvas::OnInputUpdate() { touchInput_->Update(); }
 void Canvas::ResumeTouchesWhenReleased() { touchInput_->ResumeWhenReleased(); }
 
 bool Canvas::OnTouchEvent(const MotionEvent& event) {
-  ForEachSurface(surfaceManager_, [&](SurfaceBase& it) { it.OnReceiveTouchEvent(event); });
+  if (surfaceManager_) surfaceManager_->ReceiveTouchEvent(event);
   return true;
 }
 

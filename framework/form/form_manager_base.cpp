@@ -114,7 +114,23 @@ void FormManagerBase::MarkPopped(FormBase& form) {
   form.formProcMode_ = MODE_FINISH;
   drawall_ = true;
   if (formStack_.size() < 2) return;
+  UncoverTopForm();
+}
 
+// The form may be withdrawn as the keys are read before its update, which it then does not get.
+void FormManagerBase::Withdraw(FormBase& form) {
+  CallOnUiThread([&] {
+    if (!Remove(&form)) return;
+    form.formProcMode_ = MODE_INIT;
+    // Off the stack it is not told that it left the top, and it comes there anew when pushed.
+    form.continuousUpdate_ = 0;
+    drawall_ = true;
+    UncoverTopForm();
+  });
+}
+
+// The highest form that stays gets the soft keys, and its updates again.
+void FormManagerBase::UncoverTopForm() {
   for (const FormPtr& uncovered : std::views::reverse(formStack_)) {
     if (uncovered->formProcMode_ == MODE_FINISH) continue;
     uncovered->ShowSoftLabels();

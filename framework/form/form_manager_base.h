@@ -70,6 +70,9 @@ class FormManagerBase : public FormModes {
   // Null means the top form.
   bool Pop(FormBase* form = nullptr);
   bool Pop(const FormPtr& form) { return Pop(form.get()); }
+  // Takes the form off the stack at once and without its finish, as though it had never been
+  // pushed, so that it may be pushed again as it is.
+  void Withdraw(FormBase& form);
   // Pops every other form. With `async`, the Finish and Init calls run on a worker.
   bool ChangeCurrentForm(const FormPtr& form, bool async = false);
   void MoveToTop(FormPtr form);
@@ -162,6 +165,7 @@ class FormManagerBase : public FormModes {
 
   void Insert(const FormBase* position, const FormPtr& form, bool before);
   void MarkPopped(FormBase& form);
+  void UncoverTopForm();
   void MakeOnlyForm(const FormPtr& form);
   bool Remove(const FormBase* form);
   void NoteMove();

@@ -1,6 +1,7 @@
 #include "framework/surface/surface_manager_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
@@ -175,16 +176,42 @@ void SurfaceManagerBase::BeginTouchRegist(Graphics& g) {
 
 void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
   ForEachFromLast(surfaceList_, [&](SurfaceBase& surface) { surface.EndTouchRegist(g); });
+  if (HoldsTouchesBack()) paintedSinceHeld_ = true;
+}
+
+void SurfaceManagerBase::ReceiveTouchEvent(const MotionEvent& event) {
+  const bool isPress = event.GetAction() == MotionEvent::ACTION_DOWN;
+  if (HoldsTouchesBack() || (isPress && HoldsBackPress())) {
+    heldTouches_.push_back(event);
+    return;
+  }
+  for (SurfaceBase* surface : surfaceList_) surface->OnReceiveTouchEvent(event);
 }
 
 void SurfaceManagerBase::DoEvents() {
+  PassOnHeldTouch();
   for (SurfaceBase* surface : surfaceList_) surface->DoBegin();
   HitTest();
   ForEachFromLast(surfaceList_, [](SurfaceBase& surface) { surface.DoEnd(); });
+  ForgetPassedOnTouch();
 
   if (IApplication::IsPaintModeEnable() && !surfaceList_.IsEmpty()) {
     paintTool_->Edit(*surfaceList_[0]);
   }
+}
+
+// The oldest held event stays first among them until it has been dispatched, so that none that
+// comes meanwhile overtakes it.
+void SurfaceManagerBase::PassOnHeldTouch() {
+  heldTouchPassedOn_ = paintedSinceHeld_ && HoldsTouchesBack();
+  if (!heldTouchPassedOn_) return;
+  for (SurfaceBase* surface : surfaceList_) surface->OnReceiveTouchEvent(heldTouches_.front());
+}
+
+void SurfaceManagerBase::ForgetPassedOnTouch() {
+  if (!std::exchange(heldTouchPassedOn_, false)) return;
+  heldTouches_.erase(heldTouches_.begin());
+  paintedSinceHeld_ = HoldsTouchesBack();
 }
 
 // Highest priority first; among equals, what was drawn last.

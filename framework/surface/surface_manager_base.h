@@ -5,6 +5,7 @@
 
 #include "framework/base/geometry.h"
 #include "framework/base/types.h"
+#include "framework/surface/motion_event.h"
 
 namespace fw {
 
@@ -43,6 +44,9 @@ class SurfaceManagerBase {
   void EndTouchRegist(Graphics& g);
   // Turns the input since the last call into touch events, and delivers them.
   void DoEvents();
+  // A raw event for every surface, unless a press is held back.
+  void ReceiveTouchEvent(const MotionEvent& event);
+  bool HoldsTouchesBack() const { return !heldTouches_.empty(); }
 
   void OnKeyDown(int key);
   void OnKeyDown(int keyCode, const KeyEvent& event);
@@ -57,16 +61,27 @@ class SurfaceManagerBase {
   bool CheckNativeRotation() const { return true; }
 
  protected:
+  // Asked at each press: whether what it comes down on was not there for the player to see, so that
+  // the press was meant for what the next paint shows in its place. Such a press and the events
+  // after it wait until the surfaces have been painted again, and then go on one a dispatch, as
+  // they came, for a press and its release in one dispatch would press nothing.
+  virtual bool HoldsBackPress() { return false; }
+
   Vector<SurfaceBase*> surfaceList_;
 
  private:
   void HitTest();
+  void PassOnHeldTouch();
+  void ForgetPassedOnTouch();
   static void DrawWebBoxPlaceholders(Graphics& g);
   static void DrawWebBoxLoading(Graphics& g, const Rect& area);
   static void DrawWebBoxFailure(Graphics& g, const Rect& area);
 
   std::vector<TouchComponent*> components_;  // of all surfaces, during a dispatch
   std::unique_ptr<PaintTool> paintTool_;
+  std::vector<MotionEvent> heldTouches_;  // oldest first
+  bool paintedSinceHeld_ = false;
+  bool heldTouchPassedOn_ = false;  // the oldest is being dispatched
 };
 
 }  // namespace fw

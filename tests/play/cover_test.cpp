@@ -502,6 +502,7 @@ class CoverTest : public testing::Test {
     constexpr int kWindowsAfterBuilding = 6;
     for (int window = 0; window < kWindowsAfterBuilding; ++window) {
       game_.Run(kBarFrames);
+      game_.SeeTheWindowOnTop();
       if (game_.IsOnTop("SubFormSpFloorSub")) game_.Press(platform::Key::Escape);
       game_.TapUntil("SelectForm");
     }

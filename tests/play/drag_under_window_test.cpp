@@ -31,6 +31,7 @@ constexpr const char* kMerchant = "SubFormMerchantSPFloorSub";
 constexpr int kHammer = MainMenuBar::BUILD;
 constexpr int kHeldFrames = 4;  // a click of a tenth of a second
 constexpr int kFastSpeed = 1;
+constexpr int kDoubleTapGap = 3;  // frames between a double click's release and its second press
 
 TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
   NewPlayer player({.width = 1600, .height = 900});
@@ -242,6 +243,134 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClicke
     player.Escape();
     player.ReadOnTo();
   }
+}
+
+// A window that the store opens of its own takes no click or key in its first moments, before a
+// player can have seen it come: a click on the hammer then opens the build menu as if the window
+// had not come, and the window comes later; the back key does nothing. Once those moments are
+// over, a click on the window's Back or the back key closes it at once.
+enum class Input { ClickOnTheHammer, ClickOnBack, BackKey };
+
+struct InputAsTheWindowComes {
+  const char* what;
+  int framesLater;  // after the window came on top
+  Input input;
+  bool answers;  // the input closes the window
+};
+
+class SpecialFloorsWindowInputTest : public testing::TestWithParam<InputAsTheWindowComes> {
+ protected:
+  static constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+
+  void Give(Input input) {
+    const NewPlayer::Point hammer{player_.Size().x - 20, player_.Size().y - 20};
+    if (input == Input::BackKey) return player_.Press(platform::Key::Escape);
+    const std::optional<NewPlayer::Point> back = player_.FindText("戻る");
+    ASSERT_TRUE(back) << player_.Describe();
+    const NewPlayer::Point at = input == Input::ClickOnBack ? *back : hammer;
+    player_.QuickClick(at.x, at.y);
+  }
+
+  NewPlayer player_{{.width = 1600, .height = 900}};
+};
+
+TEST_P(SpecialFloorsWindowInputTest, OnlyInputAfterTheWindowsFirstMomentsAnswersIt) {
+  const InputAsTheWindowComes& given = GetParam();
+  player_.StartNewGame("Clicking");
+  player_.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player_.ReadOnTo();
+
+  TellOfTheFirstSpecialFloor();
+  player_.RunUntil([&] { return player_.IsOnTop(kSpFloorWindow); }, "the special floor's window");
+  player_.Run(given.framesLater);
+  Give(given.input);
+  player_.Run(kRest);
+  if (given.answers) {
+    EXPECT_FALSE(player_.IsOpen(kSpFloorWindow)) << player_.Describe();
+    EXPECT_FALSE(player_.IsOpen(kBuildMenu));
+    return;
+  }
+  if (given.input == Input::BackKey) {
+    EXPECT_TRUE(player_.IsOnTop(kSpFloorWindow)) << player_.Describe();
+    return;
+  }
+  ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(kSpFloorWindow));
+  player_.Escape();
+  player_.Run(kRest);
+  EXPECT_TRUE(player_.IsOnTop(kSpFloorWindow)) << "the window is still to come\n"
+                                               << player_.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SpecialFloorsWindowInputTest,
+    testing::Values(
+        InputAsTheWindowComes{"HammerAfterATenthOfASecond", 3, Input::ClickOnTheHammer, false},
+        InputAsTheWindowComes{"HammerAfterAThirdOfASecond", 9, Input::ClickOnTheHammer, false},
+        InputAsTheWindowComes{"BackAfterAMoment", 20, Input::ClickOnBack, true},
+        InputAsTheWindowComes{"BackKeyAfterATenthOfASecond", 3, Input::BackKey, false},
+        InputAsTheWindowComes{"BackKeyAfterAMoment", 20, Input::BackKey, true}),
+    [](const testing::TestParamInfo<InputAsTheWindowComes>& info) { return info.param.what; });
+
+// A window gives a click back to the store once: when it comes again, a click in its first
+// moments does nothing and the window stays, and once those are over its Back closes it. A player
+// who clicks steadily thus gets to the window rather than sending it away for ever.
+TEST(PressUnderWindowTest, AWindowThatGaveAClickBackTakesNoneAsItComesAgainAndAnswersLater) {
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  constexpr int kFramesLater = 3;  // 0.1 s after the window came
+  constexpr int kMoment = 20;      // frames, after which the window has been seen
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Clicking");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player.ReadOnTo();
+  const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
+  const auto clickTheHammerAsTheWindowComes = [&] {
+    player.RunUntil([&] { return player.IsOnTop(kSpFloorWindow); }, "the special floor's window");
+    player.Run(kFramesLater);
+    player.QuickClick(hammer.x, hammer.y);
+    player.Run(kRest);
+  };
+
+  TellOfTheFirstSpecialFloor();
+  clickTheHammerAsTheWindowComes();
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+  player.Escape();
+  clickTheHammerAsTheWindowComes();
+  ASSERT_TRUE(player.IsOnTop(kSpFloorWindow)) << "the window gave the click back again\n"
+                                              << player.Describe();
+
+  player.Run(kMoment);
+  const std::optional<NewPlayer::Point> back = player.FindText("戻る");
+  ASSERT_TRUE(back) << player.Describe();
+  player.QuickClick(back->x, back->y);
+  player.Run(kRest);
+  EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
+}
+
+// The store reminds the player of the rank with a talk and the Rank Up window, which come together
+// in the next step. A double click on a shop as they come opens the shop; they follow it.
+TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) {
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  constexpr const char* kRankUpWindow = "SubFormRankupSub";
+  constexpr int kFramesLater = 3;  // 0.1 s after the windows came
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Clicking");
+  const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+
+  Store().flg_nextRankWatch = false;
+  Store().nextRank_cnt = 1;
+  player.RunUntil([&] { return player.IsOpen(kRankUpWindow); }, "the Rank Up window");
+  player.Run(kFramesLater);
+  player.QuickClick(shop.x, shop.y);
+  player.Run(kDoubleTapGap);
+  player.QuickClick(shop.x, shop.y);
+  player.Run(kRest);
+  ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
+  EXPECT_FALSE(player.IsOpen(kRankUpWindow));
+
+  player.Escape();
+  player.Run(kRest);
+  EXPECT_TRUE(player.IsOpen(kRankUpWindow)) << "the window is still to come\n" << player.Describe();
 }
 
 // The player goes on to place a shop as the view comes back, before the window falls due: it waits

@@ -27,16 +27,19 @@ Driver::Point CentreOfCell(Address cell) {
 }  // namespace
 
 void NewPlayer::Choose(const fw::String& text) {
+  SeeTheWindowOnTop();
   Click(text);
   Run(kSettle);
 }
 
 void NewPlayer::Tap(Point at) {
+  SeeTheWindowOnTop();
   Click(at.x, at.y);
   Run(kSettle);
 }
 
 void NewPlayer::Escape() {
+  SeeTheWindowOnTop();
   Press(platform::Key::Escape);
   Run(kSettle);
 }
@@ -63,17 +66,7 @@ void NewPlayer::StartNewGame(const fw::String& storeName) {
 void NewPlayer::ReadOnTo(const fw::String& screen) {
   constexpr int kMostTaps = 200;
   constexpr float kAboveTheButtons = 0.45f;  // of the view's height
-  const auto windowsWait = [&] {
-    const bool playing = SelectForm::GetState() == MainState::MAIN;
-    return IsOnTop(screen) && playing && SelectForm::selectForm_->HoldsWindows();
-  };
-  const auto isThere = [&] {
-    if (screen == "SelectForm" && windowsWait()) {
-      RunUntil([&] { return !windowsWait(); }, "the store's windows");
-    }
-    return IsOnTop(screen);
-  };
-  for (int taps = 0; !isThere(); ++taps) {
+  for (int taps = 0; !IsOnTopAtRest(screen); ++taps) {
     if (taps == kMostTaps) throw Failure("never got to " + screen.Utf8() + "\n" + Describe());
     if (Shows("戻る")) {
       Escape();

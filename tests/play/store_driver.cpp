@@ -13,12 +13,15 @@ StoreDriver::StoreDriver(const Options& options) : GameDriver(options) {
   TapUntil("SelectForm");
 }
 
+// A window that has only just come takes no tap until it can have been seen.
 void StoreDriver::TapUntil(const fw::String& topScreen) {
   const int deadline = Frame() + kPatienceFrames;
+  SeeTheWindowOnTop();
   while (!IsOnTop(topScreen)) {
     if (Frame() > deadline)
       throw Failure("tapping never led to " + topScreen.Utf8() + "\n" + Describe());
     Click(Size().x / 2, Size().y / 2);
+    SeeTheWindowOnTop();
   }
 }
 

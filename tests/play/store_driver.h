@@ -9,7 +9,8 @@ class StoreDriver : public GameDriver {
  public:
   explicit StoreDriver(const Options& options = {});
 
-  // Taps the middle of the view as fast as a player could, through whatever comes first.
+  // Taps the middle of the view as fast as a player could, through whatever comes first, each
+  // window once it can have been seen.
   void TapUntil(const fw::String& topScreen);
   // Turns the calendar to the last tick before a month, counted from 1, begins. 13 ends the year.
   void SkipToEveOf(int month, int ticksEarlier = 0);

@@ -247,9 +247,7 @@ TEST_F(FirstClickTest, TheHammerJustAfterATalkOpensTheBuildList) {
   EXPECT_TRUE(player_.IsOpen(kBuildList)) << player_.Describe();
 }
 
-// The store does not yet learn where a window that it goes on updating under was closed, and holds
-// every tap for its rest after one; this waits for that.
-TEST_F(FirstClickTest, DISABLED_TheLettersJustAfterAWindowClosedOpenThem) {
+TEST_F(FirstClickTest, TheLettersJustAfterAWindowClosedOpenThem) {
   constexpr const char* kCustomerList = "SubFormCustomerListSub";
   const NewPlayer::Point letters = Button(MainMenuBar::REQUESTS);
   MainScreen::Push(Screens::CustomerList());

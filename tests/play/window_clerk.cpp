@@ -9,6 +9,7 @@
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
+#include "tests/play/game_driver.h"
 
 namespace play {
 namespace {
@@ -94,6 +95,7 @@ void WindowClerk::DealWithUntil(const std::function<bool()>& done) {
 }
 
 void WindowClerk::DealWithTopWindow() {
+  SeeTheWindowOnTop(driver_);
   const String window = TopForm()->ClassName();
   if (window == "SelectForm") return driver_.Run();  // the camera is on its way
   if (window == "SubFormNewsSub") return driver_.Press(Keyboard::Right);

@@ -218,6 +218,8 @@ void SelectForm::NoteUncovering() {
   lastCoveredMillis_ = JSystem::CurrentTimeMillis();
   flg_update = true;
   const bool handedAModel = std::exchange(handedAModelWhileCovered_, false);
+  // Windows that were taken back closed at no press of the player's.
+  if (std::exchange(tookWindowsBack_, false)) return;
   pressSettle_.Restart(GameView::LatestPress(), handedAModel
                                                     ? PressSettle::Closing::ByChoosingAModel
                                                     : PressSettle::Closing::ByAPress);

@@ -206,6 +206,13 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool IsShopCardUp() const;
   void OpenHeldWindows();
   struct HeldWindow;
+  using OpenedTogether = std::vector<HeldWindow>;
+  // The windows that the store opened of its own at once give a press that comes down on them in
+  // their first moments to the store, as if they had not come, and wait again for the player's
+  // rest. They do so once: when they come again, such a press does nothing, lest a player who
+  // clicks steadily send them away for ever.
+  void LetThemGivePressesBack(OpenedTogether opened);
+  void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;
   void Ch_cursorNo();
@@ -271,12 +278,15 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     bool ofItsOwn = false;
     // Fell due after a wait of its own, not in answer to the player: it waits for them to rest.
     bool waitsForRest = false;
+    // Gave a press that came down on it in its first moments back to the store once already.
+    bool gavePressBack = false;
     int heldAt = 0;  // the update
     int64_t heldAtMillis = 0;
   };
   std::vector<HeldWindow> heldWindows_;  // oldest first
   int heldSince_ = 0;                    // the update in which the oldest was held
   int64_t lastCoveredMillis_ = 0;        // a window lay over the store then, or it just came back
+  bool tookWindowsBack_ = false;         // the windows over the store went at the player's press
   int tmp_delaySubFormCnt = -1;
   int currentView_W = 0;
   int currentView_H = 0;

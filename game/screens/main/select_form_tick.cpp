@@ -2,7 +2,10 @@
 // redraws that the store asks for, and what the store asks of it.
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <ranges>
 
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
@@ -20,8 +23,11 @@
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
+#include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/frame_counter.h"
 #include "game/screens/runtime/game_view.h"
+#include "game/screens/runtime/sub_form_ex.h"
+#include "game/screens/runtime/surface_manager.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -97,11 +103,11 @@ void SelectForm::Show(const StoreNotice& notice) {
 // A press that the player aimed at the store or its buttons as the last frame showed them: one
 // that still waits for its dispatch, or for the shop picker to take its tap, or a finger still
 // down, dragging or not; or the second tap on a shop that a first tap chose, while its card is
-// up. A window that the store asks for meanwhile would take the press, or make the dispatch drop
-// it.
+// up; or touches held back until what lay under a window that gave them back has been drawn. A
+// window that the store asks for meanwhile would take the press, or make the dispatch drop it.
 bool SelectForm::IsPressUnderWay() const {
-  return view_->IsPressWaiting() || touch_->HasTapToTake() || touch_->IsPressing() ||
-         IsShopCardUp();
+  return view_->IsPressWaiting() || SurfaceManager::GetInstance().HoldsTouchesBack() ||
+         touch_->HasTapToTake() || touch_->IsPressing() || IsShopCardUp();
 }
 
 bool SelectForm::IsShopCardUp() const {
@@ -153,17 +159,54 @@ void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due d
 
 void SelectForm::OpenHeldWindows() {
   if (heldWindows_.empty() || KeepsWindowsHeld()) return;
+  // Which are due is settled before any opens, as the first to open covers the store.
   std::vector<HeldWindow> stillWaiting;
+  std::vector<HeldWindow> due;
   for (HeldWindow& held : std::exchange(heldWindows_, {})) {
-    if (WaitsForTheRest(held)) {
-      stillWaiting.push_back(std::move(held));
-    } else {
-      Screens::Open(held.window, held.over);
-    }
+    (WaitsForTheRest(held) ? stillWaiting : due).push_back(std::move(held));
+  }
+  OpenedTogether openedOfItsOwn;
+  for (HeldWindow& held : due) {
+    Screens::Open(held.window, held.over);
+    if (held.ofItsOwn) openedOfItsOwn.push_back(std::move(held));
   }
   // A window that waits on for the player's rest holds no press back as long as a new one would.
   if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
   std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
+  if (!openedOfItsOwn.empty()) LetThemGivePressesBack(std::move(openedOfItsOwn));
+}
+
+void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
+  const bool gaveBackBefore = std::ranges::any_of(opened, &HeldWindow::gavePressBack);
+  const auto together = std::make_shared<const OpenedTogether>(std::move(opened));
+  std::function<void()> takeThemBack;
+  if (!gaveBackBefore) takeThemBack = [this, together] { TakeBack(*together); };
+  for (const HeldWindow& held : *together) {
+    if (auto* window = dynamic_cast<SubFormEx*>(held.window.get())) {
+      window->ComeUnasked(takeThemBack);
+    }
+  }
+}
+
+// The windows leave as they are, newest first, and are held again in their order, ahead of any
+// that came due meanwhile, until the player rests.
+void SelectForm::TakeBack(const OpenedTogether& opened) {
+  const FormManager& forms = FormManager::GetInstance();
+  OpenedTogether takenBack;
+  for (const HeldWindow& held : std::views::reverse(opened)) {
+    auto* window = dynamic_cast<SubFormEx*>(held.window.get());
+    if (!window || window->IsFinished() || forms.GetFormIndex(held.window) < 0) continue;
+    window->Withdraw();
+    HeldWindow again = held;
+    again.waitsForRest = true;
+    again.gavePressBack = true;
+    again.heldAt = frame_;
+    again.heldAtMillis = JSystem::CurrentTimeMillis();
+    takenBack.insert(takenBack.begin(), std::move(again));
+  }
+  if (heldWindows_.empty()) heldSince_ = frame_;
+  heldWindows_.insert(heldWindows_.begin(), takenBack.begin(), takenBack.end());
+  tookWindowsBack_ = IsUncovered();
 }
 
 // The player is shown the new floor before its window tells of it.

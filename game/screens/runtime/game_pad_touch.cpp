@@ -51,6 +51,9 @@ void OfferSupport() {
 
 void GamePad::OnTouchEvent(TouchEvent& event) {
   const TouchComponent& c = Deref(event.component);
+  if (event.type == TouchEvent::TYPE_DOWN) {
+    GameView::NotePressOnThePad(LocalTouchToScreen(event.x, event.y));
+  }
   switch (c.id) {
     case PAD_ON:
     case PAD_OFF:

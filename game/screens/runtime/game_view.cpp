@@ -12,6 +12,7 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/region_handlers.h"
+#include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/touch_effect_manager.h"
 #include "game/screens/runtime/transition_system.h"
 
@@ -105,12 +106,25 @@ bool GameView::Press::IsNear(int otherX, int otherY) const {
 }
 
 void GameView::OnTouchEvent(TouchEvent& event) {
-  if (event.type == TouchEvent::TYPE_DOWN) {
-    latestPress_ = Press{.x = event.x, .y = event.y, .millis = JSystem::CurrentTimeMillis()};
-  }
+  if (event.type == TouchEvent::TYPE_DOWN) NotePress(event.x, event.y);
   const auto pressed = std::dynamic_pointer_cast<MyFormBase>(TransitionSystem::PressedForm());
   if (pressed && !pressed->OnTouchEvent(event)) return;
   RegionHandlers(*this, event).Run();
+}
+
+void GameView::NotePress(int x, int y) {
+  latestPress_ = Press{.x = x, .y = y, .millis = JSystem::CurrentTimeMillis()};
+}
+
+void GameView::NotePressOnThePad(Point onScreen) {
+  GameView& view = GetInstance();
+  const Point at = view.ScreenTouchToLocal(onScreen.X, onScreen.Y);
+  view.NotePress(at.X, at.Y);
+}
+
+bool GameView::TopFormGivesPressBack() {
+  auto* window = dynamic_cast<SubFormEx*>(FormManager::GetInstance().GetTopForm().get());
+  return window && window->GivesPressBack();
 }
 
 void GameView::OnKeyDown(int keyCode, const KeyEvent& event) {

@@ -81,6 +81,9 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   void Draw(Graphics& g) override;
   void EndTouchRegist(Graphics& g) override;
   void OnTouchEvent(TouchEvent& event) override;
+  // Whether a press that comes down now on the form on top goes to what lay under it instead: a
+  // window that came unasked a moment ago, which the player cannot have seen, gives it back.
+  static bool TopFormGivesPressBack();
   bool IsGameSurface() const override { return true; }
   void RotateClear() override { ClearMarker(); }
   void OnKeyDown(int /*key*/) override { ClearMarker(); }
@@ -141,6 +144,9 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   // Surface units that the second tap of a double tap may stray from the first.
   static constexpr int kDoubleTapDistance = 8;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }
+  // A press on the key pad beside the view, such as on a window's Back, at that point of the
+  // screen: the view keeps it as its latest, where it lies over the view.
+  static void NotePressOnThePad(Point onScreen);
 
   // --- The marker, which the first tap of a two-tap choice leaves on a region ---
 
@@ -226,6 +232,7 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   void AddUnmarker();
   void PaintMarkers(Graphics& g);
   void DrawDebugOverlays(Graphics& g) const;
+  void NotePress(int x, int y);
 
   static std::array<SurfaceImage, 2> images_;
 

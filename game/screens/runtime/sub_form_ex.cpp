@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/app/canvas.h"
+#include "framework/base/jsystem.h"
 #include "game/core/app_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/runtime/blur_control.h"
@@ -92,7 +93,37 @@ bool SubFormEx::Update() {
 // A screen is updated only while it is on top; its first update since it came there notes the
 // press that brought it.
 void SubFormEx::NoteComingOnTop() {
-  if (continuousUpdate_ == 0) broughtOnTopBy_ = OpeningPress::Latest();
+  if (continuousUpdate_ != 0) return;
+  broughtOnTopBy_ = OpeningPress::Latest();
+  if (cameUnasked_ && !firstOnTopMillis_) firstOnTopMillis_ = JSystem::CurrentTimeMillis();
+}
+
+void SubFormEx::ComeUnasked(std::function<void()> giveBack) {
+  cameUnasked_ = true;
+  giveBack_ = std::move(giveBack);
+  firstOnTopMillis_.reset();
+}
+
+// Until its first update on top the window has not been drawn at all.
+bool SubFormEx::IsUnseen() const {
+  if (!cameUnasked_) return false;
+  return !firstOnTopMillis_ || JSystem::CurrentTimeMillis() - *firstOnTopMillis_ < kUnseenMillis;
+}
+
+bool SubFormEx::GivesPressBack() {
+  if (!giveBack_ || !IsUnseen() || IsClosed()) return false;
+  std::exchange(giveBack_, nullptr)();
+  return true;
+}
+
+// The window opens afresh when it comes again.
+void SubFormEx::Withdraw() {
+  if (BlurControl* blur = BlurControl::GetInstance()) blur->FinishMainBlur();
+  formMan_->Withdraw(*this);
+  cameUnasked_ = false;
+  giveBack_ = nullptr;
+  SetState(STATE::HIDE);
+  loopCounterEx_ = kBeforeOpening;
 }
 
 void SubFormEx::Await(const std::shared_ptr<MyFormBase>& child,

@@ -87,6 +87,22 @@ class SubFormEx : public SubForm {
   // null when it is not closing. The last frame of the countdown is used up by this.
   std::optional<int> TakeWindowCloseFrame();
 
+  // --- A window that comes unasked ---
+
+  // The window comes of its own, not at the player's asking. For its first moments, before a
+  // player can have seen it come, it reads no key, nor a key held down from then, and a press that
+  // comes down on it was aimed at what lay under it: `giveBack` takes the window off the stack, so
+  // that the press goes there. Without one, as for a window that has given a press back already and
+  // come again, such a press does nothing and the window stays.
+  void ComeUnasked(std::function<void()> giveBack);
+  // Whether a press that comes down on the window now goes under it; it has been handed to
+  // `giveBack` when so.
+  bool GivesPressBack();
+  // Leaves the stack at once without closing, to come again later as it was.
+  void Withdraw();
+  // The window came unasked so short a while ago that the player cannot have seen it yet.
+  bool IsUnseen() const;
+
   // --- Children ---
 
   using SubForm::Push;
@@ -172,7 +188,8 @@ class SubFormEx : public SubForm {
   static inline bool IsSpeedPriority = false;  // covered screens hide at once
 
   KeyFocus keyFocus_;
-  int loopCounterEx_ = -2;  // updates; the window opens from 0 to 4, its buttons from 5 to 8
+  static constexpr int kBeforeOpening = -2;
+  int loopCounterEx_ = kBeforeOpening;  // updates; the window opens from 0 to 4, its buttons 5 to 8
   int pageNum_ = 0;
   int maxPage_ = 0;
   Key::ID keyIdPageLeft_ = Key::MAX;  // page arrows set these
@@ -279,6 +296,13 @@ class SubFormEx : public SubForm {
   void StartDelay(Key::ID key);
   void UpdateEffect(Key::ID key);
 
+  // A person takes about this long to see that a window has come and to stop a click or a key
+  // that they had already set out to give: a little less than a double click's time, for the
+  // deliberate click that follows a window's coming a moment later was aimed at it.
+  static constexpr int64_t kUnseenMillis = 400;
+  bool IgnoresKeys();
+  int HeldKeys();
+
   bool IsHiddenByTopForm() const;
   void DrawOverlays(Graphics& g);
   void DrawDebugOverlay(Graphics& g);
@@ -307,6 +331,11 @@ class SubFormEx : public SubForm {
   Key::ID heldKey_ = Key::MAX;
   int heldRow_ = -1;
   bool hasSkipped_ = false;  // in this update
+
+  bool cameUnasked_ = false;
+  std::function<void()> giveBack_;           // while the window may still be unseen
+  std::optional<int64_t> firstOnTopMillis_;  // of a window that came unasked
+  int keysHeldUnseen_ = 0;                   // key bits down since its first moments
 
   std::shared_ptr<MyFormBase> awaited_;
   std::function<void(int result)> onAnswer_;

@@ -19,7 +19,7 @@ bool IsDirection(Key::ID key) { return key >= Key::LEFT && key <= Key::DOWN; }
 
 bool SubFormEx::OnTouchEvent(TouchEvent& event) {
   SubForm::OnTouchEvent(event);
-  if (!isDoneInit_ || IsClosed()) return true;
+  if (!isDoneInit_ || IsClosed() || IsUnseen()) return true;
   for (int i = 0; i < View().ListCount(); ++i) GetList(i).OnTouchEvent(event);
   return true;
 }
@@ -62,7 +62,7 @@ bool SubFormEx::StateStaySub() {
   heldKey_ = Key::MAX;
   heldRow_ = -1;
   Guarded("a screen's keys", [this] {
-    if (DeliverDelayedChoice() || GoBack() || isModule_) return;
+    if (DeliverDelayedChoice() || IgnoresKeys() || GoBack() || isModule_) return;
     ReadKeys();
   });
   return IsClosed();
@@ -89,6 +89,24 @@ bool SubFormEx::GoBack() {
   if (!GetTouchComponent(Key::SOFT2)) return Final();
   StartDelay(Key::SOFT2);
   return false;
+}
+
+// A key that went down before the player can have seen the window, such as a Return held through
+// the talk before it, answers nothing until it has been let go.
+bool SubFormEx::IgnoresKeys() {
+  if (IsUnseen()) {
+    keysHeldUnseen_ |= HeldKeys();
+    return true;
+  }
+  keysHeldUnseen_ &= HeldKeys();
+  return keysHeldUnseen_ != 0;
+}
+
+// The plain keys held down. A row or a custom key that a touch presses holds none.
+int SubFormEx::HeldKeys() {
+  const int keyState = canvas_->GetKeyState();
+  const bool plainKeys = (keyState & (Key::kListRowBit | Key::kCustomKeyBit)) == 0;
+  return plainKeys ? keyState : 0;
 }
 
 // The number of a row or a custom key shares its bits with the plain keys.
@@ -164,6 +182,7 @@ void SubFormEx::TurnPage(int step) {
 }
 
 bool SubFormEx::UpdateKeyFocus() {
+  if (IgnoresKeys()) return false;
   const KeyFocus::Outcome outcome = keyFocus_.Update();
   if (outcome.isChangedScrollListSelect)
     OnSelectedScrollList(keyFocus_.RectFocus()->scrollList->GetSelectId());

@@ -143,4 +143,7 @@ void SurfaceManager::DrawComponents(Graphics& g) {
   if (pad.visibleTouchRange_ && touched) SurfaceManagerBase::DrawComponents(g);
 }
 
+// A window that came unasked a moment ago gives a press on it to what lay under it.
+bool SurfaceManager::HoldsBackPress() { return GameView::TopFormGivesPressBack(); }
+
 }  // namespace game

@@ -25,6 +25,9 @@ class SurfaceManager : public SurfaceManagerBase {
   // Whether the screen's long side lies across its orientation, as the screen was at start-up.
   bool IsWide() const { return wide_; }
 
+ protected:
+  bool HoldsBackPress() override;
+
  private:
   void PlaceView(int screenWidth, int screenHeight) const;
   void PlaceBanner(int screenWidth, int screenHeight) const;
