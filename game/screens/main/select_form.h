@@ -212,6 +212,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // rest. They do so once: when they come again, such a press does nothing, lest a player who
   // clicks steadily send them away for ever.
   void LetThemGivePressesBack(OpenedTogether opened);
+  // The windows that came together as their way back knows them.
+  struct WeaklyOpenedTogether {
+    OpenedTogether held;  // without their windows
+    std::vector<std::weak_ptr<FormPtr::element_type>> windows;
+    OpenedTogether Strongly() const;
+  };
   void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;

@@ -178,14 +178,33 @@ void SelectForm::OpenHeldWindows() {
 
 void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
   const bool gaveBackBefore = std::ranges::any_of(opened, &HeldWindow::gavePressBack);
-  const auto together = std::make_shared<const OpenedTogether>(std::move(opened));
+  // Each window keeps the way back, so the way back knows the windows only weakly: else a window
+  // and its way back would keep each other alive for good.
+  const auto together = std::make_shared<WeaklyOpenedTogether>();
+  for (HeldWindow& held : opened) {
+    together->windows.push_back(held.window);
+    held.window = nullptr;
+  }
+  together->held = std::move(opened);
   std::function<void()> takeThemBack;
-  if (!gaveBackBefore) takeThemBack = [this, together] { TakeBack(*together); };
-  for (const HeldWindow& held : *together) {
-    if (auto* window = dynamic_cast<SubFormEx*>(held.window.get())) {
+  if (!gaveBackBefore) takeThemBack = [this, together] { TakeBack(together->Strongly()); };
+  for (const auto& opening : together->windows) {
+    if (auto* window = dynamic_cast<SubFormEx*>(opening.lock().get())) {
       window->ComeUnasked(takeThemBack);
     }
   }
+}
+
+// Those that are gone are left out.
+SelectForm::OpenedTogether SelectForm::WeaklyOpenedTogether::Strongly() const {
+  OpenedTogether opened;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    FormPtr window = windows[i].lock();
+    if (!window) continue;
+    opened.push_back(held[i]);
+    opened.back().window = std::move(window);
+  }
+  return opened;
 }
 
 // The windows leave as they are, newest first, and are held again in their order, ahead of any
