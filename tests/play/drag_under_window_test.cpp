@@ -377,11 +377,10 @@ TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) 
 // for the mode to end.
 TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
-  constexpr const char* kFoodTab = " 食事/電化 ";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Placing");
   const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
-  player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
+  player.PickFromBuildMenu(play::kFoodTab, bakery);  // once, for the talks of the first time
   player.LeaveMode();
 
   TellOfTheFirstSpecialFloor();
@@ -390,7 +389,7 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
   player.QuickClick(hammer.x, hammer.y);
   player.Run(kRest);
   ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
-  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   player.Choose(bakery);
   if (SelectForm::GetState() == MainState::MAIN) player.Choose(bakery);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();

@@ -70,7 +70,6 @@ TEST_P(StrayPressTest, PressesThroughATalkOpenNoShopUntilTheHandHasRested) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, StrayPressTest, testing::Values(Hand::Mouse, Hand::Keyboard));
 
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kDoubleTapGap = 3;  // frames between a double tap's release and its second press
 
 Address CellAt(NewPlayer::Point at) {
@@ -101,10 +100,10 @@ TEST_P(ChosenRowTest, ASecondTapOnTheChosenRowMarksNoOtherSpot) {
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Twice");
   const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
-  player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
+  player.PickFromBuildMenu(play::kFoodTab, bakery);  // once, for the talks of the first time
   player.LeaveMode();
   player.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
-  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   const NewPlayer::Point row = *player.FindText(FormTexts::LT(bakery));
 
   TapAt(player, row);
@@ -363,9 +362,9 @@ TEST(SlowMachinePressTest, TheTickBuildsAMomentAfterTheListHasClosed) {
   player.StartNewGame("Hurry");
   const fw::String greengrocer = Data::chipModelData()[MODEL::GREENGROCER].name_;
   // The first placing brings a talk; the way back from it opens the list again.
-  player.PickFromBuildMenu(kFoodTab, greengrocer);
+  player.PickFromBuildMenu(play::kFoodTab, greengrocer);
   player.Choose("戻る");
-  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   player.Choose(greengrocer);  // not the tab's first row: the tap only moves the highlight to it
   ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
   const int64_t money = AppData::GetInstance().GetMoney();

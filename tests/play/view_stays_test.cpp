@@ -27,7 +27,6 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kMostMovesTold = 5;
 
 struct View {
@@ -124,7 +123,7 @@ TEST_P(ViewStaysTest, TheViewStaysWhereThePlayerLeftIt) {
   const fw::String greengrocer = Data::chipModelData()[MODEL::GREENGROCER].name_;
 
   EXPECT_EQ(MovesWhile([&] {
-              player_.PickFromBuildMenu(kFoodTab, bakery);  // at the spot that its hint names
+              player_.PickFromBuildMenu(play::kFoodTab, bakery);  // at the spot that its hint names
               const std::vector<NewPlayer::Point> ticks = player_.FindPictures("tick");
               ASSERT_EQ(ticks.size(), 1u) << player_.Describe();
               player_.Tap(ticks.front());
@@ -135,7 +134,7 @@ TEST_P(ViewStaysTest, TheViewStaysWhereThePlayerLeftIt) {
       << "placing ended by its tick";
 
   EXPECT_EQ(MovesWhile([&] {
-              player_.PickFromBuildMenu(kFoodTab, greengrocer);
+              player_.PickFromBuildMenu(play::kFoodTab, greengrocer);
               player_.Escape();
               player_.ReadOnTo();
               player_.Run(kRestFrames);
