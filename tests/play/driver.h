@@ -27,6 +27,9 @@ inline std::string LanguageName(Language language) {
   return language == Language::English ? "English" : "Japanese";
 }
 
+// A second, in frames: the pause that a player takes before a deliberate click.
+inline constexpr int kPauseBeforeAClick = 30;
+
 struct Options {
   uint64_t seed = 1;
   Language language = Language::English;
