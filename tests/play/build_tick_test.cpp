@@ -160,10 +160,7 @@ TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {
 INSTANTIATE_TEST_SUITE_P(WideWindows, BuildTickTest,
                          testing::Values(play::Options{.width = 1600, .height = 900},
                                          play::Options{.width = 1280, .height = 720}),
-                         [](const testing::TestParamInfo<play::Options>& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         play::ByWindowSize());
 
 }  // namespace
 }  // namespace game

@@ -51,6 +51,16 @@ struct Options {
   bool wholeRedraw = false;
 };
 
+// Names the cases of a suite whose parameter is the Options by their window's size, as
+// "1024x768".
+struct ByWindowSize {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& info) const {
+    const Options& options = info.param;
+    return std::to_string(options.width) + "x" + std::to_string(options.height);
+  }
+};
+
 // Plays an application in this process as a player would, under the stepped clock, so that the
 // same options and steps give the same run. Positions are the game's units from the window's top
 // left corner, with 240 to its short side. Any step fails on a swallowed error or a message box

@@ -212,10 +212,7 @@ TEST(ViewStaysForTheSecondClickTest, TheFlightToANewSpecialFloorWaitsForIt) {
 INSTANTIATE_TEST_SUITE_P(Windows, ViewStaysTest,
                          testing::Values(play::Options{.width = 1024, .height = 768},
                                          play::Options{.width = 720, .height = 960}),
-                         [](const testing::TestParamInfo<play::Options>& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         play::ByWindowSize());
 
 }  // namespace
 }  // namespace game
