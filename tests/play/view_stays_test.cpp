@@ -15,6 +15,7 @@
 #include "game/core/data/popup_data.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/tap_room.h"
 #include "game/store/cells.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
@@ -43,19 +44,10 @@ std::string Describe(const View& view) {
   return fmt::format("{},{} at zoom {}", view.camera.x, view.camera.y, view.scale);
 }
 
-// The placing modes bring the spot that they mark into sight, and the flight shows its floor: the
-// view is the game's there, and comes back to the player's as they end.
+// The modes that wait for a tap on a cell bring the spot that they mark into sight, and the flight
+// shows its floor: the view is the game's there, and comes back to the player's as they end.
 bool IsTheGamesView() {
-  switch (SelectForm::GetState()) {
-    case MainState::BUILD:
-    case MainState::BUILD_ROUTE:
-    case MainState::MOVE:
-    case MainState::DESTROY:
-    case MainState::FOCUS:
-      return true;
-    default:
-      return false;
-  }
+  return TapRoom::IsWaitingForTap() || SelectForm::GetState() == MainState::FOCUS;
 }
 
 Tenant& TheBakery() {
