@@ -501,7 +501,7 @@ TEST(PressUnderNoticeTest, ADoubleClickOnAShopAsANoticeGlidesOverItOpensTheShop)
     player.Run(kDoubleTapGap);
     if (ANoticeLiesOver(player, shop)) ++clicksOnAGlidingNotice;
     player.QuickClick(shop.x, shop.y);
-    player.Run(kRest);
+    player.Run(play::kPauseBeforeAClick);
     EXPECT_TRUE(player.IsOpen(kShopWindow)) << player.Describe();
   }
   EXPECT_GT(clicksOnAGlidingNotice, 0) << "no second click came down on a notice";
