@@ -44,19 +44,37 @@ BoxI CellBox(const SelectForm& screen, Address cell) {
   return ToGamePixels(screen, {corner.x, corner.y, CELL_W, CELL_H});
 }
 
+// Only the origin of a model keeps its id; the other cells that it covers, right of a wide shop's
+// first and above a flight's foot, know that origin. None where the slot is empty.
+const Tenant* OriginOfSlot(const Tenant& cell, int slot) {
+  if (cell.body_x[slot] < 0 || cell.body_y[slot] < 0) return nullptr;
+  return &Building().At(cell.body_x[slot], cell.body_y[slot]);
+}
+
+// The models that stand on the cell, by the ids that their origins keep; -1 for an empty slot.
+struct ModelsOn {
+  int tenant = -1;
+  int step = -1;
+};
+
+ModelsOn ModelsOnCell(const Tenant& cell) {
+  const Tenant* tenant = OriginOfSlot(cell, Tenant::ID_TENANT);
+  const Tenant* step = OriginOfSlot(cell, Tenant::ID_STEP);
+  return {tenant ? tenant->chip_tenantId : -1, step ? step->chip_stepId : -1};
+}
+
 // A walkway is walked along, not tapped; every other model built on a cell is a shop or a step.
 bool HoldsAShop(const Tenant& cell) {
   if (!cell.flg_exist) return false;
-  const bool shop =
-      cell.chip_tenantId >= 0 && cell.chip_tenantId != ChipModelData::ID_BUILDING_ROUTE;
-  return shop || cell.chip_stepId >= 0;
+  const ModelsOn models = ModelsOnCell(cell);
+  const bool shop = models.tenant >= 0 && models.tenant != ChipModelData::ID_BUILDING_ROUTE;
+  return shop || models.step >= 0;
 }
 
 bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
   if (!cell.flg_exist) return false;
-  const auto built = [&cell](int model) {
-    return cell.chip_tenantId == model || cell.chip_stepId == model;
-  };
+  const ModelsOn on = ModelsOnCell(cell);
+  const auto built = [&on](int model) { return on.tenant == model || on.step == model; };
   return std::ranges::any_of(models, built);
 }
 
