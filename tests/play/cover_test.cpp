@@ -414,13 +414,50 @@ void AddCovered(const std::vector<Area>& covers,
   }
 }
 
+bool IsBuiltCell(const Tenant& cell) { return cell.flg_exist; }
+
+// What stands in a slot of the cell, at the origin cell that keeps its model's id; none where the
+// slot is empty.
+const Tenant* OriginOfSlot(const Tenant& cell, int slot) {
+  if (cell.body_x[slot] < 0 || cell.body_y[slot] < 0) return nullptr;
+  return &Building().At(cell.body_x[slot], cell.body_y[slot]);
+}
+
+// A cell that a player taps outside the modes: one of a shop or of a flight of stairs, the cells
+// right of a wide shop's first and above a flight's foot included.
+bool IsShopCell(const Tenant& cell) {
+  const Tenant* tenant = OriginOfSlot(cell, Tenant::ID_TENANT);
+  const Tenant* step = OriginOfSlot(cell, Tenant::ID_STEP);
+  const bool shop = tenant && tenant->chip_tenantId >= 0 && tenant->chip_tenantId != kWalkway;
+  return cell.flg_exist && (shop || (step && step->chip_stepId >= 0));
+}
+
+// The cells of the store in view that a bar lies over, of those that `counts`.
+std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen,
+                                             bool (*counts)(const Tenant&) = &IsBuiltCell) {
+  std::vector<std::pair<Area, std::string>> cells;
+  for (const Tenant& cell : Building().Cells()) {
+    const Area area = CellArea(screen, cell);
+    if (!counts(cell) || !area.Overlaps(ViewArea())) continue;
+    cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+  }
+  std::vector<std::string> covered;
+  AddCovered(BarsAndNotices(), cells, covered);
+  return covered;
+}
+
 std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode,
                                           const Hints& hints) {
   std::vector<std::string> covered;
   const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode, hints);
   if (targets.empty()) covered.push_back("nothing on offer in view");
   AddCovered(BarsAndNotices(), targets, covered);
+  // The player reads the shops in view to choose where to tap, though they are not on offer.
+  std::ranges::copy(StoreCellsUnderBars(screen, &IsShopCell), std::back_inserter(covered));
   AddCovered(PanelsOverTheStore(), MarkedSpotTargets(screen, mode, hints), covered);
+  std::vector<std::pair<Area, std::string>> bars;
+  for (const Area& bar : BarsAndNotices()) bars.emplace_back(bar, "a bar " + Describe(bar));
+  AddCovered(PanelsOverTheStore(), bars, covered);
   return covered;
 }
 
@@ -1009,9 +1046,11 @@ constexpr int kStationerRow = 13;
 constexpr int kTShirtsRow = 15;
 constexpr int kRankRow = 9;
 constexpr int kRegularsRow = 17;
+constexpr int kCafeRow = 18;
+constexpr int kGoldfishLevelRow = 34;
 // The placing hints in the order that a hint-follower meets them.
 constexpr int kPlacingRowsInOrder[] = {
-    0,  1,           2, kCornerShopRow, 7, 18, kToyCapsuleRow, kLampShopRow, kStationerRow,
+    0,  1,           2, kCornerShopRow, 7, kCafeRow, kToyCapsuleRow, kLampShopRow, kStationerRow,
     14, kTShirtsRow, 16};
 
 const PlayersMoment kPlayersMoments[] = {
@@ -1020,6 +1059,8 @@ const PlayersMoment kPlayersMoments[] = {
     {"the toy capsule", {kCornerShopRow, kRankRow, kRegularsRow, kToyCapsuleRow}},
     {"the corner shop", {kRankRow, kRegularsRow, kToyCapsuleRow, kCornerShopRow}},
     {"the lamp shop", {kRankRow, kRegularsRow, kLampShopRow}},
+    // Its two bars had lain over the shops of 1F right of the Goldfish at 1600 x 900.
+    {"the cafe", {kGoldfishLevelRow, kCafeRow}},
 };
 
 // A placing hint's last words say where its shop goes: after its last arrow in Japanese, after
@@ -1186,38 +1227,6 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
     badges.emplace_back(ToArea(badge), "a badge " + Describe(ToArea(badge)));
   }
   return badges;
-}
-
-bool IsBuiltCell(const Tenant& cell) { return cell.flg_exist; }
-
-// What stands in a slot of the cell, at the origin cell that keeps its model's id; none where the
-// slot is empty.
-const Tenant* OriginOfSlot(const Tenant& cell, int slot) {
-  if (cell.body_x[slot] < 0 || cell.body_y[slot] < 0) return nullptr;
-  return &Building().At(cell.body_x[slot], cell.body_y[slot]);
-}
-
-// A cell that a player taps outside the modes: one of a shop or of a flight of stairs, the cells
-// right of a wide shop's first and above a flight's foot included.
-bool IsShopCell(const Tenant& cell) {
-  const Tenant* tenant = OriginOfSlot(cell, Tenant::ID_TENANT);
-  const Tenant* step = OriginOfSlot(cell, Tenant::ID_STEP);
-  const bool shop = tenant && tenant->chip_tenantId >= 0 && tenant->chip_tenantId != kWalkway;
-  return cell.flg_exist && (shop || (step && step->chip_stepId >= 0));
-}
-
-// The cells of the store in view that a bar lies over, of those that `counts`.
-std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen,
-                                             bool (*counts)(const Tenant&) = &IsBuiltCell) {
-  std::vector<std::pair<Area, std::string>> cells;
-  for (const Tenant& cell : Building().Cells()) {
-    const Area area = CellArea(screen, cell);
-    if (!counts(cell) || !area.Overlaps(ViewArea())) continue;
-    cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
-  }
-  std::vector<std::string> covered;
-  AddCovered(BarsAndNotices(), cells, covered);
-  return covered;
 }
 
 // Outside the modes, as the hints come up over wherever the player has the view, the view stays

@@ -5,6 +5,7 @@
 
 #include "game/core/data/chip_model_data.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
@@ -108,12 +109,16 @@ std::vector<Address> BuiltCells(const std::vector<int>& models) {
   return built;
 }
 
-std::vector<BoxI> ShopsAndButtons() {
+std::vector<BoxI> ShopsInView() {
   std::vector<Address> shops;
   for (const Tenant& cell : Building().Cells()) {
     if (HoldsAShop(cell)) shops.push_back({cell.house_number, cell.floor});
   }
-  std::vector<BoxI> targets = InView(shops);
+  return InView(shops);
+}
+
+std::vector<BoxI> ShopsAndButtons() {
+  std::vector<BoxI> targets = ShopsInView();
   std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(targets));
   std::ranges::copy(MainMenuBar::BadgeBoxes(), std::back_inserter(targets));
   return targets;
@@ -147,6 +152,14 @@ std::vector<BoxI> Targets() {
   return targets;
 }
 
+std::vector<BoxI> KeptClear() {
+  if (!IsWaitingForTap()) return {};
+  std::vector<BoxI> kept = Targets();
+  std::ranges::copy(ShopsInView(), std::back_inserter(kept));
+  if (const std::optional<BoxI> panel = HudGauges::UpperRankingInfoBox()) kept.push_back(*panel);
+  return kept;
+}
+
 // Only the targets in the box's column can meet it, and only the box's own top and the places
 // just below those targets can be the highest clear one; the cells of a floor share theirs.
 std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets) {
@@ -175,7 +188,7 @@ int LowestTop(int height) {
 }
 
 std::optional<BoxI> BannerBox(const BoxI& box) {
-  std::vector<BoxI> covered = Targets();
+  std::vector<BoxI> covered = KeptClear();
   std::ranges::copy(InfoBarController::GetInstance().ShownBoxes(), std::back_inserter(covered));
   const std::optional<int> top = ClearTop(box, LowestTop(box.height), covered);
   if (!top) return std::nullopt;
