@@ -225,7 +225,7 @@ void InfoBarController::DeleteInfo(int id) {
 // A bar that leaves ends the step: the others move up before the next one enters.
 void InfoBarController::Update() {
   if (AreBarsHidden()) return;
-  FadeNewsOfLettersAllClaimed();
+  FadeStaleNotices();
   KeepClearOfTaps();
   for (auto bar = popupBars_.begin(); bar != popupBars_.end(); ++bar) {
     if (!bar->Update()) continue;
@@ -334,12 +334,13 @@ void InfoBarController::WaitAgain(InfoBar& hint, bool first) {
   UpdateStopY();
 }
 
-// The notice may have come in just as the player opened the letters, and stood still while they
-// claimed every met letter: back in the store it would ask for a claim that is made, so it goes.
-void InfoBarController::FadeNewsOfLettersAllClaimed() {
+// A notice on show may have grown stale while it stood still behind a window: the news of letters
+// met, which came in just as the player opened the letters and claimed every met one, would ask
+// for a claim that is made, and the closing time, held by the month's windows, would stand into
+// the next month. Back in the store it fades.
+void InfoBarController::FadeStaleNotices() {
   for (InfoBar& bar : popupBars_) {
-    if (!bar.IsFadingOut() && IsNewsOfLettersAllClaimed(bar))
-      bar.SetState(InfoBar::STATE::FADE_OUT);
+    if (!bar.IsFadingOut() && IsStaleNotice(bar)) bar.SetState(InfoBar::STATE::FADE_OUT);
   }
 }
 

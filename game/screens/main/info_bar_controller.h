@@ -75,7 +75,7 @@ class InfoBarController : public Singleton<InfoBarController> {
   bool TakeTurns(const InfoBar& waiting);
   // The standing hint fades away and waits again, first in the queue or behind the others.
   void WaitAgain(InfoBar& hint, bool first);
-  void FadeNewsOfLettersAllClaimed();
+  void FadeStaleNotices();
   void UpdateStopY();
   void KeepClearOfTaps();
   void KeepClearOfShops();

@@ -467,13 +467,27 @@ TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
 }
 
 // The notice of closing time comes in while the day is over, but one that waited until the next
-// month began, as behind a window, tells of a day gone by and goes without coming in.
+// month began, as behind a window, tells of a day gone by and goes without coming in; and one
+// that stands as the next month begins, as the month's windows held it, fades then.
 TEST_F(MainScreenTest, TheClosingTimeNoticeComesInOnlyWhileItsDayIsOver) {
-  constexpr int kFrames = 120;                                    // the notice has slid in
+  constexpr int kFrames = 120;     // the notice has slid in
+  constexpr int kFadeFrames = 30;  // well inside the stay of a notice that just came in
   constexpr int kAfterClosing = CElapsedTime::MONTH_FRAME - 400;  // ticks into the first month
   constexpr int kNextMonth = CElapsedTime::MONTH_FRAME;
   const String notice = Data::popupData()[PopupData::ID_DEPART_CLOSE].text_;
   InfoBarController& bars = InfoBarController::GetInstance();
+  {
+    SCOPED_TRACE("standing as the next month begins");
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, kAfterClosing);
+    bars.AddInfo(PopupData::ID_DEPART_CLOSE, "", -1);
+    for (int frame = 0; frame < kFrames && !game_.Shows(notice); ++frame) game_.Run(1);
+    ASSERT_TRUE(game_.Shows(notice));
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, kNextMonth);
+    game_.Run();
+    ReadTalks();  // the month's news, which hold the bars still
+    game_.Run(kFadeFrames);
+    EXPECT_FALSE(game_.Shows(notice)) << game_.Describe();
+  }
   for (const int tick : {kAfterClosing, kNextMonth}) {
     const bool dayIsOver = tick == kAfterClosing;
     SCOPED_TRACE(dayIsOver ? "after closing" : "in the next month");
