@@ -23,6 +23,7 @@
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/define.h"
@@ -683,6 +684,37 @@ TEST(StatusFrameTest, AFeversAddedPointsRiseOnlyOverTheUncoveredStore) {
   game.Run(kSettleFrames);
   EXPECT_TRUE(pixelsOf() == without) << "the points show under the talk";
   EXPECT_TRUE(Store().flg_showAddPoint) << "they wait for the store";
+}
+
+// The fever's banner crosses the view where it covers no shop: at the middle of the view, where a
+// wide window shows the ground floor's shops, it would lie across them.
+TEST_F(MainScreenTest, TheFeversBannerPassesClearOfTheShops) {
+  constexpr int kBannerLeaves = 60;  // ticks of the fever
+  for (const auto& [width, height] :
+       {std::pair(1600, 900), std::pair(1280, 720), std::pair(1024, 768), std::pair(720, 960)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    game_.Run();
+    Store().flg_fever = 1;
+    PlayerData::fever_cnt = 0;
+    std::vector<std::string> covered;
+    int framesShown = 0;
+    while (Store().flg_fever == 1 && PlayerData::fever_cnt < kBannerLeaves) {
+      game_.Run(1);
+      const std::optional<BoxI> banner = Screen().statusBar().feverEffects().BannerBox();
+      if (!banner) continue;
+      ++framesShown;
+      for (const BoxI& shop : TapRoom::ShopsInView()) {
+        if (TapRoom::Meets(*banner, shop)) {
+          covered.push_back(
+              fmt::format("a shop at {},{} at tick {}", shop.x, shop.y, PlayerData::fever_cnt));
+        }
+      }
+    }
+    EXPECT_GT(framesShown, 0) << size;
+    EXPECT_EQ(covered, std::vector<std::string>()) << size;
+    Store().flg_fever = 0;
+  }
 }
 
 // The month's report and the notices never lie over each other: where the report stands in their
