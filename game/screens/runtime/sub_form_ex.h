@@ -97,7 +97,7 @@ class SubFormEx : public SubForm {
   void ComeUnasked(std::function<void()> giveBack);
   // Whether a press that comes down on the window now goes under it; it has been handed to
   // `giveBack` when so.
-  bool GivesPressBack();
+  bool GivesPressBack() override;
   // Leaves the stack at once without closing, to come again later as it was.
   void Withdraw();
   // The window came unasked so short a while ago that the player cannot have seen it yet.
@@ -296,10 +296,6 @@ class SubFormEx : public SubForm {
   void StartDelay(Key::ID key);
   void UpdateEffect(Key::ID key);
 
-  // A person takes about this long to see that a window has come and to stop a click or a key
-  // that they had already set out to give: a little less than a double click's time, for the
-  // deliberate click that follows a window's coming a moment later was aimed at it.
-  static constexpr int64_t kUnseenMillis = 400;
   bool IgnoresKeys();
   int HeldKeys();
 
