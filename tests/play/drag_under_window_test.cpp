@@ -408,7 +408,8 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
 // The store tells of a special floor as a shop opens, while the player goes on to the hammer. The
 // view flies to the floor only once the player has rested, and a click in the flight's first
 // moments, before a player can have seen it begin, stops it and reaches the hammer as if it had
-// not begun, every time; once the flight is plainly under way, the buttons are gone and a click
+// not begun. It does so once, as the store's own windows do: when the flight starts again, such a
+// click is the flight's. Once the flight is plainly under way, the buttons are gone and a click
 // where the hammer stood opens nothing. The flight and the floor's window come after the menu.
 struct HammerAsTheFloorIsMade {
   const char* what;
@@ -419,39 +420,42 @@ struct HammerAsTheFloorIsMade {
 
 class HammerAsTheFloorIsMadeTest : public testing::TestWithParam<HammerAsTheFloorIsMade> {
  protected:
-  static constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
-  static constexpr int kRounds = 2;  // the flight gives a click back each time it starts
+  void ClickTheHammer() {
+    const HammerAsTheFloorIsMade& given = GetParam();
+    if (given.intoTheFlight) {
+      player_.RunUntil([] { return SelectForm::GetState() == MainState::FOCUS; }, "the flight");
+    }
+    player_.Run(given.framesLater);
+    player_.QuickClick(player_.Size().x - 20, player_.Size().y - 20);
+    player_.Run(kRest);
+  }
 
   NewPlayer player_{{.width = 1600, .height = 900}};
 };
 
 TEST_P(HammerAsTheFloorIsMadeTest, TheClickReachesTheHammerOrTheFlightWaitsForIt) {
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
   const HammerAsTheFloorIsMade& given = GetParam();
   player_.StartNewGame("Clicking");
   player_.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
   player_.ReadOnTo();
-  const NewPlayer::Point hammer{player_.Size().x - 20, player_.Size().y - 20};
   const Pixel playersView = Camera::getCurrentCameraPosition();
   const int playersScale = SelectForm::selectForm_->scale_;
 
   TellOfTheFirstSpecialFloor();
-  const int rounds = given.intoTheFlight && given.opensTheMenu ? kRounds : 1;
-  for (int round = 0; round < rounds; ++round) {
-    SCOPED_TRACE(round);
-    if (given.intoTheFlight) {
-      player_.RunUntil([] { return SelectForm::GetState() == MainState::FOCUS; }, "the flight");
-    }
-    player_.Run(given.framesLater);
-    player_.QuickClick(hammer.x, hammer.y);
-    player_.Run(kRest);
-    if (!given.opensTheMenu) {
-      EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << player_.Describe();
-      break;
-    }
+  ClickTheHammer();
+  if (given.opensTheMenu) {
     ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
     EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view is the player's";
     EXPECT_EQ(SelectForm::selectForm_->scale_, playersScale);
     player_.Press(platform::Key::Escape);  // and on at once, to catch the flight as it starts
+    if (given.intoTheFlight) {
+      ClickTheHammer();
+      EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << "the flight gave a click back again\n"
+                                               << player_.Describe();
+    }
+  } else {
+    EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << player_.Describe();
   }
   player_.RunUntil([&] { return player_.IsOpen(kSpFloorWindow); }, "the special floor's window");
   EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view came back";

@@ -41,10 +41,11 @@ void CameraFlight::FocusOn(const TenantData& shop) {
 void CameraFlight::ShowAndReturn(const Tenant& shop) {
   shopToShow_ = &shop;
   askedToShowMillis_ = JSystem::CurrentTimeMillis();
+  gavePressBack_ = false;
 }
 
 bool CameraFlight::GivesPressBack() {
-  if (!shopShown_ || SelectForm::GetState() != MainState::FOCUS) return false;
+  if (!shopShown_ || gavePressBack_ || SelectForm::GetState() != MainState::FOCUS) return false;
   const bool seen = JSystem::CurrentTimeMillis() - takeOffMillis_ >= GameView::kUnseenMillis;
   if (seen) return false;
   CallOff();
@@ -114,7 +115,9 @@ void CameraFlight::CallOff() {
   screen_.isShowSelectTenaneRect_ = view.shopMarked;
   Log::Info("Flight called off");
   screen_.changeState(MainState::MAIN);
-  ShowAndReturn(shop);
+  shopToShow_ = &shop;
+  askedToShowMillis_ = JSystem::CurrentTimeMillis();
+  gavePressBack_ = true;
 }
 
 void CameraFlight::GiveTheViewBack(const PlayersView& view) {

@@ -31,7 +31,9 @@ class CameraFlight {
   bool WaitsToShow() const { return shopToShow_ != nullptr; }
   // A press that comes down as the game's own flight begins, before a player can have seen it
   // begin, was aimed at the store and its buttons as they stood. The flight is called off as if it
-  // had not begun, and waits for the player's rest again; true when so.
+  // had not begun, and waits for the player's rest again; true when so. It does so once for a
+  // shop, as the store's own windows do: else a player clicking steadily would call it off for
+  // ever, and never see the shop nor the window that follows its flight.
   bool GivesPressBack();
   // Flies to the positions already queued.
   void Start();
@@ -58,6 +60,7 @@ class CameraFlight {
   int64_t askedToShowMillis_ = 0;
   const Tenant* shopShown_ = nullptr;  // while the game's own flight shows it
   int64_t takeOffMillis_ = 0;
+  bool gavePressBack_ = false;  // the flight to the shop was called off once already
   std::optional<PlayersView> playersView_;
 };
 
