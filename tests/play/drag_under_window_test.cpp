@@ -425,7 +425,7 @@ class HammerAsTheFloorIsMadeTest : public testing::TestWithParam<HammerAsTheFloo
     }
     player_.Run(given.framesLater);
     player_.QuickClick(player_.Size().x - 20, player_.Size().y - 20);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
   }
 
   NewPlayer player_{{.width = 1600, .height = 900}};
