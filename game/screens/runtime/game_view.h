@@ -148,10 +148,6 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   static constexpr int64_t kUnseenMillis = 400;
   // Surface units that the second tap of a double tap may stray from the first.
   static constexpr int kDoubleTapDistance = 8;
-  // A person takes about this long to see that what they look at has changed, and to stop a click
-  // or a key that they had already set out to give: a little less than a double click's time, for
-  // the deliberate click that follows a change a moment later was aimed at what it brought.
-  static constexpr int64_t kUnseenMillis = 400;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }
   // A press on the key pad beside the view, such as on a window's Back, at that point of the
   // screen: the view keeps it as its latest, where it lies over the view.
