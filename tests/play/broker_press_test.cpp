@@ -24,7 +24,6 @@ constexpr const char* kBuy = "購入";
 constexpr int kDoubleTapGap = 3;  // frames between a double click's two presses
 constexpr int kMostClicks = 60;
 constexpr int kSecondClickFrames[] = {kDoubleTapGap, 9};  // after the first: 0.1 s and 0.3 s
-constexpr int kRest = 30;  // a second: the pause before a deliberate click
 
 int Hearts() { return AppData::GetInstance().GetHeart(); }
 
@@ -69,16 +68,16 @@ TEST_F(BrokerPressTest, TheClicksThatEndHisTalkChooseNoRowButALaterClickDoes) {
     ClickThroughHisTalk();
     player_.Run(frames);
     ClickRow();
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
     EXPECT_FALSE(player_.IsOpen(kPurchase)) << player_.Describe();
     player_.Escape();
     player_.ReadOnTo();
   }
 
   ClickThroughHisTalk();
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   ClickRow();
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player_.IsOnTop(kPurchase)) << "a deliberate click chooses the row";
 }
 
@@ -88,7 +87,7 @@ TEST_F(BrokerPressTest, TheClicksThatEndHisTalkChooseNoRowButALaterClickDoes) {
 TEST_F(BrokerPressTest, TheSecondClickOfADoubleClickOnARowBuysNothingButBuyPays) {
   constexpr int kFramesToBuy = 9;  // after the row's click: 0.3 s
   ClickThroughHisTalk();
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   ClickRow();
   player_.RunUntil([&] { return player_.Shows(kBuy); }, "the purchase window");
   const NewPlayer::Point buy = *player_.FindText(kBuy);
@@ -98,21 +97,21 @@ TEST_F(BrokerPressTest, TheSecondClickOfADoubleClickOnARowBuysNothingButBuyPays)
   const int hearts = Hearts();
   for (const int frames : kSecondClickFrames) {
     SCOPED_TRACE(frames);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
     ClickRow();
     player_.Run(frames);
     ClickRow();
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
     EXPECT_EQ(Hearts(), hearts);
     ASSERT_TRUE(player_.IsOnTop(kPurchase)) << player_.Describe();
     player_.Escape();
   }
 
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   ClickRow();
   player_.Run(kFramesToBuy);
   player_.QuickClick(buy.x, buy.y);
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   EXPECT_LT(Hearts(), hearts) << player_.Describe();
 }
 

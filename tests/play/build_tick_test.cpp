@@ -20,7 +20,6 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kLiftFrames = 60;
 
@@ -80,7 +79,7 @@ TEST(BuildPriceTest, ASpotUnderTheNoticesShowsItsPriceOnceBuildingBegins) {
   const BoxI cell = {Building().At(kTopFloor).disp_pos.x, Building().At(kTopFloor).disp_pos.y,
                      2 * CELL_W, CELL_H};
   ASSERT_TRUE(IsUnder(InUnits(cell), lowest)) << "the spot lies clear of the notices";
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
 
   player.Tap(CentreOf(kTopFloor));
   player.Run(kLiftFrames);
@@ -107,7 +106,7 @@ TEST(NamedPicturesTest, TheTickIsNamedWhereATapBuildsAndTheStairsWhereTheyStand)
   })) << player.Describe();
   EXPECT_TRUE(player.FindPictures("tick").empty()) << "a tick outside the placing modes";
 
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   player.Tap(foot);
   player.Run(kLiftFrames);
   const std::vector<NewPlayer::Point> ticks = player.FindPictures("tick");
@@ -143,7 +142,7 @@ class BuildTickTest : public testing::TestWithParam<play::Options> {};
 TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {
   NewPlayer player(GetParam());
   player.StartNewGame("Low View");
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   const Address site = RightmostStairsDownstairs();
   LowerTheViewTo(player, site);
   const float floorLine = ToUnits(Building().At(site).disp_pos.y + CELL_H);
@@ -161,10 +160,7 @@ TEST_P(BuildTickTest, AGroundFloorSpotLowInTheViewIsConfirmedByItsTick) {
 INSTANTIATE_TEST_SUITE_P(WideWindows, BuildTickTest,
                          testing::Values(play::Options{.width = 1600, .height = 900},
                                          play::Options{.width = 1280, .height = 720}),
-                         [](const testing::TestParamInfo<play::Options>& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         play::ByWindowSize());
 
 }  // namespace
 }  // namespace game

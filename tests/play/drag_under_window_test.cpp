@@ -24,7 +24,6 @@ using play::NewPlayer;
 constexpr int kTalk = 61;
 constexpr float kStep = 10;  // game pixels the finger moves at a time
 constexpr int kSteps = 4;
-constexpr int kRest = 30;
 constexpr const char* kTalkWindow = "SubFormTalkSub";
 constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
 constexpr const char* kMerchant = "SubFormMerchantSPFloorSub";
@@ -53,7 +52,7 @@ TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
   EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
 
   player.MouseUp();
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
 }
 
@@ -72,7 +71,7 @@ TEST(DragUnderWindowTest, AFingerRestingAtTheFastSpeedHoldsATalkBackAsLongAsAtTh
   EXPECT_FALSE(player.IsOpen(kTalkWindow)) << player.Describe();
 
   player.MouseUp();
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
 }
 
@@ -150,7 +149,7 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
         opening.ask();
         player.QuickClick(hammer.x, hammer.y);
       }
-      player.Run(kRest);
+      player.Run(play::kPauseBeforeAClick);
       ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
 
       player.ReadOnTo(kBuildMenu);
@@ -205,11 +204,11 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueUnderTheHammerFollo
   player.Run(2 * kWindowsWait);
   EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
   player.MouseUp();
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
 
   player.Escape();
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << "the window is still to come\n"
                                               << player.Describe();
 }
@@ -234,10 +233,10 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowThatFallsDueAsTheHammerIsClicke
     FlyToTheFloorAndBack(player);
     player.Run(after);
     player.QuickClick(hammer.x, hammer.y);
-    player.Run(kRest);
+    player.Run(play::kPauseBeforeAClick);
     EXPECT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
     player.Escape();
-    player.Run(kRest);
+    player.Run(play::kPauseBeforeAClick);
     EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << "the window is still to come\n"
                                                 << player.Describe();
     player.Escape();
@@ -284,7 +283,7 @@ TEST_P(SpecialFloorsWindowInputTest, OnlyInputAfterTheWindowsFirstMomentsAnswers
   player_.RunUntil([&] { return player_.IsOnTop(kSpFloorWindow); }, "the special floor's window");
   player_.Run(given.framesLater);
   Give(given.input);
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   if (given.answers) {
     EXPECT_FALSE(player_.IsOpen(kSpFloorWindow)) << player_.Describe();
     EXPECT_FALSE(player_.IsOpen(kBuildMenu));
@@ -297,7 +296,7 @@ TEST_P(SpecialFloorsWindowInputTest, OnlyInputAfterTheWindowsFirstMomentsAnswers
   ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
   EXPECT_FALSE(player_.IsOpen(kSpFloorWindow));
   player_.Escape();
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player_.IsOnTop(kSpFloorWindow)) << "the window is still to come\n"
                                                << player_.Describe();
 }
@@ -328,7 +327,7 @@ TEST(PressUnderWindowTest, AWindowThatGaveAClickBackTakesNoneAsItComesAgainAndAn
     player.RunUntil([&] { return player.IsOnTop(kSpFloorWindow); }, "the special floor's window");
     player.Run(kFramesLater);
     player.QuickClick(hammer.x, hammer.y);
-    player.Run(kRest);
+    player.Run(play::kPauseBeforeAClick);
   };
 
   TellOfTheFirstSpecialFloor();
@@ -343,7 +342,7 @@ TEST(PressUnderWindowTest, AWindowThatGaveAClickBackTakesNoneAsItComesAgainAndAn
   const std::optional<NewPlayer::Point> back = player.FindText("戻る");
   ASSERT_TRUE(back) << player.Describe();
   player.QuickClick(back->x, back->y);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
 }
 
@@ -364,12 +363,12 @@ TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) 
   player.QuickClick(shop.x, shop.y);
   player.Run(kDoubleTapGap);
   player.QuickClick(shop.x, shop.y);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
   EXPECT_FALSE(player.IsOpen(kRankUpWindow));
 
   player.Escape();
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOpen(kRankUpWindow)) << "the window is still to come\n" << player.Describe();
 }
 
@@ -377,31 +376,30 @@ TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) 
 // for the mode to end.
 TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
-  constexpr const char* kFoodTab = " 食事/電化 ";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Placing");
   const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
-  player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
+  player.PickFromBuildMenu(play::kFoodTab, bakery);  // once, for the talks of the first time
   player.LeaveMode();
 
   TellOfTheFirstSpecialFloor();
   FlyToTheFloorAndBack(player);
   const NewPlayer::Point hammer{player.Size().x - 20, player.Size().y - 20};
   player.QuickClick(hammer.x, hammer.y);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
-  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   player.Choose(bakery);
   if (SelectForm::GetState() == MainState::MAIN) player.Choose(bakery);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
-  player.Run(2 * kWindowsWait + kRest);
+  player.Run(2 * kWindowsWait + play::kPauseBeforeAClick);
   EXPECT_FALSE(player.IsOpen(kSpFloorWindow)) << player.Describe();
   EXPECT_EQ(SelectForm::GetState(), MainState::BUILD);
 
   player.Choose("戻る");  // back to the build menu, which the player then leaves
   ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
   player.Escape();
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << player.Describe();
 }
 

@@ -27,6 +27,9 @@ inline std::string LanguageName(Language language) {
   return language == Language::English ? "English" : "Japanese";
 }
 
+// A second, in frames: the pause that a player takes before a deliberate click.
+inline constexpr int kPauseBeforeAClick = 30;
+
 struct Options {
   uint64_t seed = 1;
   Language language = Language::English;
@@ -46,6 +49,16 @@ struct Options {
   bool realTime = false;
   // Redraws every frame whole, where only what changed would do; the pictures must not differ.
   bool wholeRedraw = false;
+};
+
+// Names the cases of a suite whose parameter is the Options by their window's size, as
+// "1024x768".
+struct ByWindowSize {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& info) const {
+    const Options& options = info.param;
+    return std::to_string(options.width) + "x" + std::to_string(options.height);
+  }
 };
 
 // Plays an application in this process as a player would, under the stepped clock, so that the

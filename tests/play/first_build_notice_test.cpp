@@ -13,7 +13,6 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFacilitiesTab = " 設備";
 constexpr int kDrinks = MODEL::VENDING;  // one stands on the ground floor from the start
 constexpr Address kBareGroundFloorCell{7, OFF_GFLOOR};  // left of the stairs
 constexpr int kBuildFrames = 600;                       // a week, more than any build waits
@@ -26,7 +25,7 @@ String NameOf(int model) { return Data::chipModelData()[model].name_; }
 TEST(FirstBuildNoticeTest, ThePlayersFirstCopyOfAStartingModelEarnsTheBonusInTrueWords) {
   NewPlayer player({.seed = 3});
   player.StartNewGame("Mart 24");
-  player.PickFromBuildMenu(kFacilitiesTab, NameOf(kDrinks));
+  player.PickFromBuildMenu(play::kFacilitiesTab, NameOf(kDrinks));
   player.PlaceAt(kBareGroundFloorCell);
   player.LeaveMode();
   const int pointsBefore = App().GetDPoint();

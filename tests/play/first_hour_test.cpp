@@ -22,8 +22,6 @@ namespace {
 using play::NewPlayer;
 
 constexpr const char* kName = "Mart 24";
-constexpr const char* kRoutesTab = "移動/通路";
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 constexpr int kBuildButton = MainMenuBar::BUILD;
 constexpr int kInfoButton = MainMenuBar::INFO;
@@ -74,7 +72,7 @@ void OpenAStore(NewPlayer& player) {
 void FollowHint(NewPlayer& player, const String& hint, int shop, Address site) {
   player.WatchUntil([&] { return player.Shows(hint); }, "the hint on " + NameOf(shop).Utf8(),
                     kMonth);
-  player.PickFromBuildMenu(kFoodTab, NameOf(shop));
+  player.PickFromBuildMenu(play::kFoodTab, NameOf(shop));
   const int64_t money = App().GetMoney();
   player.PlaceAt(site);
   EXPECT_EQ(ModelAt(site), shop);
@@ -90,12 +88,12 @@ void FollowTheTutorial(NewPlayer& player) {
 
 void BuildAWayUp(NewPlayer& player) {
   ASSERT_FALSE(IsBuilt(kUpstairsEnd) || IsBuilt(kUpstairsFarEnd));
-  player.PickFromBuildMenu(kRoutesTab, NameOf(kWalkway));
+  player.PickFromBuildMenu(play::kRoutesTab, NameOf(kWalkway));
   player.DrawRoute(kUpstairsEnd, kUpstairsFarEnd);
   EXPECT_TRUE(IsBuilt(kUpstairsEnd) && IsBuilt(kUpstairsFarEnd));
   player.LeaveMode();
 
-  player.PickFromBuildMenu(kRoutesTab, NameOf(kStairs));
+  player.PickFromBuildMenu(play::kRoutesTab, NameOf(kStairs));
   player.PlaceAt(kAboveTheDrinks);
   EXPECT_EQ(Building().At(kAboveTheDrinks).chip_stepId, ChipModelData::ID_BUILDING_STAIR);
   player.LeaveMode();
@@ -106,14 +104,14 @@ void MoveAndDemolish(NewPlayer& player) {
     player.TapCell(cell);
     player.TapCell(cell);
   };
-  player.PickFromBuildMenu(kRoutesTab, "配置替え");
+  player.PickFromBuildMenu(play::kRoutesTab, "配置替え");
   markAndConfirm(kBesideTheBakery);
   player.PlaceAt(kUpstairsFarEnd);
   EXPECT_EQ(ModelAt(kUpstairsFarEnd), MODEL::GREENGROCER);
   EXPECT_EQ(ModelAt(kBesideTheBakery), kWalkway);
   player.LeaveMode();
 
-  player.PickFromBuildMenu(kRoutesTab, "撤去");
+  player.PickFromBuildMenu(play::kRoutesTab, "撤去");
   const int64_t money = App().GetMoney();
   markAndConfirm(kUpstairsFarEnd);
   EXPECT_EQ(ModelAt(kUpstairsFarEnd), kWalkway);
@@ -253,7 +251,7 @@ TEST_P(FirstHourTest, MenusAreLeftByMouseAndByEscape) {
   }
   for (const String& mode :
        {String("撤去"), String("配置替え"), NameOf(kWalkway), NameOf(kStairs)}) {
-    player.PickFromBuildMenu(kRoutesTab, mode);
+    player.PickFromBuildMenu(play::kRoutesTab, mode);
     ASSERT_NE(SelectForm::GetState(), MainState::MAIN) << mode.Utf8();
     player.Escape();
     EXPECT_EQ(SelectForm::GetState(), MainState::MAIN) << mode.Utf8();

@@ -18,9 +18,6 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFoodTab = " 食事/電化 ";
-constexpr const char* kFunTab = " 娯楽";
-constexpr const char* kLifeTab = "日用/美容";
 // Long enough for the clicks to have done all they do.
 constexpr int kSettle = 30;
 
@@ -57,15 +54,15 @@ void BuildWhereTheHintSays(NewPlayer& player, const char* tab, int modelId) {
 TEST(HintedGhostTest, ADoubleClickOnTheRowLeavesTheGhostWhereTheHintSays) {
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Ghosts");
-  BuildWhereTheHintSays(player, kFoodTab, MODEL::BAKERY);
-  BuildWhereTheHintSays(player, kFoodTab, MODEL::GREENGROCER);
-  BuildWhereTheHintSays(player, kFunTab, MODEL::GOLDFISH);
-  BuildWhereTheHintSays(player, kLifeTab, MODEL::GENERAL_STORE);
+  BuildWhereTheHintSays(player, play::kFoodTab, MODEL::BAKERY);
+  BuildWhereTheHintSays(player, play::kFoodTab, MODEL::GREENGROCER);
+  BuildWhereTheHintSays(player, play::kFunTab, MODEL::GOLDFISH);
+  BuildWhereTheHintSays(player, play::kLifeTab, MODEL::GENERAL_STORE);
   const Address hinted = LeftOfTheFirst(MODEL::GREENGROCER);
   ASSERT_EQ(HintedPlace::For(Data::chipModelData()[MODEL::CAPSULE_TOYS]), hinted);
   WaitForTheHammer(player);
   player.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
-  player.Choose(FormTexts::LT(kFunTab).Trim());
+  player.Choose(FormTexts::LT(play::kFunTab).Trim());
   const std::optional<NewPlayer::Point> row =
       player.FindText(Data::chipModelData()[MODEL::CAPSULE_TOYS].name_);
   ASSERT_TRUE(row);

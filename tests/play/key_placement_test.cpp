@@ -12,12 +12,10 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFoodTab = " 食事/電化 ";
-
 TEST(KeyPlacementTest, TheModeOpensShowingASpotThatTakesTheShopWhereReturnBuilds) {
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Keys");
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD);
   const std::optional<Address> shown = SelectForm::selectForm_->target_address;
   ASSERT_TRUE(shown) << "a spot is offered, with its ghost and price";

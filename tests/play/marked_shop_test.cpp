@@ -16,14 +16,13 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr Address kLeftStairs{8, OFF_GFLOOR};
 constexpr int kOpeningFrames = 1200;
 
 TEST(MarkedShopTest, TheSecondTapOpensItsWindowWhichCollectsTheMarkBeforeLevelUp) {
   NewPlayer player(play::Options{.width = 720, .height = 960});
   player.StartNewGame("Marked Shop");
-  player.PickFromBuildMenu(kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   player.PlaceAt(kLeftStairs);
   player.LeaveMode();
   player.WatchUntil([] { return Deref(OriginAt(kLeftStairs)).construction_cnt < 1; },

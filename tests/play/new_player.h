@@ -1,9 +1,24 @@
 #pragma once
 
 #include "game/building/address.h"
+#include "game/core/data/chip_model_data.h"
+#include "game/store/define.h"
 #include "tests/play/game_driver.h"
 
 namespace play {
+
+// The captions of the build menu's tabs, from the game's own table, as a player picks a tab by
+// what it says.
+inline constexpr const char* kRoutesTab =
+    game::Define::BUILD_CATEGORY[game::ChipModelData::CATEGORY_VEHICLE_ROUTE];
+inline constexpr const char* kFoodTab =
+    game::Define::BUILD_CATEGORY[game::ChipModelData::CATEGORY_FOOD_ELECTRIC];
+inline constexpr const char* kLifeTab =
+    game::Define::BUILD_CATEGORY[game::ChipModelData::CATEGORY_DAILY_BEAUTY];
+inline constexpr const char* kFunTab =
+    game::Define::BUILD_CATEGORY[game::ChipModelData::CATEGORY_ENTERTAINMENT];
+inline constexpr const char* kFacilitiesTab =
+    game::Define::BUILD_CATEGORY[game::ChipModelData::CATEGORY_FACILITY];
 
 // Someone who uses the game with the mouse alone, from the title on. The game's state is only read,
 // to find where a cell is on screen.

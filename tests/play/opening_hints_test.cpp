@@ -104,27 +104,23 @@ constexpr int kMoreShopsRows[] = {29, 30, 31};
 // Shop's come before the Cafe too, where the money allows it first.
 constexpr int kAfterTheFirstRankRows[] = {13, 14, 15, 16, 24, 25, 26, 27};
 constexpr int kLampShopRows[] = {12, 23};
-constexpr const char* kFoodTab = " 食事/電化 ";
-constexpr const char* kFunTab = " 娯楽";
-constexpr const char* kLifeTab = "日用/美容";
-constexpr const char* kFacilitiesTab = " 設備";
 constexpr PlacingHint kPlacingHints[] = {
-    {0, kFoodTab, MODEL::BAKERY, Where::OnLeftmost, kStairs},
-    {1, kFoodTab, MODEL::GREENGROCER, Where::LeftOf, MODEL::BAKERY},
-    {2, kFunTab, MODEL::GOLDFISH, Where::RightOf, MODEL::BENCH},
-    {3, kLifeTab, MODEL::GENERAL_STORE, Where::OnRightmost, kStairs},
-    {7, kFacilitiesTab, MODEL::RESTROOM, Where::RightOf, MODEL::ATM},
-    {kCafeRow, kFoodTab, MODEL::CAFE, Where::RightOf, MODEL::GOLDFISH},
-    {11, kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::GREENGROCER},
-    {12, kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
-    {13, kLifeTab, MODEL::STATIONER, Where::RightOf, MODEL::LOCKERS},
+    {0, play::kFoodTab, MODEL::BAKERY, Where::OnLeftmost, kStairs},
+    {1, play::kFoodTab, MODEL::GREENGROCER, Where::LeftOf, MODEL::BAKERY},
+    {2, play::kFunTab, MODEL::GOLDFISH, Where::RightOf, MODEL::BENCH},
+    {3, play::kLifeTab, MODEL::GENERAL_STORE, Where::OnRightmost, kStairs},
+    {7, play::kFacilitiesTab, MODEL::RESTROOM, Where::RightOf, MODEL::ATM},
+    {kCafeRow, play::kFoodTab, MODEL::CAFE, Where::RightOf, MODEL::GOLDFISH},
+    {11, play::kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::GREENGROCER},
+    {12, play::kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
+    {13, play::kLifeTab, MODEL::STATIONER, Where::RightOf, MODEL::LOCKERS},
     {.row = 14,
-     .tab = kFacilitiesTab,
+     .tab = play::kFacilitiesTab,
      .model = MODEL::VENDING,
      .where = Where::RightEndOfFloor,
      .floor = 1},
-    {15, kLifeTab, MODEL::T_SHIRTS, Where::RightOf, MODEL::CAFE},
-    {16, kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
+    {15, play::kLifeTab, MODEL::T_SHIRTS, Where::RightOf, MODEL::CAFE},
+    {16, play::kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
 };
 constexpr int kMostMonthsForTheGoals = 3;
 

@@ -19,7 +19,6 @@ constexpr const char* kNotice = "SubFormRegularUpSub";
 constexpr const char* kList = "SubFormCustomerListSub";
 constexpr const char* kCard = "SubFormCustomerCardSub";
 constexpr int kCustomer = 1;
-constexpr int kRest = 30;  // a second: the pause before a deliberate click
 
 class RegularListPressTest : public testing::Test {
  protected:
@@ -31,7 +30,7 @@ class RegularListPressTest : public testing::Test {
     ShowTheNotice();
     player_.Tap({player_.Size().x / 2, player_.Size().y / 2});
     player_.WaitForTopScreen(kList);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
     const std::optional<NewPlayer::Point> row =
         player_.FindText(Data::customerData()[kCustomer].baseName_);
     ASSERT_TRUE(row) << Data::customerData()[kCustomer].baseName_.Utf8() << player_.Describe();
@@ -43,7 +42,7 @@ class RegularListPressTest : public testing::Test {
   void ShowTheNotice() {
     MainScreen::Push(Screens::RegularUp(kCustomer));
     player_.WaitForTopScreen(kNotice);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
   }
 
   void ClickRow() { player_.QuickClick(row_.x, row_.y); }
@@ -60,7 +59,7 @@ TEST_F(RegularListPressTest, AClickOnThroughTheNoticeOpensNoCardButALaterClickDo
     ClickRow();
     player_.Run(frames);
     ClickRow();
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
     EXPECT_TRUE(player_.IsOnTop(kList)) << player_.Describe();
     EXPECT_FALSE(player_.IsOpen(kCard));
     player_.Escape();
@@ -69,7 +68,7 @@ TEST_F(RegularListPressTest, AClickOnThroughTheNoticeOpensNoCardButALaterClickDo
 
   ShowTheNotice();
   ClickRow();
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   ClickRow();
   player_.RunUntil([&] { return player_.IsOnTop(kCard); }, "the customer's card");
 }

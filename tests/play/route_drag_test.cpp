@@ -12,7 +12,6 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kRoutesTab = "移動/通路";
 constexpr int kWalkway = ChipModelData::ID_BUILDING_ROUTE;
 constexpr Address kStart{7, OFF_GFLOOR + 1};
 
@@ -38,7 +37,7 @@ TEST(RouteDragTest, TheEndStopsAtTheStoresEdgeAndSoDoesTheView) {
   NewPlayer player(play::Options{.width = 1600, .height = 900});
   player.StartNewGame("Long Way");
   ChipModelData& walkway = Data::chipModelData()[kWalkway];
-  player.PickFromBuildMenu(kRoutesTab, walkway.name_);
+  player.PickFromBuildMenu(play::kRoutesTab, walkway.name_);
   player.TapCell(kStart);
   NewPlayer::Point finger = CentreOf(kStart);
   player.MouseDown(finger);

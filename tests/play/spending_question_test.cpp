@@ -26,7 +26,6 @@ constexpr const char* kQuestion = "SubFormMessageWindowSub";
 constexpr const char* kQuestionWords = "Hand them over?";
 constexpr int kHearts = 34;
 constexpr int kPrice = 30;
-constexpr int kRest = 30;  // a second: the pause before a deliberate click
 
 // Where on the question's words the click goes, from the left end of the line to its right end.
 struct WordsClick {
@@ -60,13 +59,13 @@ class SpendingQuestionTest : public testing::Test {
     App().AddHeart(kHearts - App().GetHeart());
     MainScreen::Push(Screens::Requests());
     player_.WaitForTopScreen(kList);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
   }
 
   void Ask() {
     player_.Click("Give");
     player_.WaitForText(kQuestionWords);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
   }
 
   // A place on the line of the question's words, in units.
@@ -99,7 +98,7 @@ TEST_F(SpendingQuestionTest, NeitherAClickOnItsWordsNorTheBackKeyHandsTheHeartsO
     player_.Run(click.framesBeforeEscape);
     ASSERT_EQ(App().GetHeart(), kHearts) << "after the click\n" << player_.Describe();
     player_.Press(platform::Key::Escape);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
     ASSERT_EQ(App().GetHeart(), kHearts) << "after the back key\n" << player_.Describe();
   }
 

@@ -24,7 +24,6 @@ using play::NewPlayer;
 constexpr int kTalk = 61;
 constexpr int kPresses = 12;
 constexpr int kFramesBetweenPresses = 5;  // with the press's own, 0.3 s: a player hurrying on
-constexpr int kRest = 30;
 constexpr const char* kShopWindow = "SubFormTenantInfoSub";
 
 enum class Hand { Mouse, Keyboard };
@@ -58,19 +57,18 @@ TEST_P(StrayPressTest, PressesThroughATalkOpenNoShopUntilTheHandHasRested) {
     PressOn();
     player_.Run(kFramesBetweenPresses);
   }
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player_.IsOnTop("SelectForm")) << player_.Describe();
   EXPECT_EQ(AppData::GetInstance().GetDPoint(), points);
 
   PressOn();
   PressOn();
-  player_.Run(kRest);
+  player_.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player_.IsOnTop(kShopWindow)) << "a rested hand opens the shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, StrayPressTest, testing::Values(Hand::Mouse, Hand::Keyboard));
 
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kDoubleTapGap = 3;  // frames between a double tap's release and its second press
 
 Address CellAt(NewPlayer::Point at) {
@@ -101,10 +99,10 @@ TEST_P(ChosenRowTest, ASecondTapOnTheChosenRowMarksNoOtherSpot) {
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Twice");
   const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
-  player.PickFromBuildMenu(kFoodTab, bakery);  // once, for the talks of the first time
+  player.PickFromBuildMenu(play::kFoodTab, bakery);  // once, for the talks of the first time
   player.LeaveMode();
   player.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
-  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   const NewPlayer::Point row = *player.FindText(FormTexts::LT(bakery));
 
   TapAt(player, row);
@@ -116,7 +114,7 @@ TEST_P(ChosenRowTest, ASecondTapOnTheChosenRowMarksNoOtherSpot) {
   ASSERT_TRUE(Building().At(CellAt(there)).flg_build) << "the second tap falls where it could mark";
   player.Run(second.framesLater);
   TapAt(player, there);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_EQ(SelectForm::selectForm_->target_address, second.marks ? CellAt(there) : *marked);
 }
 
@@ -150,7 +148,7 @@ TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
   }
   ASSERT_TRUE(player.IsOnTop("SelectForm")) << player.Describe();
   TapAt(player, middle);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_EQ(Cursor(), before);
   EXPECT_FALSE(SelectForm::selectForm_->showTenantInfo);
 
@@ -187,7 +185,7 @@ TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
     player.QuickClick(shop.x, shop.y);
     player.Run(kDoubleTapGap);
     EXPECT_FALSE(SelectForm::selectForm_->showTenantInfo) << player.Describe();
-    player.Run(kRest);
+    player.Run(play::kPauseBeforeAClick);
   }
 
   player.QuickClick(shop.x, shop.y);
@@ -226,7 +224,7 @@ class FirstClickTest : public testing::Test {
   void ClickAMomentLater(NewPlayer::Point at) {
     player_.Run(kFramesAfterTheClosingClick - kClickFrames);
     player_.QuickClick(at.x, at.y);
-    player_.Run(kRest);
+    player_.Run(play::kPauseBeforeAClick);
   }
 
   NewPlayer player_{{.width = 1600, .height = 900}};
@@ -302,7 +300,7 @@ TEST_P(ShopWindowPressTest, OnlyTheSecondTapOfTheOpeningDoubleTapPressesNoButton
   player.Run(press.framesLater);
   ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
   TapAt(player, *levelUp);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_EQ(app.GetDPoint() < points, press.raises) << player.Describe();
 }
 
@@ -311,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PressOnTheWindow{"DoubleTap", true, kDoubleTapGap, false},
                     PressOnTheWindow{"SecondTapAtAPause", true, 9, false},  // 0.3 s
                     PressOnTheWindow{"LevelUpElsewhereSoon", false, 9, true},
-                    PressOnTheWindow{"LevelUpAfterAMoment", true, kRest, true}),
+                    PressOnTheWindow{"LevelUpAfterAMoment", true, play::kPauseBeforeAClick, true}),
     [](const testing::TestParamInfo<PressOnTheWindow>& info) { return info.param.what; });
 
 // The build list opens the first time under a talk. A player who clicks on through it where the
@@ -342,7 +340,7 @@ TEST(BuildListTalkTest, TheClicksThatEndItsFirstTalkTakeNoRowInHand) {
   player.QuickClick(row->x, row->y);
   player.Run(kDoubleTapGap);
   player.QuickClick(row->x, row->y);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_EQ(SelectForm::GetState(), MainState::MAIN);
   ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
 
@@ -363,9 +361,9 @@ TEST(SlowMachinePressTest, TheTickBuildsAMomentAfterTheListHasClosed) {
   player.StartNewGame("Hurry");
   const fw::String greengrocer = Data::chipModelData()[MODEL::GREENGROCER].name_;
   // The first placing brings a talk; the way back from it opens the list again.
-  player.PickFromBuildMenu(kFoodTab, greengrocer);
+  player.PickFromBuildMenu(play::kFoodTab, greengrocer);
   player.Choose("戻る");
-  player.Choose(FormTexts::LT(kFoodTab).Trim());
+  player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   player.Choose(greengrocer);  // not the tab's first row: the tap only moves the highlight to it
   ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
   const int64_t money = AppData::GetInstance().GetMoney();
@@ -407,7 +405,7 @@ TEST(BackPressTest, EscapeAsAWindowComesUpClosesThatWindow) {
 
     MainScreen::Push(each.make());
     player.Press(platform::Key::Escape);
-    player.Run(kRest);
+    player.Run(play::kPauseBeforeAClick);
     EXPECT_FALSE(player.IsOpen(each.screen)) << player.Describe();
   }
 }
@@ -428,12 +426,12 @@ TEST(BackOverTheHammerTest, ADoubleClickOnBackOpensNoBuildListButALaterTapDoes) 
   player.QuickClick(back->x, back->y);
   player.Run(kDoubleTapGap);
   player.QuickClick(back->x, back->y);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOnTop("SelectForm")) << player.Describe();
 
   player.Run(kOrdinaryPause);
   player.QuickClick(back->x, back->y);
-  player.Run(kRest);
+  player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOpen(kBuildList)) << "the hammer lies under Back\n" << player.Describe();
 }
 

@@ -17,6 +17,7 @@
 #include "game/screens/main/hinted_place_slide.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/tap_room.h"
 #include "game/store/cells.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
@@ -29,7 +30,6 @@ namespace {
 
 using play::NewPlayer;
 
-constexpr const char* kFoodTab = " 食事/電化 ";
 constexpr int kMostMovesTold = 5;
 
 struct View {
@@ -46,21 +46,13 @@ std::string Describe(const View& view) {
   return fmt::format("{},{} at zoom {}", view.camera.x, view.camera.y, view.scale);
 }
 
-// The placing modes bring the spot that they mark into sight, and the flight shows its floor: the
-// view is the game's there, and comes back to the player's as they end. A hint that comes up naming
-// a place out of view slides the view to it once, and the view stays where the slide leaves it.
+// The modes that wait for a tap on a cell bring the spot that they mark into sight, and the flight
+// shows its floor: the view is the game's there, and comes back to the player's as they end. A hint
+// that comes up naming a place out of view slides the view to it once, and the view stays where the
+// slide leaves it.
 bool IsTheGamesView() {
   if (Deref(SelectForm::selectForm_).hintedPlaceSlide().IsSliding()) return true;
-  switch (SelectForm::GetState()) {
-    case MainState::BUILD:
-    case MainState::BUILD_ROUTE:
-    case MainState::MOVE:
-    case MainState::DESTROY:
-    case MainState::FOCUS:
-      return true;
-    default:
-      return false;
-  }
+  return TapRoom::IsWaitingForTap() || SelectForm::GetState() == MainState::FOCUS;
 }
 
 Tenant& TheBakery() {
@@ -131,7 +123,7 @@ TEST_P(ViewStaysTest, TheViewStaysWhereThePlayerLeftIt) {
   const fw::String greengrocer = Data::chipModelData()[MODEL::GREENGROCER].name_;
 
   EXPECT_EQ(MovesWhile([&] {
-              player_.PickFromBuildMenu(kFoodTab, bakery);  // at the spot that its hint names
+              player_.PickFromBuildMenu(play::kFoodTab, bakery);  // at the spot that its hint names
               const std::vector<NewPlayer::Point> ticks = player_.FindPictures("tick");
               ASSERT_EQ(ticks.size(), 1u) << player_.Describe();
               player_.Tap(ticks.front());
@@ -142,7 +134,7 @@ TEST_P(ViewStaysTest, TheViewStaysWhereThePlayerLeftIt) {
       << "placing ended by its tick";
 
   EXPECT_EQ(MovesWhile([&] {
-              player_.PickFromBuildMenu(kFoodTab, greengrocer);
+              player_.PickFromBuildMenu(play::kFoodTab, greengrocer);
               player_.Escape();
               player_.ReadOnTo();
               player_.Run(kRestFrames);
@@ -220,10 +212,7 @@ TEST(ViewStaysForTheSecondClickTest, TheFlightToANewSpecialFloorWaitsForIt) {
 INSTANTIATE_TEST_SUITE_P(Windows, ViewStaysTest,
                          testing::Values(play::Options{.width = 1024, .height = 768},
                                          play::Options{.width = 720, .height = 960}),
-                         [](const testing::TestParamInfo<play::Options>& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         play::ByWindowSize());
 
 }  // namespace
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/rival.h"
@@ -32,12 +33,6 @@ bool IsUnderCursor(const BoxI& box) {
 }
 
 bool IsUnderCursor(const std::optional<BoxI>& box) { return box && IsUnderCursor(*box); }
-
-bool IsPickingCells() {
-  const MainState state = SelectForm::GetState();
-  return state == MainState::BUILD || state == MainState::BUILD_ROUTE ||
-         state == MainState::DESTROY || state == MainState::MOVE || state == MainState::EVENT;
-}
 
 void MoveCamera(int dx, int dy) {
   const Pixel position = Camera::getCurrentCameraPosition();
@@ -188,7 +183,7 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   camera.notDisp_cnt = Camera::NOTDISP_MAX;
   camera.cursor_pos.x_ = screen_.ToDisplayUnits(e.x);
   camera.cursor_pos.y_ = screen_.ToDisplayUnits(e.y);
-  screen_.showCursor_ = !IsPickingCells();
+  screen_.showCursor_ = !TapRoom::IsWaitingForTap();
   screen_.cursorPreview().RestartSaleBlink();
 
   // A notice lies over the store there: the press may still pan the view, but it picks nothing.
@@ -197,7 +192,7 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   const MainState state = SelectForm::GetState();
   if (state == MainState::BUILD && IsUnderCursor(screen_.build_rect_tmp)) {
     touchConfirm_ = true;
-  } else if (state == MainState::MAIN || IsPickingCells()) {
+  } else if (state == MainState::MAIN || TapRoom::IsWaitingForTap()) {
     PickAddress(e);
     CheckConfirmation();
   }
@@ -247,7 +242,7 @@ void StoreTouch::CheckConfirmation() {
 void StoreTouch::OnUp(const TouchEvent& e) {
   const bool sawThePress = pressOnTheStore_ && pressOnTheStore_ == GameView::LatestPress();
   touchNow = false;
-  if (IsPickingCells()) {
+  if (TapRoom::IsWaitingForTap()) {
     if (std::exchange(touchConfirm_, false)) {
       Confirm();
     } else if (sawThePress && !picksNothing_) {
