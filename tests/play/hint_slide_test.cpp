@@ -33,13 +33,6 @@ constexpr int kFarLeft = 100000;   // past the bound: the store's left end
 constexpr int kSlideFrames = 45;   // the double click's time, the slide and a little more
 constexpr int kWatchFrames = 300;  // ten seconds with the hint up
 
-struct Window {
-  const char* name;
-  play::Options options;
-};
-
-void PrintTo(const Window& window, std::ostream* out) { *out << window.name; }
-
 // Whole, between the status frame and the bars at the foot.
 bool IsInView(Address cell) {
   const SelectForm& screen = *SelectForm::selectForm_;
@@ -50,9 +43,9 @@ bool IsInView(Address cell) {
   return across && down;
 }
 
-class HintedPlaceComesIntoViewTest : public testing::TestWithParam<Window> {
+class HintedPlaceComesIntoViewTest : public testing::TestWithParam<play::Options> {
  protected:
-  HintedPlaceComesIntoViewTest() : player_(GetParam().options) {}
+  HintedPlaceComesIntoViewTest() : player_(GetParam()) {}
 
   // The game's own hints are all done, and stay as this test sets them.
   void SetUp() override {
@@ -159,7 +152,7 @@ TEST_P(HintedPlaceComesIntoViewTest, AHintThatCameAsThePlayerDraggedHasNone) {
 // take it from him.
 TEST_P(HintedPlaceComesIntoViewTest, AHintThatCameInPlacingHasNone) {
   const Pixel playersView = Camera::getCurrentCameraPosition();
-  player_.PickFromBuildMenu(" 食事/電化 ", Data::chipModelData()[MODEL::BAKERY].name_);
+  player_.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
   ASSERT_EQ(SelectForm::GetState(), MainState::BUILD);
   ShowTheCornerShopsHint();
   player_.Run(kSlideFrames);
@@ -170,15 +163,9 @@ TEST_P(HintedPlaceComesIntoViewTest, AHintThatCameInPlacingHasNone) {
   EXPECT_EQ(FramesMovedOver(kWatchFrames), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, HintedPlaceComesIntoViewTest,
-    testing::Values(Window{"English720x960", {.width = 720, .height = 960}},
-                    Window{"Japanese720x960",
-                           {.language = play::Language::Japanese, .width = 720, .height = 960}},
-                    Window{"English1024x768", {.width = 1024, .height = 768}},
-                    Window{"Japanese1024x768",
-                           {.language = play::Language::Japanese, .width = 1024, .height = 768}}),
-    [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, HintedPlaceComesIntoViewTest,
+                         testing::ValuesIn(play::TallAndSmallWindowsInBothLanguages()),
+                         play::ByLanguageAndWindowSize());
 
 }  // namespace
 }  // namespace game

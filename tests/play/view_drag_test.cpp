@@ -25,16 +25,9 @@ constexpr float kRoundingGamePixels = 2;
 
 enum class Sweep { InOneFrame, RestingBeforeTheRelease, ReleasedOnTheMove };
 
-struct DragCase {
-  const char* name;
-  play::Options window;
-};
-
-void PrintTo(const DragCase& drag, std::ostream* out) { *out << drag.name; }
-
-class ViewDragTest : public testing::TestWithParam<DragCase> {
+class ViewDragTest : public testing::TestWithParam<play::Options> {
  protected:
-  ViewDragTest() : player_(GetParam().window) {}
+  ViewDragTest() : player_(GetParam()) {}
 
   // With the game's own hints all done, none brings a place that it names into view meanwhile.
   void SetUp() override {
@@ -108,15 +101,9 @@ TEST_P(ViewDragTest, APointerLetGoOnTheMoveSendsTheStoreGlidingOn) {
   EXPECT_GT(StoreMovedBy(Sweep::ReleasedOnTheMove), SweepInGamePixels() + kLeastGlide);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ViewDragTest,
-    testing::Values(DragCase{"English720x960", {.width = 720, .height = 960}},
-                    DragCase{"Japanese720x960",
-                             {.language = play::Language::Japanese, .width = 720, .height = 960}},
-                    DragCase{"English1024x768", {.width = 1024, .height = 768}},
-                    DragCase{"Japanese1024x768",
-                             {.language = play::Language::Japanese, .width = 1024, .height = 768}}),
-    [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, ViewDragTest,
+                         testing::ValuesIn(play::TallAndSmallWindowsInBothLanguages()),
+                         play::ByLanguageAndWindowSize());
 
 }  // namespace
 }  // namespace game
