@@ -294,7 +294,9 @@ void SelectForm::Step(bool first) {
   if (GetState() != STATE::EXPAND) camera.SetCameraLimit(0, 0);
   if (std::exchange(dialog_, nullptr)) return;
 
+  // Each moves the view before the cells take their places on it.
   if (first) flight_->Update();
+  if (first) hintedPlaceSlide_->Update();
   UpdateDispPos();
   traffic_->Update();
   scenery_->UpdateSky();
@@ -305,7 +307,6 @@ void SelectForm::Step(bool first) {
   Ch_cursorNo();
   touch_->MoveCursor();
   if (first) touch_->KeepTheChoiceInSight();  // the tick and price are drawn once an update
-  if (first) hintedPlaceSlide_->Update();
   Store().UpdateBGM();
   Store().Update_ef();
   Building().Update_efEquipBonus();
