@@ -122,8 +122,8 @@ void HintedPlaceSlide::Update() {
   if (!waiting_.empty() && IsPlayersMoment()) StartTheSlide();
 }
 
-// A hint that comes while a mode or the flight has the view is shown its place there, or not at
-// all; leaving the mode gives the player back the view he had.
+// A hint that comes while a mode or the flight has the view has no slide: placing marks its spot,
+// and leaving the mode gives the player back the view he had.
 void HintedPlaceSlide::NoteTheHintsThatCome() {
   const bool inMain = SelectForm::GetState() == MainState::MAIN;
   for (const auto& [row, cells] : InfoBarController::GetInstance().CellsNamedByHints()) {
