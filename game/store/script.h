@@ -63,6 +63,8 @@ enum class Type : int {
        // set holds whole
   BestMonth,   // the best month's takings so far, as the ranks' sales goals measure them
   ModelLevel,  // the highest level among the shops of a model, from 1
+  // 1 while the points pay the next level of one of a model's shops that can still rise, else 0
+  ModelLevelPaid,
 };
 
 // How a measured value is compared with the written one.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
 #include "game/customers/character_manager.h"
+#include "game/store/define.h"
 #include "game/store/script_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
+#include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game::ScriptEvent {
@@ -100,6 +103,17 @@ int CopiesOwned(const ChipModelData& model) {
   return Store().chipModel_find[model.id_] ? model.GetMaxBuildableNum() : 0;
 }
 
+bool CanRise(const TenantData& shop) { return shop.tenant_lv < Define::TENANT_LV_MAX - 1; }
+
+// Whether the points would pay a level of any of the model's shops now, as its window asks for.
+bool PointsPayALevelOf(const ChipModelData& model) {
+  const int64_t points = App().GetDPoint();
+  return std::ranges::any_of(Store().tenantData_v, [&](const TenantDataPtr& shop) {
+    const bool ofTheModel = shop->parent->chip_tenantId == model.id_;
+    return ofTheModel && CanRise(*shop) && points >= shop->GetRequireDPoint();
+  });
+}
+
 bool HasStarted(const TutorialData& hint) {
   return hint.tutorialState_ != TutorialData::NOT_EXECUTE;
 }
@@ -119,6 +133,8 @@ std::optional<int> MeasureRecord(const LineReader& term) {
       return HasStarted(term.Named(Data::tutorialData())) ? 1 : 0;
     case Type::ModelLevel:
       return Store().GetTenantMaxLv(term.Named(Data::chipModelData()).id_);
+    case Type::ModelLevelPaid:
+      return PointsPayALevelOf(term.Named(Data::chipModelData())) ? 1 : 0;
     default:
       return std::nullopt;
   }

@@ -63,13 +63,14 @@ FAULTS = (
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
     ("tutorial", "before hint cafe,", "before hint kafe,", "no 'kafe' in tutorial.tbl"),
     ("tutorial", "or built cafe >= 1 |", "or bilt cafe >= 1 |", "'bilt' is not one of"),
-    ("tutorial", "shops to 600G a month", "shops to 900G a month", "en words lack 600"),
+    ("tutorial", "600G a month: double-tap", "900G a month: double-tap", "en words lack 600"),
     ("tutorial", "ランク1：どの店でもあと2軒", "ランク1：どの店でもあと3軒", "ja words lack 2"),
     ("tutorial", "600G/month, 11 shops", "900G/month, 11 shops", "en words give 900"),
-    ("tutorial", "a merchant will sell", "a travelling merchant will sell", "does not fit"),
+    ("tutorial", "keep 60 for the Cafe", "keep 60 for the Cafe the merchant sells", "does not fit"),
     ("customers", "| 熱血ケン |", "| ケン先生 |", "ends in an honorific"),
     ("tutorial", "shops >= 11, or rank >= 1", "shops >= 12, or rank >= 1", "says 11"),
     ("tutorial", "best_month < 600 |", "best_month < 900 |", "waits for best_month 900"),
+    ("tutorial", "shops >= 11, requests >= 4 |", "shops >= 11, requests >= 5 |", "waits for requests 5"),
 )
 
 

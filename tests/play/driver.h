@@ -61,6 +61,24 @@ struct ByWindowSize {
   }
 };
 
+// The same, the language first, as "Japanese1024x768", for a suite run in both languages.
+struct ByLanguageAndWindowSize {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& info) const {
+    return LanguageName(info.param.language) + ByWindowSize()(info);
+  }
+};
+
+// The tall window and the small wide one that players had, in each language.
+inline std::vector<Options> TallAndSmallWindowsInBothLanguages() {
+  std::vector<Options> windows;
+  for (const Language language : {Language::English, Language::Japanese}) {
+    windows.push_back({.language = language, .width = 720, .height = 960});
+    windows.push_back({.language = language, .width = 1024, .height = 768});
+  }
+  return windows;
+}
+
 // Plays an application in this process as a player would, under the stepped clock, so that the
 // same options and steps give the same run. Positions are the game's units from the window's top
 // left corner, with 240 to its short side. Any step fails on a swallowed error or a message box

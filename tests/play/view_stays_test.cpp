@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/building/camera.h"
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
 #include "game/core/data/popup_data.h"
+#include "game/screens/main/hinted_place_slide.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/tap_room.h"
@@ -45,8 +47,11 @@ std::string Describe(const View& view) {
 }
 
 // The modes that wait for a tap on a cell bring the spot that they mark into sight, and the flight
-// shows its floor: the view is the game's there, and comes back to the player's as they end.
+// shows its floor: the view is the game's there, and comes back to the player's as they end. A hint
+// that comes up naming a place out of view slides the view to it once, and the view stays where the
+// slide leaves it.
 bool IsTheGamesView() {
+  if (Deref(SelectForm::selectForm_).hintedPlaceSlide().IsSliding()) return true;
   return TapRoom::IsWaitingForTap() || SelectForm::GetState() == MainState::FOCUS;
 }
 
@@ -88,6 +93,8 @@ class ViewStaysTest : public testing::TestWithParam<play::Options> {
     flew_ = false;
     player_.WatchEachFrame([&] {
       const View now = TheViewNow();
+      const bool sliding = SelectForm::selectForm_->hintedPlaceSlide().IsSliding();
+      if (std::exchange(slid_, sliding) && !sliding) playersView_ = now;  // where the slide ended
       if (IsTheGamesView()) {
         flew_ |= SelectForm::GetState() == MainState::FOCUS && now != playersView_;
         return;
@@ -105,6 +112,7 @@ class ViewStaysTest : public testing::TestWithParam<play::Options> {
   NewPlayer player_;
   View playersView_;
   bool flew_ = false;
+  bool slid_ = false;  // a hint's slide ran in the frame before
 };
 
 TEST_P(ViewStaysTest, TheViewStaysWhereThePlayerLeftIt) {

@@ -74,18 +74,21 @@ constexpr Word kBuilt = {"を建築", "built"};
 constexpr Word kNowRank = {"ランク1になりました", "is now rank 1"};
 // The menus of the buttons at the bottom right, which show pictures rather than words.
 constexpr Word kLetters = {"おたより", "Letters"};
-constexpr Word kActions = {"アクション", "Actions"};
+constexpr Word kActions = {"メガホン", "Megaphone"};
 // "Double-tap the Bakery, then Level Up" or 「パン屋をダブルタップ→レベルアップ」; a long name goes
 // without "the" ("Double-tap Corner Shop, then Level Up").
 constexpr Word kDoubleTapBefore = {"", "Double-tap "};
 constexpr Word kDoubleTapArticle = {"", "the "};
 constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
 // The hints of what the first rank still needs start "Rank 1: " or 「ランク1：」; the rest names
-// the goal: "build 2 more shops, any kind", "level up shops to 600G a month" or "Letters, grant 1
-// more, Claim".
+// the goal: "build 2 more shops, any kind" or "Letters, grant 1 more, Claim".
 constexpr Word kRankGoal = {"ランク1：", "Rank 1: "};
 constexpr Word kBuildMore = {"建てよう", "build "};
-constexpr Word kLevelUpShops = {"店をレベルアップ", "level up shops"};
+// The takings' hint names the shop to level for them: "For 600G a month: double-tap Bakery, Level
+// Up" or 「月600Gに：パン屋ダブルタップ→レベルアップ」.
+constexpr Word kForTheTakings = {"月600Gに：", "For 600G a month: "};
+constexpr Word kTakingsTapBefore = {"", "double-tap "};
+constexpr Word kTakingsTapAfter = {"ダブルタップ→", ", "};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
 constexpr Word kBuyAfter = {"を買う", ""};
@@ -1034,6 +1037,10 @@ class HintFollower {
       DoubleTapThenPress(*tap, button);
       return true;
     }
+    if (hint.starts_with(player_.Say(kForTheTakings))) {
+      LevelForTheTakings(hint.substr(player_.Say(kForTheTakings).size()));
+      return false;  // it stands until a month's takings reach the goal
+    }
     if (hint.starts_with(player_.Say(kRankGoal))) {
       return WorkTowardsTheGoal(hint.substr(player_.Say(kRankGoal).size()));
     }
@@ -1048,29 +1055,27 @@ class HintFollower {
     return false;
   }
 
-  // What a goal's hint names is done: a shop built, the letters claimed or a shop levelled. The
-  // hint stands until the goal's count is reached, and its words change as the count moves, so it
-  // is never done at one go; the hint that only names the rank's goals asks for nothing yet.
+  // What a goal's hint names is done: a shop built or the letters claimed. The hint stands until
+  // the goal's count is reached, and its words change as the count moves, so it is never done at
+  // one go; the hint that only names the rank's goals asks for nothing yet.
   bool WorkTowardsTheGoal(const std::string& goal) {
     std::cerr << "towards the goal: " << goal << " at " << player_.Money() << "\n";
     if (goal.find(player_.Say(kBuildMore)) != std::string::npos) {
       BuildAShop();
-    } else if (goal.find(player_.Say(kLevelUpShops)) != std::string::npos) {
-      LevelUpAShop();
     } else if (StepsOf(goal, player_.Speaks()).front() == player_.Say(kLetters)) {
       ClaimLetters();
     }
     return false;
   }
 
-  // The shops that the hints had levelled are those that the player knows to level, each in
-  // turn. A level that does not come, as while the store has too little to pay for it, leaves the
-  // shop as it was.
-  void LevelUpAShop() {
-    if (levelled_.empty()) return;
-    const std::string shop = levelled_[nextToLevel_++ % levelled_.size()];
-    const std::string button = player_.Say(kLevelUp);
-    OpenTheShop(shop, button);
+  // The shop that the takings' hint names, levelled with the button that it names. While the
+  // points do not pay for the level, the hint says to save them instead, which names no tap.
+  void LevelForTheTakings(const std::string& rest) {
+    const std::string tapped = player_.Say(kTakingsTapAfter);
+    const std::optional<std::string> shop = Between(rest, player_.Say(kTakingsTapBefore), tapped);
+    if (!shop) return;
+    const std::string button = rest.substr(rest.find(tapped) + tapped.size());
+    OpenTheShop(*shop, button);
     if (PressUntilTheLevelComes(button)) ReadThroughTheLevel(button);
     player_.ClearToTheStore();
   }
@@ -1269,7 +1274,6 @@ class HintFollower {
       throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
     }
     ReadThroughTheLevel(button);
-    if (std::ranges::find(levelled_, shop) == levelled_.end()) levelled_.push_back(shop);
   }
 
   // The level's windows, each answered as it asks, until the shop's window is back.
@@ -1337,7 +1341,7 @@ class HintFollower {
     return claimed;
   }
 
-  // "Actions, Virovad: buy a Cafe": the broker is in the actions menu. The hint that follows says
+  // "Megaphone, Virovad: buy a Cafe": the broker is in the actions menu. The hint that follows says
   // where the shop bought goes. False while the broker has not sold it, as before the store has
   // the hearts that he asks.
   bool BuyFromTheBroker(const std::vector<std::string>& steps) {
@@ -1472,8 +1476,6 @@ class HintFollower {
   std::map<std::string, Point> built_;  // where a tap found each room
   std::map<std::string, Place::Side> onStairs_;
   std::vector<std::string> tabs_;
-  std::vector<std::string> levelled_;  // the shops that the hints had levelled, in turn
-  size_t nextToLevel_ = 0;
   std::vector<std::string> followed_;
   std::set<std::string> openingHints_;   // those shown before the rank
   std::map<std::string, int> cutShort_;  // the times that each hint was cut short

@@ -10,7 +10,8 @@ from .vocabulary import UNUSED, numbered
 
 # "rank >= 2". Besides these: "after EVENT", "built MODEL >= N", "rights MODEL >= N" (the copies
 # that the store may build, bought or given, built or not), "level MODEL >= N" (the highest level
-# of its shops, from 1), and "date YEAR MONTH", which holds in that month of that year and of every
+# of its shops, from 1), "level_paid MODEL >= 1" (the points pay the next level of one of its
+# shops), and "date YEAR MONTH", which holds in that month of that year and of every
 # later one, so late stories stay spaced out.
 TERMS = {
     "money": 1,
@@ -37,7 +38,7 @@ TERMS = {
 }
 _OPERATORS = numbered(">", ">=", "<=", "<", "==", "!=")
 _AFTER = 2
-MODEL_TERMS = {"built": 19, "rights": 45, "level": 51}
+MODEL_TERMS = {"built": 19, "rights": 45, "level": 51, "level_paid": 52}
 _HINT_STARTED = 46
 _OR = 49
 

@@ -32,6 +32,7 @@ _MEASURES = {
 _COUNTING_FROM = ("==", "<=")  # a start that counts the store at one figure
 _NOT_YET = "<"
 _FIRST_RANK = 0
+_GOALS_OF_AN_APPLICATION = 2  # a hint that waits on this many goals waits for the rank itself
 _RANK_NAMES = {"ja": f"ランク{_FIRST_RANK + 1}", "en": f"Rank {_FIRST_RANK + 1}"}
 
 
@@ -75,13 +76,20 @@ def _rank_figure_faults(hint: Row, figures: set[int]) -> Iterator[str]:
 
 def _waiting_faults(book: Book, hint: Row, goals: dict[str, int]) -> Iterator[str]:
     """The goals that a hint waits to hold, as the one that asks to apply for the rank does, at
-    figures other than the rank's."""
+    figures other than the rank's. A hint that waits on one of them alone comes at some point on
+    the way to it (the second letter, before the letters that ask for hearts), not at the goal."""
     start = read_hint_terms(book, hint["when"])
-    for goal, target in goals.items():
-        measure = _MEASURES.get(goal)
-        for term in _terms_on(start, measure) if measure else []:
-            if term.operator == ">=" and term.value != target:
-                yield f"it waits for {measure} {term.value}, where the goal of {goal} is {target}"
+    waited_for = {
+        goal: [term for term in _terms_on(start, _MEASURES[goal]) if term.operator == ">="]
+        for goal in goals
+        if goal in _MEASURES
+    }
+    if sum(1 for terms in waited_for.values() if terms) < _GOALS_OF_AN_APPLICATION:
+        return
+    for goal, terms in waited_for.items():
+        for term in terms:
+            if term.value != goals[goal]:
+                yield f"it waits for {term.word} {term.value}, where the goal of {goal} is {goals[goal]}"
 
 
 def check_goal_hints(book: Book) -> Iterator[ContentError]:

@@ -27,6 +27,17 @@ bool AsksForLessThan(const Script::Line& term) {
   return comparer == Script::COMPARA_LESS || comparer == Script::COMPARA_UNDER;
 }
 
+// A term [ModelLevelPaid, model, 1, at least]: the points pay a level of that model's shop now.
+constexpr int kRecordTermLength = 4;
+constexpr int kRecordComparerAt = 3;
+
+bool AsksForAPaidLevel(const Script::Line& term) {
+  if (term.Length() != kRecordTermLength) return false;
+  if (static_cast<Script::Type>(term[0]) != Script::Type::ModelLevelPaid) return false;
+  const int comparer = term[kRecordComparerAt];
+  return comparer == Script::COMPARA_OVER || comparer == Script::COMPARA_OVER_UP;
+}
+
 }  // namespace
 
 Readiness Of(const TutorialData& hint) {
@@ -34,6 +45,7 @@ Readiness Of(const TutorialData& hint) {
   bool comesWithASum = false;
   bool comesWhileShort = false;
   for (const Script::Line& term : hint.startScript_) {
+    comesWithASum = comesWithASum || AsksForAPaidLevel(term);
     if (!IsSumTerm(term)) continue;
     comesWithASum = comesWithASum || AsksForAtLeast(term);
     comesWhileShort = comesWhileShort || AsksForLessThan(term);

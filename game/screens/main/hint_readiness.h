@@ -13,9 +13,10 @@ enum class Readiness : int {
 };
 
 // A hint comes once the store has the sum that it asks to spend (a term of money, hearts or points
-// at least so much), or while the store is short of a sum (one of them under so much): the first
-// can be done now and the second only waited for. One with both asks for something to do while the
-// sum grows, and a hint that places a shop can be done now.
+// at least so much, or of points that pay a level of a shop it names), or while the store is short
+// of a sum (one of them under so much): the first can be done now and the second only waited for.
+// One with both asks for something to do while the sum grows, and a hint that places a shop can be
+// done now.
 Readiness Of(const TutorialData& hint);
 
 // Whether the first should stand before the second. What can be done now comes first; a sum to

@@ -21,6 +21,7 @@
 #include "game/screens/main/destroy_mode.h"
 #include "game/screens/main/expansion_tour.h"
 #include "game/screens/main/frame_skip.h"
+#include "game/screens/main/hinted_place_slide.h"
 #include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
@@ -108,6 +109,7 @@ SelectForm::SelectForm()
       destroyMode_(std::make_unique<DestroyMode>(*this)),
       expansion_(std::make_unique<ExpansionTour>(*this)),
       pace_(std::make_unique<FrameSkip>()),
+      hintedPlaceSlide_(std::make_unique<HintedPlaceSlide>(*this)),
       mainMenu_(std::make_unique<MainMenuBar>()),
       monthlyReport_(std::make_unique<MonthlyReport>()),
       scenery_(std::make_unique<Scenery>(*this)),
@@ -186,6 +188,7 @@ bool SelectForm::Update() {
   MyFormBase::Update();
   CheckScreenSize();
   CountFrame(frame_);
+  touch_->EndFrame();
 
   const int steps = CountSteps();
   for (int i = 0; i < steps; ++i) {
@@ -291,7 +294,9 @@ void SelectForm::Step(bool first) {
   if (GetState() != STATE::EXPAND) camera.SetCameraLimit(0, 0);
   if (std::exchange(dialog_, nullptr)) return;
 
+  // Each moves the view before the cells take their places on it.
   if (first) flight_->Update();
+  if (first) hintedPlaceSlide_->Update();
   UpdateDispPos();
   traffic_->Update();
   scenery_->UpdateSky();

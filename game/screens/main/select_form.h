@@ -23,6 +23,7 @@ class CursorPreview;
 class DestroyMode;
 class ExpansionTour;
 class FrameSkip;
+class HintedPlaceSlide;
 class MainMenuBar;
 class MonthlyReport;
 class PassingTraffic;
@@ -71,7 +72,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // where the player had it, unless the player moved it himself meanwhile.
   void ReturnToThePlayersView();
   // A drag or a zoom of the player's: the view he leaves is his.
-  void PlayerMovesTheView() { viewBeforePlacing_.reset(); }
+  void PlayerMovesTheView();
   // Enters the screenshot mode and leaves the soft keys as they are.
   void CaptureMode(int unlock_type);
   static bool isShowAllIconState() { return GetState() == STATE::MAIN || isCaptureState(); }
@@ -95,6 +96,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool IsTopForm() const;  // a transition does not count as covering it
   // Nothing lies over the store, not even a transition to or from a window.
   bool IsUncovered() const;
+  // When a window last lay over the store, or the store came back from under one.
+  int64_t LastCoveredMillis() const { return lastCoveredMillis_; }
   void SelectMainMenu(int index);
   static void EventCheck() { Simulation::GetInstance().RequestEventScan(); }
 
@@ -130,6 +133,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   CameraKeys& cameraKeys() const { return *cameraKeys_; }
   Clouds& clouds() const { return *clouds_; }
   CursorPreview& cursorPreview() const { return *cursorPreview_; }
+  HintedPlaceSlide& hintedPlaceSlide() const { return *hintedPlaceSlide_; }
   ExpansionTour& expansion() const { return *expansion_; }
   MonthlyReport& monthlyReport() const { return *monthlyReport_; }
   StatusBarTop& statusBar() const { return *statusBarTop_; }
@@ -269,6 +273,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   std::unique_ptr<DestroyMode> destroyMode_;
   std::unique_ptr<ExpansionTour> expansion_;
   std::unique_ptr<FrameSkip> pace_;
+  std::unique_ptr<HintedPlaceSlide> hintedPlaceSlide_;
   int stepsPerFrame_ = 1;  // the test aid's, read as the store opens
   std::unique_ptr<MainMenuBar> mainMenu_;
   std::unique_ptr<MonthlyReport> monthlyReport_;

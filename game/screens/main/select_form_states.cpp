@@ -19,6 +19,7 @@
 #include "game/screens/main/destroy_mode.h"
 #include "game/screens/main/expansion_tour.h"
 #include "game/screens/main/hinted_place.h"
+#include "game/screens/main/hinted_place_slide.h"
 #include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
@@ -156,6 +157,11 @@ void SelectForm::LeaveMode() {
   ResetBuildFlag();
   SetSoftLabel(SoftLabel::NONE, SoftLabel::NONE);
   ReturnToThePlayersView();
+}
+
+void SelectForm::PlayerMovesTheView() {
+  viewBeforePlacing_.reset();
+  hintedPlaceSlide_->PlayerTakesTheView();
 }
 
 void SelectForm::ReturnToThePlayersView() {

@@ -6,6 +6,7 @@
 #include "game/screens/main/bottom_bars.h"
 #include "game/screens/main/camera_keys.h"
 #include "game/screens/main/cursor_preview.h"
+#include "game/screens/main/hinted_place_slide.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
@@ -165,6 +166,7 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 
 void StoreTouch::OnDown(const TouchEvent& e) {
   pressOnTheStore_ = GameView::LatestPress();
+  screen_.hintedPlaceSlide().PlayerTakesTheView();  // he may be about to look for himself
   touchNow = true;
   down_ = {e.x, e.y};
   dragged_ = false;
@@ -172,6 +174,7 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   touchBuildDrag_ = false;
   touchBuildDragFrame_ = 0;
   addX_ = addY_ = 0;
+  dragSpeed_.Start();
 
   // The second tap of a double tap whose first closed a window: the press may still pan the view,
   // but it shows, picks and marks nothing.
@@ -249,6 +252,9 @@ void StoreTouch::OnUp(const TouchEvent& e) {
     touchBuildDrag_ = false;
   }
   touchDragCamera_ = false;
+  const Pixel glide = dragSpeed_.AtRelease();
+  addX_ = static_cast<float>(glide.x);
+  addY_ = static_cast<float>(glide.y);
   resizeNow = dragSlideNow = true;
   screen_.cameraKeys().CentreCursorNext();
 }
@@ -315,8 +321,7 @@ void StoreTouch::OnDrag(const TouchEvent& e) {
     Camera::GetInstance().notDisp_cnt = 0;
   }
   if (touchBuildDrag_) DragRouteEnd(e, dx, dy);
-  addX_ = dx;
-  addY_ = dy;
+  dragSpeed_.Moved({dx, dy});
   screen_.UpdateStaticRender();
 }
 
@@ -392,9 +397,11 @@ int StoreTouch::AcrossIntoSight() const {
   return 0;
 }
 
+bool StoreTouch::IsGliding() const { return ToInt(addX_) != 0 || ToInt(addY_) != 0; }
+
 void StoreTouch::MoveCursor() {
   if (touchDragCamera_ || touchBuildDrag_) return;
-  if (ToInt(addX_) == 0 && ToInt(addY_) == 0) return;
+  if (!IsGliding()) return;
   addX_ = Slowed(addX_);
   addY_ = Slowed(addY_);
   MoveCamera(ToInt(addX_), ToInt(addY_));

@@ -5,6 +5,7 @@
 #include "framework/surface/touch_event.h"
 #include "game/building/address.h"
 #include "game/core/prelude.h"
+#include "game/screens/main/drag_speed.h"
 #include "game/screens/main/frame_held.h"
 #include "game/screens/runtime/game_view.h"
 
@@ -33,6 +34,10 @@ class StoreTouch {
   // tick stands clear of the bars at the foot of the view, and sideways until the ghost and its
   // marks are in sight; once a step.
   void KeepTheChoiceInSight();
+  // The view glides on after a drag.
+  bool IsGliding() const;
+  // Once a frame, so that a drag's pace is measured frame by frame.
+  void EndFrame() { dragSpeed_.EndFrame(); }
   // The tap of this frame, once. A tap waits for the steps of its frame's update, as a key pressed
   // in that frame would, and is forgotten in the next frame.
   std::optional<Tap> TakeTap() { return tap_.Take(); }
@@ -84,6 +89,7 @@ class StoreTouch {
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar
   float addX_ = 0;                // the glide, in display units a step
   float addY_ = 0;
+  DragSpeed dragSpeed_;  // of the drag under way, which the glide goes on at
   // The press that came down on the store last; a window over it may have taken a later one.
   std::optional<GameView::Press> pressOnTheStore_;
   FrameHeld<Tap> tap_;

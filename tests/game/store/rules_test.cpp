@@ -2,6 +2,7 @@
 #include "game/building/tenant.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/tutorial_data.h"
+#include "game/store/define.h"
 #include "game/store/delay_event.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/rival.h"
@@ -578,6 +579,25 @@ TEST_F(StoreRulesTest, TheBestMonthsTakingsCountTheRunningMonthAndOutliveIt) {
   Store().Update_month();
   ASSERT_EQ(Store().GetMonthIncome(PlayerData::REPORT_TENANT), 0);
   EXPECT_TRUE(ScriptEvent::CheckTerm(bestMonthAtGoal)) << "in the month after";
+}
+
+// A hint that asks for a level of a model's shop comes while the points pay the next level of one
+// of them: not a point short, not for a shop at the top level, and not for another model's shop.
+TEST_F(StoreRulesTest, APaidLevelIsOneThatThePointsCoverForAShopOfThatModel) {
+  using Script::Type;
+  const auto paid = [](int model) {
+    return ScriptEvent::CheckTerm(
+        Script::Line{static_cast<int>(Type::ModelLevelPaid), model, 1, Script::COMPARA_OVER});
+  };
+  TenantData& shop = Shop(kBakery);
+  Game().SubDPoint(Game().GetDPoint());
+  Game().AddDPoint(shop.GetRequireDPoint() - 1);
+  EXPECT_FALSE(paid(kBakery)) << "a point short";
+  Game().AddDPoint(1);
+  EXPECT_TRUE(paid(kBakery));
+  EXPECT_FALSE(paid(kGrocer)) << "no shop of that model";
+  shop.tenant_lv = Define::TENANT_LV_MAX - 1;
+  EXPECT_FALSE(paid(kBakery)) << "at the top level";
 }
 
 // A done hint's bar is taken away once: told again at a later scan, the screen would start its fade

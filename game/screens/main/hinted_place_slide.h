@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "framework/graphics/rectangle.h"
+#include "game/building/address.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+class SelectForm;
+
+// Outside the modes, a hint that comes up naming a place that lies out of view brings it into
+// view once, as the hint comes, with a short slide; where a place that it names is in view,
+// nothing moves. The slide waits while a press or the second click of a double click may still
+// come, and until the store has rested a moment after a window over it. A hint forgoes its slide
+// when the player presses on the store, drags or zooms after it came, or a mode or the game's own
+// flight takes the view: the view is the player's from then on. A hint has its slide once, though
+// it gives way and comes back.
+class HintedPlaceSlide {
+ public:
+  explicit HintedPlaceSlide(SelectForm& screen) : screen_(screen) {}
+
+  // A press on the store or its buttons, a drag or a zoom: a slide under way stops where it is,
+  // and the hints up forgo theirs.
+  void PlayerTakesTheView();
+  // Once an update.
+  void Update();
+  bool IsSliding() const { return left_ != Pixel{}; }
+
+ private:
+  // The hints up that have not come before wait for their slide, or forgo it in a mode.
+  void NoteTheHintsThatCome();
+  bool IsPlayersMoment() const;
+  void StartTheSlide();
+  // The slide, in display units, that brings the place of the hint in the row into view; none
+  // where it is in view already. `named`: the cells that the hint names.
+  std::optional<Pixel> IntoView(int row, const std::vector<Address>& named) const;
+  void Glide();
+
+  SelectForm& screen_;
+  std::set<int> come_;        // the rows of the hints that came up, with a slide or without
+  std::vector<int> waiting_;  // the rows of those that came and wait for their slide
+  Pixel left_{};              // of the slide under way, in display units
+  Pixel step_{};              // of the slide under way along each axis in an update
+};
+
+}  // namespace game
