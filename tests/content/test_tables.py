@@ -59,6 +59,7 @@ FAULTS = (
     ("events", "59 | before_review | always", "59 | before_review | once", "must run always"),
     ("events", "47 | vip_lost | always", "47 | vip_lost | always\n    do: hearts 5", "pay again"),
     ("events", "money | always", "money | always\n    when: rank >= 1", "only stop"),
+    ("events", "    pat: 手紙を配達", "    hana: 手紙を配達", "host would speak as a regular"),
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
     ("tutorial", "before hint cafe,", "before hint kafe,", "no 'kafe' in tutorial.tbl"),
     ("tutorial", "or built cafe >= 1 |", "or bilt cafe >= 1 |", "'bilt' is not one of"),

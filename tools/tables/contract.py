@@ -4,7 +4,7 @@ from collections.abc import Iterable, Iterator
 
 from ..content.sources import ContentError
 from .book import Book
-from .events import Command, read_script
+from .events import Command, Speech, read_script
 from .models import BALLOON_MOMENTS, VISITS, balloons_of, is_shop, members, ticket_sale
 from .people import is_manager
 from .requests import read_requests
@@ -289,10 +289,21 @@ def _events(book: Book) -> Problems:
             isinstance(step, Command) and step.word in _PAYING_COMMANDS for step in script
         ):
             yield event.error("its screen pays the reward, so the script must not pay again")
+        yield from _hosts_speaking(script)
         if not script:
             yield event.error("it does nothing")
         elif event.id == 0 and not (isinstance(script[0], Command) and script[0].word == "delay"):
             yield event.error("it must begin with a delay, or the first screen closes its talks")
+
+
+def _hosts_speaking(script: list[Command | Speech]) -> Problems:
+    """A customer brings a friend as a regular, and becomes one only when a letter of theirs is
+    answered, which a story does not wait for: there the newcomer speaks, not the host."""
+    commands = (step for step in script if isinstance(step, Command))
+    hosts = {step.rows[0] for step in commands if step.word == "introduce"}
+    for step in script:
+        if isinstance(step, Speech) and step.is_customer and step.speaker in hosts:
+            yield step.pages[0].error("the host would speak as a regular before being one")
 
 
 def _menus(book: Book) -> Problems:

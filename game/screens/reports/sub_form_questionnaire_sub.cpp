@@ -185,9 +185,10 @@ Layout SubFormQuestionnaireSub::Describe() {
   const Condition showsOpen = [this] { return now_type == TYPE_AVALABLE; };
   const String hint = OneOf(
       {"達成したら横のチェックマークを押してね", "お客さんの要望に応えてデパートを発展させよう"});
-  Widget window = Window(RESCOM_IMG::WINDOW_BASE2_1, {0, 2, 234, 229}, "お客さんからのおたより");
+  constexpr int kWidth = 234;
+  Widget window = Window(RESCOM_IMG::WINDOW_BASE2_1, {0, 2, kWidth, 229}, "お客さんからのおたより");
   window.With({
-      HintBar(hint, {.font = 9}).Dy(1),
+      HintBar(hint, {.font = 9}, HintBarWidthInside(kWidth)).Dy(1),
       TabButton(TopLeft(7, 30, 106, 16), kOpenTab, Filled("新規 <0>件", {&totalAvailable_}),
                 showsOpen),
       TabButton(TopRight(-12, 30, 106, 16), kFinishedTab, Filled("達成済み <0>件", {&totalFinish_}),

@@ -10,17 +10,18 @@
 namespace game::ui {
 namespace {
 
-constexpr int kHintBarWidth = 230;
+constexpr int kHintIconLeft = -6;  // from the bar's left end
 constexpr int kHintTextLeft = 43;
-constexpr int kHintTextWidth = 184;
+constexpr int kHintTextRightMargin = 3;
+
+int HintTextWidth(int barWidth) { return barWidth - kHintTextLeft - kHintTextRightMargin; }
 
 // In a landscape view the pad's back key stands beside the window's foot, over the end of the
 // bar, so the bar reaches out to the left instead. It is centred in the view, as its window is.
-int HintBarShift() {
+int HintBarShift(int barWidth) {
   if (SubFormEx::IsScreenTate()) return 0;
-  const int barLeft =
-      (SubFormEx::GetGameWidth() - kHintBarWidth) / 2 + WindowPlacement::Current().x;
-  return ShiftClearOfBackKey(barLeft + kHintTextLeft + kHintTextWidth);
+  const int barLeft = (SubFormEx::GetGameWidth() - barWidth) / 2 + WindowPlacement::Current().x;
+  return ShiftClearOfBackKey(barLeft + kHintTextLeft + HintTextWidth(barWidth));
 }
 
 }  // namespace
@@ -48,13 +49,17 @@ Widget Headline(Text caption, int width) {
   });
 }
 
-Widget HintBar(Text hint, TextStyle style) {
-  return Picture(Bottom(0, -4, kHintBarWidth, 20), RESGAME_IMG::WINDOW_03)
-      .Dx(HintBarShift)
+Widget HintBar(Text hint, TextStyle style, int width) {
+  return Picture(Bottom(0, -4, width, 20), RESGAME_IMG::WINDOW_03)
+      .Dx([width] { return HintBarShift(width); })
       .With({
-          Picture(TopLeft(-6, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
-          TextBox(Left(kHintTextLeft, 0, kHintTextWidth, 15), hint, style),
+          Picture(TopLeft(kHintIconLeft, 2, 48, 15), RESGAME_IMG::T_ICON_00, {0, 4, kFull, 15}),
+          TextBox(Left(kHintTextLeft, 0, HintTextWidth(width), 15), hint, style),
       });
+}
+
+int HintBarWidthInside(int windowWidth) {
+  return std::min(kHintBarWidth, windowWidth + 2 * kHintIconLeft);
 }
 
 Widget Emoji(int x, int y, EmojiId emoji) {

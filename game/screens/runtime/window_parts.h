@@ -12,8 +12,12 @@ inline constexpr int kTextBlue = Rgb(5, 107, 208);
 // The tab that stands on the left of the usual list or panel.
 Widget Headline(Text caption, int width);
 
-// The line of help along the bottom edge.
-Widget HintBar(Text hint, TextStyle style = {.font = 11});
+// The line of help along the bottom edge, `width` wide and centred on the window; its icon
+// reaches out past the bar's left end.
+inline constexpr int kHintBarWidth = 230;
+Widget HintBar(Text hint, TextStyle style = {.font = 11}, int width = kHintBarWidth);
+// The widest bar whose icon stays inside a window `windowWidth` wide.
+int HintBarWidthInside(int windowWidth);
 
 // Where the pad's back key begins at the foot of the view, in the view's units; and how far
 // something that ends at `right` on the view moves left to end short of it (none where it already

@@ -10,6 +10,12 @@ namespace {
 
 using Keyboard = platform::Key;
 
+bool IsAFigure(const String& text) {
+  const std::string digits = text.Utf8();
+  return !digits.empty() &&
+         std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 class GrowthTest : public ShopFixture {
  protected:
   static constexpr const char* kAllocation = "SubFormLevelUpBonusSub";
@@ -31,6 +37,27 @@ class GrowthTest : public ShopFixture {
     TryToGoBack();
     Click("次へ");
     game_.WaitForText("決定");
+  }
+
+  void ExpectTheLevelUpCardToEndOnTheShopsFigures() {
+    Bakery().Model().bonus_lvUp = {3, 0, 3};
+    SetDPoints(Bakery().GetRequireDPoint());
+    Open(Screens::TenantInfo(*bakery_));
+    Click("レベルアップ");
+    game_.WaitForText("次へ");
+    const std::vector<play::ScreenText> texts = game_.Texts();
+    const auto figureBeside = [&](const String& name) {
+      const auto label = std::ranges::find(texts, FormTexts::LT(name), &play::ScreenText::text);
+      if (label == texts.end()) throw play::Failure("No " + name.Utf8() + "\n" + game_.Describe());
+      const int middle = label->area.y + label->area.height / 2;
+      for (const play::ScreenText& text : texts) {
+        const bool sameRow = text.area.y <= middle && middle < text.area.y + text.area.height;
+        if (sameRow && text.area.x > label->area.x && IsAFigure(text.text)) return text.text;
+      }
+      throw play::Failure("No figure beside " + name.Utf8() + "\n" + game_.Describe());
+    };
+    EXPECT_EQ(figureBeside("評判"), String() + Bakery().GetTopic());
+    EXPECT_EQ(figureBeside("価格"), String() + Bakery().GetIncome());
   }
 
   ChipModelData& OfferOnlyTheBakery() {
@@ -87,6 +114,18 @@ TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
   EXPECT_FALSE(game_.IsOpen(kAllocation));
   EXPECT_EQ(Bakery().GetQuality(), 999);
   EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 1);
+}
+
+// The card counts up to the figures that the shop window then shows.
+TEST_F(GrowthTest, TheLevelUpCardEndsOnTheShopWindowsFigures) {
+  ExpectTheLevelUpCardToEndOnTheShopsFigures();
+}
+
+// While a new shop's buzz is doubled, the level's step is doubled with it.
+TEST_F(GrowthTest, TheLevelUpCardEndsOnTheShopWindowsFiguresWhileTheBuzzIsDoubled) {
+  Bakery().flag_ |= TenantData::FLG_TOPIC_BONUS;
+  Bakery().SetParamData();
+  ExpectTheLevelUpCardToEndOnTheShopsFigures();
 }
 
 // The words after the count end at the header's right, 6 units inside its edge, whatever their

@@ -7,6 +7,7 @@
 #include "game/screens/reports/sub_form_customer_list_sub.h"
 #include "game/screens/reports/sub_form_quest_more_info_sub.h"
 #include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/form_texts.h"
 #include "game/screens/runtime/screen_makers.h"
 #include "game/screens/runtime/window_parts.h"
 #include "game/store/questionnaire_manager.h"
@@ -258,15 +259,15 @@ TEST_F(RequestTest, AFinishedRowKeepsItsNewMarkWhileTheTabIsShown) {
 // foot reaches out to the left instead, and ends short of the key.
 TEST_F(RequestTest, TheHintEndsShortOfTheBackKeyInAShortLandscapeWindow) {
   constexpr int kOpeningFrames = 40;
-  constexpr int kHintWidth = 184;  // the hint's text box
-  constexpr int kHintHeight = 15;
+  const String hints[] = {FormTexts::LT("達成したら横のチェックマークを押してね"),
+                          FormTexts::LT("お客さんの要望に応えてデパートを発展させよう")};
   game_.Resize(1024, 768);
   OpenWith({&OfType(Request::COMPLETE_TYPE_MONEY)});
   game_.Run(kOpeningFrames);
   const auto list = std::static_pointer_cast<SubFormEx>(FormManager::GetInstance().GetTopForm());
   std::optional<Area> hint;
   list->onWidgetDrawn_ = [&](const SubFormEx::DrawnWidget& widget) {
-    if (widget.area.w == kHintWidth && widget.area.h == kHintHeight) hint = widget.area;
+    if (std::ranges::find(hints, widget.text) != std::end(hints)) hint = widget.area;
   };
   game_.Run();
   list->onWidgetDrawn_ = nullptr;

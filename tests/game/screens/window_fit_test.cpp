@@ -5,6 +5,7 @@
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
 #include "game/screens/ranking/sub_form_rankup2_sub.h"
 #include "game/screens/reports/sub_form_quest_more_info_sub.h"
+#include "game/store/questionnaire_manager.h"
 #include "tests/game/screens/shop_fixture.h"
 
 namespace game {
@@ -53,6 +54,22 @@ class WindowFitTest : public ShopFixture, public testing::WithParamInterface<pla
   static FormPtr FirstLetterAnswered() {
     const int letter = Data::questionnaireData()[0].id_;
     return std::make_shared<SubFormQuestMoreInfoSub>(letter, /*isCompleted=*/true);
+  }
+
+  // A row of each kind: a letter to pay for, one met and waiting to be claimed, and one open.
+  static FormPtr LettersOfEachKind() {
+    using Request = QuestionnaireData;
+    const auto firstOfType = [](int completeType) -> Request& {
+      const Table<Request> all = Data::questionnaireData();
+      return *std::ranges::find(all, completeType, &Request::complete_type_);
+    };
+    firstOfType(Request::COMPLETE_TYPE_MONEY).ChangeState(Request::STATE_FOUND);
+    Request& met = firstOfType(Request::COMPLETE_TYPE_FACILITY);
+    met.ChangeState(Request::STATE_FOUND);
+    met.flagCheck_ |= Request::FLG_COMPLETED;
+    firstOfType(Request::COMPLETE_TYPE_CUSTOMERCOME).ChangeState(Request::STATE_FOUND);
+    QuestionnaireManager::GetInstance().CreateUnFinishQuestionnaireList();
+    return Screens::Requests();
   }
 
   std::vector<Drawn> DrawFromTheStart(const FormPtr& form) {
@@ -104,6 +121,7 @@ TEST_P(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsF
       {"special floor", [](Tenant&) { return FirstSpecialFloor(); }},
       {"shop level-up", [](Tenant& bakery) { return Screens::TenantLevelUp(bakery); }},
       {"regular's bonus", [](Tenant&) { return FirstRegular(); }},
+      {"letter list", [](Tenant&) { return LettersOfEachKind(); }},
       {"letter", [](Tenant&) { return FirstLetterAnswered(); }},
       {"merchant", [](Tenant&) { return Screens::MerchantShop(); }},
       {"rank-up", [](Tenant&) { return Screens::RankUp(RANKUP_APPLY); }, kRankUpStrip},
