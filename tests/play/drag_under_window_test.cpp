@@ -3,10 +3,14 @@
 // that the press does what the player aimed it at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/building/camera.h"
 #include "game/core/app_data.h"
 #include "game/core/data/all_data.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/cells.h"
@@ -445,6 +449,62 @@ TEST(TwoTapsUnderWindowTest, ATalkAskedForAsTheFirstTapComesWaitsForTheSecond) {
   EXPECT_TRUE(SelectForm::selectForm_->showTenantInfo) << "the first tap shows the shop's card";
   player.Tap(shop);
   EXPECT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
+}
+
+// Whether a notice shown over the store lies over the point, in the driver's units.
+bool ANoticeLiesOver(const NewPlayer& player, NewPlayer::Point at) {
+  const float unitsPerViewUnit = player.Size().x / Painting::ViewWidth();
+  const auto holds = [&](const BoxI& bar) {
+    const float left = bar.x * unitsPerViewUnit;
+    const float top = bar.y * unitsPerViewUnit;
+    return at.x >= left && at.x < left + bar.width * unitsPerViewUnit && at.y >= top &&
+           at.y < top + bar.height * unitsPerViewUnit;
+  };
+  return std::ranges::any_of(InfoBarController::GetInstance().ShownBoxes(), holds);
+}
+
+// Early in the second month the notices leave the place where they stood aside and glide up to
+// their slots across the shops under them, as its first windows fall due. A double click on a
+// shop as a notice glides over it was aimed at the shop, which the player saw there: it opens the
+// shop. The clicks come at a few moments about then, as the player's did.
+TEST(PressUnderNoticeTest, ADoubleClickOnAShopAsANoticeGlidesOverItOpensTheShop) {
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  constexpr int kSecondMonth = 2;
+  constexpr int kLateInTheMonth = 1300;  // ticks before the month's end
+  constexpr int kReadingFrames = 300;
+  constexpr int kBeforeTheReport = 701;  // ticks before the month's end
+  constexpr int kPatience = 2000;        // frames
+  // Frames from the month's start to the first click, over 0.5 s.
+  constexpr int kFirstFrame = 106;
+  constexpr int kLastFrame = 117;
+  constexpr int kFramesApart = 1;
+  int clicksOnAGlidingNotice = 0;
+  for (int first = kFirstFrame; first <= kLastFrame; first += kFramesApart) {
+    SCOPED_TRACE(first);
+    NewPlayer player({.width = 1600, .height = 900});
+    player.StartNewGame("Double Click");
+    player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+    player.Escape();
+    player.ReadOnTo();
+    const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+    // The player reads what the first month brings, and waits for its report and its end.
+    const int64_t secondMonthsStart = (kSecondMonth - 1) * CElapsedTime::MONTH_FRAME;
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, secondMonthsStart - kLateInTheMonth);
+    int framesRead = 0;
+    player.WatchUntil([&] { return ++framesRead > kReadingFrames; }, "reading", kPatience);
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, secondMonthsStart - kBeforeTheReport);
+    player.RunUntil([] { return CElapsedTime::GetInstance().GetMonth() == kSecondMonth - 1; },
+                    "the second month", kPatience);
+    player.Run(first);
+
+    player.QuickClick(shop.x, shop.y);
+    player.Run(kDoubleTapGap);
+    if (ANoticeLiesOver(player, shop)) ++clicksOnAGlidingNotice;
+    player.QuickClick(shop.x, shop.y);
+    player.Run(play::kPauseBeforeAClick);
+    EXPECT_TRUE(player.IsOpen(kShopWindow)) << player.Describe();
+  }
+  EXPECT_GT(clicksOnAGlidingNotice, 0) << "no second click came down on a notice";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/base/jsystem.h"
 #include "framework/codec/stream_util.h"
 #include "framework/media/font.h"
 #include "framework/media/text_layout.h"
@@ -13,6 +14,7 @@
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/tap_room.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/my_math.h"
 #include "res/com.h"
 
@@ -271,7 +273,16 @@ void InfoBar::StepAside() {
 
 void InfoBar::Place() {
   FitTheColumn();
-  spBar_.SetPos({pos_.x + aside_.x, pos_.y + aside_.y});
+  const Pos at{pos_.x + aside_.x, pos_.y + aside_.y};
+  NoteWhereItStands(at);
+  spBar_.SetPos(at);
+}
+
+// A folded bar stands nowhere, so that it comes anew when it unfolds.
+void InfoBar::NoteWhereItStands(Pos at) {
+  const std::optional<Pos> now = folded_ ? std::nullopt : std::optional<Pos>(at);
+  if (now != standsAt_) standingSinceMillis_ = JSystem::CurrentTimeMillis();
+  standsAt_ = now;
 }
 
 // Its right end closes at the column's edge, inside the view.
@@ -352,6 +363,11 @@ bool InfoBar::WouldCover(const std::vector<BoxI>& boxes) const {
 bool InfoBar::IsFrameIn() const {
   const STATE state = state_.Get();
   return state == STATE::FRAME_IN || state == STATE::WAIT || state == STATE::MOVE_TO;
+}
+
+bool InfoBar::IsSeenWhereItStands() const {
+  if (!ShownBox()) return false;
+  return JSystem::CurrentTimeMillis() - standingSinceMillis_ >= GameView::kUnseenMillis;
 }
 
 bool InfoBar::IsComingIn() const { return IsFrameIn() && !hasStood_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,9 @@ class InfoBar {
   int CaptionWordsWidth() const { return spBar_.CaptionWordsWidth(); }
   // Where it was last put, in game units; none while it is not shown.
   std::optional<BoxI> ShownBox() const;
+  // Shown, and where it has stood still long enough for the player to have seen it there. A bar
+  // that slides, glides or steps aside comes over what the player was about to press.
+  bool IsSeenWhereItStands() const;
   // Where it rests at its slot, in game units.
   BoxI SlotBox() const;
   // Whether it lies over one of the boxes where it stands now, were it not folded, or where it
@@ -94,6 +98,7 @@ class InfoBar {
   int PictureWidth() const;
   void SayTheWords();
   void Place();
+  void NoteWhereItStands(Pos at);
 
   Type infoBarType_;
   int id_;  // of the popup table, or the tutorial table
@@ -109,8 +114,10 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
-  bool hasStood_ = false;  // at its slot, since it came in
-  int framesInSight_ = 0;  // standing unfolded at its slot or aside, since it came in
+  bool hasStood_ = false;            // at its slot, since it came in
+  int framesInSight_ = 0;            // standing unfolded at its slot or aside, since it came in
+  std::optional<Pos> standsAt_;      // where it was last put, while unfolded
+  int64_t standingSinceMillis_ = 0;  // when it came there
   String captionText_;
   Caption caption_;
   static constexpr int kUnfitted = -1;

@@ -599,13 +599,18 @@ void InfoBarController::NameIfDone(Graphics& g, const InfoBar& bar) {
   g.NamePicture(name.View(), RectangleF::FromSize(box->x, box->y, box->width, box->height));
 }
 
-std::vector<BoxI> InfoBarController::ShownBoxes() const {
+std::vector<BoxI> InfoBarController::ShownBoxes() const { return BoxesOf(/*onlySeen=*/false); }
+
+std::vector<BoxI> InfoBarController::SeenBoxes() const { return BoxesOf(/*onlySeen=*/true); }
+
+std::vector<BoxI> InfoBarController::BoxesOf(bool onlySeen) const {
   std::vector<BoxI> boxes;
   if (AreBarsOutOfSight()) return boxes;  // as Draw shows them
   const int columnRight = ColumnRight();  // where Draw clips them
   for (const InfoBar& bar : popupBars_) {
     std::optional<BoxI> box = bar.ShownBox();
     if (!box || box->x >= columnRight) continue;
+    if (onlySeen && !bar.IsSeenWhereItStands()) continue;
     box->width = std::min(box->width, columnRight - box->x);
     boxes.push_back(*box);
   }

@@ -40,6 +40,9 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Draw(Graphics& g);
   // Of the bars on screen, from the top.
   std::vector<BoxI> ShownBoxes() const;
+  // Of those, the bars that the player has seen where they stand, which alone stand between a
+  // press and the store under them.
+  std::vector<BoxI> SeenBoxes() const;
   // The cells that each hint up points the player at, by the hint's row.
   std::map<int, std::vector<Address>> CellsNamedByHints();
   // The places in view that the hints up point the player at, as boxes of game pixels.
@@ -57,6 +60,7 @@ class InfoBarController : public Singleton<InfoBarController> {
 
  private:
   static void NameIfDone(Graphics& g, const InfoBar& bar);
+  std::vector<BoxI> BoxesOf(bool onlySeen) const;
   void Enqueue(InfoBar bar);
   void StartNext();
   // Of the bars that wait, the next to come in: the readiest hint, the oldest of those, while the

@@ -38,12 +38,13 @@ void MoveCamera(int dx, int dy) {
   Camera::GetInstance().SetCameraPosition(position.x + dx, position.y + dy);
 }
 
-// Whether a press in game pixels comes down on a notice or a hint shown over the store.
+// Whether a press in game pixels comes down on a notice or a hint shown over the store, where the
+// player has seen it: one that has just come over the spot was not there when they aimed.
 bool IsOnNotice(int x, int y) {
   const auto holds = [x, y](const BoxI& bar) {
     return x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height;
   };
-  return std::ranges::any_of(InfoBarController::GetInstance().ShownBoxes(), holds);
+  return std::ranges::any_of(InfoBarController::GetInstance().SeenBoxes(), holds);
 }
 
 bool IsPastTheStore(Address cell) { return cell != ROAD_ADDRESS && !IsInStore(cell); }

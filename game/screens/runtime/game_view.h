@@ -141,6 +141,10 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   // Two presses this close in time make a double tap, as long as a desktop waits for a double
   // click.
   static constexpr int64_t kDoubleTapMillis = 500;
+  // A person takes about this long to see that something has come or moved on the screen and to
+  // stop a click or a key that they had already set out to give: a little less than a double
+  // click's time, for the deliberate click that follows a moment later was aimed at what came.
+  static constexpr int64_t kUnseenMillis = 400;
   // Surface units that the second tap of a double tap may stray from the first.
   static constexpr int kDoubleTapDistance = 8;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }

@@ -107,7 +107,8 @@ void SubFormEx::ComeUnasked(std::function<void()> giveBack) {
 // Until its first update on top the window has not been drawn at all.
 bool SubFormEx::IsUnseen() const {
   if (!cameUnasked_) return false;
-  return !firstOnTopMillis_ || JSystem::CurrentTimeMillis() - *firstOnTopMillis_ < kUnseenMillis;
+  return !firstOnTopMillis_ ||
+         JSystem::CurrentTimeMillis() - *firstOnTopMillis_ < GameView::kUnseenMillis;
 }
 
 bool SubFormEx::GivesPressBack() {

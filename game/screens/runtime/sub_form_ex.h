@@ -296,10 +296,6 @@ class SubFormEx : public SubForm {
   void StartDelay(Key::ID key);
   void UpdateEffect(Key::ID key);
 
-  // A person takes about this long to see that a window has come and to stop a click or a key
-  // that they had already set out to give: a little less than a double click's time, for the
-  // deliberate click that follows a window's coming a moment later was aimed at it.
-  static constexpr int64_t kUnseenMillis = 400;
   bool IgnoresKeys();
   int HeldKeys();
 
