@@ -414,13 +414,50 @@ void AddCovered(const std::vector<Area>& covers,
   }
 }
 
+bool IsBuiltCell(const Tenant& cell) { return cell.flg_exist; }
+
+// What stands in a slot of the cell, at the origin cell that keeps its model's id; none where the
+// slot is empty.
+const Tenant* OriginOfSlot(const Tenant& cell, int slot) {
+  if (cell.body_x[slot] < 0 || cell.body_y[slot] < 0) return nullptr;
+  return &Building().At(cell.body_x[slot], cell.body_y[slot]);
+}
+
+// A cell that a player taps outside the modes: one of a shop or of a flight of stairs, the cells
+// right of a wide shop's first and above a flight's foot included.
+bool IsShopCell(const Tenant& cell) {
+  const Tenant* tenant = OriginOfSlot(cell, Tenant::ID_TENANT);
+  const Tenant* step = OriginOfSlot(cell, Tenant::ID_STEP);
+  const bool shop = tenant && tenant->chip_tenantId >= 0 && tenant->chip_tenantId != kWalkway;
+  return cell.flg_exist && (shop || (step && step->chip_stepId >= 0));
+}
+
+// The cells of the store in view that a bar lies over, of those that `counts`.
+std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen,
+                                             bool (*counts)(const Tenant&) = &IsBuiltCell) {
+  std::vector<std::pair<Area, std::string>> cells;
+  for (const Tenant& cell : Building().Cells()) {
+    const Area area = CellArea(screen, cell);
+    if (!counts(cell) || !area.Overlaps(ViewArea())) continue;
+    cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
+  }
+  std::vector<std::string> covered;
+  AddCovered(BarsAndNotices(), cells, covered);
+  return covered;
+}
+
 std::vector<std::string> TargetsUnderBars(const SelectForm& screen, const TapMode& mode,
                                           const Hints& hints) {
   std::vector<std::string> covered;
   const std::vector<std::pair<Area, std::string>> targets = TapTargets(screen, mode, hints);
   if (targets.empty()) covered.push_back("nothing on offer in view");
   AddCovered(BarsAndNotices(), targets, covered);
+  // The player reads the shops in view to choose where to tap, though they are not on offer.
+  std::ranges::copy(StoreCellsUnderBars(screen, &IsShopCell), std::back_inserter(covered));
   AddCovered(PanelsOverTheStore(), MarkedSpotTargets(screen, mode, hints), covered);
+  std::vector<std::pair<Area, std::string>> bars;
+  for (const Area& bar : BarsAndNotices()) bars.emplace_back(bar, "a bar " + Describe(bar));
+  AddCovered(PanelsOverTheStore(), bars, covered);
   return covered;
 }
 
@@ -1009,9 +1046,11 @@ constexpr int kStationerRow = 13;
 constexpr int kTShirtsRow = 15;
 constexpr int kRankRow = 9;
 constexpr int kRegularsRow = 17;
+constexpr int kCafeRow = 18;
+constexpr int kGoldfishLevelRow = 34;
 // The placing hints in the order that a hint-follower meets them.
 constexpr int kPlacingRowsInOrder[] = {
-    0,  1,           2, kCornerShopRow, 7, 18, kToyCapsuleRow, kLampShopRow, kStationerRow,
+    0,  1,           2, kCornerShopRow, 7, kCafeRow, kToyCapsuleRow, kLampShopRow, kStationerRow,
     14, kTShirtsRow, 16};
 
 const PlayersMoment kPlayersMoments[] = {
@@ -1020,6 +1059,8 @@ const PlayersMoment kPlayersMoments[] = {
     {"the toy capsule", {kCornerShopRow, kRankRow, kRegularsRow, kToyCapsuleRow}},
     {"the corner shop", {kRankRow, kRegularsRow, kToyCapsuleRow, kCornerShopRow}},
     {"the lamp shop", {kRankRow, kRegularsRow, kLampShopRow}},
+    // Its two bars had lain over the shops of 1F right of the Goldfish at 1600 x 900.
+    {"the cafe", {kGoldfishLevelRow, kCafeRow}},
 };
 
 // A placing hint's last words say where its shop goes: after its last arrow in Japanese, after
@@ -1188,28 +1229,6 @@ std::vector<std::pair<Area, std::string>> BadgePlaces() {
   return badges;
 }
 
-bool IsBuiltCell(const Tenant& cell) { return cell.flg_exist; }
-
-// A cell that a player taps outside the modes: one of a shop or of a flight of stairs.
-bool IsShopCell(const Tenant& cell) {
-  const bool shop = cell.chip_tenantId >= 0 && cell.chip_tenantId != kWalkway;
-  return cell.flg_exist && (shop || cell.chip_stepId >= 0);
-}
-
-// The cells of the store in view that a bar lies over, of those that `counts`.
-std::vector<std::string> StoreCellsUnderBars(const SelectForm& screen,
-                                             bool (*counts)(const Tenant&) = &IsBuiltCell) {
-  std::vector<std::pair<Area, std::string>> cells;
-  for (const Tenant& cell : Building().Cells()) {
-    const Area area = CellArea(screen, cell);
-    if (!counts(cell) || !area.Overlaps(ViewArea())) continue;
-    cells.emplace_back(area, fmt::format("cell {},{}", cell.house_number, cell.floor));
-  }
-  std::vector<std::string> covered;
-  AddCovered(BarsAndNotices(), cells, covered);
-  return covered;
-}
-
 // Outside the modes, as the hints come up over wherever the player has the view, the view stays
 // where the player has it, though they lie over places that they name, and neither then nor once a
 // window over the store has closed does a hint or notice lie over a shop or stairs in view or over
@@ -1246,31 +1265,53 @@ TEST_P(PlayersMomentTest, OutsideTheModesTheViewStaysAndNoBarLiesOverAShopOrABad
   }
 }
 
-// The store as players had it in their second month, in each language.
-class SecondMonthCoverTest : public CoverTest, public testing::WithParamInterface<play::Language> {
- protected:
-  SecondMonthCoverTest() : CoverTest(GetParam()) {}
+// The store as players had it in their second and third months: the shops built by then (the
+// hint rows that placed them), the hints up and the notices that the month's turn brought.
+struct MonthMoment {
+  const char* name;
+  std::vector<int> shopsBuilt;
+  std::vector<int> hintsUp;
+  std::vector<std::pair<int, const char*>> notices;  // the row and its text argument
 };
 
-// Outside the modes, in the store that players had in their second month with two hints and two
-// notices coming up over it, the view stays where the player has it, and no bar or notice lies
-// over a shop or stairs in view, nor over the
-// status frame's date or money, in any frame, at
-// the shapes that players played in and from the views that they had: the view leaves room above
-// the store, beside it or under the road, and the bars had stood over the right of its floors.
+const MonthMoment kMonthMoments[] = {
+    // The Bakery, Greengrocer and Goldfish; a level of the Bakery and the letters.
+    {"second month",
+     {0, 1, 2},
+     {4, 6},
+     {{PopupData::ID_NEW_QUEST, "5"}, {PopupData::ID_TENANT_LVUP, "5"}}},
+    // The Corner Shop too; its level and the first rank's letters; its first-build reward and the
+    // month's running costs. Four bars had stood over the right of 2F at 1600 x 900 and 1280 x 720.
+    {"third month",
+     {0, 1, 2, 3},
+     {35, 17},
+     {{PopupData::ID_DPOINT_INIT_BUILD_BONUS, "Corner Shop"},
+      {PopupData::ID_MONTHLY_UPKEEP, "129"}}},
+};
+
+class SecondMonthCoverTest : public CoverTest,
+                             public testing::WithParamInterface<std::tuple<play::Language, int>> {
+ protected:
+  SecondMonthCoverTest() : CoverTest(std::get<0>(GetParam())) {}
+
+  const MonthMoment& Moment() const { return kMonthMoments[std::get<1>(GetParam())]; }
+};
+
+// Outside the modes, in the store that players had in their second and third months with two
+// hints and two notices coming up over it, the view stays where the player has it, and no bar or
+// notice lies over a shop or stairs in view, nor over the status frame's date or money, in any
+// frame, at the shapes that players played in and from the views that they had: the view leaves
+// room above the store, beside it or under the road, and the bars had stood over the right of its
+// floors.
 TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
   constexpr std::pair<int, int> kPlayersWindows[] = {
       {1600, 900}, {1280, 720}, {1024, 768}, kTallWindow};
-  constexpr int kShopsBuilt[] = {0, 1, 2};              // the Bakery, Greengrocer and Goldfish
-  constexpr int kHintsUp[] = {4, 6};                    // a level of the Bakery, and the letters
-  constexpr int kNotices[] = {PopupData::ID_NEW_QUEST,  // as the month's turn brings them
-                              PopupData::ID_TENANT_LVUP};
   constexpr int kNoticeFrames = 150;  // both have come in and stood
   constexpr ViewShift kSideways[] = {{0, 0}, {-kThird, 0}, {kThird, 0}};
   Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
   Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
   ShowEveryMenuButtonAndHint(0);
-  for (const int row : kShopsBuilt) BuildAsHinted(row);
+  for (const int row : Moment().shopsBuilt) BuildAsHinted(row);
   CloseWhatTheStoreOpens();
   const SelectForm& screen = Deref(SelectForm::selectForm_);
   InfoBarController& bars = InfoBarController::GetInstance();
@@ -1300,12 +1341,12 @@ TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
         playersView = Camera::getCurrentCameraPosition();
         covered.clear();
         mostShown = 0;
-        for (const int row : kHintsUp) {
+        for (const int row : Moment().hintsUp) {
           Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
           bars.AddTutorial(row);
         }
-        game_.Run(std::ssize(kHintsUp) * kBarFrames);
-        for (const int notice : kNotices) bars.AddInfo(notice, "5", -1);
+        game_.Run(std::ssize(Moment().hintsUp) * kBarFrames);
+        for (const auto& [notice, text] : Moment().notices) bars.AddInfo(notice, text, -1);
         game_.Run(kNoticeFrames);
       };
       bringTheBarsUp();
@@ -1314,8 +1355,8 @@ TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
         bringTheBarsUp();
       }
       ASSERT_TRUE(screen.IsTopForm()) << game_.Describe();
-      const std::string where =
-          fmt::format("from the view {},{} at {} x {}", view.x, view.y, width, height);
+      const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
+                                            view.x, view.y, width, height);
       EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << where;
       EXPECT_EQ(covered, std::set<std::string>()) << where;
       EXPECT_EQ(mostShown, size_t{InfoBarController::MAX_DISPLAY})
@@ -1326,11 +1367,14 @@ TEST_P(SecondMonthCoverTest, OutsideTheModesNoBarLiesOverAShop) {
   game_.WatchEachFrame({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SecondMonthCoverTest,
-                         testing::Values(play::Language::English, play::Language::Japanese),
-                         [](const testing::TestParamInfo<play::Language>& info) {
-                           return play::LanguageName(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndMonths, SecondMonthCoverTest,
+    testing::Combine(testing::Values(play::Language::English, play::Language::Japanese),
+                     testing::Range(0, static_cast<int>(std::size(kMonthMoments)))),
+    [](const testing::TestParamInfo<SecondMonthCoverTest::ParamType>& info) {
+      return fmt::format("{}{}", play::LanguageName(std::get<0>(info.param)),
+                         std::get<1>(info.param));
+    });
 
 // Four hints due at once, as players had them while the Corner Shop waited for its level: two of
 // them stand, first those that can be done at once, oldest first, and the others come up in turn

@@ -407,6 +407,72 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
   EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << player.Describe();
 }
 
+// The store tells of a special floor as a shop opens, while the player goes on to the hammer. The
+// view flies to the floor only once the player has rested, and a click in the flight's first
+// moments, before a player can have seen it begin, stops it and reaches the hammer as if it had
+// not begun. It does so once, as the store's own windows do: when the flight starts again, such a
+// click is the flight's. Once the flight is plainly under way, the buttons are gone and a click
+// where the hammer stood opens nothing. The flight and the floor's window come after the menu.
+struct HammerAsTheFloorIsMade {
+  const char* what;
+  bool intoTheFlight;  // counted from the flight's start, else from the store's telling
+  int framesLater;
+  bool opensTheMenu;
+};
+
+class HammerAsTheFloorIsMadeTest : public testing::TestWithParam<HammerAsTheFloorIsMade> {
+ protected:
+  void ClickTheHammer() {
+    const HammerAsTheFloorIsMade& given = GetParam();
+    if (given.intoTheFlight) {
+      player_.RunUntil([] { return SelectForm::GetState() == MainState::FOCUS; }, "the flight");
+    }
+    player_.Run(given.framesLater);
+    player_.QuickClick(player_.Size().x - 20, player_.Size().y - 20);
+    player_.Run(play::kPauseBeforeAClick);
+  }
+
+  NewPlayer player_{{.width = 1600, .height = 900}};
+};
+
+TEST_P(HammerAsTheFloorIsMadeTest, TheClickReachesTheHammerOrTheFlightWaitsForIt) {
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  const HammerAsTheFloorIsMade& given = GetParam();
+  player_.StartNewGame("Clicking");
+  player_.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player_.ReadOnTo();
+  const Pixel playersView = Camera::getCurrentCameraPosition();
+  const int playersScale = SelectForm::selectForm_->scale_;
+
+  TellOfTheFirstSpecialFloor();
+  ClickTheHammer();
+  if (given.opensTheMenu) {
+    ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+    EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view is the player's";
+    EXPECT_EQ(SelectForm::selectForm_->scale_, playersScale);
+    player_.Press(platform::Key::Escape);  // and on at once, to catch the flight as it starts
+    if (given.intoTheFlight) {
+      ClickTheHammer();
+      EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << "the flight gave a click back again\n"
+                                               << player_.Describe();
+    }
+  } else {
+    EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << player_.Describe();
+  }
+  player_.RunUntil([&] { return player_.IsOpen(kSpFloorWindow); }, "the special floor's window");
+  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, HammerAsTheFloorIsMadeTest,
+    testing::Values(HammerAsTheFloorIsMade{"ATenthOfASecondAfter", false, 3, true},
+                    HammerAsTheFloorIsMade{"AThirdOfASecondAfter", false, 9, true},
+                    HammerAsTheFloorIsMade{"SixTenthsOfASecondAfter", false, 18, true},
+                    HammerAsTheFloorIsMade{"ATenthOfASecondIntoTheFlight", true, 3, true},
+                    HammerAsTheFloorIsMade{"AThirdOfASecondIntoTheFlight", true, 9, true},
+                    HammerAsTheFloorIsMade{"HalfASecondIntoTheFlight", true, 15, false}),
+    [](const testing::TestParamInfo<HammerAsTheFloorIsMade>& info) { return info.param.what; });
+
 // A shop's first tap shows its card and its second, a moment later, opens its window: a talk that
 // the store asks for in between follows that window instead of taking the second tap. A talk
 // that no second tap comes for shows once the card has gone.

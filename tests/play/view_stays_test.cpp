@@ -175,10 +175,11 @@ TEST_P(ViewStaysTest, TheViewStaysWhereThePlayerLeftIt) {
 }
 
 // A special floor made between the two clicks of a double click waits for the second before the
-// view flies to show it, so that the second click lands where the first did.
+// view flies to show it, so that the second click lands where the first did; the flight goes once
+// the player has rested for a moment after it.
 TEST(ViewStaysForTheSecondClickTest, TheFlightToANewSpecialFloorWaitsForIt) {
   constexpr int kWithinADoubleClick = 6;  // frames, a fifth of a second
-  constexpr int kFlightFrames = 10;
+  constexpr int kRestFrames = 20;  // a little over the rest that the store's windows wait for
   NewPlayer player({.width = 1024, .height = 768});
   player.StartNewGame("Double Click");
   player.ReadOnTo();
@@ -196,7 +197,7 @@ TEST(ViewStaysForTheSecondClickTest, TheFlightToANewSpecialFloorWaitsForIt) {
   player.Run(kWithinADoubleClick);
   EXPECT_EQ(TheViewNow(), before) << Describe(TheViewNow());
 
-  player.Run(kFlightFrames);
+  player.Run(kRestFrames);
   EXPECT_EQ(SelectForm::GetState(), MainState::FOCUS) << "the flight goes once the clicks end";
   player.ReadOnTo("SubFormSpFloorSub");
 }

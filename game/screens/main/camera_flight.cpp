@@ -38,7 +38,19 @@ void CameraFlight::FocusOn(const TenantData& shop) {
   Start();
 }
 
-void CameraFlight::ShowAndReturn(const Tenant& shop) { shopToShow_ = &shop; }
+void CameraFlight::ShowAndReturn(const Tenant& shop) {
+  shopToShow_ = &shop;
+  askedToShowMillis_ = JSystem::CurrentTimeMillis();
+  gavePressBack_ = false;
+}
+
+bool CameraFlight::GivesPressBack() {
+  if (!shopShown_ || gavePressBack_ || SelectForm::GetState() != MainState::FOCUS) return false;
+  const bool seen = JSystem::CurrentTimeMillis() - takeOffMillis_ >= GameView::kUnseenMillis;
+  if (seen) return false;
+  CallOff();
+  return true;
+}
 
 void CameraFlight::Start() {
   Camera& camera = Camera::GetInstance();
@@ -47,7 +59,7 @@ void CameraFlight::Start() {
 }
 
 void CameraFlight::Update() {
-  if (shopToShow_ && !IsAClickUnderWay()) TakeOffForTheShopShown();
+  if (shopToShow_ && PlayerRests()) TakeOffForTheShopShown();
   Camera& camera = Camera::GetInstance();
   if (camera.camera_mode != Camera::CAMERA_MODE_AUTO_FOCUS3) return;
   const std::vector<Vector3D>& targets = screen_.focus_cam_pos_list;
@@ -67,12 +79,12 @@ void CameraFlight::Update() {
   screen_.UpdateStaticRender();
 }
 
-// A press, or a release within a double click's time, may have a second click coming, which
-// must find the store where the first did.
-bool CameraFlight::IsAClickUnderWay() const {
-  if (screen_.IsPressUnderWay()) return true;
-  const std::optional<GameView::Press>& press = GameView::LatestPress();
-  return press && JSystem::CurrentTimeMillis() - press->millis < GameView::kDoubleTapMillis;
+// The flight takes off only from the running store, and not while a press or the second tap of
+// a double tap may be coming: a press, or a release within a double click's time, is under way
+// while the player has not rested.
+bool CameraFlight::PlayerRests() const {
+  return SelectForm::GetState() == MainState::MAIN && !screen_.IsPressUnderWay() &&
+         screen_.PlayerRestsSince(askedToShowMillis_);
 }
 
 // The flight lingers on the shop, as at every point but the last, and then comes back to the
@@ -80,18 +92,43 @@ bool CameraFlight::IsAClickUnderWay() const {
 void CameraFlight::TakeOffForTheShopShown() {
   const Tenant& shop = *std::exchange(shopToShow_, nullptr);
   if (!shop.tenantData) return;
-  if (!playersView_) playersView_ = {Camera::getCurrentCameraPosition(), screen_.scale_};
+  playersView_ = {.position = Camera::getCurrentCameraPosition(),
+                  .scale = screen_.scale_,
+                  .cursor = Camera::GetInstance().cursor_address,
+                  .shopMarked = screen_.isShowSelectTenaneRect_};
+  shopShown_ = &shop;
+  takeOffMillis_ = JSystem::CurrentTimeMillis();
   FocusOn(*shop.tenantData);
   const Pixel back = Camera::getCurrentCameraPosition();
   screen_.focus_cam_pos_list.push_back({static_cast<float>(back.x), static_cast<float>(back.y), 0});
 }
 
+// Back to the store as the player had it, with the shop still to be shown.
+void CameraFlight::CallOff() {
+  const Tenant& shop = *std::exchange(shopShown_, nullptr);
+  const PlayersView view = *std::exchange(playersView_, std::nullopt);
+  screen_.focus_cam_pos_list.clear();
+  Camera& camera = Camera::GetInstance();
+  camera.cnt_autoFocus = 0;
+  GiveTheViewBack(view);
+  camera.cursor_address = view.cursor;
+  screen_.isShowSelectTenaneRect_ = view.shopMarked;
+  Log::Info("Flight called off");
+  screen_.changeState(MainState::MAIN);
+  shopToShow_ = &shop;
+  askedToShowMillis_ = JSystem::CurrentTimeMillis();
+  gavePressBack_ = true;
+}
+
+void CameraFlight::GiveTheViewBack(const PlayersView& view) {
+  screen_.SetScale(view.scale);
+  Camera::GetInstance().SetCameraPosition(view.position.x, view.position.y);
+  screen_.UpdateStaticRender();
+}
+
 void CameraFlight::Land() {
-  if (playersView_) {
-    const PlayersView view = *std::exchange(playersView_, std::nullopt);
-    screen_.SetScale(view.scale);
-    Camera::GetInstance().SetCameraPosition(view.position.x, view.position.y);
-  }
+  shopShown_ = nullptr;
+  if (playersView_) GiveTheViewBack(*std::exchange(playersView_, std::nullopt));
   Camera::GetInstance().CentreCursor();
   screen_.UpdateStaticRender();
   Log::Info("BACK TO MAIN");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/building/address.h"
@@ -21,27 +22,45 @@ class CameraFlight {
   // Zooms out, marks the shop and flies there, in the state FOCUS, and leaves the view there: the
   // player asked to be shown the shop.
   void FocusOn(const TenantData& shop);
-  // The game's own flight to show the player a shop: it waits until no click of a double click is
-  // under way, flies there, lingers, and brings the view back to where the player had it, at his
+  // The game's own flight to show the player a shop. It takes the store's buttons away while it
+  // lasts, so it waits until the player rests in the running store, as the store's own windows
+  // do; then it flies there, lingers, and brings the view back to where the player had it, at his
   // zoom.
   void ShowAndReturn(const Tenant& shop);
+  // A shop waits to be shown, its flight not yet begun.
+  bool WaitsToShow() const { return shopToShow_ != nullptr; }
+  // A press that comes down as the game's own flight begins, before a player can have seen it
+  // begin, was aimed at the store and its buttons as they stood. The flight is called off as if it
+  // had not begun, and waits for the player's rest again; true when so. It does so once for a
+  // shop, as the store's own windows do: else a player clicking steadily would call it off for
+  // ever, and never see the shop nor the window that follows its flight.
+  bool GivesPressBack();
   // Flies to the positions already queued.
   void Start();
   // Once for each update of the main screen.
   void Update();
 
  private:
+  // What the game's own flight changes, to be given back.
   struct PlayersView {
     Pixel position;
     int scale = 0;
+    Address cursor;
+    bool shopMarked = false;
   };
 
-  bool IsAClickUnderWay() const;
+  bool PlayerRests() const;
   void TakeOffForTheShopShown();
+  void CallOff();
+  void GiveTheViewBack(const PlayersView& view);
   void Land();
 
   SelectForm& screen_;
-  const Tenant* shopToShow_ = nullptr;  // waits for the player's clicks to end
+  const Tenant* shopToShow_ = nullptr;  // waits for the player to rest
+  int64_t askedToShowMillis_ = 0;
+  const Tenant* shopShown_ = nullptr;  // while the game's own flight shows it
+  int64_t takeOffMillis_ = 0;
+  bool gavePressBack_ = false;  // the flight to the shop was called off once already
   std::optional<PlayersView> playersView_;
 };
 

@@ -1,7 +1,10 @@
 #include "game/screens/main/fever_effects.h"
 
+#include <cstdlib>
+
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/tap_room.h"
 #include "res/com.h"
 #include "res/effect.h"
 
@@ -50,22 +53,66 @@ float BannerOffset(int tick, float width) {
   return Util::RateConvert(tick, kBannerLeaves, kOpeningEnds, 2 * width / 3, width, true);
 }
 
-void DrawBanner(Graphics& g, int tick) {
-  constexpr float kScale = 0.5f;
-  constexpr auto kBanner = RESCOM_IMG::FEVER_CUTIN;
-  const float scaleY = Util::RateConvert(tick, 0, kBannerArrives, 0, kScale, true);
-  SetLayer(g, LAYER_EFFECT);
-  const LocalMatrixScope scaled(g, Matrix::Scale(kScale, scaleY));
-  g.DrawImage(Res::GetImage(kBanner), ViewWidth() - BannerOffset(tick, WidthOf(kBanner)),
-              (ViewHeight() - scaleY * HeightOf(kBanner)) * 0.5f);
+constexpr float kBannerScale = 0.5f;
+constexpr auto kBanner = RESCOM_IMG::FEVER_CUTIN;
+
+float BannerScaleY(int tick) {
+  return Util::RateConvert(tick, 0, kBannerArrives, 0, kBannerScale, true);
 }
+
+int BannerHeight() { return ToInt(kBannerScale * static_cast<float>(HeightOf(kBanner))); }
+
+// Where the banner stands in this frame, as it grows from the middle of its band and slides.
+BoxF BannerPlace(int tick, int top) {
+  const float scaleY = BannerScaleY(tick);
+  const float height = scaleY * static_cast<float>(HeightOf(kBanner));
+  const float y = static_cast<float>(top) + (static_cast<float>(BannerHeight()) - height) * 0.5f;
+  const float x = ViewWidth() - BannerOffset(tick, WidthOf(kBanner));
+  return {x, y, kBannerScale * static_cast<float>(WidthOf(kBanner)), height};
+}
+
+void DrawBanner(Graphics& g, int tick, int top) {
+  const BoxF place = BannerPlace(tick, top);
+  SetLayer(g, LAYER_EFFECT);
+  const LocalMatrixScope scaled(g, Matrix::Scale(kBannerScale, BannerScaleY(tick)));
+  g.DrawImage(Res::GetImage(kBanner), place.x, place.y);
+}
+
+// The banner slides the whole width of the view, so a band clear of the shops runs across it all.
+BoxI BandAt(int top) { return {0, top, ViewWidth(), BannerHeight()}; }
 
 }  // namespace
 
 bool FeverEffects::IsFeverRunning() { return Store().flg_fever == 1; }
 
+bool FeverEffects::IsBannerShown() {
+  const bool opening = IsFeverRunning() && PlayerData::fever_cnt < kOpeningEnds;
+  return opening && SelectForm::GetState() == MainState::MAIN && !Store().flg_middleWindow;
+}
+
+// The middle of the view where the shops leave it clear; else the clear band nearest to it, below
+// it over the road and the ground or above it over the sky, within the status frame and the bars at
+// the foot; else the middle all the same.
+int FeverEffects::BannerTop() {
+  const int height = BannerHeight();
+  const int middle = (ViewHeight() - height) / 2;
+  const std::vector<BoxI> shops = TapRoom::ShopsInView();
+  std::optional<int> nearest;
+  const auto consider = [&](std::optional<int> top) {
+    if (top && (!nearest || std::abs(*top - middle) < std::abs(*nearest - middle))) nearest = top;
+  };
+  consider(TapRoom::ClearTop(BandAt(middle), TapRoom::LowestTop(height), shops));
+  consider(TapRoom::ClearTop(BandAt(StatusFrameHeight()), middle, shops));
+  return nearest.value_or(middle);
+}
+
 // At the fever's tick for them the fireworks start again, as often as a frame shows that tick.
 void FeverEffects::Update() {
+  if (!IsBannerShown()) {
+    bannerTop_.reset();
+  } else if (!bannerTop_) {
+    bannerTop_ = BannerTop();
+  }
   if (!IsFeverRunning()) return;
   if (PlayerData::fever_cnt == kBannerArrives) LaunchFireworks();
   for (Firework& firework : firework_) {
@@ -76,12 +123,15 @@ void FeverEffects::Update() {
 void FeverEffects::Draw(Graphics& g) const {
   if (!IsFeverRunning()) return;
   const int tick = PlayerData::fever_cnt;
-  const bool opening = tick < kOpeningEnds;
-  if (opening) DrawConfetti(g, tick);
+  if (tick < kOpeningEnds) DrawConfetti(g, tick);
   DrawFireworks(g);
-  if (opening && SelectForm::GetState() == MainState::MAIN && !Store().flg_middleWindow) {
-    DrawBanner(g, tick);
-  }
+  if (IsBannerShown()) DrawBanner(g, tick, bannerTop_.value_or(BannerTop()));
+}
+
+std::optional<BoxI> FeverEffects::BannerBox() const {
+  if (!IsBannerShown()) return std::nullopt;
+  const BoxF place = BannerPlace(PlayerData::fever_cnt, bannerTop_.value_or(BannerTop()));
+  return BoxI{ToInt(place.x), ToInt(place.y), ToInt(place.width), ToInt(place.height)};
 }
 
 void FeverEffects::LaunchFireworks() {

@@ -226,7 +226,7 @@ void InfoBarController::DeleteInfo(int id) {
 // A bar that leaves ends the step: the others move up before the next one enters.
 void InfoBarController::Update() {
   if (AreBarsHidden()) return;
-  FadeNewsOfLettersAllClaimed();
+  FadeStaleNotices();
   KeepClearOfTaps();
   for (auto bar = popupBars_.begin(); bar != popupBars_.end(); ++bar) {
     if (!bar->Update()) continue;
@@ -335,12 +335,13 @@ void InfoBarController::WaitAgain(InfoBar& hint, bool first) {
   UpdateStopY();
 }
 
-// The notice may have come in just as the player opened the letters, and stood still while they
-// claimed every met letter: back in the store it would ask for a claim that is made, so it goes.
-void InfoBarController::FadeNewsOfLettersAllClaimed() {
+// A notice on show may have grown stale while it stood still behind a window: the news of letters
+// met, which came in just as the player opened the letters and claimed every met one, would ask
+// for a claim that is made, and the closing time, held by the month's windows, would stand into
+// the next month. Back in the store it fades.
+void InfoBarController::FadeStaleNotices() {
   for (InfoBar& bar : popupBars_) {
-    if (!bar.IsFadingOut() && IsNewsOfLettersAllClaimed(bar))
-      bar.SetState(InfoBar::STATE::FADE_OUT);
+    if (!bar.IsFadingOut() && IsStaleNotice(bar)) bar.SetState(InfoBar::STATE::FADE_OUT);
   }
 }
 
@@ -356,10 +357,12 @@ void InfoBarController::UpdateStopY() {
 
 // While a mode waits for a tap, the shown bars move aside from their slots, to the highest place in
 // their column, or where the hidden menu buttons stood, where they cover none of the cells on
-// offer, nor the place that a hint on show names for them. Where the whole stack finds none, the
-// notices fold away, then the hints one by one, the one for the model in hand (or the newest)
-// last. Their slots and states are left as they are, so that a notice keeps its time, and they
-// come back when the mode ends.
+// offer, none of the shops in view, which the player reads to choose among the cells, nor the
+// panel over the store, nor the place that a hint on show names for them. Where the whole stack
+// finds none, the notices fold away, then the hints one by one, the one for the model in hand (or
+// the newest) last, which may still show shortened, or else as the words at the foot. Their slots
+// and states are left as they are, so that a notice keeps its time, and they come back when the
+// mode ends.
 void InfoBarController::KeepClearOfTaps() {
   if (!TapRoom::IsWaitingForTap()) {
     if (std::exchange(clearOfTaps_, false)) {
@@ -371,13 +374,13 @@ void InfoBarController::KeepClearOfTaps() {
     return;
   }
   clearOfTaps_ = true;
-  const std::vector<BoxI> cellsOnOffer = TapRoom::Targets();
+  const std::vector<BoxI> keptClear = TapRoom::KeptClear();
   for (const std::vector<InfoBar*>& bars : FoldingSteps()) {
-    std::vector<BoxI> targets = cellsOnOffer;
+    std::vector<BoxI> targets = keptClear;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));
     const std::optional<Pos> place = PlaceAsideFor(bars, targets);
     if (!place && !bars.empty()) continue;
-    if (bars.empty() && ShowShortened(cellsOnOffer)) return;
+    if (bars.empty() && ShowShortened(keptClear)) return;
     for (InfoBar& bar : popupBars_) {
       bar.Fold(std::ranges::find(bars, &bar) == bars.end());
       bar.Shorten(false);
@@ -492,10 +495,10 @@ std::vector<BoxI> InfoBarController::HintSlots() const {
 
 // The hint for the shop in hand, where even it alone finds no room, stays as the words of where
 // its shop goes, in a shorter bar, wherever that finds room.
-bool InfoBarController::ShowShortened(const std::vector<BoxI>& cellsOnOffer) {
+bool InfoBarController::ShowShortened(const std::vector<BoxI>& keptClear) {
   InfoBar* hint = HintForTheModelInHand();
   if (!hint || !hint->CanShorten()) return false;
-  std::vector<BoxI> targets = cellsOnOffer;
+  std::vector<BoxI> targets = keptClear;
   std::ranges::copy(TapRoom::BuiltInView(NamedModels({hint})), std::back_inserter(targets));
   const std::optional<Pos> place = ShortPlaceFor(*hint, targets);
   if (!place) return false;

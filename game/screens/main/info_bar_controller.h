@@ -83,7 +83,7 @@ class InfoBarController : public Singleton<InfoBarController> {
   bool TakeTurns(const InfoBar& waiting);
   // The standing hint fades away and waits again, first in the queue or behind the others.
   void WaitAgain(InfoBar& hint, bool first);
-  void FadeNewsOfLettersAllClaimed();
+  void FadeStaleNotices();
   void UpdateStopY();
   void KeepClearOfTaps();
   void KeepClearOfShops();
@@ -99,7 +99,7 @@ class InfoBarController : public Singleton<InfoBarController> {
   // The one hint that stays longest: the one for the model in hand, or else the newest.
   const InfoBar* HintKeptLongest();
   // False where it finds no room, or there is no such hint.
-  bool ShowShortened(const std::vector<BoxI>& cellsOnOffer);
+  bool ShowShortened(const std::vector<BoxI>& keptClear);
   void Unfold();
   // What stays on show as the bars fold away one step after another, while a mode waits for a tap
   // and the stack finds no clear place: first all of them, then the hints, then fewer hints, the

@@ -319,8 +319,9 @@ void SelectForm::UpdateDispPos() {
   VehicleManager::GetInstance().UpdateDispPos();
 }
 
+// The special floor's window counts from the start of the flight that shows the floor.
 void SelectForm::UpdateDelaySubForm() {
-  if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm) return;
+  if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm || flight_->WaitsToShow()) return;
   if (--tmp_delaySubFormCnt > 0) return;
   tmp_delaySubFormCnt = -1;
   HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN,

@@ -148,6 +148,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // player rests in the store, with no press for a moment, no mode of theirs open and no window
   // over it.
   bool KeepsWindowsHeld() const;
+  // No mode of the player's is open and no window lies over the store, such as a shop's card that
+  // they are reading, and for a while since then no press has come down and nothing has covered
+  // the store: a player who closes a window with a key may click on at once.
+  bool PlayerRestsSince(int64_t millis) const;
+  // As the game's own flight to a shop begins.
+  bool GivesPressBack() override;
   // A window of the store's waits to open.
   bool HoldsWindows() const { return !heldWindows_.empty(); }
   PressSettle& pressSettle() { return pressSettle_; }

@@ -34,7 +34,8 @@ namespace game {
 namespace {
 
 constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
-constexpr int kMostHeldFrames = 150;     // a finger that never seems to lift holds no window longer
+constexpr int kSpFloorWindowSteps = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
+constexpr int kMostHeldFrames = 150;  // a finger that never seems to lift holds no window longer
 // A little more than a double click's time: a player clicking on at a person's pace is not at rest.
 constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kDoubleTapMillis + 100;
 
@@ -135,14 +136,16 @@ bool SelectForm::WaitsForTheRest(const HeldWindow& held) const {
   return held.ofItsOwn && held.waitsForRest && !PlayerRests(held);
 }
 
-// No mode of the player's is open and no window lies over the store, such as a shop's card that
-// they are reading, and for a while since the window fell due no press has come down and nothing
-// has covered the store: a player who closes a window with a key may click on at once.
+// Since the window fell due.
 bool SelectForm::PlayerRests(const HeldWindow& held) const {
+  return PlayerRestsSince(held.heldAtMillis);
+}
+
+bool SelectForm::PlayerRestsSince(int64_t millis) const {
   if (IsPlayersMode(GetState()) || !IsUncovered()) return false;
   const std::optional<GameView::Press>& press = GameView::LatestPress();
-  const int64_t lastPress = press ? press->millis : held.heldAtMillis;
-  const int64_t quietSince = std::max({held.heldAtMillis, lastPress, lastCoveredMillis_});
+  const int64_t lastPress = press ? press->millis : millis;
+  const int64_t quietSince = std::max({millis, lastPress, lastCoveredMillis_});
   return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
 }
 
@@ -228,12 +231,21 @@ void SelectForm::TakeBack(const OpenedTogether& opened) {
   tookWindowsBack_ = IsUncovered();
 }
 
-// The player is shown the new floor before its window tells of it.
+// The player is shown the new floor before its window tells of it. The window's count starts as
+// the flight does.
 void SelectForm::ShowCompletedSpFloor(const StoreNotice& notice) {
   if (GetState() == STATE::MOVE) MoveMode::Leave(*this);
   flight().ShowAndReturn(Deref(notice.shop));
   tmp_delaySubForm = Screens::WindowFor(notice);
-  tmp_delaySubFormCnt = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
+  tmp_delaySubFormCnt = kSpFloorWindowSteps;
+}
+
+// A press in the first moments of the flight to a new special floor calls it off, and the
+// floor's window waits for the flight as before.
+bool SelectForm::GivesPressBack() {
+  if (!flight_->GivesPressBack()) return false;
+  if (tmp_delaySubForm) tmp_delaySubFormCnt = kSpFloorWindowSteps;
+  return true;
 }
 
 bool SelectForm::DrawsMiddleWindow() const { return Store().flg_middleWindow; }

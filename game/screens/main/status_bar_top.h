@@ -27,6 +27,7 @@ class StatusBarTop {
   // only then, as they count their frames only then, so that none stays up under a window.
   void Draw(Graphics& g, bool storeOnTop);
   Pixel GetFeverDispPos() const { return feverPos_; }
+  const FeverEffects& feverEffects() const { return effects_; }
   // Where the last draw showed the date and the money, on the view: none while the frame stood
   // aside, and only the money while it left the money tag.
   static std::vector<Area> DateAndMoney();

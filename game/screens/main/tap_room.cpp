@@ -5,6 +5,7 @@
 
 #include "game/core/data/chip_model_data.h"
 #include "game/screens/main/bottom_bars.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
@@ -44,19 +45,37 @@ BoxI CellBox(const SelectForm& screen, Address cell) {
   return ToGamePixels(screen, {corner.x, corner.y, CELL_W, CELL_H});
 }
 
+// Only the origin of a model keeps its id; the other cells that it covers, right of a wide shop's
+// first and above a flight's foot, know that origin. None where the slot is empty.
+const Tenant* OriginOfSlot(const Tenant& cell, int slot) {
+  if (cell.body_x[slot] < 0 || cell.body_y[slot] < 0) return nullptr;
+  return &Building().At(cell.body_x[slot], cell.body_y[slot]);
+}
+
+// The models that stand on the cell, by the ids that their origins keep; -1 for an empty slot.
+struct ModelsOn {
+  int tenant = -1;
+  int step = -1;
+};
+
+ModelsOn ModelsOnCell(const Tenant& cell) {
+  const Tenant* tenant = OriginOfSlot(cell, Tenant::ID_TENANT);
+  const Tenant* step = OriginOfSlot(cell, Tenant::ID_STEP);
+  return {tenant ? tenant->chip_tenantId : -1, step ? step->chip_stepId : -1};
+}
+
 // A walkway is walked along, not tapped; every other model built on a cell is a shop or a step.
 bool HoldsAShop(const Tenant& cell) {
   if (!cell.flg_exist) return false;
-  const bool shop =
-      cell.chip_tenantId >= 0 && cell.chip_tenantId != ChipModelData::ID_BUILDING_ROUTE;
-  return shop || cell.chip_stepId >= 0;
+  const ModelsOn models = ModelsOnCell(cell);
+  const bool shop = models.tenant >= 0 && models.tenant != ChipModelData::ID_BUILDING_ROUTE;
+  return shop || models.step >= 0;
 }
 
 bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
   if (!cell.flg_exist) return false;
-  const auto built = [&cell](int model) {
-    return cell.chip_tenantId == model || cell.chip_stepId == model;
-  };
+  const ModelsOn on = ModelsOnCell(cell);
+  const auto built = [&on](int model) { return on.tenant == model || on.step == model; };
   return std::ranges::any_of(models, built);
 }
 
@@ -90,12 +109,16 @@ std::vector<Address> BuiltCells(const std::vector<int>& models) {
   return built;
 }
 
-std::vector<BoxI> ShopsAndButtons() {
+std::vector<BoxI> ShopsInView() {
   std::vector<Address> shops;
   for (const Tenant& cell : Building().Cells()) {
     if (HoldsAShop(cell)) shops.push_back({cell.house_number, cell.floor});
   }
-  std::vector<BoxI> targets = InView(shops);
+  return InView(shops);
+}
+
+std::vector<BoxI> ShopsAndButtons() {
+  std::vector<BoxI> targets = ShopsInView();
   std::ranges::copy(MainMenuBar::Boxes(), std::back_inserter(targets));
   std::ranges::copy(MainMenuBar::BadgeBoxes(), std::back_inserter(targets));
   return targets;
@@ -129,6 +152,14 @@ std::vector<BoxI> Targets() {
   return targets;
 }
 
+std::vector<BoxI> KeptClear() {
+  if (!IsWaitingForTap()) return {};
+  std::vector<BoxI> kept = Targets();
+  std::ranges::copy(ShopsInView(), std::back_inserter(kept));
+  if (const std::optional<BoxI> panel = HudGauges::UpperRankingInfoBox()) kept.push_back(*panel);
+  return kept;
+}
+
 // Only the targets in the box's column can meet it, and only the box's own top and the places
 // just below those targets can be the highest clear one; the cells of a floor share theirs.
 std::optional<int> ClearTop(const BoxI& box, int lowest, const std::vector<BoxI>& targets) {
@@ -157,7 +188,7 @@ int LowestTop(int height) {
 }
 
 std::optional<BoxI> BannerBox(const BoxI& box) {
-  std::vector<BoxI> covered = Targets();
+  std::vector<BoxI> covered = KeptClear();
   std::ranges::copy(InfoBarController::GetInstance().ShownBoxes(), std::back_inserter(covered));
   const std::optional<int> top = ClearTop(box, LowestTop(box.height), covered);
   if (!top) return std::nullopt;

@@ -11,8 +11,8 @@
 #include "framework/media/seb.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/game_pad.h"
+#include "game/screens/runtime/my_form_base.h"
 #include "game/screens/runtime/region_handlers.h"
-#include "game/screens/runtime/sub_form_ex.h"
 #include "game/screens/runtime/touch_effect_manager.h"
 #include "game/screens/runtime/transition_system.h"
 
@@ -123,8 +123,8 @@ void GameView::NotePressOnThePad(Point onScreen) {
 }
 
 bool GameView::TopFormGivesPressBack() {
-  auto* window = dynamic_cast<SubFormEx*>(FormManager::GetInstance().GetTopForm().get());
-  return window && window->GivesPressBack();
+  auto* top = dynamic_cast<MyFormBase*>(FormManager::GetInstance().GetTopForm().get());
+  return top && top->GivesPressBack();
 }
 
 void GameView::OnKeyDown(int keyCode, const KeyEvent& event) {

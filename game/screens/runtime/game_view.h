@@ -81,8 +81,9 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   void Draw(Graphics& g) override;
   void EndTouchRegist(Graphics& g) override;
   void OnTouchEvent(TouchEvent& event) override;
-  // Whether a press that comes down now on the form on top goes to what lay under it instead: a
-  // window that came unasked a moment ago, which the player cannot have seen, gives it back.
+  // Whether a press that comes down now on the form on top goes to what lay there a moment ago
+  // instead: a window that came unasked, which the player cannot have seen, gives it back, and so
+  // does the store whose view has only just begun to fly of its own.
   static bool TopFormGivesPressBack();
   bool IsGameSurface() const override { return true; }
   void RotateClear() override { ClearMarker(); }

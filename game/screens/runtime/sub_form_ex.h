@@ -97,7 +97,7 @@ class SubFormEx : public SubForm {
   void ComeUnasked(std::function<void()> giveBack);
   // Whether a press that comes down on the window now goes under it; it has been handed to
   // `giveBack` when so.
-  bool GivesPressBack();
+  bool GivesPressBack() override;
   // Leaves the stack at once without closing, to come again later as it was.
   void Withdraw();
   // The window came unasked so short a while ago that the player cannot have seen it yet.

@@ -23,6 +23,7 @@
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/store_touch.h"
 #include "game/screens/main/store_view.h"
+#include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sprite_extend.h"
 #include "game/store/define.h"
@@ -467,13 +468,27 @@ TEST_F(MainScreenTest, ANoticeOfLettersMetComesInOnlyWhileOneWaitsToBeClaimed) {
 }
 
 // The notice of closing time comes in while the day is over, but one that waited until the next
-// month began, as behind a window, tells of a day gone by and goes without coming in.
+// month began, as behind a window, tells of a day gone by and goes without coming in; and one
+// that stands as the next month begins, as the month's windows held it, fades then.
 TEST_F(MainScreenTest, TheClosingTimeNoticeComesInOnlyWhileItsDayIsOver) {
-  constexpr int kFrames = 120;                                    // the notice has slid in
+  constexpr int kFrames = 120;     // the notice has slid in
+  constexpr int kFadeFrames = 30;  // well inside the stay of a notice that just came in
   constexpr int kAfterClosing = CElapsedTime::MONTH_FRAME - 400;  // ticks into the first month
   constexpr int kNextMonth = CElapsedTime::MONTH_FRAME;
   const String notice = Data::popupData()[PopupData::ID_DEPART_CLOSE].text_;
   InfoBarController& bars = InfoBarController::GetInstance();
+  {
+    SCOPED_TRACE("standing as the next month begins");
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, kAfterClosing);
+    bars.AddInfo(PopupData::ID_DEPART_CLOSE, "", -1);
+    for (int frame = 0; frame < kFrames && !game_.Shows(notice); ++frame) game_.Run(1);
+    ASSERT_TRUE(game_.Shows(notice));
+    App().Save().SetLong(SAVEL::ELAPSED_TIME, kNextMonth);
+    game_.Run();
+    ReadTalks();  // the month's news, which hold the bars still
+    game_.Run(kFadeFrames);
+    EXPECT_FALSE(game_.Shows(notice)) << game_.Describe();
+  }
   for (const int tick : {kAfterClosing, kNextMonth}) {
     const bool dayIsOver = tick == kAfterClosing;
     SCOPED_TRACE(dayIsOver ? "after closing" : "in the next month");
@@ -669,6 +684,37 @@ TEST(StatusFrameTest, AFeversAddedPointsRiseOnlyOverTheUncoveredStore) {
   game.Run(kSettleFrames);
   EXPECT_TRUE(pixelsOf() == without) << "the points show under the talk";
   EXPECT_TRUE(Store().flg_showAddPoint) << "they wait for the store";
+}
+
+// The fever's banner crosses the view where it covers no shop: at the middle of the view, where a
+// wide window shows the ground floor's shops, it would lie across them.
+TEST_F(MainScreenTest, TheFeversBannerPassesClearOfTheShops) {
+  constexpr int kBannerLeaves = 60;  // ticks of the fever
+  for (const auto& [width, height] :
+       {std::pair(1600, 900), std::pair(1280, 720), std::pair(1024, 768), std::pair(720, 960)}) {
+    const std::string size = fmt::format("{} x {}", width, height);
+    game_.Resize(width, height);
+    game_.Run();
+    Store().flg_fever = 1;
+    PlayerData::fever_cnt = 0;
+    std::vector<std::string> covered;
+    int framesShown = 0;
+    while (Store().flg_fever == 1 && PlayerData::fever_cnt < kBannerLeaves) {
+      game_.Run(1);
+      const std::optional<BoxI> banner = Screen().statusBar().feverEffects().BannerBox();
+      if (!banner) continue;
+      ++framesShown;
+      for (const BoxI& shop : TapRoom::ShopsInView()) {
+        if (TapRoom::Meets(*banner, shop)) {
+          covered.push_back(
+              fmt::format("a shop at {},{} at tick {}", shop.x, shop.y, PlayerData::fever_cnt));
+        }
+      }
+    }
+    EXPECT_GT(framesShown, 0) << size;
+    EXPECT_EQ(covered, std::vector<std::string>()) << size;
+    Store().flg_fever = 0;
+  }
 }
 
 // The month's report and the notices never lie over each other: where the report stands in their
