@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "framework/app/shown_texts_file.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "platform/desktop/process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_display.h"
@@ -311,6 +312,41 @@ std::vector<ShownLine> Pictures(const std::vector<ShownLine>& lines, std::string
   return pictures;
 }
 
+// The game marks the bar of a hint whose goal holds with the number of the frame that shows it.
+std::optional<int> FrameShownDone(const std::vector<ShownLine>& lines, const ShownLine& hint) {
+  const std::string mark = fw::ShownTextsFile::kPictureMark +
+                           fw::String(game::InfoBarController::kDoneHintPicture).Utf8();
+  for (const ShownLine& line : lines) {
+    if (!line.text.starts_with(mark)) continue;
+    const bool acrossTheHint = line.x <= hint.CentreX() && hint.CentreX() < line.x + line.width;
+    const bool besideTheHint = line.y <= hint.CentreY() && hint.CentreY() < line.y + line.height;
+    if (acrossTheHint && besideTheHint) return std::stoi(line.text.substr(mark.size()));
+  }
+  return std::nullopt;
+}
+
+// As the store checks it, a hint goes when what it asks holds: its bar stands at most about a
+// second after that, the frames in which the store shows it counted. Those frames are added up
+// between two looks that both find the bar marked done, so that the frames of a window that comes
+// over the store meanwhile count only while it is on top in both looks.
+class DoneHintWatch {
+ public:
+  static constexpr int kMostFramesForADoneHintToStand = 30;
+
+  // Of the hint on the screen; false once it has stood longer than that.
+  bool Look(const std::vector<ShownLine>& lines, const ShownLine& hint) {
+    const std::optional<int> frame = FrameShownDone(lines, hint);
+    if (frame && lastFrameShownDone_) framesDone_ += *frame - *lastFrameShownDone_;
+    lastFrameShownDone_ = frame;
+    return framesDone_ <= kMostFramesForADoneHintToStand;
+  }
+  int FramesDone() const { return framesDone_; }
+
+ private:
+  std::optional<int> lastFrameShownDone_;
+  int framesDone_ = 0;
+};
+
 struct Point {
   int x = 0;
   int y = 0;
@@ -548,19 +584,30 @@ class WindowPlayer {
     }
   }
 
-  // Waits until the text is gone, reading through what opens over the store meanwhile.
-  // It must stay gone for a while in the running store, for the hint bars leave the list of texts
-  // for a moment as they slide aside or back.
-  void WaitUntilGone(const std::string& text, std::chrono::seconds patience) {
+  // Waits until the hint is gone, reading through what opens over the store meanwhile; fails the
+  // test when it stands too long after its goal held. Its goal may take a while to hold (a shop
+  // counts once its building work is over), which the patience bounds. It must stay gone for a
+  // while in the running store, for the hint bars leave the list of texts for a moment as they
+  // slide aside or back.
+  void WaitUntilTheHintGoes(const std::string& hint, std::chrono::seconds patience) {
     constexpr auto kGoneFor = 2s;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     auto goneSince = std::chrono::steady_clock::now();
+    DoneHintWatch watch;
     for (;;) {
       const bool atRest = AtRest();
-      if (Find(text) || !atRest) goneSince = std::chrono::steady_clock::now();
+      const std::vector<ShownLine> lines = Look();
+      const auto shown = std::ranges::find(lines, hint, &ShownLine::text);
+      if (shown != lines.end() && !watch.Look(lines, *shown)) {
+        ADD_FAILURE() << "left over " << watch.FramesDone() << " frames after it was done: " << hint
+                      << "\n"
+                      << Listing(lines);
+        return;
+      }
+      if (shown != lines.end() || !atRest) goneSince = std::chrono::steady_clock::now();
       if (std::chrono::steady_clock::now() - goneSince >= kGoneFor) return;
       if (std::chrono::steady_clock::now() > deadline) {
-        throw std::runtime_error("still shown: " + text + "\n" + Listing(Look()));
+        throw std::runtime_error("still shown: " + hint + "\n" + Listing(lines));
       }
       if (!atRest) ReadOnOnce();
       std::this_thread::sleep_for(kPoll);
@@ -920,11 +967,21 @@ class HintFollower {
     }
     player_.ClearToTheStore();
     const auto hintsGone = std::chrono::steady_clock::now() + kMostTimeForAHintToGo;
+    std::map<std::string, DoneHintWatch> watches;
     while (ShowsAnOpeningHint()) {
       ASSERT_LT(std::chrono::steady_clock::now(), hintsGone) << "hints left at rank 1\n"
                                                              << Listing(player_.Look());
+      const std::vector<ShownLine> lines = player_.Look();
+      for (const ShownLine& line : lines) {
+        if (!openingHints_.contains(line.text)) continue;
+        DoneHintWatch& watch = watches[line.text];
+        ASSERT_TRUE(watch.Look(lines, line))
+            << "left over " << watch.FramesDone()
+            << " frames after it was done at rank 1: " << line.text << "\n"
+            << Listing(lines);
+      }
       player_.ClearToTheStore();
-      std::this_thread::sleep_for(kIdle);
+      std::this_thread::sleep_for(kPollForLeftHints);
     }
   }
 
@@ -932,6 +989,7 @@ class HintFollower {
   // A shop counts once its building work is over, some days of the game later, and the store
   // looks at its hints every 150 steps.
   static constexpr auto kMostTimeForAHintToGo = 60s;
+  static constexpr auto kPollForLeftHints = 200ms;
   static constexpr auto kMostTimeToTheFirstRank = 12min;
   static constexpr auto kMostTimeForTheFirstHints = 5min;
   static constexpr size_t kFirstHints = 3;
@@ -996,7 +1054,7 @@ class HintFollower {
       followed_.push_back(hint);
       // The store looks at its hints again once it runs.
       player_.ClearToTheStore();
-      player_.WaitUntilGone(hint, kMostTimeForAHintToGo);
+      player_.WaitUntilTheHintGoes(hint, kMostTimeForAHintToGo);
       std::cerr << "done: " << hint << "\n";
       return true;
     }

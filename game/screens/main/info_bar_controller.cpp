@@ -4,6 +4,7 @@
 #include <functional>
 #include <ranges>
 
+#include "framework/app/application.h"
 #include "framework/codec/stream_util.h"
 #include "game/core/data/chip_model_data.h"
 #include "game/core/data/data.h"
@@ -590,8 +591,18 @@ void InfoBarController::Draw(Graphics& g) {
     if (bar.IsFolded()) continue;
     if (paused) bar.StepWhilePaused();
     bar.Draw(g);
+    NameIfDone(g, bar);
   }
   g.ClearClip();
+}
+
+// Tools that play through the window learn from it that a hint shown is done, and in which of the
+// application's frames: a bar that stands long after that is left over.
+void InfoBarController::NameIfDone(Graphics& g, const InfoBar& bar) {
+  const std::optional<BoxI> box = bar.ShownBox();
+  if (!box || !IsHintOfWhatIsDone(bar)) return;
+  const String name = String(kDoneHintPicture) + fw::IApplication::TotalFrames();
+  g.NamePicture(name.View(), RectangleF::FromSize(box->x, box->y, box->width, box->height));
 }
 
 std::vector<BoxI> InfoBarController::ShownBoxes() const { return BoxesOf(/*onlySeen=*/false); }

@@ -24,6 +24,9 @@ class InfoBarController : public Singleton<InfoBarController> {
   static constexpr int MAX_NOTICES = MAX_DISPLAY - MAX_HINTS;
   // How long a hint stands, read, before one as ready that waits takes its turn: ten seconds.
   static constexpr int TURN_FRAMES = 10 * 30;
+  // The name of the picture over a hint's bar shown after its goal holds, followed by the number of
+  // the application's frame.
+  static constexpr const char16_t* kDoneHintPicture = u"done hint ";
 
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
@@ -56,6 +59,7 @@ class InfoBarController : public Singleton<InfoBarController> {
   void Deserialize(InputStream& in);
 
  private:
+  static void NameIfDone(Graphics& g, const InfoBar& bar);
   std::vector<BoxI> BoxesOf(bool onlySeen) const;
   void Enqueue(InfoBar bar);
   void StartNext();

@@ -3,6 +3,7 @@
 #include "game/core/data/customer_data.h"
 #include "game/core/data/sp_floor_data.h"
 #include "game/screens/dialogs/sub_form_message_window_sub.h"
+#include "game/screens/ranking/sub_form_rankup2_sub.h"
 #include "game/screens/reports/sub_form_quest_more_info_sub.h"
 #include "game/store/questionnaire_manager.h"
 #include "tests/game/screens/shop_fixture.h"
@@ -15,19 +16,26 @@ using Drawn = SubFormEx::DrawnWidget;
 // The windows that the opening brings up, each drawn from the moment it opens until its
 // animations have come to rest, in each shape of the game's window: a window, with its frame and
 // everything on it, stands inside the view from side to side, nothing that reaches into its frame
-// sticks out past its sides, and no text is cut short by a clip, even while it slides in.
-class WindowFitTest : public ShopFixture {
+// sticks out past its sides, and no text is cut short by a clip, even while it slides in. The
+// Japanese texts and the English ones differ in width, so both languages are drawn.
+class WindowFitTest : public ShopFixture, public testing::WithParamInterface<play::Language> {
  protected:
+  WindowFitTest() : ShopFixture({.language = GetParam()}) {}
+
   static constexpr std::pair<int, int> kShapes[] = {
       {720, 960}, {1024, 768}, {1280, 720}, {1600, 900}};
   static constexpr int kUntilAtRest = 60;
   static constexpr int kRankUpStrip = 7;
+  // The shop window's bonus bar is as wide as the window's area and set a pixel to the right, so
+  // it and the bonus levels at its right end reach past the frame's picture, which is narrower.
+  static constexpr int kShopBonusBar = 5;
 
   struct Case {
     const char* name;
     std::function<FormPtr(Tenant& bakery)> open;
     // How far the window's own layout sets a part past its frame's sides on purpose: the strip of
-    // shops before the rank-up window's explanation, which also takes in its rows as they pop in.
+    // shops before the rank-up window's explanation, which also takes in its rows as they pop in;
+    // the shop window's bonus bar.
     int setPastTheFrame = 0;
   };
 
@@ -108,7 +116,7 @@ class WindowFitTest : public ShopFixture {
   }
 };
 
-TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsFrame) {
+TEST_P(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsFrame) {
   const Case cases[] = {
       {"special floor", [](Tenant&) { return FirstSpecialFloor(); }},
       {"shop level-up", [](Tenant& bakery) { return Screens::TenantLevelUp(bakery); }},
@@ -117,6 +125,8 @@ TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsF
       {"letter", [](Tenant&) { return FirstLetterAnswered(); }},
       {"merchant", [](Tenant&) { return Screens::MerchantShop(); }},
       {"rank-up", [](Tenant&) { return Screens::RankUp(RANKUP_APPLY); }, kRankUpStrip},
+      {"rank's stars", [](Tenant&) { return std::make_shared<SubFormRankup2Sub>(); }},
+      {"shop", [](Tenant& bakery) { return Screens::TenantInfo(bakery); }, kShopBonusBar},
       {"quit question", [](Tenant&) { return SubFormMessageWindowSub::MakeEndDialog(); }},
   };
   for (const auto& [width, height] : kShapes) {
@@ -148,6 +158,12 @@ TEST_F(WindowFitTest, EachWindowStandsInsideTheViewAndKeepsWhatItHoldsInsideItsF
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowFitTest,
+                         testing::Values(play::Language::English, play::Language::Japanese),
+                         [](const testing::TestParamInfo<play::Language>& info) {
+                           return play::LanguageName(info.param);
+                         });
 
 }  // namespace
 }  // namespace game
