@@ -1583,6 +1583,51 @@ TEST_P(PlayersMomentTest, ThePanelOverTheStoreNeverHidesTheMarkedSpot) {
   EXPECT_GT(shapesWithTheSpotUnderThePanel, 0) << "the view never brings the spot under the panel";
 }
 
+// While the hint's shop is placed, from wherever the player had the view, a notice that joins the
+// bars and the spot marked again move the stack to new places: on no frame on the way does a bar
+// lie over the cells on offer or the shops in view. The marks beside the ghost are drawn at a newly
+// marked spot before the bars can see them, so they count once the stack has settled.
+TEST_P(PlayersMomentTest, BarsThatMoveWhilePlacingNeverPassOverTheCells) {
+  constexpr int kSettleFrames = 60;
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const ChipModelData& model = ModelOfHint(PlacedRow(Moment()));
+  const TapMode placing{"placing the hint's shop", nullptr, &IsMarked};
+  const std::optional<Address> spot = HintedPlace::For(model);
+  ASSERT_TRUE(spot) << Moment().name;
+  const auto noBarPassesOver = [&](const std::string& what) {
+    for (int frame = 0; frame < kSettleFrames && screen.IsTopForm(); ++frame) {
+      game_.Run();
+      std::vector<std::string> covered = StoreCellsUnderBars(screen, placing.offers);
+      std::ranges::copy(StoreCellsUnderBars(screen, &IsShopCell), std::back_inserter(covered));
+      ASSERT_EQ(covered, std::vector<std::string>()) << what << ", frame " << frame;
+    }
+  };
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    for (const ViewShift& view : kPlayersViews) {
+      const std::string where = fmt::format("{} from the view {},{} at {} x {}", Moment().name,
+                                            view.x, view.y, width, height);
+      Camera::GetInstance().SetCameraPosition(
+          start.x + screen.ToDisplayUnits(view.x * Painting::ViewWidth()),
+          start.y + screen.ToDisplayUnits(view.y * Painting::ViewHeight()));
+      game_.Run();
+      screen.changeState(MainState::BUILD, model.id_);
+      SettleInTheMode(kSettleFrames);
+      InfoBarController::GetInstance().AddInfo(PopupData::ID_COMPLETE_QUEST, "", -1);
+      noBarPassesOver("a notice joins, " + where);
+      screen.touch().Mark(*spot);
+      noBarPassesOver("the spot marked again, " + where);
+      EXPECT_EQ(TargetsUnderBars(screen, placing, HintsShown()), std::vector<std::string>())
+          << "settled, " << where;
+      LeaveTapMode(screen);
+      game_.Run(kSettleFrames);
+    }
+  }
+}
+
 // The box of game pixels on the view that the built cells take, where the view has them now.
 Area StoreArea(const SelectForm& screen) {
   Building().UpdateDispPos();

@@ -268,6 +268,10 @@ bool InfoBar::Update() {
 }
 
 void InfoBar::StepAside() {
+  if (steady_) {
+    aside_ = asideTarget_;
+    return;
+  }
   aside_ = {EaseTowards(aside_.x, asideTarget_.x), EaseTowards(aside_.y, asideTarget_.y)};
 }
 
@@ -290,7 +294,7 @@ int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth(); }
 
 // A bar slides in from the view's edge. Where its column ends short of the edge, beside the menu
 // buttons, a bar sliding out of that line would show an empty strip first, its caption still
-// beyond the line: there it fades in whole at its place instead.
+// beyond the line: there it fades in whole at its place instead, as a steady one does.
 bool InfoBar::SlideIn() {
   if (state_.IsInit()) {
     spBar_.SetVisible(true);
@@ -299,7 +303,7 @@ bool InfoBar::SlideIn() {
     alpha_ = kOpaque;
   }
   const bool columnEndsShortOfTheEdge = EntryX() < ViewWidth() - SafeArea().Right;
-  if (columnEndsShortOfTheEdge) {
+  if (steady_ || columnEndsShortOfTheEdge) {
     pos_.x = RestingX();
     spBar_.SetAlpha(GetPosByCos(kSlideFrames, state_.counter_, 0, alpha_));
   } else {
@@ -309,9 +313,11 @@ bool InfoBar::SlideIn() {
   return state_.Wait(kSlideFrames);
 }
 
+// A steady bar takes its slot at once, but keeps the glide's time, so that the bars still come in
+// one after another.
 bool InfoBar::GlideToSlot() {
   if (state_.IsInit()) startY = pos_.y;
-  pos_.y = GetPosByCos(kGlideFrames, state_.counter_, startY, stopY_);
+  pos_.y = steady_ ? stopY_ : GetPosByCos(kGlideFrames, state_.counter_, startY, stopY_);
   return state_.Wait(kGlideFrames);
 }
 
@@ -336,9 +342,18 @@ void InfoBar::StepWhilePaused() {
 // A bar already gliding starts its glide again from where it is, so that every bar that moves
 // takes the same frames and eases alike: one that had nearly reached its old slot never runs into
 // the bar above it, which has only begun to move up.
+// A bar that stands aside is placed by its stack alone: its slot moves under it where it stands,
+// and only its way aside eases on to where the stack has it. Were it to glide to its new slot as
+// well, the glide and the easing aside would pull it two ways, each at its own pace.
 void InfoBar::SetStopY(int stopY) {
-  const bool moved = std::exchange(stopY_, stopY) != stopY;
+  const int shift = stopY - std::exchange(stopY_, stopY);
+  const bool moved = shift != 0;
   const STATE state = state_.Get();
+  if (moved && state == STATE::STAY && IsAside()) {
+    pos_.y += shift;
+    aside_.y -= shift;
+    return;
+  }
   if (state == STATE::STAY || (state == STATE::MOVE_TO && moved)) state_.Set(STATE::MOVE_TO);
 }
 

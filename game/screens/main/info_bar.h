@@ -48,6 +48,10 @@ class InfoBar {
   // eases there from where it is, and back to its slot at 0, 0. Its states go on as they would.
   void SetAside(Pos offset) { asideTarget_ = offset; }
   bool IsAside() const { return asideTarget_.x != 0 || asideTarget_.y != 0; }
+  // While a mode waits for a tap a moving bar would pass over the cells that the player chooses
+  // among: a steady bar stands at its new place at once, aside or at its slot, and one that comes
+  // in fades in where it stands.
+  void SetSteady(bool steady) { steady_ = steady; }
   // A folded bar goes on as it would, unseen, and takes no room.
   void Fold(bool folded) { folded_ = folded; }
   bool IsFolded() const { return folded_; }
@@ -114,6 +118,7 @@ class InfoBar {
   Pos asideTarget_;
   bool folded_ = false;
   bool entersAtSlot_ = false;
+  bool steady_ = false;
   bool hasStood_ = false;            // at its slot, since it came in
   int framesInSight_ = 0;            // standing unfolded at its slot or aside, since it came in
   std::optional<Pos> standsAt_;      // where it was last put, while unfolded

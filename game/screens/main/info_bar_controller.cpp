@@ -360,11 +360,14 @@ void InfoBarController::UpdateStopY() {
 // offer, none of the shops in view, which the player reads to choose among the cells, nor the
 // panel over the store, nor the place that a hint on show names for them. Where the whole stack
 // finds none, the notices fold away, then the hints one by one, the one for the model in hand (or
-// the newest) last, which may still show shortened, or else as the words at the foot. Their slots
-// and states are left as they are, so that a notice keeps its time, and they come back when the
-// mode ends.
+// the newest) last, which may still show shortened, or else as the words at the foot. They stand
+// at their new place at once, and a bar that joins fades in at its own, so that none passes over
+// what the player is choosing among. Their slots and states are left as they are, so that a
+// notice keeps its time, and they come back when the mode ends.
 void InfoBarController::KeepClearOfTaps() {
-  if (!TapRoom::IsWaitingForTap()) {
+  const bool waiting = TapRoom::IsWaitingForTap();
+  for (InfoBar& bar : popupBars_) bar.SetSteady(waiting);
+  if (!waiting) {
     if (std::exchange(clearOfTaps_, false)) {
       placeAside_.reset();
       Unfold();
