@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace fw {
 
 // A rectangle held as its four edges, for clip regions and transformed draws. The edges are not
@@ -33,6 +35,15 @@ struct EdgeRectangle {
     T y = 0;
     T width = 0;
     T height = 0;
+
+    // The smallest box that holds this one and the other.
+    constexpr Box Joined(const Box& other) const {
+      const T joinedLeft = std::min(x, other.x);
+      const T joinedTop = std::min(y, other.y);
+      const T joinedRight = std::max(x + width, other.x + other.width);
+      const T joinedBottom = std::max(y + height, other.y + other.height);
+      return {joinedLeft, joinedTop, joinedRight - joinedLeft, joinedBottom - joinedTop};
+    }
 
     bool operator==(const Box&) const = default;
   };

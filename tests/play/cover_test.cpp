@@ -1137,6 +1137,27 @@ class PlayersMomentTest : public CoverTest,
     }
   }
 
+  // What placing the shop of the moment's last hint works with. The hint's shop has no mode of its
+  // own to enter.
+  struct PlacingTheHintsShop {
+    SelectForm& screen;
+    const ChipModelData& model;
+    TapMode placing;
+    Address spot;  // the one that the hint names
+  };
+
+  // The moment reached, ready to place the hint's shop; none where the hint names no spot for it.
+  std::optional<PlacingTheHintsShop> ReachTheMomentToPlace() {
+    ReachTheMoment();
+    const ChipModelData& model = ModelOfHint(PlacedRow(Moment()));
+    const std::optional<Address> spot = HintedPlace::For(model);
+    if (!spot) return std::nullopt;
+    return PlacingTheHintsShop{Deref(SelectForm::selectForm_),
+                               model,
+                               {"placing the hint's shop", nullptr, &IsMarked},
+                               *spot};
+  }
+
   // The moment's hints come up again, one after another, over the view as it stands; the notices
   // that the store sends meanwhile queue behind them.
   void BringTheHintsUpAgain() {
@@ -1538,22 +1559,19 @@ INSTANTIATE_TEST_SUITE_P(TheStationer, TwoTapsMomentTest,
 // does marking that spot again after the view has been moved back.
 TEST_P(PlayersMomentTest, ThePanelOverTheStoreNeverHidesTheMarkedSpot) {
   constexpr int kSettleFrames = 60;
-  ReachTheMoment();
-  SelectForm& screen = Deref(SelectForm::selectForm_);
-  const ChipModelData& model = ModelOfHint(PlacedRow(Moment()));
-  const TapMode placing{"placing the hint's shop", nullptr, &IsMarked};
-  const std::optional<Address> spot = HintedPlace::For(model);
-  ASSERT_TRUE(spot) << Moment().name;
+  const std::optional<PlacingTheHintsShop> moment = ReachTheMomentToPlace();
+  ASSERT_TRUE(moment) << Moment().name << ": the hint names no spot";
+  const auto& [screen, model, placing, spot] = *moment;
   // Puts the spot's cell at the panel's top left, as far as the view's bounds let it.
   const auto bringUnderThePanel = [&](const Area& panel) {
     Building().UpdateDispPos();
-    const Pixel corner = Building().At(*spot).disp_pos;
+    const Pixel corner = Building().At(spot).disp_pos;
     const Pixel camera = Camera::getCurrentCameraPosition();
     Camera::GetInstance().SetCameraPosition(
         camera.x + std::max(screen.ToDisplayUnits(panel.x), 0) - corner.x,
         camera.y + screen.ToDisplayUnits(panel.y) - corner.y);
     Building().UpdateDispPos();
-    return CellArea(screen, Building().At(*spot)).Overlaps(panel);
+    return CellArea(screen, Building().At(spot)).Overlaps(panel);
   };
   int shapesWithTheSpotUnderThePanel = 0;
   for (const auto& [width, height] : AllWindows()) {
@@ -1573,7 +1591,7 @@ TEST_P(PlayersMomentTest, ThePanelOverTheStoreNeverHidesTheMarkedSpot) {
     EXPECT_EQ(TargetsUnderBars(screen, placing, HintsShown()), std::vector<std::string>())
         << "placing begins, " << size;
     bringUnderThePanel(panels.front());
-    screen.touch().Mark(*spot);
+    screen.touch().Mark(spot);
     SettleInTheMode(kSettleFrames);
     EXPECT_EQ(TargetsUnderBars(screen, placing, HintsShown()), std::vector<std::string>())
         << "the spot marked again, " << size;
@@ -1589,12 +1607,9 @@ TEST_P(PlayersMomentTest, ThePanelOverTheStoreNeverHidesTheMarkedSpot) {
 // marked spot before the bars can see them, so they count once the stack has settled.
 TEST_P(PlayersMomentTest, BarsThatMoveWhilePlacingNeverPassOverTheCells) {
   constexpr int kSettleFrames = 60;
-  ReachTheMoment();
-  SelectForm& screen = Deref(SelectForm::selectForm_);
-  const ChipModelData& model = ModelOfHint(PlacedRow(Moment()));
-  const TapMode placing{"placing the hint's shop", nullptr, &IsMarked};
-  const std::optional<Address> spot = HintedPlace::For(model);
-  ASSERT_TRUE(spot) << Moment().name;
+  const std::optional<PlacingTheHintsShop> moment = ReachTheMomentToPlace();
+  ASSERT_TRUE(moment) << Moment().name << ": the hint names no spot";
+  const auto& [screen, model, placing, spot] = *moment;
   const auto noBarPassesOver = [&](const std::string& what) {
     for (int frame = 0; frame < kSettleFrames && screen.IsTopForm(); ++frame) {
       game_.Run();
@@ -1618,7 +1633,7 @@ TEST_P(PlayersMomentTest, BarsThatMoveWhilePlacingNeverPassOverTheCells) {
       SettleInTheMode(kSettleFrames);
       InfoBarController::GetInstance().AddInfo(PopupData::ID_COMPLETE_QUEST, "", -1);
       noBarPassesOver("a notice joins, " + where);
-      screen.touch().Mark(*spot);
+      screen.touch().Mark(spot);
       noBarPassesOver("the spot marked again, " + where);
       EXPECT_EQ(TargetsUnderBars(screen, placing, HintsShown()), std::vector<std::string>())
           << "settled, " << where;
@@ -1646,14 +1661,6 @@ Area StoreArea(const SelectForm& screen) {
   return {left, top, right - left, bottom - top};
 }
 
-Area Joined(const Area& a, const Area& b) {
-  const int left = std::min(a.x, b.x);
-  const int top = std::min(a.y, b.y);
-  const int right = std::max(a.x + a.w, b.x + b.w);
-  const int bottom = std::max(a.y + a.h, b.y + b.h);
-  return {left, top, right - left, bottom - top};
-}
-
 // What a player must see to have the store and the spot in sight before placing a shop: the built
 // cells, with the tick that hangs below a spot on the ground floor, and the ghost at the place
 // that the hint names with the floor's sign beside it, which can stand past the store's end.
@@ -1663,7 +1670,7 @@ Area StoreWithTheHintedSpot(const SelectForm& screen, const ChipModelData& model
   const Area store{built.x, built.y, built.w, built.h + tick};
   const Area spot = CellArea(screen, Building().At(Deref(HintedPlace::For(model))));
   constexpr int kSignCells = 1;
-  return Joined(store, {spot.x, spot.y, spot.w * (model.size_yoko_ + kSignCells), spot.h});
+  return store.Joined({spot.x, spot.y, spot.w * (model.size_yoko_ + kSignCells), spot.h});
 }
 
 // At half size, where the player sees the whole store, placing the hint's shop leaves the view

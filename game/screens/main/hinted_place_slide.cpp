@@ -52,12 +52,7 @@ bool Inside(const BoxI& box, const BoxI& area) {
 BoxI Around(const std::vector<BoxI>& boxes) {
   BoxI around = boxes.front();
   for (const BoxI& box : boxes) {
-    const int right = std::max(around.x + around.width, box.x + box.width);
-    const int bottom = std::max(around.y + around.height, box.y + box.height);
-    around.x = std::min(around.x, box.x);
-    around.y = std::min(around.y, box.y);
-    around.width = right - around.x;
-    around.height = bottom - around.y;
+    around = around.Joined(box);
   }
   return around;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/graphics/rectangle.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -18,6 +19,11 @@ struct Area {
   }
   constexpr bool Surrounds(int pointX, int pointY) const {
     return Overlaps({pointX, pointY, 0, 0});
+  }
+  // The smallest area that holds this one and the other, joined as boxes are.
+  constexpr Area Joined(const Area& other) const {
+    const BoxI both = BoxI{x, y, w, h}.Joined({other.x, other.y, other.w, other.h});
+    return {both.x, both.y, both.width, both.height};
   }
 
   bool operator==(const Area&) const = default;

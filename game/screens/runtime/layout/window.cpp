@@ -189,13 +189,7 @@ class WindowLook : public LookOf<WindowLook> {
   static Area Reach(const Drawing& d, const Area& frame) {
     Area reach = frame;
     for (Widget& child : d.node.children) {
-      const Area box = LayoutView::PlaceOf(child.Node(), d.box, d.row);
-      const int right = std::max(reach.x + reach.w, box.x + box.w);
-      const int bottom = std::max(reach.y + reach.h, box.y + box.h);
-      reach.x = std::min(reach.x, box.x);
-      reach.y = std::min(reach.y, box.y);
-      reach.w = right - reach.x;
-      reach.h = bottom - reach.y;
+      reach = reach.Joined(LayoutView::PlaceOf(child.Node(), d.box, d.row));
     }
     return reach;
   }
