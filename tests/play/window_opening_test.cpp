@@ -1558,8 +1558,17 @@ TEST_F(WindowTapsTest, ADoubleClickOnTheChosenRowMarksTheSpotThatOneClickMarks) 
   WindowPlayer player({1600, 900}, Language::English, home_.Path());
   StartANewStore(player);
   HintFollower follower(player);
-  const MarkedSpot once = follower.TakeTheHintsShopInHand(WindowPlayer::Clicks::One);
-  const MarkedSpot twice = follower.TakeTheHintsShopInHand(WindowPlayer::Clicks::Two);
+  // The month's end brings the store back over an open list (its report and news come), and a slow
+  // build can reach it while the list is read: then the player takes the shop in hand again.
+  const auto takeInHand = [&](WindowPlayer::Clicks clicks) {
+    try {
+      return follower.TakeTheHintsShopInHand(clicks);
+    } catch (const std::runtime_error&) {
+      return follower.TakeTheHintsShopInHand(clicks);
+    }
+  };
+  const MarkedSpot once = takeInHand(WindowPlayer::Clicks::One);
+  const MarkedSpot twice = takeInHand(WindowPlayer::Clicks::Two);
   EXPECT_EQ(twice.floorSign.text, once.floorSign.text);
   EXPECT_EQ(twice.floorSign.CentreX(), once.floorSign.CentreX());
   EXPECT_EQ(twice.floorSign.CentreY(), once.floorSign.CentreY());
