@@ -1392,10 +1392,7 @@ INSTANTIATE_TEST_SUITE_P(
     LanguagesAndMonths, SecondMonthCoverTest,
     testing::Combine(testing::Values(play::Language::English, play::Language::Japanese),
                      testing::Range(0, static_cast<int>(std::size(kMonthMoments)))),
-    [](const testing::TestParamInfo<SecondMonthCoverTest::ParamType>& info) {
-      return fmt::format("{}{}", play::LanguageName(std::get<0>(info.param)),
-                         std::get<1>(info.param));
-    });
+    play::ByLanguageAndNumber());
 
 // Four hints due at once, as players had them while the Corner Shop waited for its level: two of
 // them stand, first those that can be done at once, oldest first, and the others come up in turn
@@ -1721,10 +1718,7 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, PlayersMomentTest,
     testing::Combine(testing::Values(play::Language::English, play::Language::Japanese),
                      testing::Range(0, static_cast<int>(std::size(kPlayersMoments)))),
-    [](const testing::TestParamInfo<PlayersMomentTest::ParamType>& info) {
-      return fmt::format("{}{}", play::LanguageName(std::get<0>(info.param)),
-                         std::get<1>(info.param));
-    });
+    play::ByLanguageAndNumber());
 
 // A placing mode opens with a spot marked where the player sees the whole ghost: in the view,
 // below the status frame and above the bars at the bottom.

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/app/launcher.h"
@@ -66,6 +67,14 @@ struct ByLanguageAndWindowSize {
   template <typename ParamInfo>
   std::string operator()(const ParamInfo& info) const {
     return LanguageName(info.param.language) + ByWindowSize()(info);
+  }
+};
+
+// Names the cases of a suite whose parameter is a language and a number, as "Japanese2".
+struct ByLanguageAndNumber {
+  template <typename ParamInfo>
+  std::string operator()(const ParamInfo& info) const {
+    return LanguageName(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
   }
 };
 

@@ -49,11 +49,7 @@ class HintedPlaceComesIntoViewTest : public testing::TestWithParam<play::Options
 
   // The game's own hints are all done, and stay as this test sets them.
   void SetUp() override {
-    player_.StartNewGame("Hinted");
-    player_.ReadOnTo();
-    for (TutorialData& hint : Data::tutorialData()) hint.tutorialState_ = TutorialData::COMPLETE;
-    Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
-    InfoBarController::GetInstance().Reset();
+    player_.StartNewGameWithTheHintsDone("Hinted");
     SelectForm::selectForm_->SetScale(kZoomedIn);
     LookFrom(kFarLeft);
   }

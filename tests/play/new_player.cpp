@@ -1,8 +1,11 @@
 #include "tests/play/new_player.h"
 
+#include "game/core/data/all_data.h"
+#include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/shortcuts.h"
 
 namespace play {
 namespace {
@@ -59,6 +62,16 @@ void NewPlayer::StartNewGame(const fw::String& storeName) {
   Choose("決定");
   WaitForTopScreen("SubFormTalkSub");
   ReadOnTo();
+}
+
+void NewPlayer::StartNewGameWithTheHintsDone(const fw::String& storeName) {
+  StartNewGame(storeName);
+  ReadOnTo();
+  for (game::TutorialData& hint : game::Data::tutorialData()) {
+    hint.tutorialState_ = game::TutorialData::COMPLETE;
+  }
+  game::Store().flg_game |= game::PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  game::InfoBarController::GetInstance().Reset();
 }
 
 // A player reads on until the screen is on top, and back in the store rests a moment, as the

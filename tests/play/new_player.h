@@ -34,6 +34,9 @@ class NewPlayer : public GameDriver {
   void OpenSaveSlots();
   // From the title to the running store, with the first clerk on offer.
   void StartNewGame(const fw::String& storeName);
+  // The same, read on to the store, with the game's own hints all done and none to come, so that
+  // none moves the view or takes a bar meanwhile.
+  void StartNewGameWithTheHintsDone(const fw::String& storeName);
   // Taps through talks and notices until that screen has stayed on top for a moment.
   void ReadOnTo(const fw::String& screen = "SelectForm");
   // Lets the store run, reading whatever comes up.

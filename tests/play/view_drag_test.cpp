@@ -30,13 +30,7 @@ class ViewDragTest : public testing::TestWithParam<play::Options> {
   ViewDragTest() : player_(GetParam()) {}
 
   // With the game's own hints all done, none brings a place that it names into view meanwhile.
-  void SetUp() override {
-    player_.StartNewGame("Drag");
-    player_.ReadOnTo();
-    for (TutorialData& hint : Data::tutorialData()) hint.tutorialState_ = TutorialData::COMPLETE;
-    Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
-    InfoBarController::GetInstance().Reset();
-  }
+  void SetUp() override { player_.StartNewGameWithTheHintsDone("Drag"); }
 
   // How far the store moved across the view, in game pixels, as the pointer swept leftwards.
   float StoreMovedBy(Sweep sweep) {
