@@ -129,11 +129,12 @@ bool SelectForm::KeepsWindowsHeld() const {
   return std::ranges::any_of(heldWindows_, heldInThisUpdate);
 }
 
-// A window that falls due after a wait of its own, when the player may be in the middle of
-// something, waits besides for them to rest in the store, as a click a moment after it came would
-// land on it. It holds back no other window: one that the player asked for opens at once.
+// A window that the store opens of its own, at a moment of its own and not in answer to a press,
+// may come as the player is in the middle of something: it waits besides for them to rest in the
+// store, as a click a moment after it came would land on it. It holds back no other window: one
+// that the player asked for on another screen opens at once.
 bool SelectForm::WaitsForTheRest(const HeldWindow& held) const {
-  return held.ofItsOwn && held.waitsForRest && !PlayerRests(held);
+  return held.ofItsOwn && !PlayerRests(held);
 }
 
 // Since the window fell due.
@@ -149,12 +150,11 @@ bool SelectForm::PlayerRestsSince(int64_t millis) const {
   return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
 }
 
-void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due) {
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
   if (heldWindows_.empty()) heldSince_ = frame_;
   heldWindows_.push_back({.window = window,
                           .over = over,
                           .ofItsOwn = updating_,
-                          .waitsForRest = due == Due::AfterAWaitOfItsOwn,
                           .heldAt = frame_,
                           .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
@@ -220,7 +220,6 @@ void SelectForm::TakeBack(const OpenedTogether& opened) {
     if (!window || window->IsFinished() || forms.GetFormIndex(held.window) < 0) continue;
     window->Withdraw();
     HeldWindow again = held;
-    again.waitsForRest = true;
     again.gavePressBack = true;
     again.heldAt = frame_;
     again.heldAtMillis = JSystem::CurrentTimeMillis();
