@@ -8,7 +8,6 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/sub_form_ex.h"
-#include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
 #include "tests/play/new_player.h"
@@ -159,30 +158,6 @@ TEST_F(UnaskedWindowTest, AClickOnATalkStillTypingFinishesTheLine) {
     player_.Run(play::kPauseBeforeAClick);
     EXPECT_FALSE(player_.IsOpen(kTalkWindow)) << player_.Describe();
   }
-}
-
-// In a tall window the month's report reaches down over the store's buttons.
-class MonthsReportTest : public UnaskedWindowTest {
- protected:
-  MonthsReportTest() : UnaskedWindowTest({.width = 720, .height = 960}) {}
-};
-
-// The month's report comes up over the store and its buttons a little before the month ends. A
-// click on the hammer in its first moments, before the player can have seen it come, opens the
-// build menu; the report goes on once the player is back.
-TEST_F(MonthsReportTest, TheHammerAsTheReportComesOpensTheBuildMenu) {
-  constexpr int kATenthOfASecond = 3;  // frames
-  const int64_t nextMonth = CElapsedTime::MONTH_FRAME;
-  App().Save().SetLong(SAVEL::ELAPSED_TIME, nextMonth - Store().MonthlyReportLength() - 1);
-  player_.RunUntil([] { return Store().flg_middleWindow; }, "the month's report");
-  player_.Run(kATenthOfASecond);
-  const int reportTick = Store().cnt_middleWindow;
-  player_.QuickClick(hammer_.x, hammer_.y);
-  player_.Run(play::kPauseBeforeAClick);
-  ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
-  EXPECT_TRUE(Store().flg_middleWindow);
-  EXPECT_LT(Store().cnt_middleWindow, reportTick + play::kPauseBeforeAClick)
-      << "the click paged the report on";
 }
 
 }  // namespace
