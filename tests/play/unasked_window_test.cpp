@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
+#include "game/core/data/data.h"
 #include "game/screens/main/main_menu_bar.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/cells.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
+#include "game/store/tenant_data.h"
+#include "res/models.h"
 #include "tests/play/new_player.h"
 
 namespace game {
@@ -119,13 +124,13 @@ TEST_P(ClickAsAWindowIsAskedForTest, TheClickReachesTheStoreAndTheWindowFollows)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClickAsAWindowIsAskedForTest,
-    testing::Values(
-        ClickAsAWindowIsAskedFor{"AMessageAndADoubleClickOnAShop", AskForAMessageThatGivesPoints,
-                                 kMessageWindow, true, kShopWindow},
-        ClickAsAWindowIsAskedFor{"AMessageAndTheHammer", AskForAMessageThatGivesPoints,
-                                 kMessageWindow, false, kBuildMenu},
-        ClickAsAWindowIsAskedFor{"ATalkAndADoubleClickOnAShop", AskForATalk, kTalkWindow, true,
-                                 kShopWindow}),
+    testing::Values(ClickAsAWindowIsAskedFor{"AMessageAndADoubleClickOnAShop",
+                                             AskForAMessageThatGivesPoints, kMessageWindow, true,
+                                             kShopWindow},
+                    ClickAsAWindowIsAskedFor{"AMessageAndTheHammer", AskForAMessageThatGivesPoints,
+                                             kMessageWindow, false, kBuildMenu},
+                    ClickAsAWindowIsAskedFor{"ATalkAndADoubleClickOnAShop", AskForATalk,
+                                             kTalkWindow, true, kShopWindow}),
     [](const testing::TestParamInfo<ClickAsAWindowIsAskedFor>& info) { return info.param.what; });
 
 // A click on a talk whose line is still typing out shows the whole line; the talk stays for the
@@ -158,6 +163,42 @@ TEST_F(UnaskedWindowTest, AClickOnATalkStillTypingFinishesTheLine) {
     player_.Run(play::kPauseBeforeAClick);
     EXPECT_FALSE(player_.IsOpen(kTalkWindow)) << player_.Describe();
   }
+}
+
+// A shop whose goal has been met carries a mark, and its window plays a firework as it opens and
+// then pays the mark: the first sale ticket comes with a talk over the window, a second after the
+// double click that opened it. A click on Level Up just then, as the hint asks, levels the shop;
+// the talk comes later.
+TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop) {
+  constexpr Address kLeftStairs{8, OFF_GFLOOR};
+  constexpr int kOpeningFrames = 1200;
+  constexpr int kATenthOfASecond = 3;  // frames
+  const fw::String levelUp = "レベルアップ";
+  player_.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player_.PlaceAt(kLeftStairs);
+  player_.LeaveMode();
+  player_.WatchUntil([] { return Deref(OriginAt(kLeftStairs)).construction_cnt < 1; },
+                     "the Bakery opens", kOpeningFrames);
+  player_.ReadOnTo();
+  const NewPlayer::Point bakery = player_.BringIntoView(kLeftStairs);
+  DoubleClick(bakery);
+  ASSERT_TRUE(player_.IsOnTop(kShopWindow)) << player_.Describe();
+  const std::optional<NewPlayer::Point> button = player_.FindText(levelUp);
+  ASSERT_TRUE(button) << player_.Describe();
+  player_.Escape();
+  player_.ReadOnTo();
+
+  TenantData& shop = Deref(Deref(OriginAt(kLeftStairs)).tenantData);
+  shop.flag_ |= TenantData::FLG_BONUS_LV_UP;
+  const int level = shop.tenant_lv;
+  DoubleClick(bakery);
+  player_.WaitForTopScreen(kTalkWindow);
+  player_.Run(kATenthOfASecond);
+  player_.QuickClick(button->x, button->y);
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_EQ(shop.tenant_lv, level + 1) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(kTalkWindow));
+  EXPECT_TRUE(SelectForm::selectForm_->HoldsWindows()) << "the talk is still to come";
 }
 
 }  // namespace

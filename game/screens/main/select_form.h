@@ -214,10 +214,10 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void OpenHeldWindows();
   struct HeldWindow;
   using OpenedTogether = std::vector<HeldWindow>;
-  // The windows that the store opened of its own at once give a press that comes down on them in
-  // their first moments to the store, as if they had not come, and wait again for the player's
-  // rest. They do so once: when they come again, such a press does nothing, lest a player who
-  // clicks steadily send them away for ever.
+  // The windows that came unasked and opened at once give a press that comes down on them in
+  // their first moments to what lay under them, as if they had not come, and wait again for the
+  // player's rest in the store. They do so once: when they come again, such a press does nothing,
+  // lest a player who clicks steadily send them away for ever.
   void LetThemGivePressesBack(OpenedTogether opened);
   // The windows that came together as their way back knows them.
   struct WeaklyOpenedTogether {
@@ -291,6 +291,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     // Told of in the store's own update, not in answer to what the player did on another screen:
     // it waits for them to rest in the store.
     bool ofItsOwn = false;
+    // Not in answer to a press: of its own, or told of by a screen at a moment of its own. It gives
+    // a press in its first moments back.
+    bool unasked = false;
     // Gave a press that came down on it in its first moments back to the store once already.
     bool gavePressBack = false;
     int heldAt = 0;  // the update

@@ -155,6 +155,7 @@ void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
   heldWindows_.push_back({.window = window,
                           .over = over,
                           .ofItsOwn = updating_,
+                          .unasked = updating_ || Tell::IsUnasked(),
                           .heldAt = frame_,
                           .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
@@ -168,15 +169,15 @@ void SelectForm::OpenHeldWindows() {
   for (HeldWindow& held : std::exchange(heldWindows_, {})) {
     (WaitsForTheRest(held) ? stillWaiting : due).push_back(std::move(held));
   }
-  OpenedTogether openedOfItsOwn;
+  OpenedTogether openedUnasked;
   for (HeldWindow& held : due) {
     Screens::Open(held.window, held.over);
-    if (held.ofItsOwn) openedOfItsOwn.push_back(std::move(held));
+    if (held.unasked) openedUnasked.push_back(std::move(held));
   }
   // A window that waits on for the player's rest holds no press back as long as a new one would.
   if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
   std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
-  if (!openedOfItsOwn.empty()) LetThemGivePressesBack(std::move(openedOfItsOwn));
+  if (!openedUnasked.empty()) LetThemGivePressesBack(std::move(openedUnasked));
 }
 
 void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
@@ -211,7 +212,8 @@ SelectForm::OpenedTogether SelectForm::WeaklyOpenedTogether::Strongly() const {
 }
 
 // The windows leave as they are, newest first, and are held again in their order, ahead of any
-// that came due meanwhile, until the player rests.
+// that came due meanwhile, until the player rests in the store; one that came over another screen
+// comes after it.
 void SelectForm::TakeBack(const OpenedTogether& opened) {
   const FormManager& forms = FormManager::GetInstance();
   OpenedTogether takenBack;
@@ -220,6 +222,7 @@ void SelectForm::TakeBack(const OpenedTogether& opened) {
     if (!window || window->IsFinished() || forms.GetFormIndex(held.window) < 0) continue;
     window->Withdraw();
     HeldWindow again = held;
+    again.ofItsOwn = true;
     again.gavePressBack = true;
     again.heldAt = frame_;
     again.heldAtMillis = JSystem::CurrentTimeMillis();
