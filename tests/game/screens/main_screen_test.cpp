@@ -338,6 +338,8 @@ TEST_F(MainScreenTest, ADoneHintsBarFadesOnlyWhereItHasStoodInSight) {
 TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
   constexpr int kHint = 0;
   constexpr int kFrames = 90;  // the hint and then the notice have glided to their slots
+  // The store starts no hint of its own meanwhile, so that only these two bars show.
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
   const String hint = Data::tutorialData()[kHint].text_;
   InfoBarController& bars = InfoBarController::GetInstance();
   for (const auto& [width, height] :
