@@ -288,8 +288,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   struct HeldWindow {
     FormPtr window;
     StoreNotice::Over over;
-    // Told of in the store's own update, not in answer to what the player did on another screen:
-    // it waits for them to rest in the store.
+    // Told of in the store's own update, not in answer to what the player did on another screen,
+    // or taken back once it gave a press back: it waits for them to rest in the store.
     bool ofItsOwn = false;
     // Not in answer to a press: of its own, or told of by a screen at a moment of its own. It gives
     // a press in its first moments back.
