@@ -536,8 +536,7 @@ class CoverTest : public testing::Test {
 
   // The talks and the special floor's page that new shops bring, which open one after another.
   void CloseWhatTheStoreOpens() {
-    // Each of the store's own windows waits for the player to rest, so that they come one a round.
-    constexpr int kWindowsAfterBuilding = 12;
+    constexpr int kWindowsAfterBuilding = 6;
     for (int window = 0; window < kWindowsAfterBuilding; ++window) {
       game_.Run(kBarFrames);
       game_.SeeTheWindowOnTop();
