@@ -696,18 +696,18 @@ TEST(MonthlyReportTest, TheRecordsTagLeavesTheGraphsCoinWhole) {
   };
   int coin = 0;
   int hidden = 0;
-  int tagged_pixels = 0;
+  int changedPixels = 0;
   for (int y = graph.y; y < graph.y + graph.height; ++y) {
     for (int x = graph.x; x < graph.x + graph.width; ++x) {
       const size_t at = 4 * (static_cast<size_t>(y) * plain.width + x);
       const bool changed = !std::equal(&plain.rgba[at], &plain.rgba[at] + 3, &tagged.rgba[at]);
-      if (changed) ++tagged_pixels;
+      if (changed) ++changedPixels;
       if (!isCoinGold(&plain.rgba[at])) continue;
       ++coin;
       if (changed) ++hidden;
     }
   }
-  ASSERT_GT(tagged_pixels, 0) << "the tag shows on the graph";
+  ASSERT_GT(changedPixels, 0) << "the tag shows on the graph";
   ASSERT_GT(coin, 0) << "the graph has its coin";
   EXPECT_EQ(hidden, 0) << "of the coin's " << coin << " pixels";
 }
