@@ -1,6 +1,6 @@
 // A window that the store opens while a press or a drag on the store is under way waits until the
 // finger lifts, and one that it opens between the two taps on a shop waits for the second, so
-// that the press does what the player aimed it at.
+// that the press does what the player aimed it at. The store stands still while a menu covers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +163,30 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
       opening.leave(player);
     }
   }
+}
+
+// The store stands still while the build list covers it: a month's end a moment off when the
+// player opened the list does not come while the player reads it, however long, and comes as soon
+// as the player is back in the store.
+TEST(StoreUnderMenuTest, TheMonthEndsOnlyOnceThePlayerIsBackFromTheBuildMenu) {
+  constexpr int kTicksBeforeTheMonthsEnd = 2;
+  // 20 s of reading, in which the running store would pass more than a week.
+  constexpr int kReadingFrames = 600;
+  constexpr int kFramesBackInTheStore = play::kPauseBeforeAClick;
+  constexpr int kSecondMonth = 1;  // counted from 0
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Reading");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  const int64_t eve = CElapsedTime::MONTH_FRAME - kTicksBeforeTheMonthsEnd;
+  App().Save().SetLong(SAVEL::ELAPSED_TIME, eve);
+  player.Choose(FormTexts::LT(play::kFunTab).Trim());
+  player.Run(kReadingFrames);
+  EXPECT_EQ(App().Save().GetLong(SAVEL::ELAPSED_TIME), eve);
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+
+  player.Escape();
+  player.RunUntil([] { return CElapsedTime::GetInstance().GetMonth() == kSecondMonth; },
+                  "the second month", kFramesBackInTheStore);
 }
 
 // The first shop of the new store, as the row that completes a special floor would name it.
