@@ -165,12 +165,12 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
   }
 }
 
-// The store stands still while the build list covers it: a month's end a moment off when the
-// player opened the list does not come while the player reads it, however long, and comes as soon
-// as the player is back in the store.
+// The store stands still while the build list covers it and while a shop from it is being placed:
+// a month's end a moment off when the player opened the list does not come while the player reads
+// the list or looks for a spot, however long, and comes as soon as the player is back in the store.
 TEST(StoreUnderMenuTest, TheMonthEndsOnlyOnceThePlayerIsBackFromTheBuildMenu) {
   constexpr int kTicksBeforeTheMonthsEnd = 2;
-  // 20 s of reading, in which the running store would pass more than a week.
+  // 20 s, in which the running store would pass more than a week.
   constexpr int kReadingFrames = 600;
   constexpr int kFramesBackInTheStore = play::kPauseBeforeAClick;
   constexpr int kSecondMonth = 1;  // counted from 0
@@ -179,12 +179,22 @@ TEST(StoreUnderMenuTest, TheMonthEndsOnlyOnceThePlayerIsBackFromTheBuildMenu) {
   player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
   const int64_t eve = CElapsedTime::MONTH_FRAME - kTicksBeforeTheMonthsEnd;
   App().Save().SetLong(SAVEL::ELAPSED_TIME, eve);
-  player.Choose(FormTexts::LT(play::kFunTab).Trim());
-  player.Run(kReadingFrames);
-  EXPECT_EQ(App().Save().GetLong(SAVEL::ELAPSED_TIME), eve);
-  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
+  const auto expectTheMonthNotEnded = [&](const char* moment) {
+    SCOPED_TRACE(moment);
+    player.Run(kReadingFrames);
+    EXPECT_EQ(App().Save().GetLong(SAVEL::ELAPSED_TIME), eve) << player.Describe();
+  };
 
-  player.Escape();
+  player.Choose(FormTexts::LT(play::kFunTab).Trim());
+  expectTheMonthNotEnded("reading the list");
+  const fw::String goldfish = Data::chipModelData()[MODEL::GOLDFISH].name_;
+  player.Choose(goldfish);
+  if (SelectForm::GetState() == MainState::MAIN) player.Choose(goldfish);
+  player.ReadOnTo();  // the talk of the first placing
+  ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
+  expectTheMonthNotEnded("looking for a spot");
+
+  player.LeaveMode();
   player.RunUntil([] { return CElapsedTime::GetInstance().GetMonth() == kSecondMonth; },
                   "the second month", kFramesBackInTheStore);
 }
