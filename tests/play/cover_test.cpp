@@ -1394,6 +1394,53 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Range(0, static_cast<int>(std::size(kMonthMoments)))),
     play::ByLanguageAndNumber());
 
+// At 1024 x 768 the third month's bars rise over the sky at the top right, where a fever shows how
+// long it lasts: there they stand below its gauge, once they have moved.
+TEST_F(CoverTest, BarsRaisedOverTheSkyLeaveTheFeversGaugeClear) {
+  constexpr int kNoticeFrames = 150;  // both have come in and stood
+  constexpr int kGlideFrames = 20;
+  constexpr int kFeverFrames = 60;
+  const MonthMoment& thirdMonth = kMonthMoments[1];
+  Store().flg_eventAct |= PlayerData::EVENT_ACT_INIT_BUILD;
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  ShowEveryMenuButtonAndHint(0);
+  for (const int row : thirdMonth.shopsBuilt) BuildAsHinted(row);
+  CloseWhatTheStoreOpens();
+  game_.Resize(1024, 768);
+  game_.Run(kBarFrames);
+  InfoBarController& bars = InfoBarController::GetInstance();
+  const Pixel start = Camera::getCurrentCameraPosition();
+  int framesRaised = 0;
+  std::set<std::string> covered;
+  for (const ViewShift& view : kPlayersViews) {
+    bars.Reset();
+    MoveViewFrom(start, view);
+    for (const int row : thirdMonth.hintsUp) {
+      Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+      bars.AddTutorial(row);
+    }
+    game_.Run(std::ssize(thirdMonth.hintsUp) * kBarFrames);
+    for (const auto& [notice, text] : thirdMonth.notices) bars.AddInfo(notice, text, -1);
+    game_.Run(kNoticeFrames);
+    Store().flg_fever = 1;
+    PlayerData::fever_cnt = 0;
+    game_.Run(kGlideFrames);  // bars that stood over its place glide down from it
+    game_.WatchEachFrame([&] {
+      const std::optional<BoxI> gauge = StatusBarTop::FeverDurationBox();
+      ASSERT_TRUE(gauge);
+      for (const BoxI& bar : bars.ShownBoxes()) {
+        if (bar.y < Painting::NoticeSlotsTop()) ++framesRaised;
+        if (TapRoom::Meets(bar, *gauge)) covered.insert(Describe(ToArea(bar)));
+      }
+    });
+    game_.Run(kFeverFrames);
+    game_.WatchEachFrame({});
+    Store().flg_fever = 0;
+  }
+  EXPECT_GT(framesRaised, 0) << "the bars never rose over the sky";
+  EXPECT_EQ(covered, std::set<std::string>());
+}
+
 // Four hints due at once, as players had them while the Corner Shop waited for its level: two of
 // them stand, first those that can be done at once, oldest first, and the others come up in turn
 // as those are done. In the tall window the bars then leave the store as a new game shows it clear.

@@ -29,6 +29,15 @@ bool LikesFloor(const ChipModelData& model, int floor) {
   });
 }
 
+// The icon at its size times `scale`, about its own middle.
+void DrawSwollen(Graphics& g, const ImagePtr& icon, Pixel middle, float scale) {
+  const Image& picture = Deref(icon);
+  const float width = picture.GetWidth() * scale;
+  const float height = picture.GetHeight() * scale;
+  g.DrawScaledImage(icon, middle.x - width / 2, middle.y - height / 2, width, height, 0, 0,
+                    picture.GetWidth(), picture.GetHeight());
+}
+
 }  // namespace
 
 BoxI CheckCursorBox(const SelectForm& screen, const Tenant& cell) {
@@ -51,7 +60,7 @@ void DrawCheckCursor(Graphics& g, SelectForm& screen, const Tenant& cell) {
   const ImagePtr yes = Res::GetImage(RESGAME_IMG::BUILD_SET_ICON);
   const ImagePtr icon = refused ? Res::GetImage(RESCOM_IMG::CURSOR_NO) : yes;
   SetLayer(g, LAYER_EFFECT);
-  g.DrawImage(icon, at.x - Deref(icon).GetWidth() / 2, at.y + Deref(icon).GetHeight() / 2);
+  DrawSwollen(g, icon, {at.x, at.y + Deref(icon).GetHeight()}, screen.touch().tickPulse().Scale());
   if (SelectForm::DrawDebug()) Panel(g).Outline(CheckCursorBox(screen, cell), Graphics::RED);
 }
 

@@ -16,6 +16,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/tap_room.h"
 #include "game/screens/runtime/form_manager.h"
 #include "game/store/model_in_hand.h"
@@ -404,17 +405,20 @@ std::optional<Pos> InfoBarController::PlaceAsideFor(const std::vector<InfoBar*>&
 }
 
 // Outside the modes the bars stand at their slots where those leave the shops in view, the places
-// that the hints name and the menu buttons clear, or else where the whole stack does: higher up,
-// over the sky or a floor without shops, above the buttons, or left of them over the road and the
-// ground under the store. Where it finds no such place it stays at the slots: the view stays
-// where the player has it all the same. It takes a place with room for as many bars as stand at
-// once where it finds one, so that it stays there as they come; as in the modes, it stays where it
-// stands while that is still clear, and the bars keep their slots and states.
+// that the hints name, the menu buttons and a fever's gauge at the top right clear, or else where
+// the whole stack does: higher up, over the sky or a floor without shops, above the buttons, or
+// left of them over the road and the ground under the store. Where it finds no such place it stays
+// at the slots: the view stays where the player has it all the same. It takes a place with room for
+// as many bars as stand at once where it finds one, so that it stays there as they come; as in the
+// modes, it stays where it stands while that is still clear, and the bars keep their slots and
+// states.
 void InfoBarController::KeepClearOfShops() {
   std::vector<InfoBar*> shown;
   for (InfoBar& bar : popupBars_) shown.push_back(&bar);
   std::vector<BoxI> targets = TapRoom::ShopsAndButtons();
   std::ranges::copy(PlacesNamedByHints(), std::back_inserter(targets));
+  const std::optional<BoxI> feverGauge = StatusBarTop::FeverDurationBox();
+  if (feverGauge) targets.push_back(*feverGauge);
   const int fullStack = MAX_DISPLAY * Painting::HeightOf(RESCOM_IMG::INFO_BAR_POPUP);
   std::optional<Pos> place = PlaceAsideFor(shown, targets, fullStack);
   if (!place) place = PlaceAsideFor(shown, targets);

@@ -20,6 +20,7 @@ constexpr int lampStartY = 8;
 constexpr int kLampStep = 3;
 constexpr int kMoneyFont = 11;
 constexpr int kGaugeY = 6;
+constexpr auto kDurationGauge = RESGAUGE_IMG::GAUGE_FEVER_DURATION;
 constexpr int FEVER_GAUGE_WIDTH = 5;
 constexpr int FEVER_GAUGE_HEIGHT = 32;
 constexpr int FEVER_BAR_HEIGHT = 28;  // the gauge's full fill
@@ -215,16 +216,22 @@ void StatusBarTop::CountShownPoints() {
   store.HideAddedFeverPoints();
 }
 
-// The image holds the empty gauge left of the full one.
+// Half of the image: it holds the empty gauge left of the full one.
+std::optional<BoxI> StatusBarTop::FeverDurationBox() {
+  constexpr int kFromTheRight = 5;
+  if (Store().flg_fever == 0 || !SelectForm::isShowAllIconState()) return std::nullopt;
+  const int width = WidthOf(kDurationGauge) / 2;
+  return BoxI{ViewWidth() - width - kFromTheRight, kGaugeY, width, HeightOf(kDurationGauge)};
+}
+
 void StatusBarTop::DrawDurationGauge(Graphics& g) {
-  constexpr auto kImage = RESGAUGE_IMG::GAUGE_FEVER_DURATION;
-  const int width = WidthOf(kImage) / 2;
+  const BoxI box = Deref(FeverDurationBox());
   const int used =
-      Util::RateConvert(PlayerData::fever_cnt, 0, PlayerData::FEVER_TIME - 1, 0, width, true);
-  feverPos_ = {ViewWidth() - width - 5, kGaugeY};
-  const Panel gauge(g, feverPos_.x, feverPos_.y);
-  gauge.ImagePart(kImage, {0, 0, width, HeightOf(kImage)});
-  gauge.ImagePart(kImage, {width, 0, width - used, HeightOf(kImage)});
+      Util::RateConvert(PlayerData::fever_cnt, 0, PlayerData::FEVER_TIME - 1, 0, box.width, true);
+  feverPos_ = {box.x, box.y};
+  const Panel gauge(g, box.x, box.y);
+  gauge.ImagePart(kDurationGauge, {0, 0, box.width, box.height});
+  gauge.ImagePart(kDurationGauge, {box.width, 0, box.width - used, box.height});
 }
 
 }  // namespace game

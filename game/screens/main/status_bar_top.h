@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "framework/graphics/rectangle.h"
 #include "game/building/address.h"
 #include "game/screens/main/fever_effects.h"
 #include "game/screens/runtime/area.h"
@@ -31,6 +33,8 @@ class StatusBarTop {
   // Where the last draw showed the date and the money, on the view: none while the frame stood
   // aside, and only the money while it left the money tag.
   static std::vector<Area> DateAndMoney();
+  // Where the gauge of a running fever's time stands at the top right, while the store shows it.
+  static std::optional<BoxI> FeverDurationBox();
 
  private:
   void DrawPointGauge(Graphics& g, int left);

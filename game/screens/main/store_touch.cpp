@@ -191,7 +191,10 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   picksNothing_ = IsOnNotice(e.x, e.y);
   if (picksNothing_) return;
   const MainState state = SelectForm::GetState();
-  if (state == MainState::BUILD && IsUnderCursor(screen_.build_rect_tmp)) {
+  const bool onTick = IsUnderCursor(screen_.build_rect_tmp);
+  pressOnGhost_ =
+      state == MainState::BUILD && !onTick && IsUnderCursor(screen_.cursorPreview().ShownGhost());
+  if (state == MainState::BUILD && onTick) {
     touchConfirm_ = true;
   } else if (state == MainState::MAIN || TapRoom::IsWaitingForTap()) {
     PickAddress(e);
@@ -248,6 +251,7 @@ void StoreTouch::OnUp(const TouchEvent& e) {
       Confirm();
     } else if (sawThePress && !picksNothing_) {
       Mark(LiftedOn(e));
+      if (pressOnGhost_ && !dragged_) tickPulse_.Start();  // only the tick builds
     }
     touchBuildDrag_ = false;
   }

@@ -7,6 +7,7 @@
 #include "game/core/prelude.h"
 #include "game/screens/main/drag_speed.h"
 #include "game/screens/main/frame_held.h"
+#include "game/screens/main/tick_pulse.h"
 #include "game/screens/runtime/game_view.h"
 
 namespace game {
@@ -48,6 +49,7 @@ class StoreTouch {
   bool IsPressing() const;
   // Marks the cell in a build mode, as a first tap on it does, so that a second one confirms it.
   void Mark(Address cell);
+  const TickPulse& tickPulse() const { return tickPulse_; }
 
   int pinchScaleValue_ = 0;      // runs beyond the zoom's range, by the width of its sticky levels
   int pinchScaleFrame_ = -1;     // draws of the debug read-out since the last pinch; -1 before any
@@ -86,6 +88,7 @@ class StoreTouch {
                                   // that closed a window
   bool touchDragCamera_ = false;  // the finger drags the view
   bool touchConfirm_ = false;     // the release will confirm the cell
+  bool pressOnGhost_ = false;     // in placing, the finger came down on the ghost, not its tick
   bool keepInSight_ = false;      // a tap chose a spot, whose tick or price may lie under a bar
   float addX_ = 0;                // the glide, in display units a step
   float addY_ = 0;
@@ -94,6 +97,7 @@ class StoreTouch {
   std::optional<GameView::Press> pressOnTheStore_;
   FrameHeld<Tap> tap_;
   FrameHeld<Address> confirmation_;
+  TickPulse tickPulse_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/main/store_touch.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
 #include "res/models.h"
@@ -133,10 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, BuildModesTest,
                                   (byKey ? "ByKey" : "ByClick");
                          });
 
-// A press on the sky pans the view; in a mode that places a shop the shop's ghost stays where it
-// could stand meanwhile, and the cell marked before is marked again when the finger lifts on the
-// open sky. A cell in the air that joins the building is on offer, and a tap marks it.
-class PlacingOverTheSkyTest : public test::InStoreTest {
+class PlacingTest : public test::InStoreTest {
  protected:
   void PlaceAGreengrocer() {
     Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
@@ -147,6 +145,11 @@ class PlacingOverTheSkyTest : public test::InStoreTest {
     game_.Run(kSettle);
   }
 };
+
+// A press on the sky pans the view; in a mode that places a shop the shop's ghost stays where it
+// could stand meanwhile, and the cell marked before is marked again when the finger lifts on the
+// open sky. A cell in the air that joins the building is on offer, and a tap marks it.
+class PlacingOverTheSkyTest : public PlacingTest {};
 
 TEST_F(PlacingOverTheSkyTest, APressOnTheOpenSkyLeavesTheGhostWhereItWas) {
   constexpr float kPan = 10;
@@ -167,6 +170,45 @@ TEST_F(PlacingOverTheSkyTest, ATapOnACellBesideTheBuildingMarksIt) {
   ASSERT_TRUE(Building().At(kRouteStart).flg_build) << "on offer, joined to the first floor";
   Tap(kRouteStart);
   EXPECT_EQ(Screen().target_address, kRouteStart);
+}
+
+// Only the tick builds. A click on the ghost itself builds nothing, and the tick swells for a
+// moment to show where the click that builds goes; a click that moves the ghost to another cell,
+// or one on the tick, leaves it as it is.
+class GhostClickTest : public PlacingTest {
+ protected:
+  // The largest the tick is drawn over the frames that a click takes to settle.
+  float LargestTickAfterAClickAt(play::Driver::Point at) {
+    float largest = 0;
+    game_.WatchEachFrame(
+        [&] { largest = std::max(largest, Screen().touch().tickPulse().Scale()); });
+    game_.Click(at.x, at.y);
+    game_.Run(kSettle);
+    game_.WatchEachFrame(nullptr);
+    return largest;
+  }
+};
+
+TEST_F(GhostClickTest, AClickOnTheGhostBuildsNothingAndTheTickSwells) {
+  // The tick stands over the lower half of the cell, and a tap there confirms.
+  const auto aboveTheTick = [](Address cell) {
+    const Pixel corner = Building().At(cell).disp_pos;
+    return ToUnits(corner.x + CELL_W / 2, corner.y + CELL_H / 4);
+  };
+  PlaceAGreengrocer();
+  Tap(kRouteStart);
+  EXPECT_EQ(LargestTickAfterAClickAt(aboveTheTick(kWalkway)), 1.0f)
+      << "the ghost came from elsewhere";
+  ASSERT_EQ(Screen().target_address, kWalkway);
+
+  EXPECT_GT(LargestTickAfterAClickAt(aboveTheTick(kWalkway)), 1.0f);
+  EXPECT_EQ(ModelAt(kWalkway), ChipModelData::ID_BUILDING_ROUTE);
+  EXPECT_EQ(Screen().touch().tickPulse().Scale(), 1.0f) << "the swell is over";
+
+  const BoxI tick = Deref(Screen().build_rect_tmp);
+  const play::Driver::Point onTick = ToUnits(tick.x + tick.width / 2, tick.y + tick.height / 2);
+  EXPECT_EQ(LargestTickAfterAClickAt(onTick), 1.0f);
+  EXPECT_EQ(ModelAt(kWalkway), MODEL::GREENGROCER);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "game/building/cell_painting.h"
 #include "game/screens/main/camera_flight.h"
 #include "game/screens/main/camera_keys.h"
+#include "game/screens/main/hud_gauges.h"
 #include "game/screens/main/monthly_report.h"
+#include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
@@ -10,6 +12,8 @@
 #include "game/screens/main/tenant_popup.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
+#include "res/com.h"
+#include "res/gauge.h"
 #include "tests/play/store_words.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -56,6 +60,45 @@ TEST_F(StoreCameraTest, AFirstTapOnAShopShowsItsBubbleAndASecondOpensIt) {
 TEST_F(StoreCameraTest, TheSelectKeyOpensTheShopUnderTheCursorAtOnce) {
   TheCamera().cursor_address = kDrinks;
   game_.Press(platform::Key::Return);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
+}
+
+// The card of a customer whose quality rose stands at the left edge over the store for a moment,
+// as a picture only: the taps on a shop under it reach the shop.
+TEST_F(StoreCameraTest, TheTapsOnAShopUnderALevelUpCardOpenIt) {
+  constexpr int kCustomer = 0;
+  constexpr int kCards = 4;  // each stands for two seconds, which the taps take less than
+  play::FocusOnModel(Drinks().chip_tenantId, 0, kNormalZoom);
+  for (int card = 0; card < kCards; ++card) Store().qLvUp_customerId_l.Add(kCustomer);
+  game_.Run(kSettle);
+  const int cardTop =
+      Deref(HudGauges::GaugesTop()) + Painting::HeightOf(RESGAUGE_IMG::TENANT_BALANCE_GAUGE) / 2;
+  const BoxI card = {Painting::SafeArea().Left, cardTop,
+                     Painting::WidthOf(RESCOM_IMG::QUALITY_LV_REWARD),
+                     Painting::HeightOf(RESCOM_IMG::QUALITY_LV_REWARD)};
+  const Pixel cardMiddle = {card.x + card.width / 2, card.y + card.height / 2};
+  const Pixel shop = Drinks().disp_pos;
+  const Pixel shopMiddle = {Screen().ToGamePixels(shop.x + CELL_W / 2),
+                            Screen().ToGamePixels(shop.y + CELL_H / 2)};
+  const Pixel view = Camera::getCurrentCameraPosition();
+  TheCamera().SetCameraPosition(view.x - Screen().ToDisplayUnits(shopMiddle.x - cardMiddle.x),
+                                view.y - Screen().ToDisplayUnits(shopMiddle.y - cardMiddle.y));
+  game_.Run(2);
+  ASSERT_FALSE(Store().qLvUp_customerId_l.IsEmpty());
+  const Pixel shopNow = {Screen().ToGamePixels(Drinks().disp_pos.x + CELL_W / 2),
+                         Screen().ToGamePixels(Drinks().disp_pos.y + CELL_H / 2)};
+  ASSERT_EQ(shopNow, cardMiddle) << "the shop lies under the card";
+
+  const float toDriver = game_.Size().x / static_cast<float>(Painting::ViewWidth());
+  const auto tapTheCard = [&] {
+    game_.Click(cardMiddle.x * toDriver, cardMiddle.y * toDriver);
+    game_.Run(2);
+  };
+  tapTheCard();
+  EXPECT_EQ(TheCamera().cursor_address, kDrinks);
+  ASSERT_FALSE(Store().qLvUp_customerId_l.IsEmpty()) << "the card stands over the second tap";
+  tapTheCard();
   game_.Run(kSettle);
   EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
 }
