@@ -101,6 +101,8 @@ class InfoBar {
   // Of the part of its picture that its column shows, however wide the bar is drawn.
   int PictureWidth() const;
   void SayTheWords();
+  // Sliding or fading in where it stands among the others, or waiting there to glide.
+  bool IsComingInAtItsSlot() const;
   void Place();
   void NoteWhereItStands(Pos at);
 
