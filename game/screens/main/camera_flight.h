@@ -29,12 +29,10 @@ class CameraFlight {
   void ShowAndReturn(const Tenant& shop);
   // A shop waits to be shown, its flight not yet begun.
   bool WaitsToShow() const { return shopToShow_ != nullptr; }
-  // A press that comes down as the game's own flight begins, before a player can have seen it
-  // begin, was aimed at the store and its buttons as they stood. The flight is called off as if it
-  // had not begun, and waits for the player's rest again; true when so. It does so once for a
-  // shop, as the store's own windows do: else a player clicking steadily would call it off for
-  // ever, and never see the shop nor the window that follows its flight.
-  bool GivesPressBack();
+  // A press that comes down while the game's own flight is under way ends it at once: the store
+  // comes back as the player had it, with its buttons, for the press to reach what it shows. The
+  // shop is not flown to again, as that would take the buttons away once more. True when so.
+  bool EndsAtAPress();
   // Flies to the positions already queued.
   void Start();
   // Once for each update of the main screen.
@@ -51,7 +49,6 @@ class CameraFlight {
 
   bool PlayerRests() const;
   void TakeOffForTheShopShown();
-  void CallOff();
   void GiveTheViewBack(const PlayersView& view);
   void Land();
 
@@ -59,8 +56,6 @@ class CameraFlight {
   const Tenant* shopToShow_ = nullptr;  // waits for the player to rest
   int64_t askedToShowMillis_ = 0;
   const Tenant* shopShown_ = nullptr;  // while the game's own flight shows it
-  int64_t takeOffMillis_ = 0;
-  bool gavePressBack_ = false;  // the flight to the shop was called off once already
   std::optional<PlayersView> playersView_;
 };
 
