@@ -410,12 +410,15 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
 // The store tells of a special floor as a shop opens, while the player goes on to the hammer. The
 // view flies to the floor only once the player has rested, and a click at any point of the flight
 // ends it at once: the store comes back as the player had it, with its buttons, and the click
-// reaches the hammer. The flight is not flown again, for it would take the buttons away once more;
-// the floor's window comes once the player is back in the store and rests.
+// reaches the hammer. A click in the flight's first moments, before a player can have seen it
+// begin, leaves the floor to be flown to again once the player is back in the store and rests;
+// a later one ends the show, as flying again would take the buttons away once more. The floor's
+// window comes after.
 struct HammerAsTheFloorIsMade {
   const char* what;
   bool intoTheFlight;  // counted from the flight's start, else from the store's telling
   int framesLater;
+  bool fliesAfterTheMenu;  // to the floor, once the player is back in the store
 };
 
 class HammerAsTheFloorIsMadeTest : public testing::TestWithParam<HammerAsTheFloorIsMade> {
@@ -442,36 +445,41 @@ TEST_P(HammerAsTheFloorIsMadeTest, TheClickEndsTheFlightAndReachesTheHammer) {
   const Pixel playersView = Camera::getCurrentCameraPosition();
   const int playersScale = SelectForm::selectForm_->scale_;
 
+  const auto expectTheMenuOverThePlayersView = [&] {
+    ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+    EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view is the player's";
+    EXPECT_EQ(SelectForm::selectForm_->scale_, playersScale);
+    player_.Press(platform::Key::Escape);
+  };
+
   TellOfTheFirstSpecialFloor();
   ClickTheHammer();
-  ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
-  EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view is the player's";
-  EXPECT_EQ(SelectForm::selectForm_->scale_, playersScale);
-  player_.Press(platform::Key::Escape);
-
-  bool flewAgain = false;
+  expectTheMenuOverThePlayersView();
+  if (given.intoTheFlight && given.fliesAfterTheMenu) {
+    ClickTheHammer();  // as early into the second flight, which it ends for good
+    expectTheMenuOverThePlayersView();
+  }
+  bool flew = false;
   player_.RunUntil(
       [&] {
-        flewAgain = flewAgain || SelectForm::GetState() == MainState::FOCUS;
+        flew = flew || SelectForm::GetState() == MainState::FOCUS;
         return player_.IsOpen(kSpFloorWindow);
       },
       "the special floor's window");
-  if (given.intoTheFlight) {
-    EXPECT_FALSE(flewAgain) << "the flight came again";
-  }
+  EXPECT_EQ(flew, given.fliesAfterTheMenu && !given.intoTheFlight) << "the flight came again";
   EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view came back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, HammerAsTheFloorIsMadeTest,
-    testing::Values(HammerAsTheFloorIsMade{"ATenthOfASecondAfter", false, 3},
-                    HammerAsTheFloorIsMade{"AThirdOfASecondAfter", false, 9},
-                    HammerAsTheFloorIsMade{"SixTenthsOfASecondAfter", false, 18},
-                    HammerAsTheFloorIsMade{"ATenthOfASecondIntoTheFlight", true, 3},
-                    HammerAsTheFloorIsMade{"AThirdOfASecondIntoTheFlight", true, 9},
-                    HammerAsTheFloorIsMade{"HalfASecondIntoTheFlight", true, 15},
-                    HammerAsTheFloorIsMade{"ASecondIntoTheFlight", true, 30},
-                    HammerAsTheFloorIsMade{"TwoSecondsIntoTheFlight", true, 60}),
+    testing::Values(HammerAsTheFloorIsMade{"ATenthOfASecondAfter", false, 3, true},
+                    HammerAsTheFloorIsMade{"AThirdOfASecondAfter", false, 9, true},
+                    HammerAsTheFloorIsMade{"SixTenthsOfASecondAfter", false, 18, true},
+                    HammerAsTheFloorIsMade{"ATenthOfASecondIntoTheFlight", true, 3, true},
+                    HammerAsTheFloorIsMade{"AThirdOfASecondIntoTheFlight", true, 9, true},
+                    HammerAsTheFloorIsMade{"HalfASecondIntoTheFlight", true, 15, false},
+                    HammerAsTheFloorIsMade{"ASecondIntoTheFlight", true, 30, false},
+                    HammerAsTheFloorIsMade{"TwoSecondsIntoTheFlight", true, 60, false}),
     [](const testing::TestParamInfo<HammerAsTheFloorIsMade>& info) { return info.param.what; });
 
 // Late in the flight, as the floor's window falls due, a click on the store where the window is

@@ -7,6 +7,7 @@
 #include "game/core/util.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/game_view.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -40,22 +41,20 @@ void CameraFlight::FocusOn(const TenantData& shop) {
 void CameraFlight::ShowAndReturn(const Tenant& shop) {
   shopToShow_ = &shop;
   askedToShowMillis_ = JSystem::CurrentTimeMillis();
+  flownAgain_ = false;
 }
 
-// The view goes back to where the flight would have brought it in the end, the player's own, so
-// that what the press comes down on is what the player had there before the flight, at his zoom.
 bool CameraFlight::EndsAtAPress() {
   if (!shopShown_ || SelectForm::GetState() != MainState::FOCUS) return false;
-  shopShown_ = nullptr;
-  const PlayersView view = *std::exchange(playersView_, std::nullopt);
-  screen_.focus_cam_pos_list.clear();
-  Camera& camera = Camera::GetInstance();
-  camera.cnt_autoFocus = 0;
-  GiveTheViewBack(view);
-  camera.cursor_address = view.cursor;
-  screen_.isShowSelectTenaneRect_ = view.shopMarked;
-  Log::Info("Flight ended by a press");
-  screen_.changeState(MainState::MAIN);
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const bool unseen = now - takeOffMillis_ < GameView::kUnseenMillis;
+  const Tenant& shop = *std::exchange(shopShown_, nullptr);
+  BringBackThePlayersView();
+  if (unseen && !flownAgain_) {
+    shopToShow_ = &shop;
+    askedToShowMillis_ = now;
+    flownAgain_ = true;
+  }
   return true;
 }
 
@@ -104,9 +103,24 @@ void CameraFlight::TakeOffForTheShopShown() {
                   .cursor = Camera::GetInstance().cursor_address,
                   .shopMarked = screen_.isShowSelectTenaneRect_};
   shopShown_ = &shop;
+  takeOffMillis_ = JSystem::CurrentTimeMillis();
   FocusOn(*shop.tenantData);
   const Pixel back = Camera::getCurrentCameraPosition();
   screen_.focus_cam_pos_list.push_back({static_cast<float>(back.x), static_cast<float>(back.y), 0});
+}
+
+// The view goes back to where the flight would have brought it in the end, the player's own, so
+// that what a press comes down on is what the player had there before the flight, at his zoom.
+void CameraFlight::BringBackThePlayersView() {
+  const PlayersView view = *std::exchange(playersView_, std::nullopt);
+  screen_.focus_cam_pos_list.clear();
+  Camera& camera = Camera::GetInstance();
+  camera.cnt_autoFocus = 0;
+  GiveTheViewBack(view);
+  camera.cursor_address = view.cursor;
+  screen_.isShowSelectTenaneRect_ = view.shopMarked;
+  Log::Info("Flight ended by a press");
+  screen_.changeState(MainState::MAIN);
 }
 
 void CameraFlight::GiveTheViewBack(const PlayersView& view) {

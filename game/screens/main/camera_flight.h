@@ -30,8 +30,11 @@ class CameraFlight {
   // A shop waits to be shown, its flight not yet begun.
   bool WaitsToShow() const { return shopToShow_ != nullptr; }
   // A press that comes down while the game's own flight is under way ends it at once: the store
-  // comes back as the player had it, with its buttons, for the press to reach what it shows. The
-  // shop is not flown to again, as that would take the buttons away once more. True when so.
+  // comes back as the player had it, with its buttons, for the press to reach what it shows. True
+  // when so. A press in the flight's first moments, before a player can have seen it begin, was
+  // aimed at the store as it stood: the shop is then flown to once more when the player rests, as
+  // the store's own windows come again. A later press ends the show for good, for flying again
+  // would take the buttons away once more.
   bool EndsAtAPress();
   // Flies to the positions already queued.
   void Start();
@@ -49,6 +52,7 @@ class CameraFlight {
 
   bool PlayerRests() const;
   void TakeOffForTheShopShown();
+  void BringBackThePlayersView();
   void GiveTheViewBack(const PlayersView& view);
   void Land();
 
@@ -56,6 +60,8 @@ class CameraFlight {
   const Tenant* shopToShow_ = nullptr;  // waits for the player to rest
   int64_t askedToShowMillis_ = 0;
   const Tenant* shopShown_ = nullptr;  // while the game's own flight shows it
+  int64_t takeOffMillis_ = 0;
+  bool flownAgain_ = false;  // the first flight to the shop was given back to an unseen press
   std::optional<PlayersView> playersView_;
 };
 

@@ -241,11 +241,13 @@ void SelectForm::ShowCompletedSpFloor(const StoreNotice& notice) {
   tmp_delaySubFormCnt = kSpFloorWindowSteps;
 }
 
-// A press during the flight to a new special floor ends it, and the floor's window falls due at
-// once, to wait there until the player rests in the store with nothing of theirs open.
+// A press during the flight to a new special floor ends it. The floor's window waits for the
+// flight as before where the floor is to be flown to again, and else falls due at once, to wait
+// until the player rests in the store with nothing of theirs open.
 bool SelectForm::GivesPressBack() {
   if (!flight_->EndsAtAPress()) return false;
-  if (tmp_delaySubForm) tmp_delaySubFormCnt = kDueInTheNextStep;
+  if (!tmp_delaySubForm) return true;
+  tmp_delaySubFormCnt = flight_->WaitsToShow() ? kSpFloorWindowSteps : kDueInTheNextStep;
   return true;
 }
 
