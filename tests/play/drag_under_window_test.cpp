@@ -1,6 +1,6 @@
 // A window that the store opens while a press or a drag on the store is under way waits until the
 // finger lifts, and one that it opens between the two taps on a shop waits for the second, so
-// that the press does what the player aimed it at.
+// that the press does what the player aimed it at. The store stands still while a menu covers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +163,40 @@ TEST(PressUnderWindowTest, TheHammerPressedAsAWindowComesOpensTheBuildMenuAndThe
       opening.leave(player);
     }
   }
+}
+
+// The store stands still while the build list covers it and while a shop from it is being placed:
+// a month's end a moment off when the player opened the list does not come while the player reads
+// the list or looks for a spot, however long, and comes as soon as the player is back in the store.
+TEST(StoreUnderMenuTest, TheMonthEndsOnlyOnceThePlayerIsBackFromTheBuildMenu) {
+  constexpr int kTicksBeforeTheMonthsEnd = 2;
+  // 20 s, in which the running store would pass more than a week.
+  constexpr int kReadingFrames = 600;
+  constexpr int kFramesBackInTheStore = play::kPauseBeforeAClick;
+  constexpr int kSecondMonth = 1;  // counted from 0
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Reading");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  const int64_t eve = CElapsedTime::MONTH_FRAME - kTicksBeforeTheMonthsEnd;
+  App().Save().SetLong(SAVEL::ELAPSED_TIME, eve);
+  const auto expectTheMonthNotEnded = [&](const char* moment) {
+    SCOPED_TRACE(moment);
+    player.Run(kReadingFrames);
+    EXPECT_EQ(App().Save().GetLong(SAVEL::ELAPSED_TIME), eve) << player.Describe();
+  };
+
+  player.Choose(FormTexts::LT(play::kFunTab).Trim());
+  expectTheMonthNotEnded("reading the list");
+  const fw::String goldfish = Data::chipModelData()[MODEL::GOLDFISH].name_;
+  player.Choose(goldfish);
+  if (SelectForm::GetState() == MainState::MAIN) player.Choose(goldfish);
+  player.ReadOnTo();  // the talk of the first placing
+  ASSERT_EQ(SelectForm::GetState(), MainState::BUILD) << player.Describe();
+  expectTheMonthNotEnded("looking for a spot");
+
+  player.LeaveMode();
+  player.RunUntil([] { return CElapsedTime::GetInstance().GetMonth() == kSecondMonth; },
+                  "the second month", kFramesBackInTheStore);
 }
 
 // The first shop of the new store, as the row that completes a special floor would name it.

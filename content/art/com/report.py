@@ -13,6 +13,11 @@ METALS = (GOLD, "1345", "efgh")
 # Where the game plots January's zero on the graph, and how far apart the months are.
 GRAPH_ZERO = (19, 78)
 MONTH_WIDTH = 11
+# The record's tag stands over a month's point, anywhere across the graph, and ends two rows above
+# it: only the rows from the zero line down are never under a tag. So the coin that keys the graph
+# stands there, left of the month numbers, a row clear of the paper's bottom edge.
+GRAPH_COIN_LEFT = 2
+GRAPH_COIN_FOOT = 3  # rows under the coin
 
 # Sky, far hills, near ground, foliage, and what drifts in the air.
 SEASONS = (
@@ -66,7 +71,8 @@ def graph_paper(c: Canvas) -> None:
         c.tile(x, zero - 68, 1, 68, pixels("S ."))
         c.stand(tiny_text(str(month + 1), "r"), x, zero + 9)
     c.hline(left - 4, zero + 1, 12 * MONTH_WIDTH, "r").vline(left - 4, zero - 68, 69, "r")
-    c.stamp(icon("coin"), 2, 4)
+    coin = icon("coin")
+    c.stamp(coin, GRAPH_COIN_LEFT, c.h - GRAPH_COIN_FOOT - coin.h)
 
 
 def season_board(sky: str, hills: str, ground: str, foliage: str, drift: str) -> Canvas:

@@ -653,6 +653,65 @@ TEST(MonthlyReportTest, TheTotalsSheetEndsOnPaperAboveTheWindowsFrame) {
   EXPECT_GT(Brightness(strip), kPaperBrightness) << "the frame lies right under the sheet";
 }
 
+// The record's tag stands over the best month's point, which on the first report of all is
+// January's at the top of the scale: the coin that keys the graph lies where no tag can come, so a
+// tag never hides it.
+TEST(MonthlyReportTest, TheRecordsTagLeavesTheGraphsCoinWhole) {
+  constexpr int kFirstMonthsTakings = 300;
+  constexpr int kWidth = 1600;
+  constexpr int kGraphY = 30;  // units below the window's top
+  constexpr uint32_t kCoinGolds[] = {0xd49c2c, 0xf9d342};
+  constexpr int kLeeway = 8;  // of a channel
+  constexpr int kShowBest = PlayerData::GAME_SHOW_BEST_PROFIT;
+  play::StoreDriver game({.width = kWidth, .height = 900, .render = true});
+  Store().player_income[PlayerData::THIS_YEAR][PlayerData::REPORT_BENEFIT][0][PlayerData::INCOME] =
+      kFirstMonthsTakings;
+  Store().player_best_profit = 0;
+  SelectForm::selectForm_->monthlyReport().Regist_middleWindow();
+  game.RunUntil([] { return Store().cnt_middleWindow > ReportPages::kGraphTick; }, "the graph");
+  ASSERT_TRUE(Store().flg_game & kShowBest) << "January is the best month yet";
+  const platform::Picture tagged = platform::ReadScreen();
+  Store().flg_game &= ~kShowBest;
+  game.Run(1);
+  const platform::Picture plain = platform::ReadScreen();
+  ASSERT_LT(Store().cnt_middleWindow, ReportPages::kForecastTick) << "still on the graph's page";
+
+  const float scale = kWidth / game.Size().x;
+  const int graphWidth = Painting::WidthOf(RESCOM_IMG::MONTHLY_GRAPH);
+  const Pixel corner = ReportPages::WindowCorner();
+  const int windowWidth = Painting::WidthOf(RESCOM_IMG::WINDOW_MONTHLY_REPORT);
+  const BoxI graph = {static_cast<int>((corner.x + (windowWidth - graphWidth) / 2) * scale),
+                      static_cast<int>((corner.y + kGraphY) * scale),
+                      static_cast<int>(graphWidth * scale),
+                      static_cast<int>(Painting::HeightOf(RESCOM_IMG::MONTHLY_GRAPH) * scale)};
+  const auto isCoinGold = [&](const uint8_t* pixel) {
+    return std::ranges::any_of(kCoinGolds, [&](uint32_t gold) {
+      const int channels[] = {static_cast<int>(gold >> 16), static_cast<int>(gold >> 8 & 0xff),
+                              static_cast<int>(gold & 0xff)};
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(pixel[c] - channels[c]) > kLeeway) return false;
+      }
+      return true;
+    });
+  };
+  int coin = 0;
+  int hidden = 0;
+  int changedPixels = 0;
+  for (int y = graph.y; y < graph.y + graph.height; ++y) {
+    for (int x = graph.x; x < graph.x + graph.width; ++x) {
+      const size_t at = 4 * (static_cast<size_t>(y) * plain.width + x);
+      const bool changed = !std::equal(&plain.rgba[at], &plain.rgba[at] + 3, &tagged.rgba[at]);
+      if (changed) ++changedPixels;
+      if (!isCoinGold(&plain.rgba[at])) continue;
+      ++coin;
+      if (changed) ++hidden;
+    }
+  }
+  ASSERT_GT(changedPixels, 0) << "the tag shows on the graph";
+  ASSERT_GT(coin, 0) << "the graph has its coin";
+  EXPECT_EQ(hidden, 0) << "of the coin's " << coin << " pixels";
+}
+
 // The points that a fever gained count their frames only while the store is on top, so they rise
 // over its gauge only then: under a window they would stand still until it closed.
 TEST(StatusFrameTest, AFeversAddedPointsRiseOnlyOverTheUncoveredStore) {
