@@ -65,6 +65,8 @@ enum class Type : int {
   ModelLevel,  // the highest level among the shops of a model, from 1
   // 1 while the points pay the next level of one of a model's shops that can still rise, else 0
   ModelLevelPaid,
+  HeartsAsked,      // the hearts that the open letters ask to be handed, together
+  HeartsIfGranted,  // the hearts that the store would keep, were it to hand those over
 };
 
 // How a measured value is compared with the written one.

@@ -7,6 +7,7 @@
 #include "game/core/data/all_data.h"
 #include "game/customers/character_manager.h"
 #include "game/store/define.h"
+#include "game/store/questionnaire_manager.h"
 #include "game/store/script_event.h"
 #include "game/store/script_line.h"
 #include "game/store/shortcuts.h"
@@ -24,6 +25,19 @@ using Script::Type;
 int64_t BestMonthsTakings(const PlayerData& store) {
   const int64_t thisMonth = store.GetMonthIncome(PlayerData::REPORT_TENANT);
   return std::max<int64_t>(store.depart_topMonthIncome, thisMonth);
+}
+
+// The hearts that the letters on the list ask to be handed over, read or not.
+int64_t HeartsAskedByLetters() {
+  int64_t asked = 0;
+  for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
+    for (const QuestionnaireData* letter : letters) {
+      if (letter->complete_type_ == QuestionnaireData::COMPLETE_TYPE_HEART) {
+        asked += letter->complete_value_;
+      }
+    }
+  }
+  return asked;
 }
 
 // For terms of the form [kind, value, operator].
@@ -92,6 +106,10 @@ std::optional<int64_t> MeasureStore(Type kind) {
       return store.questionnaire_finish_num;
     case Type::BestMonth:
       return BestMonthsTakings(store);
+    case Type::HeartsAsked:
+      return HeartsAskedByLetters();
+    case Type::HeartsIfGranted:
+      return app.GetHeart() - HeartsAskedByLetters();
     default:
       return std::nullopt;
   }

@@ -66,11 +66,12 @@ FAULTS = (
     ("tutorial", "600G a month: double-tap", "900G a month: double-tap", "en words lack 600"),
     ("tutorial", "ランク1：どの店でもあと2軒", "ランク1：どの店でもあと3軒", "ja words lack 2"),
     ("tutorial", "600G/month, 11 shops", "900G/month, 11 shops", "en words give 900"),
-    ("tutorial", "keep 60 for the Cafe", "keep 60 for the Cafe the merchant sells", "does not fit"),
+    ("tutorial", "keep 60 for Virovad's Cafe", "keep 60 for the Cafe that Virovad sells", "does not fit"),
     ("customers", "| 熱血ケン |", "| ケン先生 |", "ends in an honorific"),
     ("tutorial", "shops >= 11, or rank >= 1", "shops >= 12, or rank >= 1", "says 11"),
     ("tutorial", "best_month < 600 |", "best_month < 900 |", "waits for best_month 900"),
     ("tutorial", "shops >= 11, requests >= 4 |", "shops >= 11, requests >= 5 |", "waits for requests 5"),
+    ("tutorial", "hearts_asked >= 1,", "hearts_askd >= 1,", "'hearts_askd' is not one of"),
 )
 
 
@@ -126,7 +127,10 @@ class TablesTest(unittest.TestCase):
     def test_a_goal_changed_in_the_ranks_table_shows_in_the_hints_that_count_it(self):
         content, _ = self.edited("ranks", "requests 4 | cafe", "requests 5 | cafe")
         hints = (CONTENT / "tables" / "tutorial.tbl").read_text(encoding="utf-8").split("\n")
-        counting = [number for number, line in enumerate(hints, 1) if "requests >=" in line]
+        # The hearts hint waits for the third letter, from which the letters ask for hearts: it
+        # counts no way to the goal.
+        counts_the_goal = re.compile(r"requests (>= 4\b|==|<=)")
+        counting = [number for number, line in enumerate(hints, 1) if counts_the_goal.search(line)]
         naming = [
             number
             for number, line in enumerate(hints, 1)
@@ -139,6 +143,17 @@ class TablesTest(unittest.TestCase):
             if problem.startswith(str(content / "tables" / "tutorial.tbl"))
         }
         self.assertEqual(faulty, {*counting, *naming})
+
+    def test_the_hint_to_keep_hearts_names_who_sells_the_cafe_as_his_window_does(self):
+        def cells(table: str, marker: str) -> list[str]:
+            lines = (CONTENT / "tables" / f"{table}.tbl").read_text(encoding="utf-8").split("\n")
+            return [cell.strip() for cell in next(line for line in lines if marker in line).split("|")]
+
+        broker = cells("menus", "| broker |")
+        keep = cells("tutorial", "hearts_if_granted")
+        for language, (name, words) in {"ja": (broker[2], keep[-2]), "en": (broker[3], keep[-1])}.items():
+            with self.subTest(language):
+                self.assertIn(name.lower(), words.lower())
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")

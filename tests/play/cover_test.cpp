@@ -1479,15 +1479,18 @@ TEST_F(CoverTest, OfFourHintsDueTwoStandTheReadiestFirstAndTheOthersComeInTurn) 
   }
 }
 
-// Hints as ready as each other take turns on the full bars, as the one that the player can follow
-// now may be any of them: each that waits comes in once a standing one has been read for its turn.
-TEST_F(CoverTest, HintsAsReadyAsEachOtherTakeTurnsOnTheFullBars) {
-  constexpr int kTakingsRow = 5;
-  constexpr int kLettersRow = 6;
-  constexpr int kHeartsRow = 36;  // keep hearts for the Cafe
-  const Hints due = {kTakingsRow, kLettersRow, kHeartsRow};
-  for (const int row : due) {
-    ASSERT_EQ(HintReadiness::Of(Data::tutorialData()[row]), HintReadiness::Readiness::IN_TIME);
+// The hint that names what to do next stands until it is done, as the players' level of the Bakery
+// had to: advice that comes with it, to keep hearts or to save, takes turns on the bars beside it,
+// each piece once the other has been read for its turn, and never in its place.
+TEST_F(CoverTest, AdviceTakesTurnsBesideAHintOfWhatToDo) {
+  constexpr int kLevelRow = 4;            // the Bakery's first level, worked towards
+  constexpr int kHeartsRow = 36;          // keep hearts for the Cafe
+  constexpr int kCornerShopSaveRow = 19;  // save for the Corner Shop
+  const Hints advice = {kHeartsRow, kCornerShopSaveRow};
+  const Hints due = {kHeartsRow, kCornerShopSaveRow, kLevelRow};
+  using HintReadiness::Readiness;
+  for (const int row : advice) {
+    ASSERT_EQ(HintReadiness::Of(Data::tutorialData()[row]), Readiness::WAITING) << row;
   }
   Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
   game_.Resize(kTallWindow.first, kTallWindow.second);
@@ -1496,22 +1499,57 @@ TEST_F(CoverTest, HintsAsReadyAsEachOtherTakeTurnsOnTheFullBars) {
     Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
     bars.AddTutorial(row);
   }
-  std::set<int> seen;
+  const auto shows = [&](int row) { return game_.Shows(Data::tutorialData()[row].text_); };
+  game_.Run(std::ssize(due) * kBarFrames);  // the first two have come in
+  std::set<int> adviceSeen;
+  int framesWithoutTheLevel = 0;
   int mostAtOnce = 0;
   game_.WatchEachFrame([&] {
     int atOnce = 0;
-    for (const int row : due) {
-      if (!game_.Shows(Data::tutorialData()[row].text_)) continue;
-      seen.insert(row);
-      ++atOnce;
+    for (const int row : due) atOnce += shows(row) ? 1 : 0;
+    for (const int row : advice) {
+      if (shows(row)) adviceSeen.insert(row);
     }
+    framesWithoutTheLevel += shows(kLevelRow) ? 0 : 1;
     mostAtOnce = std::max(mostAtOnce, atOnce);
   });
   const int turnFrames = InfoBarController::TURN_FRAMES + 2 * kBarFrames;
-  game_.Run(std::ssize(due) * turnFrames);
+  game_.Run(std::ssize(advice) * turnFrames);
   game_.WatchEachFrame({});
-  EXPECT_EQ(seen, std::set<int>(due.begin(), due.end()));
+  EXPECT_EQ(framesWithoutTheLevel, 0) << "the level's hint was off the bars";
+  EXPECT_EQ(adviceSeen, std::set<int>(advice.begin(), advice.end()));
   EXPECT_EQ(mostAtOnce, InfoBarController::MAX_HINTS);
+}
+
+// The bars on show read as one column: as players had them in the second month, two hints and two
+// notices of new menus, the widest a hint, each reaches from the same left edge to the same right.
+TEST_F(CoverTest, TheBarsOnShowStandAsOneColumnOfEqualWidth) {
+  constexpr int kLettersRow = 6;
+  constexpr int kHeartsRow = 36;
+  constexpr int kNoticeFrames = 40;                            // in and at rest, and not yet gone
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const auto& [width, height] : {kTallWindow, std::pair{1024, 768}}) {
+    game_.Resize(width, height);
+    bars.Reset();
+    for (const int row : {kLettersRow, kHeartsRow}) {
+      Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+      bars.AddTutorial(row);
+    }
+    game_.Run(2 * kBarFrames);
+    bars.AddInfo(PopupData::ID_UNLOCK_MENU, Data::menuData()[MenuData::ID_QUESTIONAIRE].titleName_,
+                 -1);
+    game_.Run(kBarFrames);
+    bars.AddInfo(PopupData::ID_UNLOCK_MENU, Data::menuData()[MenuData::ID_ACTION].titleName_, -1);
+    game_.Run(kNoticeFrames);
+    const std::vector<BoxI> shown = bars.ShownBoxes();
+    const std::string where = fmt::format("at {} x {}", width, height);
+    ASSERT_EQ(shown.size(), size_t{InfoBarController::MAX_DISPLAY}) << where;
+    for (const BoxI& box : shown) {
+      EXPECT_EQ(box.x, shown.front().x) << where;
+      EXPECT_EQ(box.width, shown.front().width) << where;
+    }
+  }
 }
 
 // A hint that comes up between the two taps on a shop leaves the view where it is, so that the

@@ -442,16 +442,17 @@ TEST(PressUnderWindowTest, TheSpecialFloorsWindowWaitsForThePlacingToEnd) {
 }
 
 // The store tells of a special floor as a shop opens, while the player goes on to the hammer. The
-// view flies to the floor only once the player has rested, and a click in the flight's first
-// moments, before a player can have seen it begin, stops it and reaches the hammer as if it had
-// not begun. It does so once, as the store's own windows do: when the flight starts again, such a
-// click is the flight's. Once the flight is plainly under way, the buttons are gone and a click
-// where the hammer stood opens nothing. The flight and the floor's window come after the menu.
+// view flies to the floor only once the player has rested, and a click at any point of the flight
+// ends it at once: the store comes back as the player had it, with its buttons, and the click
+// reaches the hammer. A click in the flight's first moments, before a player can have seen it
+// begin, leaves the floor to be flown to again once the player is back in the store and rests;
+// a later one ends the show, as flying again would take the buttons away once more. The floor's
+// window comes after.
 struct HammerAsTheFloorIsMade {
   const char* what;
   bool intoTheFlight;  // counted from the flight's start, else from the store's telling
   int framesLater;
-  bool opensTheMenu;
+  bool fliesAfterTheMenu;  // to the floor, once the player is back in the store
 };
 
 class HammerAsTheFloorIsMadeTest : public testing::TestWithParam<HammerAsTheFloorIsMade> {
@@ -469,7 +470,7 @@ class HammerAsTheFloorIsMadeTest : public testing::TestWithParam<HammerAsTheFloo
   NewPlayer player_{{.width = 1600, .height = 900}};
 };
 
-TEST_P(HammerAsTheFloorIsMadeTest, TheClickReachesTheHammerOrTheFlightWaitsForIt) {
+TEST_P(HammerAsTheFloorIsMadeTest, TheClickEndsTheFlightAndReachesTheHammer) {
   constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
   const HammerAsTheFloorIsMade& given = GetParam();
   player_.StartNewGame("Clicking");
@@ -478,22 +479,28 @@ TEST_P(HammerAsTheFloorIsMadeTest, TheClickReachesTheHammerOrTheFlightWaitsForIt
   const Pixel playersView = Camera::getCurrentCameraPosition();
   const int playersScale = SelectForm::selectForm_->scale_;
 
-  TellOfTheFirstSpecialFloor();
-  ClickTheHammer();
-  if (given.opensTheMenu) {
+  const auto expectTheMenuOverThePlayersView = [&] {
     ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
     EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view is the player's";
     EXPECT_EQ(SelectForm::selectForm_->scale_, playersScale);
-    player_.Press(platform::Key::Escape);  // and on at once, to catch the flight as it starts
-    if (given.intoTheFlight) {
-      ClickTheHammer();
-      EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << "the flight gave a click back again\n"
-                                               << player_.Describe();
-    }
-  } else {
-    EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << player_.Describe();
+    player_.Press(platform::Key::Escape);
+  };
+
+  TellOfTheFirstSpecialFloor();
+  ClickTheHammer();
+  expectTheMenuOverThePlayersView();
+  if (given.intoTheFlight && given.fliesAfterTheMenu) {
+    ClickTheHammer();  // as early into the second flight, which it ends for good
+    expectTheMenuOverThePlayersView();
   }
-  player_.RunUntil([&] { return player_.IsOpen(kSpFloorWindow); }, "the special floor's window");
+  bool flew = false;
+  player_.RunUntil(
+      [&] {
+        flew = flew || SelectForm::GetState() == MainState::FOCUS;
+        return player_.IsOpen(kSpFloorWindow);
+      },
+      "the special floor's window");
+  EXPECT_EQ(flew, given.fliesAfterTheMenu && !given.intoTheFlight) << "the flight came again";
   EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView) << "the view came back";
 }
 
@@ -504,8 +511,44 @@ INSTANTIATE_TEST_SUITE_P(
                     HammerAsTheFloorIsMade{"SixTenthsOfASecondAfter", false, 18, true},
                     HammerAsTheFloorIsMade{"ATenthOfASecondIntoTheFlight", true, 3, true},
                     HammerAsTheFloorIsMade{"AThirdOfASecondIntoTheFlight", true, 9, true},
-                    HammerAsTheFloorIsMade{"HalfASecondIntoTheFlight", true, 15, false}),
+                    HammerAsTheFloorIsMade{"HalfASecondIntoTheFlight", true, 15, false},
+                    HammerAsTheFloorIsMade{"ASecondIntoTheFlight", true, 30, false},
+                    HammerAsTheFloorIsMade{"TwoSecondsIntoTheFlight", true, 60, false}),
     [](const testing::TestParamInfo<HammerAsTheFloorIsMade>& info) { return info.param.what; });
+
+// Late in the flight, as the floor's window falls due, a click on the store where the window is
+// to come ends the flight and, as a first tap does, picks the shop under it in the view that the
+// player had. The window comes once the player rests, and stays for them to read.
+TEST(SpecialFloorsFlightTest, AClickWhereTheWindowComesPicksTheShopThereInThePlayersView) {
+  constexpr const char* kSpFloorWindow = "SubFormSpFloorSub";
+  constexpr int kWindowsDelay = 45;  // steps after the camera has reached the floor
+  constexpr int kAsTheWindowFallsDue = Camera::TIME_AUTOFOCUS + kWindowsDelay;
+  constexpr int kReadingFrames = 60;
+  NewPlayer player({.width = 1600, .height = 900});
+  player.StartNewGame("Clicking");
+  player.OpenMenu(kHammer, kBuildMenu);  // the first time, with the talk it brings
+  player.ReadOnTo();
+  const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
+  const SelectForm& screen = *SelectForm::selectForm_;
+  const Address shopCell =
+      Building().GetAddressFromScreen(screen.ToDisplayUnits(static_cast<int>(shop.x)),
+                                      screen.ToDisplayUnits(static_cast<int>(shop.y)));
+  ASSERT_TRUE(Building().At(shopCell).tenantData) << player.Describe();
+
+  TellOfTheFirstSpecialFloor();
+  player.RunUntil([] { return SelectForm::GetState() == MainState::FOCUS; }, "the flight");
+  player.Run(kAsTheWindowFallsDue);
+  player.QuickClick(shop.x, shop.y);
+  player.Run(kDoubleTapGap);
+  EXPECT_EQ(SelectForm::GetState(), MainState::MAIN);
+  EXPECT_EQ(Camera::GetInstance().cursor_address, shopCell) << player.Describe();
+  EXPECT_TRUE(screen.showTenantInfo) << "the shop's card shows";
+  EXPECT_FALSE(player.IsOpen(kSpFloorWindow));
+
+  player.RunUntil([&] { return player.IsOnTop(kSpFloorWindow); }, "the special floor's window");
+  player.Run(kReadingFrames);
+  EXPECT_TRUE(player.IsOnTop(kSpFloorWindow)) << player.Describe();
+}
 
 // A shop's first tap shows its card and its second, a moment later, opens its window: a talk that
 // the store asks for in between follows that window instead of taking the second tap. A talk

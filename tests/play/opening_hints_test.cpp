@@ -134,6 +134,8 @@ constexpr PlacingHint kPlacingHints[] = {
 constexpr int kMostMonthsForTheGoals = 3;
 // The hint to keep hearts for the broker's Cafe.
 constexpr int kHeartsRow = 36;
+// The hint to save points while they do not pay the Bakery's next level.
+constexpr int kPointsRow = 39;
 
 // A hint that says what to save for, while the money is short of what the placing hint after it
 // waits for.
@@ -144,6 +146,12 @@ struct SavingHint {
 constexpr SavingHint kSavingHints[] = {{19, 3},  {20, 7},  {21, kCafeRow}, {22, kToyCapsuleRow},
                                        {23, 12}, {24, 13}, {25, 14},       {26, 15},
                                        {27, 16}};
+
+// The hints that only advise: a sum to save, or hearts to keep. The others name something to do.
+bool IsAdvice(int row) {
+  const bool saves = std::ranges::count(kSavingHints, row, &SavingHint::row) > 0;
+  return saves || row == kSavingRow || row == kHeartsRow || row == kPointsRow;
+}
 
 std::string Lower(const String& text) {
   std::string lower = text.Utf8();
@@ -602,14 +610,19 @@ void Follow(NewPlayer& player, int row) {
 // The hints up, in the order that they came.
 class HintsUp {
  public:
-  void Watch() {
+  void Watch(int frame) {
     for (const TutorialData& hint : Data::tutorialData()) {
       const bool isUp = hint.tutorialState_ == TutorialData::EXCUTING;
       const bool wasUp = std::ranges::count(rows_, hint.id_) > 0;
-      if (isUp && !wasUp) rows_.push_back(hint.id_);
+      if (isUp && !wasUp) {
+        rows_.push_back(hint.id_);
+        cameAt_[hint.id_] = frame;
+      }
       if (!isUp && wasUp) std::erase(rows_, hint.id_);
     }
   }
+  // The frame in which the hint on that row last came up.
+  int CameAt(int row) const { return cameAt_.at(row); }
   // Those of them on the bar that the newcomer can follow now.
   std::vector<int> ToFollow(const NewPlayer& player) const {
     std::vector<int> rows;
@@ -621,6 +634,7 @@ class HintsUp {
 
  private:
   std::vector<int> rows_;
+  std::map<int, int> cameAt_;
 };
 
 // Which of the hints that can be followed a newcomer takes first.
@@ -668,6 +682,12 @@ class HintGaps {
   int longest_ = 0;
 };
 
+// A placing hint whose place lies past shops built beside the one it names shows other words.
+bool ShowsTheHint(const NewPlayer& player, const TutorialData& hint) {
+  const std::optional<String> words = HintedPlace::Words(hint);
+  return player.Shows(hint.text_) || (words && player.Shows(*words));
+}
+
 // The longest stretch of frames with the store in view in which a hint was due and none was on the
 // bar. Only a few hints stand at once and the others wait, but one of those due always stands.
 class UnseenHints {
@@ -690,12 +710,9 @@ class UnseenHints {
              !ScriptEvent::CheckTerm(hint.endScript_);
     });
   }
-  // A placing hint whose place lies past shops built beside the one it names shows other words.
   static bool ShowsAHintUp(const NewPlayer& player) {
     return std::ranges::any_of(Data::tutorialData(), [&](const TutorialData& hint) {
-      if (hint.tutorialState_ != TutorialData::EXCUTING) return false;
-      const std::optional<String> words = HintedPlace::Words(hint);
-      return player.Shows(hint.text_) || (words && player.Shows(*words));
+      return hint.tutorialState_ == TutorialData::EXCUTING && ShowsTheHint(player, hint);
     });
   }
 
@@ -908,30 +925,112 @@ class SavingWaits {
 };
 
 // The letters that ask for hearts come once three are granted. Until the broker has come, the hint
-// to keep hearts for his Cafe has been on the bar before any of them is on the list.
+// to keep hearts for his Cafe comes from then, or while one is open and handing the hearts over
+// would leave fewer than the Cafe's price; it names the broker as his window does, and it has been
+// on the bar before the player opens the letters to hand them over.
 class HeartsKeptForTheCafe {
  public:
   void Watch(const NewPlayer& player) {
-    if (player.Shows(Hint(kHeartsRow))) warned_ = true;
     const bool cafeToBuy = !Store().menu_find[MenuData::ID_MERCHANT] && !IsTheCafeBought();
-    if (warned_ || !cafeToBuy || !IsALetterAskingForHearts()) return;
+    if (player.Shows(Hint(kHeartsRow)) && !warned_) {
+      warned_ = true;
+      if (!cafeToBuy || !(AreTheCafesHeartsAsked() || AreTheHeartLettersDue())) {
+        untimely_ = fmt::format("at {} hearts with {} asked", App().GetHeart(), HeartsAsked());
+      }
+    }
+    const bool granting = player.IsOnTop("SubFormQuestionnaireSub");
+    if (warned_ || !granting || !cafeToBuy || !AreTheCafesHeartsAsked()) return;
     if (unwarned_.empty()) unwarned_ = fmt::format("at {} hearts", App().GetHeart());
   }
-  // Where a letter asked for hearts before the hint had shown, the hearts at that moment.
+  // Where the hint first came up though no letter put the Cafe's hearts at stake.
+  const std::string& Untimely() const { return untimely_; }
+  // Where the letters were opened with the Cafe's hearts asked before the hint had shown.
   const std::string& Unwarned() const { return unwarned_; }
 
  private:
-  static bool IsALetterAskingForHearts() {
+  static int HeartsAsked() {
+    int asked = 0;
     for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
       for (const QuestionnaireData* letter : letters) {
-        if (letter->complete_type_ == QuestionnaireData::COMPLETE_TYPE_HEART) return true;
+        if (letter->complete_type_ == QuestionnaireData::COMPLETE_TYPE_HEART) {
+          asked += letter->complete_value_;
+        }
       }
     }
-    return false;
+    return asked;
+  }
+  static bool AreTheHeartLettersDue() {
+    constexpr int kLettersBeforeTheHeartLetters = 3;
+    return Store().questionnaire_finish_num >= kLettersBeforeTheHeartLetters;
+  }
+  static bool AreTheCafesHeartsAsked() {
+    const int asked = HeartsAsked();
+    return asked > 0 && App().GetHeart() - asked < TheCafe().buy_price_;
   }
 
   bool warned_ = false;
+  std::string untimely_;
   std::string unwarned_;
+};
+
+// A hint that asks for a shop or a level, which the newcomer can do at once, stands on the bar
+// until it is done: the hints that stood off the bar for longer than a hint takes to come in, in
+// the store's running frames, while advice stood there.
+class ActsBehindAdvice {
+ public:
+  void Watch(const NewPlayer& player) {
+    const bool adviceShown = std::ranges::any_of(Data::tutorialData(), [&](const TutorialData& h) {
+      return IsAdvice(h.id_) && IsUp(h.id_) && player.Shows(h.text_);
+    });
+    for (const TutorialData& hint : Data::tutorialData()) {
+      int& frames = frames_[hint.id_];
+      const bool due =
+          IsUp(hint.id_) && !ScriptEvent::CheckTerm(hint.endScript_) && !IsShortOfItsSum(hint);
+      const bool toDoNow = PlacingHintOf(hint.id_) || LevelUpHintOf(hint.id_);
+      const bool behind = due && toDoNow && !ShowsTheHint(player, hint) && adviceShown;
+      frames = behind && StoreRuns(player) ? frames + 1 : 0;
+      if (frames > kMostFramesWithAHintUnseen && reported_.insert(hint.id_).second) {
+        behind_.push_back(hint.text_.Utf8());
+      }
+    }
+  }
+  const std::vector<std::string>& Behind() const { return behind_; }
+
+ private:
+  // A hint that spends money waits off the bar, behind the one that says what to save, while the
+  // money is short of what it asks.
+  static bool IsShortOfItsSum(const TutorialData& hint) {
+    const std::optional<int64_t> sum = ScriptEvent::MoneyToHave(hint.startScript_);
+    return sum && App().GetMoney() < *sum;
+  }
+
+  std::map<int, int> frames_;
+  std::set<int> reported_;
+  std::vector<std::string> behind_;
+};
+
+// A hint that asks for a level goes only once the shop has risen, whatever else came meanwhile, or
+// once the first rank ends the opening.
+class LevelsAskedFor {
+ public:
+  void Watch() {
+    for (const LevelUpHint& hint : kLevelUpHints) {
+      const int level = Store().GetTenantMaxLv(hint.model);
+      if (IsUp(hint.row) && !levelAtStart_.contains(hint.row)) levelAtStart_[hint.row] = level;
+      const auto start = levelAtStart_.find(hint.row);
+      const bool risen = start != levelAtStart_.end() && level > start->second;
+      if (!IsMet(hint.row) || start == levelAtStart_.end() || risen || TheOpeningIsOver()) continue;
+      if (reported_.insert(hint.row).second) undone_.push_back(Hint(hint.row).Utf8());
+    }
+  }
+  const std::vector<std::string>& Undone() const { return undone_; }
+
+ private:
+  static bool TheOpeningIsOver() { return Store().depart_lv >= 1; }
+
+  std::map<int, int> levelAtStart_;
+  std::set<int> reported_;
+  std::vector<std::string> undone_;
 };
 
 // While the Cafe is bought and not yet built, a hint on the bar names it, though the hints that
@@ -1005,15 +1104,21 @@ struct Order {
   Detour detour = Detour::None;
   // A newcomer who leaves the Toy Capsule until a month after the broker's Cafe is bought.
   bool toyCapsuleAfterTheCafe = false;
+  // A newcomer kept from each level by the store's talks and windows, for so many frames after
+  // its hint came, while the money grows towards the next shop.
+  int levelsPutOffFor = 0;
 };
 
 // The frame in which the newcomer bought the broker's Cafe.
 using Purchase = std::optional<int>;
 
-std::vector<int> RowsToFollow(const Order& order, const Purchase& cafe, int frame,
-                              std::vector<int> rows) {
+std::vector<int> RowsToFollow(const Order& order, const Purchase& cafe, const HintsUp& hints,
+                              int frame, std::vector<int> rows) {
   const bool leftForLater = !cafe || frame < *cafe + kMonth;
   if (order.toyCapsuleAfterTheCafe && leftForLater) std::erase(rows, kToyCapsuleRow);
+  std::erase_if(rows, [&](int row) {
+    return LevelUpHintOf(row) && frame < hints.CameAt(row) + order.levelsPutOffFor;
+  });
   return rows;
 }
 
@@ -1034,11 +1139,13 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   SavingWaits waits;
   EarlyHints early;
   HeartsKeptForTheCafe hearts;
+  ActsBehindAdvice actsBehind;
+  LevelsAskedFor levels;
   UnplacedCafe unplacedCafe;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
-    hints.Watch();
+    hints.Watch(player.Frame());
     late.Watch(player);
     if (!hasACalendar) return;
     stale.Watch(player);
@@ -1047,8 +1154,10 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     saving.Watch(player);
     waits.Watch();
     hearts.Watch(player);
+    levels.Watch();
     unplacedCafe.Watch(player);
     if (Store().depart_lv >= 1) return;
+    actsBehind.Watch(player);
     gaps.Watch(player.Frame());
     unseen.Watch(player);
   });
@@ -1057,7 +1166,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   const int lastFrame = player.Frame() + kMostFramesOfPlay;
   Purchase cafe;
   const auto rowsToFollow = [&] {
-    return RowsToFollow(order, cafe, player.Frame(), hints.ToFollow(player));
+    return RowsToFollow(order, cafe, hints, player.Frame(), hints.ToFollow(player));
   };
   const auto hasSomethingToDo = [&] {
     return CanBuyTheCafe() || CanTakeADetour(order.detour) || !rowsToFollow().empty() ||
@@ -1092,7 +1201,12 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
-  EXPECT_EQ(hearts.Unwarned(), "") << "a letter asked for hearts before the hint to keep them";
+  EXPECT_EQ(hearts.Unwarned(), "") << "letters asked for the Cafe's hearts before the hint";
+  EXPECT_EQ(hearts.Untimely(), "") << "the hint to keep hearts came when none were at stake";
+  ExpectNamed(kHeartsRow, Data::menuData()[MenuData::ID_MERCHANT].titleName_);
+  EXPECT_EQ(actsBehind.Behind(), std::vector<std::string>{})
+      << "hints to do that waited for advice";
+  EXPECT_EQ(levels.Undone(), std::vector<std::string>{}) << "hints that went before their level";
   EXPECT_LE(unplacedCafe.Longest(), kMostFramesWithoutAHint)
       << "frames with the Cafe bought and no hint naming it";
   EXPECT_LE(unseen.Longest(), kMostFramesWithAHintUnseen)
@@ -1127,7 +1241,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{.name = "TheToyCapsuleAfterTheCafe",
                           .language = play::Language::English,
                           .pick = Pick::Oldest,
-                          .toyCapsuleAfterTheCafe = true}),
+                          .toyCapsuleAfterTheCafe = true},
+                    Order{.name = "LevelsPutOffByTheStoresTalks",
+                          .language = play::Language::Japanese,
+                          .pick = Pick::Oldest,
+                          .levelsPutOffFor = kMonth * 3 / 4}),
     [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
 
 }  // namespace

@@ -1563,8 +1563,9 @@ TEST_F(WindowTapsTest, ADoubleClickOnTheChosenRowMarksTheSpotThatOneClickMarks) 
   WindowPlayer player({1600, 900}, Language::English, home_.Path());
   StartANewStore(player);
   HintFollower follower(player);
-  // The month's end brings the store back over an open list (its report and news come), and a slow
-  // build can reach it while the list is read: then the player takes the shop in hand again.
+  // Under a slow build the month can end between the player's clicks on the way to the list (the
+  // store stands still under the list itself, but its report and news come over the store): then
+  // the player takes the shop in hand again.
   const auto takeInHand = [&](WindowPlayer::Clicks clicks) {
     try {
       return follower.TakeTheHintsShopInHand(clicks);

@@ -35,6 +35,8 @@ TERMS = {
     "shops": 47,  # shops and facilities, as a rank counts them
     "requests": 48,  # letters answered
     "best_month": 50,  # the best month's takings so far, the running month's among them
+    "hearts_asked": 53,  # the hearts that the open letters ask to be handed, together
+    "hearts_if_granted": 54,  # the hearts that would be left once they were handed over
 }
 _OPERATORS = numbered(">", ">=", "<=", "<", "==", "!=")
 _AFTER = 2

@@ -41,14 +41,20 @@ void CameraFlight::FocusOn(const TenantData& shop) {
 void CameraFlight::ShowAndReturn(const Tenant& shop) {
   shopToShow_ = &shop;
   askedToShowMillis_ = JSystem::CurrentTimeMillis();
-  gavePressBack_ = false;
+  flownAgain_ = false;
 }
 
-bool CameraFlight::GivesPressBack() {
-  if (!shopShown_ || gavePressBack_ || SelectForm::GetState() != MainState::FOCUS) return false;
-  const bool seen = JSystem::CurrentTimeMillis() - takeOffMillis_ >= GameView::kUnseenMillis;
-  if (seen) return false;
-  CallOff();
+bool CameraFlight::EndsAtAPress() {
+  if (!shopShown_ || SelectForm::GetState() != MainState::FOCUS) return false;
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const bool unseen = now - takeOffMillis_ < GameView::kUnseenMillis;
+  const Tenant& shop = *std::exchange(shopShown_, nullptr);
+  BringBackThePlayersView();
+  if (unseen && !flownAgain_) {
+    shopToShow_ = &shop;
+    askedToShowMillis_ = now;
+    flownAgain_ = true;
+  }
   return true;
 }
 
@@ -103,9 +109,9 @@ void CameraFlight::TakeOffForTheShopShown() {
   screen_.focus_cam_pos_list.push_back({static_cast<float>(back.x), static_cast<float>(back.y), 0});
 }
 
-// Back to the store as the player had it, with the shop still to be shown.
-void CameraFlight::CallOff() {
-  const Tenant& shop = *std::exchange(shopShown_, nullptr);
+// The view goes back to where the flight would have brought it in the end, the player's own, so
+// that what a press comes down on is what the player had there before the flight, at his zoom.
+void CameraFlight::BringBackThePlayersView() {
   const PlayersView view = *std::exchange(playersView_, std::nullopt);
   screen_.focus_cam_pos_list.clear();
   Camera& camera = Camera::GetInstance();
@@ -113,11 +119,8 @@ void CameraFlight::CallOff() {
   GiveTheViewBack(view);
   camera.cursor_address = view.cursor;
   screen_.isShowSelectTenaneRect_ = view.shopMarked;
-  Log::Info("Flight called off");
+  Log::Info("Flight ended by a press");
   screen_.changeState(MainState::MAIN);
-  shopToShow_ = &shop;
-  askedToShowMillis_ = JSystem::CurrentTimeMillis();
-  gavePressBack_ = true;
 }
 
 void CameraFlight::GiveTheViewBack(const PlayersView& view) {

@@ -29,12 +29,13 @@ class CameraFlight {
   void ShowAndReturn(const Tenant& shop);
   // A shop waits to be shown, its flight not yet begun.
   bool WaitsToShow() const { return shopToShow_ != nullptr; }
-  // A press that comes down as the game's own flight begins, before a player can have seen it
-  // begin, was aimed at the store and its buttons as they stood. The flight is called off as if it
-  // had not begun, and waits for the player's rest again; true when so. It does so once for a
-  // shop, as the store's own windows do: else a player clicking steadily would call it off for
-  // ever, and never see the shop nor the window that follows its flight.
-  bool GivesPressBack();
+  // A press that comes down while the game's own flight is under way ends it at once: the store
+  // comes back as the player had it, with its buttons, for the press to reach what it shows. True
+  // when so. A press in the flight's first moments, before a player can have seen it begin, was
+  // aimed at the store as it stood: the shop is then flown to once more when the player rests, as
+  // the store's own windows come again. A later press ends the show for good, for flying again
+  // would take the buttons away once more.
+  bool EndsAtAPress();
   // Flies to the positions already queued.
   void Start();
   // Once for each update of the main screen.
@@ -51,7 +52,7 @@ class CameraFlight {
 
   bool PlayerRests() const;
   void TakeOffForTheShopShown();
-  void CallOff();
+  void BringBackThePlayersView();
   void GiveTheViewBack(const PlayersView& view);
   void Land();
 
@@ -60,7 +61,7 @@ class CameraFlight {
   int64_t askedToShowMillis_ = 0;
   const Tenant* shopShown_ = nullptr;  // while the game's own flight shows it
   int64_t takeOffMillis_ = 0;
-  bool gavePressBack_ = false;  // the flight to the shop was called off once already
+  bool flownAgain_ = false;  // the first flight to the shop was given back to an unseen press
   std::optional<PlayersView> playersView_;
 };
 

@@ -10,7 +10,8 @@ constexpr int kSumTermLength = 3;
 constexpr int kComparerAt = 2;
 
 bool IsSum(Script::Type kind) {
-  return kind == Script::Type::Money || kind == Script::Type::Heart || kind == Script::Type::DPoint;
+  using enum Script::Type;
+  return kind == Money || kind == Heart || kind == DPoint || kind == HeartsIfGranted;
 }
 
 bool IsSumTerm(const Script::Line& term) {
@@ -31,11 +32,22 @@ bool AsksForLessThan(const Script::Line& term) {
 constexpr int kRecordTermLength = 4;
 constexpr int kRecordComparerAt = 3;
 
-bool AsksForAPaidLevel(const Script::Line& term) {
+bool IsPaidLevelTerm(const Script::Line& term) {
   if (term.Length() != kRecordTermLength) return false;
-  if (static_cast<Script::Type>(term[0]) != Script::Type::ModelLevelPaid) return false;
+  return static_cast<Script::Type>(term[0]) == Script::Type::ModelLevelPaid;
+}
+
+bool AsksForAPaidLevel(const Script::Line& term) {
+  if (!IsPaidLevelTerm(term)) return false;
   const int comparer = term[kRecordComparerAt];
   return comparer == Script::COMPARA_OVER || comparer == Script::COMPARA_OVER_UP;
+}
+
+// [ModelLevelPaid, model, 1, less than]: the points are short of that model's next level.
+bool AsksForAnUnpaidLevel(const Script::Line& term) {
+  if (!IsPaidLevelTerm(term)) return false;
+  const int comparer = term[kRecordComparerAt];
+  return comparer == Script::COMPARA_LESS || comparer == Script::COMPARA_UNDER;
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ Readiness Of(const TutorialData& hint) {
   bool comesWhileShort = false;
   for (const Script::Line& term : hint.startScript_) {
     comesWithASum = comesWithASum || AsksForAPaidLevel(term);
+    comesWhileShort = comesWhileShort || AsksForAnUnpaidLevel(term);
     if (!IsSumTerm(term)) continue;
     comesWithASum = comesWithASum || AsksForAtLeast(term);
     comesWhileShort = comesWhileShort || AsksForLessThan(term);

@@ -9,19 +9,21 @@ namespace game::HintReadiness {
 enum class Readiness : int {
   NOW,      // a shop to place, or what a sum at hand pays for: money, hearts or points
   IN_TIME,  // something to work towards while the store runs: a goal, a level, a letter
-  WAITING,  // a sum to save up, which the player can only wait for
+  WAITING,  // advice: a sum to save up or to keep, which the player can only wait for or mind
 };
 
 // A hint comes once the store has the sum that it asks to spend (a term of money, hearts or points
 // at least so much, or of points that pay a level of a shop it names), or while the store is short
-// of a sum (one of them under so much): the first can be done now and the second only waited for.
-// One with both asks for something to do while the sum grows, and a hint that places a shop can be
-// done now.
+// of a sum (one of them under so much, the hearts that it would keep were it to grant the letters
+// that ask for them, or points that do not pay a level): the first can be done now and the second
+// only waited for, or minded. One with both asks for something to do while the sum grows, and a
+// hint that places a shop can be done now.
 Readiness Of(const TutorialData& hint);
 
-// Whether the first should stand before the second. What can be done now comes first; a sum to
-// save for is the plan for the next shop, which the player keeps in mind as much as a goal worked
-// towards, so the two are as ready as each other and take turns on full bars.
+// Whether the first should stand before the second. What can be done now comes first, and stands
+// until it is done; a sum to save for is the plan for the next shop, which the player keeps in mind
+// as much as a goal worked towards, so the two are as ready as each other and take turns on full
+// bars.
 bool IsReadier(const TutorialData& first, const TutorialData& second);
 
 }  // namespace game::HintReadiness

@@ -177,12 +177,12 @@ void InfoBar::FitTheColumn() {
   const int whole = spBar_.GetOriginalWidth();
   const int cut = CutForTheColumn(whole);
   const int room = ColumnRoom();
-  if (cut == cut_ && room == room_) return;
+  const bool widthKept = !IsTutorial() || spBar_.GetWidth() == HintWidthInTheColumn();
+  if (cut == cut_ && room == room_ && widthKept) return;
   cut_ = cut;
   room_ = room;
   spBar_.SetUV(cut, 0, whole - cut, spBar_.GetOriginalHeight());
-  const int picture = PictureWidth();
-  if (IsTutorial()) spBar_.SetWidth(std::clamp(wordsWidth_, picture, std::max(room, picture)));
+  if (IsTutorial()) spBar_.SetWidth(HintWidthInTheColumn());
   shortWidth_ = std::min(spBar_.GetWidth(), placeWordsWidth_);
   const bool wasShortened = shortened_;
   shortened_ = false;
@@ -207,6 +207,28 @@ void InfoBar::Shorten(bool shortened) {
 
 int InfoBar::PictureWidth() const { return spBar_.GetOriginalWidth() - cut_; }
 
+int InfoBar::OwnWidth() const {
+  if (!IsTutorial()) return spBar_.GetWidth();
+  const int picture = PictureWidth();
+  return std::clamp(wordsWidth_, picture, std::max(room_, picture));
+}
+
+int InfoBar::HintWidthInTheColumn() const {
+  const int picture = PictureWidth();
+  return std::clamp(columnWidth_, OwnWidth(), std::max(room_, picture));
+}
+
+void InfoBar::SetColumnWidth(int width) {
+  if (width == columnWidth_) return;
+  columnWidth_ = width;
+  FitTheColumn();
+}
+
+int InfoBar::LeftGrowth() const {
+  if (shortened_) return 0;
+  return std::max(columnWidth_ - spBar_.GetWidth(), 0);
+}
+
 void InfoBar::SayTheWords() {
   if (spBar_.GetWidth() > PictureWidth()) {
     SetWideCaption(spBar_, PictureWidth(), captionText_);
@@ -215,13 +237,15 @@ void InfoBar::SayTheWords() {
   }
 }
 
-int InfoBar::ShownWidth() const { return shortened_ ? shortWidth_ : spBar_.GetWidth(); }
+int InfoBar::ShownWidth() const {
+  return shortened_ ? shortWidth_ : spBar_.GetWidth() + LeftGrowth();
+}
 
 // The bar's picture closes both its ends inside the bar's box, however wide that is drawn; its
 // caption, icon and reward lie over it. A shortened bar's caption keeps clear of its right end.
 void InfoBar::Draw(Graphics& g) {
   if (!spBar_.IsVisible()) return;
-  const BoxI card{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  const BoxI card{spBar_.GetX() - LeftGrowth(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
   {
     const Translucent faded(g, spBar_.GetAlpha());
     DrawCard(g, Res::GetImage(kImages[static_cast<int>(infoBarType_)]), card);
@@ -365,14 +389,16 @@ void InfoBar::SetStopY(int stopY) {
 
 std::optional<BoxI> InfoBar::ShownBox() const {
   if (!spBar_.IsVisible() || folded_ || state_.Get() == STATE::HIDE) return std::nullopt;
-  return BoxI{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  return BoxI{spBar_.GetX() - LeftGrowth(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
 }
 
-BoxI InfoBar::SlotBox() const { return {RestingX(), stopY_, ShownWidth(), spBar_.GetHeight()}; }
+BoxI InfoBar::SlotBox() const {
+  return {RestingX() - LeftGrowth(), stopY_, ShownWidth(), spBar_.GetHeight()};
+}
 
 bool InfoBar::WouldCover(const std::vector<BoxI>& boxes) const {
   const bool standing = spBar_.IsVisible() && state_.Get() != STATE::HIDE;
-  const BoxI here{spBar_.GetX(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
+  const BoxI here{spBar_.GetX() - LeftGrowth(), spBar_.GetY(), ShownWidth(), spBar_.GetHeight()};
   BoxI atRest = SlotBox();
   atRest.x += asideTarget_.x;
   atRest.y += asideTarget_.y;

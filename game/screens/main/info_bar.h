@@ -65,6 +65,11 @@ class InfoBar {
   void Shorten(bool shortened);
   bool IsShortened() const { return shortened_; }
   int ShortWidth() const { return shortWidth_; }
+  // The width that it takes by itself, which its words ask for as far as its column has room.
+  int OwnWidth() const;
+  // The bars on show stand as one column, each as wide as the widest: a hint's words start at its
+  // left end, and a notice grows to the left of its words, which keep their place at the right.
+  void SetColumnWidth(int width);
   int ShownWidth() const;
   // Its left edge once it has slid in.
   int RestingX() const;
@@ -103,6 +108,10 @@ class InfoBar {
   void SayTheWords();
   // Sliding or fading in where it stands among the others, or waiting there to glide.
   bool IsComingInAtItsSlot() const;
+  // A hint's words widen its bar as far as the column has room, and so does the column.
+  int HintWidthInTheColumn() const;
+  // How much further left than its picture a notice's bar reaches, to be as wide as its column.
+  int LeftGrowth() const;
   void Place();
   void NoteWhereItStands(Pos at);
 
@@ -130,6 +139,7 @@ class InfoBar {
   static constexpr int kUnfitted = -1;
   int cut_ = kUnfitted;   // units of the picture's left end that its column has no room for
   int room_ = kUnfitted;  // the widest bar that its column held when it was last fitted
+  int columnWidth_ = 0;   // of the bars on show, which it is drawn as wide as; 0 for its own
   int wordsWidth_ = 0;    // of a bar that holds its whole words
   String placeWords_;     // of a hint, the words that say where its shop goes; empty for the rest
   int placeWordsWidth_ = 0;  // of a bar that holds only those words

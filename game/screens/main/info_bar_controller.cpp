@@ -179,6 +179,11 @@ bool IsReadier(const InfoBar& first, const InfoBar& second) {
                                   Data::tutorialData()[second.GetDataId()]);
 }
 
+bool CanBeDoneNow(const InfoBar& bar) {
+  const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
+  return bar.IsTutorial() && HintReadiness::Of(hint) == HintReadiness::Readiness::NOW;
+}
+
 bool AreBarsHidden() {
   return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
          IsReportInTheWay();
@@ -228,6 +233,7 @@ void InfoBarController::DeleteInfo(int id) {
 void InfoBarController::Update() {
   if (AreBarsHidden()) return;
   FadeStaleNotices();
+  MatchTheColumnWidths();
   KeepClearOfTaps();
   for (auto bar = popupBars_.begin(); bar != popupBars_.end(); ++bar) {
     if (!bar->Update()) continue;
@@ -238,12 +244,14 @@ void InfoBarController::Update() {
   StartNext();
 }
 
+// A hint gives way to a readier one also while the notices fill the bars: the one that comes in
+// takes the place that it leaves.
 void InfoBarController::StartNext() {
-  if (popupBars_.size() >= MAX_DISPLAY) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFrameIn)) return;
   if (std::ranges::any_of(popupBars_, &InfoBar::IsFadingAwayFromItsSlot)) return;
   if (std::erase_if(popupBarsWait_, &IsStaleNotice) > 0) UpdateStopY();
   if (GiveWayToAReadierHint()) return;
+  if (popupBars_.size() >= MAX_DISPLAY) return;
   const auto next = NextToComeIn();
   if (next == popupBarsWait_.end()) return;
   popupBars_.push_back(std::move(*next));
@@ -251,6 +259,7 @@ void InfoBarController::StartNext() {
   UpdateStopY();  // it may have waited behind others
   InfoBar& entering = popupBars_.back();
   entering.SetState(InfoBar::STATE::FRAME_IN);
+  MatchTheColumnWidths();
   if (!clearOfTaps_) KeepClearOfShops();
   // Below the status frame it would slide in over the bars that stand aside from their slots, or
   // over a shop; it comes in at its own place among them instead.
@@ -313,12 +322,14 @@ bool InfoBarController::GiveWayToAReadierHint() {
   return TakeTurns(*waiting);
 }
 
-// The readiness of a hint is read from its row alone, and one as ready as those standing may be the
-// one that the player can follow now: while the bars are full, a hint that has stood long enough to
-// be read gives its place to the one that has waited longest, and waits behind the others. None
-// gives way while a mode waits for a tap, as the player is doing what one asks.
+// Hints as ready as each other take turns, where the player can do none of them at once: while the
+// bars are full, a goal worked towards, or a piece of advice, that has stood long enough to be read
+// gives its place to the one as ready that has waited longest, and waits behind the others. A hint
+// of what the player can do now keeps its place until it is done, so that he finds it where it was
+// when he comes to do it. None gives way while a mode waits for a tap, as the player is doing what
+// one asks.
 bool InfoBarController::TakeTurns(const InfoBar& waiting) {
-  if (TapRoom::IsWaitingForTap()) return false;
+  if (TapRoom::IsWaitingForTap() || CanBeDoneNow(waiting)) return false;
   InfoBar* longest = nullptr;
   for (InfoBar& bar : popupBars_) {
     if (!bar.IsTutorial() || bar.IsFadingOut() || IsReadier(bar, waiting)) continue;
@@ -344,6 +355,14 @@ void InfoBarController::FadeStaleNotices() {
   for (InfoBar& bar : popupBars_) {
     if (!bar.IsFadingOut() && IsStaleNotice(bar)) bar.SetState(InfoBar::STATE::FADE_OUT);
   }
+}
+
+// Folded bars count too, so that the column keeps its width as bars fold away and come back while
+// the stack looks for room. A shortened hint stands alone, as short as its words.
+void InfoBarController::MatchTheColumnWidths() {
+  int widest = 0;
+  for (const InfoBar& bar : popupBars_) widest = std::max(widest, bar.OwnWidth());
+  for (InfoBar& bar : popupBars_) bar.SetColumnWidth(widest);
 }
 
 void InfoBarController::UpdateStopY() {

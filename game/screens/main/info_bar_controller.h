@@ -17,7 +17,8 @@ class InfoBarController : public Singleton<InfoBarController> {
   static constexpr int MAX_DISPLAY = 4;
   // The hints that stand at once. With more the player asks which to follow, and in a short view
   // they bury the store's upper floors; the others wait, the readiest first, and a standing hint
-  // gives its place to a readier one.
+  // gives its place to a readier one: one that the player can do at once, which stands until it
+  // is done.
   static constexpr int MAX_HINTS = 2;
   // The notices that stand at once, fading ones among them, so that a hint that comes always finds
   // room beside them: the month's turn alone brings three or four, which wait their turn.
@@ -78,12 +79,14 @@ class InfoBarController : public Singleton<InfoBarController> {
   // Where more hints stand than may, or a readier one waits, the least ready fades away and waits
   // again at the front of the queue. True when one gave way.
   bool GiveWayToAReadierHint();
-  // Where a hint waits and none standing is less ready, the one read longest gives way to it. True
-  // when one gave way.
+  // Where a hint waits that cannot be done at once, and none standing is less ready, the one as
+  // ready that was read longest gives way to it. True when one gave way.
   bool TakeTurns(const InfoBar& waiting);
   // The standing hint fades away and waits again, first in the queue or behind the others.
   void WaitAgain(InfoBar& hint, bool first);
   void FadeStaleNotices();
+  // The bars on show as wide as the widest of them.
+  void MatchTheColumnWidths();
   void UpdateStopY();
   void KeepClearOfTaps();
   void KeepClearOfShops();

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
 constexpr int kSpFloorWindowSteps = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
+constexpr int kDueInTheNextStep = 1;
 constexpr int kMostHeldFrames = 150;  // a finger that never seems to lift holds no window longer
 // A little more than a double click's time: a player clicking on at a person's pace is not at rest.
 constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kDoubleTapMillis + 100;
@@ -242,11 +243,13 @@ void SelectForm::ShowCompletedSpFloor(const StoreNotice& notice) {
   tmp_delaySubFormCnt = kSpFloorWindowSteps;
 }
 
-// A press in the first moments of the flight to a new special floor calls it off, and the
-// floor's window waits for the flight as before.
+// A press during the flight to a new special floor ends it. The floor's window waits for the
+// flight as before where the floor is to be flown to again, and else falls due at once, to wait
+// until the player rests in the store with nothing of theirs open.
 bool SelectForm::GivesPressBack() {
-  if (!flight_->GivesPressBack()) return false;
-  if (tmp_delaySubForm) tmp_delaySubFormCnt = kSpFloorWindowSteps;
+  if (!flight_->EndsAtAPress()) return false;
+  if (!tmp_delaySubForm) return true;
+  tmp_delaySubFormCnt = flight_->WaitsToShow() ? kSpFloorWindowSteps : kDueInTheNextStep;
   return true;
 }
 

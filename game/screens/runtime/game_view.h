@@ -83,7 +83,7 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   void OnTouchEvent(TouchEvent& event) override;
   // Whether a press that comes down now on the form on top goes to what lay there a moment ago
   // instead: a window that came unasked, which the player cannot have seen, gives it back, and so
-  // does the store whose view has only just begun to fly of its own.
+  // does the store whose view flies of its own.
   static bool TopFormGivesPressBack();
   bool IsGameSurface() const override { return true; }
   void RotateClear() override { ClearMarker(); }

@@ -93,8 +93,9 @@ class MyFormBase : public FormBase, public FormTexts {
   // The top form sees each event first, possibly before its Init. False keeps it from the view.
   virtual bool OnTouchEvent(TouchEvent& /*e*/) { return true; }
   // Asked of the top form as a press comes down: whether what the press comes down on changed so
-  // short a while ago that the player cannot have seen it, so that the press was meant for what
-  // lay there before. The form then puts that back, and the press waits for it to be drawn.
+  // short a while ago that the player cannot have seen it, or is a show of the game's own that
+  // has taken the form's buttons away, so that the press was meant for what lay there before. The
+  // form then puts that back, and the press waits for it to be drawn.
   virtual bool GivesPressBack() { return false; }
   static constexpr int Tv(int type, int value) { return type | (value & Key::kItemMask); }
   int GetTouchValue(int type, int index) override;

@@ -50,6 +50,15 @@ const ReadinessCase kCases[] = {
      {Term(Type::Money, 500, Script::COMPARA_LESS), kOr,
       Term(Type::Money, 700, Script::COMPARA_UNDER)},
      Readiness::WAITING},
+    {"hearts to keep while letters ask for them",
+     -1,
+     {Term(Type::HeartsAsked, 1, Script::COMPARA_OVER),
+      Term(Type::HeartsIfGranted, 60, Script::COMPARA_LESS)},
+     Readiness::WAITING},
+    {"points to save while they do not pay the level of the shop it names",
+     -1,
+     {{static_cast<int>(Type::ModelLevelPaid), MODEL::BAKERY, 1, Script::COMPARA_LESS}},
+     Readiness::WAITING},
     {"a goal that no sum brings",
      -1,
      {Term(Type::MonthlySale, 200, Script::COMPARA_LESS)},
@@ -64,6 +73,20 @@ TEST(HintReadinessTest, TheTermsThatBringAHintUpSayHowSoonItCanBeFollowed) {
     hint.startScript_ = hintCase.start;
     EXPECT_EQ(HintReadiness::Of(hint), hintCase.expected) << hintCase.name;
   }
+}
+
+// What can be done now stands before a goal worked towards and before advice, which are as ready
+// as each other and take turns.
+TEST(HintReadinessTest, WhatCanBeDoneNowStandsFirst) {
+  TutorialData now;
+  now.placedModel_ = MODEL::BAKERY;
+  TutorialData workedTowards;
+  TutorialData advice;
+  advice.startScript_ = {Term(Type::Money, 750, Script::COMPARA_LESS)};
+  EXPECT_TRUE(HintReadiness::IsReadier(now, workedTowards));
+  EXPECT_TRUE(HintReadiness::IsReadier(now, advice));
+  EXPECT_FALSE(HintReadiness::IsReadier(workedTowards, advice));
+  EXPECT_FALSE(HintReadiness::IsReadier(advice, workedTowards));
 }
 
 }  // namespace
