@@ -10,6 +10,7 @@ constexpr int kPercent = 100;
 
 std::vector<StoreViewer*> registered;  // oldest first
 std::unique_ptr<QuietViewer> quiet;
+int unaskedScopes = 0;  // the Tell::Unasked that live
 
 }  // namespace
 
@@ -64,6 +65,12 @@ void TutorialDone(int tutorialId) {
 }
 
 void BuildingChanged() { StoreViewer::Current().Show({.kind = Kind::BUILDING_CHANGED}); }
+
+Unasked::Unasked() { ++unaskedScopes; }
+
+Unasked::~Unasked() { --unaskedScopes; }
+
+bool IsUnasked() { return unaskedScopes > 0; }
 
 }  // namespace Tell
 

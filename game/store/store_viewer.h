@@ -77,6 +77,17 @@ void TutorialBar(int tutorialId);
 void TutorialDone(int tutorialId);
 void BuildingChanged();
 
+// While one lives, the windows told of come unasked, though a screen over the store tells of
+// them: not in answer to a press, as at the end of an effect that the screen plays by itself.
+class Unasked {
+ public:
+  Unasked();
+  ~Unasked();
+  Unasked(const Unasked&) = delete;
+  Unasked& operator=(const Unasked&) = delete;
+};
+bool IsUnasked();
+
 }  // namespace Tell
 
 // A store with no screen: in the main state, covered by nothing, seen whole at the default zoom.

@@ -617,9 +617,10 @@ TEST(PressUnderNoticeTest, ADoubleClickOnAShopAsANoticeGlidesOverItOpensTheShop)
   constexpr int kReadingFrames = 300;
   constexpr int kBeforeTheReport = 701;  // ticks before the month's end
   constexpr int kPatience = 2000;        // frames
-  // Frames from the month's start to the first click, over 0.5 s.
-  constexpr int kFirstFrame = 106;
-  constexpr int kLastFrame = 117;
+  // Frames from the month's start to the first click, over 0.5 s. The month's first windows wait
+  // for the player's rest of 0.6 s before they fall due.
+  constexpr int kFirstFrame = 121;
+  constexpr int kLastFrame = 132;
   constexpr int kFramesApart = 1;
   int clicksOnAGlidingNotice = 0;
   for (int first = kFirstFrame; first <= kLastFrame; first += kFramesApart) {

@@ -22,8 +22,6 @@ class GameDriver : public Driver {
   // Whether the screen is on top; for the store, once the windows of its own that wait for the
   // player's rest have come. A window on top has been seen when this answers.
   bool IsOnTopAtRest(const fw::String& screen);
-
- private:
   // The store is on top in its main state and a window of its own waits to come.
   bool StoreHoldsAWindow() const;
 };

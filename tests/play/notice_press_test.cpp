@@ -39,6 +39,8 @@ TEST(NoticePressTest, TapsOnAHintOverAShopOpenNothing) {
   // beside them. The hints stand beside the store at first; the view is pulled down until a shop
   // is under one.
   const NewPlayer::Point middle{player.Size().x / 2, player.Size().y / 2};
+  player.RunUntil([] { return !InfoBarController::GetInstance().ShownBoxes().empty(); },
+                  "the first hint");
   std::optional<NewPlayer::Point> spot = SpotOverAShop();
   for (int drags = 0; !spot && drags < kMostDrags; ++drags) {
     player.Drag(middle, {middle.x, middle.y + kDragStep});

@@ -13,13 +13,18 @@ StoreDriver::StoreDriver(const Options& options) : GameDriver(options) {
   TapUntil("SelectForm");
 }
 
-// A window that has only just come takes no tap until it can have been seen.
+// A window that has only just come takes no tap until it can have been seen, and one that the
+// store holds comes only once the player rests.
 void StoreDriver::TapUntil(const fw::String& topScreen) {
   const int deadline = Frame() + kPatienceFrames;
   SeeTheWindowOnTop();
   while (!IsOnTop(topScreen)) {
     if (Frame() > deadline)
       throw Failure("tapping never led to " + topScreen.Utf8() + "\n" + Describe());
+    if (StoreHoldsAWindow()) {
+      RunUntil([&] { return !StoreHoldsAWindow(); }, "the store's windows");
+      continue;
+    }
     Click(Size().x / 2, Size().y / 2);
     SeeTheWindowOnTop();
   }

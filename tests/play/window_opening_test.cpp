@@ -483,20 +483,25 @@ class WindowPlayer {
   void ClearToTheStore(std::chrono::seconds patience = kPatienceForTheStore) {
     constexpr auto kMostTimeForTheWindows = 5min;
     const auto giveUp = std::chrono::steady_clock::now() + kMostTimeForTheWindows;
+    // The store's own windows come once the player has rested a moment in the store.
+    constexpr auto kRestForTheStoresWindows = 1s;
     auto deadline = std::chrono::steady_clock::now() + patience;
     std::string shown = Listing(Look());
-    while (!AtRest()) {
-      CheckTheProgramRuns();
-      const auto now = std::chrono::steady_clock::now();
-      if (now > deadline || now > giveUp) {
-        throw std::runtime_error("the store never came back\n" + Listing(Look()));
+    do {
+      while (!AtRest()) {
+        CheckTheProgramRuns();
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline || now > giveUp) {
+          throw std::runtime_error("the store never came back\n" + Listing(Look()));
+        }
+        ReadOnOnce();
+        if (std::string listed = Listing(Look()); listed != shown) {
+          shown = std::move(listed);
+          deadline = std::chrono::steady_clock::now() + patience;
+        }
       }
-      ReadOnOnce();
-      if (std::string listed = Listing(Look()); listed != shown) {
-        shown = std::move(listed);
-        deadline = std::chrono::steady_clock::now() + patience;
-      }
-    }
+      std::this_thread::sleep_for(kRestForTheStoresWindows);
+    } while (!AtRest());
   }
 
   // Taps the speaker's name on a talk, or the button that reads on or closes a window, or else

@@ -369,11 +369,17 @@ void InfoBar::StepWhilePaused() {
 // A bar that stands aside is placed by its stack alone: its slot moves under it where it stands,
 // and only its way aside eases on to where the stack has it. Were it to glide to its new slot as
 // well, the glide and the easing aside would pull it two ways, each at its own pace.
+// So is a steady bar that comes in at its place among the others, until its glide: the stack sets
+// each bar aside from its slot, and one left where its old slot was, as a bar above it leaves,
+// would stand that much lower than the stack has it, over what the stack keeps clear of. Outside
+// the modes such a bar glides to its new slot, as the bars above it ease up.
 void InfoBar::SetStopY(int stopY) {
   const int shift = stopY - std::exchange(stopY_, stopY);
   const bool moved = shift != 0;
   const STATE state = state_.Get();
-  if (moved && state == STATE::STAY && IsAside()) {
+  const bool comesInSteady = steady_ && IsComingInAtItsSlot();
+  const bool placedByItsStack = (state == STATE::STAY && IsAside()) || comesInSteady;
+  if (moved && placedByItsStack) {
     pos_.y += shift;
     aside_.y -= shift;
     return;
@@ -412,6 +418,11 @@ bool InfoBar::IsSeenWhereItStands() const {
 }
 
 bool InfoBar::IsComingIn() const { return IsFrameIn() && !hasStood_; }
+
+bool InfoBar::IsComingInAtItsSlot() const {
+  const STATE state = state_.Get();
+  return entersAtSlot_ && (state == STATE::FRAME_IN || state == STATE::WAIT);
+}
 
 bool InfoBar::IsFadingAwayFromItsSlot() const {
   return state_.Get() == STATE::FADE_OUT && pos_.y != stopY_;

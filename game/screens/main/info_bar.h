@@ -106,6 +106,8 @@ class InfoBar {
   // Of the part of its picture that its column shows, however wide the bar is drawn.
   int PictureWidth() const;
   void SayTheWords();
+  // Sliding or fading in where it stands among the others, or waiting there to glide.
+  bool IsComingInAtItsSlot() const;
   // A hint's words widen its bar as far as the column has room, and so does the column.
   int HintWidthInTheColumn() const;
   // How much further left than its picture a notice's bar reaches, to be as wide as its column.

@@ -329,8 +329,7 @@ void SelectForm::UpdateDelaySubForm() {
   if (tmp_delaySubFormCnt == -1 || !tmp_delaySubForm || flight_->WaitsToShow()) return;
   if (--tmp_delaySubFormCnt > 0) return;
   tmp_delaySubFormCnt = -1;
-  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN,
-             Due::AfterAWaitOfItsOwn);
+  HoldWindow(std::exchange(tmp_delaySubForm, nullptr), StoreNotice::Over::MAIN_SCREEN);
 }
 
 void SelectForm::Ch_cursorNo() {

@@ -147,10 +147,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // view has flown to the floor.
   bool IsPressUnderWay() const;
   // Besides, a window that the store opens of its own, not in answer to what the player did on a
-  // screen over it, waits for the presses that came with the frame in which it fell due. One that
-  // falls due after a wait of its own, as the special floor's does, waits on alone until the
-  // player rests in the store, with no press for a moment, no mode of theirs open and no window
-  // over it.
+  // screen over it, waits for the presses that came with the frame in which it fell due, and then
+  // on alone until the player rests in the store, with no press for a moment, no mode of theirs
+  // open and no window over it.
   bool KeepsWindowsHeld() const;
   // No mode of the player's is open and no window lies over the store, such as a shop's card that
   // they are reading, and for a while since then no press has come down and nothing has covered
@@ -210,18 +209,16 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  // A window that the store asks for now, or one that falls due after a wait of its own.
-  enum class Due { Now, AfterAWaitOfItsOwn };
-  void HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due = Due::Now);
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();
   struct HeldWindow;
   using OpenedTogether = std::vector<HeldWindow>;
-  // The windows that the store opened of its own at once give a press that comes down on them in
-  // their first moments to the store, as if they had not come, and wait again for the player's
-  // rest. They do so once: when they come again, such a press does nothing, lest a player who
-  // clicks steadily send them away for ever.
+  // The windows that came unasked and opened at once give a press that comes down on them in
+  // their first moments to what lay under them, as if they had not come, and wait again for the
+  // player's rest in the store. They do so once: when they come again, such a press does nothing,
+  // lest a player who clicks steadily send them away for ever.
   void LetThemGivePressesBack(OpenedTogether opened);
   // The windows that came together as their way back knows them.
   struct WeaklyOpenedTogether {
@@ -292,10 +289,12 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   struct HeldWindow {
     FormPtr window;
     StoreNotice::Over over;
-    // Told of in the store's own update, not in answer to what the player did on another screen.
+    // Told of in the store's own update, not in answer to what the player did on another screen,
+    // or taken back once it gave a press back: it waits for them to rest in the store.
     bool ofItsOwn = false;
-    // Fell due after a wait of its own, not in answer to the player: it waits for them to rest.
-    bool waitsForRest = false;
+    // Not in answer to a press: of its own, or told of by a screen at a moment of its own. It gives
+    // a press in its first moments back.
+    bool unasked = false;
     // Gave a press that came down on it in its first moments back to the store once already.
     bool gavePressBack = false;
     int heldAt = 0;  // the update

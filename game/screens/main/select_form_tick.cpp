@@ -130,11 +130,12 @@ bool SelectForm::KeepsWindowsHeld() const {
   return std::ranges::any_of(heldWindows_, heldInThisUpdate);
 }
 
-// A window that falls due after a wait of its own, when the player may be in the middle of
-// something, waits besides for them to rest in the store, as a click a moment after it came would
-// land on it. It holds back no other window: one that the player asked for opens at once.
+// A window that the store opens of its own, at a moment of its own and not in answer to a press,
+// may come as the player is in the middle of something: it waits besides for them to rest in the
+// store, as a click a moment after it came would land on it. It holds back no other window: one
+// that the player asked for on another screen opens at once.
 bool SelectForm::WaitsForTheRest(const HeldWindow& held) const {
-  return held.ofItsOwn && held.waitsForRest && !PlayerRests(held);
+  return held.ofItsOwn && !PlayerRests(held);
 }
 
 // Since the window fell due.
@@ -150,12 +151,12 @@ bool SelectForm::PlayerRestsSince(int64_t millis) const {
   return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
 }
 
-void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Due due) {
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
   if (heldWindows_.empty()) heldSince_ = frame_;
   heldWindows_.push_back({.window = window,
                           .over = over,
                           .ofItsOwn = updating_,
-                          .waitsForRest = due == Due::AfterAWaitOfItsOwn,
+                          .unasked = updating_ || Tell::IsUnasked(),
                           .heldAt = frame_,
                           .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
@@ -169,15 +170,15 @@ void SelectForm::OpenHeldWindows() {
   for (HeldWindow& held : std::exchange(heldWindows_, {})) {
     (WaitsForTheRest(held) ? stillWaiting : due).push_back(std::move(held));
   }
-  OpenedTogether openedOfItsOwn;
+  OpenedTogether openedUnasked;
   for (HeldWindow& held : due) {
     Screens::Open(held.window, held.over);
-    if (held.ofItsOwn) openedOfItsOwn.push_back(std::move(held));
+    if (held.unasked) openedUnasked.push_back(std::move(held));
   }
   // A window that waits on for the player's rest holds no press back as long as a new one would.
   if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
   std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
-  if (!openedOfItsOwn.empty()) LetThemGivePressesBack(std::move(openedOfItsOwn));
+  if (!openedUnasked.empty()) LetThemGivePressesBack(std::move(openedUnasked));
 }
 
 void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
@@ -212,7 +213,8 @@ SelectForm::OpenedTogether SelectForm::WeaklyOpenedTogether::Strongly() const {
 }
 
 // The windows leave as they are, newest first, and are held again in their order, ahead of any
-// that came due meanwhile, until the player rests.
+// that came due meanwhile, until the player rests in the store; one that came over another screen
+// comes after it.
 void SelectForm::TakeBack(const OpenedTogether& opened) {
   const FormManager& forms = FormManager::GetInstance();
   OpenedTogether takenBack;
@@ -221,7 +223,7 @@ void SelectForm::TakeBack(const OpenedTogether& opened) {
     if (!window || window->IsFinished() || forms.GetFormIndex(held.window) < 0) continue;
     window->Withdraw();
     HeldWindow again = held;
-    again.waitsForRest = true;
+    again.ofItsOwn = true;
     again.gavePressBack = true;
     again.heldAt = frame_;
     again.heldAtMillis = JSystem::CurrentTimeMillis();

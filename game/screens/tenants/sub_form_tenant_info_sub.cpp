@@ -12,6 +12,7 @@
 #include "game/screens/tenants/tenant_bonus.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
+#include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 
 namespace game {
@@ -88,7 +89,11 @@ void SubFormTenantInfoSub::StepFirework() {
   constexpr int kChimeFrame = 7;
   ++fireworkFrame_;
   if (fireworkFrame_ == kChimeFrame) App().PlaySe(AppData::RESSOUND_SE_00_KIRAN1);
-  if (fireworkFrame_ == kFireworkFrames) GetBonusReWard();
+  if (fireworkFrame_ != kFireworkFrames) return;
+  // The firework ends at no press of the player's, who may be about to press Level Up: the talk
+  // that a first ticket brings comes unasked.
+  const Tell::Unasked unasked;
+  GetBonusReWard();
 }
 
 // At the end of the firework or on closing, whichever comes first.

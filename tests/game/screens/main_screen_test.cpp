@@ -338,6 +338,8 @@ TEST_F(MainScreenTest, ADoneHintsBarFadesOnlyWhereItHasStoodInSight) {
 TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
   constexpr int kHint = 0;
   constexpr int kFrames = 90;  // the hint and then the notice have glided to their slots
+  // The store starts no hint of its own meanwhile, so that only these two bars show.
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
   const String hint = Data::tutorialData()[kHint].text_;
   InfoBarController& bars = InfoBarController::GetInstance();
   for (const auto& [width, height] :
@@ -356,6 +358,37 @@ TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
     ASSERT_NE(caption, texts.end()) << size;
     EXPECT_GE(caption->area.x, 0) << size;
   }
+}
+
+// While a mode waits for a tap, a notice that joins the bars fades in at its place among them.
+// Where the bar above it leaves as it comes in, the stack closes up at once, on the frame after,
+// and the notice stands where that bar stood rather than a bar lower, over what the stack keeps
+// clear of, until its glide.
+TEST_F(MainScreenTest, ANoticeJoiningTheBarsInAModeClosesUpWhereTheBarAboveItLeaves) {
+  constexpr int kHint = 0;
+  constexpr int kHintUp = 60;  // slid in and glided to its slot
+  constexpr int kFrames = 60;  // the hint fades in 20; the notice glides after 25 and stays 75
+  // The store moves no hint on meanwhile, so that only these two bars come and go.
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(kHint);
+  game_.Run(kHintUp);
+  Screen().changeState(MainState::BUILD, MODEL::GREENGROCER);
+  ReadTalks();
+  bars.AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+  game_.RunUntil([&bars] { return bars.ShownBoxes().size() == 2; }, "the notice comes in");
+  const int hintTop = bars.ShownBoxes().front().y;
+  bars.DeleteInfo(kHint);
+  std::vector<int> noticeTops;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game_.Run();
+    const std::vector<BoxI> shown = bars.ShownBoxes();
+    if (shown.size() == 1) noticeTops.push_back(shown.front().y);
+  }
+  ASSERT_GE(noticeTops.size(), 2u) << "the hint never left";
+  const std::vector<int> closedUp(noticeTops.begin() + 1, noticeTops.end());
+  EXPECT_EQ(closedUp, std::vector<int>(closedUp.size(), hintTop));
 }
 
 // A hint longer than the bar's picture holds stands whole in a bar drawn as wide as the words need,

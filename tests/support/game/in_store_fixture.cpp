@@ -36,8 +36,9 @@ int InStoreTest::ReadTalks() {
   return TapWhile([this] { return game_.IsOnTop("SubFormTalkSub"); });
 }
 
+// The store's own windows wait for the player's rest, so its screen is reached once they came.
 void InStoreTest::TapUntil(const String& topScreen) {
-  TapWhile([&] { return !game_.IsOnTop(topScreen); });
+  TapWhile([&] { return !game_.IsOnTopAtRest(topScreen); });
 }
 
 void InStoreTest::CloseTopScreen() {

@@ -1,0 +1,205 @@
+// The windows that the store opens of its own, not in answer to a press, never take a click that
+// the player aimed at the store: they wait until the player has rested a moment, and a click in
+// their first moments still reaches what lay under them. A talk that is still typing its line
+// finishes the line at a click and stays.
+#include <gtest/gtest.h>
+
+#include "game/core/app_data.h"
+#include "game/core/data/data.h"
+#include "game/screens/main/main_menu_bar.h"
+#include "game/screens/main/select_form.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/screens/runtime/sub_form_ex.h"
+#include "game/store/cells.h"
+#include "game/store/shortcuts.h"
+#include "game/store/store_viewer.h"
+#include "game/store/tenant_data.h"
+#include "res/models.h"
+#include "tests/play/new_player.h"
+
+namespace game {
+namespace {
+
+using play::NewPlayer;
+
+constexpr const char* kTalkWindow = "SubFormTalkSub";
+constexpr const char* kMessageWindow = "SubFormEventMessegeSub";
+constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
+constexpr int kDoubleTapGap = 3;  // frames between a double click's release and its second press
+
+// The screen on top, as the layouts' runtime knows it.
+SubFormEx* TopWindow() {
+  return dynamic_cast<SubFormEx*>(FormManager::GetInstance().GetTopForm().get());
+}
+
+void AskForAnEventLineInTheNextStep(int event, int line) {
+  App().delayEvents_.AddElement({.delayId_ = event, .line_ = line, .wait_ = 1});
+}
+
+// The opening's event whose first line is a talk of the guide's.
+void AskForATalk() {
+  constexpr int kEvent = 0;
+  constexpr int kTalkLine = 1;
+  AskForAnEventLineInTheNextStep(kEvent, kTalkLine);
+}
+
+// "You received 50 D-points!", as the first regular brings.
+void AskForAMessageThatGivesPoints() {
+  constexpr int kEvent = 61;
+  constexpr int kMessageLine = 0;
+  AskForAnEventLineInTheNextStep(kEvent, kMessageLine);
+}
+
+// A player in the running store, who has opened the build menu once for the talk it brings.
+class UnaskedWindowTest : public testing::Test {
+ protected:
+  explicit UnaskedWindowTest(play::Options window = {.width = 1600, .height = 900})
+      : player_(window) {}
+
+  void SetUp() override {
+    player_.StartNewGame("Clicking");
+    player_.OpenMenu(MainMenuBar::BUILD, kBuildMenu);
+    player_.Escape();
+    player_.ReadOnTo();
+    hammer_ = FindTheHammer();
+  }
+
+  NewPlayer::Point FindTheHammer() const {
+    const std::vector<NewPlayer::Point> found =
+        player_.FindPictures(MainMenuBar::PictureName(MainMenuBar::BUILD));
+    if (found.empty()) ADD_FAILURE() << "no hammer\n" << player_.Describe();
+    return found.empty() ? NewPlayer::Point{} : found.front();
+  }
+
+  NewPlayer::Point Shop() const { return {player_.Size().x / 2, player_.Size().y * 0.45f}; }
+
+  void DoubleClick(NewPlayer::Point at) {
+    player_.QuickClick(at.x, at.y);
+    player_.Run(kDoubleTapGap);
+    player_.QuickClick(at.x, at.y);
+    player_.Run(play::kPauseBeforeAClick);
+  }
+
+  NewPlayer player_;
+  NewPlayer::Point hammer_;
+};
+
+// The store asks for a window as the player, who clicked a moment ago, goes on clicking about
+// half a second later, after the moments in which a window that had come at once would still give
+// a click back. The click reaches the store, and the window follows what it opened.
+struct ClickAsAWindowIsAskedFor {
+  const char* what;
+  void (*ask)();
+  const char* window;
+  bool onTheShop;  // a double click on the shop, else a click on the hammer
+  const char* opens;
+};
+
+class ClickAsAWindowIsAskedForTest : public UnaskedWindowTest,
+                                     public testing::WithParamInterface<ClickAsAWindowIsAskedFor> {
+};
+
+TEST_P(ClickAsAWindowIsAskedForTest, TheClickReachesTheStoreAndTheWindowFollows) {
+  constexpr int kHalfASecond = 15;  // frames
+  const ClickAsAWindowIsAskedFor& given = GetParam();
+  const NewPlayer::Point sky{player_.Size().x / 2, player_.Size().y * 0.1f};
+  player_.QuickClick(sky.x, sky.y);
+  given.ask();
+  player_.Run(kHalfASecond);
+  if (given.onTheShop) {
+    DoubleClick(Shop());
+  } else {
+    player_.QuickClick(hammer_.x, hammer_.y);
+    player_.Run(play::kPauseBeforeAClick);
+  }
+  ASSERT_TRUE(player_.IsOnTop(given.opens)) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(given.window));
+
+  player_.Escape();
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_TRUE(player_.IsOnTop(given.window)) << "the window is still to come\n"
+                                             << player_.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ClickAsAWindowIsAskedForTest,
+    testing::Values(ClickAsAWindowIsAskedFor{"AMessageAndADoubleClickOnAShop",
+                                             AskForAMessageThatGivesPoints, kMessageWindow, true,
+                                             kShopWindow},
+                    ClickAsAWindowIsAskedFor{"AMessageAndTheHammer", AskForAMessageThatGivesPoints,
+                                             kMessageWindow, false, kBuildMenu},
+                    ClickAsAWindowIsAskedFor{"ATalkAndADoubleClickOnAShop", AskForATalk,
+                                             kTalkWindow, true, kShopWindow}),
+    [](const testing::TestParamInfo<ClickAsAWindowIsAskedFor>& info) { return info.param.what; });
+
+// A click on a talk whose line is still typing out shows the whole line; the talk stays for the
+// player to read it, and the next click goes on. The click is a scripting tool's, or a hand's
+// that holds the button down for a tenth of a second.
+TEST_F(UnaskedWindowTest, AClickOnATalkStillTypingFinishesTheLine) {
+  constexpr int kLongTalk = 130;  // the first sale ticket's, of one long line
+  constexpr int kAMoment = 15;    // frames, long after the talk came and before its line is out
+  constexpr int kHeldFrames = 3;
+  const NewPlayer::Point talk{player_.Size().x / 2, player_.Size().y / 2};
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "quick");
+    Tell::TalkOnTop(kLongTalk);
+    player_.WaitForTopScreen(kTalkWindow);
+    player_.Run(kAMoment);
+    ASSERT_TRUE(TopWindow() && TopWindow()->IsTyping()) << player_.Describe();
+
+    if (held) {
+      player_.MouseDown(talk);
+      player_.Run(kHeldFrames);
+      player_.MouseUp();
+    } else {
+      player_.QuickClick(talk.x, talk.y);
+    }
+    player_.Run(play::kPauseBeforeAClick);
+    ASSERT_TRUE(player_.IsOnTop(kTalkWindow)) << player_.Describe();
+    EXPECT_FALSE(TopWindow()->IsTyping());
+
+    player_.QuickClick(talk.x, talk.y);
+    player_.Run(play::kPauseBeforeAClick);
+    EXPECT_FALSE(player_.IsOpen(kTalkWindow)) << player_.Describe();
+  }
+}
+
+// A shop whose goal has been met carries a mark, and its window plays a firework as it opens and
+// then pays the mark: the first sale ticket comes with a talk over the window, a second after the
+// double click that opened it. A click on Level Up just then, as the hint asks, levels the shop;
+// the talk comes later.
+TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop) {
+  constexpr Address kLeftStairs{8, OFF_GFLOOR};
+  constexpr int kOpeningFrames = 1200;
+  constexpr int kATenthOfASecond = 3;  // frames
+  const fw::String levelUp = "レベルアップ";
+  player_.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
+  player_.PlaceAt(kLeftStairs);
+  player_.LeaveMode();
+  player_.WatchUntil([] { return Deref(OriginAt(kLeftStairs)).construction_cnt < 1; },
+                     "the Bakery opens", kOpeningFrames);
+  player_.ReadOnTo();
+  const NewPlayer::Point bakery = player_.BringIntoView(kLeftStairs);
+  DoubleClick(bakery);
+  ASSERT_TRUE(player_.IsOnTop(kShopWindow)) << player_.Describe();
+  const std::optional<NewPlayer::Point> button = player_.FindText(levelUp);
+  ASSERT_TRUE(button) << player_.Describe();
+  player_.Escape();
+  player_.ReadOnTo();
+
+  TenantData& shop = Deref(Deref(OriginAt(kLeftStairs)).tenantData);
+  shop.flag_ |= TenantData::FLG_BONUS_LV_UP;
+  const int level = shop.tenant_lv;
+  DoubleClick(bakery);
+  player_.WaitForTopScreen(kTalkWindow);
+  player_.Run(kATenthOfASecond);
+  player_.QuickClick(button->x, button->y);
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_EQ(shop.tenant_lv, level + 1) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(kTalkWindow));
+  EXPECT_TRUE(SelectForm::selectForm_->HoldsWindows()) << "the talk is still to come";
+}
+
+}  // namespace
+}  // namespace game
