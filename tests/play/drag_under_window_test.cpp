@@ -18,11 +18,14 @@
 #include "game/store/shortcuts.h"
 #include "game/store/store_viewer.h"
 #include "res/models.h"
+#include "tests/play/asked_events.h"
 #include "tests/play/new_player.h"
 
 namespace game {
 namespace {
 
+using play::AskForAMessageThatGivesPoints;
+using play::AskForATalk;
 using play::NewPlayer;
 
 constexpr int kTalk = 61;
@@ -77,22 +80,6 @@ TEST(DragUnderWindowTest, AFingerRestingAtTheFastSpeedHoldsATalkBackAsLongAsAtTh
   player.MouseUp();
   player.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
-}
-
-void AskForAnEventLineInTheNextStep(int event, int line) {
-  App().delayEvents_.AddElement({.delayId_ = event, .line_ = line, .wait_ = 1});
-}
-
-void AskForATalk() {
-  constexpr int kEvent = 0;
-  constexpr int kTalkLine = 1;
-  AskForAnEventLineInTheNextStep(kEvent, kTalkLine);
-}
-
-void AskForAMessageThatGivesPoints() {
-  constexpr int kEvent = 61;
-  constexpr int kMessageLine = 0;
-  AskForAnEventLineInTheNextStep(kEvent, kMessageLine);
 }
 
 // The merchant of special floors calls as the second week of a year after the first begins, with

@@ -15,11 +15,14 @@
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "res/models.h"
+#include "tests/play/asked_events.h"
 #include "tests/play/new_player.h"
 
 namespace game {
 namespace {
 
+using play::AskForAMessageThatGivesPoints;
+using play::AskForATalk;
 using play::NewPlayer;
 
 constexpr const char* kTalkWindow = "SubFormTalkSub";
@@ -31,24 +34,6 @@ constexpr int kDoubleTapGap = 3;  // frames between a double click's release and
 // The screen on top, as the layouts' runtime knows it.
 SubFormEx* TopWindow() {
   return dynamic_cast<SubFormEx*>(FormManager::GetInstance().GetTopForm().get());
-}
-
-void AskForAnEventLineInTheNextStep(int event, int line) {
-  App().delayEvents_.AddElement({.delayId_ = event, .line_ = line, .wait_ = 1});
-}
-
-// The opening's event whose first line is a talk of the guide's.
-void AskForATalk() {
-  constexpr int kEvent = 0;
-  constexpr int kTalkLine = 1;
-  AskForAnEventLineInTheNextStep(kEvent, kTalkLine);
-}
-
-// "You received 50 D-points!", as the first regular brings.
-void AskForAMessageThatGivesPoints() {
-  constexpr int kEvent = 61;
-  constexpr int kMessageLine = 0;
-  AskForAnEventLineInTheNextStep(kEvent, kMessageLine);
 }
 
 // A player in the running store, who has opened the build menu once for the talk it brings.
