@@ -243,6 +243,16 @@ bool QuestionnaireManager::HasMetRequestToClaim() const {
   });
 }
 
+int64_t QuestionnaireManager::HeartsAskedByLetters() const {
+  int64_t asked = 0;
+  for (const Request* request : available_questionnaire_l | std::views::join) {
+    if (request->complete_type_ == Request::COMPLETE_TYPE_HEART) {
+      asked += request->complete_value_;
+    }
+  }
+  return asked;
+}
+
 bool QuestionnaireManager::isQuestCompatibility(int modelId) const {
   return std::ranges::any_of(available_questionnaire_l | std::views::join,
                              [&](const Request* request) {

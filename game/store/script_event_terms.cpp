@@ -27,19 +27,6 @@ int64_t BestMonthsTakings(const PlayerData& store) {
   return std::max<int64_t>(store.depart_topMonthIncome, thisMonth);
 }
 
-// The hearts that the letters on the list ask to be handed over, read or not.
-int64_t HeartsAskedByLetters() {
-  int64_t asked = 0;
-  for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
-    for (const QuestionnaireData* letter : letters) {
-      if (letter->complete_type_ == QuestionnaireData::COMPLETE_TYPE_HEART) {
-        asked += letter->complete_value_;
-      }
-    }
-  }
-  return asked;
-}
-
 // For terms of the form [kind, value, operator].
 std::optional<int64_t> MeasureStore(Type kind) {
   const PlayerData& store = Store();
@@ -107,9 +94,9 @@ std::optional<int64_t> MeasureStore(Type kind) {
     case Type::BestMonth:
       return BestMonthsTakings(store);
     case Type::HeartsAsked:
-      return HeartsAskedByLetters();
+      return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
     case Type::HeartsIfGranted:
-      return app.GetHeart() - HeartsAskedByLetters();
+      return app.GetHeart() - QuestionnaireManager::GetInstance().HeartsAskedByLetters();
     default:
       return std::nullopt;
   }

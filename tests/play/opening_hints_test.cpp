@@ -948,23 +948,15 @@ class HeartsKeptForTheCafe {
   const std::string& Unwarned() const { return unwarned_; }
 
  private:
-  static int HeartsAsked() {
-    int asked = 0;
-    for (const auto& letters : QuestionnaireManager::GetInstance().available_questionnaire_l) {
-      for (const QuestionnaireData* letter : letters) {
-        if (letter->complete_type_ == QuestionnaireData::COMPLETE_TYPE_HEART) {
-          asked += letter->complete_value_;
-        }
-      }
-    }
-    return asked;
+  static int64_t HeartsAsked() {
+    return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
   }
   static bool AreTheHeartLettersDue() {
     constexpr int kLettersBeforeTheHeartLetters = 3;
     return Store().questionnaire_finish_num >= kLettersBeforeTheHeartLetters;
   }
   static bool AreTheCafesHeartsAsked() {
-    const int asked = HeartsAsked();
+    const int64_t asked = HeartsAsked();
     return asked > 0 && App().GetHeart() - asked < TheCafe().buy_price_;
   }
 
