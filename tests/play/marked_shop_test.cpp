@@ -17,17 +17,11 @@ namespace {
 using play::NewPlayer;
 
 constexpr Address kLeftStairs{8, OFF_GFLOOR};
-constexpr int kOpeningFrames = 1200;
 
 TEST(MarkedShopTest, TheSecondTapOpensItsWindowWhichCollectsTheMarkBeforeLevelUp) {
   NewPlayer player(play::Options{.width = 720, .height = 960});
   player.StartNewGame("Marked Shop");
-  player.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
-  player.PlaceAt(kLeftStairs);
-  player.LeaveMode();
-  player.WatchUntil([] { return Deref(OriginAt(kLeftStairs)).construction_cnt < 1; },
-                    "the Bakery opens", kOpeningFrames);
-  player.ReadOnTo();
+  player.BuildAndSeeItOpen(play::kFoodTab, MODEL::BAKERY, kLeftStairs);
   TenantData& bakery = Deref(Deref(OriginAt(kLeftStairs)).tenantData);
   bakery.flag_ |= TenantData::FLG_BONUS_LV_UP;  // its goal is met: the mark shows over it
   const int markedLevel = bakery.bonus_lv;

@@ -1,10 +1,12 @@
 #include "tests/play/new_player.h"
 
+#include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
+#include "game/store/cells.h"
 #include "game/store/shortcuts.h"
 
 namespace play {
@@ -152,6 +154,16 @@ void NewPlayer::PlaceAt(Address origin) {
   const auto icon = SelectForm::selectForm_->build_rect_tmp;
   if (!icon) throw Failure("nothing confirms the place\n" + Describe());
   Tap(ToUnits(icon->x + icon->width / 2, icon->y + icon->height / 2));
+}
+
+void NewPlayer::BuildAndSeeItOpen(const fw::String& tab, int model, Address origin) {
+  constexpr int kOpeningFrames = 1200;
+  PickFromBuildMenu(tab, game::Data::chipModelData()[model].name_);
+  PlaceAt(origin);
+  LeaveMode();
+  const auto opened = [origin] { return fw::Deref(game::OriginAt(origin)).construction_cnt < 1; };
+  WatchUntil(opened, "the shop opens", kOpeningFrames);
+  ReadOnTo();
 }
 
 // The view moves against the finger, so the finger goes on until the cursor is there.

@@ -53,6 +53,9 @@ class NewPlayer : public GameDriver {
   void TapCell(game::Address cell);
   // Shows the ghost of the model in hand at a cell, and taps the icon that confirms it.
   void PlaceAt(game::Address origin);
+  // Builds a shop from the build menu at its origin, and reads on past its talks once it has
+  // opened.
+  void BuildAndSeeItOpen(const fw::String& tab, int model, game::Address origin);
   void DrawRoute(game::Address start, game::Address end);
 };
 

@@ -156,15 +156,9 @@ TEST_F(UnaskedWindowTest, AClickOnATalkStillTypingFinishesTheLine) {
 // the talk comes later.
 TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop) {
   constexpr Address kLeftStairs{8, OFF_GFLOOR};
-  constexpr int kOpeningFrames = 1200;
   constexpr int kATenthOfASecond = 3;  // frames
   const fw::String levelUp = "レベルアップ";
-  player_.PickFromBuildMenu(play::kFoodTab, Data::chipModelData()[MODEL::BAKERY].name_);
-  player_.PlaceAt(kLeftStairs);
-  player_.LeaveMode();
-  player_.WatchUntil([] { return Deref(OriginAt(kLeftStairs)).construction_cnt < 1; },
-                     "the Bakery opens", kOpeningFrames);
-  player_.ReadOnTo();
+  player_.BuildAndSeeItOpen(play::kFoodTab, MODEL::BAKERY, kLeftStairs);
   const NewPlayer::Point bakery = player_.BringIntoView(kLeftStairs);
   DoubleClick(bakery);
   ASSERT_TRUE(player_.IsOnTop(kShopWindow)) << player_.Describe();
