@@ -186,6 +186,9 @@ TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
   }
 }
 
+// After which the report has been seen, and takes a tap: one in its first moments pages nothing.
+constexpr int kReportSeenFrames = 15;
+
 TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   const auto tapAt = [&](int tick) {
     Store().cnt_middleWindow = tick - 1;
@@ -196,6 +199,7 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   ReadTalks();
   Store().AddReportMonthPlus(1234, PlayerData::REPORT_BUILD, false);
   Screen().monthlyReport().Regist_middleWindow();
+  game_.Run(kReportSeenFrames);
   tapAt(2);
   ASSERT_EQ(Store().cnt_middleWindow, ReportPages::kTotalsTick);
   tapAt(ReportPages::kGraphTick);
