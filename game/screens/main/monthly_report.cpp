@@ -88,14 +88,17 @@ bool MonthlyReport::TakesSkipNow(bool tapped) {
   return false;
 }
 
-// The report leaves as a window over the store does: a click that the player aimed at it as it
-// went, or the second click of a double click that paged it to its end, picks nothing under it.
+// A click that the player aimed at the report as it went, or the second click of a double click
+// that paged it to its end, picks nothing under it, as after a window that a click closed. A
+// report that ends by itself long after the last click leaves the store's taps alone.
 void MonthlyReport::Close() {
   Store().CloseMiddleWindow();
   *this = MonthlyReport();
-  if (SelectForm* screen = SelectForm::selectForm_) {
-    screen->pressSettle().Restart(GameView::LatestPress());
-  }
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  const bool clickedAsItWent =
+      press && JSystem::CurrentTimeMillis() - press->millis < GameView::kDoubleTapMillis;
+  SelectForm* screen = SelectForm::selectForm_;
+  if (clickedAsItWent && screen) screen->pressSettle().Restart(press);
   Simulation::ReportClosed();
 }
 
