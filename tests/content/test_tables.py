@@ -72,6 +72,9 @@ FAULTS = (
     ("tutorial", "best_month < 600 |", "best_month < 900 |", "waits for best_month 900"),
     ("tutorial", "shops >= 11, requests >= 4 |", "shops >= 11, requests >= 5 |", "waits for requests 5"),
     ("tutorial", "hearts_asked >= 1,", "hearts_askd >= 1,", "'hearts_askd' is not one of"),
+    # The store's name is the second of this event's arguments.
+    ("events", "<0> is smitten with <1>!", "<0> is smitten with <1>.", "ends a sentence on the store"),
+    ("news", "「<0>」として再開した。", "再開したのは<0>。", "ends a sentence on the store"),
 )
 
 
