@@ -195,6 +195,7 @@ class SurfaceBase {
   TouchEvent& AddEvent(int type, TouchComponent& component);
   void AddEvents(std::initializer_list<int> types, TouchComponent& component);
   void BeginTouchOn(TouchComponent& component, Point at);
+  bool IsTheWheelsPinch() const;
   bool WentDownOn(const TouchComponent& component) const;
   bool IsForOtherId(const TouchComponent& component) const;
   void HitByDown(TouchComponent& component, Point at);

@@ -52,9 +52,13 @@ void SurfaceBase::ProcessTouchDown() {
 
 void SurfaceBase::BeginTouchOn(TouchComponent& component, Point at) {
   touchDownComponentId_ = component.id;
-  AddEvent(TYPE_DOWN, component);
+  AddEvent(TYPE_DOWN, component).byWheel = IsTheWheelsPinch();
   startTouchList_.push_back(CreateTouchPoint(component.GetKey(), at.X, at.Y, &component));
 }
+
+// The wheel's first finger goes down together with its second, in the same frame, so the pinch is
+// already known when its down is dispatched.
+bool SurfaceBase::IsTheWheelsPinch() const { return pinch_.byMouse && pinch_.distance.has_value(); }
 
 // Whether the touch went down on the rectangle since the last dispatch.
 bool SurfaceBase::WentDownOn(const TouchComponent& component) const {

@@ -41,6 +41,8 @@ struct TouchEvent {
   int pinch = 0;  // change of the fingers' distance since the last pinch event, in surface units
   PinchPoints pinchPointBegin_{};
   PinchPoints pinchPointNow_{};
+  // A down that begins the wheel's make-believe pinch: no button went down, so it presses nothing.
+  bool byWheel = false;
 
   // Whether the kind means that the finger is on the rectangle now.
   static bool IsPositive(int type);

@@ -6,6 +6,7 @@
 
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
+#include "game/core/data/popup_data.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
@@ -178,6 +179,60 @@ TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop)
   EXPECT_EQ(shop.tenant_lv, level + 1) << player_.Describe();
   EXPECT_FALSE(player_.IsOpen(kTalkWindow));
   EXPECT_TRUE(SelectForm::selectForm_->HoldsWindows()) << "the talk is still to come";
+}
+
+// Two notices and a hint come in as the player, at rest, clicks the hammer, with or without a
+// message that the store asks for at the same moment. The bars come at the top, away from the
+// hammer, and the message cannot have been seen yet, so the click opens the build list however
+// soon it comes; the message follows.
+struct BarsAsTheHammerIsClicked {
+  const char* what;
+  bool withAMessage;
+};
+
+class BarsAsTheHammerIsClickedTest : public UnaskedWindowTest,
+                                     public testing::WithParamInterface<BarsAsTheHammerIsClicked> {
+};
+
+TEST_P(BarsAsTheHammerIsClickedTest, TheClickOpensTheBuildList) {
+  constexpr int kFramesAfterTheBars[] = {0, 3, 9};  // 0, 0.1 and 0.3 s
+  constexpr int kHint = 0;
+  for (const int after : kFramesAfterTheBars) {
+    SCOPED_TRACE(after);
+    Tell::InfoBar(PopupData::ID_NEW_QUEST, "2");
+    Tell::InfoBar(PopupData::ID_COMPLETE_QUEST, "1");
+    Tell::TutorialBar(kHint);
+    if (GetParam().withAMessage) AskForAMessageThatGivesPoints();
+    player_.Run(after);
+    player_.QuickClick(hammer_.x, hammer_.y);
+    player_.Run(play::kPauseBeforeAClick);
+    EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+    player_.Escape();
+    player_.ReadOnTo();
+    Tell::TutorialDone(kHint);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, BarsAsTheHammerIsClickedTest,
+                         testing::Values(BarsAsTheHammerIsClicked{"Alone", false},
+                                         BarsAsTheHammerIsClicked{"WithAMessage", true}),
+                         [](const testing::TestParamInfo<BarsAsTheHammerIsClicked>& info) {
+                           return info.param.what;
+                         });
+
+TEST_F(UnaskedWindowTest, TheHammerClickedAsAMessageComesOpensTheBuildList) {
+  constexpr int kFramesAfterTheMessage[] = {0, 3, 9};  // 0, 0.1 and 0.3 s
+  for (const int after : kFramesAfterTheMessage) {
+    SCOPED_TRACE(after);
+    AskForAMessageThatGivesPoints();
+    player_.WaitForTopScreen(kMessageWindow);
+    player_.Run(after);
+    player_.QuickClick(hammer_.x, hammer_.y);
+    player_.Run(play::kPauseBeforeAClick);
+    EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+    player_.Escape();
+    player_.ReadOnTo();
+  }
 }
 
 }  // namespace

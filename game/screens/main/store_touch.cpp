@@ -188,7 +188,8 @@ void StoreTouch::OnDown(const TouchEvent& e) {
   screen_.cursorPreview().RestartSaleBlink();
 
   // A notice lies over the store there: the press may still pan the view, but it picks nothing.
-  picksNothing_ = IsOnNotice(e.x, e.y);
+  // Nor does the wheel, which only zooms.
+  picksNothing_ = IsOnNotice(e.x, e.y) || e.byWheel;
   if (picksNothing_) return;
   const MainState state = SelectForm::GetState();
   const bool onTick = IsUnderCursor(screen_.build_rect_tmp);

@@ -98,6 +98,41 @@ TEST_F(GrowthTest, ALevelTakesItsDPointsAndLeadsToTheBonusPoints) {
   EXPECT_EQ(Bakery().tenant_bonusParam[TenantData::BONUSP_BONUS], 0);
 }
 
+// Back on the shop's window after its level, the right Shift is its Back, at the bottom right,
+// and the left Shift its bonuses, at the bottom left.
+TEST_F(GrowthTest, AfterTheLevelTheShiftKeysAreTheShopWindowsCornerButtons) {
+  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
+  constexpr const char* kBonuses = "SubFormTenantBonusInfoSub";
+  LevelUpWith(3);
+  // The points shared out by keys, as a player who keeps to the keys does.
+  game_.Press(Keyboard::Up);
+  game_.Run(kSettle);
+  for (int press = 0; press < 3; ++press) {
+    game_.Press(Keyboard::Return);
+    game_.Run(kSettle);
+  }
+  constexpr int kDownsToOk = 6;  // more than the rows, as the last stays chosen
+  for (int press = 0; press < kDownsToOk; ++press) {
+    game_.Press(Keyboard::Down);
+    game_.Run(kSettle);
+  }
+  game_.Press(Keyboard::Return);
+  game_.Run(kSettle);
+  ASSERT_TRUE(game_.IsOnTop(kShopWindow)) << game_.Describe();
+  game_.Press(Keyboard::RightShift);
+  game_.Run(kSettle);
+  EXPECT_FALSE(game_.IsOpen(kBonuses)) << game_.Describe();
+  EXPECT_FALSE(game_.IsOpen(kShopWindow));
+
+  Open(Screens::TenantInfo(*bakery_));
+  game_.Press(Keyboard::LeftShift);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop(kBonuses)) << game_.Describe();
+  game_.Press(Keyboard::RightShift);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop(kShopWindow)) << game_.Describe();
+}
+
 TEST_F(GrowthTest, PointsStopAt999AndTheRestAreKeptAfterAYes) {
   Bakery().Model().quality_ = {0, 0};
   Bakery().SetParamData();

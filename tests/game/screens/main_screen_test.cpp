@@ -697,6 +697,21 @@ TEST_F(MainScreenTest, AButtonClickedRightAfterTheWheelOpensItsWindow) {
   EXPECT_TRUE(game_.IsOnTop("SubFormMenuSelectSub"));
 }
 
+// The wheel zooms and does no more: the cell under the pointer is not chosen, as a press there
+// would choose it.
+TEST_F(MainScreenTest, TheWheelZoomsWithoutChoosingTheCellUnderThePointer) {
+  constexpr Address kChosenBefore{-100, -100};
+  constexpr int kNotches = 2;
+  const play::Driver::Point store = {game_.Size().x / 2, game_.Size().y / 2};
+  const int scaleBefore = Screen().scale_;
+  Cursor() = kChosenBefore;
+  game_.Wheel(store, kNotches);
+  game_.Run(kSettle);
+  EXPECT_NE(Screen().scale_, scaleBefore) << "the wheel zooms";
+  EXPECT_EQ(Cursor(), kChosenBefore);
+  EXPECT_FALSE(Screen().isShowSelectTenaneRect_);
+}
+
 // The month's report pages on by itself over a running store and takes the taps on it, so the store
 // behind it is shaded, as behind other windows, while the status frame over it stays clear.
 TEST(MonthlyReportTest, TheStoreBehindTheReportIsShadedAndTheStatusFrameIsNot) {
