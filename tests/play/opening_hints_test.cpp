@@ -819,9 +819,10 @@ class EarlyHints {
   std::set<std::string> early_;
 };
 
-// The pace of the opening as a newcomer meets it: the month of the game in which the first rank
-// came, the week in which each of its goals was first held, the lowest that the money fell and
-// when, and each month's takings. Months and weeks count from the start of the game, from 1.
+// The pace of the opening as a newcomer meets it: the month and week of the game in which the
+// first rank came, the week in which each of its goals was first held, the weeks in which the
+// broker came and his Cafe was bought and placed, the lowest that the money fell and when, and each
+// month's takings. Months and weeks count from the start of the game, from 1.
 class PaceRecord {
  public:
   void Watch() {
@@ -833,10 +834,14 @@ class PaceRecord {
       lowestMoneyMonth_ = month;
     }
     if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
+    NoteTheFirstWeek(rankWeek_, Store().depart_lv >= 1);
     if (Store().depart_lv >= 1) return;
+    NoteTheFirstWeek(brokerWeek_, Store().menu_find[MenuData::ID_MERCHANT]);
+    NoteTheFirstWeek(cafeBoughtWeek_, IsTheCafeBought());
+    NoteTheFirstWeek(cafePlacedWeek_, Store().GetTenantNum(MODEL::CAFE) > 0);
     const std::array<bool, 4> held = FirstRanksGoalsHeld();
     for (size_t goal = 0; goal < held.size(); ++goal) {
-      if (held[goal] && !goalWeeks_[goal]) goalWeeks_[goal] = WeekOfTheGame();
+      NoteTheFirstWeek(goalWeeks_[goal], held[goal]);
     }
   }
   int RankMonth() const { return rankMonth_.value_or(std::numeric_limits<int>::max()); }
@@ -845,10 +850,12 @@ class PaceRecord {
     std::vector<int> goalWeeks;
     for (const std::optional<int>& week : goalWeeks_) goalWeeks.push_back(week.value_or(0));
     return fmt::format(
-        "first rank in month {}, its goals (takings, shops, letters, shop) held from weeks [{}], "
+        "first rank in month {} (week {}), its goals (takings, shops, letters, shop) held from "
+        "weeks [{}], the broker in week {}, his Cafe bought in week {} and placed in week {}, "
         "lowest money {}G in month {}, takings [{}]",
-        rankMonth_.value_or(0), fmt::join(goalWeeks, " "), LowestMoney(), lowestMoneyMonth_,
-        fmt::join(takings_, " "));
+        rankMonth_.value_or(0), rankWeek_.value_or(0), fmt::join(goalWeeks, " "),
+        brokerWeek_.value_or(0), cafeBoughtWeek_.value_or(0), cafePlacedWeek_.value_or(0),
+        LowestMoney(), lowestMoneyMonth_, fmt::join(takings_, " "));
   }
 
  private:
@@ -857,6 +864,9 @@ class PaceRecord {
   }
   static int WeekOfTheGame() {
     return (MonthOfTheGame() - 1) * CElapsedTime::WEEKS + Calendar().GetWeek() + 1;
+  }
+  static void NoteTheFirstWeek(std::optional<int>& week, bool holds) {
+    if (holds && !week) week = WeekOfTheGame();
   }
   void CloseMonth(int month) {
     if (month_ > 0) takings_.push_back(Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1));
@@ -867,7 +877,11 @@ class PaceRecord {
   std::optional<int64_t> lowestMoney_;
   int lowestMoneyMonth_ = 0;
   std::optional<int> rankMonth_;
+  std::optional<int> rankWeek_;
   std::array<std::optional<int>, 4> goalWeeks_;
+  std::optional<int> brokerWeek_;
+  std::optional<int> cafeBoughtWeek_;
+  std::optional<int> cafePlacedWeek_;
   std::vector<int> takings_;
 };
 
