@@ -73,6 +73,9 @@ FAULTS = (
     ("tutorial", "shops >= 11, requests >= 4 |", "shops >= 11, requests >= 5 |", "waits for requests 5"),
     ("tutorial", "hearts_asked >= 1,", "hearts_askd >= 1,", "'hearts_askd' is not one of"),
     ("tutorial", "open general_store >= 1, points", "built general_store >= 1, points", "before one is open"),
+    # The store's name is the second of this event's arguments.
+    ("events", "<0> is smitten with <1>!", "<0> is smitten with <1>.", "ends a sentence on the store"),
+    ("news", "「<0>」として再開した。", "再開したのは<0>。", "ends a sentence on the store"),
 )
 
 

@@ -18,6 +18,7 @@
 #include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/tap_room.h"
+#include "game/store/cells.h"
 #include "game/store/shortcuts.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
@@ -158,6 +159,67 @@ TEST_P(HintedPlaceComesIntoViewTest, AHintThatCameInPlacingHasNone) {
   EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView);
   EXPECT_EQ(FramesMovedOver(kWatchFrames), 0);
 }
+
+// A click on the store as the slide moves the view, or a moment after, was aimed at the view the
+// player last saw standing: the view goes back there, and the click picks the cell that lay under
+// it. A click long after the slide picks the cell under it in the new view.
+class ClickAsTheViewSlidesTest : public HintedPlaceComesIntoViewTest {
+ protected:
+  struct Seen {
+    Address beforeTheSlide;  // what the click picks in the player's view
+    Address picked;
+    bool viewCameBack = false;
+  };
+
+  Address PickedByAClick() {
+    constexpr Address kNowhere{-1, -1};
+    Camera::GetInstance().cursor_address = kNowhere;
+    player_.QuickClick(point_.x, point_.y);
+    player_.Run(kSlideFrames);
+    return Camera::GetInstance().cursor_address;
+  }
+
+  Seen ClickAfter(int framesIntoTheSlide) {
+    const SelectForm& screen = *SelectForm::selectForm_;
+    const Pixel playersView = Camera::getCurrentCameraPosition();
+    Seen seen{.beforeTheSlide = PickedByAClick()};
+    ShowTheCornerShopsHint();
+    player_.RunUntil([&] { return screen.hintedPlaceSlide().IsSliding(); }, "the slide");
+    player_.Run(framesIntoTheSlide);
+    seen.picked = PickedByAClick();
+    seen.viewCameBack = Camera::getCurrentCameraPosition() == playersView;
+    return seen;
+  }
+
+  // On the store, left of where the hint's bar stands in a tall window and in a wide one: a click
+  // on a bar that the player has seen picks nothing.
+  const NewPlayer::Point point_{player_.Size().x * 0.1f, player_.Size().y * 0.45f};
+};
+
+TEST_P(ClickAsTheViewSlidesTest, AClickDuringTheSlideLandsOnTheViewThePlayerSaw) {
+  constexpr int kIntoTheSlide = 2;  // frames
+  const Seen seen = ClickAfter(kIntoTheSlide);
+  EXPECT_EQ(seen.picked, seen.beforeTheSlide) << player_.Describe();
+  EXPECT_TRUE(seen.viewCameBack);
+}
+
+TEST_P(ClickAsTheViewSlidesTest, AClickAMomentAfterTheSlideLandsOnTheViewThePlayerSaw) {
+  constexpr int kJustAfterTheSlide = 14;  // frames: the slide takes ten
+  const Seen seen = ClickAfter(kJustAfterTheSlide);
+  EXPECT_EQ(seen.picked, seen.beforeTheSlide) << player_.Describe();
+  EXPECT_TRUE(seen.viewCameBack);
+}
+
+TEST_P(ClickAsTheViewSlidesTest, AClickLongAfterTheSlideLandsOnTheNewView) {
+  constexpr int kLongAfterTheSlide = 45;  // frames
+  const Seen seen = ClickAfter(kLongAfterTheSlide);
+  EXPECT_NE(seen.picked, seen.beforeTheSlide) << player_.Describe();
+  EXPECT_FALSE(seen.viewCameBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClickAsTheViewSlidesTest,
+                         testing::ValuesIn(play::TallAndSmallWindowsInBothLanguages()),
+                         play::ByLanguageAndWindowSize());
 
 INSTANTIATE_TEST_SUITE_P(Windows, HintedPlaceComesIntoViewTest,
                          testing::ValuesIn(play::TallAndSmallWindowsInBothLanguages()),

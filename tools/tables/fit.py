@@ -299,10 +299,16 @@ class _Measured:
     samples: Samples
     error: Callable[[str], ContentError]
     field: Field | None = None  # where the text is written as it stands
+    arguments: Arguments = ()  # what the game passes, where it is known by name
 
 
 def _field(field: Field, box: Box, samples: Samples = _NO_ARGUMENTS) -> _Measured:
     return _Measured(field.text(), box, samples, field.error, field)
+
+
+def _told(field: Field, box: Box, arguments: Arguments, stand_ins: _StandIns) -> _Measured:
+    """A text of the story, which is told with the arguments so named."""
+    return _Measured(field.text(), box, stand_ins(arguments), field.error, field, arguments)
 
 
 def _popup_box(popup: Row) -> Box:
@@ -316,24 +322,24 @@ def _popup_box(popup: Row) -> Box:
 
 def _story_texts(book: Book, stand_ins: _StandIns) -> Iterator[_Measured]:
     for talk in book["talks"]:
-        samples = stand_ins(contract.TALK_ARGUMENTS.get(talk.id, ()))
+        arguments = contract.TALK_ARGUMENTS.get(talk.id, ())
         for page in talk.all("say"):
-            yield _field(page, _TALK, samples)
+            yield _told(page, _TALK, arguments, stand_ins)
     for event in book["events"]:
         arguments = contract.EVENT_ARGUMENTS.get(event.id, contract.DEFAULT_EVENT_ARGUMENTS)
         for step in read_script(book, event):
             for page in step.pages if isinstance(step, Speech) else ():
-                yield _field(page, _TALK, stand_ins(arguments))
+                yield _told(page, _TALK, arguments, stand_ins)
     for item in book["news"]:
         for page in item.all("page"):
-            yield _field(page, Box(184, 12, lines=6), stand_ins((contract.STORE_NAME,)))
+            yield _told(page, Box(184, 12, lines=6), (contract.STORE_NAME,), stand_ins)
     for message in book["messages"]:
         box = _BATTLE_GAUGE if message.key == "battle_gauge" else Box(200, 12, lines=4)
         arguments = contract.MESSAGE_ARGUMENTS.get(message.id, contract.DEFAULT_MESSAGE_ARGUMENTS)
-        yield _field(message["say"], box, stand_ins(arguments))
+        yield _told(message["say"], box, arguments, stand_ins)
     for popup in book["popups"]:
         arguments = contract.POPUP_ARGUMENTS.get(popup.id, ())
-        yield _field(popup["say"], _popup_box(popup), stand_ins(arguments))
+        yield _told(popup["say"], _popup_box(popup), arguments, stand_ins)
 
 
 def _clerk_texts(book: Book, stand_ins: _StandIns) -> Iterator[_Measured]:
@@ -396,6 +402,21 @@ def _half_width_faults(field: Field) -> Iterator[ContentError]:
 _HONORIFICS = ("さん", "様", "さま", "くん", "君", "ちゃん", "先生", "殿", "氏")
 
 
+# A player may type a store's name that ends in a stop, as the English default "Askew & Co." does,
+# so no text of ours puts a stop straight after the name: it would read doubled.
+_FULL_STOPS = {"ja": "。", "en": "."}
+
+
+def _store_name_ending_a_sentence(measured: _Measured) -> Iterator[str]:
+    for number, argument in enumerate(measured.arguments):
+        if argument != contract.STORE_NAME:
+            continue
+        for language, stop in _FULL_STOPS.items():
+            wording = getattr(measured.text, language)
+            if f"<{number}>{stop}" in wording:
+                yield f"'{wording}' ends a sentence on the store's name, which may end in a stop"
+
+
 def _honorific_faults(book: Book) -> Iterator[ContentError]:
     for customer in book["customers"]:
         name = customer["name"].text().ja
@@ -411,6 +432,7 @@ def check_texts(book: Book) -> Iterator[ContentError]:
         yield from map(measured.error, _faults(measured.text, measured.box, measured.samples))
         if measured.field is not None:
             yield from _half_width_faults(measured.field)
+        yield from map(measured.error, _store_name_ending_a_sentence(measured))
     yield from _honorific_faults(book)
 
 

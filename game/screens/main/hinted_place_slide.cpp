@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "framework/base/jsystem.h"
 #include "game/building/camera.h"
@@ -107,6 +108,16 @@ void HintedPlaceSlide::PlayerTakesTheView() {
   waiting_.clear();
 }
 
+bool HintedPlaceSlide::GivesTheViewBack() {
+  if (!viewBeforeTheSlide_) return false;
+  const Pixel before = *std::exchange(viewBeforeTheSlide_, std::nullopt);
+  if (JSystem::CurrentTimeMillis() - lastMovedMillis_ >= kRestMillis) return false;
+  left_ = {};
+  Camera::GetInstance().SetCameraPosition(before.x, before.y);
+  screen_.UpdateStaticRender();
+  return true;
+}
+
 // A window that comes over the store ends a slide under way where it is, so that the player finds
 // the store as he left it when the window closes.
 void HintedPlaceSlide::Update() {
@@ -154,6 +165,7 @@ void HintedPlaceSlide::StartTheSlide() {
     return std::max(kLeastStep, share);
   };
   step_ = {stepFor(slide->x), stepFor(slide->y)};
+  viewBeforeTheSlide_ = Camera::getCurrentCameraPosition();
   Glide();
 }
 
@@ -184,6 +196,7 @@ void HintedPlaceSlide::Glide() {
   Camera::GetInstance().SetCameraPosition(before.x + step.x, before.y + step.y);
   const bool moved = Camera::getCurrentCameraPosition() != before;
   left_ = moved ? Pixel{left_.x - step.x, left_.y - step.y} : Pixel{};
+  if (moved) lastMovedMillis_ = JSystem::CurrentTimeMillis();
   screen_.UpdateStaticRender();
 }
 

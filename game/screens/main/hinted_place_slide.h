@@ -19,7 +19,8 @@ class SelectForm;
 // come, and until the store has rested a moment after a window over it. A hint forgoes its slide
 // when the player presses on the store, drags or zooms after it came, or a mode or the game's own
 // flight takes the view: the view is the player's from then on. A hint has its slide once, though
-// it gives way and comes back.
+// it gives way and comes back. A press that comes down during the slide, or a moment after it, was
+// aimed at the view as the player last saw it standing: the view goes back there for the press.
 class HintedPlaceSlide {
  public:
   explicit HintedPlaceSlide(SelectForm& screen) : screen_(screen) {}
@@ -27,6 +28,9 @@ class HintedPlaceSlide {
   // A press on the store or its buttons, a drag or a zoom: a slide under way stops where it is,
   // and the hints up forgo theirs.
   void PlayerTakesTheView();
+  // A press is coming down: where the slide moved the view a moment ago, the view goes back to
+  // where it stood before it, for the press to reach what the player saw there. True when so.
+  bool GivesTheViewBack();
   // Once an update.
   void Update();
   bool IsSliding() const { return left_ != Pixel{}; }
@@ -46,6 +50,9 @@ class HintedPlaceSlide {
   std::vector<int> waiting_;  // the rows of those that came and wait for their slide
   Pixel left_{};              // of the slide under way, in display units
   Pixel step_{};              // of the slide under way along each axis in an update
+  // The camera as the latest slide found it, and when that slide last moved the view.
+  std::optional<Pixel> viewBeforeTheSlide_;
+  int64_t lastMovedMillis_ = 0;
 };
 
 }  // namespace game

@@ -318,7 +318,9 @@ int InfoBar::RestingX() const { return EntryX() - spBar_.GetWidth(); }
 
 // A bar slides in from the view's edge. Where its column ends short of the edge, beside the menu
 // buttons, a bar sliding out of that line would show an empty strip first, its caption still
-// beyond the line: there it fades in whole at its place instead, as a steady one does.
+// beyond the line: there it fades in whole at its place instead, as a steady one does. So does a
+// notice drawn wider than its picture to stand as wide as its column, whose words keep to its
+// right end: its left part, the first to slide in, holds nothing.
 bool InfoBar::SlideIn() {
   if (state_.IsInit()) {
     spBar_.SetVisible(true);
@@ -327,7 +329,8 @@ bool InfoBar::SlideIn() {
     alpha_ = kOpaque;
   }
   const bool columnEndsShortOfTheEdge = EntryX() < ViewWidth() - SafeArea().Right;
-  if (steady_ || columnEndsShortOfTheEdge) {
+  const bool leadsWithAnEmptyPart = LeftGrowth() > 0;
+  if (steady_ || columnEndsShortOfTheEdge || leadsWithAnEmptyPart) {
     pos_.x = RestingX();
     spBar_.SetAlpha(GetPosByCos(kSlideFrames, state_.counter_, 0, alpha_));
   } else {

@@ -78,6 +78,7 @@ class InfoBar {
   // The width that its caption's words have in the view's present shape: wider words are drawn
   // smaller than the bars' font.
   int CaptionWordsWidth() const { return spBar_.CaptionWordsWidth(); }
+  bool HasWords() const { return !captionText_.IsEmpty(); }
   // Where it was last put, in game units; none while it is not shown.
   std::optional<BoxI> ShownBox() const;
   // Shown, and where it has stood still long enough for the player to have seen it there. A bar

@@ -199,7 +199,10 @@ bool AreBarsOutOfSight() {
 void InfoBarController::AddInfo(int id, const String& text, int reward) {
   const int type = Data::popupData()[id].type_;
   if (type != PopupData::TYPE_NORMAL && type != PopupData::TYPE_COMPLETE) return;
-  Enqueue(InfoBar::Popup(id, text, reward, /*getReward=*/true));
+  InfoBar bar = InfoBar::Popup(id, text, reward, /*getReward=*/true);
+  // A bar with nothing to say would slide in empty; its reward is paid as it is made, all the same.
+  if (!bar.HasWords()) return;
+  Enqueue(std::move(bar));
 }
 
 void InfoBarController::AddTutorial(int id) { Enqueue(InfoBar::Tutorial(id)); }

@@ -1,10 +1,13 @@
 #include "game/screens/main/monthly_report.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/base/config.h"
+#include "framework/base/jsystem.h"
 #include "framework/surface/touch_option.h"
 #include "game/screens/main/painting.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/store/simulation.h"
@@ -43,6 +46,8 @@ void MonthlyReport::Regist_middleWindow() {
   Store().OpenMiddleWindow(PlayerData::MIDDLEWINDOW_MODE_REPORT);
   max_middleWindowCnt = ReportLength();
   standing_.reset();
+  openedMillis_ = JSystem::CurrentTimeMillis();
+  repeatDroppedUntil_.reset();
 }
 
 void MonthlyReport::Regist_saleWindow() {
@@ -58,7 +63,7 @@ void MonthlyReport::Update_middleWindow(bool tapped) {
   int tick = store.AdvanceMiddleWindow();
   // A skip must not jump over a tick in which something happens.
   const bool isBusyTick = tick == kTotalsTick || tick == kGraphTick || tick >= max_middleWindowCnt;
-  if (WantsSkip(tapped) && !isBusyTick && !IsSaleWindow()) {
+  if (WantsSkip(tapped) && TakesSkipNow(tapped) && !isBusyTick && !IsSaleWindow()) {
     tick = NextSkipTarget(tick);
     store.SkipMiddleWindowTo(tick);
   }
@@ -70,9 +75,30 @@ void MonthlyReport::Update_middleWindow(bool tapped) {
   if (tick >= max_middleWindowCnt) Close();
 }
 
+// A tap counts from when its press came down, which may be a frame or two before the step that
+// takes it; a key from now.
+bool MonthlyReport::TakesSkipNow(bool tapped) {
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  const int64_t asked = tapped && press ? press->millis : JSystem::CurrentTimeMillis();
+  if (repeatDroppedUntil_ && asked < *std::exchange(repeatDroppedUntil_, std::nullopt)) {
+    return false;
+  }
+  if (asked - openedMillis_ >= GameView::kUnseenMillis) return true;
+  repeatDroppedUntil_ = asked + GameView::kDoubleTapMillis;
+  return false;
+}
+
+// A click that the player aimed at the report as it went, or the second click of a double click
+// that paged it to its end, picks nothing under it, as after a window that a click closed. A
+// report that ends by itself long after the last click leaves the store's taps alone.
 void MonthlyReport::Close() {
   Store().CloseMiddleWindow();
   *this = MonthlyReport();
+  const std::optional<GameView::Press>& press = GameView::LatestPress();
+  const bool clickedAsItWent =
+      press && JSystem::CurrentTimeMillis() - press->millis < GameView::kDoubleTapMillis;
+  SelectForm* screen = SelectForm::selectForm_;
+  if (clickedAsItWent && screen) screen->pressSettle().Restart(press);
   Simulation::ReportClosed();
 }
 

@@ -155,8 +155,9 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // they are reading, and for a while since then no press has come down and nothing has covered
   // the store: a player who closes a window with a key may click on at once.
   bool PlayerRestsSince(int64_t millis) const;
-  // While the game's own flight to a shop is under way, with the buttons gone: the store comes
-  // back as the player had it, for the press to reach.
+  // While the game's own flight to a shop is under way, with the buttons gone, or as a hint's
+  // slide moves the view and a moment after: the store comes back as the player had it, for the
+  // press to reach.
   bool GivesPressBack() override;
   // A window of the store's waits to open.
   bool HoldsWindows() const { return !heldWindows_.empty(); }

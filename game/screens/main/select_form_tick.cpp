@@ -13,6 +13,7 @@
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/camera_flight.h"
 #include "game/screens/main/clouds.h"
+#include "game/screens/main/hinted_place_slide.h"
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/monthly_report.h"
 #include "game/screens/main/move_mode.h"
@@ -245,8 +246,10 @@ void SelectForm::ShowCompletedSpFloor(const StoreNotice& notice) {
 
 // A press during the flight to a new special floor ends it. The floor's window waits for the
 // flight as before where the floor is to be flown to again, and else falls due at once, to wait
-// until the player rests in the store with nothing of theirs open.
+// until the player rests in the store with nothing of theirs open. A press as a hint's slide moves
+// the view, or a moment after, has the view back where the player saw it.
 bool SelectForm::GivesPressBack() {
+  if (hintedPlaceSlide_->GivesTheViewBack()) return true;
   if (!flight_->EndsAtAPress()) return false;
   if (!tmp_delaySubForm) return true;
   tmp_delaySubFormCnt = flight_->WaitsToShow() ? kSpFloorWindowSteps : kDueInTheNextStep;

@@ -186,6 +186,9 @@ TEST_F(MainScreenTest, PlacesFollowTheRulesOfSupport) {
   }
 }
 
+// After which the report has been seen, and takes a tap: one in its first moments pages nothing.
+constexpr int kReportSeenFrames = 15;
+
 TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   const auto tapAt = [&](int tick) {
     Store().cnt_middleWindow = tick - 1;
@@ -196,6 +199,7 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   ReadTalks();
   Store().AddReportMonthPlus(1234, PlayerData::REPORT_BUILD, false);
   Screen().monthlyReport().Regist_middleWindow();
+  game_.Run(kReportSeenFrames);
   tapAt(2);
   ASSERT_EQ(Store().cnt_middleWindow, ReportPages::kTotalsTick);
   tapAt(ReportPages::kGraphTick);
@@ -389,6 +393,54 @@ TEST_F(MainScreenTest, TheNoticesAndTheirCaptionsStandInViewAtEveryShape) {
     const auto caption = std::ranges::find(texts, hint, &play::ScreenText::text);
     ASSERT_NE(caption, texts.end()) << size;
     EXPECT_GE(caption->area.x, 0) << size;
+  }
+}
+
+// A notice drawn wider than its own picture, to stand as wide as a long hint above it, keeps its
+// words at its right end. Sliding in from the view's edge it would show its empty left part first:
+// whatever part of it is in view holds its words, on every frame that it comes in.
+TEST_F(MainScreenTest, ANoticeWiderThanItsPictureNeverComesInAsAnEmptyStrip) {
+  constexpr int kHint = 0;
+  constexpr int kHintUp = 90;  // slid in and glided to its slot
+  constexpr int kComingIn = 60;
+  const String longWords("Hammer, Food/Tech, Bakery: stairs by Rest Area");
+  Data::tutorialData()[kHint].text_ = longWords;
+  // The store starts no hint of its own meanwhile, so that only these two bars show.
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  const String notice = Data::popupData()[PopupData::ID_NEW_QUEST].text_.Replace("<0>", "1");
+  InfoBarController& bars = InfoBarController::GetInstance();
+  game_.Resize(720, 960);
+  bars.Reset();
+  bars.AddTutorial(kHint);
+  game_.Run(kHintUp);
+  bars.AddInfo(PopupData::ID_NEW_QUEST, "1", -1);
+  int framesInView = 0;
+  for (int frame = 0; frame < kComingIn; ++frame) {
+    game_.Run();
+    const std::vector<BoxI> shown = bars.ShownBoxes();
+    if (shown.size() < 2 || shown.back().x >= Painting::ViewWidth()) continue;
+    ++framesInView;
+    const std::optional<play::Driver::Point> caption = game_.FindText(notice);
+    ASSERT_TRUE(caption) << "frame " << frame << ": the notice is in view without its words";
+    EXPECT_LT(caption->x, Painting::ViewWidth())
+        << "frame " << frame << ": the notice's words are still beyond the view's edge";
+  }
+  EXPECT_GT(framesInView, 0) << "the notice never came in";
+}
+
+// A notice whose row has no words for the case in hand would come in as an empty bar: it never
+// shows.
+TEST_F(MainScreenTest, ANoticeWithoutWordsNeverShows) {
+  constexpr int kFrames = 60;  // a notice with words has slid in
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
+  InfoBarController& bars = InfoBarController::GetInstance();
+  for (const bool withWords : {true, false}) {
+    SCOPED_TRACE(withWords ? "with words" : "without words");
+    if (!withWords) Data::popupData()[PopupData::ID_NEW_QUEST].text_ = String("");
+    bars.Reset();
+    bars.AddInfo(PopupData::ID_NEW_QUEST, "", -1);
+    game_.Run(kFrames);
+    EXPECT_EQ(bars.ShownBoxes().size(), withWords ? 1u : 0u);
   }
 }
 

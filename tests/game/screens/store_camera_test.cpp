@@ -103,11 +103,13 @@ TEST_F(StoreCameraTest, TheTapsOnAShopUnderALevelUpCardOpenIt) {
   EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
 }
 
-// While the monthly report stands in the middle, a tap skips it ahead and opens no shop.
+// While the monthly report stands in the middle, a tap skips it ahead and opens no shop, once the
+// report has been up long enough to be seen.
 TEST_F(StoreCameraTest, ATapDuringTheMonthlyReportSkipsItAhead) {
+  constexpr int kSeenFrames = 15;
   play::FocusOnModel(Drinks().chip_tenantId, 0, kNormalZoom);
   Screen().monthlyReport().Regist_middleWindow();
-  game_.Run(2);
+  game_.Run(kSeenFrames);
   const int tickBefore = Store().cnt_middleWindow;
   ASSERT_LT(tickBefore, ReportPages::kTotalsTick);
   TapTheMiddle();
