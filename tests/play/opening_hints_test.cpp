@@ -1019,8 +1019,9 @@ class HeartsKeptForTheCafe {
     return fmt::format("\"{}\"", fmt::join(shown, "\", \""));
   }
   static std::string Describe() {
-    return fmt::format("at {} hearts with {} asked, {} letters answered", App().GetHeart(),
-                       HeartsAsked(), Store().questionnaire_finish_num);
+    return fmt::format("at {} hearts with {} asked, {} letters answered, the hint {}",
+                       App().GetHeart(), HeartsAsked(), Store().questionnaire_finish_num,
+                       IsUp(kHeartsRow) ? "up" : "not up");
   }
 
   bool warned_ = false;
