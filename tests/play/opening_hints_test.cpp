@@ -981,7 +981,9 @@ class SavingWaits {
 // The letters that ask for hearts come once three are granted, and the claim of the third, which
 // may share a visit to the list with the second, brings the first of them at once. The hint to keep
 // hearts for the Cafe comes from the second letter met or while a letter asks for hearts, and it
-// has been on the bar before the player opens the list with such a letter on it.
+// has been on the bar before the player grants such a letter. The list covers the bars, and a
+// player who opens it as the letters are met finds a heart letter there before the hint has come
+// in: what matters is that the hint was read before any hearts were handed over.
 class HeartsKeptForTheCafe {
  public:
   void Watch(const NewPlayer& player) {
@@ -991,19 +993,26 @@ class HeartsKeptForTheCafe {
       warned_ = true;
       if (IsTheCafeBought() || !AreTheHeartLettersDue()) untimely_ = Describe();
     }
-    const bool listed = player.IsOnTop("SubFormQuestionnaireSub") && HeartsAsked() > 0;
     if (player.IsOnTop("SelectForm")) lastOnTheBar_ = HintsShown(player);
-    if (warned_ || !listed || IsTheCafeBought() || !unwarned_.empty()) return;
+    const bool granted = IsALetterForHeartsGranted();
+    hearts_ = App().GetHeart();
+    heartsAsked_ = HeartsAsked();
+    if (warned_ || !granted || IsTheCafeBought() || !unwarned_.empty()) return;
     unwarned_ = Describe() + "; the bar last showed " + lastOnTheBar_;
   }
   // Where the hint first came up though no letter could bring the hearts' letters yet.
   const std::string& Untimely() const { return untimely_; }
-  // Where the list showed a letter asking for hearts before the hint had shown.
+  // Where a letter was handed the hearts that it asked for before the hint had shown.
   const std::string& Unwarned() const { return unwarned_; }
 
  private:
   static int64_t HeartsAsked() {
     return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
+  }
+  // A granted letter leaves the open ones, and takes its hearts with it.
+  bool IsALetterForHeartsGranted() const {
+    const bool heartsHandedOver = App().GetHeart() < hearts_;
+    return heartsHandedOver && HeartsAsked() < heartsAsked_;
   }
   static bool AreTheHeartLettersDue() {
     constexpr int kLettersMetBeforeTheHint = 2;
@@ -1025,6 +1034,8 @@ class HeartsKeptForTheCafe {
   }
 
   bool warned_ = false;
+  int64_t hearts_ = 0;
+  int64_t heartsAsked_ = 0;
   std::string lastOnTheBar_;
   std::string untimely_;
   std::string unwarned_;
@@ -1297,7 +1308,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
-  EXPECT_EQ(hearts.Unwarned(), "") << "letters asked for the Cafe's hearts before the hint";
+  EXPECT_EQ(hearts.Unwarned(), "") << "a letter was handed the Cafe's hearts before the hint";
   EXPECT_EQ(hearts.Untimely(), "") << "the hint to keep hearts came before the letters were due";
   // The broker is named only once the player has met him, as his window names him.
   const String& broker = Data::menuData()[MenuData::ID_MERCHANT].titleName_;
