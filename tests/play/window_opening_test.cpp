@@ -1707,6 +1707,9 @@ TEST_F(WindowTapsTest, ASecondTapOnAShopOpensItAsLongAfterTheFirstAsItComes) {
         player.ClickAt(again.x, again.y);
       }
       opened = player.OpensWithin(shopsWindow, kTimeToOpen);
+      // A talk or window that came between the last look and the tap took it: read it, try again.
+      const bool takenByWhatCame = !opened && !StoreStandsClear(player);
+      if (takenByWhatCame) continue;
       if (!opened) {
         ADD_FAILURE() << "the second tap opened nothing\n" << Listing(player.Look());
         break;
