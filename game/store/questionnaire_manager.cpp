@@ -237,10 +237,11 @@ int QuestionnaireManager::GetTotalCompleteableQuest() const {
   return available_questionnaire_l[COMPLETABLE].Size();
 }
 
-bool QuestionnaireManager::HasMetRequestToClaim() const {
-  return std::ranges::any_of(available_questionnaire_l[COMPLETABLE], [](const Request* request) {
-    return Has(*request, Request::FLG_COMPLETED);
-  });
+bool QuestionnaireManager::HasMetRequestToClaim() const { return MetRequestsToClaim() > 0; }
+
+int QuestionnaireManager::MetRequestsToClaim() const {
+  const auto isMet = [](const Request* request) { return Has(*request, Request::FLG_COMPLETED); };
+  return static_cast<int>(std::ranges::count_if(available_questionnaire_l[COMPLETABLE], isMet));
 }
 
 int64_t QuestionnaireManager::HeartsAskedByLetters() const {

@@ -34,6 +34,7 @@ class QuestionnaireManager : public Singleton<QuestionnaireManager> {
   int GetTotalCompleteableQuest() const;
   // A request met and not yet claimed; those claimed by handing something over are not met first.
   bool HasMetRequestToClaim() const;
+  int MetRequestsToClaim() const;
   // The hearts that the letters on the list ask to be handed over, read or not.
   int64_t HeartsAskedByLetters() const;
   bool isQuestCompatibility(int modelId) const;  // an open request needs this model

@@ -67,6 +67,8 @@ enum class Type : int {
   ModelLevelPaid,
   HeartsAsked,      // the hearts that the open letters ask to be handed, together
   HeartsIfGranted,  // the hearts that the store would keep, were it to hand those over
+  RequestsMet,      // the letters answered, and those met and waiting to be claimed
+  ModelOpen,        // the shops of a model whose building is done
 };
 
 // How a measured value is compared with the written one.

@@ -97,6 +97,9 @@ std::optional<int64_t> MeasureStore(Type kind) {
       return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
     case Type::HeartsIfGranted:
       return app.GetHeart() - QuestionnaireManager::GetInstance().HeartsAskedByLetters();
+    case Type::RequestsMet:
+      return store.questionnaire_finish_num +
+             QuestionnaireManager::GetInstance().MetRequestsToClaim();
     default:
       return std::nullopt;
   }
@@ -110,12 +113,27 @@ int CopiesOwned(const ChipModelData& model) {
 
 bool CanRise(const TenantData& shop) { return shop.tenant_lv < Define::TENANT_LV_MAX - 1; }
 
-// Whether the points would pay a level of any of the model's shops now, as its window asks for.
+bool IsOf(const TenantData& shop, const ChipModelData& model) {
+  return shop.parent->chip_tenantId == model.id_;
+}
+
+// A shop still being built has no window to level it from.
+bool HasOpened(const TenantData& shop) { return shop.parent->construction_cnt < 1; }
+
+int OpenShopsOf(const ChipModelData& model) {
+  const auto isOpen = [&](const TenantDataPtr& shop) {
+    return IsOf(*shop, model) && HasOpened(*shop);
+  };
+  return static_cast<int>(std::ranges::count_if(Store().tenantData_v, isOpen));
+}
+
+// Whether the points would pay a level of any of the model's open shops now, as its window asks
+// for.
 bool PointsPayALevelOf(const ChipModelData& model) {
   const int64_t points = App().GetDPoint();
   return std::ranges::any_of(Store().tenantData_v, [&](const TenantDataPtr& shop) {
-    const bool ofTheModel = shop->parent->chip_tenantId == model.id_;
-    return ofTheModel && CanRise(*shop) && points >= shop->GetRequireDPoint();
+    const bool canBeLevelled = IsOf(*shop, model) && HasOpened(*shop) && CanRise(*shop);
+    return canBeLevelled && points >= shop->GetRequireDPoint();
   });
 }
 
@@ -140,6 +158,8 @@ std::optional<int> MeasureRecord(const LineReader& term) {
       return Store().GetTenantMaxLv(term.Named(Data::chipModelData()).id_);
     case Type::ModelLevelPaid:
       return PointsPayALevelOf(term.Named(Data::chipModelData())) ? 1 : 0;
+    case Type::ModelOpen:
+      return OpenShopsOf(term.Named(Data::chipModelData()));
     default:
       return std::nullopt;
   }

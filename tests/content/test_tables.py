@@ -72,6 +72,7 @@ FAULTS = (
     ("tutorial", "best_month < 600 |", "best_month < 900 |", "waits for best_month 900"),
     ("tutorial", "shops >= 11, requests >= 4 |", "shops >= 11, requests >= 5 |", "waits for requests 5"),
     ("tutorial", "hearts_asked >= 1,", "hearts_askd >= 1,", "'hearts_askd' is not one of"),
+    ("tutorial", "open general_store >= 1, points", "built general_store >= 1, points", "before one is open"),
     # The store's name is the second of this event's arguments.
     ("events", "<0> is smitten with <1>!", "<0> is smitten with <1>.", "ends a sentence on the store"),
     ("news", "「<0>」として再開した。", "再開したのは<0>。", "ends a sentence on the store"),
@@ -147,16 +148,19 @@ class TablesTest(unittest.TestCase):
         }
         self.assertEqual(faulty, {*counting, *naming})
 
-    def test_the_hint_to_keep_hearts_names_who_sells_the_cafe_as_his_window_does(self):
+    def test_the_hint_to_keep_hearts_names_who_sells_the_cafe_once_he_has_come(self):
         def cells(table: str, marker: str) -> list[str]:
             lines = (CONTENT / "tables" / f"{table}.tbl").read_text(encoding="utf-8").split("\n")
             return [cell.strip() for cell in next(line for line in lines if marker in line).split("|")]
 
         broker = cells("menus", "| broker |")
-        keep = cells("tutorial", "hearts_if_granted")
-        for language, (name, words) in {"ja": (broker[2], keep[-2]), "en": (broker[3], keep[-1])}.items():
+        before = cells("tutorial", "requests_met >= 2 | rights cafe >= 1, or after broker |")
+        after = cells("tutorial", "after broker, rights cafe < 1, hearts_asked")
+        for language, at in {"ja": (2, -2), "en": (3, -1)}.items():
+            name, words = broker[at[0]].lower(), at[1]
             with self.subTest(language):
-                self.assertIn(name.lower(), words.lower())
+                self.assertNotIn(name, before[words].lower())
+                self.assertIn(name, after[words].lower())
 
     def test_compiling_stops_at_a_broken_reference(self):
         content, place = self.edited("events", "do: model escalator", "do: model slide")

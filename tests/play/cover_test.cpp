@@ -1480,11 +1480,11 @@ TEST_F(CoverTest, OfFourHintsDueTwoStandTheReadiestFirstAndTheOthersComeInTurn) 
 }
 
 // The hint that names what to do next stands until it is done, as the players' level of the Bakery
-// had to: advice that comes with it, to keep hearts or to save, takes turns on the bars beside it,
+// had to: advice that comes with it, to save hearts or money, takes turns on the bars beside it,
 // each piece once the other has been read for its turn, and never in its place.
 TEST_F(CoverTest, AdviceTakesTurnsBesideAHintOfWhatToDo) {
   constexpr int kLevelRow = 4;            // the Bakery's first level, worked towards
-  constexpr int kHeartsRow = 36;          // keep hearts for the Cafe
+  constexpr int kHeartsRow = 10;          // save hearts for the Cafe
   constexpr int kCornerShopSaveRow = 19;  // save for the Corner Shop
   const Hints advice = {kHeartsRow, kCornerShopSaveRow};
   const Hints due = {kHeartsRow, kCornerShopSaveRow, kLevelRow};

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <span>
@@ -132,8 +133,9 @@ constexpr PlacingHint kPlacingHints[] = {
     {16, play::kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
 };
 constexpr int kMostMonthsForTheGoals = 3;
-// The hint to keep hearts for the broker's Cafe.
+// The hints to keep hearts for the broker's Cafe: before he has come, and once he has.
 constexpr int kHeartsRow = 36;
+constexpr int kHeartsOnceTheBrokerCameRow = 41;
 // The hint to save points while they do not pay the Bakery's next level.
 constexpr int kPointsRow = 39;
 
@@ -150,7 +152,8 @@ constexpr SavingHint kSavingHints[] = {{19, 3},  {20, 7},  {21, kCafeRow}, {22, 
 // The hints that only advise: a sum to save, or hearts to keep. The others name something to do.
 bool IsAdvice(int row) {
   const bool saves = std::ranges::count(kSavingHints, row, &SavingHint::row) > 0;
-  return saves || row == kSavingRow || row == kHeartsRow || row == kPointsRow;
+  const bool keepsHearts = row == kHeartsRow || row == kHeartsOnceTheBrokerCameRow;
+  return saves || keepsHearts || row == kSavingRow || row == kPointsRow;
 }
 
 std::string Lower(const String& text) {
@@ -298,14 +301,51 @@ constexpr int kLettersButton = MainMenuBar::REQUESTS;
 // or hearts are not claimed but paid.
 bool CanClaimALetter() { return QuestionnaireManager::GetInstance().HasMetRequestToClaim(); }
 
-// Claims each letter that the list offers, with the button on its row.
-void ClaimLetters(NewPlayer& player) {
+bool AsksForHearts(const QuestionnaireData& letter) {
+  return letter.complete_type_ == QuestionnaireData::COMPLETE_TYPE_HEART;
+}
+
+bool AsksForMoney(const QuestionnaireData& letter) {
+  return letter.complete_type_ == QuestionnaireData::COMPLETE_TYPE_MONEY;
+}
+
+bool IsOpen(const std::function<bool(const QuestionnaireData&)>& asks) {
+  const auto& lists = QuestionnaireManager::GetInstance().available_questionnaire_l;
+  return std::ranges::any_of(lists | std::views::join,
+                             [&](const QuestionnaireData* letter) { return asks(*letter); });
+}
+
+// A letter that asks for hearts that the store has, whose Give button is the only one in the list:
+// those that ask for money have the same button.
+bool CanHandHeartsOver() {
+  const auto affordable = [](const QuestionnaireData& letter) {
+    return AsksForHearts(letter) && App().CheckHeart(letter.complete_value_);
+  };
+  return IsOpen(affordable) && !IsOpen(AsksForMoney);
+}
+
+// Hands over the hearts that each letter on the list asks for, with the button on its row.
+void HandHeartsOver(NewPlayer& player) {
+  constexpr int kMostLetters = 4;
+  for (int given = 0; given < kMostLetters && CanHandHeartsOver(); ++given) {
+    player.Choose("渡す");
+    player.ReadOnTo("SubFormMessageWindowSub");
+    player.Choose("はい");
+    player.ReadOnTo("SubFormQuestionnaireSub");
+  }
+}
+
+// Claims each letter that the list offers, with the button on its row, and hands hearts to those
+// that ask for them where the newcomer gives at the first Give button.
+void ClaimLetters(NewPlayer& player, bool givesHearts) {
   player.OpenMenu(kLettersButton, "SubFormQuestionnaireSub");
   const int claimable = QuestionnaireManager::GetInstance().GetTotalCompleteableQuest();
   for (int claimed = 0; claimed < claimable && player.Shows("うけとる"); ++claimed) {
+    if (givesHearts) HandHeartsOver(player);
     player.Choose("うけとる");
     player.ReadOnTo("SubFormQuestionnaireSub");
   }
+  if (givesHearts) HandHeartsOver(player);
   player.Escape();
   player.ReadOnTo();
 }
@@ -395,9 +435,9 @@ void FollowLevelUpHint(NewPlayer& player, const LevelUpHint& hint) {
 }
 
 // The letters may not yet give all that the hint asks: it stays up until later ones do.
-void FollowLetterHint(NewPlayer& player, int row) {
+void FollowLetterHint(NewPlayer& player, int row, bool givesHearts) {
   SCOPED_TRACE(Hint(row).Utf8());
-  ClaimLetters(player);
+  ClaimLetters(player, givesHearts);
   player.Run(kStepsBetweenFullScans);
   if (IsMet(row)) WaitForTheHintToGo(player, row);
 }
@@ -586,13 +626,13 @@ bool CanFollow(int row) {
   return false;
 }
 
-void Follow(NewPlayer& player, int row) {
+void Follow(NewPlayer& player, int row, bool givesHearts) {
   if (const PlacingHint* placing = PlacingHintOf(row)) {
     FollowPlacingHint(player, *placing);
   } else if (const LevelUpHint* levelling = LevelUpHintOf(row)) {
     FollowLevelUpHint(player, *levelling);
   } else if (IsLetterHint(row)) {
-    FollowLetterHint(player, row);
+    FollowLetterHint(player, row, givesHearts);
   } else if (row == kRankRow) {
     FollowRankHint(player);
   } else if (row == kTakingsRow) {
@@ -938,62 +978,91 @@ class SavingWaits {
   std::vector<Wait> waits_;
 };
 
-// The letters that ask for hearts come once three are granted. Until the broker has come, the hint
-// to keep hearts for his Cafe comes from then, or while one is open and handing the hearts over
-// would leave fewer than the Cafe's price; it names the broker as his window does, and it has been
-// on the bar before the player opens the letters to hand them over.
+// The letters that ask for hearts come once three are granted, and the claim of the third, which
+// may share a visit to the list with the second, brings the first of them at once. The hint to keep
+// hearts for the Cafe comes from the second letter met or while a letter asks for hearts, and it
+// has been on the bar before the player grants such a letter. The list covers the bars, and a
+// player who opens it as the letters are met finds a heart letter there before the hint has come
+// in: what matters is that the hint was read before any hearts were handed over.
 class HeartsKeptForTheCafe {
  public:
   void Watch(const NewPlayer& player) {
-    const bool cafeToBuy = !Store().menu_find[MenuData::ID_MERCHANT] && !IsTheCafeBought();
-    if (player.Shows(Hint(kHeartsRow)) && !warned_) {
+    const bool shown =
+        player.Shows(Hint(kHeartsRow)) || player.Shows(Hint(kHeartsOnceTheBrokerCameRow));
+    if (shown && !warned_) {
       warned_ = true;
-      if (!cafeToBuy || !(AreTheCafesHeartsAsked() || AreTheHeartLettersDue())) {
-        untimely_ = fmt::format("at {} hearts with {} asked", App().GetHeart(), HeartsAsked());
-      }
+      if (IsTheCafeBought() || !AreTheHeartLettersDue()) untimely_ = Describe();
     }
-    const bool granting = player.IsOnTop("SubFormQuestionnaireSub");
-    if (warned_ || !granting || !cafeToBuy || !AreTheCafesHeartsAsked()) return;
-    if (unwarned_.empty()) unwarned_ = fmt::format("at {} hearts", App().GetHeart());
+    if (player.IsOnTop("SelectForm")) lastOnTheBar_ = HintsShown(player);
+    const bool granted = IsALetterForHeartsGranted();
+    hearts_ = App().GetHeart();
+    heartsAsked_ = HeartsAsked();
+    if (warned_ || !granted || IsTheCafeBought() || !unwarned_.empty()) return;
+    unwarned_ = Describe() + "; the bar last showed " + lastOnTheBar_;
   }
-  // Where the hint first came up though no letter put the Cafe's hearts at stake.
+  // Where the hint first came up though no letter could bring the hearts' letters yet.
   const std::string& Untimely() const { return untimely_; }
-  // Where the letters were opened with the Cafe's hearts asked before the hint had shown.
+  // Where a letter was handed the hearts that it asked for before the hint had shown.
   const std::string& Unwarned() const { return unwarned_; }
 
  private:
   static int64_t HeartsAsked() {
     return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
   }
-  static bool AreTheHeartLettersDue() {
-    constexpr int kLettersBeforeTheHeartLetters = 3;
-    return Store().questionnaire_finish_num >= kLettersBeforeTheHeartLetters;
+  // A granted letter leaves the open ones, and takes its hearts with it.
+  bool IsALetterForHeartsGranted() const {
+    const bool heartsHandedOver = App().GetHeart() < hearts_;
+    return heartsHandedOver && HeartsAsked() < heartsAsked_;
   }
-  static bool AreTheCafesHeartsAsked() {
-    const int64_t asked = HeartsAsked();
-    return asked > 0 && App().GetHeart() - asked < TheCafe().buy_price_;
+  static bool AreTheHeartLettersDue() {
+    constexpr int kLettersMetBeforeTheHint = 2;
+    const int met =
+        Store().questionnaire_finish_num + QuestionnaireManager::GetInstance().MetRequestsToClaim();
+    return HeartsAsked() > 0 || met >= kLettersMetBeforeTheHint;
+  }
+  static std::string HintsShown(const NewPlayer& player) {
+    std::vector<std::string> shown;
+    for (const TutorialData& hint : Data::tutorialData()) {
+      if (IsUp(hint.id_) && player.Shows(hint.text_)) shown.push_back(hint.text_.Utf8());
+    }
+    return fmt::format("\"{}\"", fmt::join(shown, "\", \""));
+  }
+  static std::string Describe() {
+    return fmt::format("at {} hearts with {} asked, {} letters answered, the hint {}",
+                       App().GetHeart(), HeartsAsked(), Store().questionnaire_finish_num,
+                       IsUp(kHeartsRow) ? "up" : "not up");
   }
 
   bool warned_ = false;
+  int64_t hearts_ = 0;
+  int64_t heartsAsked_ = 0;
+  std::string lastOnTheBar_;
   std::string untimely_;
   std::string unwarned_;
 };
 
 // A hint that asks for a shop or a level, which the newcomer can do at once, stands on the bar
-// until it is done: the hints that stood off the bar for longer than a hint takes to come in, in
-// the store's running frames, while advice stood there.
-class ActsBehindAdvice {
+// until it is done, and a shop to place stands before a level: the hints that stood off the bar
+// for longer than a hint takes to come in, in the store's running frames, while advice stood
+// there, or for a shop to place, while a level did.
+class ActsBehindOthers {
  public:
   void Watch(const NewPlayer& player) {
-    const bool adviceShown = std::ranges::any_of(Data::tutorialData(), [&](const TutorialData& h) {
-      return IsAdvice(h.id_) && IsUp(h.id_) && player.Shows(h.text_);
-    });
+    const auto shows = [&](const std::function<bool(int)>& ofTheKind) {
+      return std::ranges::any_of(Data::tutorialData(), [&](const TutorialData& h) {
+        return ofTheKind(h.id_) && IsUp(h.id_) && player.Shows(h.text_);
+      });
+    };
+    const bool adviceShown = shows(IsAdvice);
+    const bool levelShown = shows([](int row) { return LevelUpHintOf(row) != nullptr; });
     for (const TutorialData& hint : Data::tutorialData()) {
       int& frames = frames_[hint.id_];
       const bool due =
           IsUp(hint.id_) && !ScriptEvent::CheckTerm(hint.endScript_) && !IsShortOfItsSum(hint);
-      const bool toDoNow = PlacingHintOf(hint.id_) || LevelUpHintOf(hint.id_);
-      const bool behind = due && toDoNow && !ShowsTheHint(player, hint) && adviceShown;
+      const bool toPlace = PlacingHintOf(hint.id_) != nullptr;
+      const bool toDoNow = toPlace || LevelUpHintOf(hint.id_);
+      const bool kept = (toDoNow && adviceShown) || (toPlace && levelShown);
+      const bool behind = due && kept && !ShowsTheHint(player, hint);
       frames = behind && StoreRuns(player) ? frames + 1 : 0;
       if (frames > kMostFramesWithAHintUnseen && reported_.insert(hint.id_).second) {
         behind_.push_back(hint.text_.Utf8());
@@ -1013,6 +1082,29 @@ class ActsBehindAdvice {
   std::map<int, int> frames_;
   std::set<int> reported_;
   std::vector<std::string> behind_;
+};
+
+// A hint that asks for a level stands only once a shop that it names is open: one still being built
+// has no Level Up.
+class LevelsOfShopsBeingBuilt {
+ public:
+  void Watch(const NewPlayer& player) {
+    for (const LevelUpHint& hint : kLevelUpHints) {
+      if (!player.Shows(Hint(hint.row)) || HasAnOpenShop(hint.model)) continue;
+      if (reported_.insert(hint.row).second) early_.push_back(Hint(hint.row).Utf8());
+    }
+  }
+  const std::vector<std::string>& Early() const { return early_; }
+
+ private:
+  static bool HasAnOpenShop(int model) {
+    return std::ranges::any_of(Store().tenantData_v, [&](const TenantDataPtr& shop) {
+      return shop->parent->chip_tenantId == model && shop->parent->construction_cnt < 1;
+    });
+  }
+
+  std::set<int> reported_;
+  std::vector<std::string> early_;
 };
 
 // A hint that asks for a level goes only once the shop has risen, whatever else came meanwhile, or
@@ -1077,9 +1169,10 @@ bool WasPassedOver(const TutorialData& hint) {
 }
 
 // Besides what the hints ask, a newcomer may spend on what the game offers: the shop that a letter
-// asks for, as soon as the money pays its price, or each level that the points pay for, which
-// raises a shop's takings and its running costs.
-enum class Detour { None, LettersShops, LevelUps };
+// asks for, as soon as the money pays its price, each level that the points pay for, which
+// raises a shop's takings and its running costs, or the hearts that letters ask for, at the first
+// Give button, also where claiming a letter brings that button into the list.
+enum class Detour { None, LettersShops, LevelUps, HeartLetters };
 
 bool CanTakeADetour(Detour detour) {
   switch (detour) {
@@ -1089,6 +1182,8 @@ bool CanTakeADetour(Detour detour) {
       return ShopALetterAsksFor() != nullptr;
     case Detour::LevelUps:
       return ShopToLevelUp().has_value();
+    case Detour::HeartLetters:
+      return CanHandHeartsOver();
   }
   return false;
 }
@@ -1099,6 +1194,9 @@ void TakeADetour(NewPlayer& player, Detour detour) {
   } else if (detour == Detour::LevelUps) {
     SCOPED_TRACE("a level that the points pay for");
     LevelUp(player, *ShopToLevelUp());
+  } else if (detour == Detour::HeartLetters) {
+    SCOPED_TRACE("the hearts that letters ask for");
+    ClaimLetters(player, /*givesHearts=*/true);
   }
 }
 
@@ -1145,7 +1243,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   SavingWaits waits;
   EarlyHints early;
   HeartsKeptForTheCafe hearts;
-  ActsBehindAdvice actsBehind;
+  ActsBehindOthers actsBehind;
+  LevelsOfShopsBeingBuilt levelsBeingBuilt;
   LevelsAskedFor levels;
   UnplacedCafe unplacedCafe;
   bool hasACalendar = false;  // from the first frame in the store
@@ -1161,6 +1260,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     waits.Watch();
     hearts.Watch(player);
     levels.Watch();
+    levelsBeingBuilt.Watch(player);
     unplacedCafe.Watch(player);
     if (Store().depart_lv >= 1) return;
     actsBehind.Watch(player);
@@ -1190,7 +1290,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
       continue;
     }
     const std::vector<int> rows = rowsToFollow();
-    if (!rows.empty()) Follow(player, newcomer.Choose(rows));
+    const bool givesHearts = order.detour == Detour::HeartLetters;
+    if (!rows.empty()) Follow(player, newcomer.Choose(rows), givesHearts);
   }
   RecordProperty("pace", pace.Summary());
   RecordProperty("saving", waits.Summary());
@@ -1207,11 +1308,16 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
-  EXPECT_EQ(hearts.Unwarned(), "") << "letters asked for the Cafe's hearts before the hint";
-  EXPECT_EQ(hearts.Untimely(), "") << "the hint to keep hearts came when none were at stake";
-  ExpectNamed(kHeartsRow, Data::menuData()[MenuData::ID_MERCHANT].titleName_);
+  EXPECT_EQ(hearts.Unwarned(), "") << "a letter was handed the Cafe's hearts before the hint";
+  EXPECT_EQ(hearts.Untimely(), "") << "the hint to keep hearts came before the letters were due";
+  // The broker is named only once the player has met him, as his window names him.
+  const String& broker = Data::menuData()[MenuData::ID_MERCHANT].titleName_;
+  EXPECT_EQ(Lower(Hint(kHeartsRow)).find(Lower(broker)), std::string::npos);
+  ExpectNamed(kHeartsOnceTheBrokerCameRow, broker);
   EXPECT_EQ(actsBehind.Behind(), std::vector<std::string>{})
-      << "hints to do that waited for advice";
+      << "hints to do that waited behind advice, or shops to place behind levels";
+  EXPECT_EQ(levelsBeingBuilt.Early(), std::vector<std::string>{})
+      << "levels asked for while their shop was being built";
   EXPECT_EQ(levels.Undone(), std::vector<std::string>{}) << "hints that went before their level";
   EXPECT_LE(unplacedCafe.Longest(), kMostFramesWithoutAHint)
       << "frames with the Cafe bought and no hint naming it";
@@ -1248,6 +1354,8 @@ INSTANTIATE_TEST_SUITE_P(
                           .language = play::Language::English,
                           .pick = Pick::Oldest,
                           .toyCapsuleAfterTheCafe = true},
+                    Order{"HeartsAtTheFirstGiveButton", play::Language::English, Pick::Oldest, 1,
+                          Detour::HeartLetters},
                     Order{.name = "LevelsPutOffByTheStoresTalks",
                           .language = play::Language::Japanese,
                           .pick = Pick::Oldest,

@@ -9,6 +9,7 @@ from .compiler import TABLES
 from .contract import check_contract
 from .fit import check_screen_texts, check_texts
 from .goal_hints import check_goal_hints
+from .level_hints import check_level_hints
 from .reach import check_reach
 
 _FOR_ARTISTS = ("look",)
@@ -29,8 +30,9 @@ def check(content_dir: Path) -> list[str]:
     try:
         for build in TABLES.values():
             build(book)
-        for rules in (check_contract, check_texts, check_reach, check_goal_hints, _unread_fields):
-            problems += rules(book)
+        rules = (check_contract, check_texts, check_reach, check_goal_hints, check_level_hints)
+        for rule in (*rules, _unread_fields):
+            problems += rule(book)
     except ContentError as error:  # later rules would only stumble over the same fault
         problems.append(error)
     return [str(problem) for problem in problems]

@@ -11,8 +11,8 @@ from .vocabulary import UNUSED, numbered
 # "rank >= 2". Besides these: "after EVENT", "built MODEL >= N", "rights MODEL >= N" (the copies
 # that the store may build, bought or given, built or not), "level MODEL >= N" (the highest level
 # of its shops, from 1), "level_paid MODEL >= 1" (the points pay the next level of one of its
-# shops), and "date YEAR MONTH", which holds in that month of that year and of every
-# later one, so late stories stay spaced out.
+# open shops), "open MODEL >= N" (its shops whose building is done), and "date YEAR MONTH",
+# which holds in that month of that year and of every later one, so late stories stay spaced out.
 TERMS = {
     "money": 1,
     "rank": 3,
@@ -37,10 +37,11 @@ TERMS = {
     "best_month": 50,  # the best month's takings so far, the running month's among them
     "hearts_asked": 53,  # the hearts that the open letters ask to be handed, together
     "hearts_if_granted": 54,  # the hearts that would be left once they were handed over
+    "requests_met": 55,  # letters answered, and those met and waiting to be claimed
 }
 _OPERATORS = numbered(">", ">=", "<=", "<", "==", "!=")
 _AFTER = 2
-MODEL_TERMS = {"built": 19, "rights": 45, "level": 51, "level_paid": 52}
+MODEL_TERMS = {"built": 19, "rights": 45, "level": 51, "level_paid": 52, "open": 56}
 _HINT_STARTED = 46
 _OR = 49
 

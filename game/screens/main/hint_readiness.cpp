@@ -50,13 +50,20 @@ bool AsksForAnUnpaidLevel(const Script::Line& term) {
   return comparer == Script::COMPARA_LESS || comparer == Script::COMPARA_UNDER;
 }
 
+// A term on the hearts that the open letters ask to be handed over.
+bool IsOfTheHeartsAsked(const Script::Line& term) {
+  return !term.IsEmpty() && static_cast<Script::Type>(term[0]) == Script::Type::HeartsAsked;
+}
+
 }  // namespace
 
 Readiness Of(const TutorialData& hint) {
-  if (hint.placedModel_ >= 0) return Readiness::NOW;
+  if (hint.placedModel_ >= 0) return Readiness::PLACE;
   bool comesWithASum = false;
   bool comesWhileShort = false;
+  bool comesWithLettersForHearts = false;
   for (const Script::Line& term : hint.startScript_) {
+    comesWithLettersForHearts = comesWithLettersForHearts || IsOfTheHeartsAsked(term);
     comesWithASum = comesWithASum || AsksForAPaidLevel(term);
     comesWhileShort = comesWhileShort || AsksForAnUnpaidLevel(term);
     if (!IsSumTerm(term)) continue;
@@ -64,13 +71,21 @@ Readiness Of(const TutorialData& hint) {
     comesWhileShort = comesWhileShort || AsksForLessThan(term);
   }
   if (comesWithASum) return Readiness::NOW;
+  if (comesWithLettersForHearts) return Readiness::KEEP;
   if (comesWhileShort) return Readiness::WAITING;
   return Readiness::IN_TIME;
 }
 
+bool CanBeDoneNow(const TutorialData& hint) {
+  const Readiness readiness = Of(hint);
+  return readiness == Readiness::PLACE || readiness == Readiness::NOW;
+}
+
+// A sum to save for stands as ready as a goal worked towards.
 bool IsReadier(const TutorialData& first, const TutorialData& second) {
   const auto order = [](const TutorialData& hint) {
-    return Of(hint) == Readiness::NOW ? Readiness::NOW : Readiness::IN_TIME;
+    const Readiness readiness = Of(hint);
+    return readiness == Readiness::WAITING ? Readiness::IN_TIME : readiness;
   };
   return order(first) < order(second);
 }

@@ -180,8 +180,7 @@ bool IsReadier(const InfoBar& first, const InfoBar& second) {
 }
 
 bool CanBeDoneNow(const InfoBar& bar) {
-  const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
-  return bar.IsTutorial() && HintReadiness::Of(hint) == HintReadiness::Readiness::NOW;
+  return bar.IsTutorial() && HintReadiness::CanBeDoneNow(Data::tutorialData()[bar.GetDataId()]);
 }
 
 bool AreBarsHidden() {

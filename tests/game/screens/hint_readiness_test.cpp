@@ -30,7 +30,11 @@ const ReadinessCase kCases[] = {
     {"a shop to place, though it comes while money is short",
      MODEL::BAKERY,
      {Term(Type::Money, 500, Script::COMPARA_LESS)},
-     Readiness::NOW},
+     Readiness::PLACE},
+    {"a shop to place once the points pay a level",
+     MODEL::CAFE,
+     {Term(Type::DPoint, 100, Script::COMPARA_OVER)},
+     Readiness::PLACE},
     {"the money for it at hand",
      -1,
      {Term(Type::Money, 750, Script::COMPARA_OVER)},
@@ -54,7 +58,12 @@ const ReadinessCase kCases[] = {
      -1,
      {Term(Type::HeartsAsked, 1, Script::COMPARA_OVER),
       Term(Type::HeartsIfGranted, 60, Script::COMPARA_LESS)},
-     Readiness::WAITING},
+     Readiness::KEEP},
+    {"hearts to keep, in either of two sets of terms",
+     -1,
+     {Term(Type::RequestsMet, 2, Script::COMPARA_OVER), kOr,
+      Term(Type::HeartsAsked, 1, Script::COMPARA_OVER)},
+     Readiness::KEEP},
     {"points to save while they do not pay the level of the shop it names",
      -1,
      {{static_cast<int>(Type::ModelLevelPaid), MODEL::BAKERY, 1, Script::COMPARA_LESS}},
@@ -76,15 +85,27 @@ TEST(HintReadinessTest, TheTermsThatBringAHintUpSayHowSoonItCanBeFollowed) {
 }
 
 // What can be done now stands before a goal worked towards and before advice, which are as ready
-// as each other and take turns.
+// as each other and take turns; of what can be done now, a shop to place stands before a level.
 TEST(HintReadinessTest, WhatCanBeDoneNowStandsFirst) {
-  TutorialData now;
-  now.placedModel_ = MODEL::BAKERY;
+  TutorialData placing;
+  placing.placedModel_ = MODEL::BAKERY;
+  TutorialData level;
+  level.startScript_ = {Term(Type::DPoint, 100, Script::COMPARA_OVER)};
   TutorialData workedTowards;
   TutorialData advice;
   advice.startScript_ = {Term(Type::Money, 750, Script::COMPARA_LESS)};
-  EXPECT_TRUE(HintReadiness::IsReadier(now, workedTowards));
-  EXPECT_TRUE(HintReadiness::IsReadier(now, advice));
+  for (const TutorialData* now : {&placing, &level}) {
+    EXPECT_TRUE(HintReadiness::IsReadier(*now, workedTowards));
+    EXPECT_TRUE(HintReadiness::IsReadier(*now, advice));
+  }
+  EXPECT_TRUE(HintReadiness::IsReadier(placing, level));
+  EXPECT_FALSE(HintReadiness::IsReadier(level, placing));
+  // Hearts to keep from the letters stand behind what can be done now, and before the rest.
+  TutorialData hearts;
+  hearts.startScript_ = {Term(Type::HeartsAsked, 1, Script::COMPARA_OVER)};
+  EXPECT_TRUE(HintReadiness::IsReadier(level, hearts));
+  EXPECT_TRUE(HintReadiness::IsReadier(hearts, workedTowards));
+  EXPECT_TRUE(HintReadiness::IsReadier(hearts, advice));
   EXPECT_FALSE(HintReadiness::IsReadier(workedTowards, advice));
   EXPECT_FALSE(HintReadiness::IsReadier(advice, workedTowards));
 }

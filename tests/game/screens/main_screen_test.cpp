@@ -277,6 +277,38 @@ TEST_F(MainScreenTest, AHintDoneWhileItsBarWaitsNeverComesIn) {
   EXPECT_TRUE(game_.Shows(Data::tutorialData()[kHintToDo].text_));
 }
 
+// A shop to place, saved for or bought, comes in while levels that the points pay fill the hints'
+// places: one of them waits behind it, as the points keep.
+TEST_F(MainScreenTest, AShopToPlaceTakesItsPlaceFromALevel) {
+  constexpr int kLevels[] = {4, 34};  // of the Bakery and the Goldfish
+  constexpr int kPlacing = 18;        // the Cafe
+  constexpr int kFrames = 200;        // every bar has slid in and glided to its slot
+  const Script::Line pointsForALevel{static_cast<int>(Script::Type::DPoint), 1,
+                                     Script::COMPARA_OVER};
+  for (const int row : kLevels) {
+    TutorialData& level = Data::tutorialData()[row];
+    level.startScript_ = Script::Lines{pointsForALevel};
+    level.endScript_ = {};  // never done
+  }
+  TutorialData& placing = Data::tutorialData()[kPlacing];
+  placing.startScript_ = {};
+  placing.endScript_ = {};
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  for (const int row : {kLevels[0], kLevels[1], kPlacing}) {
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+  }
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  for (const int row : kLevels) bars.AddTutorial(row);
+  const auto shown = [&](int row) { return game_.Shows(Data::tutorialData()[row].text_); };
+  game_.Run(kFrames);
+  ASSERT_EQ(std::ranges::count_if(kLevels, shown), InfoBarController::MAX_HINTS);
+  bars.AddTutorial(kPlacing);
+  game_.Run(kFrames);
+  EXPECT_TRUE(game_.Shows(placing.text_));
+  EXPECT_EQ(std::ranges::count_if(kLevels, shown), InfoBarController::MAX_HINTS - 1);
+}
+
 // A hint's end takes away its own bar and leaves a notice that has the same number at its stay.
 TEST_F(MainScreenTest, AHintsEndLeavesANoticeOfTheSameNumber) {
   constexpr int kNumber = PopupData::ID_NEW_QUEST;

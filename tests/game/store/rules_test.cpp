@@ -582,7 +582,8 @@ TEST_F(StoreRulesTest, TheBestMonthsTakingsCountTheRunningMonthAndOutliveIt) {
 }
 
 // A hint that asks for a level of a model's shop comes while the points pay the next level of one
-// of them: not a point short, not for a shop at the top level, and not for another model's shop.
+// of them: not a point short, not for a shop at the top level, not for another model's shop, and
+// not for one still being built, which offers no Level Up.
 TEST_F(StoreRulesTest, APaidLevelIsOneThatThePointsCoverForAShopOfThatModel) {
   using Script::Type;
   const auto paid = [](int model) {
@@ -596,8 +597,28 @@ TEST_F(StoreRulesTest, APaidLevelIsOneThatThePointsCoverForAShopOfThatModel) {
   Game().AddDPoint(1);
   EXPECT_TRUE(paid(kBakery));
   EXPECT_FALSE(paid(kGrocer)) << "no shop of that model";
+  constexpr int kTicksOfBuildingLeft = 10;
+  shop.parent->construction_cnt = kTicksOfBuildingLeft;
+  EXPECT_FALSE(paid(kBakery)) << "still being built";
+  shop.parent->construction_cnt = 0;
   shop.tenant_lv = Define::TENANT_LV_MAX - 1;
   EXPECT_FALSE(paid(kBakery)) << "at the top level";
+}
+
+// The shops of a model that are open count once their building is done.
+TEST_F(StoreRulesTest, AnOpenShopIsOneWhoseBuildingIsDone) {
+  const auto openAtLeast = [](int shops) {
+    return ScriptEvent::CheckTerm(Script::Line{static_cast<int>(Script::Type::ModelOpen), kBakery,
+                                               shops, Script::COMPARA_OVER});
+  };
+  constexpr int kTicksOfBuildingLeft = 10;
+  TenantData& first = Shop(kBakery);
+  TenantData& second = Shop(kBakery, 16);
+  second.parent->construction_cnt = kTicksOfBuildingLeft;
+  EXPECT_TRUE(openAtLeast(1));
+  EXPECT_FALSE(openAtLeast(2)) << "one still being built";
+  first.parent->construction_cnt = kTicksOfBuildingLeft;
+  EXPECT_FALSE(openAtLeast(1)) << "both being built";
 }
 
 // A done hint's bar is taken away once: told again at a later scan, the screen would start its fade
