@@ -30,6 +30,8 @@ inline std::string LanguageName(Language language) {
 
 // A second, in frames: the pause that a player takes before a deliberate click.
 inline constexpr int kPauseBeforeAClick = 30;
+// Frames between a quick double click's release and its second press.
+inline constexpr int kDoubleTapGap = 3;
 
 struct Options {
   uint64_t seed = 1;
@@ -127,6 +129,8 @@ class Driver {
   void Click(float x, float y);
   // Presses and releases between two frames, as a quick hand or a scripting tool does.
   void QuickClick(float x, float y);
+  // Two quick clicks kDoubleTapGap frames apart, then the pause before the player's next click.
+  void QuickDoubleClick(Point at);
   // Presses, moves across and releases between two frames, as a quick swipe or a scripting tool's
   // drag does.
   void QuickDrag(Point from, Point to);

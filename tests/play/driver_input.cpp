@@ -57,6 +57,13 @@ void Driver::QuickClick(float x, float y) {
   Run(kReactionFrames);
 }
 
+void Driver::QuickDoubleClick(Point at) {
+  QuickClick(at.x, at.y);
+  Run(kDoubleTapGap);
+  QuickClick(at.x, at.y);
+  Run(kPauseBeforeAClick);
+}
+
 void Driver::QuickDrag(Point from, Point to) {
   constexpr int kSteps = 4;
   mouse_ = from;

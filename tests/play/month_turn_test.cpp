@@ -12,18 +12,16 @@
 #include "game/store/shortcuts.h"
 #include "game/store/store_flags.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
+using play::kDoubleTapGap;
 using play::NewPlayer;
+using namespace play::windows;
 
-constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
-constexpr const char* kShopWindow = "SubFormTenantInfoSub";
-constexpr const char* kTalkWindow = "SubFormTalkSub";
-constexpr const char* kRankUpWindow = "SubFormRankupSub";
-constexpr int kDoubleTapGap = 3;  // frames between a double click's release and its second press
-constexpr int kSeen = 20;         // frames after which a player has seen what came
+constexpr int kSeen = 20;  // frames after which a player has seen what came
 
 struct ClickAtTheMonthsEnd {
   const char* what;
@@ -45,13 +43,6 @@ class MonthsEndTest : public testing::TestWithParam<ClickAtTheMonthsEnd> {
   }
 
   NewPlayer::Point Shop() const { return {player_.Size().x / 2, player_.Size().y * 0.45f}; }
-
-  void DoubleClick(NewPlayer::Point at) {
-    player_.QuickClick(at.x, at.y);
-    player_.Run(kDoubleTapGap);
-    player_.QuickClick(at.x, at.y);
-    player_.Run(play::kPauseBeforeAClick);
-  }
 
   // The report falls due in the next step, as it does a while before the month's end.
   void OpenTheReport() {
@@ -121,7 +112,7 @@ TEST_P(MonthsTurnTest, AShopsDoubleClickAsTheMonthTurnsOpensTheShop) {
   TurnToTheRanksMonth();
   player_.RunUntil(TheRanksMonthBegan, "the third month");
   player_.Run(GetParam().framesLater);
-  DoubleClick(Shop());
+  player_.QuickDoubleClick(Shop());
   ASSERT_TRUE(player_.IsOnTop(kShopWindow)) << player_.Describe();
 
   player_.Escape();
@@ -143,7 +134,7 @@ TEST_P(ReportsEndTest, ADoubleClickAsTheReportEndsOpensNothingUnderIt) {
   OpenTheReport();
   const int lastTicks = Store().MonthlyReportLength() - GetParam().framesLater;
   player_.RunUntil([&] { return Store().cnt_middleWindow >= lastTicks; }, "the report's end");
-  DoubleClick(Shop());
+  player_.QuickDoubleClick(Shop());
   EXPECT_FALSE(player_.IsOpen(kShopWindow)) << player_.Describe();
   EXPECT_FALSE(SelectForm::selectForm_->showTenantInfo) << "the shop's card shows";
 }

@@ -18,6 +18,7 @@
 #include "res/models.h"
 #include "tests/play/asked_events.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
@@ -25,12 +26,7 @@ namespace {
 using play::AskForAMessageThatGivesPoints;
 using play::AskForATalk;
 using play::NewPlayer;
-
-constexpr const char* kTalkWindow = "SubFormTalkSub";
-constexpr const char* kMessageWindow = "SubFormEventMessegeSub";
-constexpr const char* kShopWindow = "SubFormTenantInfoSub";
-constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
-constexpr int kDoubleTapGap = 3;  // frames between a double click's release and its second press
+using namespace play::windows;
 
 // The screen on top, as the layouts' runtime knows it.
 SubFormEx* TopWindow() {
@@ -51,6 +47,16 @@ class UnaskedWindowTest : public testing::Test {
     hammer_ = FindTheHammer();
   }
 
+  // The hammer clicked so many frames from now opens the build list, which the player then leaves.
+  void ExpectTheHammerToOpenTheBuildList(int framesFromNow) {
+    player_.Run(framesFromNow);
+    player_.QuickClick(hammer_.x, hammer_.y);
+    player_.Run(play::kPauseBeforeAClick);
+    EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+    player_.Escape();
+    player_.ReadOnTo();
+  }
+
   NewPlayer::Point FindTheHammer() const {
     const std::vector<NewPlayer::Point> found =
         player_.FindPictures(MainMenuBar::PictureName(MainMenuBar::BUILD));
@@ -59,13 +65,6 @@ class UnaskedWindowTest : public testing::Test {
   }
 
   NewPlayer::Point Shop() const { return {player_.Size().x / 2, player_.Size().y * 0.45f}; }
-
-  void DoubleClick(NewPlayer::Point at) {
-    player_.QuickClick(at.x, at.y);
-    player_.Run(kDoubleTapGap);
-    player_.QuickClick(at.x, at.y);
-    player_.Run(play::kPauseBeforeAClick);
-  }
 
   NewPlayer player_;
   NewPlayer::Point hammer_;
@@ -94,7 +93,7 @@ TEST_P(ClickAsAWindowIsAskedForTest, TheClickReachesTheStoreAndTheWindowFollows)
   given.ask();
   player_.Run(kHalfASecond);
   if (given.onTheShop) {
-    DoubleClick(Shop());
+    player_.QuickDoubleClick(Shop());
   } else {
     player_.QuickClick(hammer_.x, hammer_.y);
     player_.Run(play::kPauseBeforeAClick);
@@ -161,7 +160,7 @@ TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop)
   const fw::String levelUp = "レベルアップ";
   player_.BuildAndSeeItOpen(play::kFoodTab, MODEL::BAKERY, kLeftStairs);
   const NewPlayer::Point bakery = player_.BringIntoView(kLeftStairs);
-  DoubleClick(bakery);
+  player_.QuickDoubleClick(bakery);
   ASSERT_TRUE(player_.IsOnTop(kShopWindow)) << player_.Describe();
   const std::optional<NewPlayer::Point> button = player_.FindText(levelUp);
   ASSERT_TRUE(button) << player_.Describe();
@@ -171,7 +170,7 @@ TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop)
   TenantData& shop = Deref(Deref(OriginAt(kLeftStairs)).tenantData);
   shop.flag_ |= TenantData::FLG_BONUS_LV_UP;
   const int level = shop.tenant_lv;
-  DoubleClick(bakery);
+  player_.QuickDoubleClick(bakery);
   player_.WaitForTopScreen(kTalkWindow);
   player_.Run(kATenthOfASecond);
   player_.QuickClick(button->x, button->y);
@@ -203,12 +202,7 @@ TEST_P(BarsAsTheHammerIsClickedTest, TheClickOpensTheBuildList) {
     Tell::InfoBar(PopupData::ID_COMPLETE_QUEST, "1");
     Tell::TutorialBar(kHint);
     if (GetParam().withAMessage) AskForAMessageThatGivesPoints();
-    player_.Run(after);
-    player_.QuickClick(hammer_.x, hammer_.y);
-    player_.Run(play::kPauseBeforeAClick);
-    EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
-    player_.Escape();
-    player_.ReadOnTo();
+    ExpectTheHammerToOpenTheBuildList(after);
     Tell::TutorialDone(kHint);
   }
 }
@@ -226,12 +220,7 @@ TEST_F(UnaskedWindowTest, TheHammerClickedAsAMessageComesOpensTheBuildList) {
     SCOPED_TRACE(after);
     AskForAMessageThatGivesPoints();
     player_.WaitForTopScreen(kMessageWindow);
-    player_.Run(after);
-    player_.QuickClick(hammer_.x, hammer_.y);
-    player_.Run(play::kPauseBeforeAClick);
-    EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
-    player_.Escape();
-    player_.ReadOnTo();
+    ExpectTheHammerToOpenTheBuildList(after);
   }
 }
 

@@ -105,19 +105,18 @@ TEST_F(GrowthTest, AfterTheLevelTheShiftKeysAreTheShopWindowsCornerButtons) {
   constexpr const char* kBonuses = "SubFormTenantBonusInfoSub";
   LevelUpWith(3);
   // The points shared out by keys, as a player who keeps to the keys does.
-  game_.Press(Keyboard::Up);
-  game_.Run(kSettle);
-  for (int press = 0; press < 3; ++press) {
-    game_.Press(Keyboard::Return);
-    game_.Run(kSettle);
-  }
+  const auto press = [&](Keyboard key, int times) {
+    for (int pressed = 0; pressed < times; ++pressed) {
+      game_.Press(key);
+      game_.Run(kSettle);
+    }
+  };
+  constexpr int kPoints = 3;
   constexpr int kDownsToOk = 6;  // more than the rows, as the last stays chosen
-  for (int press = 0; press < kDownsToOk; ++press) {
-    game_.Press(Keyboard::Down);
-    game_.Run(kSettle);
-  }
-  game_.Press(Keyboard::Return);
-  game_.Run(kSettle);
+  press(Keyboard::Up, 1);
+  press(Keyboard::Return, kPoints);
+  press(Keyboard::Down, kDownsToOk);
+  press(Keyboard::Return, 1);
   ASSERT_TRUE(game_.IsOnTop(kShopWindow)) << game_.Describe();
   game_.Press(Keyboard::RightShift);
   game_.Run(kSettle);
