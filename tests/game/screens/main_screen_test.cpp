@@ -209,6 +209,48 @@ TEST_F(MainScreenTest, NoTapSkipsTheReportsReckoningOrItsEnd) {
   EXPECT_FALSE(Store().flg_middleWindow);
 }
 
+// The sales page ranks the shops by the month's profit, takings less upkeep: a shop whose takings
+// only met its upkeep stands at 0G above one that took more and lost.
+TEST_F(MainScreenTest, TheReportsTopShopsGoByTheMonthsProfit) {
+  struct Month {
+    int takings;
+    int upkeep;
+  };
+  // By the store's order of its shops.
+  constexpr Month kMonths[] = {{12, 12}, {20, 24}, {100, 20}, {30, 16}};
+  constexpr int kRankedFirst[] = {2, 3, 0};
+  game_.Run(100);
+  ReadTalks();
+  const Vector<TenantDataPtr>& shops = Store().tenantData_v;
+  ASSERT_EQ(shops.Size(), static_cast<int>(std::size(kMonths)));
+  const int month = Calendar().GetMonth();
+  for (int i = 0; i < shops.Size(); ++i) {
+    shops[i]->report_month_plus[PlayerData::THIS_YEAR][month] = kMonths[i].takings;
+    shops[i]->report_month_minus[PlayerData::THIS_YEAR][month] = kMonths[i].upkeep;
+  }
+  Screen().monthlyReport().Regist_middleWindow();
+  game_.Run(2);
+
+  const std::vector<play::ScreenText> texts = game_.Texts();
+  std::optional<float> lastRow;
+  for (const int index : kRankedFirst) {
+    const TenantData& shop = *shops[index];
+    const String name = AppData::GetFloorText(shop.parent->floor) + " " +
+                        FormTexts::LT(shop.Model().name_) + "#" + (shop.number_shop + 1);
+    const auto row = std::ranges::find(texts, name, &play::ScreenText::text);
+    ASSERT_NE(row, texts.end()) << name.Utf8() << " is not among the top shops";
+    const auto profitOnItsRow = [&](const play::ScreenText& it) {
+      return it.text == FormTexts::YEN(shop.GetMonthProfit()) &&
+             std::abs(it.area.y - row->area.y) < row->area.height;
+    };
+    EXPECT_TRUE(std::ranges::any_of(texts, profitOnItsRow)) << name.Utf8();
+    if (lastRow) {
+      EXPECT_GT(row->area.y, *lastRow) << name.Utf8() << " stands too high";
+    }
+    lastRow = row->area.y;
+  }
+}
+
 // The graph page's "Monthly sales" is the month's income; its profit stands only in the sales
 // page's total. It is the figure of the first rank's sales goal, and goes by that goal's name.
 TEST_F(MainScreenTest, TheReportsMonthlySalesAreTheMonthsIncomeAndNotItsProfit) {
