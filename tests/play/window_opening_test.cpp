@@ -1642,6 +1642,22 @@ bool StoreStandsClear(WindowPlayer& player) {
   return !player.Find(player.Say(kMonthlyReport)) && !player.Find(player.Say(kTopShops));
 }
 
+// The month's report leaves the store's buttons showing, and stands for a count of the game's
+// frames, which on a busy machine is many seconds: a player taps it on, as they read a talk, and
+// then has the store to themselves.
+void ClearToTheStoreItself(WindowPlayer& player) {
+  constexpr auto kMostTimeForTheReport = 60s;
+  const auto deadline = std::chrono::steady_clock::now() + kMostTimeForTheReport;
+  player.ClearToTheStore();
+  while (!StoreStandsClear(player)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error("the report never went\n" + Listing(player.Look()));
+    }
+    player.ReadOnOnce();
+    player.ClearToTheStore();
+  }
+}
+
 // Where the room on the left stairs is once the view stands still: it glides back to where the
 // player had it once a shop is placed, and the player taps the room where it has come to rest.
 std::optional<Point> RoomOnTheLeftStairsAtRest(WindowPlayer& player) {
@@ -1666,7 +1682,9 @@ TEST_F(WindowTapsTest, ASecondTapOnAShopOpensItAsLongAfterTheFirstAsItComes) {
   constexpr int kStepsAFrameAsPlayed = 1;
   constexpr int kMostTries = 4;
   constexpr auto kTimeToOpen = 3s;
-  constexpr int kSkyHeight = 40;  // pixels from the window's top, above the building
+  // The ground below the street, left of where the hint bars stand beside the building; they
+  // may stand in the sky over it, where a tap would be theirs.
+  constexpr Point kGround = {320, 560};
 
   WindowPlayer player({1280, 720}, Language::English, home_.Path(), kStepsAFrameAsPlayed);
   StartANewStore(player);
@@ -1683,13 +1701,13 @@ TEST_F(WindowTapsTest, ASecondTapOnAShopOpensItAsLongAfterTheFirstAsItComes) {
     SCOPED_TRACE(second.name);
     bool opened = false;
     for (int tries = 0; tries < kMostTries && !opened; ++tries) {
-      player.ClearToTheStore();
-      // A tap on the sky chooses nothing, so that the next tap on the shop is a first one.
-      player.ClickAt(player.Size().width / 2, kSkyHeight);
+      ClearToTheStoreItself(player);
+      // A tap on the ground chooses nothing, so that the next tap on the shop is a first one.
+      player.ClickAt(kGround.x, kGround.y);
       if (second.afterAWindow) {
         player.ClickTheHammer();
         player.Click(player.Say(kBack));
-        player.ClearToTheStore();
+        ClearToTheStoreItself(player);
       }
       const Point first = room();
       if (second.after == 0ms) {
