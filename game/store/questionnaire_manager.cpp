@@ -7,6 +7,7 @@
 #include "game/building/tenant.h"
 #include "game/store/appear_conditions.h"
 #include "game/store/script_event.h"
+#include "game/store/simulation.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -144,8 +145,9 @@ void QuestionnaireManager::CheckNewQuestionnaire(bool showInfoBar) {
     request.flagCheck_ |= Request::FLG_NEW;
     ++appeared;
   }
-  if (appeared > 0 && showInfoBar)
-    Tell::InfoBar(PopupData::ID_NEW_QUEST, String::ValueOf(appeared));
+  if (appeared == 0) return;
+  if (showInfoBar) Tell::InfoBar(PopupData::ID_NEW_QUEST, String::ValueOf(appeared));
+  Simulation::GetInstance().NoteLettersChanged();
 }
 
 void QuestionnaireManager::CheckCompleteQuestionnaire(bool showInfoBar) {
@@ -162,6 +164,7 @@ void QuestionnaireManager::CheckCompleteQuestionnaire(bool showInfoBar) {
   if (completed == 0) return;
   CreateUnFinishQuestionnaireList();
   if (showInfoBar) Tell::InfoBar(PopupData::ID_COMPLETE_QUEST, String::ValueOf(completed));
+  Simulation::GetInstance().NoteLettersChanged();
 }
 
 void QuestionnaireManager::CreateUnFinishQuestionnaireList() {

@@ -154,7 +154,12 @@ bool ExecEvent() {
   return opened;
 }
 
-void AdvanceTheHints() { AdvanceTutorials(Chaining::NEXT_FRAME); }
+// Letters that came or were met start the hints that wait for them, as the hint to keep hearts
+// does, as a full scan would: with the letters' notice.
+void AdvanceTheHints() {
+  const bool lettersChanged = Simulation::GetInstance().TakeLettersChanged();
+  AdvanceTutorials(lettersChanged ? Chaining::NEXT_SCAN : Chaining::NEXT_FRAME);
+}
 
 void EndTheHintsDone() {
   if (AreAllHintsDone()) return;

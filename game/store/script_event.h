@@ -20,7 +20,7 @@ bool ExecEvent();
 void EndTheHintsDone();
 // The same, and the hints that spend money start too, which the main screen asks for every frame
 // that it is on top, so that such a hint comes as soon as the money reaches its sum and not only
-// at the next full scan.
+// at the next full scan; after letters came or were met, any hint may start.
 void AdvanceTheHints();
 // The money that a condition asks the store to have, as the least of its sets of terms; none for
 // one of which a set asks no money.

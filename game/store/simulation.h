@@ -48,6 +48,10 @@ class Simulation : public Singleton<Simulation> {
 
   // Asks for a full scan of the events and tutorials in the next step.
   void RequestEventScan() { eventScanDue_ = true; }
+  // Letters have come or been met: the hints that wait for them start in the hints' pass of this
+  // frame, rather than at the next full scan, so that they come with the letters' notice.
+  void NoteLettersChanged() { lettersChanged_ = true; }
+  bool TakeLettersChanged() { return std::exchange(lettersChanged_, false); }
   // True once after each week's start: the week is to be saved.
   bool TakeAutomaticSave();
   // True the first time in a game that the bar of this done hint is to be taken away. A save keeps
@@ -103,6 +107,7 @@ class Simulation : public Singleton<Simulation> {
 
   int steps_ = 0;
   bool eventScanDue_ = false;
+  bool lettersChanged_ = false;  // since the hints' last pass
   bool automaticSaveDue_ = false;
   std::vector<StackedEvent> stackedEvents_;
   ModelInHand inHand_;

@@ -29,6 +29,7 @@
 #include "game/core/data/tutorial_data.h"
 #include "game/screens/main/hinted_place.h"
 #include "game/screens/main/main_menu_bar.h"
+#include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/define.h"
@@ -62,7 +63,8 @@ constexpr int kMostFramesOfPlay = 12 * kMonth;
 constexpr int kLeastMoney = 0;
 // A newcomer with no hint to follow for longer than a week of the game is lost.
 constexpr int kMostFramesWithoutAHint = 600;
-// A hint that starts slides in at once, unless a bar stands in the way or one fades to make room.
+// A hint that starts slides in at once, unless a bar stands in the way, one fades to make room or
+// a window of the store's own is on its way.
 constexpr int kMostFramesWithAHintUnseen = 60;
 // A newcomer who has only to save, for much longer than a month of the game (80 s of play), is
 // bored: the hints that raise the takings come before the long saves. The Corner Shop's save comes
@@ -277,6 +279,12 @@ constexpr int kMostRunningFramesForASavingHintToGo = kMostFramesForADoneHintToSt
 
 bool StoreRuns(const NewPlayer& player) {
   return player.IsOnTop("SelectForm") && SelectForm::GetState() == MainState::MAIN;
+}
+
+// A hint waits to come in while a window of the store's own is on its way, as the new special
+// floor's is, so that the window does not come over what the player does as he follows it.
+bool HintsMayComeIn(const NewPlayer& player) {
+  return StoreRuns(player) && !Deref(SelectForm::selectForm_).HasAWindowOnItsWay();
 }
 
 // The frames are counted while the main screen is on top, with a bound on all frames for the
@@ -744,7 +752,7 @@ class UnseenHints {
  private:
   // The month's report hides the bars while it stands in their column.
   static bool IsInView(const NewPlayer& player) {
-    return StoreRuns(player) && !Store().flg_middleWindow;
+    return HintsMayComeIn(player) && !Store().flg_middleWindow;
   }
   static bool IsAHintDue() {
     return std::ranges::any_of(Data::tutorialData(), [](const TutorialData& hint) {
@@ -1065,7 +1073,7 @@ class ActsBehindOthers {
       const bool toDoNow = toPlace || LevelUpHintOf(hint.id_);
       const bool kept = (toDoNow && adviceShown) || (toPlace && levelShown);
       const bool behind = due && kept && !ShowsTheHint(player, hint);
-      frames = behind && StoreRuns(player) ? frames + 1 : 0;
+      frames = behind && HintsMayComeIn(player) ? frames + 1 : 0;
       if (frames > kMostFramesWithAHintUnseen && reported_.insert(hint.id_).second) {
         behind_.push_back(hint.text_.Utf8());
       }
@@ -1228,6 +1236,15 @@ std::vector<int> RowsToFollow(const Order& order, const Purchase& cafe, const Hi
   return rows;
 }
 
+// A newcomer looks at the store a moment before he acts on what has just come up, and reads the
+// bars that come in meanwhile: the letters that a hint sends him to claim are met just as the hint
+// to keep hearts starts, which takes its place on the bar in that moment.
+void LookAMoment(NewPlayer& player) {
+  const int lookedUp = player.Frame();
+  player.WatchUntil([&] { return player.Frame() >= lookedUp + play::kPauseBeforeAClick; },
+                    "a look at the store", NewPlayer::kPatienceFrames);
+}
+
 class OpeningHintsTest : public testing::TestWithParam<Order> {};
 
 TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
@@ -1282,6 +1299,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   };
   while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
     player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
+    LookAMoment(player);
     if (CanBuyTheCafe()) {
       BuyTheCafe(player);
       cafe = player.Frame();

@@ -18,6 +18,10 @@ class SpFloorData : public BaseData {
   static int Ch_spFloor(const Tenant& t1, const Tenant& t2, const Tenant& t3);
   // Joins a new shop to every combination that it completes. True when it joined any.
   static bool Ch_spFloorMain(Tenant& build_tenant);
+  // A shop that is still being built or opening, and will complete a combination never completed
+  // before as it opens beside the shops that stand there now, built or not: the store will show
+  // the new floor and its window then.
+  static bool IsAFirstCompletionOnItsWay();
   // Recomputes a floor's combinations from scratch, without announcing any.
   static void SetSpFloorData(int floor, bool flg_effect);
   static void SetFacilityBonus(int floor, bool flg_ef);

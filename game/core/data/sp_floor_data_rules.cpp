@@ -45,6 +45,28 @@ Tenant* Neighbour(const Tenant* shop, int direction) {
   return shop ? SpFloorData::ChPutTenant(*shop, direction) : nullptr;
 }
 
+// The pairs of neighbours that complete a row with the shop: both on its left, one on each side,
+// both on its right.
+std::array<std::pair<Tenant*, Tenant*>, kShopsInARow> PartnersOf(const Tenant& shop) {
+  Tenant* left = Neighbour(&shop, kLeft);
+  Tenant* right = Neighbour(&shop, kRight);
+  return {{{Neighbour(left, kLeft), left}, {left, right}, {right, Neighbour(right, kRight)}}};
+}
+
+// The first combination that the three models form in any order, however far the shops are built.
+int CombinationOfModels(const Tenant& t1, const Tenant& t2, const Tenant& t3) {
+  const std::array standing = {t1.Model().id_, t2.Model().id_, t3.Model().id_};
+  for (const SpFloorData& combination : Data::spFloorData()) {
+    if (std::ranges::is_permutation(standing, combination.spFloorId_)) return combination.id_;
+  }
+  return kNone;
+}
+
+// Under construction, or in the days of its opening, at whose end it joins its rows.
+bool IsStillToOpen(const Tenant& cell) {
+  return cell.construction_cnt != 0 || cell.tenantData->Check(TenantData::FLG_OPEN);
+}
+
 std::optional<Row> MatchRow(Tenant* first, Tenant* second, Tenant& third) {
   if (!first || !second) return std::nullopt;
   const int combination = SpFloorData::Ch_spFloor(*first, *second, third);
@@ -113,22 +135,27 @@ Tenant* SpFloorData::ChPutTenant(const Tenant& base_t, int direct) {
 int SpFloorData::Ch_spFloor(const Tenant& t1, const Tenant& t2, const Tenant& t3) {
   if (t1.construction_cnt != 0 || t2.construction_cnt != 0 || t3.construction_cnt != 0)
     return kNone;
-  const std::array standing = {t1.Model().id_, t2.Model().id_, t3.Model().id_};
-  for (const SpFloorData& combination : Data::spFloorData()) {
-    if (std::ranges::is_permutation(standing, combination.spFloorId_)) return combination.id_;
+  return CombinationOfModels(t1, t2, t3);
+}
+
+bool SpFloorData::IsAFirstCompletionOnItsWay() {
+  const PlayerData& store = PlayerData::GetInstance();
+  for (const TenantDataPtr& shop : store.tenantData_v) {
+    const Tenant& cell = Deref(shop->parent);
+    if (!IsStillToOpen(cell)) continue;
+    for (const auto& [first, second] : PartnersOf(cell)) {
+      if (!first || !second) continue;
+      const int combination = CombinationOfModels(*first, *second, cell);
+      if (combination != kNone && !store.spFloor_isBuilt[combination]) return true;
+    }
   }
-  return kNone;
+  return false;
 }
 
 bool SpFloorData::Ch_spFloorMain(Tenant& build_tenant) {
-  Tenant* left = Neighbour(&build_tenant, kLeft);
-  Tenant* right = Neighbour(&build_tenant, kRight);
-  const std::pair<Tenant*, Tenant*> partners[] = {
-      {Neighbour(left, kLeft), left}, {left, right}, {right, Neighbour(right, kRight)}};
-
   bool joined = false;
   int effectDelay = 0;
-  for (const auto& [first, second] : partners) {
+  for (const auto& [first, second] : PartnersOf(build_tenant)) {
     const std::optional<Row> row = MatchRow(first, second, build_tenant);
     if (!row) continue;
     const SpFloorData& combination = Data::spFloorData()[row->combination];

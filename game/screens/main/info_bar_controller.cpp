@@ -183,6 +183,14 @@ bool CanBeDoneNow(const InfoBar& bar) {
   return bar.IsTutorial() && HintReadiness::CanBeDoneNow(Data::tutorialData()[bar.GetDataId()]);
 }
 
+// A hint sends the player to a menu or a shop, and a window that the store opens of its own, as
+// the new special floor's does after its flight, would come over the store just as the player
+// follows it: a hint waits until that window has come and gone. The notices come in meanwhile.
+bool IsAWindowOnItsWay() {
+  const SelectForm* screen = SelectForm::selectForm_;
+  return screen && screen->HasAWindowOnItsWay();
+}
+
 bool AreBarsHidden() {
   return SelectForm::isCaptureState() || SelectForm::GetState() == MainState::MENU ||
          IsReportInTheWay();
@@ -272,11 +280,11 @@ void InfoBarController::StartNext() {
 }
 
 std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
-  const auto isHint = [](const InfoBar& bar) { return bar.IsTutorial(); };
-  const bool roomForAHint = std::ranges::count_if(popupBars_, isHint) < MAX_HINTS;
-  if (roomForAHint) {
-    const auto hint = ReadiestWaitingHint();
-    if (hint != popupBarsWait_.end()) return hint;
+  const auto hint = IsAWindowOnItsWay() ? popupBarsWait_.end() : ReadiestWaitingHint();
+  if (hint != popupBarsWait_.end()) {
+    if (HintsShown() < MAX_HINTS) return hint;
+    // A hint that gave way to it is fading: the notices wait until its place is free.
+    if (HintsStanding() < MAX_HINTS) return popupBarsWait_.end();
   }
   if (NoticesShown() >= MAX_NOTICES) return popupBarsWait_.end();
   return std::ranges::find_if_not(popupBarsWait_, &InfoBar::IsTutorial);
@@ -289,6 +297,10 @@ std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
     if (readiest == popupBarsWait_.end() || IsReadier(*bar, *readiest)) readiest = bar;
   }
   return readiest;
+}
+
+int InfoBarController::HintsShown() const {
+  return static_cast<int>(std::ranges::count_if(popupBars_, &InfoBar::IsTutorial));
 }
 
 int InfoBarController::HintsStanding() const {
@@ -313,7 +325,8 @@ bool InfoBarController::GiveWayToAReadierHint() {
   InfoBar* leastReady = LeastReadyStandingHint();
   if (!leastReady) return false;
   const int standing = HintsStanding();
-  const auto waiting = ReadiestWaitingHint();
+  // One that gave way now would leave its place empty until the window has come and gone.
+  const auto waiting = IsAWindowOnItsWay() ? popupBarsWait_.end() : ReadiestWaitingHint();
   const bool readierWaits = waiting != popupBarsWait_.end() && IsReadier(*waiting, *leastReady);
   const bool mustGiveWay = standing > MAX_HINTS || (standing == MAX_HINTS && readierWaits);
   if (mustGiveWay) {

@@ -66,10 +66,13 @@ class InfoBarController : public Singleton<InfoBarController> {
   void StartNext();
   // Of the bars that wait, the next to come in: the readiest hint, the oldest of those, while the
   // hints shown, fading ones among them, leave room for one, or else the oldest notice while the
-  // notices leave room.
-  // A hint goes before the notices, as the player has to follow it.
+  // notices leave room. A hint goes before the notices, as the player has to follow it: while one
+  // that has room waits for a hint that gave way to it to fade, no notice comes in. No hint comes
+  // in while a window of the store's own is on its way; the notices do.
   std::vector<InfoBar>::iterator NextToComeIn();
   std::vector<InfoBar>::iterator ReadiestWaitingHint();
+  // The hints on show, fading ones among them.
+  int HintsShown() const;
   // The hints on show that are not on their way out.
   int HintsStanding() const;
   // The bars on show that are not hints, fading ones among them.

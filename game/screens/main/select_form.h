@@ -161,6 +161,10 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool GivesPressBack() override;
   // A window of the store's waits to open.
   bool HoldsWindows() const { return !heldWindows_.empty(); }
+  // The store will open a window of its own before long: one waits to open or for its count to
+  // run out, the view is to fly to a new special floor before its window comes or is on its way
+  // there, or a shop that opens soon will make a special floor for the first time.
+  bool HasAWindowOnItsWay() const;
   PressSettle& pressSettle() { return pressSettle_; }
   StoreView& storeView() const { return *storeView_; }
   PassingTraffic& traffic() const { return *traffic_; }

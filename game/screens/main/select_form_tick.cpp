@@ -10,6 +10,7 @@
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
 #include "game/building/camera.h"
+#include "game/core/data/sp_floor_data.h"
 #include "game/screens/main/ambient_life.h"
 #include "game/screens/main/camera_flight.h"
 #include "game/screens/main/clouds.h"
@@ -150,6 +151,11 @@ bool SelectForm::PlayerRestsSince(int64_t millis) const {
   const int64_t lastPress = press ? press->millis : millis;
   const int64_t quietSince = std::max({millis, lastPress, lastCoveredMillis_});
   return JSystem::CurrentTimeMillis() - quietSince >= kRestBeforeItsOwnWindowMillis;
+}
+
+bool SelectForm::HasAWindowOnItsWay() const {
+  if (HoldsWindows() || tmp_delaySubForm || flight_->WaitsToShow()) return true;
+  return SpFloorData::IsAFirstCompletionOnItsWay();
 }
 
 void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {

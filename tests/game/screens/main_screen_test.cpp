@@ -7,6 +7,7 @@
 #include "framework/surface/touch_component.h"
 #include "game/building/camera.h"
 #include "game/core/data/depart_ranking_data.h"
+#include "game/core/data/menu_data.h"
 #include "game/core/data/popup_data.h"
 #include "game/core/data/questionnaire_data.h"
 #include "game/core/data/talk_data.h"
@@ -32,6 +33,7 @@
 #include "game/store/placement.h"
 #include "game/store/questionnaire_manager.h"
 #include "game/store/script.h"
+#include "game/store/simulation.h"
 #include "game/store/store_commands.h"
 #include "game/store/store_viewer.h"
 #include "game/store/tenant_data.h"
@@ -349,6 +351,90 @@ TEST_F(MainScreenTest, AShopToPlaceTakesItsPlaceFromALevel) {
   game_.Run(kFrames);
   EXPECT_TRUE(game_.Shows(placing.text_));
   EXPECT_EQ(std::ranges::count_if(kLevels, shown), InfoBarController::MAX_HINTS - 1);
+}
+
+// A hint readier than one on show takes its place, and comes in as soon as that one has faded,
+// before the notices that came with it: it had room from the moment it came.
+TEST_F(MainScreenTest, AHintThatTakesAPlaceComesInBeforeTheNoticesThatCameWithIt) {
+  constexpr int kLevel = 4;     // of the Bakery, which the points pay: it stays
+  constexpr int kGoal = 5;      // the first rank's goals, which give way
+  constexpr int kHearts = 36;   // to keep hearts, from the letters that ask for them
+  constexpr int kFrames = 200;  // every bar has slid in and glided to its slot
+  const Script::Line pointsForALevel{static_cast<int>(Script::Type::DPoint), 1,
+                                     Script::COMPARA_OVER};
+  Data::tutorialData()[kLevel].startScript_ = Script::Lines{pointsForALevel};
+  Data::tutorialData()[kGoal].startScript_ = {};
+  for (const int row : {kLevel, kGoal, kHearts}) {
+    Data::tutorialData()[row].endScript_ = {};  // never done
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+  }
+  Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
+  InfoBarController& bars = InfoBarController::GetInstance();
+  bars.Reset();
+  bars.AddTutorial(kLevel);
+  bars.AddTutorial(kGoal);
+  game_.Run(kFrames);
+  ASSERT_TRUE(game_.Shows(Data::tutorialData()[kGoal].text_));
+
+  const String notices[] = {"1", "2"};
+  for (const String& letters : notices) bars.AddInfo(PopupData::ID_NEW_QUEST, letters, -1);
+  bars.AddTutorial(kHearts);
+  const String& hearts = Data::tutorialData()[kHearts].text_;
+  const auto aNoticeShows = [&] {
+    return std::ranges::any_of(notices, [&](const String& letters) {
+      return game_.Shows(Data::popupData()[PopupData::ID_NEW_QUEST].text_.Replace("<0>", letters));
+    });
+  };
+  bool noticeFirst = false;
+  for (int frame = 0; frame < kFrames && !game_.Shows(hearts); ++frame) {
+    game_.Run(1);
+    noticeFirst = noticeFirst || aNoticeShows();
+  }
+  ASSERT_TRUE(game_.Shows(hearts));
+  EXPECT_FALSE(noticeFirst) << "a notice came in ahead of the hint";
+  game_.Run(kFrames);
+  EXPECT_TRUE(aNoticeShows()) << "the notices follow it";
+}
+
+// A hint that starts as letters are met, as the one to keep hearts for the Cafe does, starts in the
+// store's step that meets them, as the week begins here, rather than at the next full scan of the
+// hints, and comes in before the notice that tells of them.
+TEST_F(MainScreenTest, AHintThatLettersMetStartComesInBeforeTheirNotice) {
+  constexpr int kHint = 36;                              // to keep hearts for the Cafe
+  constexpr int kLetters[] = {0, 1};                     // met as soon as the store checks them
+  constexpr int kStepsToTheWeek = 10;                    // far from the next full scan
+  constexpr int kFramesToComeIn = kStepsToTheWeek + 60;  // a hint comes in within 40
+  const Script::Line twoLettersMet{static_cast<int>(Script::Type::RequestsMet), 2,
+                                   Script::COMPARA_OVER};
+  for (TutorialData& hint : Data::tutorialData()) hint.tutorialState_ = TutorialData::COMPLETE;
+  TutorialData& hint = Data::tutorialData()[kHint];
+  hint.startScript_ = Script::Lines{twoLettersMet};
+  hint.endScript_ = {};  // never done
+  hint.tutorialState_ = TutorialData::NOT_EXECUTE;
+  for (const int id : kLetters) {
+    QuestionnaireData& letter = Data::questionnaireData()[id];
+    letter.state_ = BaseData::STATE_FOUND;
+    letter.flagCheck_ = 0;
+    letter.complete_type_ = QuestionnaireData::COMPLETE_DEPART_RANKING;
+    letter.complete_value_ = 0;  // the store's rank is at least that
+  }
+  Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;  // the letters have come
+  InfoBarController::GetInstance().Reset();
+  const Simulation& store = Simulation::GetInstance();
+  game_.RunUntil([&] { return store.StepCount() % Simulation::kStepsBetweenFullScans == 1; },
+                 "a full scan of the hints", Simulation::kStepsBetweenFullScans);
+  const int64_t now = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  const int64_t week = (now / CElapsedTime::FRAME_NUM + 1) * CElapsedTime::FRAME_NUM;
+  App().Save().SetLong(SAVEL::ELAPSED_TIME, week - kStepsToTheWeek);
+
+  const String notice = Data::popupData()[PopupData::ID_COMPLETE_QUEST].text_.Replace("<0>", "2");
+  bool noticeFirst = false;
+  for (int frame = 0; frame < kFramesToComeIn && !game_.Shows(hint.text_); ++frame) {
+    game_.Run(1);
+    noticeFirst = noticeFirst || (game_.Shows(notice) && !game_.Shows(hint.text_));
+  }
+  EXPECT_TRUE(game_.Shows(hint.text_));
+  EXPECT_FALSE(noticeFirst) << "the notice of the letters came in ahead of the hint";
 }
 
 // A hint's end takes away its own bar and leaves a notice that has the same number at its stay.
