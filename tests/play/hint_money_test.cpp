@@ -162,7 +162,9 @@ TEST_P(CafeSavingTest, TheCafesSavingHintComesOnceItIsBought) {
   // A hint that had asked for the Restroom stays up: the Cafe comes after it. The Lamp Shop's goes,
   // for the first rank does not need that shop; it comes again after the rank.
   if (purchase.restroom == Progress::ASKED) FollowPlacingHint(kRestroomRow, MODEL::RESTROOM);
-  if (purchase.lampShop == Progress::ASKED) EXPECT_FALSE(IsUp(kLampShopRow)) << HintsUp();
+  if (purchase.lampShop == Progress::ASKED) {
+    EXPECT_FALSE(IsUp(kLampShopRow)) << HintsUp();
+  }
   // The hint of levels that the points pay for comes first; the saving hint and the first rank's
   // goal take turns on the other bar, where the goal may have come in again only just before.
   const int mostFrames = InfoBarController::TURN_FRAMES + 2 * kMoment;
