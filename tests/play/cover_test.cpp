@@ -1042,7 +1042,8 @@ struct PlayersMoment {
 
 constexpr int kCornerShopRow = 3;
 constexpr int kToyCapsuleRow = 11;
-constexpr int kLampShopRow = 12;
+// The Lamp Shop after the Cafe, which its hint after the first rank asks for.
+constexpr int kLampShopRow = 42;
 constexpr int kStationerRow = 13;
 constexpr int kTShirtsRow = 15;
 constexpr int kRankRow = 9;

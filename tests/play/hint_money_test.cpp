@@ -146,7 +146,7 @@ class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<
 };
 
 // Whichever hints the player had followed, the Cafe's saving hint comes once it is bought, or once
-// the shop that a hint on show asked for is built, though the points pay for levels meanwhile.
+// the Restroom is built where its hint was on show, though the points pay for levels meanwhile.
 TEST_P(CafeSavingTest, TheCafesSavingHintComesOnceItIsBought) {
   const Purchase& purchase = GetParam();
   BuildUpToTheToyCapsule();
@@ -159,11 +159,11 @@ TEST_P(CafeSavingTest, TheCafesSavingHintComesOnceItIsBought) {
   Store().chipModel_find[MODEL::CAFE] = true;
   SetMoney(600);
   RunTheStore(kSettle);
-  // A hint that had asked for a shop stays up: the Cafe comes after it.
-  for (const auto& [row, model, progress] :
-       {std::tuple{kRestroomRow, MODEL::RESTROOM, purchase.restroom},
-        std::tuple{kLampShopRow, MODEL::LAMP_SHOP, purchase.lampShop}}) {
-    if (progress == Progress::ASKED) FollowPlacingHint(row, model);
+  // A hint that had asked for the Restroom stays up: the Cafe comes after it. The Lamp Shop's goes,
+  // for the first rank does not need that shop; it comes again after the rank.
+  if (purchase.restroom == Progress::ASKED) FollowPlacingHint(kRestroomRow, MODEL::RESTROOM);
+  if (purchase.lampShop == Progress::ASKED) {
+    EXPECT_FALSE(IsUp(kLampShopRow)) << HintsUp();
   }
   // The hint of levels that the points pay for comes first; the saving hint and the first rank's
   // goal take turns on the other bar, where the goal may have come in again only just before.

@@ -1,10 +1,10 @@
 // A newcomer does what the opening hints say, where they say it, by the mouse: builds, levels up,
 // answers letters, buys from the broker and applies for the first rank, and the store takes each
 // shop at once. Newcomers take the hints on the bar in their own order, and buy the broker's Cafe
-// as soon as they can. Whatever the order, from the first hint to the first rank there is always a
-// hint up, the rank comes within the first game year, each shop that a hint places is one that
-// shoppers reach, and the money neither runs short of what a hint asks nor falls below nothing when
-// a month's running costs come.
+// as soon as they can, or once the Lamp Shop's hint has come up. Whatever the order, from the first
+// hint to the first rank there is always a hint up, the rank comes within the first game year, each
+// shop that a hint places is one that shoppers reach, and the money neither runs short of what a
+// hint asks nor falls below nothing when a month's running costs come.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -115,9 +115,15 @@ constexpr int kTakingsRow = 28;
 constexpr int kTakingsShop = MODEL::BAKERY;
 constexpr int kMoreShopsRows[] = {29, 30, 31};
 // The shops that the first rank leaves for the next, whose hints come once it is reached; the Lamp
-// Shop's come before the Cafe too, where the money allows it first.
-constexpr int kAfterTheFirstRankRows[] = {13, 14, 15, 16, 24, 25, 26, 27};
-constexpr int kLampShopRows[] = {12, 23};
+// Shop's come before the Cafe too, where the money allows it first, and go as the Cafe is bought.
+constexpr int kLampShopAfterTheRankRow = 42;
+constexpr int kAfterTheFirstRankRows[] = {13, 14, 15, 16, 24, 25, 26, 27, kLampShopAfterTheRankRow,
+                                          43};
+constexpr int kLampShopRow = 12;
+constexpr int kLampShopRows[] = {kLampShopRow, 23};
+// The Stationer's hints, to place it and to save for it, which wait for the Lamp Shop.
+constexpr int kStationerRow = 13;
+constexpr int kStationerRows[] = {kStationerRow, 24};
 constexpr PlacingHint kPlacingHints[] = {
     {0, play::kFoodTab, MODEL::BAKERY, Where::OnLeftmost, kStairs},
     {1, play::kFoodTab, MODEL::GREENGROCER, Where::LeftOf, MODEL::BAKERY},
@@ -126,8 +132,8 @@ constexpr PlacingHint kPlacingHints[] = {
     {7, play::kFacilitiesTab, MODEL::RESTROOM, Where::RightOf, MODEL::ATM},
     {kCafeRow, play::kFoodTab, MODEL::CAFE, Where::RightOf, MODEL::GOLDFISH},
     {kToyCapsuleRow, play::kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::GREENGROCER},
-    {12, play::kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
-    {13, play::kLifeTab, MODEL::STATIONER, Where::RightOf, MODEL::LOCKERS},
+    {kLampShopRow, play::kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
+    {kStationerRow, play::kLifeTab, MODEL::STATIONER, Where::RightOf, MODEL::LOCKERS},
     {.row = 14,
      .tab = play::kFacilitiesTab,
      .model = MODEL::VENDING,
@@ -135,6 +141,7 @@ constexpr PlacingHint kPlacingHints[] = {
      .floor = 1},
     {15, play::kLifeTab, MODEL::T_SHIRTS, Where::RightOf, MODEL::CAFE},
     {16, play::kFunTab, MODEL::CAPSULE_TOYS, Where::LeftOf, MODEL::LAMP_SHOP},
+    {kLampShopAfterTheRankRow, play::kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
 };
 constexpr int kMostMonthsForTheGoals = 3;
 // The hints to keep hearts for the broker's Cafe: before he has come, and once he has.
@@ -149,9 +156,16 @@ struct SavingHint {
   int row;
   int placingRow;
 };
-constexpr SavingHint kSavingHints[] = {{19, 3},  {20, 7},  {21, kCafeRow}, {22, kToyCapsuleRow},
-                                       {23, 12}, {24, 13}, {25, 14},       {26, 15},
-                                       {27, 16}};
+constexpr SavingHint kSavingHints[] = {{19, 3},
+                                       {20, 7},
+                                       {21, kCafeRow},
+                                       {22, kToyCapsuleRow},
+                                       {23, kLampShopRow},
+                                       {24, kStationerRow},
+                                       {25, 14},
+                                       {26, 15},
+                                       {27, 16},
+                                       {43, kLampShopAfterTheRankRow}};
 
 // The hints that only advise: a sum to save, or hearts to keep. The others name something to do.
 bool IsAdvice(int row) {
@@ -226,6 +240,10 @@ String Hint(int row) { return Data::tutorialData()[row].text_; }
 bool IsMet(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::COMPLETE; }
 
 bool IsUp(int row) { return Data::tutorialData()[row].tutorialState_ == TutorialData::EXCUTING; }
+
+bool HasCome(int row) {
+  return Data::tutorialData()[row].tutorialState_ != TutorialData::NOT_EXECUTE;
+}
 
 // The sums of money that a hint names, as "800G".
 std::vector<int> AmountsNamed(const String& text) {
@@ -770,12 +788,33 @@ class UnseenHints {
   int longest_ = 0;
 };
 
+// How strong a hint's claim is to a bar that shows its words: one up has a bar, one done may still
+// have its bar fading, and one that has not come has none.
+int ClaimToTheBar(const TutorialData& hint) {
+  constexpr int kNone = 0;
+  constexpr int kFading = 1;
+  constexpr int kUp = 2;
+  if (hint.tutorialState_ == TutorialData::EXCUTING) return kUp;
+  return hint.tutorialState_ == TutorialData::COMPLETE ? kFading : kNone;
+}
+
+// Two hints may say the same words, as the Lamp Shop's before the Cafe and after the first rank:
+// the words on the bar are a hint's own unless another that says them has a stronger claim.
+bool ShowsItsOwnWords(const NewPlayer& player, const TutorialData& hint) {
+  const auto claimsThemFirst = [&](const TutorialData& other) {
+    const bool same = other.id_ != hint.id_ && other.text_ == hint.text_;
+    return same && ClaimToTheBar(other) > ClaimToTheBar(hint);
+  };
+  const bool another = std::ranges::any_of(Data::tutorialData(), claimsThemFirst);
+  return !another && player.Shows(hint.text_);
+}
+
 // The hints that first showed on the bar when what they ask was done already.
 class LateHints {
  public:
   void Watch(const NewPlayer& player) {
     for (const TutorialData& hint : Data::tutorialData()) {
-      if (seen_.contains(hint.id_) || !player.Shows(hint.text_)) continue;
+      if (seen_.contains(hint.id_) || !ShowsItsOwnWords(player, hint)) continue;
       seen_.insert(hint.id_);
       if (ScriptEvent::CheckTerm(hint.endScript_)) late_.push_back(hint.text_.Utf8());
     }
@@ -805,7 +844,7 @@ class StaleHints {
  private:
   static bool StandsDone(const NewPlayer& player, const TutorialData& hint) {
     if (hint.tutorialState_ == TutorialData::NOT_EXECUTE) return false;
-    return ScriptEvent::CheckTerm(hint.endScript_) && player.Shows(hint.text_);
+    return ScriptEvent::CheckTerm(hint.endScript_) && ShowsItsOwnWords(player, hint);
   }
 
   std::map<int, int> framesDone_;
@@ -831,21 +870,21 @@ class EarlyHints {
 
 // The pace of the opening as a newcomer meets it: the month and week of the game in which the
 // first rank came, the week in which each of its goals was first held, the weeks in which the
-// broker came and his Cafe was bought and placed, the lowest that the money fell and when, and each
-// month's takings. Months and weeks count from the start of the game, from 1.
+// broker came and his Cafe was bought and placed, the lowest that the money fell before the rank
+// and when, and each month's takings. Months and weeks count from the start of the game, from 1.
 class PaceRecord {
  public:
   void Watch() {
     const int month = MonthOfTheGame();
     if (month != month_) CloseMonth(month);
+    if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
+    NoteTheFirstWeek(rankWeek_, Store().depart_lv >= 1);
+    if (Store().depart_lv >= 1) return;
     const int64_t money = App().GetMoney();
     if (!lowestMoney_ || money < *lowestMoney_) {
       lowestMoney_ = money;
       lowestMoneyMonth_ = month;
     }
-    if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
-    NoteTheFirstWeek(rankWeek_, Store().depart_lv >= 1);
-    if (Store().depart_lv >= 1) return;
     NoteTheFirstWeek(brokerWeek_, Store().menu_find[MenuData::ID_MERCHANT]);
     NoteTheFirstWeek(cafeBoughtWeek_, IsTheCafeBought());
     NoteTheFirstWeek(cafePlacedWeek_, Store().GetTenantNum(MODEL::CAFE) > 0);
@@ -1170,6 +1209,35 @@ class UnplacedCafe {
   int longest_ = 0;
 };
 
+// Once the broker's Cafe is bought it goes ahead of the shops that the first rank does not need:
+// the hints for those that stood while it was bought and not yet built, for longer than a done hint
+// takes to go.
+class AheadOfTheBoughtCafe {
+ public:
+  void Watch() {
+    const bool waiting = IsTheCafeBought() && Store().GetTenantNum(MODEL::CAFE) < 1;
+    for (const int row : RowsTheRankDoesNotNeed()) {
+      int& frames = frames_[row];
+      frames = waiting && IsUp(row) ? frames + 1 : 0;
+      if (frames > kMostFramesForADoneHintToStand && reported_.insert(row).second) {
+        ahead_.push_back(Hint(row).Utf8());
+      }
+    }
+  }
+  const std::vector<std::string>& Ahead() const { return ahead_; }
+
+ private:
+  static std::vector<int> RowsTheRankDoesNotNeed() {
+    std::vector<int> rows(std::begin(kAfterTheFirstRankRows), std::end(kAfterTheFirstRankRows));
+    rows.insert(rows.end(), std::begin(kLampShopRows), std::end(kLampShopRows));
+    return rows;
+  }
+
+  std::map<int, int> frames_;
+  std::set<int> reported_;
+  std::vector<std::string> ahead_;
+};
+
 // A hint is not needed where what it asks was done before it would come: one that says what to save
 // for when the money is there, the broker's when his Cafe was bought, a placing hint when its shop
 // stands elsewhere.
@@ -1221,7 +1289,14 @@ struct Order {
   // A newcomer kept from each level by the store's talks and windows, for so many frames after
   // its hint came, while the money grows towards the next shop.
   int levelsPutOffFor = 0;
+  // A newcomer who has the money for the Lamp Shop before the hearts for the broker's Cafe: who
+  // buys the Cafe only once the Lamp Shop's hint has come up, and leaves that hint until then.
+  bool cafeAfterTheLampShopsHint = false;
 };
+
+bool MayBuyTheCafe(const Order& order) {
+  return CanBuyTheCafe() && (!order.cafeAfterTheLampShopsHint || HasCome(kLampShopRow));
+}
 
 // The frame in which the newcomer bought the broker's Cafe.
 using Purchase = std::optional<int>;
@@ -1230,6 +1305,7 @@ std::vector<int> RowsToFollow(const Order& order, const Purchase& cafe, const Hi
                               int frame, std::vector<int> rows) {
   const bool leftForLater = !cafe || frame < *cafe + kMonth;
   if (order.toyCapsuleAfterTheCafe && leftForLater) std::erase(rows, kToyCapsuleRow);
+  if (order.cafeAfterTheLampShopsHint && !cafe) std::erase(rows, kLampShopRow);
   std::erase_if(rows, [&](int row) {
     return LevelUpHintOf(row) && frame < hints.CameAt(row) + order.levelsPutOffFor;
   });
@@ -1243,6 +1319,34 @@ void LookAMoment(NewPlayer& player) {
   const int lookedUp = player.Frame();
   player.WatchUntil([&] { return player.Frame() >= lookedUp + play::kPauseBeforeAClick; },
                     "a look at the store", NewPlayer::kPatienceFrames);
+}
+
+// The hints of the opening that the first rank found neither done nor passed over, but those that
+// wait for it.
+std::vector<std::string> OpeningHintsLeft() {
+  std::vector<std::string> left;
+  for (const TutorialData& hint : Data::tutorialData()) {
+    const bool over = WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE;
+    if (!over && !IsOneOf(hint.id_, kAfterTheFirstRankRows)) left.push_back(hint.text_.Utf8());
+  }
+  return left;
+}
+
+// After the first rank the hints lead on towards the next: the Lamp Shop's, where it is still to
+// build, for its hints before the Cafe go as the Cafe is bought, and then the Stationer's, which
+// wait for the Lamp Shop.
+constexpr int kMostMonthsToTheNextHint = 3;
+
+void FollowOnFromTheFirstRank(NewPlayer& player) {
+  const int mostFrames = kMostMonthsToTheNextHint * kMonth;
+  if (Store().GetTenantNum(MODEL::LAMP_SHOP) < 1) {
+    const PlacingHint& lampShop = *PlacingHintOf(kLampShopAfterTheRankRow);
+    const auto shown = [&] { return IsUp(lampShop.row) && player.Shows(Hint(lampShop.row)); };
+    player.WatchUntil(shown, "the Lamp Shop's hint after the rank", mostFrames);
+    FollowPlacingHint(player, lampShop);
+  }
+  const auto stationersHintUp = [] { return std::ranges::any_of(kStationerRows, IsUp); };
+  player.WatchUntil(stationersHintUp, "the Stationer's hint after the Lamp Shop", mostFrames);
 }
 
 class OpeningHintsTest : public testing::TestWithParam<Order> {};
@@ -1266,6 +1370,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   LevelsOfShopsBeingBuilt levelsBeingBuilt;
   LevelsAskedFor levels;
   UnplacedCafe unplacedCafe;
+  AheadOfTheBoughtCafe aheadOfTheCafe;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
@@ -1281,6 +1386,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     levels.Watch();
     levelsBeingBuilt.Watch(player);
     unplacedCafe.Watch(player);
+    aheadOfTheCafe.Watch();
     if (Store().depart_lv >= 1) return;
     actsBehind.Watch(player);
     gaps.Watch(player.Frame());
@@ -1294,13 +1400,13 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     return RowsToFollow(order, cafe, hints, player.Frame(), hints.ToFollow(player));
   };
   const auto hasSomethingToDo = [&] {
-    return CanBuyTheCafe() || CanTakeADetour(order.detour) || !rowsToFollow().empty() ||
+    return MayBuyTheCafe(order) || CanTakeADetour(order.detour) || !rowsToFollow().empty() ||
            player.Frame() >= lastFrame;
   };
   while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
     player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
     LookAMoment(player);
-    if (CanBuyTheCafe()) {
+    if (MayBuyTheCafe(order)) {
       BuyTheCafe(player);
       cafe = player.Frame();
       continue;
@@ -1316,11 +1422,15 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   RecordProperty("pace", pace.Summary());
   RecordProperty("saving", waits.Summary());
   ASSERT_GE(Store().depart_lv, 1) << pace.Summary();
+  // The saves and the hints of the opening as the rank found them; the newcomer then plays on.
+  const std::vector<std::string> longSaves = waits.Longer(kMostTicksForASavingHint);
+  const std::vector<std::string> openingHintsLeft = OpeningHintsLeft();
+  FollowOnFromTheFirstRank(player);
 
   EXPECT_EQ(log.Refusals(), std::vector<std::string>{});
   EXPECT_EQ(saving.Faults(), std::vector<std::string>{});
   if (order.detour != Detour::LettersShops) {
-    EXPECT_EQ(waits.Longer(kMostTicksForASavingHint), std::vector<std::string>{}) << pace.Summary();
+    EXPECT_EQ(longSaves, std::vector<std::string>{}) << pace.Summary();
   }
   EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
   EXPECT_EQ(stale.Stale(), std::vector<std::string>{}) << "hints that stayed after they were done";
@@ -1341,20 +1451,21 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_EQ(levels.Undone(), std::vector<std::string>{}) << "hints that went before their level";
   EXPECT_LE(unplacedCafe.Longest(), kMostFramesWithoutAHint)
       << "frames with the Cafe bought and no hint naming it";
+  EXPECT_EQ(aheadOfTheCafe.Ahead(), std::vector<std::string>{})
+      << "hints for shops that the rank does not need, standing while the Cafe was bought";
   EXPECT_LE(unseen.Longest(), kMostFramesWithAHintUnseen)
       << "frames with a hint due and none shown";
   EXPECT_LE(pace.RankMonth(), kMostMonthsToTheFirstRank) << pace.Summary();
   EXPECT_GE(pace.LowestMoney(), kLeastMoney) << pace.Summary();
   for (const PlacingHint& hint : kPlacingHints) {
-    if (!IsMet(hint.row)) continue;
+    // The Lamp Shop's hint before the Cafe goes, unfollowed, as the Cafe is bought.
+    const bool followed = IsMet(hint.row) && Store().GetTenantNum(hint.model) > 0;
+    if (!followed) continue;
     EXPECT_TRUE(StandsWhereItSays(hint)) << Hint(hint.row).Utf8();
   }
   // The shops built on a detour can bring the rank before the hints' last shops are asked for.
-  if (order.detour != Detour::None) return;
-  for (const TutorialData& hint : Data::tutorialData()) {
-    if (IsOneOf(hint.id_, kAfterTheFirstRankRows) || IsOneOf(hint.id_, kLampShopRows)) continue;
-    EXPECT_TRUE(WasPassedOver(hint) || hint.tutorialState_ == TutorialData::COMPLETE)
-        << hint.text_.Utf8();
+  if (order.detour == Detour::None) {
+    EXPECT_EQ(openingHintsLeft, std::vector<std::string>{}) << "hints of the opening left undone";
   }
 }
 
@@ -1379,7 +1490,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{.name = "LevelsPutOffByTheStoresTalks",
                           .language = play::Language::Japanese,
                           .pick = Pick::Oldest,
-                          .levelsPutOffFor = kMonth * 3 / 4}),
+                          .levelsPutOffFor = kMonth * 3 / 4},
+                    Order{.name = "TheCafeAfterTheLampShopsHint",
+                          .language = play::Language::English,
+                          .pick = Pick::Oldest,
+                          .cafeAfterTheLampShopsHint = true}),
     [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
 
 }  // namespace
