@@ -15,13 +15,13 @@
 namespace game {
 namespace {
 
+using play::kDoubleTapGap;
 using play::NewPlayer;
 
 constexpr int kBrokerCalls = 72;  // the event in which the broker calls first and opens his list
 constexpr const char* kShop = "SubFormMerchantShopSub";
 constexpr const char* kPurchase = "SubFormTenantBuySub";
 constexpr const char* kBuy = "購入";
-constexpr int kDoubleTapGap = 3;  // frames between a double click's two presses
 constexpr int kMostClicks = 60;
 constexpr int kSecondClickFrames[] = {kDoubleTapGap, 9};  // after the first: 0.1 s and 0.3 s
 

@@ -14,11 +14,13 @@
 #include "game/screens/main/shortcuts.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr int kStairs = ChipModelData::ID_BUILDING_STAIR;
 constexpr int kLiftFrames = 60;
@@ -120,7 +122,7 @@ TEST(NamedPicturesTest, TheTickIsNamedWhereATapBuildsAndTheStairsWhereTheyStand)
 TEST(NamedPicturesTest, EachMenuButtonIsNamedWhereATapOpensItsMenu) {
   NewPlayer player(play::Options{.width = 1024, .height = 768});
   player.StartNewGame("Named Buttons");
-  for (const auto& [button, screen] : {std::pair{"hammer", "SubFormBuildWindowSub"},
+  for (const auto& [button, screen] : {std::pair{"hammer", kBuildMenu},
                                        {"info", "SubFormMenuInfoSub"},
                                        {"system", "SubFormMenuSelectSub"}}) {
     SCOPED_TRACE(button);

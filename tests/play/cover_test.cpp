@@ -57,6 +57,7 @@
 #include "game/store/tenant_data.h"
 #include "res/models.h"
 #include "tests/play/store_driver.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
@@ -1590,7 +1591,6 @@ class TwoTapsMomentTest : public PlayersMomentTest {
 
 TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecond) {
   constexpr int64_t kBetweenTheTapsMillis = 2500;  // past the shop's card, as players take
-  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
   ReachTheMoment();
   const std::optional<std::pair<Pixel, Area>> found = AViewWithAShopToTap();
   ASSERT_TRUE(found) << "no view where the hints of " << Moment().name << " leave a shop clear";
@@ -1630,7 +1630,7 @@ TEST_P(TwoTapsMomentTest, AHintThatComesBetweenTheTwoTapsOnAShopWaitsForTheSecon
   EXPECT_EQ(Camera::getCurrentCameraPosition(), playersView);
   game_.QuickClick(x, y);
   game_.Run();
-  EXPECT_TRUE(game_.IsOnTop(kShopWindow)) << game_.Describe();
+  EXPECT_TRUE(game_.IsOnTop(play::windows::kShopWindow)) << game_.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(TheStationer, TwoTapsMomentTest,

@@ -20,24 +20,24 @@
 #include "res/models.h"
 #include "tests/play/asked_events.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::AskForAMessageThatGivesPoints;
 using play::AskForATalk;
+using play::kDoubleTapGap;
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr int kTalk = 61;
 constexpr float kStep = 10;  // game pixels the finger moves at a time
 constexpr int kSteps = 4;
-constexpr const char* kTalkWindow = "SubFormTalkSub";
-constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
 constexpr const char* kMerchant = "SubFormMerchantSPFloorSub";
 constexpr int kHammer = MainMenuBar::BUILD;
 constexpr int kHeldFrames = 4;  // a click of a tenth of a second
 constexpr int kFastSpeed = 1;
-constexpr int kDoubleTapGap = 3;  // frames between a double click's release and its second press
 
 TEST(DragUnderWindowTest, ATalkThatComesMidDragOpensWhenTheFingerLifts) {
   NewPlayer player({.width = 1600, .height = 900});
@@ -112,7 +112,7 @@ struct SelfOpening {
 };
 const SelfOpening kSelfOpenings[] = {
     {"a talk", AskForATalk, kTalkWindow},
-    {"a message that gives points", AskForAMessageThatGivesPoints, "SubFormEventMessegeSub"},
+    {"a message that gives points", AskForAMessageThatGivesPoints, kMessageWindow},
     {"the merchant's window, which greets with a talk", CallTheMerchantInTheNextStep, kTalkWindow,
      LeaveTheMerchant},
 };
@@ -374,8 +374,6 @@ TEST(PressUnderWindowTest, AWindowThatGaveAClickBackTakesNoneAsItComesAgainAndAn
 // The store reminds the player of the rank with a talk and the Rank Up window, which come together
 // in the next step. A double click on a shop as they come opens the shop; they follow it.
 TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) {
-  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
-  constexpr const char* kRankUpWindow = "SubFormRankupSub";
   constexpr int kFramesLater = 3;  // 0.1 s after the windows came
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Clicking");
@@ -385,10 +383,7 @@ TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) 
   Store().nextRank_cnt = 1;
   player.RunUntil([&] { return player.IsOpen(kRankUpWindow); }, "the Rank Up window");
   player.Run(kFramesLater);
-  player.QuickClick(shop.x, shop.y);
-  player.Run(kDoubleTapGap);
-  player.QuickClick(shop.x, shop.y);
-  player.Run(play::kPauseBeforeAClick);
+  player.QuickDoubleClick(shop);
   ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
   EXPECT_FALSE(player.IsOpen(kRankUpWindow));
 
@@ -542,7 +537,6 @@ TEST(SpecialFloorsFlightTest, AClickWhereTheWindowComesPicksTheShopThereInThePla
 // that no second tap comes for shows once the card has gone.
 TEST(TwoTapsUnderWindowTest, ATalkBetweenTheTapsOnAShopWaitsForTheShopsWindow) {
   constexpr int kCardFrames = 60;
-  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Choosing");
   const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
@@ -568,7 +562,6 @@ TEST(TwoTapsUnderWindowTest, ATalkBetweenTheTapsOnAShopWaitsForTheShopsWindow) {
 // A talk that the store asks for while the first tap on a shop still waits for its dispatch waits
 // for the second tap too.
 TEST(TwoTapsUnderWindowTest, ATalkAskedForAsTheFirstTapComesWaitsForTheSecond) {
-  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Choosing");
   const NewPlayer::Point shop{player.Size().x / 2, player.Size().y * 0.45f};
@@ -598,7 +591,6 @@ bool ANoticeLiesOver(const NewPlayer& player, NewPlayer::Point at) {
 // shop as a notice glides over it was aimed at the shop, which the player saw there: it opens the
 // shop. The clicks come at a few moments about then, as the player's did.
 TEST(PressUnderNoticeTest, ADoubleClickOnAShopAsANoticeGlidesOverItOpensTheShop) {
-  constexpr const char* kShopWindow = "SubFormTenantInfoSub";
   constexpr int kSecondMonth = 2;
   constexpr int kLateInTheMonth = 1300;  // ticks before the month's end
   constexpr int kReadingFrames = 300;

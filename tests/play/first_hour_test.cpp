@@ -14,12 +14,14 @@
 #include "game/store/tenant_data.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr const char* kName = "Mart 24";
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
@@ -64,7 +66,7 @@ void OpenAStore(NewPlayer& player) {
   const auto withoutHeading = [](const std::string& look) { return look.substr(look.find('\n')); };
   EXPECT_NE(withoutHeading(player.Describe()), withoutHeading(withFirstClerk));
   player.Choose("決定");
-  player.WaitForTopScreen("SubFormTalkSub");
+  player.WaitForTopScreen(kTalkWindow);
   player.ReadOnTo();
   EXPECT_TRUE(StoreName().StartsWith(kName));
 }
@@ -239,7 +241,7 @@ TEST_P(FirstHourTest, TheTitleIsInTheSystemsLanguageUntilTheButtonChangesIt) {
 TEST_P(FirstHourTest, MenusAreLeftByMouseAndByEscape) {
   NewPlayer player(GetParam());
   OpenAStore(player);
-  for (const auto& [button, screen] : {std::pair{kBuildButton, "SubFormBuildWindowSub"},
+  for (const auto& [button, screen] : {std::pair{kBuildButton, kBuildMenu},
                                        {kInfoButton, "SubFormMenuInfoSub"},
                                        {kSystemButton, "SubFormMenuSelectSub"}}) {
     player.OpenMenu(button, screen);
@@ -340,10 +342,10 @@ TEST_P(FirstHourTest, TheViewIsDraggedZoomedAndResized) {
       player.Wheel(at, -3);
       EXPECT_LT(screen.scale_, zoomedIn);
     }
-    player.OpenMenu(kBuildButton, "SubFormBuildWindowSub");
+    player.OpenMenu(kBuildButton, kBuildMenu);
     player.Resize(height, width);
     player.Choose("戻る");
-    EXPECT_FALSE(player.IsOpen("SubFormBuildWindowSub"));
+    EXPECT_FALSE(player.IsOpen(kBuildMenu));
   }
 }
 

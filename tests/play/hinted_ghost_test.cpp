@@ -12,11 +12,13 @@
 #include "game/store/placement.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using namespace play::windows;
 
 // Long enough for the clicks to have done all they do.
 constexpr int kSettle = 30;
@@ -61,7 +63,7 @@ TEST(HintedGhostTest, ADoubleClickOnTheRowLeavesTheGhostWhereTheHintSays) {
   const Address hinted = LeftOfTheFirst(MODEL::GREENGROCER);
   ASSERT_EQ(HintedPlace::For(Data::chipModelData()[MODEL::CAPSULE_TOYS]), hinted);
   WaitForTheHammer(player);
-  player.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
+  player.OpenMenu(MainMenuBar::BUILD, kBuildMenu);
   player.Choose(FormTexts::LT(play::kFunTab).Trim());
   const std::optional<NewPlayer::Point> row =
       player.FindText(Data::chipModelData()[MODEL::CAPSULE_TOYS].name_);

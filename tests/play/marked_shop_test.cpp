@@ -10,11 +10,13 @@
 #include "game/store/tenant_data.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr Address kLeftStairs{8, OFF_GFLOOR};
 
@@ -31,13 +33,13 @@ TEST(MarkedShopTest, TheSecondTapOpensItsWindowWhichCollectsTheMarkBeforeLevelUp
   EXPECT_TRUE(bakery.Check(TenantData::FLG_BONUS_LV_UP)) << "the first tap took the mark";
   player.TapCell(kLeftStairs);
 
-  EXPECT_TRUE(player.IsOpen("SubFormTenantInfoSub")) << player.Describe();
+  EXPECT_TRUE(player.IsOpen(kShopWindow)) << player.Describe();
   EXPECT_EQ(bakery.bonus_lv, markedLevel + 1);
   EXPECT_FALSE(bakery.Check(TenantData::FLG_BONUS_LV_UP));
   // The window pays the mark once its firework has played, and then explains the ticket.
-  player.WaitForTopScreen("SubFormTalkSub");
+  player.WaitForTopScreen(kTalkWindow);
   player.WaitForText("A sale ticket!");  // the line breaks after "Sales,"
-  player.ReadOnTo("SubFormTenantInfoSub");
+  player.ReadOnTo(kShopWindow);
   EXPECT_TRUE(player.Shows("レベルアップ")) << player.Describe();
 }
 

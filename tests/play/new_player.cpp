@@ -8,6 +8,7 @@
 #include "game/screens/runtime/form_texts.h"
 #include "game/store/cells.h"
 #include "game/store/shortcuts.h"
+#include "tests/play/window_names.h"
 
 namespace play {
 namespace {
@@ -62,7 +63,7 @@ void NewPlayer::StartNewGame(const fw::String& storeName) {
   Choose("デパート名");
   EnterText(storeName);
   Choose("決定");
-  WaitForTopScreen("SubFormTalkSub");
+  WaitForTopScreen(windows::kTalkWindow);
   ReadOnTo();
 }
 
@@ -115,7 +116,7 @@ void NewPlayer::OpenMenu(int button, const fw::String& screen) {
 
 // The first tap on a row selects it, unless it is the tab's first.
 void NewPlayer::PickFromBuildMenu(const fw::String& tab, const fw::String& row) {
-  OpenMenu(game::MainMenuBar::BUILD, "SubFormBuildWindowSub");
+  OpenMenu(game::MainMenuBar::BUILD, windows::kBuildMenu);
   Choose(game::FormTexts::LT(tab).Trim());
   Choose(row);
   if (SelectForm::GetState() == MainState::MAIN) Choose(row);

@@ -4,13 +4,14 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/shortcuts.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using play::windows::kShopWindow;
 
-constexpr const char* kShopWindow = "SubFormTenantInfoSub";
 constexpr int kStep = 4;         // game pixels between the spots tried along a bar
 constexpr float kDragStep = 12;  // game pixels the view is pulled down at a time
 constexpr int kMostDrags = 8;

@@ -38,11 +38,13 @@
 #include "game/store/tenant_data.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 // A newcomer who reads and thinks leaves the store under windows much of the time, and reaches the
@@ -392,7 +394,7 @@ void LevelUp(NewPlayer& player, Address shop) {
   const int level = Deref(OriginAt(shop)->tenantData).tenant_lv;
   // A window that comes up between the taps takes them: the newcomer reads it and taps again.
   constexpr int kMostTries = 6;
-  for (int tries = 0; !player.IsOnTop("SubFormTenantInfoSub"); ++tries) {
+  for (int tries = 0; !player.IsOnTop(kShopWindow); ++tries) {
     if (tries == kMostTries) throw std::runtime_error("the shop never opened");
     player.ReadOnTo();
     player.TapCell(shop);
@@ -408,7 +410,7 @@ void LevelUp(NewPlayer& player, Address shop) {
   player.Choose("決定");
   player.ReadOnTo("SubFormMessageWindowSub");
   player.Choose("はい");
-  player.ReadOnTo("SubFormTenantInfoSub");
+  player.ReadOnTo(kShopWindow);
   EXPECT_GT(Deref(OriginAt(shop)->tenantData).tenant_lv, level);
   player.Escape();
   player.ReadOnTo();
@@ -501,7 +503,7 @@ std::array<bool, 4> FirstRanksGoalsHeld() {
 void OpenRankUp(NewPlayer& player) {
   player.OpenMenu(kActionsButton, "SubFormMenuActionSub");
   player.Choose(Data::menuData()[MenuData::ID_RANKUP].titleName_);
-  player.ReadOnTo("SubFormRankupSub");
+  player.ReadOnTo(kRankUpWindow);
 }
 
 // The hint says to apply at 4 of 4 goals, which the actions menu counts each time it opens: the

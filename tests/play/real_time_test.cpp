@@ -9,11 +9,13 @@
 #include "game/core/save_slots.h"
 #include "game/store/elapsed_time.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr int kMonth = CElapsedTime::MONTH_FRAME;
 constexpr int kWeeksInAMonth = 4;
@@ -39,7 +41,7 @@ void OpenANewStore(NewPlayer& player) {
   player.Choose("デパート名");
   player.EnterText("Night Owl");
   player.Choose("決定");
-  player.WaitForTopScreen("SubFormTalkSub");
+  player.WaitForTopScreen(kTalkWindow);
   player.ReadOnTo();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gpu/gpu.h"
 #include "platform/gpu/screen_copy.h"
 #include "tests/play/game_driver.h"
+#include "tests/play/window_names.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void OpenANewStore(play::Driver& game, FrameRecorder& recorder) {
   game.Click("デパート名");
   game.EnterText("Owl");
   game.Click("決定");
-  game.WaitForTopScreen("SubFormTalkSub");
+  game.WaitForTopScreen(play::windows::kTalkWindow);
   while (!game.IsOnTop("SelectForm")) {
     game.Click(kWidth / 2, kHeight / 2);
     recorder.Record();

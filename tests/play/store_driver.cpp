@@ -1,6 +1,7 @@
 #include "tests/play/store_driver.h"
 
 #include "game/store/shortcuts.h"
+#include "tests/play/window_names.h"
 
 namespace play {
 
@@ -9,7 +10,7 @@ StoreDriver::StoreDriver(const Options& options) : GameDriver(options) {
   Click("スタート");
   Click("空きスロット");
   Click("決定");
-  WaitForTopScreen("SubFormTalkSub");
+  WaitForTopScreen(windows::kTalkWindow);
   TapUntil("SelectForm");
 }
 

@@ -15,16 +15,18 @@
 #include "platform/clock/clock.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
+using play::kDoubleTapGap;
 using play::NewPlayer;
+using namespace play::windows;
 
 constexpr int kTalk = 61;
 constexpr int kPresses = 12;
 constexpr int kFramesBetweenPresses = 5;  // with the press's own, 0.3 s: a player hurrying on
-constexpr const char* kShopWindow = "SubFormTenantInfoSub";
 
 enum class Hand { Mouse, Keyboard };
 
@@ -52,7 +54,7 @@ TEST_P(StrayPressTest, PressesThroughATalkOpenNoShopUntilTheHandHasRested) {
   const int64_t points = AppData::GetInstance().GetDPoint();
 
   MainScreen::ShowTalk(kTalk);
-  player_.WaitForTopScreen("SubFormTalkSub");
+  player_.WaitForTopScreen(kTalkWindow);
   for (int press = 0; press < kPresses; ++press) {
     PressOn();
     player_.Run(kFramesBetweenPresses);
@@ -68,8 +70,6 @@ TEST_P(StrayPressTest, PressesThroughATalkOpenNoShopUntilTheHandHasRested) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, StrayPressTest, testing::Values(Hand::Mouse, Hand::Keyboard));
-
-constexpr int kDoubleTapGap = 3;  // frames between a double tap's release and its second press
 
 Address CellAt(NewPlayer::Point at) {
   const SelectForm& screen = *SelectForm::selectForm_;
@@ -101,7 +101,7 @@ TEST_P(ChosenRowTest, ASecondTapOnTheChosenRowMarksNoOtherSpot) {
   const fw::String bakery = Data::chipModelData()[MODEL::BAKERY].name_;
   player.PickFromBuildMenu(play::kFoodTab, bakery);  // once, for the talks of the first time
   player.LeaveMode();
-  player.OpenMenu(MainMenuBar::BUILD, "SubFormBuildWindowSub");
+  player.OpenMenu(MainMenuBar::BUILD, kBuildMenu);
   player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   const NewPlayer::Point row = *player.FindText(FormTexts::LT(bakery));
 
@@ -141,7 +141,7 @@ TEST(TalkEndTest, APressWhereTheTalkEndedDoesNothingOnTheStoreForAMoment) {
   ASSERT_TRUE(IsBuilt(CellAt(middle))) << "a shop stands in the middle of the view";
 
   MainScreen::ShowTalk(kTalk);
-  player.WaitForTopScreen("SubFormTalkSub");
+  player.WaitForTopScreen(kTalkWindow);
   for (int click = 0; click < kMostClicks && !player.IsOnTop("SelectForm"); ++click) {
     TapAt(player, middle);
     player.Run(kFramesBetweenClicks);
@@ -174,7 +174,7 @@ TEST(TalkEndTest, AClickWithinADoubleClickOfTheTalkClosingShowsNoCard) {
   for (const int after : kFramesAfterTheClosingClick) {
     SCOPED_TRACE(after);
     MainScreen::ShowTalk(kTalk);
-    player.WaitForTopScreen("SubFormTalkSub");
+    player.WaitForTopScreen(kTalkWindow);
     for (int click = 0; click < kMostClicks; ++click) {
       player.QuickClick(shop.x, shop.y);
       if (player.IsOnTop("SelectForm")) break;
@@ -199,14 +199,13 @@ class FirstClickTest : public testing::Test {
  protected:
   static constexpr int kFramesAfterTheClosingClick = 9;  // 0.3 s
   static constexpr int kClickFrames = 3;                 // that a quick click runs
-  static constexpr const char* kBuildList = "SubFormBuildWindowSub";
   static constexpr const char* kLetters = "SubFormQuestionnaireSub";
 
   void SetUp() override {
     player_.StartNewGame("Hurry");
     Store().menu_find[MenuData::ID_QUESTIONAIRE] = true;  // as a store of a few months has it
     // The first time, each list comes with a talk of its own.
-    player_.OpenMenu(MainMenuBar::BUILD, kBuildList);
+    player_.OpenMenu(MainMenuBar::BUILD, kBuildMenu);
     player_.Escape();
     player_.OpenMenu(MainMenuBar::REQUESTS, kLetters);
     player_.Escape();
@@ -235,14 +234,14 @@ TEST_F(FirstClickTest, TheHammerJustAfterATalkOpensTheBuildList) {
   const NewPlayer::Point hammer = Button(MainMenuBar::BUILD);
   const NewPlayer::Point sky{player_.Size().x / 2, player_.Size().y * 0.1f};
   MainScreen::ShowTalk(kTalk);
-  player_.WaitForTopScreen("SubFormTalkSub");
+  player_.WaitForTopScreen(kTalkWindow);
   for (int click = 0; click < kMostClicks && !player_.IsOnTop("SelectForm"); ++click) {
     player_.QuickClick(sky.x, sky.y);
     player_.Run(kDoubleTapGap);
   }
   ASSERT_TRUE(player_.IsOnTop("SelectForm")) << player_.Describe();
   ClickAMomentLater(hammer);
-  EXPECT_TRUE(player_.IsOpen(kBuildList)) << player_.Describe();
+  EXPECT_TRUE(player_.IsOpen(kBuildMenu)) << player_.Describe();
 }
 
 TEST_F(FirstClickTest, TheLettersJustAfterAWindowClosedOpenThem) {
@@ -318,10 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BuildListTalkTest, TheClicksThatEndItsFirstTalkTakeNoRowInHand) {
   constexpr int kMostClicks = 60;
   constexpr float kHammerInset = 20;  // where the menu's lowest button lies
-  constexpr const char* kBuildList = "SubFormBuildWindowSub";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Hurry");
-  player.OpenMenu(MainMenuBar::BUILD, kBuildList);
+  player.OpenMenu(MainMenuBar::BUILD, kBuildMenu);
   const fw::String walkway = Data::chipModelData()[MODEL::WALKWAY].name_;
   const std::optional<NewPlayer::Point> row = player.FindText(FormTexts::LT(walkway));
   ASSERT_TRUE(row) << player.Describe();
@@ -330,19 +328,16 @@ TEST(BuildListTalkTest, TheClicksThatEndItsFirstTalkTakeNoRowInHand) {
 
   Store().flg_eventAct &= ~PlayerData::EVENT_ACT_INIT_BUILD_MENU;  // as in a new store
   player.QuickClick(player.Size().x - kHammerInset, player.Size().y - kHammerInset);
-  player.WaitForTopScreen("SubFormTalkSub");
-  for (int click = 0; click < kMostClicks && !player.IsOnTop(kBuildList); ++click) {
+  player.WaitForTopScreen(kTalkWindow);
+  for (int click = 0; click < kMostClicks && !player.IsOnTop(kBuildMenu); ++click) {
     player.QuickClick(row->x, row->y);
     player.Run(kDoubleTapGap);
   }
-  ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
 
-  player.QuickClick(row->x, row->y);
-  player.Run(kDoubleTapGap);
-  player.QuickClick(row->x, row->y);
-  player.Run(play::kPauseBeforeAClick);
+  player.QuickDoubleClick(*row);
   EXPECT_EQ(SelectForm::GetState(), MainState::MAIN);
-  ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
 
   player.Tap(*row);
   player.Tap(*row);
@@ -356,7 +351,6 @@ TEST(SlowMachinePressTest, TheTickBuildsAMomentAfterTheListHasClosed) {
   constexpr int kSlowFrameMillis = 200;
   constexpr int kFramesToAim = 3;
   constexpr int kFramesToTake = 2;
-  constexpr const char* kBuildList = "SubFormBuildWindowSub";
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Hurry");
   const fw::String greengrocer = Data::chipModelData()[MODEL::GREENGROCER].name_;
@@ -365,7 +359,7 @@ TEST(SlowMachinePressTest, TheTickBuildsAMomentAfterTheListHasClosed) {
   player.Choose("戻る");
   player.Choose(FormTexts::LT(play::kFoodTab).Trim());
   player.Choose(greengrocer);  // not the tab's first row: the tap only moves the highlight to it
-  ASSERT_TRUE(player.IsOnTop(kBuildList)) << player.Describe();
+  ASSERT_TRUE(player.IsOnTop(kBuildMenu)) << player.Describe();
   const int64_t money = AppData::GetInstance().GetMoney();
 
   // The stepped clock moves on by the frame's own length and by this much more after each frame.
@@ -414,7 +408,6 @@ TEST(BackPressTest, EscapeAsAWindowComesUpClosesThatWindow) {
 // opens no build list once the window has closed, but a tap on the hammer a second later does.
 TEST(BackOverTheHammerTest, ADoubleClickOnBackOpensNoBuildListButALaterTapDoes) {
   constexpr const char* kCustomerList = "SubFormCustomerListSub";
-  constexpr const char* kBuildList = "SubFormBuildWindowSub";
   constexpr int kOrdinaryPause = 30;  // a second between deliberate taps
   NewPlayer player({.width = 1024, .height = 768});
   player.StartNewGame("Hurry");
@@ -423,16 +416,13 @@ TEST(BackOverTheHammerTest, ADoubleClickOnBackOpensNoBuildListButALaterTapDoes) 
   const std::optional<NewPlayer::Point> back = player.FindText("戻る");
   ASSERT_TRUE(back) << player.Describe();
 
-  player.QuickClick(back->x, back->y);
-  player.Run(kDoubleTapGap);
-  player.QuickClick(back->x, back->y);
-  player.Run(play::kPauseBeforeAClick);
+  player.QuickDoubleClick(*back);
   EXPECT_TRUE(player.IsOnTop("SelectForm")) << player.Describe();
 
   player.Run(kOrdinaryPause);
   player.QuickClick(back->x, back->y);
   player.Run(play::kPauseBeforeAClick);
-  EXPECT_TRUE(player.IsOpen(kBuildList)) << "the hammer lies under Back\n" << player.Describe();
+  EXPECT_TRUE(player.IsOpen(kBuildMenu)) << "the hammer lies under Back\n" << player.Describe();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
 #include "tests/play/game_driver.h"
+#include "tests/play/window_names.h"
 
 namespace play {
 namespace {
@@ -100,7 +101,7 @@ void WindowClerk::DealWithTopWindow() {
   if (window == "SelectForm") return driver_.Run();  // the camera is on its way
   if (window == "SubFormNewsSub") return driver_.Press(Keyboard::Right);
   if (window == "SubFormMessageWindowSub" && HasButton(kOkButton)) return ClickButton(kOkButton);
-  if (window == "SubFormRankupSub") return ApplyForRank();
+  if (window == windows::kRankUpWindow) return ApplyForRank();
   if (window == "SubFormLevelUpBonusSub") return SpendBonusPoints();
   if (window == "SubFormVipHospitalitySub") return EntertainVip();
   Dismiss();

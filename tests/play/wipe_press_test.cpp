@@ -5,14 +5,15 @@
 #include "game/screens/runtime/form_manager.h"
 #include "game/screens/runtime/transition_system.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
 
 using play::NewPlayer;
+using play::windows::kBuildMenu;
 
 constexpr int kSettle = 30;
-constexpr const char* kBuildMenu = "SubFormBuildWindowSub";
 
 bool IsUncovering() {
   const auto* wipe = dynamic_cast<const TransitionSystem::TransitionForm*>(
