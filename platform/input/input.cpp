@@ -6,6 +6,10 @@
 namespace platform {
 namespace {
 
+// Between two polls: a key press, as a frame shows one, and a mouse button's double click.
+constexpr int kPressesKeptOfAKey = 1;
+constexpr int kPressesKeptOfAButton = 2;
+
 bool IsEnd(std::optional<Touch::Phase> phase) {
   return phase == Touch::Phase::Ended || phase == Touch::Phase::Canceled;
 }
@@ -17,20 +21,25 @@ Input& Input::GetInstance() {
   return input;
 }
 
-void Input::Latch::Set(bool nowHeld) {
+// The oldest press goes with its release, so that the changes kept still lead to the state now.
+void Input::Latch::Set(bool nowHeld, int pressesKept, Position at) {
   if (held == nowHeld) return;
   held = nowHeld;
-  (held ? pressPending : releasePending) = true;
+  changes.push_back(at);
+  const size_t mostChanges = 2 * static_cast<size_t>(pressesKept);
+  while (changes.size() > mostChanges) {
+    changes.pop_front();
+    changes.pop_front();
+  }
 }
 
-bool Input::Latch::Poll() {
-  const bool changes = std::exchange(down ? releasePending : pressPending, false) || down != held;
-  if (!changes) return false;
+std::optional<Position> Input::Latch::Poll() {
+  if (changes.empty()) return std::nullopt;
+  const Position at = changes.front();
+  changes.pop_front();
   down = !down;
   (down ? pressed : released) = true;
-  // Of many changes between two polls, only those needed to reach the present state are kept.
-  if (down == held) pressPending = releasePending = false;
-  return true;
+  return at;
 }
 
 bool Input::Finger::HasEnded() const { return IsEnd(touch.phase); }
@@ -57,7 +66,8 @@ void Input::Feed(const Event& event, int screenHeight) {
     case Event::Type::KeyDown:
     case Event::Type::KeyUp:
       if (event.key == Key::None || event.repeat) break;
-      keys_.at(static_cast<size_t>(event.key)).Set(event.type == Event::Type::KeyDown);
+      keys_.at(static_cast<size_t>(event.key))
+          .Set(event.type == Event::Type::KeyDown, kPressesKeptOfAKey);
       break;
     case Event::Type::MouseMove:
       mouse_ = position;
@@ -88,8 +98,7 @@ void Input::Feed(const Event& event, int screenHeight) {
 
 void Input::FeedMouseButton(MouseButton button, bool down, Position position) {
   mouse_ = position;
-  buttons_[static_cast<size_t>(button)].Set(down);
-  if (button == MouseButton::Left) (down ? pressPosition_ : releasePosition_) = position;
+  buttons_[static_cast<size_t>(button)].Set(down, kPressesKeptOfAButton, position);
 }
 
 void Input::AddFinger(int64_t source, Position position) {
@@ -138,12 +147,8 @@ void Input::Poll() {
   buttons_[static_cast<size_t>(MouseButton::Right)].Poll();
 
   // A click counts where it happened, however far the mouse has moved since.
-  Latch& left = buttons_[static_cast<size_t>(MouseButton::Left)];
-  if (left.Poll()) {
-    polledMouse_ = left.down ? pressPosition_ : releasePosition_;
-  } else {
-    polledMouse_ = mouse_;
-  }
+  const std::optional<Position> clicked = buttons_[static_cast<size_t>(MouseButton::Left)].Poll();
+  polledMouse_ = clicked.value_or(mouse_);
   polledWheel_ = std::exchange(wheel_, 0.0f);
 }
 

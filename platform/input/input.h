@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,9 @@ struct Touch {
 };
 
 // The keyboard, mouse and fingers as a state to poll. Events go in as they happen; Poll then shows
-// at most one change of each key and button, so that a tap shorter than a frame is still seen.
-// The mouse is never reported as a touch. UI thread only.
+// at most one change of each key and button, so that a tap shorter than a frame is still seen. A
+// key keeps one press between two polls; a mouse button keeps a double click, whose two clicks a
+// slow frame may hold together. The mouse is never reported as a touch. UI thread only.
 class Input {
  public:
   static constexpr float kWheelAxisPerNotch = 0.1f;
@@ -63,17 +65,19 @@ class Input {
   bool IsMultiTouchEnabled() const { return true; }
 
  private:
-  // A key or button whose presses and releases wait until a poll has seen them.
+  // A key or button whose presses and releases wait until a poll has seen them, one a poll, each
+  // with the place where it happened. Of many changes between two polls, only the latest presses
+  // are kept with their releases.
   struct Latch {
-    bool held = false;  // now, on the device
-    bool down = false;  // as polled
-    bool pressPending = false;
-    bool releasePending = false;
-    bool pressed = false;  // in this frame
+    bool held = false;             // now, on the device
+    bool down = false;             // as polled
+    std::deque<Position> changes;  // not polled yet, the oldest first
+    bool pressed = false;          // in this frame
     bool released = false;
 
-    void Set(bool nowHeld);
-    bool Poll();  // true when `down` changed
+    void Set(bool nowHeld, int pressesKept, Position at = {});
+    // Where the change that the poll takes happened; none when there is none to take.
+    std::optional<Position> Poll();
   };
 
   struct Finger {
@@ -95,8 +99,6 @@ class Input {
   std::array<Latch, kKeyCount> keys_{};
   std::array<Latch, 2> buttons_{};
   Position mouse_;
-  Position pressPosition_;
-  Position releasePosition_;
   Position polledMouse_;
   float wheel_ = 0;
   float polledWheel_ = 0;

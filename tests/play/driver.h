@@ -131,6 +131,9 @@ class Driver {
   void QuickClick(float x, float y);
   // Two quick clicks kDoubleTapGap frames apart, then the pause before the player's next click.
   void QuickDoubleClick(Point at);
+  // Both clicks of a double click between two frames, as a scripting tool's comes when the frames
+  // take longer than the gap between its clicks; then the pause before the player's next click.
+  void DoubleClickInOneFrame(Point at);
   // Presses, moves across and releases between two frames, as a quick swipe or a scripting tool's
   // drag does.
   void QuickDrag(Point from, Point to);

@@ -64,6 +64,16 @@ void Driver::QuickDoubleClick(Point at) {
   Run(kPauseBeforeAClick);
 }
 
+void Driver::DoubleClickInOneFrame(Point at) {
+  mouse_ = at;
+  Post(EventType::MouseMove);
+  for (int click = 0; click < 2; ++click) {
+    Post(EventType::MouseDown);
+    Post(EventType::MouseUp);
+  }
+  Run(kPauseBeforeAClick);
+}
+
 void Driver::QuickDrag(Point from, Point to) {
   constexpr int kSteps = 4;
   mouse_ = from;

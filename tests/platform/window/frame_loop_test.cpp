@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/clock/clock.h"
 #include "platform/input/input.h"
 #include "platform/window/window.h"
@@ -54,6 +56,23 @@ TEST_F(FrameLoopTest, ChangesWaitForAPollButDoNotPileUp) {
   EXPECT_EQ(Polls(2), "xx");
   Space({KeyUp, KeyDown});
   EXPECT_EQ(Polls(3), ".xx");
+}
+
+// A double click may come within one long frame. The mouse's button keeps both of its clicks for
+// the polls, each where it came down, and of more clicks the latest two.
+TEST_F(FrameLoopTest, TheMouseKeepsADoubleClickThatCameBetweenTwoPolls) {
+  for (const float x : {10.0f, 20.0f, 30.0f}) {
+    window.Post({.type = MouseDown, .button = MouseButton::Left, .x = x});
+    window.Post({.type = MouseUp, .button = MouseButton::Left, .x = x});
+  }
+  std::string polls;
+  for (int frame = 0; frame < 5; ++frame) {
+    loop.Step();
+    input.Poll();
+    polls += input.IsMouseDown(MouseButton::Left) ? "x" : ".";
+    polls += std::to_string(static_cast<int>(input.MousePosition().x)) + " ";
+  }
+  EXPECT_EQ(polls, "x20 .20 x30 .30 .30 ");
 }
 
 TEST_F(FrameLoopTest, NothingStaysHeldWhenFocusOrAnOverlayTakesTheInput) {
