@@ -1294,8 +1294,12 @@ struct Order {
   bool cafeAfterTheLampShopsHint = false;
 };
 
-bool MayBuyTheCafe(const Order& order) {
-  return CanBuyTheCafe() && (!order.cafeAfterTheLampShopsHint || HasCome(kLampShopRow));
+// That newcomer waits until he has read the Lamp Shop's hint on the bar.
+bool MayBuyTheCafe(const NewPlayer& player, const Order& order) {
+  const auto lampShopsHintRead = [&] {
+    return HasCome(kLampShopRow) && player.Shows(Hint(kLampShopRow));
+  };
+  return CanBuyTheCafe() && (!order.cafeAfterTheLampShopsHint || lampShopsHintRead());
 }
 
 // The frame in which the newcomer bought the broker's Cafe.
@@ -1400,13 +1404,13 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     return RowsToFollow(order, cafe, hints, player.Frame(), hints.ToFollow(player));
   };
   const auto hasSomethingToDo = [&] {
-    return MayBuyTheCafe(order) || CanTakeADetour(order.detour) || !rowsToFollow().empty() ||
-           player.Frame() >= lastFrame;
+    return MayBuyTheCafe(player, order) || CanTakeADetour(order.detour) ||
+           !rowsToFollow().empty() || player.Frame() >= lastFrame;
   };
   while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
     player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
     LookAMoment(player);
-    if (MayBuyTheCafe(order)) {
+    if (MayBuyTheCafe(player, order)) {
       BuyTheCafe(player);
       cafe = player.Frame();
       continue;
