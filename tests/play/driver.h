@@ -138,6 +138,10 @@ class Driver {
   // drag does.
   void QuickDrag(Point from, Point to);
   void Drag(Point from, Point to, int frames = 10);
+  // The ways a player's pointer sweeps across: all between two frames, pressed and released around
+  // one jump, in steps released on the move, or in steps and resting before it lets go.
+  enum class Sweep { InOneFrame, InOneJump, ReleasedOnTheMove, RestingBeforeTheRelease };
+  void SweepThePointer(Sweep sweep, Point from, Point to);
   void MouseDown(Point at);
   void MouseMove(Point to);
   void MouseUp();
@@ -211,6 +215,9 @@ class Driver {
   std::unique_ptr<Rig> rig_;
   bool started_ = false;
   int frame_ = 0;
+  // Moves the pressed pointer across in steps, one a frame.
+  void MoveAcross(Point from, Point to, int frames);
+
   Point mouse_;
   std::vector<std::string> allowedErrors_;
   std::vector<fw::String> allowedJapanese_;

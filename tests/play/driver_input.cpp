@@ -105,13 +105,41 @@ void Driver::Click(const fw::String& text) {
   Click(place->x, place->y);
 }
 
-void Driver::Drag(Point from, Point to, int frames) {
-  MouseDown(from);
+void Driver::MoveAcross(Point from, Point to, int frames) {
   for (int step = 1; step <= frames; ++step) {
     const float share = static_cast<float>(step) / frames;
     MouseMove({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
   }
+}
+
+void Driver::Drag(Point from, Point to, int frames) {
+  MouseDown(from);
+  MoveAcross(from, to, frames);
   MouseUp();
+}
+
+void Driver::SweepThePointer(Sweep sweep, Point from, Point to) {
+  constexpr int kSweepFrames = 10;
+  constexpr int kRestFrames = 10;
+  switch (sweep) {
+    case Sweep::InOneFrame:
+      QuickDrag(from, to);
+      return;
+    case Sweep::InOneJump:
+      MouseDown(from);
+      MouseMove(to);
+      MouseUp();
+      return;
+    case Sweep::ReleasedOnTheMove:
+      Drag(from, to, kSweepFrames);
+      return;
+    case Sweep::RestingBeforeTheRelease:
+      MouseDown(from);
+      MoveAcross(from, to, kSweepFrames);
+      Run(kRestFrames);
+      MouseUp();
+      return;
+  }
 }
 
 void Driver::Wheel(Point at, int notches, bool untilTheZoomEnds) {

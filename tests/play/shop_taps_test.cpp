@@ -61,29 +61,17 @@ TEST_F(ShopTapsTest, ADoubleClickWithinOneFrameOpensTheShop) {
   EXPECT_TRUE(player_.IsOnTop(kShopWindow)) << player_.Describe();
 }
 
-enum class Sweep { InOneFrame, InOneJump, InSteps };
+using Sweep = NewPlayer::Sweep;
 
 TEST_F(ShopTapsTest, ADragFromAShopOnlyMovesTheView) {
   float across = -kSweep;
-  for (const Sweep sweep : {Sweep::InOneFrame, Sweep::InOneJump, Sweep::InSteps}) {
+  for (const Sweep sweep : {Sweep::InOneFrame, Sweep::InOneJump, Sweep::ReleasedOnTheMove}) {
     SCOPED_TRACE(static_cast<int>(sweep));
     ChooseNothing();
     const Pixel before = Camera::getCurrentCameraPosition();
     const NewPlayer::Point from = Shop();
     const NewPlayer::Point to{from.x + across, from.y};
-    switch (sweep) {
-      case Sweep::InOneFrame:
-        player_.QuickDrag(from, to);
-        break;
-      case Sweep::InOneJump:
-        player_.MouseDown(from);
-        player_.MouseMove(to);
-        player_.MouseUp();
-        break;
-      case Sweep::InSteps:
-        player_.Drag(from, to);
-        break;
-    }
+    player_.SweepThePointer(sweep, from, to);
     player_.Run(kGlideFrames);
     EXPECT_NE(Camera::getCurrentCameraPosition(), before) << "the view stood still";
     ASSERT_TRUE(player_.IsOnTop("SelectForm")) << player_.Describe();

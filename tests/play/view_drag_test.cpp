@@ -23,7 +23,7 @@ constexpr int kGlideFrames = 90;
 // Each step of a drag is rounded to a display unit, half a game pixel at the first zoom.
 constexpr float kRoundingGamePixels = 2;
 
-enum class Sweep { InOneFrame, RestingBeforeTheRelease, ReleasedOnTheMove };
+using Sweep = NewPlayer::Sweep;
 
 class ViewDragTest : public testing::TestWithParam<play::Options> {
  protected:
@@ -34,31 +34,13 @@ class ViewDragTest : public testing::TestWithParam<play::Options> {
 
   // How far the store moved across the view, in game pixels, as the pointer swept leftwards.
   float StoreMovedBy(Sweep sweep) {
-    constexpr int kSweepFrames = 10;
-    constexpr int kRestFrames = 10;
     CentreTheView();
     const float before = ViewInGamePixels();
     const NewPlayer::Point middle{player_.Size().x / 2, player_.Size().y / 2};
     const float distance = player_.Size().x * kSweepShare;
     const NewPlayer::Point from{middle.x + distance / 2, middle.y};
     const NewPlayer::Point to{middle.x - distance / 2, middle.y};
-    switch (sweep) {
-      case Sweep::InOneFrame:
-        player_.QuickDrag(from, to);
-        break;
-      case Sweep::RestingBeforeTheRelease:
-        player_.MouseDown(from);
-        for (int frame = 1; frame <= kSweepFrames; ++frame) {
-          const float share = static_cast<float>(frame) / kSweepFrames;
-          player_.MouseMove({from.x - distance * share, from.y});
-        }
-        player_.Run(kRestFrames);
-        player_.MouseUp();
-        break;
-      case Sweep::ReleasedOnTheMove:
-        player_.Drag(from, to, kSweepFrames);
-        break;
-    }
+    player_.SweepThePointer(sweep, from, to);
     player_.Run(kGlideFrames);
     return before - ViewInGamePixels();
   }
