@@ -372,8 +372,9 @@ TEST(PressUnderWindowTest, AWindowThatGaveAClickBackTakesNoneAsItComesAgainAndAn
 }
 
 // The store reminds the player of the rank with a talk and the Rank Up window, which come together
-// in the next step. A double click on a shop as they come opens the shop; they follow it.
-TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) {
+// in the next step. A double click on a shop as they come lands on the talk, which stays over the
+// window and does nothing with it: the shop stays shut.
+TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesLeavesItsTalkUp) {
   constexpr int kFramesLater = 3;  // 0.1 s after the windows came
   NewPlayer player({.width = 1600, .height = 900});
   player.StartNewGame("Clicking");
@@ -382,14 +383,12 @@ TEST(PressUnderWindowTest, AShopsDoubleClickAsTheRankUpWindowComesOpensTheShop) 
   Store().flg_nextRankWatch = false;
   Store().nextRank_cnt = 1;
   player.RunUntil([&] { return player.IsOpen(kRankUpWindow); }, "the Rank Up window");
+  ASSERT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
   player.Run(kFramesLater);
   player.QuickDoubleClick(shop);
-  ASSERT_TRUE(player.IsOnTop(kShopWindow)) << player.Describe();
-  EXPECT_FALSE(player.IsOpen(kRankUpWindow));
-
-  player.Escape();
-  player.Run(play::kPauseBeforeAClick);
-  EXPECT_TRUE(player.IsOpen(kRankUpWindow)) << "the window is still to come\n" << player.Describe();
+  EXPECT_TRUE(player.IsOnTop(kTalkWindow)) << player.Describe();
+  EXPECT_TRUE(player.IsOpen(kRankUpWindow));
+  EXPECT_FALSE(player.IsOpen(kShopWindow));
 }
 
 // The player goes on to place a shop as the view comes back, before the window falls due: it waits

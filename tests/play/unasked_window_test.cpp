@@ -1,12 +1,13 @@
 // The windows that the store opens of its own, not in answer to a press, never take a click that
 // the player aimed at the store: they wait until the player has rested a moment, and a click in
-// their first moments still reaches what lay under them. A talk that is still typing its line
-// finishes the line at a click and stays.
+// their first moments still reaches what lay under them. A talk stays through such a click, which
+// does nothing; later, a click on a talk that is still typing its line finishes the line.
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
+#include "game/screens/dialogs/sub_form_talk_sub.h"
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/runtime/form_manager.h"
@@ -150,11 +151,65 @@ TEST_F(UnaskedWindowTest, AClickOnATalkStillTypingFinishesTheLine) {
   }
 }
 
+// A talk that has only just come to the top, with its first line over the store or as the talk
+// before it closes, stays through a double click on a shop in its first moments: the clicks were
+// aimed at what lay there a moment before. They neither turn its page nor reach the store, which
+// would open the shop's window.
+struct DoubleClickAsATalkComes {
+  const char* what;
+  bool afterATalk;  // the talk that comes as the one before it closes, else the first
+};
+
+class DoubleClickAsATalkComesTest : public UnaskedWindowTest,
+                                    public testing::WithParamInterface<DoubleClickAsATalkComes> {
+ protected:
+  // Taps through the talk on top until the next one is on top in its place.
+  void ReadToTheNextTalk() {
+    const SubFormEx* read = TopWindow();
+    const NewPlayer::Point talk{player_.Size().x / 2, player_.Size().y / 2};
+    player_.SeeTheWindowOnTop();
+    while (player_.IsOnTop(kTalkWindow) && TopWindow() == read) {
+      player_.RunUntil([] { return !TopWindow()->IsTyping(); }, "the line to be typed out");
+      player_.QuickClick(talk.x, talk.y);
+    }
+    player_.WaitForTopScreen(kTalkWindow);
+    ASSERT_NE(TopWindow(), read) << player_.Describe();
+  }
+};
+
+TEST_P(DoubleClickAsATalkComesTest, TheTalkStaysOnItsPageAndTheShopStaysShut) {
+  constexpr int kFramesAfterItCame = 5;  // the line shows from the fifth
+  AskForATalk();
+  player_.WaitForTopScreen(kTalkWindow);
+  if (GetParam().afterATalk) ReadToTheNextTalk();
+  const auto* talk = dynamic_cast<const SubFormTalkSub*>(TopWindow());
+  ASSERT_TRUE(talk) << player_.Describe();
+  const fw::String page = talk->Page();
+
+  player_.Run(kFramesAfterItCame);
+  player_.QuickClick(Shop().x, Shop().y);
+  ASSERT_EQ(TopWindow(), talk) << "the talk left at the first click\n" << player_.Describe();
+  EXPECT_TRUE(TopWindow()->IsTyping()) << "the first click finished the line";
+  player_.QuickClick(Shop().x, Shop().y);
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_FALSE(player_.IsOpen(kShopWindow)) << player_.Describe();
+  ASSERT_EQ(TopWindow(), talk) << player_.Describe();
+  EXPECT_EQ(talk->Page(), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Talks, DoubleClickAsATalkComesTest,
+                         testing::Values(DoubleClickAsATalkComes{"TheFirstLine", false},
+                                         DoubleClickAsATalkComes{"ATalkAfterATalk", true}),
+                         [](const testing::TestParamInfo<DoubleClickAsATalkComes>& info) {
+                           return info.param.what;
+                         });
+
 // A shop whose goal has been met carries a mark, and its window plays a firework as it opens and
 // then pays the mark: the first sale ticket comes with a talk over the window, a second after the
-// double click that opened it. A click on Level Up just then, as the hint asks, levels the shop;
-// the talk comes later.
-TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop) {
+// double click that opened it. A click on Level Up just then, as the hint asks, was aimed at the
+// window but lands on the talk, which stays: the shop is not levelled until the player has seen
+// what they click.
+TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesSpendsNothing) {
   constexpr Address kLeftStairs{8, OFF_GFLOOR};
   constexpr int kATenthOfASecond = 3;  // frames
   const fw::String levelUp = "レベルアップ";
@@ -172,12 +227,12 @@ TEST_F(UnaskedWindowTest, LevelUpClickedAsTheFirstTicketsTalkComesLevelsTheShop)
   const int level = shop.tenant_lv;
   player_.QuickDoubleClick(bakery);
   player_.WaitForTopScreen(kTalkWindow);
+  const SubFormEx* talk = TopWindow();
   player_.Run(kATenthOfASecond);
   player_.QuickClick(button->x, button->y);
   player_.Run(play::kPauseBeforeAClick);
-  EXPECT_EQ(shop.tenant_lv, level + 1) << player_.Describe();
-  EXPECT_FALSE(player_.IsOpen(kTalkWindow));
-  EXPECT_TRUE(SelectForm::selectForm_->HoldsWindows()) << "the talk is still to come";
+  EXPECT_EQ(shop.tenant_lv, level) << player_.Describe();
+  EXPECT_EQ(TopWindow(), talk) << player_.Describe();
 }
 
 // Two notices and a hint come in as the player, at rest, clicks the hammer, with or without a

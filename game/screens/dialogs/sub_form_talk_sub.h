@@ -21,6 +21,10 @@ class SubFormTalkSub : public SubFormEx {
  private:
   ui::Layout Describe() override;
   bool OnTouch(Key::ID key) override;
+  // A talk that has just come, over the store or as the talk before it closes, stays through a
+  // press in its first moments: taken off the screen to give the press back, it would come again
+  // later from the start of its line, and to the player it would seem closed by the click.
+  bool StaysThroughAnUnseenPress() const override { return true; }
 
   void SetSpeaker(int charaType, int charaId);
   void SetText(const String& text, const String& args);

@@ -223,7 +223,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // The windows that came unasked and opened at once give a press that comes down on them in
   // their first moments to what lay under them, as if they had not come, and wait again for the
   // player's rest in the store. They do so once: when they come again, such a press does nothing,
-  // lest a player who clicks steadily send them away for ever.
+  // lest a player who clicks steadily send them away for ever. A talk on top stays through such a
+  // press, which then does nothing.
   void LetThemGivePressesBack(OpenedTogether opened);
   // The windows that came together as their way back knows them.
   struct WeaklyOpenedTogether {

@@ -112,7 +112,7 @@ bool SubFormEx::IsUnseen() const {
 }
 
 bool SubFormEx::GivesPressBack() {
-  if (!giveBack_ || !IsUnseen() || IsClosed()) return false;
+  if (!giveBack_ || StaysThroughAnUnseenPress() || !IsUnseen() || IsClosed()) return false;
   std::exchange(giveBack_, nullptr)();
   return true;
 }
@@ -167,9 +167,10 @@ void SubFormEx::CollectAnswer() {
 
 void SubFormEx::UpdateLayout() {
   if (loopCounterEx_ == 0 && subFormState_ == STATE::STAY) StartSounds();
+  const bool releasedASeenPress = ReleasesASeenPress();
   if (!IsTyping()) {
     SubForm::SetSoftLabel(softId1_, softId2_);
-  } else if (canvas_->WasPrimaryButtonReleased()) {
+  } else if (releasedASeenPress) {
     FinishTyping();
   }
   bScrollListStay_ = true;

@@ -93,7 +93,8 @@ class SubFormEx : public SubForm {
   // player can have seen it come, it reads no key, nor a key held down from then, and a press that
   // comes down on it was aimed at what lay under it: `giveBack` takes the window off the stack, so
   // that the press goes there. Without one, as for a window that has given a press back already and
-  // come again, such a press does nothing and the window stays.
+  // come again, or for one that stays through such a press, the press does nothing and the window
+  // stays.
   void ComeUnasked(std::function<void()> giveBack);
   // Whether a press that comes down on the window now goes under it; it has been handed to
   // `giveBack` when so.
@@ -218,6 +219,10 @@ class SubFormEx : public SubForm {
   // Called once, when the layout is first needed.
   virtual ui::Layout Describe() = 0;
 
+  // A window that came unasked and stays on the screen through a press in its first moments,
+  // instead of giving the press back to what lay under it.
+  virtual bool StaysThroughAnUnseenPress() const { return false; }
+
   // Before and after the runtime's step (animations, timeline, keys).
   virtual void OnUpdate() {}
   virtual void OnUpdated() {}
@@ -297,6 +302,7 @@ class SubFormEx : public SubForm {
   void UpdateEffect(Key::ID key);
 
   bool IgnoresKeys();
+  bool ReleasesASeenPress();
   int HeldKeys();
 
   bool IsHiddenByTopForm() const;
@@ -332,6 +338,7 @@ class SubFormEx : public SubForm {
   std::function<void()> giveBack_;           // while the window may still be unseen
   std::optional<int64_t> firstOnTopMillis_;  // of a window that came unasked
   int keysHeldUnseen_ = 0;                   // key bits down since its first moments
+  bool pressCameUnseen_ = false;             // the pointer went down in its first moments
 
   std::shared_ptr<MyFormBase> awaited_;
   std::function<void(int result)> onAnswer_;

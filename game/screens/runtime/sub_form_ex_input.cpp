@@ -102,6 +102,16 @@ bool SubFormEx::IgnoresKeys() {
   return keysHeldUnseen_ != 0;
 }
 
+// Whether the pointer was let go in this update after a press aimed at the window. One that came
+// down before the player can have seen the window come was aimed at what lay there before, and
+// finishes no line when it is let go, however late.
+bool SubFormEx::ReleasesASeenPress() {
+  if (canvas_->WasPrimaryButtonPressed()) pressCameUnseen_ = IsUnseen();
+  if (!canvas_->WasPrimaryButtonReleased()) return false;
+  const bool cameUnseen = std::exchange(pressCameUnseen_, false);
+  return !cameUnseen && !IsUnseen();
+}
+
 // The plain keys held down. A row or a custom key that a touch presses holds none.
 int SubFormEx::HeldKeys() {
   const int keyState = canvas_->GetKeyState();
