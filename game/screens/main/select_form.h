@@ -214,7 +214,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
+  enum class Told { WINDOW, TALK };
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over, Told told = Told::WINDOW);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();
@@ -225,13 +226,18 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // player's rest in the store. They do so once: when they come again, such a press does nothing,
   // lest a player who clicks steadily send them away for ever.
   void LetThemGivePressesBack(OpenedTogether opened);
+  static void LetItFollowTheOneBefore(const HeldWindow& held);
   // The windows that came together as their way back knows them.
   struct WeaklyOpenedTogether {
     OpenedTogether held;  // without their windows
     std::vector<std::weak_ptr<FormPtr::element_type>> windows;
     OpenedTogether Strongly() const;
+    // One of them has been read and closed, so those under it come up as it closes.
+    bool OneHasClosed() const;
   };
-  void TakeBack(const OpenedTogether& opened);
+  // False, taking nothing back, once one of them has closed: a press on one that came up as it
+  // closed was aimed at the one that closed, not at the store.
+  bool TakeBack(const WeaklyOpenedTogether& together);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;
   void Ch_cursorNo();
@@ -302,6 +308,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     bool unasked = false;
     // Gave a press that came down on it in its first moments back to the store once already.
     bool gavePressBack = false;
+    // A talk reads every press as the next line, and keeps to its own way with presses.
+    bool isTalk = false;
     int heldAt = 0;  // the update
     int64_t heldAtMillis = 0;
   };

@@ -39,8 +39,8 @@ constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
 constexpr int kSpFloorWindowSteps = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
 constexpr int kDueInTheNextStep = 1;
 constexpr int kMostHeldFrames = 150;  // a finger that never seems to lift holds no window longer
-// A little more than a double click's time: a player clicking on at a person's pace is not at rest.
-constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kDoubleTapMillis + 100;
+// A player clicking on at a person's pace is not at rest.
+constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kClickingOnMillis;
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
@@ -76,6 +76,10 @@ bool IsPlayersMode(MainState state) {
   }
 }
 
+bool IsTalk(const StoreNotice& notice) {
+  return notice.kind == StoreNotice::Kind::TALK || notice.kind == StoreNotice::Kind::CUSTOMER_TALK;
+}
+
 bool IsRedraw(const StoreNotice& notice) {
   return notice.kind == StoreNotice::Kind::MONTH_BEGAN ||
          notice.kind == StoreNotice::Kind::BUILDING_CHANGED;
@@ -98,7 +102,7 @@ void SelectForm::Show(const StoreNotice& notice) {
   if (notice.kind == StoreNotice::Kind::MONTHLY_REPORT)
     return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
-    HoldWindow(window, notice.over);
+    HoldWindow(window, notice.over, IsTalk(notice) ? Told::TALK : Told::WINDOW);
   } else {
     ShowBarOrDialog(notice);
   }
@@ -158,12 +162,13 @@ bool SelectForm::HasAWindowOnItsWay() const {
   return SpFloorData::IsAFirstCompletionOnItsWay();
 }
 
-void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Told told) {
   if (heldWindows_.empty()) heldSince_ = frame_;
   heldWindows_.push_back({.window = window,
                           .over = over,
                           .ofItsOwn = updating_,
                           .unasked = updating_ || Tell::IsUnasked(),
+                          .isTalk = told == Told::TALK,
                           .heldAt = frame_,
                           .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
@@ -180,12 +185,20 @@ void SelectForm::OpenHeldWindows() {
   OpenedTogether openedUnasked;
   for (HeldWindow& held : due) {
     Screens::Open(held.window, held.over);
+    LetItFollowTheOneBefore(held);
     if (held.unasked) openedUnasked.push_back(std::move(held));
   }
   // A window that waits on for the player's rest holds no press back as long as a new one would.
   if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
   std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
   if (!openedUnasked.empty()) LetThemGivePressesBack(std::move(openedUnasked));
+}
+
+// The store's windows come in turn, as each closes, and the first of them at the press that opened
+// it.
+void SelectForm::LetItFollowTheOneBefore(const HeldWindow& held) {
+  auto* window = dynamic_cast<SubFormEx*>(held.window.get());
+  if (window && !held.isTalk) window->ComeAfterAnother();
 }
 
 void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
@@ -198,8 +211,8 @@ void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
     held.window = nullptr;
   }
   together->held = std::move(opened);
-  std::function<void()> takeThemBack;
-  if (!gaveBackBefore) takeThemBack = [this, together] { TakeBack(together->Strongly()); };
+  std::function<bool()> takeThemBack;
+  if (!gaveBackBefore) takeThemBack = [this, together] { return TakeBack(*together); };
   for (const auto& opening : together->windows) {
     if (auto* window = dynamic_cast<SubFormEx*>(opening.lock().get())) {
       window->ComeUnasked(takeThemBack);
@@ -219,10 +232,22 @@ SelectForm::OpenedTogether SelectForm::WeaklyOpenedTogether::Strongly() const {
   return opened;
 }
 
+// A window that has left the stack is gone, as they are known only weakly.
+bool SelectForm::WeaklyOpenedTogether::OneHasClosed() const {
+  const auto hasClosed = [](const std::weak_ptr<FormPtr::element_type>& opened) {
+    const FormPtr window = opened.lock();
+    const auto* screen = dynamic_cast<const SubFormEx*>(window.get());
+    return !window || (screen && screen->IsFinished());
+  };
+  return std::ranges::any_of(windows, hasClosed);
+}
+
 // The windows leave as they are, newest first, and are held again in their order, ahead of any
 // that came due meanwhile, until the player rests in the store; one that came over another screen
 // comes after it.
-void SelectForm::TakeBack(const OpenedTogether& opened) {
+bool SelectForm::TakeBack(const WeaklyOpenedTogether& together) {
+  if (together.OneHasClosed()) return false;
+  const OpenedTogether opened = together.Strongly();
   const FormManager& forms = FormManager::GetInstance();
   OpenedTogether takenBack;
   for (const HeldWindow& held : std::views::reverse(opened)) {
@@ -239,6 +264,7 @@ void SelectForm::TakeBack(const OpenedTogether& opened) {
   if (heldWindows_.empty()) heldSince_ = frame_;
   heldWindows_.insert(heldWindows_.begin(), takenBack.begin(), takenBack.end());
   tookWindowsBack_ = IsUncovered();
+  return true;
 }
 
 // The player is shown the new floor before its window tells of it. The window's count starts as
