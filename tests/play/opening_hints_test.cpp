@@ -103,8 +103,9 @@ constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
 constexpr int kCafeRow = 18;
 constexpr int kToyCapsuleRow = 11;
-// The hints that a newcomer follows by claiming letters.
-constexpr int kLetterRows[] = {6, 17, 32, 33};
+// The hints that a newcomer follows by claiming letters, the first of which asks for one claim.
+constexpr int kClaimOneRow = 6;
+constexpr int kLetterRows[] = {kClaimOneRow, 17, 32, 33};
 // Once the hints' shops stand, those that say what the rank still needs: levels for the takings,
 // which also come while the store saves for the Cafe, and shops of any kind. The takings' hint
 // names the shop whose levels raise them most, the Bakery: over eight seeds, levelling it with
@@ -868,19 +869,40 @@ class EarlyHints {
   std::set<std::string> early_;
 };
 
+// The hint that asks for a letter to be claimed, up while none has been answered and none can be
+// claimed: where it first stood so, with the letters open then.
+class ClaimWithNothingToClaim {
+ public:
+  void Watch() {
+    if (!found_.empty() || !IsUp(kClaimOneRow)) return;
+    const bool answered = Store().questionnaire_finish_num > 0;
+    if (answered || CanClaimALetter()) return;
+    const auto& lists = QuestionnaireManager::GetInstance().available_questionnaire_l;
+    const auto open = std::ranges::distance(lists | std::views::join);
+    found_ = fmt::format("at Y{}M{}W{} with {} letters open, none met", Calendar().GetYear(),
+                         Calendar().GetMonth() + 1, Calendar().GetWeek() + 1, open);
+  }
+  const std::string& Found() const { return found_; }
+
+ private:
+  std::string found_;
+};
+
 // The pace of the opening as a newcomer meets it: the month and week of the game in which the
 // first rank came, the week in which each of its goals was first held, the weeks in which the
 // broker came and his Cafe was bought and placed, the lowest that the money fell before the rank
-// and when, and each month's takings. Months and weeks count from the start of the game, from 1.
+// and when, each month's takings and what the store paid as each month began. Months and weeks
+// count from the start of the game, from 1.
 class PaceRecord {
  public:
   void Watch() {
     const int month = MonthOfTheGame();
-    if (month != month_) CloseMonth(month);
+    const int64_t money = App().GetMoney();
+    if (month != month_) CloseMonth(month, money);
+    moneyLastFrame_ = money;
     if (!rankMonth_ && Store().depart_lv >= 1) rankMonth_ = month;
     NoteTheFirstWeek(rankWeek_, Store().depart_lv >= 1);
     if (Store().depart_lv >= 1) return;
-    const int64_t money = App().GetMoney();
     if (!lowestMoney_ || money < *lowestMoney_) {
       lowestMoney_ = money;
       lowestMoneyMonth_ = month;
@@ -901,10 +923,10 @@ class PaceRecord {
     return fmt::format(
         "first rank in month {} (week {}), its goals (takings, shops, letters, shop) held from "
         "weeks [{}], the broker in week {}, his Cafe bought in week {} and placed in week {}, "
-        "lowest money {}G in month {}, takings [{}]",
+        "lowest money {}G in month {}, takings [{}], running costs at the months' turns [{}]",
         rankMonth_.value_or(0), rankWeek_.value_or(0), fmt::join(goalWeeks, " "),
         brokerWeek_.value_or(0), cafeBoughtWeek_.value_or(0), cafePlacedWeek_.value_or(0),
-        LowestMoney(), lowestMoneyMonth_, fmt::join(takings_, " "));
+        LowestMoney(), lowestMoneyMonth_, fmt::join(takings_, " "), fmt::join(costs_, " "));
   }
 
  private:
@@ -917,8 +939,12 @@ class PaceRecord {
   static void NoteTheFirstWeek(std::optional<int>& week, bool holds) {
     if (holds && !week) week = WeekOfTheGame();
   }
-  void CloseMonth(int month) {
-    if (month_ > 0) takings_.push_back(Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1));
+  // The month's running costs are paid on its first tick, before any takings.
+  void CloseMonth(int month, int64_t money) {
+    if (month_ > 0) {
+      takings_.push_back(Store().GetMonthIncome(PlayerData::REPORT_TENANT, 1));
+      costs_.push_back(moneyLastFrame_ - money);
+    }
     month_ = month;
   }
 
@@ -932,6 +958,8 @@ class PaceRecord {
   std::optional<int> cafeBoughtWeek_;
   std::optional<int> cafePlacedWeek_;
   std::vector<int> takings_;
+  int64_t moneyLastFrame_ = 0;
+  std::vector<int64_t> costs_;
 };
 
 // A hint that says what to save for goes as the placing hint that it waits for comes, and the two
@@ -1369,6 +1397,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   SavingWatch saving;
   SavingWaits waits;
   EarlyHints early;
+  ClaimWithNothingToClaim claimWithNothing;
   HeartsKeptForTheCafe hearts;
   ActsBehindOthers actsBehind;
   LevelsOfShopsBeingBuilt levelsBeingBuilt;
@@ -1383,6 +1412,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     if (!hasACalendar) return;
     stale.Watch(player);
     early.Watch();
+    claimWithNothing.Watch();
     pace.Watch();
     saving.Watch(player);
     waits.Watch();
@@ -1439,6 +1469,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_EQ(late.Late(), std::vector<std::string>{}) << "hints that came up after they were done";
   EXPECT_EQ(stale.Stale(), std::vector<std::string>{}) << "hints that stayed after they were done";
   EXPECT_EQ(early.Early(), std::vector<std::string>{}) << "hints that came before the first rank";
+  EXPECT_EQ(claimWithNothing.Found(), "") << "a letter to claim asked for while none could be";
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
