@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -235,9 +236,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     // One of them has been read and closed, so those under it come up as it closes.
     bool OneHasClosed() const;
   };
-  // False, taking nothing back, once one of them has closed: a press on one that came up as it
-  // closed was aimed at the one that closed, not at the store.
-  bool TakeBack(const WeaklyOpenedTogether& together);
+  std::function<bool()> WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together, bool isTalk);
+  void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;
   void Ch_cursorNo();

@@ -211,13 +211,23 @@ void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
     held.window = nullptr;
   }
   together->held = std::move(opened);
-  std::function<bool()> takeThemBack;
-  if (!gaveBackBefore) takeThemBack = [this, together] { return TakeBack(*together); };
-  for (const auto& opening : together->windows) {
-    if (auto* window = dynamic_cast<SubFormEx*>(opening.lock().get())) {
-      window->ComeUnasked(takeThemBack);
-    }
+  for (std::size_t i = 0; i < together->windows.size(); ++i) {
+    auto* window = dynamic_cast<SubFormEx*>(together->windows[i].lock().get());
+    if (!window) continue;
+    const bool isTalk = together->held[i].isTalk;
+    window->ComeUnasked(gaveBackBefore ? nullptr : WayBack(together, isTalk));
   }
+}
+
+// A window that came up as another of them closed gives no press back: the press was aimed at the
+// one that closed, not at the store. A talk keeps to its own way with presses.
+std::function<bool()> SelectForm::WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together,
+                                          bool isTalk) {
+  return [this, together, isTalk] {
+    if (!isTalk && together->OneHasClosed()) return false;
+    TakeBack(together->Strongly());
+    return true;
+  };
 }
 
 // Those that are gone are left out.
@@ -245,9 +255,7 @@ bool SelectForm::WeaklyOpenedTogether::OneHasClosed() const {
 // The windows leave as they are, newest first, and are held again in their order, ahead of any
 // that came due meanwhile, until the player rests in the store; one that came over another screen
 // comes after it.
-bool SelectForm::TakeBack(const WeaklyOpenedTogether& together) {
-  if (together.OneHasClosed()) return false;
-  const OpenedTogether opened = together.Strongly();
+void SelectForm::TakeBack(const OpenedTogether& opened) {
   const FormManager& forms = FormManager::GetInstance();
   OpenedTogether takenBack;
   for (const HeldWindow& held : std::views::reverse(opened)) {
@@ -264,7 +272,6 @@ bool SelectForm::TakeBack(const WeaklyOpenedTogether& together) {
   if (heldWindows_.empty()) heldSince_ = frame_;
   heldWindows_.insert(heldWindows_.begin(), takenBack.begin(), takenBack.end());
   tookWindowsBack_ = IsUncovered();
-  return true;
 }
 
 // The player is shown the new floor before its window tells of it. The window's count starts as
