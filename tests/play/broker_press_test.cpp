@@ -1,5 +1,6 @@
 // Presses that go on from the broker's talk into his list, and from a row of the list into the
-// purchase window, whose Buy spends hearts at once.
+// purchase window, whose Buy spends hearts at once; and a player who reads on through his call at
+// a steady pace, clicking a few times past its end.
 #include <gtest/gtest.h>
 
 #include "game/core/app_data.h"
@@ -10,7 +11,9 @@
 #include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 #include "res/models.h"
+#include "tests/play/asked_events.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
@@ -56,6 +59,14 @@ class BrokerPressTest : public testing::Test {
 
   void ClickRow() { player_.QuickClick(row_.x, row_.y); }
 
+  // He calls as the game has him call, in the store's own step, and his talk waits to be read.
+  void HaveHimCall() {
+    Store().menu_find[MenuData::ID_MERCHANT] = false;
+    play::AskForAnEventLineInTheNextStep(kBrokerCalls, 0);
+    player_.WaitForTopScreen(play::windows::kTalkWindow);
+    player_.SeeTheWindowOnTop();
+  }
+
   NewPlayer player_{{.width = 1024, .height = 768}};
   NewPlayer::Point row_;
 };
@@ -80,6 +91,42 @@ TEST_F(BrokerPressTest, TheClicksThatEndHisTalkChooseNoRowButALaterClickDoes) {
   player_.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player_.IsOnTop(kPurchase)) << "a deliberate click chooses the row";
 }
+
+// The player clicks on through his talk where the first row of his list will be, at a steady pace,
+// and goes on a few clicks past the talk's end, into the hearts that he gives and his list. None
+// of those clicks chooses a row or opens a shop of the store; once the hand has rested, one does.
+struct ReadingOn {
+  const char* what;
+  int framesBetweenClicks;  // after each quick click's own frames
+};
+
+class ReadingOnTest : public BrokerPressTest, public testing::WithParamInterface<ReadingOn> {};
+
+TEST_P(ReadingOnTest, NoClickOfTheRunChoosesARow) {
+  constexpr int kClicks = 14;  // his two lines and the hearts' message take four
+  HaveHimCall();
+  for (int click = 0; click < kClicks; ++click) {
+    ClickRow();
+    player_.Run(GetParam().framesBetweenClicks);
+  }
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_FALSE(player_.IsOpen(kPurchase)) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(play::windows::kShopWindow)) << player_.Describe();
+
+  player_.ReadOnTo(kShop);
+  ClickRow();
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_TRUE(player_.IsOnTop(kPurchase)) << "a rested hand chooses the row\n"
+                                          << player_.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, ReadingOnTest,
+                         testing::Values(ReadingOn{"EveryFifthOfASecond", 2},
+                                         ReadingOn{"EveryQuarterOfASecond", 4},
+                                         ReadingOn{"EveryHalfASecond", 12}),
+                         [](const testing::TestParamInfo<ReadingOn>& info) {
+                           return info.param.what;
+                         });
 
 // The second click of a double click on the row comes down where the row was, on the purchase
 // window as it comes up: it buys nothing there. A click on Buy itself, however soon, pays, as the

@@ -17,7 +17,7 @@ void SeeTheWindowOnTop(Driver& driver) {
   const auto isSeen = [] {
     const auto* window =
         dynamic_cast<const game::SubFormEx*>(game::FormManager::GetInstance().GetTopForm().get());
-    return !window || !window->IsUnseen();
+    return !window || (!window->IsUnseen() && !window->TakesNoPressThereYet());
   };
   driver.RunUntil(isSeen, "the window on top to be seen");
 }

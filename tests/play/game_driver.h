@@ -9,9 +9,10 @@ std::unique_ptr<fw::IApplication> MakeGame();
 
 // Plays Vendoria from its boot screen on. The game keeps its state in singletons, so use one of
 // these to a process; ctest gives each test its own.
-// A window that has only just come unasked has not been seen yet and takes no input: a person
-// waits for it, as they look before they click or press a key. Every player of the game's windows
-// waits here.
+// A window that has only just come unasked has not been seen yet and takes no input, and one that
+// came as another closed takes no press where that one's last press came down until the hand has
+// rested: a person waits for it, as they look before they click or press a key. Every player of
+// the game's windows waits here.
 void SeeTheWindowOnTop(Driver& driver);
 
 class GameDriver : public Driver {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -214,7 +215,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   void Step(bool first);
   void UpdateDispPos();
   void UpdateDelaySubForm();
-  void HoldWindow(const FormPtr& window, StoreNotice::Over over);
+  enum class Told { WINDOW, TALK };
+  void HoldWindow(const FormPtr& window, StoreNotice::Over over, Told told = Told::WINDOW);
   // A shop has been tapped once, and the card over it still shows.
   bool IsShopCardUp() const;
   void OpenHeldWindows();
@@ -226,12 +228,16 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   // lest a player who clicks steadily send them away for ever. A talk on top stays through such a
   // press, which then does nothing.
   void LetThemGivePressesBack(OpenedTogether opened);
+  static void LetItFollowTheOneBefore(const HeldWindow& held);
   // The windows that came together as their way back knows them.
   struct WeaklyOpenedTogether {
     OpenedTogether held;  // without their windows
     std::vector<std::weak_ptr<FormPtr::element_type>> windows;
     OpenedTogether Strongly() const;
+    // One of them has been read and closed, so those under it come up as it closes.
+    bool OneHasClosed() const;
   };
+  std::function<bool()> WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together, bool isTalk);
   void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;
@@ -303,6 +309,8 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     bool unasked = false;
     // Gave a press that came down on it in its first moments back to the store once already.
     bool gavePressBack = false;
+    // A talk reads every press as the next line, and keeps to its own way with presses.
+    bool isTalk = false;
     int heldAt = 0;  // the update
     int64_t heldAtMillis = 0;
   };

@@ -39,8 +39,8 @@ constexpr int kSpFloorWindowDelay = 45;  // steps after the camera has arrived
 constexpr int kSpFloorWindowSteps = Camera::TIME_AUTOFOCUS + kSpFloorWindowDelay;
 constexpr int kDueInTheNextStep = 1;
 constexpr int kMostHeldFrames = 150;  // a finger that never seems to lift holds no window longer
-// A little more than a double click's time: a player clicking on at a person's pace is not at rest.
-constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kDoubleTapMillis + 100;
+// A player clicking on at a person's pace is not at rest.
+constexpr int64_t kRestBeforeItsOwnWindowMillis = GameView::kClickingOnMillis;
 
 InfoBarController& InfoBars() { return InfoBarController::GetInstance(); }
 
@@ -76,6 +76,10 @@ bool IsPlayersMode(MainState state) {
   }
 }
 
+bool IsTalk(const StoreNotice& notice) {
+  return notice.kind == StoreNotice::Kind::TALK || notice.kind == StoreNotice::Kind::CUSTOMER_TALK;
+}
+
 bool IsRedraw(const StoreNotice& notice) {
   return notice.kind == StoreNotice::Kind::MONTH_BEGAN ||
          notice.kind == StoreNotice::Kind::BUILDING_CHANGED;
@@ -98,7 +102,7 @@ void SelectForm::Show(const StoreNotice& notice) {
   if (notice.kind == StoreNotice::Kind::MONTHLY_REPORT)
     return monthlyReport_->Regist_middleWindow();
   if (const FormPtr window = Screens::WindowFor(notice)) {
-    HoldWindow(window, notice.over);
+    HoldWindow(window, notice.over, IsTalk(notice) ? Told::TALK : Told::WINDOW);
   } else {
     ShowBarOrDialog(notice);
   }
@@ -158,12 +162,13 @@ bool SelectForm::HasAWindowOnItsWay() const {
   return SpFloorData::IsAFirstCompletionOnItsWay();
 }
 
-void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over) {
+void SelectForm::HoldWindow(const FormPtr& window, StoreNotice::Over over, Told told) {
   if (heldWindows_.empty()) heldSince_ = frame_;
   heldWindows_.push_back({.window = window,
                           .over = over,
                           .ofItsOwn = updating_,
                           .unasked = updating_ || Tell::IsUnasked(),
+                          .isTalk = told == Told::TALK,
                           .heldAt = frame_,
                           .heldAtMillis = JSystem::CurrentTimeMillis()});
   OpenHeldWindows();
@@ -180,12 +185,20 @@ void SelectForm::OpenHeldWindows() {
   OpenedTogether openedUnasked;
   for (HeldWindow& held : due) {
     Screens::Open(held.window, held.over);
+    LetItFollowTheOneBefore(held);
     if (held.unasked) openedUnasked.push_back(std::move(held));
   }
   // A window that waits on for the player's rest holds no press back as long as a new one would.
   if (!stillWaiting.empty() && heldWindows_.empty()) heldSince_ = frame_;
   std::ranges::move(stillWaiting, std::back_inserter(heldWindows_));
   if (!openedUnasked.empty()) LetThemGivePressesBack(std::move(openedUnasked));
+}
+
+// The store's windows come in turn, as each closes, and the first of them at the press that opened
+// it.
+void SelectForm::LetItFollowTheOneBefore(const HeldWindow& held) {
+  auto* window = dynamic_cast<SubFormEx*>(held.window.get());
+  if (window && !held.isTalk) window->ComeAfterAnother();
 }
 
 void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
@@ -198,13 +211,23 @@ void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
     held.window = nullptr;
   }
   together->held = std::move(opened);
-  std::function<void()> takeThemBack;
-  if (!gaveBackBefore) takeThemBack = [this, together] { TakeBack(together->Strongly()); };
-  for (const auto& opening : together->windows) {
-    if (auto* window = dynamic_cast<SubFormEx*>(opening.lock().get())) {
-      window->ComeUnasked(takeThemBack);
-    }
+  for (std::size_t i = 0; i < together->windows.size(); ++i) {
+    auto* window = dynamic_cast<SubFormEx*>(together->windows[i].lock().get());
+    if (!window) continue;
+    const bool isTalk = together->held[i].isTalk;
+    window->ComeUnasked(gaveBackBefore ? nullptr : WayBack(together, isTalk));
   }
+}
+
+// A window that came up as another of them closed gives no press back: the press was aimed at the
+// one that closed, not at the store. A talk keeps to its own way with presses.
+std::function<bool()> SelectForm::WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together,
+                                          bool isTalk) {
+  return [this, together, isTalk] {
+    if (!isTalk && together->OneHasClosed()) return false;
+    TakeBack(together->Strongly());
+    return true;
+  };
 }
 
 // Those that are gone are left out.
@@ -217,6 +240,16 @@ SelectForm::OpenedTogether SelectForm::WeaklyOpenedTogether::Strongly() const {
     opened.back().window = std::move(window);
   }
   return opened;
+}
+
+// A window that has left the stack is gone, as they are known only weakly.
+bool SelectForm::WeaklyOpenedTogether::OneHasClosed() const {
+  const auto hasClosed = [](const std::weak_ptr<FormPtr::element_type>& opened) {
+    const FormPtr window = opened.lock();
+    const auto* screen = dynamic_cast<const SubFormEx*>(window.get());
+    return !window || (screen && screen->IsFinished());
+  };
+  return std::ranges::any_of(windows, hasClosed);
 }
 
 // The windows leave as they are, newest first, and are held again in their order, ahead of any

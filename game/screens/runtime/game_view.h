@@ -146,6 +146,9 @@ class GameView : public SurfaceBase, public Singleton<GameView> {
   // stop a click or a key that they had already set out to give: a little less than a double
   // click's time, for the deliberate click that follows a moment later was aimed at what came.
   static constexpr int64_t kUnseenMillis = 400;
+  // Presses that follow each other closer than this are a player clicking on at a person's pace,
+  // one after the other, and not resting between them: a little more than a double click's time.
+  static constexpr int64_t kClickingOnMillis = kDoubleTapMillis + 100;
   // Surface units that the second tap of a double tap may stray from the first.
   static constexpr int kDoubleTapDistance = 8;
   static const std::optional<Press>& LatestPress() { return GetInstance().latestPress_; }

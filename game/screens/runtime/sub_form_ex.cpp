@@ -95,10 +95,11 @@ bool SubFormEx::Update() {
 void SubFormEx::NoteComingOnTop() {
   if (continuousUpdate_ != 0) return;
   broughtOnTopBy_ = OpeningPress::Latest();
+  if (comesAfterAnother_) pressRun_.Begin(GameView::LatestPress());
   if (cameUnasked_ && !firstOnTopMillis_) firstOnTopMillis_ = JSystem::CurrentTimeMillis();
 }
 
-void SubFormEx::ComeUnasked(std::function<void()> giveBack) {
+void SubFormEx::ComeUnasked(std::function<bool()> giveBack) {
   cameUnasked_ = true;
   giveBack_ = std::move(giveBack);
   firstOnTopMillis_.reset();
@@ -113,8 +114,7 @@ bool SubFormEx::IsUnseen() const {
 
 bool SubFormEx::GivesPressBack() {
   if (!giveBack_ || StaysThroughAnUnseenPress() || !IsUnseen() || IsClosed()) return false;
-  std::exchange(giveBack_, nullptr)();
-  return true;
+  return std::exchange(giveBack_, nullptr)();
 }
 
 // The window opens afresh when it comes again.

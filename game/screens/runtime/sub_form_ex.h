@@ -9,6 +9,7 @@
 #include "game/screens/runtime/form_editor.h"
 #include "game/screens/runtime/key_focus.h"
 #include "game/screens/runtime/opening_press.h"
+#include "game/screens/runtime/press_run.h"
 #include "game/screens/runtime/sub_form.h"
 #include "game/screens/runtime/timeline.h"
 #include "game/screens/runtime/touch_effect_controler.h"
@@ -94,11 +95,20 @@ class SubFormEx : public SubForm {
   // comes down on it was aimed at what lay under it: `giveBack` takes the window off the stack, so
   // that the press goes there. Without one, as for a window that has given a press back already and
   // come again, or for one that stays through such a press, the press does nothing and the window
-  // stays.
-  void ComeUnasked(std::function<void()> giveBack);
+  // stays. `giveBack` answers whether it sent the press under; where the window only came up as one
+  // over it closed, the press was aimed at that one, and it does not.
+  void ComeUnasked(std::function<bool()> giveBack);
   // Whether a press that comes down on the window now goes under it; it has been handed to
   // `giveBack` when so.
   bool GivesPressBack() override;
+  // The window is one of those that come in turn, each as the one over it closes, as after a talk
+  // or in the chain after a claim: whenever it comes on top at a press, the presses that a hand
+  // gives on at that point were meant for what closed, and it takes none until the hand has
+  // rested (see PressRun).
+  void ComeAfterAnother() { comesAfterAnother_ = true; }
+  // A press at the point where the press that brought the window on top came down would still be
+  // taken for one meant for what lay there before.
+  bool TakesNoPressThereYet() const { return pressRun_.IsGoingOn(); }
   // Leaves the stack at once without closing, to come again later as it was.
   void Withdraw();
   // The window came unasked so short a while ago that the player cannot have seen it yet.
@@ -335,10 +345,12 @@ class SubFormEx : public SubForm {
   bool hasSkipped_ = false;  // in this update
 
   bool cameUnasked_ = false;
-  std::function<void()> giveBack_;           // while the window may still be unseen
+  std::function<bool()> giveBack_;           // while the window may still be unseen
   std::optional<int64_t> firstOnTopMillis_;  // of a window that came unasked
   int keysHeldUnseen_ = 0;                   // key bits down since its first moments
   bool pressCameUnseen_ = false;             // the pointer went down in its first moments
+  bool comesAfterAnother_ = false;
+  PressRun pressRun_;  // of the press that last brought the window on top
 
   std::shared_ptr<MyFormBase> awaited_;
   std::function<void(int result)> onAnswer_;

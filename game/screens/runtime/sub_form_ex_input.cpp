@@ -17,7 +17,9 @@ bool IsDirection(Key::ID key) { return key >= Key::LEFT && key <= Key::DOWN; }
 
 }  // namespace
 
+// A press that goes on with the run meant for the window before is answered by nothing here.
 bool SubFormEx::OnTouchEvent(TouchEvent& event) {
+  if (pressRun_.Swallows(event)) return false;
   SubForm::OnTouchEvent(event);
   if (!isDoneInit_ || IsClosed() || IsUnseen()) return true;
   for (int i = 0; i < View().ListCount(); ++i) GetList(i).OnTouchEvent(event);
