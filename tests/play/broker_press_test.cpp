@@ -98,14 +98,16 @@ TEST_F(BrokerPressTest, TheClicksThatEndHisTalkChooseNoRowButALaterClickDoes) {
 struct ReadingOn {
   const char* what;
   int framesBetweenClicks;  // after each quick click's own frames
+  // His two lines and the hearts' message take four; the rest go on past them for a shorter while
+  // than a hand that clicks on needs to see what came.
+  int clicks;
 };
 
 class ReadingOnTest : public BrokerPressTest, public testing::WithParamInterface<ReadingOn> {};
 
 TEST_P(ReadingOnTest, NoClickOfTheRunChoosesARow) {
-  constexpr int kClicks = 14;  // his two lines and the hearts' message take four
   HaveHimCall();
-  for (int click = 0; click < kClicks; ++click) {
+  for (int click = 0; click < GetParam().clicks; ++click) {
     ClickRow();
     player_.Run(GetParam().framesBetweenClicks);
   }
@@ -121,12 +123,27 @@ TEST_P(ReadingOnTest, NoClickOfTheRunChoosesARow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, ReadingOnTest,
-                         testing::Values(ReadingOn{"EveryFifthOfASecond", 2},
-                                         ReadingOn{"EveryQuarterOfASecond", 4},
-                                         ReadingOn{"EveryHalfASecond", 12}),
+                         testing::Values(ReadingOn{"EveryFifthOfASecond", 2, 14},
+                                         ReadingOn{"EveryQuarterOfASecond", 4, 12},
+                                         ReadingOn{"EveryHalfASecond", 12, 10}),
                          [](const testing::TestParamInfo<ReadingOn>& info) {
                            return info.param.what;
                          });
+
+// A hand that never rests, clicking on at the row long after his talk has gone, as a player does
+// who thinks that the window does not answer: the windows that came hear it once they have been up
+// a while.
+TEST_F(BrokerPressTest, AHandThatNeverRestsIsHeardOnceTheWindowsHaveBeenUpAWhile) {
+  constexpr int kFramesBetweenClicks = 12;  // after each quick click's own frames: half a second
+  constexpr int kClicksForAPlayersPatience = 20;
+  HaveHimCall();
+  for (int click = 0; click < kClicksForAPlayersPatience && !player_.IsOpen(kPurchase); ++click) {
+    ClickRow();
+    player_.Run(kFramesBetweenClicks);
+  }
+  EXPECT_TRUE(player_.IsOnTop(kPurchase)) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(play::windows::kShopWindow)) << player_.Describe();
+}
 
 // The second click of a double click on the row comes down where the row was, on the purchase
 // window as it comes up: it buys nothing there. A click on Buy itself, however soon, pays, as the

@@ -3,6 +3,13 @@
 #include "framework/base/jsystem.h"
 
 namespace game {
+namespace {
+
+// However steadily a hand clicks on, it has seen the window by this long after it came: a player
+// who clicks again and again at a window that does not seem to answer is heard then.
+constexpr int64_t kLongestRunMillis = 2000;
+
+}  // namespace
 
 void PressRun::Begin(const std::optional<GameView::Press>& latest) {
   swallowing_ = false;
@@ -10,6 +17,7 @@ void PressRun::Begin(const std::optional<GameView::Press>& latest) {
   closing_.reset();
   const int64_t now = JSystem::CurrentTimeMillis();
   if (!latest || now - latest->millis >= GameView::kDoubleTapMillis) return;
+  cameMillis_ = now;
   closing_ = latest;
   lastMillis_ = latest->millis;
 }
@@ -40,8 +48,10 @@ bool PressRun::IsGoingOn() const { return closing_ && GoesOn(closing_->x, closin
 
 bool PressRun::GoesOn(int x, int y) const {
   if (!closing_) return false;
-  const bool rested = JSystem::CurrentTimeMillis() - lastMillis_ >= GameView::kClickingOnMillis;
-  return !rested && closing_->IsNear(x, y);
+  const int64_t now = JSystem::CurrentTimeMillis();
+  const bool rested = now - lastMillis_ >= GameView::kClickingOnMillis;
+  const bool seen = now - cameMillis_ >= kLongestRunMillis;
+  return !rested && !seen && closing_->IsNear(x, y);
 }
 
 }  // namespace game

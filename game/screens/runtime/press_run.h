@@ -12,7 +12,8 @@ namespace game {
 // last of them, where it lay, before they see what came in its place. While those presses keep
 // coming at that point without a rest between them, they were meant for what went, and the window
 // that came takes none of them, nor the release that ends one. A press elsewhere was aimed at what
-// came, and ends the run; so does a rest.
+// came, and ends the run; so does a rest, and so does the time in which a person who clicks on
+// sees what came.
 class PressRun {
  public:
   // The window has come on top. The latest press closed the window before it when it came down a
@@ -30,6 +31,7 @@ class PressRun {
 
   std::optional<GameView::Press> closing_;  // where the run came down first
   int64_t lastMillis_ = 0;                  // its latest press
+  int64_t cameMillis_ = 0;                  // when the window came on top
   bool tracking_ = false;                   // a press that has been judged is down
   bool swallowing_ = false;                 // and it is the run's
 };
