@@ -237,7 +237,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
     // One of them has been read and closed, so those under it come up as it closes.
     bool OneHasClosed() const;
   };
-  std::function<bool()> WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together, bool isTalk);
+  std::function<bool()> WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together);
   void TakeBack(const OpenedTogether& opened);
   bool PlayerRests(const HeldWindow& held) const;
   bool WaitsForTheRest(const HeldWindow& held) const;

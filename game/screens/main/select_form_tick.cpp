@@ -211,20 +211,18 @@ void SelectForm::LetThemGivePressesBack(OpenedTogether opened) {
     held.window = nullptr;
   }
   together->held = std::move(opened);
-  for (std::size_t i = 0; i < together->windows.size(); ++i) {
-    auto* window = dynamic_cast<SubFormEx*>(together->windows[i].lock().get());
-    if (!window) continue;
-    const bool isTalk = together->held[i].isTalk;
-    window->ComeUnasked(gaveBackBefore ? nullptr : WayBack(together, isTalk));
+  const std::function<bool()> wayBack = gaveBackBefore ? nullptr : WayBack(together);
+  for (const auto& opening : together->windows) {
+    if (auto* window = dynamic_cast<SubFormEx*>(opening.lock().get())) window->ComeUnasked(wayBack);
   }
 }
 
 // A window that came up as another of them closed gives no press back: the press was aimed at the
-// one that closed, not at the store. A talk keeps to its own way with presses.
-std::function<bool()> SelectForm::WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together,
-                                          bool isTalk) {
-  return [this, together, isTalk] {
-    if (!isTalk && together->OneHasClosed()) return false;
+// one that closed, not at the store. (A talk never asks for its way back: it stays through such a
+// press.)
+std::function<bool()> SelectForm::WayBack(const std::shared_ptr<WeaklyOpenedTogether>& together) {
+  return [this, together] {
+    if (together->OneHasClosed()) return false;
     TakeBack(together->Strongly());
     return true;
   };
