@@ -111,8 +111,11 @@ constexpr int kLetterRows[] = {kClaimOneRow, 17, 32, 33};
 // names the shop whose levels raise them most, the Bakery: over eight seeds, levelling it with
 // every point from the second month took the third month's takings from 583G to 969G on average,
 // where the Greengrocer's levels took them to 747G and the lowest shop's first to 674G. While the
-// points do not pay its level, another hint says to save them.
+// points do not pay its level, another hint says to save them. The takings' hint goes once the
+// level that the points paid is bought, and comes again once they pay the next.
 constexpr int kTakingsRow = 28;
+constexpr int kTakingsAgainRow = 45;
+constexpr int kTakingsRows[] = {kTakingsRow, kTakingsAgainRow};
 constexpr int kTakingsShop = MODEL::BAKERY;
 constexpr int kMoreShopsRows[] = {29, 30, 31};
 // The shops that the first rank leaves for the next, whose hints come once it is reached; the Lamp
@@ -148,8 +151,9 @@ constexpr int kMostMonthsForTheGoals = 3;
 // The hints to keep hearts for the broker's Cafe: before he has come, and once he has.
 constexpr int kHeartsRow = 36;
 constexpr int kHeartsOnceTheBrokerCameRow = 41;
-// The hint to save points while they do not pay the Bakery's next level.
-constexpr int kPointsRow = 39;
+// The hints to save points while they do not pay the Bakery's next level: before the takings'
+// hint came, after its first level and after its second.
+constexpr int kPointsRows[] = {39, 44, 46};
 
 // A hint that says what to save for, while the money is short of what the placing hint after it
 // waits for.
@@ -168,11 +172,13 @@ constexpr SavingHint kSavingHints[] = {{19, 3},
                                        {27, 16},
                                        {43, kLampShopAfterTheRankRow}};
 
+bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(rows, row) > 0; }
+
 // The hints that only advise: a sum to save, or hearts to keep. The others name something to do.
 bool IsAdvice(int row) {
   const bool saves = std::ranges::count(kSavingHints, row, &SavingHint::row) > 0;
   const bool keepsHearts = row == kHeartsRow || row == kHeartsOnceTheBrokerCameRow;
-  return saves || keepsHearts || row == kSavingRow || row == kPointsRow;
+  return saves || keepsHearts || row == kSavingRow || IsOneOf(row, kPointsRows);
 }
 
 std::string Lower(const String& text) {
@@ -634,11 +640,11 @@ const PlacingHint* PlacingHintOf(int row) {
   return found == std::ranges::end(kPlacingHints) ? nullptr : &*found;
 }
 
-bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(rows, row) > 0; }
-
 bool IsLetterHint(int row) { return IsOneOf(row, kLetterRows); }
 
 bool IsMoreShopsHint(int row) { return IsOneOf(row, kMoreShopsRows); }
+
+bool IsTakingsHint(int row) { return IsOneOf(row, kTakingsRows); }
 
 // Whether the newcomer can do what the hint on the bar asks now; the others say what to wait for.
 bool CanFollow(int row) {
@@ -649,7 +655,7 @@ bool CanFollow(int row) {
   }
   if (IsLetterHint(row)) return CanClaimALetter();
   if (row == kRankRow) return AreTheRanksGoalsMet();
-  if (row == kTakingsRow)
+  if (IsTakingsHint(row))
     return HasOpened(Leftmost(kTakingsShop)) && PointsPayTheNextLevel(Leftmost(kTakingsShop));
   if (IsMoreShopsHint(row)) return CheapestShopOnOffer() != nullptr;
   return false;
@@ -664,7 +670,7 @@ void Follow(NewPlayer& player, int row, bool givesHearts) {
     FollowLetterHint(player, row, givesHearts);
   } else if (row == kRankRow) {
     FollowRankHint(player);
-  } else if (row == kTakingsRow) {
+  } else if (IsTakingsHint(row)) {
     // The takings of a month with the higher level show only as the month goes by.
     SCOPED_TRACE(Hint(row).Utf8());
     ExpectNamed(row, Data::chipModelData()[kTakingsShop].name_);
@@ -1208,6 +1214,38 @@ class LevelsAskedFor {
   std::vector<std::string> undone_;
 };
 
+// A takings' hint asks for the Bakery's level that the points pay: once a level of it is bought
+// while the hint stands and the points do not pay the next, it is done, though the takings may
+// still be short. Those found up for longer than that after, in the store's running frames.
+class TakingsHintsAfterTheirLevel {
+ public:
+  void Watch(const NewPlayer& player) {
+    for (const int row : kTakingsRows) {
+      if (!IsUp(row)) {
+        levelAtStart_.erase(row);
+        continue;
+      }
+      const int level = Store().GetTenantMaxLv(kTakingsShop);
+      const int levelAtStart = levelAtStart_.try_emplace(row, level).first->second;
+      const bool done = level > levelAtStart && !PointsPayTheNextLevel(Leftmost(kTakingsShop));
+      int& frames = framesDone_[row];
+      if (!done) frames = 0;
+      if (done && StoreRuns(player)) ++frames;
+      if (frames > kMostFramesForADoneHintToStand && reported_.insert(row).second) {
+        left_.push_back(fmt::format("\"{}\" with the Bakery risen from level {} to {}",
+                                    Hint(row).Utf8(), levelAtStart, level));
+      }
+    }
+  }
+  const std::vector<std::string>& Left() const { return left_; }
+
+ private:
+  std::map<int, int> levelAtStart_;
+  std::map<int, int> framesDone_;
+  std::set<int> reported_;
+  std::vector<std::string> left_;
+};
+
 // While the Cafe is bought and not yet built, a hint on the bar names it, though the hints that
 // place it wait for the shops before it: the longest stretch of the store's running frames with
 // none.
@@ -1402,6 +1440,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   ActsBehindOthers actsBehind;
   LevelsOfShopsBeingBuilt levelsBeingBuilt;
   LevelsAskedFor levels;
+  TakingsHintsAfterTheirLevel takingsLeft;
   UnplacedCafe unplacedCafe;
   AheadOfTheBoughtCafe aheadOfTheCafe;
   bool hasACalendar = false;  // from the first frame in the store
@@ -1418,6 +1457,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     waits.Watch();
     hearts.Watch(player);
     levels.Watch();
+    takingsLeft.Watch(player);
     levelsBeingBuilt.Watch(player);
     unplacedCafe.Watch(player);
     aheadOfTheCafe.Watch();
@@ -1484,6 +1524,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_EQ(levelsBeingBuilt.Early(), std::vector<std::string>{})
       << "levels asked for while their shop was being built";
   EXPECT_EQ(levels.Undone(), std::vector<std::string>{}) << "hints that went before their level";
+  EXPECT_EQ(takingsLeft.Left(), std::vector<std::string>{})
+      << "takings' hints that stayed after the level that the points paid was bought";
   EXPECT_LE(unplacedCafe.Longest(), kMostFramesWithoutAHint)
       << "frames with the Cafe bought and no hint naming it";
   EXPECT_EQ(aheadOfTheCafe.Ahead(), std::vector<std::string>{})
