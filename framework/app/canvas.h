@@ -179,6 +179,8 @@ class Canvas final : public KeyConstants, public ControllerMode {
   Graphics* OpenScreenPass();
   KeypadList CollectKeypads();
   void PollKeys();
+  bool ComesDownNow(size_t row) const;
+  std::optional<size_t> FindModifierTypedAlong() const;
   bool SetHardwareKey(int keyId, bool down, const KeypadList& keypads);
   void PressBackOrMenu(int keyCode);
   void PressHeldBackKey();
@@ -207,6 +209,7 @@ class Canvas final : public KeyConstants, public ControllerMode {
   int defaultKeyDoubleInterval_ = 4;
   int disableKeyBits_ = 0;
   std::vector<bool> onValidKeys_;  // for each polled key, whether it is down
+  std::vector<bool> unheardKeys_;  // for each polled key, down as another's modifier
 
   std::unique_ptr<TouchInput> touchInput_;
   std::unique_ptr<MouseInput> mouseInput_;

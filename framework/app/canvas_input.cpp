@@ -1,5 +1,6 @@
 // The canvas's keys and pointers.
 #include <algorithm>
+#include <optional>
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
@@ -63,6 +64,12 @@ std::vector<PolledKey> MakeValidKeys() {
 const std::vector<PolledKey>& ValidKeys() {
   static const std::vector<PolledKey> keys = MakeValidKeys();
   return keys;
+}
+
+std::optional<size_t> RowOf(int keyId) {
+  const auto found = std::ranges::find(ValidKeys(), keyId, &PolledKey::id);
+  if (found == ValidKeys().end()) return std::nullopt;
+  return static_cast<size_t>(found - ValidKeys().begin());
 }
 
 bool IsDown(const PolledKey& key) {
@@ -247,13 +254,24 @@ Canvas::KeypadList Canvas::CollectKeypads() {
   return modal ? KeypadList{modal} : keypads;
 }
 
+// A modifier that came down with another key is not heard, neither its press nor its release.
 void Canvas::PollKeys() {
   onValidKeys_.resize(ValidKeys().size());
+  unheardKeys_.resize(ValidKeys().size());
+  const std::optional<size_t> modifier = FindModifierTypedAlong();
   for (size_t row = 0; row < ValidKeys().size(); ++row) {
     const PolledKey& key = ValidKeys()[row];
     const bool down = IsDown(key);
     if (onValidKeys_[row] == down) continue;
     onValidKeys_[row] = down;
+    if (down && row == modifier) {
+      unheardKeys_[row] = true;
+      continue;
+    }
+    if (!down && unheardKeys_[row]) {
+      unheardKeys_[row] = false;
+      continue;
+    }
 
     // The keypads are collected for each key: the back key may dispose of a component.
     const int code = static_cast<int>(key.codes.front());
@@ -263,6 +281,21 @@ void Canvas::PollKeys() {
       OnKeyUp(code, {KeyEvent::ACTION_UP, code}, CollectKeypads());
     }
   }
+}
+
+bool Canvas::ComesDownNow(size_t row) const {
+  return !onValidKeys_[row] && IsDown(ValidKeys()[row]);
+}
+
+// A tool that types keys on X types Right Shift with Left Shift held as its modifier, so
+// that both come down in the same poll: that is a press of Right Shift alone, which the corner
+// buttons must not take for a press of both.
+std::optional<size_t> Canvas::FindModifierTypedAlong() const {
+  const std::optional<size_t> leftShift = RowOf(KEYID_SOFT1);
+  const std::optional<size_t> rightShift = RowOf(KEYID_SOFT2);
+  if (!leftShift || !rightShift) return std::nullopt;  // the paint tool has the shift keys
+  if (ComesDownNow(*leftShift) && ComesDownNow(*rightShift)) return leftShift;
+  return std::nullopt;
 }
 
 void Canvas::ClearKeyBuffer() {

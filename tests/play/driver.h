@@ -148,6 +148,10 @@ class Driver {
   // Positive zooms in. The zoom lingers a moment after the last notch; `untilTheZoomEnds` waits.
   void Wheel(Point at, int notches, bool untilTheZoomEnds = true);
   void Press(platform::Key key, int heldFrames = 1);
+  // Presses the key behind the modifier, as a tool that types keys on X types a key that its
+  // keyboard map gives on a shifted level: the modifier goes down first and up first, all between
+  // two frames.
+  void PressBehind(platform::Key modifier, platform::Key key);
   void Resize(int width, int height);  // pixels
   // The window loses its focus to another, as to the browser, and gets it back.
   void LeaveWindow();

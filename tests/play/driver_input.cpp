@@ -158,6 +158,14 @@ void Driver::Press(platform::Key key, int heldFrames) {
   if (IsRunning()) Run(kReactionFrames);
 }
 
+void Driver::PressBehind(platform::Key modifier, platform::Key key) {
+  for (const EventType type : {EventType::KeyDown, EventType::KeyUp}) {
+    rig_->window.Post({.type = type, .key = modifier});
+    rig_->window.Post({.type = type, .key = key});
+  }
+  Run(kReactionFrames);
+}
+
 void Driver::Resize(int width, int height) {
   rig_->window.SetSize(width, height);
   Run(kReactionFrames);

@@ -83,6 +83,17 @@ TEST_F(KeysTest, OnlyTheFirstTwoSoftKeysReleaseThemselves) {
   EXPECT_EQ(States(2), (std::vector<int>{Keys::Soft1 | Keys::Soft3, Keys::Soft3}));
 }
 
+// As a tool that types keys on X types Right Shift: behind Left Shift, down first and up first.
+TEST_F(KeysTest, RightShiftTypedBehindLeftShiftIsRightShiftAlone) {
+  for (const bool down : {true, false}) {
+    SetKey(Key::LeftShift, down);
+    SetKey(Key::RightShift, down);
+  }
+  EXPECT_EQ(States(3), (std::vector<int>{Keys::Soft2, 0, 0}));
+  TapKey(Key::LeftShift);
+  EXPECT_EQ(States(2), (std::vector<int>{Keys::Soft1, 0})) << "its release was lost";
+}
+
 TEST_F(KeysTest, APulseIsConsumedAndCanBeSuppressed) {
   canvas.KeyClick(Keys::BBack);
   canvas.KeyDown(Keys::Num1, false);
