@@ -4,6 +4,8 @@
 // does nothing; later, a click on a talk that is still typing its line finishes the line.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/app_data.h"
 #include "game/core/data/data.h"
 #include "game/core/data/popup_data.h"
@@ -23,6 +25,12 @@
 
 namespace game {
 namespace {
+
+// A case of a parameterised test is named by what it tries.
+template <typename Case>
+std::string NamedByWhat(const testing::TestParamInfo<Case>& info) {
+  return info.param.what;
+}
 
 using play::AskForAMessageThatGivesPoints;
 using play::AskForATalk;
@@ -200,9 +208,7 @@ TEST_P(DoubleClickAsATalkComesTest, TheTalkStaysOnItsPageAndTheShopStaysShut) {
 INSTANTIATE_TEST_SUITE_P(Talks, DoubleClickAsATalkComesTest,
                          testing::Values(DoubleClickAsATalkComes{"TheFirstLine", false},
                                          DoubleClickAsATalkComes{"ATalkAfterATalk", true}),
-                         [](const testing::TestParamInfo<DoubleClickAsATalkComes>& info) {
-                           return info.param.what;
-                         });
+                         NamedByWhat<DoubleClickAsATalkComes>);
 
 // A shop whose goal has been met carries a mark, and its window plays a firework as it opens and
 // then pays the mark: the first sale ticket comes with a talk over the window, a second after the
@@ -265,9 +271,7 @@ TEST_P(BarsAsTheHammerIsClickedTest, TheClickOpensTheBuildList) {
 INSTANTIATE_TEST_SUITE_P(Bars, BarsAsTheHammerIsClickedTest,
                          testing::Values(BarsAsTheHammerIsClicked{"Alone", false},
                                          BarsAsTheHammerIsClicked{"WithAMessage", true}),
-                         [](const testing::TestParamInfo<BarsAsTheHammerIsClicked>& info) {
-                           return info.param.what;
-                         });
+                         NamedByWhat<BarsAsTheHammerIsClicked>);
 
 TEST_F(UnaskedWindowTest, TheHammerClickedAsAMessageComesOpensTheBuildList) {
   constexpr int kFramesAfterTheMessage[] = {0, 3, 9};  // 0, 0.1 and 0.3 s
