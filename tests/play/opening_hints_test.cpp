@@ -4,13 +4,15 @@
 // as soon as they can, or once the Lamp Shop's hint has come up. Whatever the order, from the first
 // hint to the first rank there is always a hint up, the rank comes within the first game year, each
 // shop that a hint places is one that shoppers reach, and the money neither runs short of what a
-// hint asks nor falls below nothing when a month's running costs come.
+// hint asks nor falls below nothing when a month's running costs come. Each order prints the pace
+// it kept, with the takings of each month.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <random>
@@ -1358,6 +1360,11 @@ struct Order {
   // A newcomer who has the money for the Lamp Shop before the hearts for the broker's Cafe: who
   // buys the Cafe only once the Lamp Shop's hint has come up, and leaves that hint until then.
   bool cafeAfterTheLampShopsHint = false;
+  // A newcomer who reads slowly claims a letter only so many frames after the list first offers
+  // one, and keeps the hearts for the broker's Cafe, giving them to the letters only once it is
+  // bought.
+  int claimsPutOffFor = 0;
+  bool heartsOnceTheCafeIsBought = false;
 };
 
 // That newcomer waits until he has read the Lamp Shop's hint on the bar.
@@ -1371,8 +1378,38 @@ bool MayBuyTheCafe(const NewPlayer& player, const Order& order) {
 // The frame in which the newcomer bought the broker's Cafe.
 using Purchase = std::optional<int>;
 
+// The frame from which the list has offered a letter to claim, while it does.
+class LettersToClaim {
+ public:
+  void Watch(int frame) {
+    if (!CanClaimALetter()) {
+      since_.reset();
+    } else if (!since_) {
+      since_ = frame;
+    }
+  }
+  bool OfferedFor(int frames, int frame) const { return since_ && frame >= *since_ + frames; }
+
+ private:
+  std::optional<int> since_;
+};
+
+bool MayGiveHearts(const Order& order, const Purchase& cafe) {
+  return order.heartsOnceTheCafeIsBought && cafe && CanHandHeartsOver();
+}
+
+// Opens the list to hand over the hearts that letters ask for, and claims nothing meanwhile.
+void GiveHearts(NewPlayer& player) {
+  SCOPED_TRACE("the hearts that letters ask for, once the Cafe is bought");
+  player.OpenMenu(kLettersButton, "SubFormQuestionnaireSub");
+  HandHeartsOver(player);
+  player.Escape();
+  player.ReadOnTo();
+}
+
 std::vector<int> RowsToFollow(const Order& order, const Purchase& cafe, const HintsUp& hints,
-                              int frame, std::vector<int> rows) {
+                              const LettersToClaim& letters, int frame, std::vector<int> rows) {
+  if (!letters.OfferedFor(order.claimsPutOffFor, frame)) std::erase_if(rows, IsLetterHint);
   const bool leftForLater = !cafe || frame < *cafe + kMonth;
   if (order.toyCapsuleAfterTheCafe && leftForLater) std::erase(rows, kToyCapsuleRow);
   if (order.cafeAfterTheLampShopsHint && !cafe) std::erase(rows, kLampShopRow);
@@ -1443,6 +1480,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   TakingsHintsAfterTheirLevel takingsLeft;
   UnplacedCafe unplacedCafe;
   AheadOfTheBoughtCafe aheadOfTheCafe;
+  LettersToClaim lettersToClaim;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
     log.Watch();
@@ -1461,6 +1499,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     levelsBeingBuilt.Watch(player);
     unplacedCafe.Watch(player);
     aheadOfTheCafe.Watch();
+    lettersToClaim.Watch(player.Frame());
     if (Store().depart_lv >= 1) return;
     actsBehind.Watch(player);
     gaps.Watch(player.Frame());
@@ -1471,11 +1510,11 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   const int lastFrame = player.Frame() + kMostFramesOfPlay;
   Purchase cafe;
   const auto rowsToFollow = [&] {
-    return RowsToFollow(order, cafe, hints, player.Frame(), hints.ToFollow(player));
+    return RowsToFollow(order, cafe, hints, lettersToClaim, player.Frame(), hints.ToFollow(player));
   };
   const auto hasSomethingToDo = [&] {
-    return MayBuyTheCafe(player, order) || CanTakeADetour(order.detour) ||
-           !rowsToFollow().empty() || player.Frame() >= lastFrame;
+    return MayBuyTheCafe(player, order) || MayGiveHearts(order, cafe) ||
+           CanTakeADetour(order.detour) || !rowsToFollow().empty() || player.Frame() >= lastFrame;
   };
   while (Store().depart_lv < 1 && player.Frame() < lastFrame) {
     player.WatchUntil(hasSomethingToDo, "a hint to follow", lastFrame - player.Frame() + 1);
@@ -1483,6 +1522,10 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     if (MayBuyTheCafe(player, order)) {
       BuyTheCafe(player);
       cafe = player.Frame();
+      continue;
+    }
+    if (MayGiveHearts(order, cafe)) {
+      GiveHearts(player);
       continue;
     }
     if (CanTakeADetour(order.detour)) {
@@ -1494,6 +1537,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     if (!rows.empty()) Follow(player, newcomer.Choose(rows), givesHearts);
   }
   RecordProperty("pace", pace.Summary());
+  std::cout << order.name << ": " << pace.Summary() << "\n";
   RecordProperty("saving", waits.Summary());
   ASSERT_GE(Store().depart_lv, 1) << pace.Summary();
   // The saves and the hints of the opening as the rank found them; the newcomer then plays on.
@@ -1571,7 +1615,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{.name = "TheCafeAfterTheLampShopsHint",
                           .language = play::Language::English,
                           .pick = Pick::Oldest,
-                          .cafeAfterTheLampShopsHint = true}),
+                          .cafeAfterTheLampShopsHint = true},
+                    Order{.name = "LettersClaimedAMonthLate",
+                          .language = play::Language::English,
+                          .pick = Pick::Oldest,
+                          .claimsPutOffFor = kMonth,
+                          .heartsOnceTheCafeIsBought = true}),
     [](const testing::TestParamInfo<Order>& info) { return info.param.name; });
 
 }  // namespace
