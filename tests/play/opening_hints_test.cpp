@@ -153,6 +153,8 @@ constexpr int kMostMonthsForTheGoals = 3;
 // The hints to keep hearts for the broker's Cafe: before he has come, and once he has.
 constexpr int kHeartsRow = 36;
 constexpr int kHeartsOnceTheBrokerCameRow = 41;
+// The hint that says, before the broker comes, who sells the Cafe and when.
+constexpr int kCafesComingRow = 47;
 // The hints to save points while they do not pay the Bakery's next level: before the takings'
 // hint came, after its first level and after its second.
 constexpr int kPointsRows[] = {39, 44, 46};
@@ -180,7 +182,8 @@ bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(row
 bool IsAdvice(int row) {
   const bool saves = std::ranges::count(kSavingHints, row, &SavingHint::row) > 0;
   const bool keepsHearts = row == kHeartsRow || row == kHeartsOnceTheBrokerCameRow;
-  return saves || keepsHearts || row == kSavingRow || IsOneOf(row, kPointsRows);
+  const bool waits = row == kSavingRow || row == kCafesComingRow;
+  return saves || keepsHearts || waits || IsOneOf(row, kPointsRows);
 }
 
 std::string Lower(const String& text) {
@@ -1277,6 +1280,70 @@ class UnplacedCafe {
   int longest_ = 0;
 };
 
+// A month of the year as a hint names it: "month 4" or 「4月」.
+std::string MonthAsSaid(int month) {
+  return fw::Language::English() ? fmt::format("month {}", month) : fmt::format("{}月", month);
+}
+
+bool HasTheBrokerCome() { return Store().menu_find[MenuData::ID_MERCHANT]; }
+
+// A store that holds the first rank's shops and letters before the broker comes has only his Cafe
+// to wait for: a hint on the bar says so, naming the Cafe and the month in which he comes, and it
+// goes once he has come. The frames that the store ran through that wait before such a hint was on
+// the bar, and those in which it stood on after he came; the month is known once he has come.
+class WaitForTheBroker {
+ public:
+  void Watch(const NewPlayer& player) {
+    if (HasTheBrokerCome()) {
+      if (!monthHeCame_) monthHeCame_ = Calendar().GetMonth() + 1;
+      if (StoreRuns(player) && ShowsWordOfHisComing(player)) ++framesShownAfterHisComing_;
+      return;
+    }
+    if (!StoreRuns(player) || IsTheCafeBought() || !IsWaitingForHim()) return;
+    for (const TutorialData& hint : Data::tutorialData()) {
+      if (NamesTheCafe(hint) && IsUp(hint.id_) && player.Shows(hint.text_)) {
+        firstShownAt_.try_emplace(hint.id_, framesWaited_);
+      }
+    }
+    ++framesWaited_;
+  }
+  int FramesWaited() const { return framesWaited_; }
+  // None where no hint that named his coming stood on the bar while the store waited.
+  std::optional<int> FramesWaitedUntilTold() const {
+    std::optional<int> told;
+    for (const auto& [row, frame] : firstShownAt_) {
+      if (NamesHisMonth(Data::tutorialData()[row])) told = std::min(told.value_or(frame), frame);
+    }
+    return told;
+  }
+  int FramesShownAfterHisComing() const { return framesShownAfterHisComing_; }
+
+ private:
+  static bool IsWaitingForHim() {
+    const std::array<bool, 4> held = FirstRanksGoalsHeld();
+    constexpr size_t kShops = 1;
+    constexpr size_t kLetters = 2;
+    return held[kShops] && held[kLetters];
+  }
+  static bool NamesTheCafe(const TutorialData& hint) {
+    return Lower(hint.text_).find(Lower(TheCafe().name_)) != std::string::npos;
+  }
+  bool NamesHisMonth(const TutorialData& hint) const {
+    return monthHeCame_ && Lower(hint.text_).find(MonthAsSaid(*monthHeCame_)) != std::string::npos;
+  }
+  bool ShowsWordOfHisComing(const NewPlayer& player) const {
+    return std::ranges::any_of(firstShownAt_, [&](const auto& shown) {
+      const TutorialData& hint = Data::tutorialData()[shown.first];
+      return NamesHisMonth(hint) && player.Shows(hint.text_);
+    });
+  }
+
+  int framesWaited_ = 0;
+  std::map<int, int> firstShownAt_;  // by row, the frames waited when it first stood on the bar
+  std::optional<int> monthHeCame_;
+  int framesShownAfterHisComing_ = 0;
+};
+
 // Once the broker's Cafe is bought it goes ahead of the shops that the first rank does not need:
 // the hints for those that stood while it was bought and not yet built, for longer than a done hint
 // takes to go.
@@ -1480,6 +1547,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   TakingsHintsAfterTheirLevel takingsLeft;
   UnplacedCafe unplacedCafe;
   AheadOfTheBoughtCafe aheadOfTheCafe;
+  WaitForTheBroker waitForTheBroker;
   LettersToClaim lettersToClaim;
   bool hasACalendar = false;  // from the first frame in the store
   player.WatchEachFrame([&] {
@@ -1499,6 +1567,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
     levelsBeingBuilt.Watch(player);
     unplacedCafe.Watch(player);
     aheadOfTheCafe.Watch();
+    waitForTheBroker.Watch(player);
     lettersToClaim.Watch(player.Frame());
     if (Store().depart_lv >= 1) return;
     actsBehind.Watch(player);
@@ -1559,10 +1628,20 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
   EXPECT_EQ(hearts.Unwarned(), "") << "a letter was handed the Cafe's hearts before the hint";
   EXPECT_EQ(hearts.Untimely(), "") << "the hint to keep hearts came before the letters were due";
+  // Never told, the store is lost once it has waited that long; told, it was within that.
+  const int waited = waitForTheBroker.FramesWaited();
+  EXPECT_LE(waitForTheBroker.FramesWaitedUntilTold().value_or(waited), kMostFramesWithoutAHint)
+      << "frames that the store waited for the broker, with the rank's shops and letters held, "
+         "before a hint named the Cafe and the month of his coming, of "
+      << waited;
+  EXPECT_LE(waitForTheBroker.FramesShownAfterHisComing(), kMostFramesForADoneHintToStand)
+      << "frames with the word of the broker's coming on the bar after he came";
   // The broker is named only once the player has met him, as his window names him.
   const String& broker = Data::menuData()[MenuData::ID_MERCHANT].titleName_;
   EXPECT_EQ(Lower(Hint(kHeartsRow)).find(Lower(broker)), std::string::npos);
   ExpectNamed(kHeartsOnceTheBrokerCameRow, broker);
+  EXPECT_EQ(Lower(Hint(kCafesComingRow)).find(Lower(broker)), std::string::npos);
+  ExpectNamed(kCafesComingRow, TheCafe().name_);
   EXPECT_EQ(actsBehind.Behind(), std::vector<std::string>{})
       << "hints to do that waited behind advice, or shops to place behind levels";
   EXPECT_EQ(levelsBeingBuilt.Early(), std::vector<std::string>{})
