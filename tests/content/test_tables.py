@@ -134,7 +134,11 @@ class TablesTest(unittest.TestCase):
         # The hearts hint waits for the third letter, from which the letters ask for hearts: it
         # counts no way to the goal.
         counts_the_goal = re.compile(r"requests (>= 4\b|==|<=)")
-        counting = [number for number, line in enumerate(hints, 1) if counts_the_goal.search(line)]
+        counting = [
+            number
+            for number, line in enumerate(hints, 1)
+            if counts_the_goal.search(line) and not line.startswith("#")
+        ]
         naming = [
             number
             for number, line in enumerate(hints, 1)
