@@ -60,6 +60,10 @@ class FormBase : public FormModes,
   // True keeps the event, or the key, from the forms below.
   virtual bool ProcessEvent(const AppEvent& /*event*/) { return false; }
   virtual bool ProcessBackKey() { return !CheckMainWindow(); }
+  // Whether the input under way is forgotten as this form finishes, so that what the player
+  // aimed at it does not reach the screen beneath. A form that already lets the screen beneath
+  // take the presses has nothing of its own to forget.
+  virtual bool ForgetsInputAsItFinishes() const { return true; }
   // By default the class name.
   virtual String ToString() const { return ClassName(); }
   // Without its namespace.

@@ -251,7 +251,7 @@ void FormManagerBase::Advance(int index, int mode) {
         Remove(form.get());
       }
     }
-    ForgetInput();
+    if (isInit || form->ForgetsInputAsItFinishes()) ForgetInput();
   });
 }
 

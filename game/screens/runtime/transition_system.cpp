@@ -191,6 +191,10 @@ bool TransitionSystem::TransitionForm::Update() {
   return true;
 }
 
+int TransitionSystem::TransitionForm::UpdatesLeft() const {
+  return (maxFrame_ - frame_) / kFramesPerUpdate + 1;
+}
+
 // A callback that failed to change the screen has left the wipe on the stack, where it ends.
 void TransitionSystem::TransitionForm::ExeFunction() {
   if (func_) func_();

@@ -47,6 +47,10 @@ class TransitionSystem::TransitionForm : public MyFormBase {
   String ToString() const override { return "TransitionForm:"; }
   // In the second half, the next screen shows through.
   bool IsUncovering() const { return uncovering_; }
+  // The updates still to come, counting the one that ends the wipe.
+  int UpdatesLeft() const;
+  // Once uncovering, the screen beneath takes the presses, and a press on it outlasts the wipe.
+  bool ForgetsInputAsItFinishes() const override { return !uncovering_; }
 
  private:
   void ExeFunction();
