@@ -33,7 +33,7 @@ constexpr const char* kHelp = R"(Usage: {} [OPTION]...
   --version        print the version
   --help           print this text
 
-Play with the mouse; the wheel zooms. The arrow keys move, Return selects and Escape goes back.
+Play with the mouse; the wheel zooms the store and scrolls a list. The arrow keys move, Return selects and Escape goes back.
 Saves and screenshots are kept in {}
 )";
 

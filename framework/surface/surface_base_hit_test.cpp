@@ -177,6 +177,7 @@ void SurfaceBase::AddPinch(TouchComponent& component, size_t firstEvent) {
     event->pinch = ToInt(change * 100 / scaleRatio_);
     event->pinchPointBegin_ = pinch_.startPoints;
     event->pinchPointNow_ = pinch_.points;
+    event->byWheel = pinch_.byMouse;
     place = taskBuffer_.insert(place, event) + 1;
   };
   if (pinch_.started) insert(TYPE_PINCH_START, 0);

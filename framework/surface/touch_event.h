@@ -41,7 +41,8 @@ struct TouchEvent {
   int pinch = 0;  // change of the fingers' distance since the last pinch event, in surface units
   PinchPoints pinchPointBegin_{};
   PinchPoints pinchPointNow_{};
-  // A down that begins the wheel's make-believe pinch: no button went down, so it presses nothing.
+  // Made by the wheel's make-believe pinch. Its down presses nothing, as no button went down, and
+  // its pinch is a turn of the wheel, which a list takes as a scroll.
   bool byWheel = false;
 
   // Whether the kind means that the finger is on the rectangle now.

@@ -44,6 +44,7 @@ void ProbeSurface::OnTouchEvent(fw::TouchEvent& event) {
   std::string word = fmt::format("{}:{}", kNames.at(event.type), event.component->id);
   if (event.dx != 0 || event.dy != 0) word += fmt::format("({},{})", event.dx, event.dy);
   if (event.pinch != 0) word += fmt::format("({})", event.pinch);
+  if (event.byWheel) word += "/wheel";
   events.Add(word);
 }
 

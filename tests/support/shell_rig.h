@@ -55,7 +55,8 @@ class ProbeForm : public fw::FormBase {
   Trace& trace_;
 };
 
-// Shows the forms, and notes its events as "DRAG:id(dx,dy)".
+// Shows the forms, and notes its events as "DRAG:id(dx,dy)", and those of the wheel as
+// "PINCH:id(change)/wheel".
 class ProbeSurface : public fw::SurfaceBase {
  public:
   void Draw(fw::Graphics& g) override;

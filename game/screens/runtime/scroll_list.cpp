@@ -62,6 +62,11 @@ int ScrollList::GetMaxScroll() const {
   return std::max(Lines() * LineHeight() - settings_.areaLength, 0);
 }
 
+int ScrollList::LastTopLine() const {
+  const int line = LineHeight();
+  return (GetMaxScroll() + line - 1) / line;
+}
+
 int ScrollList::ClampScroll(int scroll) const { return std::clamp(scroll, -GetMaxScroll(), 0); }
 
 int ScrollList::SetScroll(int line) {

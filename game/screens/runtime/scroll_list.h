@@ -138,6 +138,8 @@ class ScrollList {
   int LastLineElementsNum() const;
   int PerLine() const { return IsHorizontal() ? settings_.dispYNum : settings_.dispXNum; }
   int LineHeight() const;
+  // The top line when the list has scrolled as far as it goes.
+  int LastTopLine() const;
   int AlongAxis(int x, int y) const { return IsHorizontal() ? x : y; }
   int ClampScroll(int scroll) const;
   int KnobLength() const;
@@ -150,6 +152,8 @@ class ScrollList {
   void OnUp(const TouchEvent& event);
   void OnLost(const TouchEvent& event);
   void OnDrag(const TouchEvent& event);
+  void OnWheel(const TouchEvent& event);
+  int WheelLine(bool towardsTheStart) const;
   void SelectAt(int x, int y);
   void FollowFinger(int position);
   void FollowFromThePress(int position);

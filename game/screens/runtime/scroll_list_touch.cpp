@@ -33,7 +33,11 @@ void ScrollList::OnTouchEvent(const TouchEvent& event) {
   if (!isTouchEnable_) return;
   switch (event.type) {
     case TouchEvent::TYPE_DOWN:
+      if (event.byWheel) return;  // no finger went down
       return OnDown(event);
+    case TouchEvent::TYPE_PINCH:
+      if (event.byWheel) OnWheel(event);
+      return;
     case TouchEvent::TYPE_UP:
       return OnUp(event);
     case TouchEvent::TYPE_LOST:
@@ -101,6 +105,26 @@ void ScrollList::OnDrag(const TouchEvent& event) {
   } else if (isDrawsScrollBar_ && state_ == STATE::DRAG && !isPlainDrag) {
     FollowFinger(position);
   }
+}
+
+// A turn of the wheel over the list moves it a line, as the keys do, and leaves the selection
+// alone. Turned away from the player, the wheel goes back towards the start.
+void ScrollList::OnWheel(const TouchEvent& event) {
+  const bool isOver = touchRect_ && (touchRect_->Surrounds(event.x, event.y) ||
+                                     touchRectBar_.Surrounds(event.x, event.y));
+  if (!isOver || !isDrawsScrollBar_ || LinesFit() || event.pinch == 0) return;
+  const int line = std::clamp(WheelLine(event.pinch > 0), 0, LastTopLine());
+  if (ClampScroll(-line * LineHeight()) != touchScroll_) RequestAutoScroll(line);
+}
+
+// The next line along from the one that the list is on or on its way to. From between two lines,
+// which a tap during a scroll leaves it at, the way back is to the line partly shown at the top.
+int ScrollList::WheelLine(bool towardsTheStart) const {
+  const int step = towardsTheStart ? -1 : 1;
+  if (state_ == STATE::AUTO_SCROLL && requestScroll_ != kNone) return requestScroll_ + step;
+  const bool isBetweenLines = touchScroll_ % LineHeight() != 0;
+  if (towardsTheStart && isBetweenLines) return TopLine();
+  return TopLine() + step;
 }
 
 void ScrollList::SelectAt(int x, int y) {

@@ -159,7 +159,7 @@ TEST_F(TouchDispatchTest, TwoFingersPinchAndSoDoesTheWheelNearTheRightEdge) {
 
   Post(MouseMove, 700, 500);
   window.Post({.type = Wheel, .notches = 1});
-  EXPECT_EQ(Frames(2), "PINCH_START:1 PINCH:1(20)");
+  EXPECT_EQ(Frames(2), "PINCH_START:1/wheel PINCH:1(20)/wheel");
   EXPECT_TRUE(surface.IsTouch());
   Step(16);
   EXPECT_FALSE(surface.IsTouch());

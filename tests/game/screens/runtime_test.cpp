@@ -382,6 +382,53 @@ TEST_F(ScrollListTest, ASwipeWithinOneFrameScrollsAndChoosesNothing) {
   EXPECT_EQ(screen_->chosen_, -1);
 }
 
+// A notch of the wheel over the list or its bar moves it a line, up for a turn away from the
+// player, and as far as the list goes. It presses nothing: the selected row stays selected and
+// none is chosen. The wheel elsewhere leaves the list where it is.
+TEST_F(ScrollListTest, TheWheelScrollsALineANotchAndChoosesNothing) {
+  constexpr int kLastTopLine = 15;
+  OpenList(20);
+  const struct {
+    Point at;
+    int notches;
+    int topLine;
+  } turns[] = {
+      {At(50, 30), -3, 3},              // on the selected row
+      {At(50, 70), 1, 2},               //
+      {At(kBarX, 50), -1, 3},           // on the bar
+      {At(50, 70), -30, kLastTopLine},  //
+      {At(50, 70), 30, 0},              //
+      {At(50, -30), -2, 0},             // on the window above the list
+  };
+  Click(At(50, 30));
+  ASSERT_EQ(screen_->GetList().GetSelectId(), 1);
+  for (const auto& turn : turns) {
+    game_.Wheel(turn.at, turn.notches);
+    game_.Run(kSettle);
+    EXPECT_EQ(screen_->GetList().GetScroll(), -turn.topLine * ListScreen::kRowHeight)
+        << turn.notches << " notches at " << turn.at.x << ", " << turn.at.y;
+  }
+  EXPECT_EQ(screen_->GetList().GetSelectId(), 1);
+  EXPECT_EQ(screen_->chosen_, -1);
+}
+
+// A click while the list moves to the next line stops it between two; the wheel turned back then
+// goes to the line that the list left, not one further.
+TEST_F(ScrollListTest, TheWheelTakesAListStoppedBetweenLinesBackToTheLineItLeft) {
+  constexpr int kIntoTheScroll = 4;
+  constexpr int kLineLeft = 2;
+  OpenList(20);
+  game_.Wheel(At(50, 50), -kLineLeft);
+  game_.Run(kSettle);
+  game_.Wheel(At(50, 50), -1, /*untilTheZoomEnds=*/false);
+  game_.Run(kIntoTheScroll);
+  Click(At(50, 50));
+  ASSERT_NE(screen_->GetList().GetScroll() % ListScreen::kRowHeight, 0);
+  game_.Wheel(At(50, 50), 1);
+  game_.Run(kSettle);
+  EXPECT_EQ(screen_->GetList().GetScroll(), -kLineLeft * ListScreen::kRowHeight);
+}
+
 TEST_F(ScrollListTest, FollowsTheKeyFocus) {
   OpenList(20);
   for (int press = 0; press < 7; ++press) Press({Keyboard::Down});

@@ -77,6 +77,11 @@ class SetupTest : public testing::Test {
     game_.Run(kSettle);
   }
 
+  static int Stored(const SettingRow& setting) {
+    if (setting.save == SettingSave::kGame) return App().Save().GetInt(setting.slot);
+    return App().GetSysInt(setting.slot);
+  }
+
   // The first tap selects a row.
   void ChooseRow(const String& text) {
     Click(text);
@@ -343,10 +348,6 @@ TEST_F(SetupTest, EveryRowOfTheSettingTableReachesTheScreenTheSaveAndTheKeys) {
   Open(Screens::Settings());
   auto& settings = static_cast<SubFormEx&>(Deref(FormManager::GetInstance().GetTopForm()));
   play::WindowClerk buttons(game_);
-  const auto stored = [](const SettingRow& setting) {
-    if (setting.save == SettingSave::kGame) return App().Save().GetInt(setting.slot);
-    return App().GetSysInt(setting.slot);
-  };
 
   std::vector<int> kept(kSettingCount);
   for (int row = 0; row < kSettingCount; ++row) {
@@ -356,13 +357,13 @@ TEST_F(SetupTest, EveryRowOfTheSettingTableReachesTheScreenTheSaveAndTheKeys) {
     const std::string help = setting.help;
     EXPECT_TRUE(game_.Shows(String(help.substr(0, help.find('<'))))) << row;  // before a colour
 
-    const int before = stored(setting);
+    const int before = Stored(setting);
     buttons.ClickButton(CUSTOM_KEY_ID::CONFIG_0_RIGHT + row);
     game_.Run(kSettle);
-    const int afterRight = stored(setting);
+    const int afterRight = Stored(setting);
     buttons.ClickButton(CUSTOM_KEY_ID::CONFIG_0_LEFT + row);
     game_.Run(kSettle);
-    kept[row] = stored(setting);
+    kept[row] = Stored(setting);
     EXPECT_TRUE(afterRight != before || kept[row] != afterRight) << row;
   }
 
@@ -372,7 +373,7 @@ TEST_F(SetupTest, EveryRowOfTheSettingTableReachesTheScreenTheSaveAndTheKeys) {
   for (int row = 0; row < kSettingCount; ++row) {
     const SettingRow& setting = kSettingTable[row];
     if (setting.save == SettingSave::kGame) continue;  // kept with the next game save
-    EXPECT_EQ(stored(setting), kept[row]) << row;
+    EXPECT_EQ(Stored(setting), kept[row]) << row;
   }
 }
 
@@ -405,6 +406,29 @@ TEST_F(SetupTest, TheKeyFocusKeepsItsRowInSightRoundTheEndOfTheSettings) {
   const int scrolled = list.GetScroll();
   Click("ﾌﾙ");
   EXPECT_EQ(list.GetScroll(), scrolled);
+}
+
+// The wheel scrolls the settings a row a notch, and presses no button of a row it turns over.
+TEST_F(SetupTest, TheWheelScrollsTheSettingsAndPressesNoButton) {
+  StartGame();
+  Open(Screens::Settings());
+  auto& settings = static_cast<SubFormEx&>(Deref(FormManager::GetInstance().GetTopForm()));
+  const ScrollList& list = settings.GetList();
+  const auto allStored = [] {
+    std::vector<int> values;
+    for (const SettingRow& setting : kSettingTable) values.push_back(Stored(setting));
+    return values;
+  };
+  const std::vector<int> before = allStored();
+  const play::Driver::Point button = game_.FindText(">").value();
+
+  game_.Wheel(button, -2);
+  game_.Run(kSettle);
+  EXPECT_EQ(list.TopLine(), 2);
+  game_.Wheel(button, 1);
+  game_.Run(kSettle);
+  EXPECT_EQ(list.TopLine(), 1);
+  EXPECT_EQ(allStored(), before);
 }
 
 TEST_F(SetupTest, AClerkIsDismissedAndHiredAgainForTheFee) {
