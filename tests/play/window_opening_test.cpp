@@ -86,10 +86,11 @@ constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
 constexpr Word kRankGoal = {"ランク1：", "Rank 1: "};
 constexpr Word kBuildMore = {"建てよう", "build "};
 // The takings' hint names the shop to level for them, and asks for its levels as long as the
-// points pay them: "Double-tap Bakery, Level Up while D-points last" or
-// 「パン屋をダブルタップ→Dポイントの続く限りLvUP」.
-constexpr Word kTakingsTapAfter = {"をダブルタップ→", ", "};
-constexpr Word kWhileThePointsLast = {"Dポイントの続く限りLvUP", "Level Up while D-points last"};
+// points pay them: "600G: double-tap Bakery, Level Up while D lasts" or
+// 「月600G：パン屋ダブルタップ→Dの続く限りLvUP」.
+constexpr Word kTakingsTapBefore = {"月600G：", "600G: double-tap "};
+constexpr Word kTakingsTapAfter = {"ダブルタップ→", ", "};
+constexpr Word kWhileThePointsLast = {"Dの続く限りLvUP", "Level Up while D lasts"};
 // While the points do not pay a level, the hint for the takings says to save them, which asks the
 // player only to wait: "For 600G a month: save D-points, level Bakery".
 constexpr Word kForTheTakings = {"月600Gに：", "For 600G a month: "};
@@ -1165,7 +1166,7 @@ class HintFollower {
   // The shop that the takings' hint names; none for another hint.
   std::optional<std::string> ShopForTheTakings(const std::string& hint) {
     if (!hint.ends_with(player_.Say(kWhileThePointsLast))) return std::nullopt;
-    return Between(hint, player_.Say(kDoubleTapBefore), player_.Say(kTakingsTapAfter));
+    return Between(hint, player_.Say(kTakingsTapBefore), player_.Say(kTakingsTapAfter));
   }
 
   // The level's windows end on the shop's window, whose Level Up shows the next level's price: the
