@@ -63,7 +63,7 @@ FAULTS = (
     ("menus", "| Rank Up | action | - |", "| Rank Up | action | start |", "menu 20 must be too"),
     ("tutorial", "before hint cafe,", "before hint kafe,", "no 'kafe' in tutorial.tbl"),
     ("tutorial", "or built cafe >= 1 |", "or bilt cafe >= 1 |", "'bilt' is not one of"),
-    ("tutorial", "600G a month: double-tap", "900G a month: double-tap", "en words lack 600"),
+    ("tutorial", "600G: double-tap", "900G: double-tap", "en words lack 600"),
     ("tutorial", "ランク1：どの店でもあと2軒", "ランク1：どの店でもあと3軒", "ja words lack 2"),
     ("tutorial", "600G/month, 11 shops", "900G/month, 11 shops", "en words give 900"),
     ("tutorial", "keep 60 for Virovad's Cafe", "keep 60 for the Cafe that Virovad sells", "does not fit"),

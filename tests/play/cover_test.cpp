@@ -15,6 +15,8 @@
 #include <numeric>
 #include <ranges>
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 #include "framework/base/jsystem.h"
 #include "framework/surface/touch_component.h"
@@ -1799,6 +1801,83 @@ TEST_P(PlayersMomentTest, AtHalfSizePlacingLeavesAViewOfTheWholeStoreWhereItIs) 
     GTEST_SKIP() << "no window shows the whole store and the spot's marks at half size";
   }
 }
+
+// The sale's ribbon is all that tells the player what the mode waits for. In the store as players
+// had it, from wherever they had the view and however near, it shows whole at every shape with a
+// notice coming in: the bars make way for it, it keeps clear of the shops and of the status frame's
+// date and money, and nothing lies over the cells on offer.
+class SaleRibbonTest : public PlayersMomentTest {
+ protected:
+  static const TapMode& PlacingASale() {
+    for (const TapMode& mode : kTapModes) {
+      if (std::string_view(mode.name) == "placing a sale") return mode;
+    }
+    throw std::logic_error("no mode places a sale");
+  }
+
+  // What keeps the ribbon from being seen whole where it stands.
+  static std::vector<std::string> WhatHidesTheRibbon(const SelectForm& screen) {
+    const std::optional<BoxI> ribbon = SaleMode::RibbonBox();
+    if (!ribbon) return {"no ribbon"};
+    std::vector<std::string> hiding;
+    const Area shown = ToArea(*ribbon);
+    const Area view{0, 0, Painting::ViewWidth(), screen.bottomBars().Top()};
+    if (!IsWithin(shown, view, 0)) hiding.push_back("the view's edge");
+    for (const BoxI& bar : InfoBarController::GetInstance().ShownBoxes()) {
+      if (TapRoom::Meets(bar, *ribbon)) hiding.push_back("a bar " + Describe(ToArea(bar)));
+    }
+    for (const Area& reading : StatusBarTop::DateAndMoney()) {
+      if (reading.Overlaps(shown)) hiding.push_back("the status frame's " + Describe(reading));
+    }
+    return hiding;
+  }
+};
+
+TEST_P(SaleRibbonTest, TheRibbonShowsWholeWhereverThePlayerHasTheView) {
+  constexpr int kSettleFrames = 60;  // the bars have moved aside and the view has settled
+  constexpr int kNearerZooms[] = {75, 100};
+  ASSERT_STREQ(Moment().name, "the cafe");
+  ReachTheMoment();
+  SelectForm& screen = Deref(SelectForm::selectForm_);
+  const TapMode& sale = PlacingASale();
+  const int64_t moment = App().Save().GetLong(SAVEL::ELAPSED_TIME);
+  for (const auto& [width, height] : AllWindows()) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    const Pixel start = Camera::getCurrentCameraPosition();
+    std::vector<int> zooms{screen.scale_};
+    std::ranges::copy(kNearerZooms, std::back_inserter(zooms));
+    for (const int zoom : zooms) {
+      for (const ViewShift& view : kPlayersViews) {
+        screen.SetScale(zoom);
+        MoveViewFrom(start, view);
+        game_.Run();
+        sale.enter(screen);
+        SettleInTheMode(kSettleFrames);
+        InfoBarController::GetInstance().AddInfo(PopupData::ID_TENANT_LVUP, "", -1);
+        SettleInTheMode(kSettleFrames);
+        const std::string where = fmt::format("{} from the view {},{} at zoom {}, {} x {}",
+                                              Moment().name, view.x, view.y, zoom, width, height);
+        ASSERT_TRUE(screen.IsTopForm()) << where << "\n" << game_.Describe();
+        EXPECT_EQ(WhatHidesTheRibbon(screen), std::vector<std::string>()) << where;
+        // The cells on offer are the shops; a near view may show none.
+        EXPECT_EQ(StoreCellsUnderBars(screen, &IsShopCell), std::vector<std::string>()) << where;
+        LeaveTapMode(screen);
+        game_.Run(kSettleFrames);
+        App().Save().SetLong(SAVEL::ELAPSED_TIME, moment);
+      }
+    }
+  }
+}
+
+// The player who missed the ribbon at 1600 x 900 had the Goldfish on 2F, over the shops of 1F.
+constexpr int kTheCafeMoment = 5;
+
+INSTANTIATE_TEST_SUITE_P(TheCafe, SaleRibbonTest,
+                         testing::Combine(testing::Values(play::Language::English,
+                                                          play::Language::Japanese),
+                                          testing::Values(kTheCafeMoment)),
+                         play::ByLanguageAndNumber());
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, PlayersMomentTest,

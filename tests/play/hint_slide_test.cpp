@@ -17,11 +17,13 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/tap_room.h"
 #include "game/store/cells.h"
 #include "game/store/shortcuts.h"
 #include "res/models.h"
 #include "tests/play/new_player.h"
+#include "tests/play/window_names.h"
 
 namespace game {
 namespace {
@@ -160,6 +162,62 @@ TEST_P(HintedPlaceComesIntoViewTest, AHintThatCameInPlacingHasNone) {
   EXPECT_EQ(FramesMovedOver(kWatchFrames), 0);
 }
 
+// A first click on a shop selects it, and the player may read its card and the store for a long
+// while before he clicks it again to open it: a hint that comes meanwhile leaves the view where
+// he has it, and slides once the selection ends, by a click elsewhere or by the second click,
+// once the shop's window has closed.
+class SlideAfterASelectionTest : public HintedPlaceComesIntoViewTest {
+ protected:
+  static constexpr int kReadingFrames = 300;  // ten seconds between the clicks, as players take
+  static constexpr Address kLeftmostShop{9, OFF_GFLOOR + 1};  // of the new store, a cell wide
+
+  // The first click selects a shop in view, the hint comes, and the player reads on.
+  void SelectAShopAndReadOn() {
+    LookAt(kLeftmostShop);
+    ASSERT_FALSE(IsInView(kRightStairs));
+    ASSERT_TRUE(OriginAt(kLeftmostShop) && OriginAt(kLeftmostShop)->tenantData);
+    shop_ = AsThePlayerSeesIt(kLeftmostShop);
+    player_.QuickClick(shop_.x, shop_.y);
+    player_.Run();
+    ASSERT_TRUE(AShopIsSelected()) << "the click chose no shop\n" << player_.Describe();
+    ShowTheCornerShopsHint();
+    EXPECT_EQ(FramesMovedOver(kReadingFrames), 0) << "the view slid under the selected shop";
+    ASSERT_TRUE(AShopIsSelected()) << "the selection ended of itself";
+  }
+
+  // The middle of the cell, in the player's units.
+  NewPlayer::Point AsThePlayerSeesIt(Address cell) const {
+    const float toPlayer = player_.Size().x / static_cast<float>(Painting::ViewWidth());
+    const BoxI box = TapRoom::OnTheView({cell}).at(0);
+    return {(box.x + box.width / 2.0f) * toPlayer, (box.y + box.height / 2.0f) * toPlayer};
+  }
+
+  static bool AShopIsSelected() { return SelectForm::selectForm_->shopPicker().HoldsASelection(); }
+
+  NewPlayer::Point shop_{};
+};
+
+TEST_P(SlideAfterASelectionTest, AClickElsewhereEndsTheSelectionAndTheSlideComes) {
+  SelectAShopAndReadOn();
+  player_.QuickClick(player_.Size().x / 2, player_.Size().y * 0.15f);  // the sky
+  player_.Run();
+  ASSERT_FALSE(AShopIsSelected());
+  player_.Run(kSlideFrames);
+  EXPECT_TRUE(IsInView(kRightStairs)) << player_.Describe();
+}
+
+TEST_P(SlideAfterASelectionTest, TheSecondClickOpensTheShopAndTheSlideComesAfterItsWindow) {
+  SelectAShopAndReadOn();
+  player_.QuickClick(shop_.x, shop_.y);
+  player_.Run(play::kPauseBeforeAClick);
+  ASSERT_TRUE(player_.IsOnTop(play::windows::kShopWindow)) << player_.Describe();
+  player_.Escape();
+  player_.ReadOnTo();
+  ASSERT_FALSE(AShopIsSelected());
+  player_.Run(kSlideFrames);
+  EXPECT_TRUE(IsInView(kRightStairs)) << player_.Describe();
+}
+
 // A click on the store as the slide moves the view, or a moment after, was aimed at the view the
 // player last saw standing: the view goes back there, and the click picks the cell that lay under
 // it. A click long after the slide picks the cell under it in the new view.
@@ -216,6 +274,10 @@ TEST_P(ClickAsTheViewSlidesTest, AClickLongAfterTheSlideLandsOnTheNewView) {
   EXPECT_NE(seen.picked, seen.beforeTheSlide) << player_.Describe();
   EXPECT_FALSE(seen.viewCameBack);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SlideAfterASelectionTest,
+                         testing::ValuesIn(play::TallAndSmallWindowsInBothLanguages()),
+                         play::ByLanguageAndWindowSize());
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClickAsTheViewSlidesTest,
                          testing::ValuesIn(play::TallAndSmallWindowsInBothLanguages()),

@@ -113,8 +113,8 @@ constexpr int kLetterRows[] = {kClaimOneRow, 17, 32, 33};
 // names the shop whose levels raise them most, the Bakery: over eight seeds, levelling it with
 // every point from the second month took the third month's takings from 583G to 969G on average,
 // where the Greengrocer's levels took them to 747G and the lowest shop's first to 674G. While the
-// points do not pay its level, another hint says to save them. The takings' hint goes once the
-// level that the points paid is bought, and comes again once they pay the next.
+// points do not pay its level, another hint says to save them. The takings' hint asks for levels
+// while the points last, goes as they no longer pay one, and comes again once they do.
 constexpr int kTakingsRow = 28;
 constexpr int kTakingsAgainRow = 45;
 constexpr int kTakingsRows[] = {kTakingsRow, kTakingsAgainRow};
@@ -676,7 +676,8 @@ void Follow(NewPlayer& player, int row, bool givesHearts) {
   } else if (row == kRankRow) {
     FollowRankHint(player);
   } else if (IsTakingsHint(row)) {
-    // The takings of a month with the higher level show only as the month goes by.
+    // The takings of a month with the higher level show only as the month goes by. The newcomer
+    // buys one level a visit and, while the hint stands, comes back for the next.
     SCOPED_TRACE(Hint(row).Utf8());
     ExpectNamed(row, Data::chipModelData()[kTakingsShop].name_);
     LevelUp(player, Leftmost(kTakingsShop));
@@ -1219,9 +1220,10 @@ class LevelsAskedFor {
   std::vector<std::string> undone_;
 };
 
-// A takings' hint asks for the Bakery's level that the points pay: once a level of it is bought
-// while the hint stands and the points do not pay the next, it is done, though the takings may
-// still be short. Those found up for longer than that after, in the store's running frames.
+// A takings' hint asks for the Bakery's levels as long as the points pay them: once a level of it
+// is bought while the hint stands and the points do not pay the next, it is done, though the
+// takings may still be short. Those found up for longer than that after, in the store's running
+// frames.
 class TakingsHintsAfterTheirLevel {
  public:
   void Watch(const NewPlayer& player) {
@@ -1648,7 +1650,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
       << "levels asked for while their shop was being built";
   EXPECT_EQ(levels.Undone(), std::vector<std::string>{}) << "hints that went before their level";
   EXPECT_EQ(takingsLeft.Left(), std::vector<std::string>{})
-      << "takings' hints that stayed after the level that the points paid was bought";
+      << "takings' hints that stayed after the levels that the points paid were bought";
   EXPECT_LE(unplacedCafe.Longest(), kMostFramesWithoutAHint)
       << "frames with the Cafe bought and no hint naming it";
   EXPECT_EQ(aheadOfTheCafe.Ahead(), std::vector<std::string>{})

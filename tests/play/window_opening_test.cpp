@@ -85,11 +85,15 @@ constexpr Word kDoubleTapAfter = {"をダブルタップ→", ", then "};
 // the goal: "build 2 more shops, any kind" or "Letters, grant 1 more, Claim".
 constexpr Word kRankGoal = {"ランク1：", "Rank 1: "};
 constexpr Word kBuildMore = {"建てよう", "build "};
-// The takings' hint names the shop to level for them: "For 600G a month: double-tap Bakery, Level
-// Up" or 「月600Gに：パン屋ダブルタップ→レベルアップ」.
-constexpr Word kForTheTakings = {"月600Gに：", "For 600G a month: "};
-constexpr Word kTakingsTapBefore = {"", "double-tap "};
+// The takings' hint names the shop to level for them, and asks for its levels as long as the
+// points pay them: "600G: double-tap Bakery, Level Up while D lasts" or
+// 「月600G：パン屋ダブルタップ→Dの続く限りLvUP」.
+constexpr Word kTakingsTapBefore = {"月600G：", "600G: double-tap "};
 constexpr Word kTakingsTapAfter = {"ダブルタップ→", ", "};
+constexpr Word kWhileThePointsLast = {"Dの続く限りLvUP", "Level Up while D lasts"};
+// While the points do not pay a level, the hint for the takings says to save them, which asks the
+// player only to wait: "For 600G a month: save D-points, level Bakery".
+constexpr Word kForTheTakings = {"月600Gに：", "For 600G a month: "};
 // "buy a Cafe" or 「喫茶店を買う」.
 constexpr Word kBuyBefore = {"", "buy a "};
 constexpr Word kBuyAfter = {"を買う", ""};
@@ -280,21 +284,27 @@ std::optional<std::string> Between(const std::string& text, const std::string& b
   return text.substr(before.size(), end - before.size());
 }
 
+// "1,250" as a number; none for other text.
+std::optional<int> CountIn(std::string_view text) {
+  constexpr std::string_view kDigits = "0123456789";
+  std::string digits;
+  for (const char c : text) {
+    if (c == ',') continue;
+    if (kDigits.find(c) == std::string_view::npos) return std::nullopt;
+    digits += c;
+  }
+  if (digits.empty()) return std::nullopt;
+  return std::stoi(digits);
+}
+
 // "2,000G" or "380G~" as a number of gold; none for other text.
 std::optional<int> GoldIn(const std::string& text) {
-  constexpr std::string_view kDigits = "0123456789";
   constexpr std::string_view kUpwards = "~";
   std::string_view rest = text;
   if (rest.ends_with(kUpwards)) rest.remove_suffix(kUpwards.size());
   if (!rest.ends_with('G') || rest.size() < 2) return std::nullopt;
   rest.remove_suffix(1);
-  std::string digits;
-  for (const char c : rest) {
-    if (c == ',') continue;
-    if (kDigits.find(c) == std::string_view::npos) return std::nullopt;
-    digits += c;
-  }
-  return std::stoi(digits);
+  return CountIn(rest);
 }
 
 // The game names the pictures that have no words in the list of what it shows: the buttons at the
@@ -567,11 +577,23 @@ class WindowPlayer {
   }
 
   // The money on the status bar, "2,000G".
-  std::string Money() {
-    for (const ShownLine& line : Look()) {
-      if (GoldIn(line.text) && line.text.back() == 'G') return line.text;
+  std::string Money() { return MoneyLine(Look()).text; }
+
+  // The D-points on the status bar: of the two purses on the row under the money, the hearts'
+  // and the points', the right one.
+  int Points() {
+    constexpr int kRowsToThePurses = 2;  // in the money's heights
+    const std::vector<ShownLine> lines = Look();
+    const ShownLine money = MoneyLine(lines);
+    const ShownLine* points = nullptr;
+    for (const ShownLine& line : lines) {
+      const bool under = line.y > money.y && line.y < money.y + kRowsToThePurses * money.height;
+      const bool inTheFrame = line.x < money.x + money.width;
+      if (!under || !inTheFrame || !CountIn(line.text)) continue;
+      if (!points || line.x > points->x) points = &line;
     }
-    throw std::runtime_error("no money on the screen\n" + Listing(Look()));
+    if (!points) throw std::runtime_error("no points on the screen\n" + Listing(lines));
+    return *CountIn(points->text);
   }
 
   int Gold() { return *GoldIn(Money()); }
@@ -654,6 +676,14 @@ class WindowPlayer {
   static constexpr auto kPoll = 100ms;
   static constexpr auto kSettle = 700ms;
   static constexpr auto kRest = 200ms;
+
+  // The status bar's money, the first sum of gold listed that ends in its G.
+  static ShownLine MoneyLine(const std::vector<ShownLine>& lines) {
+    for (const ShownLine& line : lines) {
+      if (GoldIn(line.text) && line.text.back() == 'G') return line;
+    }
+    throw std::runtime_error("no money on the screen\n" + Listing(lines));
+  }
   // Where the button is once the store has shown it with nothing over it for a beat.
   Point ButtonStandingClear(std::string_view button) {
     constexpr auto kBeat = 600ms;
@@ -1092,6 +1122,12 @@ class HintFollower {
   // What kind of hint it is, from its words; false for a hint that asks the player only to wait,
   // or one that cannot be done yet.
   bool Follow(const std::string& hint) {
+    if (const std::optional<std::string> shop = ShopForTheTakings(hint)) {
+      LevelWhileThePointsLast(*shop);
+      return true;
+    }
+    // The hint to save points for the takings names nothing to do until they pay a level.
+    if (hint.starts_with(player_.Say(kForTheTakings))) return false;
     const std::string tapped = player_.Say(kDoubleTapAfter);
     if (auto tap = Between(hint, player_.Say(kDoubleTapBefore), tapped)) {
       const std::string button = hint.substr(hint.find(tapped) + tapped.size());
@@ -1099,10 +1135,6 @@ class HintFollower {
       if (!article.empty() && tap->starts_with(article)) tap->erase(0, article.size());
       DoubleTapThenPress(*tap, button);
       return true;
-    }
-    if (hint.starts_with(player_.Say(kForTheTakings))) {
-      LevelForTheTakings(hint.substr(player_.Say(kForTheTakings).size()));
-      return false;  // it stands until a month's takings reach the goal
     }
     if (hint.starts_with(player_.Say(kRankGoal))) {
       return WorkTowardsTheGoal(hint.substr(player_.Say(kRankGoal).size()));
@@ -1131,16 +1163,39 @@ class HintFollower {
     return false;
   }
 
-  // The shop that the takings' hint names, levelled with the button that it names. While the
-  // points do not pay for the level, the hint says to save them instead, which names no tap.
-  void LevelForTheTakings(const std::string& rest) {
-    const std::string tapped = player_.Say(kTakingsTapAfter);
-    const std::optional<std::string> shop = Between(rest, player_.Say(kTakingsTapBefore), tapped);
-    if (!shop) return;
-    const std::string button = rest.substr(rest.find(tapped) + tapped.size());
-    OpenTheShop(*shop, button);
-    if (PressUntilTheLevelComes(button)) ReadThroughTheLevel(button);
+  // The shop that the takings' hint names; none for another hint.
+  std::optional<std::string> ShopForTheTakings(const std::string& hint) {
+    if (!hint.ends_with(player_.Say(kWhileThePointsLast))) return std::nullopt;
+    return Between(hint, player_.Say(kTakingsTapBefore), player_.Say(kTakingsTapAfter));
+  }
+
+  // The level's windows end on the shop's window, whose Level Up shows the next level's price: the
+  // player buys levels there until the points on the status bar fall short of it.
+  void LevelWhileThePointsLast(const std::string& shop) {
+    const std::string button = player_.Say(kLevelUp);
+    DoubleTapThenPress(shop, button);
+    while (ThePointsPayTheNextLevel(button)) PressForALevel(button);
     player_.ClearToTheStore();
+  }
+
+  bool ThePointsPayTheNextLevel(const std::string& button) {
+    const std::optional<int> price = NextLevelsPrice(button);
+    return price && player_.Points() >= *price;
+  }
+
+  // The price on the button, under its caption; none at the top level, where it says MAX.
+  std::optional<int> NextLevelsPrice(const std::string& button) {
+    constexpr int kRowsToThePrice = 2;  // in the caption's heights
+    const std::vector<ShownLine> lines = player_.Look();
+    const auto caption = std::ranges::find(lines, button, &ShownLine::text);
+    if (caption == lines.end()) throw std::runtime_error("no " + button + "\n" + Listing(lines));
+    for (const ShownLine& line : lines) {
+      const bool under =
+          line.y > caption->y && line.y < caption->y + kRowsToThePrice * caption->height;
+      const bool across = line.x < caption->x + caption->width && line.x + line.width > caption->x;
+      if (under && across) return CountIn(line.text);
+    }
+    return std::nullopt;
   }
 
   // Every step before the place is a word on the screen, or the hammer; each click on one opens
@@ -1333,6 +1388,10 @@ class HintFollower {
   // the shop's window is back.
   void DoubleTapThenPress(const std::string& shop, const std::string& button) {
     OpenTheShop(shop, button);
+    PressForALevel(button);
+  }
+
+  void PressForALevel(const std::string& button) {
     if (!PressUntilTheLevelComes(button)) {
       throw std::runtime_error("no level came of " + button + "\n" + Listing(player_.Look()));
     }

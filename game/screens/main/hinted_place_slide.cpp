@@ -15,6 +15,7 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shop_picker.h"
 #include "game/screens/main/shortcuts.h"
 #include "game/screens/main/store_touch.h"
 #include "game/screens/main/tap_room.h"
@@ -108,6 +109,14 @@ void HintedPlaceSlide::PlayerTakesTheView() {
   waiting_.clear();
 }
 
+void HintedPlaceSlide::PressComesDown() {
+  if (screen_.shopPicker().HoldsASelection()) {
+    left_ = {};
+    return;
+  }
+  PlayerTakesTheView();
+}
+
 bool HintedPlaceSlide::GivesTheViewBack() {
   if (!viewBeforeTheSlide_) return false;
   const Pixel before = *std::exchange(viewBeforeTheSlide_, std::nullopt);
@@ -140,7 +149,8 @@ void HintedPlaceSlide::NoteTheHintsThatCome() {
 
 bool HintedPlaceSlide::IsPlayersMoment() const {
   if (Store().flg_middleWindow || !screen_.IsUncovered() || screen_.HoldsWindows() ||
-      screen_.IsPressUnderWay() || screen_.touch().IsGliding()) {
+      screen_.IsPressUnderWay() || screen_.touch().IsGliding() ||
+      screen_.shopPicker().HoldsASelection()) {
     return false;
   }
   const int64_t quietSince = std::max(LatestPressMillis(), screen_.LastCoveredMillis());

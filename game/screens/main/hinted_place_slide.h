@@ -16,18 +16,25 @@ class SelectForm;
 // Outside the modes, a hint that comes up naming a place that lies out of view brings it into
 // view once, as the hint comes, with a short slide; where a place that it names is in view,
 // nothing moves. The slide waits while a press or the second click of a double click may still
-// come, and until the store has rested a moment after a window over it. A hint forgoes its slide
-// when the player presses on the store, drags or zooms after it came, or a mode or the game's own
-// flight takes the view: the view is the player's from then on. A hint has its slide once, though
-// it gives way and comes back. A press that comes down during the slide, or a moment after it, was
-// aimed at the view as the player last saw it standing: the view goes back there for the press.
+// come, while a shop stands selected for a second tap to open it, and until the store has rested
+// a moment after a window over it. A hint forgoes its slide when the player presses on the store,
+// drags or zooms after it came, or a mode or the game's own flight takes the view: the view is the
+// player's from then on. A press that opens the selected shop, or ends its selection, finishes
+// what the player had begun before the hint came, and the slide comes after it. A hint has its
+// slide once, though it gives way and comes back. A press that comes down during the slide, or a
+// moment after it, was aimed at the view as the player last saw it standing: the view goes back
+// there for the press.
 class HintedPlaceSlide {
  public:
   explicit HintedPlaceSlide(SelectForm& screen) : screen_(screen) {}
 
-  // A press on the store or its buttons, a drag or a zoom: a slide under way stops where it is,
+  // A drag or a zoom, or a press that no selection awaits: a slide under way stops where it is,
   // and the hints up forgo theirs.
   void PlayerTakesTheView();
+  // A press comes down on the store or its buttons. While a shop stands selected, the press
+  // finishes the selection and the hints up keep their slides; a drag or a zoom still takes the
+  // view from them.
+  void PressComesDown();
   // A press is coming down: where the slide moved the view a moment ago, the view goes back to
   // where it stood before it, for the press to reach what the player saw there. True when so.
   bool GivesTheViewBack();

@@ -15,6 +15,7 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/painting.h"
 #include "game/screens/main/report_pages.h"
+#include "game/screens/main/sale_mode.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/status_bar_top.h"
 #include "game/screens/main/tap_room.h"
@@ -393,12 +394,12 @@ void InfoBarController::UpdateStopY() {
 // While a mode waits for a tap, the shown bars move aside from their slots, to the highest place in
 // their column, or where the hidden menu buttons stood, where they cover none of the cells on
 // offer, none of the shops in view, which the player reads to choose among the cells, nor the
-// panel over the store, nor the place that a hint on show names for them. Where the whole stack
-// finds none, the notices fold away, then the hints one by one, the one for the model in hand (or
-// the newest) last, which may still show shortened, or else as the words at the foot. They stand
-// at their new place at once, and a bar that joins fades in at its own, so that none passes over
-// what the player is choosing among. Their slots and states are left as they are, so that a
-// notice keeps its time, and they come back when the mode ends.
+// panel over the store, nor the sale's ribbon, nor the place that a hint on show names for them.
+// Where the whole stack finds none, the notices fold away, then the hints one by one, the one for
+// the model in hand (or the newest) last, which may still show shortened, or else as the words at
+// the foot. They stand at their new place at once, and a bar that joins fades in at its own, so
+// that none passes over what the player is choosing among. Their slots and states are left as they
+// are, so that a notice keeps its time, and they come back when the mode ends.
 void InfoBarController::KeepClearOfTaps() {
   const bool waiting = TapRoom::IsWaitingForTap();
   for (InfoBar& bar : popupBars_) bar.SetSteady(waiting);
@@ -412,7 +413,8 @@ void InfoBarController::KeepClearOfTaps() {
     return;
   }
   clearOfTaps_ = true;
-  const std::vector<BoxI> keptClear = TapRoom::KeptClear();
+  std::vector<BoxI> keptClear = TapRoom::KeptClear();
+  if (const std::optional<BoxI> ribbon = SaleMode::RibbonBox()) keptClear.push_back(*ribbon);
   for (const std::vector<InfoBar*>& bars : FoldingSteps()) {
     std::vector<BoxI> targets = keptClear;
     std::ranges::copy(TapRoom::BuiltInView(NamedModels(bars)), std::back_inserter(targets));

@@ -53,16 +53,26 @@ int StageWidth() {
   return NoticeColumnLeft();
 }
 
+// In a wide view, the left edge of something of that width centred between the status bar and
+// `right`; nothing where it does not fit there.
+std::optional<int> CentredRightOfStatusBar(int width, int right) {
+  if (ViewWidth() <= ViewHeight()) return std::nullopt;
+  const int left = SafeArea().Left + kStatusPlateWidth;
+  const int room = right - left;
+  if (room < width) return std::nullopt;
+  return left + (room - width) / 2;
+}
+
 }  // namespace
 
 int NoticeColumnLeft() { return NoticeColumnRight() - WidthOf(RESCOM_IMG::INFO_BAR_POPUP); }
 
 std::optional<int> RightOfStatusBar(int width) {
-  if (ViewWidth() <= ViewHeight()) return std::nullopt;
-  const int left = SafeArea().Left + kStatusPlateWidth;
-  const int room = NoticeColumnRight() - left;
-  if (room < width) return std::nullopt;
-  return left + (room - width) / 2;
+  return CentredRightOfStatusBar(width, NoticeColumnRight());
+}
+
+std::optional<int> RightOfStatusBarWithoutTheButtons(int width) {
+  return CentredRightOfStatusBar(width, ViewWidth() - SafeArea().Right);
 }
 
 int NoticeSlotsTop() { return StatusFrameHeight() - kNoticesOverStatusFrame; }
@@ -93,12 +103,6 @@ int NoticeColumnRight() {
   const bool clearOfButtons = MainMenuBar::Top() >= fullStackBottom + kNoticeGap;
   if (ViewWidth() <= ViewHeight() && clearOfButtons) return edge;
   return edge - MenuButtonWidth() - MainMenuBar::BadgeOverhang() - kNoticeGap;
-}
-
-int StageY(int y, int width, int height) {
-  const bool besideNotices = ViewWidth() > ViewHeight() && StageWidth() >= width;
-  if (besideNotices) return y;
-  return ClearOfNotices({StageX(width), y, width, height});
 }
 
 int ClearOfNotices(const BoxI& box) {

@@ -72,11 +72,11 @@ int NoticeColumnLeft();
 // In a wide view, the left edge of something of that width centred between the status bar and
 // the menu buttons, where it covers neither; nothing where it does not fit there.
 std::optional<int> RightOfStatusBar(int width);
+// The same between the status bar and the view's right edge, as the menu buttons hide while a mode
+// waits for a tap.
+std::optional<int> RightOfStatusBarWithoutTheButtons(int width);
 // The left edge of something of that width, centred in the room that the notices leave.
 int StageX(int width);
-// The top edge of something of that size that would stand at `y`: in a view without room beside
-// the notices, it moves down below those on screen, as far as the view allows.
-int StageY(int y, int width, int height);
 // The top edge of the box, moved down below each notice on screen that it would lie under.
 int ClearOfNotices(const BoxI& box);
 

@@ -33,13 +33,23 @@ void Proc_sale(int saleId, Address centre) {
   if (started.WasDone()) App().PlaySe(AppData::RESSOUND_SE_06_DECIDE);
 }
 
+// The ribbon is all that the mode says of what it waits for, so the bars make way for it. It
+// stands at its own place, or as near below it as it keeps clear of the cells on offer and the
+// shops in view; where the shops leave no room there, in a wide view, at the top of the room
+// right of the status bar, which the hidden menu buttons leave free, or as near below.
 std::optional<BoxI> RibbonBox() {
   using namespace Painting;
   constexpr int kRibbonY = 50;
+  constexpr int kBesideTheStatusBarY = 2;  // below the view's top edge
   if (SelectForm::GetState() != MainState::EVENT) return std::nullopt;
   const int width = WidthOf(RESCOM_IMG::MONTHLY_RIBBON);
   const int height = HeightOf(RESCOM_IMG::MONTHLY_RIBBON);
-  return TapRoom::BannerBox({StageX(width), StageY(kRibbonY, width, height), width, height});
+  const BoxI own{StageX(width), kRibbonY, width, height};
+  if (const std::optional<BoxI> box = TapRoom::BannerBoxAheadOfTheBars(own)) return box;
+  const std::optional<int> beside = RightOfStatusBarWithoutTheButtons(width);
+  if (!beside) return std::nullopt;
+  const BoxI besideTheStatusBar{*beside, SafeArea().Top + kBesideTheStatusBarY, width, height};
+  return TapRoom::BannerBoxAheadOfTheBars(besideTheStatusBar);
 }
 
 void DrawSaleEvent(Graphics& g) {

@@ -69,6 +69,11 @@ void ShopPicker::PickUnderCursor(Press press) {
   if (!selectsOnly) OpenScreenOf(*origin);
 }
 
+bool ShopPicker::HoldsASelection() const {
+  const bool framed = screen_.isShowSelectTenaneRect_;
+  return selected_ && framed && OriginUnder(Camera::GetInstance().cursor_address) == selected_;
+}
+
 bool ShopPicker::TapSelects(const Tenant& origin, bool tapped) const {
   return tapped && (selected_ != &origin || !origin.flg_hitCursor);
 }

@@ -19,6 +19,9 @@ class ShopPicker {
   void Update();
 
   const Tenant* Selected() const { return selected_; }
+  // A first tap chose a shop or a stop, and the selection's frame still stands on it: a second
+  // tap on it opens it. The card over a shop fades a moment after the first tap; the frame stays.
+  bool HoldsASelection() const;
 
  private:
   struct Press {

@@ -166,7 +166,7 @@ void StoreTouch::PickAddress(const TouchEvent& e) {
 
 void StoreTouch::OnDown(const TouchEvent& e) {
   pressOnTheStore_ = GameView::LatestPress();
-  screen_.hintedPlaceSlide().PlayerTakesTheView();  // he may be about to look for himself
+  screen_.hintedPlaceSlide().PressComesDown();  // he may be about to look for himself
   touchNow = true;
   down_ = {e.x, e.y};
   dragged_ = false;

@@ -79,6 +79,12 @@ bool IsOfAny(const Tenant& cell, const std::vector<int>& models) {
   return std::ranges::any_of(models, built);
 }
 
+std::optional<BoxI> BannerBoxClearOf(const BoxI& box, const std::vector<BoxI>& covered) {
+  const std::optional<int> top = ClearTop(box, LowestTop(box.height), covered);
+  if (!top) return std::nullopt;
+  return BoxI{box.x, *top, box.width, box.height};
+}
+
 }  // namespace
 
 bool Meets(const BoxI& a, const BoxI& b) {
@@ -190,9 +196,11 @@ int LowestTop(int height) {
 std::optional<BoxI> BannerBox(const BoxI& box) {
   std::vector<BoxI> covered = KeptClear();
   std::ranges::copy(InfoBarController::GetInstance().ShownBoxes(), std::back_inserter(covered));
-  const std::optional<int> top = ClearTop(box, LowestTop(box.height), covered);
-  if (!top) return std::nullopt;
-  return BoxI{box.x, *top, box.width, box.height};
+  return BannerBoxClearOf(box, covered);
+}
+
+std::optional<BoxI> BannerBoxAheadOfTheBars(const BoxI& box) {
+  return BannerBoxClearOf(box, KeptClear());
 }
 
 }  // namespace game::TapRoom

@@ -46,5 +46,8 @@ int LowestTop(int height);
 // the modes keep clear and of the bars on show; nothing where it would cover one wherever it
 // stood.
 std::optional<BoxI> BannerBox(const BoxI& box);
+// The same for a banner that the bars make way for: it keeps clear of what the modes keep clear
+// alone, and the bars move aside from it or fold.
+std::optional<BoxI> BannerBoxAheadOfTheBars(const BoxI& box);
 
 }  // namespace game::TapRoom
