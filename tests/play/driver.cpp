@@ -50,6 +50,7 @@ void Driver::Step() {
   if (!IsRunning()) return;
   rig_->reader.BeginFrame();
   rig_->loop.Step();
+  if (extraFrameMillis_ > 0 && rig_->clock) rig_->clock->Advance(extraFrameMillis_);
   ++frame_;
   if (fw::Language::English()) {
     for (const ScreenText& line : rig_->reader.Texts()) CheckLanguage(line.text);

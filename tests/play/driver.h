@@ -114,6 +114,9 @@ class Driver {
   void Run(int frames = 1);
   void RunUntil(const std::function<bool()>& condition, const std::string& what,
                 int frames = kPatienceFrames);
+  // From now on each frame takes so much longer, as on a machine that other programs keep busy.
+  // Counts only under the stepped clock.
+  void SlowDown(int extraMillisPerFrame) { extraFrameMillis_ = extraMillisPerFrame; }
   // Called after every frame from now on, also those that other players' steps run.
   void WatchEachFrame(std::function<void()> watcher) { watcher_ = std::move(watcher); }
   // A screen is named by its class, or by a word of its ToString.
@@ -219,6 +222,7 @@ class Driver {
   std::unique_ptr<Rig> rig_;
   bool started_ = false;
   int frame_ = 0;
+  int extraFrameMillis_ = 0;
   // Moves the pressed pointer across in steps, one a frame.
   void MoveAcross(Point from, Point to, int frames);
 

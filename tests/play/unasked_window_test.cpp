@@ -283,5 +283,35 @@ TEST_F(UnaskedWindowTest, TheHammerClickedAsAMessageComesOpensTheBuildList) {
   }
 }
 
+// On a busy machine the frames come far apart, and a window's opening, counted in frames, outlasts
+// the moment in which a click still counts as aimed at what lay under it. Until the message shows
+// what it says, nothing on it can have been aimed at: the hammer clicked then opens the build list,
+// and the message follows. Once it shows its words, past that moment, the click is the message's,
+// and opens nothing behind it.
+TEST_F(UnaskedWindowTest, OnABusyMachineTheHammerIsTheStoresUntilTheMessageShowsItsWords) {
+  constexpr int kBusyFrameMillis = 200;  // five frames a second
+  constexpr int kFrameMillis = 33;       // of the game's own pace
+  constexpr int kFramesPastTheMoment = 3;
+  const fw::String words = "first regular";
+  player_.SlowDown(kBusyFrameMillis - kFrameMillis);
+
+  AskForAMessageThatGivesPoints();
+  player_.WaitForTopScreen(kMessageWindow);
+  player_.Run(kFramesPastTheMoment);
+  ASSERT_FALSE(player_.Shows(words)) << "the message opened too soon for the case\n"
+                                     << player_.Describe();
+  player_.QuickClick(hammer_.x, hammer_.y);
+  player_.Run(play::kPauseBeforeAClick);
+  ASSERT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
+
+  player_.Escape();
+  player_.WaitForTopScreen(kMessageWindow);
+  player_.RunUntil([&] { return player_.Shows(words); }, "the message's words");
+  player_.QuickClick(hammer_.x, hammer_.y);
+  player_.Run(play::kPauseBeforeAClick);
+  EXPECT_FALSE(player_.Shows(words)) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(kBuildMenu)) << player_.Describe();
+}
+
 }  // namespace
 }  // namespace game

@@ -105,11 +105,14 @@ void SubFormEx::ComeUnasked(std::function<bool()> giveBack) {
   firstOnTopMillis_.reset();
 }
 
-// Until its first update on top the window has not been drawn at all.
+// Until its first update on top the window has not been drawn at all. Its opening is counted in
+// frames, which a busy machine spaces far apart: until it shows its contents, nothing on it can
+// have been aimed at, however long that takes.
 bool SubFormEx::IsUnseen() const {
   if (!cameUnasked_) return false;
-  return !firstOnTopMillis_ ||
-         JSystem::CurrentTimeMillis() - *firstOnTopMillis_ < GameView::kUnseenMillis;
+  const bool showsItsContents = layoutView_ && layoutView_->HasShownContents();
+  if (!firstOnTopMillis_ || !showsItsContents) return true;
+  return JSystem::CurrentTimeMillis() - *firstOnTopMillis_ < GameView::kUnseenMillis;
 }
 
 bool SubFormEx::GivesPressBack() {

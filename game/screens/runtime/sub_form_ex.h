@@ -111,7 +111,8 @@ class SubFormEx : public SubForm {
   bool TakesNoPressThereYet() const { return pressRun_.IsGoingOn(); }
   // Leaves the stack at once without closing, to come again later as it was.
   void Withdraw();
-  // The window came unasked so short a while ago that the player cannot have seen it yet.
+  // The window came unasked so short a while ago that the player cannot have seen it yet, or it has
+  // not yet shown what it holds.
   bool IsUnseen() const;
 
   // --- Children ---

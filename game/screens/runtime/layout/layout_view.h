@@ -56,6 +56,9 @@ class LayoutView {
   ScrollList& GetList(int index);
   bool IsTyping() const;
   void FinishTyping();
+  // Whether the latest draw showed what the window holds, and registered its touch regions: a
+  // window still opening shows only its frame.
+  bool HasShownContents() const { return hasShownContents_; }
   // Of the latest draw; null for a key that does not flash.
   const PressEffect* FlashOf(Key::ID key) const;
 
