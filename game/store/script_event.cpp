@@ -92,16 +92,19 @@ void GiveWayToTheSaving(TutorialData& placing) {
 // A hint on the bar that waits for a sum stays when the month's costs take the money under it, so
 // that the plan that the player has read stands still. Where the player's own spending took it
 // under (a shop that no hint asked for, a move), the hint could not be followed as it stands: it
-// gives way to its saving hint until the money is back.
-void GiveWayWhereSpendingFellShort() {
+// gives way to its saving hint until the money is back. So does one whose bar has not come in yet,
+// kept waiting for room while the costs took the money under: the screen would not bring in a hint
+// that the money does not pay, and nobody has read it, so its saving hint takes its place.
+void GiveWayWhereTheMoneyFellShort() {
   const std::optional<int64_t> before = Simulation::GetInstance().TakeMoneyBeforeSpending();
-  if (!before) return;
   const int64_t money = App().GetMoney();
   for (TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ != TutorialData::EXCUTING) continue;
     const std::optional<int64_t> sum = MoneyToHave(hint.startScript_);
-    const bool spentUnderTheSum = sum && *before >= *sum && money < *sum;
-    if (spentUnderTheSum && !CheckTerm(hint.endScript_)) GiveWayToTheSaving(hint);
+    if (!sum || money >= *sum || CheckTerm(hint.endScript_)) continue;
+    const bool spentUnderTheSum = before && *before >= *sum;
+    const bool unread = !StoreViewer::Current().IsHintOnTheBar(hint.id_);
+    if (spentUnderTheSum || unread) GiveWayToTheSaving(hint);
   }
 }
 
@@ -109,7 +112,7 @@ bool AreAllHintsDone() { return (Store().flg_game & PlayerData::GAME_COMPLETE_AL
 
 void AdvanceTutorials(Chaining chaining) {
   if (AreAllHintsDone()) return;
-  GiveWayWhereSpendingFellShort();
+  GiveWayWhereTheMoneyFellShort();
   int completed = 0;
   for (TutorialData& hint : Data::tutorialData()) {
     if (hint.tutorialState_ == TutorialData::COMPLETE) {

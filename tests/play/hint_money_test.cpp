@@ -86,6 +86,12 @@ class HintMoneyTest : public test::InStoreTest {
     return frames;
   }
 
+  // Brings a hint up as the store would, whatever its start asks.
+  static void BringUp(int row) {
+    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
+    InfoBarController::GetInstance().AddTutorial(row);
+  }
+
   // Builds the shop where the hint puts it, once the hint is up, as a player with its price.
   void FollowPlacingHint(int row, int modelId) {
     RunTheStore(kWhile, [row] { return IsUp(row); });
@@ -139,8 +145,7 @@ class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<
   // wait for a regular, and those after the first rank's, so the store brings the hint up here.
   void Reach(int row, int model, Progress progress) {
     if (progress == Progress::NOT_ASKED) return;
-    Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
-    InfoBarController::GetInstance().AddTutorial(row);
+    BringUp(row);
     if (progress == Progress::BUILT) FollowPlacingHint(row, model);
   }
 };
@@ -223,6 +228,63 @@ TEST_F(HintMoneyTest, APlacingHintGivesWayToItsSaveWhenThePlayersSpendingFallsSh
   const auto placesAgain = [this] { return Shows(kCornerShopRow) && !Shows(kCornerShopSavingRow); };
   EXPECT_LE(FramesUntil(placesAgain, kWhile), kMoment) << HintsUp();
 }
+
+// The month's costs take the money under the sum of a placing hint that has started. One whose bar
+// has come in stays, as the player has read where the shop goes. One whose bar still waits for
+// room, behind two other shops to place, has not been read: it gives way to its saving hint, which
+// comes in as the bars make room. Either way the placing hint stands alone once the money is back.
+struct CostsUnderTheSum {
+  const char* name;
+  bool barCameIn;
+};
+
+void PrintTo(const CostsUnderTheSum& costs, std::ostream* out) { *out << costs.name; }
+
+class CostsUnderTheSumTest : public HintMoneyTest,
+                             public testing::WithParamInterface<CostsUnderTheSum> {};
+
+TEST_P(CostsUnderTheSumTest, OnlyAnUnreadPlacingHintGivesWayToItsSave) {
+  constexpr int kMonthsCosts = 80;
+  const bool barCameIn = GetParam().barCameIn;
+  SaveForTheCornerShop();
+  if (!barCameIn) {
+    BringUp(kRestroomRow);
+    BringUp(kToyCapsuleRow);
+    RunTheStore(kWhile, [this] { return Shows(kRestroomRow) && Shows(kToyCapsuleRow); });
+    ASSERT_TRUE(Shows(kRestroomRow) && Shows(kToyCapsuleRow)) << HintsUp();
+  }
+  SetMoney(kCornerShopSum);
+  RunTheStore(kWhile, [] { return IsUp(kCornerShopRow); });
+  ASSERT_TRUE(IsUp(kCornerShopRow)) << HintsUp();
+  RunTheStore(kMoment);  // for its bar to come in, where there is room
+  ASSERT_EQ(Shows(kCornerShopRow), barCameIn) << HintsUp();
+
+  SetMoney(kCornerShopSum - kMonthsCosts);
+  RunTheStore(kMoment);
+  if (!barCameIn) {
+    // The other two shops are built, and their bars make room.
+    Data::tutorialData()[kRestroomRow].tutorialState_ = TutorialData::COMPLETE;
+    Data::tutorialData()[kToyCapsuleRow].tutorialState_ = TutorialData::COMPLETE;
+  }
+  const int shownRow = barCameIn ? kCornerShopRow : kCornerShopSavingRow;
+  const int hiddenRow = barCameIn ? kCornerShopSavingRow : kCornerShopRow;
+  const auto showsTheExpected = [&] { return Shows(shownRow) && !Shows(hiddenRow); };
+  // The first rank's goal, which waited longer, may come in first.
+  const int mostFrames = 2 * kMoment;
+  EXPECT_LE(FramesUntil(showsTheExpected, kWhile), mostFrames) << HintsUp();
+  ASSERT_LT(App().GetMoney(), kCornerShopSum);
+
+  SetMoney(kCornerShopSum);
+  const auto placesAlone = [this] { return Shows(kCornerShopRow) && !Shows(kCornerShopSavingRow); };
+  EXPECT_LE(FramesUntil(placesAlone, kWhile), kMoment) << HintsUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, CostsUnderTheSumTest,
+                         testing::Values(CostsUnderTheSum{"OnTheBar", true},
+                                         CostsUnderTheSum{"KeptWaitingForRoom", false}),
+                         [](const testing::TestParamInfo<CostsUnderTheSum>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace game

@@ -147,9 +147,10 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
 
 // A hint that spends money comes only while the store has the sum that it waits for: its start
 // held at a moment, and the money may have fallen since (a month's costs, a letter paid) while its
-// bar waited its turn. One that has come stays when the money falls, so that the player's plan
-// stands still; it goes when done, or when the player's own spending took the money under its sum
-// and the store gave it back to its saving hint.
+// bar waited its turn, until the store's next pass of the hints gives it back to its saving hint.
+// One that has come stays when the money falls, so that the player's plan stands still; it goes
+// when done, or when the player's own spending took the money under its sum and the store gave it
+// back to its saving hint.
 bool IsShortOfItsSum(const InfoBar& bar) {
   if (!bar.IsTutorial()) return false;
   const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
@@ -169,6 +170,10 @@ bool IsNewsOfLettersAllClaimed(const InfoBar& bar) {
 bool IsClosingTimePassed(const InfoBar& bar) {
   return !bar.IsTutorial() && bar.GetDataId() == PopupData::ID_DEPART_CLOSE &&
          !PlayerData::ChReturnHour();
+}
+
+bool IsBarOfHint(const InfoBar& bar, int hintId) {
+  return bar.IsTutorial() && bar.GetDataId() == hintId;
 }
 
 bool IsStaleNotice(const InfoBar& bar) {
@@ -216,6 +221,13 @@ void InfoBarController::AddInfo(int id, const String& text, int reward) {
 
 void InfoBarController::AddTutorial(int id) { Enqueue(InfoBar::Tutorial(id)); }
 
+bool InfoBarController::IsOnTheBar(int id) const {
+  const auto standsThere = [id](const InfoBar& bar) {
+    return IsBarOfHint(bar, id) && !bar.IsFadingOut();
+  };
+  return std::ranges::any_of(popupBars_, standsThere);
+}
+
 void InfoBarController::Enqueue(InfoBar bar) {
   popupBarsWait_.push_back(std::move(bar));
   UpdateStopY();
@@ -225,9 +237,7 @@ void InfoBarController::Enqueue(InfoBar bar) {
 // asks was done before the player could read it, and so does one out of sight, behind a window or
 // the menu, which nobody would see fade.
 void InfoBarController::DeleteInfo(int id) {
-  const auto matches = [id](const InfoBar& bar) {
-    return bar.IsTutorial() && bar.GetDataId() == id;
-  };
+  const auto matches = [id](const InfoBar& bar) { return IsBarOfHint(bar, id); };
   const bool outOfSight = AreBarsOutOfSight();
   const auto goesAtOnce = [&](const InfoBar& bar) {
     return matches(bar) && (outOfSight || bar.IsComingIn());

@@ -258,6 +258,7 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool ShowsAllIcons() const override { return isShowAllIconState(); }
   bool IsOnTop() const override { return IsTopForm(); }
   bool DrawsMiddleWindow() const override;
+  bool IsHintOnTheBar(int tutorialId) const override;
   int ViewWidth() const override;
   int ViewHeight() const override;
   int VisibleWidth() const override { return GetGameWidth(); }
