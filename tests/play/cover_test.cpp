@@ -54,6 +54,7 @@
 #include "game/store/demolition.h"
 #include "game/store/model_in_hand.h"
 #include "game/store/placement.h"
+#include "game/store/script_event.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
@@ -625,6 +626,57 @@ TEST_F(CoverTest, NoSoftKeyLiesOverPartOfAWindowInAWideWindow) {
       }
       EXPECT_EQ(covered, std::vector<std::string>())
           << FormEditorName(entry.id).Utf8() << fmt::format(" at {} x {}", width, height);
+      screen->Pop();
+      game_.Run(2);
+    }
+  }
+}
+
+// The parts that are not drawn where one of `among` was, described.
+std::vector<std::string> PartsNotAmong(const std::vector<Area>& parts,
+                                       const std::vector<Area>& among) {
+  std::vector<std::string> missing;
+  for (const Area& part : parts) {
+    if (std::ranges::find(among, part) == among.end()) missing.push_back(Describe(part));
+  }
+  return missing;
+}
+
+// A window stands still while a talk stands over it, and its parts that stood still before stand
+// where they stood after the talk has gone. The talk shows no back key, and the hint bar at a
+// window's foot, which made way for the key where it stands when it is shown, had moved out of its
+// frame for a key that was not there.
+TEST_F(CoverTest, AWindowStandsStillUnderATalk) {
+  constexpr int kNoManagerTalk = 27;  // the guide says that no manager runs the shop's floor
+  std::vector<std::pair<int, int>> shapes(std::begin(kWideWindows), std::end(kWideWindows));
+  shapes.push_back(kTallWindow);
+  for (const auto& [width, height] : shapes) {
+    game_.Resize(width, height);
+    game_.Run(kBarFrames);
+    for (const LayoutEntry& entry : AllLayouts()) {
+      const std::string where =
+          FormEditorName(entry.id).Utf8() + fmt::format(" at {} x {}", width, height);
+      const std::shared_ptr<SubFormEx> screen = SubFormEx::MakeFormEditor(entry.id);
+      FormManager::GetInstance().Push(screen);
+      game_.Run(kOpeningFrames);
+      const std::vector<Area> earlier = ShownAreas(*screen);
+      game_.Run(kOpeningFrames);
+      const std::vector<Area> before = ShownAreas(*screen);
+      std::vector<Area> still = before;
+      std::erase_if(still, [&](const Area& part) {
+        return std::ranges::find(earlier, part) == earlier.end();
+      });
+
+      ScriptEvent::ExecEvent(kNoManagerTalk);
+      game_.Run(kOpeningFrames);
+      const FormPtr talk = FormManager::GetInstance().GetTopForm();
+      ASSERT_TRUE(game_.IsOnTop(play::windows::kTalkWindow)) << where;
+      EXPECT_EQ(PartsNotAmong(ShownAreas(*screen), before), std::vector<std::string>())
+          << where << ", under the talk";
+      std::static_pointer_cast<SubFormEx>(talk)->Pop();
+      game_.Run(kOpeningFrames);
+      EXPECT_EQ(PartsNotAmong(still, ShownAreas(*screen)), std::vector<std::string>())
+          << where << ", after the talk";
       screen->Pop();
       game_.Run(2);
     }

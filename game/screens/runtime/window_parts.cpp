@@ -28,10 +28,11 @@ int HintBarShift(int barWidth) {
 
 int BackKeyLeft() { return GamePad::BackKeyOnView(false).x; }
 
-// Where the window that is drawn has sent the back key to the left, nothing lies under it here.
+// Where the window that is drawn shows no back key, or has sent it to the left, nothing lies under
+// it here.
 int ShiftClearOfBackKey(int right) {
   constexpr int kGap = 2;
-  if (WindowPlacement::WantsSoftKeysAtLeft()) return 0;
+  if (!WindowPlacement::ShowsBackKey() || WindowPlacement::WantsSoftKeysAtLeft()) return 0;
   return std::min(0, BackKeyLeft() - kGap - right);
 }
 

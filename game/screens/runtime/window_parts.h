@@ -19,9 +19,9 @@ Widget HintBar(Text hint, TextStyle style = {.font = 11}, int width = kHintBarWi
 // The widest bar whose icon stays inside a window `windowWidth` wide.
 int HintBarWidthInside(int windowWidth);
 
-// Where the pad's back key begins at the foot of the view, in the view's units; and how far
-// something that ends at `right` on the view moves left to end short of it (none where it already
-// does, or where the window drawn has sent the key elsewhere).
+// Where the pad's back key begins at the foot of the view, in the view's units; and how far a part
+// of the window being drawn that ends at `right` on the view moves left to end short of it (none
+// where it already does, or where that window shows no back key or has sent it elsewhere).
 int BackKeyLeft();
 int ShiftClearOfBackKey(int right);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/app/canvas.h"
 #include "game/screens/runtime/game_pad.h"
 #include "game/screens/runtime/game_view.h"
 #include "game/screens/runtime/sub_form_ex.h"
@@ -19,27 +18,6 @@ int ViewHeight() { return GameView::GetInstance().GetGameHeight(); }
 
 int Right(const Area& area) { return area.x + area.w; }
 int Bottom(const Area& area) { return area.y + area.h; }
-
-bool IsBackKeyShown() { return !Canvas::GetInstance().GetSoftLabelR().IsEmpty(); }
-
-// Where the window's left edge moves to end short of the back key, as far as the view allows.
-int LeftOfBackKey(const Area& window) {
-  const Area backKey = GamePad::BackKeyOnView(false);
-  if (!IsBackKeyShown() || !window.Overlaps(backKey)) return window.x;
-  return std::max(0, std::min(window.x, backKey.x - kGap - window.w));
-}
-
-bool IsLeftKeyShown() { return !Canvas::GetInstance().GetSoftLabelL().IsEmpty(); }
-
-// Where the window's left edge moves to stand clear of the soft keys at the view's foot, as far as
-// the view allows: short of the back key, and then beyond the left key.
-int ClearOfSoftKeys(const Area& window) {
-  const int left = LeftOfBackKey(window);
-  const Area leftKey = GamePad::LeftKeyOnView();
-  const Area placed = {left, window.y, window.w, window.h};
-  if (!IsLeftKeyShown() || !placed.Overlaps(leftKey)) return left;
-  return std::min(Right(leftKey) + kGap, ViewWidth() - window.w);
-}
 
 // A landscape view is short: a window that would reach below its foot moves up, as far as the
 // view is high.
@@ -76,8 +54,9 @@ void WindowPlacement::WithdrawStatusFrame() {
 
 Area WindowPlacement::MoneyTag() { return kMoneyTag.Moved(frame_ ? frame_->x : 0, 0); }
 
-Pos WindowPlacement::Place(const Area& window, const Area& painted, bool keepsMoneyInSight,
-                           Purse purse, int footPanelWidth) {
+Pos WindowPlacement::Place(const Area& window, const Area& painted, SoftKeysShown keys,
+                           bool keepsMoneyInSight, Purse purse, int footPanelWidth) {
+  keys_ = keys;
   footPanelWidth_ = footPanelWidth;
   clearEdges_ = {.left = painted.x - window.x,
                  .right = Right(window) - Right(painted),
@@ -126,7 +105,7 @@ std::optional<Pos> WindowPlacement::Beside(const Area& window, const Area& frame
   const int room = ViewWidth() - Right(frame);
   if (room < window.w) return std::nullopt;
   const Area placed = {BesideLeftEdge(window, frame), window.y, window.w, window.h};
-  if (IsBackKeyShown() && PaintedPart(placed).Overlaps(GamePad::BackKeyOnView(false))) {
+  if (keys_.back && PaintedPart(placed).Overlaps(GamePad::BackKeyOnView(false))) {
     const Area moved = GamePad::BackKeyOnView(true);
     if (Right(moved) > placed.x || Bottom(moved) > ViewHeight()) return std::nullopt;
     softKeysAtLeft_ = true;
@@ -158,12 +137,29 @@ std::optional<Pos> WindowPlacement::Below(const Area& window, const Area& frame)
 // the one above it, and touches the frame or the back key rather than hide either.
 Pos WindowPlacement::BelowInTallView(const Area& window, const Area& frame) {
   if (!window.Overlaps(frame) || Surrounds(window, frame)) return {};
-  const int foot = IsBackKeyShown() ? GamePad::BackKeyOnView(false).y : ViewHeight();
+  const int foot = keys_.back ? GamePad::BackKeyOnView(false).y : ViewHeight();
   const int height = Bottom(PaintedPart(window)) - window.y;
   const int spare = foot - Bottom(frame) - height;
   if (spare < 0) return {};
   const int gapAbove = std::min(kGap, spare / 2);
   return {0, Bottom(frame) + gapAbove - window.y};
+}
+
+// Where the window's left edge moves to end short of the back key, as far as the view allows.
+int WindowPlacement::LeftOfBackKey(const Area& window) {
+  const Area backKey = GamePad::BackKeyOnView(false);
+  if (!keys_.back || !window.Overlaps(backKey)) return window.x;
+  return std::max(0, std::min(window.x, backKey.x - kGap - window.w));
+}
+
+// Where the window's left edge moves to stand clear of the soft keys at the view's foot, as far as
+// the view allows: short of the back key, and then beyond the left key.
+int WindowPlacement::ClearOfSoftKeys(const Area& window) {
+  const int left = LeftOfBackKey(window);
+  const Area leftKey = GamePad::LeftKeyOnView();
+  const Area placed = {left, window.y, window.w, window.h};
+  if (!keys_.left || !placed.Overlaps(leftKey)) return left;
+  return std::min(Right(leftKey) + kGap, ViewWidth() - window.w);
 }
 
 void WindowPlacement::AskFor(StatusFrameLook look) { asked_ = std::max(asked_, look); }

@@ -19,6 +19,13 @@ namespace game::ui {
 enum class StatusFrameLook { Whole, MoneyTag, Aside };
 // What a window's prices are paid in, which the tag then shows.
 enum class Purse { Money, Hearts };
+// The pad's soft keys that a window shows while it is on top. It keeps clear of these, and of
+// them alone, even while another window stands over it and shows other keys or none, so that it
+// stands still as that window comes and goes.
+struct SoftKeysShown {
+  bool left = false;
+  bool back = false;
+};
 
 class WindowPlacement {
  public:
@@ -34,19 +41,25 @@ class WindowPlacement {
   static Purse TaggedPurse() { return shownPurse_; }
 
   // A window, as it is drawn: `window` is its box on the view where its layout puts it, and
-  // `painted` the part of that box that it paints, by which it keeps clear of the soft keys. The
-  // answer is how far it moves from there. `footPanelWidth` is the width of a panel of the same
-  // screen in the view's bottom left corner, which a window beside the frame stands clear of
-  // where the view is wide enough.
-  static Pos Place(const Area& window, const Area& painted, bool keepsMoneyInSight,
-                   Purse purse = Purse::Money, int footPanelWidth = 0);
+  // `painted` the part of that box that it paints, by which it keeps clear of the soft `keys` it
+  // shows. The answer is how far it moves from there. `footPanelWidth` is the width of a panel of
+  // the same screen in the view's bottom left corner, which a window beside the frame stands clear
+  // of where the view is wide enough.
+  static Pos Place(const Area& window, const Area& painted, SoftKeysShown keys,
+                   bool keepsMoneyInSight, Purse purse = Purse::Money, int footPanelWidth = 0);
   // Any other part of a screen that stands on the view, as it is drawn: where it hides a part of
   // the frame, the frame steps aside.
   static void Drawn(const Area& part);
   // How far the window that is being drawn has moved, for the parts of it that place themselves
   // by the view; nothing once it has been drawn.
   static Pos Current() { return current_; }
-  static void WindowDrawn() { current_ = {}; }
+  // Whether the window that is being drawn shows the back key, for the parts of it that stand
+  // clear of the key; not once it has been drawn.
+  static bool ShowsBackKey() { return keys_.back; }
+  static void WindowDrawn() {
+    current_ = {};
+    keys_ = {};
+  }
   // The box on the view of the window placed last, where it stands, for what stands beside it.
   static Area LastPlaced() { return placed_; }
   // Whether the window placed last wants the pad's soft keys in the column under the status
@@ -64,6 +77,8 @@ class WindowPlacement {
   static Pos BelowInTallView(const Area& window, const Area& frame);
   static void AskFor(StatusFrameLook look);
   static Area PaintedPart(const Area& window);
+  static int LeftOfBackKey(const Area& window);
+  static int ClearOfSoftKeys(const Area& window);
 
   static inline std::optional<Area> frame_;
   static inline StatusFrameLook asked_ = StatusFrameLook::Whole;  // by this repaint's windows
@@ -71,6 +86,7 @@ class WindowPlacement {
   static inline Purse askedPurse_ = Purse::Money;
   static inline Purse shownPurse_ = Purse::Money;
   static inline bool softKeysAtLeft_ = false;
+  static inline SoftKeysShown keys_;      // of the window being placed
   static inline int footPanelWidth_ = 0;  // of the window being placed
   static inline Margin clearEdges_;       // of the window being placed, which it leaves unpainted
   static inline Pos current_;

@@ -55,6 +55,13 @@ void DrawWithoutMiddle(Graphics& g, const ImagePtr& image, const Area& drawn, in
                     pictureWidth - rightPart, 0, rightPart, height);
 }
 
+// The keys that the screen gave the pad when it was last on top, which it gives again when it is
+// back on top.
+SoftKeysShown OwnSoftKeys(const SubFormEx& screen) {
+  return {.left = !screen.GetLeftSoftLabel().IsEmpty(),
+          .back = !screen.GetRightSoftLabel().IsEmpty()};
+}
+
 class WindowLook : public LookOf<WindowLook> {
  public:
   WindowLook(ImageRef frame, Text title, WindowStyle style)
@@ -79,11 +86,12 @@ class WindowLook : public LookOf<WindowLook> {
     const Pos centred =
         Unshrunk(MyMath::SetOffsetPosCenter(d.g, Shrunk(area.w, fit), Shrunk(area.h, fit)), fit);
     d.g.SetOrigin(centred.x, centred.y);
-    const Pos shift =
-        Unshrunk(WindowPlacement::Place(
-                     d.OnView(Reach(d, area)), d.OnView(Reach(d, PaintedPart(*image, area))),
-                     style_.keepsMoneyInSight, style_.pricedIn, style_.footPanelWidth),
-                 fit);
+    const Area onView = d.OnView(Reach(d, area));
+    const Area paintedOnView = d.OnView(Reach(d, PaintedPart(*image, area)));
+    const Pos placed =
+        WindowPlacement::Place(onView, paintedOnView, OwnSoftKeys(screen), style_.keepsMoneyInSight,
+                               style_.pricedIn, style_.footPanelWidth);
+    const Pos shift = Unshrunk(placed, fit);
     d.g.SetOrigin(centred.x + shift.x, centred.y + shift.y);
     DrawFrame(d.g, image, Narrowed(area),
               closing ? Closing(*closing) : Opening(screen.loopCounterEx_));
