@@ -8,6 +8,7 @@
 #include "game/screens/main/main_menu_bar.h"
 #include "game/screens/main/report_pages.h"
 #include "game/screens/main/select_form.h"
+#include "game/screens/main/shortcuts.h"
 #include "game/store/elapsed_time.h"
 #include "game/store/shortcuts.h"
 #include "game/store/store_flags.h"
@@ -33,7 +34,8 @@ const ClickAtTheMonthsEnd kUnseenMoments[] = {
     {"AtOnce", 0}, {"ATenthOfASecondLater", 3}, {"AThirdOfASecondLater", 9}};
 
 // A player in the running store, who has opened the build menu once for the talk it brings.
-class MonthsEndTest : public testing::TestWithParam<ClickAtTheMonthsEnd> {
+template <typename Click = ClickAtTheMonthsEnd>
+class MonthsEndTest : public testing::TestWithParam<Click> {
  protected:
   void SetUp() override {
     player_.StartNewGame("Month End");
@@ -54,7 +56,7 @@ class MonthsEndTest : public testing::TestWithParam<ClickAtTheMonthsEnd> {
   NewPlayer player_{{.width = 1600, .height = 900}};
 };
 
-class ReportsFirstMomentsTest : public MonthsEndTest {};
+class ReportsFirstMomentsTest : public MonthsEndTest<> {};
 
 // A click on the report as it opens comes down on its first page, which stays; a click once the
 // player has seen it pages on.
@@ -86,7 +88,7 @@ void TurnToTheRanksMonth() {
 
 bool TheRanksMonthBegan() { return (Store().flg_eventAct2 & PlayerData::EVENT_ACT2_GO_1STAR) != 0; }
 
-class MonthsTurnTest : public MonthsEndTest {};
+class MonthsTurnTest : public MonthsEndTest<> {};
 
 // The hammer clicked as the month turns opens the build menu; the month's windows follow it, the
 // first of them, the guide's talk, on top.
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, MonthsTurnTest, testing::ValuesIn(kUnseenMoment
 
 // A double click on the report's last page, which ends it or comes as it ends by itself, was
 // aimed at the report: it picks no shop under it.
-class ReportsEndTest : public MonthsEndTest {};
+class ReportsEndTest : public MonthsEndTest<> {};
 
 TEST_P(ReportsEndTest, ADoubleClickAsTheReportEndsOpensNothingUnderIt) {
   OpenTheReport();
@@ -144,6 +146,55 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ReportsEndTest,
                          testing::Values(ClickAtTheMonthsEnd{"AMomentBeforeItsEnd", 15},
                                          ClickAtTheMonthsEnd{"AsItEnds", 2}),
                          [](const testing::TestParamInfo<ClickAtTheMonthsEnd>& info) {
+                           return info.param.what;
+                         });
+
+// A click on the report as its last page ends, whether it skips the rest of that page, comes in
+// the step in which the report ends by itself, or comes a moment after the report has gone, was
+// aimed at the report: it picks no shop under it.
+struct ClickByTheReportsEnd {
+  const char* what;
+  int framesBeforeItsEnd;  // negative: after the report has closed by itself
+};
+
+class ReportsLastClickTest : public MonthsEndTest<ClickByTheReportsEnd> {
+ protected:
+  static Address CellAt(NewPlayer::Point at) {
+    const SelectForm& screen = *SelectForm::selectForm_;
+    return Building().GetAddressFromScreen(screen.ToDisplayUnits(static_cast<int>(at.x)),
+                                           screen.ToDisplayUnits(static_cast<int>(at.y)));
+  }
+
+  void RunToTheClick() {
+    const int framesBefore = GetParam().framesBeforeItsEnd;
+    if (framesBefore >= 0) {
+      const int tick = Store().MonthlyReportLength() - framesBefore;
+      player_.RunUntil([&] { return Store().cnt_middleWindow >= tick; }, "the report's end");
+      return;
+    }
+    player_.RunUntil([] { return !Store().flg_middleWindow; }, "the report's end");
+    player_.Run(-framesBefore);
+  }
+};
+
+TEST_P(ReportsLastClickTest, AClickAsTheReportEndsPicksNoShopUnderIt) {
+  const NewPlayer::Point shop = Shop();
+  ASSERT_TRUE(IsBuilt(CellAt(shop))) << "a shop stands under the click";
+  OpenTheReport();
+  RunToTheClick();
+  player_.QuickClick(shop.x, shop.y);
+  player_.Run(kDoubleTapGap);
+  EXPECT_FALSE(Store().flg_middleWindow) << "the click ends the report, or comes after its end";
+  EXPECT_FALSE(SelectForm::selectForm_->showTenantInfo) << player_.Describe();
+  EXPECT_FALSE(player_.IsOpen(kShopWindow));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ReportsLastClickTest,
+                         testing::Values(ClickByTheReportsEnd{"SkippingItsLastPage", 15},
+                                         ClickByTheReportsEnd{"InItsLastStep", 1},
+                                         ClickByTheReportsEnd{"ATenthOfASecondAfter", -3},
+                                         ClickByTheReportsEnd{"AThirdOfASecondAfter", -9}),
+                         [](const testing::TestParamInfo<ClickByTheReportsEnd>& info) {
                            return info.param.what;
                          });
 

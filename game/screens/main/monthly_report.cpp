@@ -89,16 +89,23 @@ bool MonthlyReport::TakesSkipNow(bool tapped) {
 }
 
 // A click that the player aimed at the report as it went, or the second click of a double click
-// that paged it to its end, picks nothing under it, as after a window that a click closed. A
-// report that ends by itself long after the last click leaves the store's taps alone.
+// that paged it to its end, picks nothing under it, as after a window that a click closed. So does
+// a click on the report that comes as it ends by itself, or a moment after, which the player set
+// out to give while it still stood there; clicks beside it are the store's.
 void MonthlyReport::Close() {
   Store().CloseMiddleWindow();
   *this = MonthlyReport();
   const std::optional<GameView::Press>& press = GameView::LatestPress();
   const bool clickedAsItWent =
       press && JSystem::CurrentTimeMillis() - press->millis < GameView::kDoubleTapMillis;
-  SelectForm* screen = SelectForm::selectForm_;
-  if (clickedAsItWent && screen) screen->pressSettle().Restart(press);
+  if (SelectForm* screen = SelectForm::selectForm_) {
+    PressSettle& settle = screen->pressSettle();
+    if (clickedAsItWent) {
+      settle.Restart(press);
+    } else {
+      settle.RestUnder(WindowBox());
+    }
+  }
   Simulation::ReportClosed();
 }
 

@@ -12,12 +12,19 @@ void PressSettle::Restart(const std::optional<GameView::Press>& latestPress, Clo
   const int64_t now = JSystem::CurrentTimeMillis();
   repeated_.reset();
   closing_.reset();
+  gone_.reset();
   const bool choseAModel = closing == Closing::ByChoosingAModel;
   repeatMillis_ = choseAModel ? kSecondTapOfAChoiceMillis : kDoubleTapMillis;
   if (latestPress && now - latestPress->millis < kDoubleTapMillis) {
     repeated_ = GameView::Press{.x = latestPress->x, .y = latestPress->y, .millis = now};
     closing_ = latestPress;
   }
+}
+
+// A press elsewhere, such as on the menu beside the window, was aimed at what it came down on.
+void PressSettle::RestUnder(const BoxI& window) {
+  Restart(std::nullopt);
+  gone_ = window;
 }
 
 void PressSettle::CountFrame() {
@@ -37,8 +44,15 @@ bool PressSettle::Drops(Taken taken) {
 // A window that closes while the store goes on updating under it leaves no closing press: a tap
 // may then have gone through it anywhere.
 bool PressSettle::CameWhereTheWindowClosed(const std::optional<GameView::Press>& tap) const {
-  if (!closing_) return true;
-  return tap && closing_->IsNear(tap->x, tap->y);
+  if (closing_) return tap && closing_->IsNear(tap->x, tap->y);
+  if (gone_) return tap && IsWithin(*gone_, tap->x, tap->y);
+  return true;
+}
+
+bool PressSettle::IsWithin(const BoxI& box, int x, int y) {
+  const bool across = x >= box.x && x < box.x + box.width;
+  const bool down = y >= box.y && y < box.y + box.height;
+  return across && down;
 }
 
 bool PressSettle::Repeats(int x, int y) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/graphics/rectangle.h"
+#include "game/core/prelude.h"
 #include "game/screens/runtime/game_view.h"
 
 namespace game {
@@ -36,6 +38,9 @@ class PressSettle {
   // A window over the store has just closed, maybe by the latest press.
   void Restart(const std::optional<GameView::Press>& latestPress,
                Closing closing = Closing::ByAPress);
+  // A window that stood over the store, in surface units, has just gone by itself, at no press:
+  // a player who clicked on it as it went, or a moment after, was clicking on the window.
+  void RestUnder(const BoxI& window);
   // Once an update.
   void CountFrame();
   enum class Taken { ByAKey, ByATap };
@@ -58,6 +63,7 @@ class PressSettle {
   void HoldAgain();
   bool IsResting() const;
   bool CameWhereTheWindowClosed(const std::optional<GameView::Press>& tap) const;
+  static bool IsWithin(const BoxI& box, int x, int y);
 
   bool resting_ = false;
   int64_t restStartMillis_ = 0;
@@ -67,6 +73,8 @@ class PressSettle {
   std::optional<GameView::Press> repeated_;
   // The press that closed the window, when one did.
   std::optional<GameView::Press> closing_;
+  // Where a window that went by itself stood.
+  std::optional<BoxI> gone_;
   // How soon a press at that point must come to repeat it.
   int64_t repeatMillis_ = kDoubleTapMillis;
 };
