@@ -85,13 +85,6 @@ class ClosingTimePressTest : public testing::TestWithParam<Case> {
     ASSERT_FALSE(Store().flg_middleWindow) << "the month's report takes the taps";
   }
 
-  NewPlayer::Point Hammer() const {
-    const std::vector<NewPlayer::Point> found =
-        player_.FindPictures(MainMenuBar::PictureName(MainMenuBar::BUILD));
-    if (found.empty()) ADD_FAILURE() << "no hammer\n" << player_.Describe();
-    return found.empty() ? NewPlayer::Point{} : found.front();
-  }
-
   NewPlayer::Point Shop() const { return {player_.Size().x / 2, player_.Size().y * 0.45f}; }
 
   void TapTheShop() {
@@ -105,7 +98,7 @@ class ClosingTimePressTest : public testing::TestWithParam<Case> {
 
 TEST_P(ClosingTimePressTest, TheHammerOpensTheBuildList) {
   RunToTick(Moment());
-  const NewPlayer::Point hammer = Hammer();
+  const NewPlayer::Point hammer = player_.FindTheHammer();
   player_.QuickClick(hammer.x, hammer.y);
   player_.Run(play::kPauseBeforeAClick);
   EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();

@@ -1,5 +1,7 @@
 #include "tests/play/new_player.h"
 
+#include <gtest/gtest.h>
+
 #include "game/building/tenant.h"
 #include "game/core/data/all_data.h"
 #include "game/screens/main/info_bar_controller.h"
@@ -103,6 +105,13 @@ void NewPlayer::WatchUntil(const std::function<bool()>& condition, const std::st
     return condition();
   };
   RunUntil(isOver, what, frames);
+}
+
+NewPlayer::Point NewPlayer::FindTheHammer() const {
+  const std::vector<Point> found =
+      FindPictures(game::MainMenuBar::PictureName(game::MainMenuBar::BUILD));
+  if (found.empty()) ADD_FAILURE() << "no hammer\n" << Describe();
+  return found.empty() ? Point{} : found.front();
 }
 
 void NewPlayer::OpenMenu(int button, const fw::String& screen) {

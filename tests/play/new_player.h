@@ -42,6 +42,8 @@ class NewPlayer : public GameDriver {
   // Lets the store run, reading whatever comes up.
   void WatchUntil(const std::function<bool()>& condition, const std::string& what, int frames);
 
+  // Where the hammer stands; a test failure, and the view's corner, when it shows nowhere.
+  Point FindTheHammer() const;
   // One of the buttons at the bottom right, found by the name of its picture.
   void OpenMenu(int button, const fw::String& screen);
   // Enters a mode through the build menu, and leaves it for the running store.

@@ -53,7 +53,7 @@ class UnaskedWindowTest : public testing::Test {
     player_.OpenMenu(MainMenuBar::BUILD, kBuildMenu);
     player_.Escape();
     player_.ReadOnTo();
-    hammer_ = FindTheHammer();
+    hammer_ = player_.FindTheHammer();
   }
 
   // The hammer clicked so many frames from now opens the build list, which the player then leaves.
@@ -64,13 +64,6 @@ class UnaskedWindowTest : public testing::Test {
     EXPECT_TRUE(player_.IsOnTop(kBuildMenu)) << player_.Describe();
     player_.Escape();
     player_.ReadOnTo();
-  }
-
-  NewPlayer::Point FindTheHammer() const {
-    const std::vector<NewPlayer::Point> found =
-        player_.FindPictures(MainMenuBar::PictureName(MainMenuBar::BUILD));
-    if (found.empty()) ADD_FAILURE() << "no hammer\n" << player_.Describe();
-    return found.empty() ? NewPlayer::Point{} : found.front();
   }
 
   NewPlayer::Point Shop() const { return {player_.Size().x / 2, player_.Size().y * 0.45f}; }
