@@ -66,7 +66,7 @@ FAULTS = (
     ("tutorial", "600G: double-tap", "900G: double-tap", "en words lack 600"),
     ("tutorial", "ランク1：どの店でもあと2軒", "ランク1：どの店でもあと3軒", "ja words lack 2"),
     ("tutorial", "600G/month, 11 shops", "900G/month, 11 shops", "en words give 900"),
-    ("tutorial", "keep 60 for Virovad's Cafe", "keep 60 for the Cafe that Virovad sells", "does not fit"),
+    ("tutorial", "buy Virovad's Cafe first", "buy the Cafe that Virovad sells, then give", "does not fit"),
     ("customers", "| 熱血ケン |", "| ケン先生 |", "ends in an honorific"),
     ("tutorial", "shops >= 11, or rank >= 1", "shops >= 12, or rank >= 1", "says 11"),
     ("tutorial", "best_month < 600 |", "best_month < 900 |", "waits for best_month 900"),
@@ -131,8 +131,8 @@ class TablesTest(unittest.TestCase):
     def test_a_goal_changed_in_the_ranks_table_shows_in_the_hints_that_count_it(self):
         content, _ = self.edited("ranks", "requests 4 | cafe", "requests 5 | cafe")
         hints = (CONTENT / "tables" / "tutorial.tbl").read_text(encoding="utf-8").split("\n")
-        # The hearts hint waits for the third letter, from which the letters ask for hearts: it
-        # counts no way to the goal.
+        # The hint to save hearts waits for the fifth letter, once those that ask for hearts have
+        # come: it counts no way to the goal.
         counts_the_goal = re.compile(r"requests (>= 4\b|==|<=)")
         counting = [
             number
@@ -152,13 +152,13 @@ class TablesTest(unittest.TestCase):
         }
         self.assertEqual(faulty, {*counting, *naming})
 
-    def test_the_hint_to_keep_hearts_names_who_sells_the_cafe_once_he_has_come(self):
+    def test_the_hints_of_the_heart_letters_name_who_sells_the_cafe_once_he_has_come(self):
         def cells(table: str, marker: str) -> list[str]:
             lines = (CONTENT / "tables" / f"{table}.tbl").read_text(encoding="utf-8").split("\n")
             return [cell.strip() for cell in next(line for line in lines if marker in line).split("|")]
 
         broker = cells("menus", "| broker |")
-        before = cells("tutorial", "requests_met >= 2 | rights cafe >= 1, or after broker |")
+        before = cells("tutorial", "hearts_if_granted >= 0 | hearts_asked < 1,")
         after = cells("tutorial", "after broker, rights cafe < 1, hearts_asked")
         for language, at in {"ja": (2, -2), "en": (3, -1)}.items():
             name, words = broker[at[0]].lower(), at[1]

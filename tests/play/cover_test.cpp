@@ -1588,6 +1588,7 @@ TEST_F(CoverTest, TheBarsOnShowStandAsOneColumnOfEqualWidth) {
   for (const auto& [width, height] : {kTallWindow, std::pair{1024, 768}}) {
     game_.Resize(width, height);
     bars.Reset();
+    Data::tutorialData()[kHeartsRow].endScript_ = {};  // not done: a letter asks for hearts
     for (const int row : {kLettersRow, kHeartsRow}) {
       Data::tutorialData()[row].tutorialState_ = TutorialData::EXCUTING;
       bars.AddTutorial(row);

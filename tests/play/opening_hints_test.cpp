@@ -1,11 +1,11 @@
 // A newcomer does what the opening hints say, where they say it, by the mouse: builds, levels up,
-// answers letters, buys from the broker and applies for the first rank, and the store takes each
-// shop at once. Newcomers take the hints on the bar in their own order, and buy the broker's Cafe
-// as soon as they can, or once the Lamp Shop's hint has come up. Whatever the order, from the first
-// hint to the first rank there is always a hint up, the rank comes within the first game year, each
-// shop that a hint places is one that shoppers reach, and the money neither runs short of what a
-// hint asks nor falls below nothing when a month's running costs come. Each order prints the pace
-// it kept, with the takings of each month.
+// answers letters, hands over the hearts that letters ask for, buys from the broker and applies for
+// the first rank, and the store takes each shop at once. Newcomers take the hints on the bar in
+// their own order, and buy the broker's Cafe as soon as they can, or once the Lamp Shop's hint has
+// come up. Whatever the order, from the first hint to the first rank there is always a hint up, the
+// rank comes within the first game year, each shop that a hint places is one that shoppers reach,
+// and the money neither runs short of what a hint asks nor falls below nothing when a month's
+// running costs come. Each order prints the pace it kept, with the takings of each month.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -150,9 +150,11 @@ constexpr PlacingHint kPlacingHints[] = {
     {kLampShopAfterTheRankRow, play::kFoodTab, MODEL::LAMP_SHOP, Where::LeftOf, MODEL::LOCKERS},
 };
 constexpr int kMostMonthsForTheGoals = 3;
-// The hints to keep hearts for the broker's Cafe: before he has come, and once he has.
-constexpr int kHeartsRow = 36;
-constexpr int kHeartsOnceTheBrokerCameRow = 41;
+// The hints of the letters that ask for hearts: to hand them over, before the broker has come, and
+// to buy his Cafe first, once he has.
+constexpr int kGiveHeartsRow = 36;
+constexpr int kCafeBeforeTheHeartsRow = 41;
+constexpr int kHeartLetterRows[] = {kGiveHeartsRow, kCafeBeforeTheHeartsRow};
 // The hint that says, before the broker comes, who sells the Cafe and when.
 constexpr int kCafesComingRow = 47;
 // The hints to save points while they do not pay the Bakery's next level: before the takings'
@@ -181,7 +183,7 @@ bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(row
 // The hints that only advise: a sum to save, or hearts to keep. The others name something to do.
 bool IsAdvice(int row) {
   const bool saves = std::ranges::count(kSavingHints, row, &SavingHint::row) > 0;
-  const bool keepsHearts = row == kHeartsRow || row == kHeartsOnceTheBrokerCameRow;
+  const bool keepsHearts = row == kCafeBeforeTheHeartsRow;
   const bool waits = row == kSavingRow || row == kCafesComingRow;
   return saves || keepsHearts || waits || IsOneOf(row, kPointsRows);
 }
@@ -375,6 +377,14 @@ void HandHeartsOver(NewPlayer& player) {
   }
 }
 
+// Opens the list to hand over the hearts that letters ask for, and claims nothing meanwhile.
+void GiveHearts(NewPlayer& player) {
+  player.OpenMenu(kLettersButton, "SubFormQuestionnaireSub");
+  HandHeartsOver(player);
+  player.Escape();
+  player.ReadOnTo();
+}
+
 // Claims each letter that the list offers, with the button on its row, and hands hearts to those
 // that ask for them where the newcomer gives at the first Give button.
 void ClaimLetters(NewPlayer& player, bool givesHearts) {
@@ -480,6 +490,14 @@ void FollowLetterHint(NewPlayer& player, int row, bool givesHearts) {
   ClaimLetters(player, givesHearts);
   player.Run(kStepsBetweenFullScans);
   if (IsMet(row)) WaitForTheHintToGo(player, row);
+}
+
+// "Letters, Give": the hint goes once no letter asks for hearts any more.
+void FollowGivingHint(NewPlayer& player) {
+  SCOPED_TRACE(Hint(kGiveHeartsRow).Utf8());
+  ExpectNamed(kGiveHeartsRow, FormTexts::LT("渡す"));
+  GiveHearts(player);
+  if (!IsOpen(AsksForHearts)) WaitForTheHintToGo(player, kGiveHeartsRow);
 }
 
 const ChipModelData& TheCafe() { return Data::chipModelData()[MODEL::CAFE]; }
@@ -659,6 +677,7 @@ bool CanFollow(int row) {
     return HasOpened(shop) && PointsPayTheNextLevel(shop);
   }
   if (IsLetterHint(row)) return CanClaimALetter();
+  if (row == kGiveHeartsRow) return CanHandHeartsOver();
   if (row == kRankRow) return AreTheRanksGoalsMet();
   if (IsTakingsHint(row))
     return HasOpened(Leftmost(kTakingsShop)) && PointsPayTheNextLevel(Leftmost(kTakingsShop));
@@ -673,6 +692,8 @@ void Follow(NewPlayer& player, int row, bool givesHearts) {
     FollowLevelUpHint(player, *levelling);
   } else if (IsLetterHint(row)) {
     FollowLetterHint(player, row, givesHearts);
+  } else if (row == kGiveHeartsRow) {
+    FollowGivingHint(player);
   } else if (row == kRankRow) {
     FollowRankHint(player);
   } else if (IsTakingsHint(row)) {
@@ -1067,67 +1088,77 @@ class SavingWaits {
   std::vector<Wait> waits_;
 };
 
-// The letters that ask for hearts come once three are granted, and the claim of the third, which
-// may share a visit to the list with the second, brings the first of them at once. The hint to keep
-// hearts for the Cafe comes from the second letter met or while a letter asks for hearts, and it
-// has been on the bar before the player grants such a letter. The list covers the bars, and a
-// player who opens it as the letters are met finds a heart letter there before the hint has come
-// in: what matters is that the hint was read before any hearts were handed over.
-class HeartsKeptForTheCafe {
+int64_t HeartsAskedByLetters() {
+  return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
+}
+
+// The letters that ask for hearts and have been handed them, once or more.
+int64_t HeartLettersAnswered() {
+  const auto answered = [](const QuestionnaireData& letter) {
+    constexpr int kNever = -1;
+    return AsksForHearts(letter) && letter.completeDate != kNever;
+  };
+  return std::ranges::count_if(Data::questionnaireData(), answered);
+}
+
+// The second letter that asks for hearts comes as the first is answered, so once one has been and
+// none asks any more, both have their hearts.
+bool HaveTheHeartLettersTheirHearts() {
+  return HeartsAskedByLetters() == 0 && HeartLettersAnswered() > 0;
+}
+
+// The words that ask to keep hearts back, in either language.
+constexpr std::string_view kKeepingWords[] = {"keep", "残"};
+
+bool AsksToKeep(const String& words, int hearts) {
+  const std::string lower = Lower(words);
+  const bool keeps = std::ranges::any_of(
+      kKeepingWords, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+  const std::regex alone(fmt::format("(^|[^0-9]){}([^0-9]|$)", hearts));
+  return keeps && std::regex_search(lower, alone);
+}
+
+// The hints of the letters that ask for hearts stand on the bar only while one asks, say what the
+// hearts at hand can do (from fewer than the Cafe costs, they ask to keep none back for it), and
+// stand no longer than a done hint does once the letters have their hearts. Each is noted once,
+// with the hearts as it was found.
+class HeartLettersHints {
  public:
   void Watch(const NewPlayer& player) {
-    const bool shown =
-        player.Shows(Hint(kHeartsRow)) || player.Shows(Hint(kHeartsOnceTheBrokerCameRow));
-    if (shown && !warned_) {
-      warned_ = true;
-      if (IsTheCafeBought() || !AreTheHeartLettersDue()) untimely_ = Describe();
+    for (const int row : kHeartLetterRows) {
+      const bool shown = IsUp(row) && player.Shows(Hint(row));
+      const bool handedOver = HaveTheHeartLettersTheirHearts();
+      if (shown && HeartsAskedByLetters() == 0 && !handedOver) Note(untimely_, row);
+      const int price = TheCafe().buy_price_;
+      if (shown && App().GetHeart() < price && AsksToKeep(Hint(row), price)) Note(keptShort_, row);
+      int& frames = framesHandedOver_[row];
+      frames = shown && handedOver && StoreRuns(player) ? frames + 1 : 0;
+      if (frames > kMostFramesForADoneHintToStand) Note(stoodOn_, row);
     }
-    if (player.IsOnTop("SelectForm")) lastOnTheBar_ = HintsShown(player);
-    const bool granted = IsALetterForHeartsGranted();
-    hearts_ = App().GetHeart();
-    heartsAsked_ = HeartsAsked();
-    if (warned_ || !granted || IsTheCafeBought() || !unwarned_.empty()) return;
-    unwarned_ = Describe() + "; the bar last showed " + lastOnTheBar_;
   }
-  // Where the hint first came up though no letter could bring the hearts' letters yet.
-  const std::string& Untimely() const { return untimely_; }
-  // Where a letter was handed the hearts that it asked for before the hint had shown.
-  const std::string& Unwarned() const { return unwarned_; }
+  // Those that stood while no letter had asked for hearts yet.
+  std::vector<std::string> Untimely() const { return Listed(untimely_); }
+  // Those that asked to keep the Cafe's price back from fewer hearts.
+  std::vector<std::string> KeptShort() const { return Listed(keptShort_); }
+  // Those that stood on once the letters had their hearts.
+  std::vector<std::string> StoodOn() const { return Listed(stoodOn_); }
 
  private:
-  static int64_t HeartsAsked() {
-    return QuestionnaireManager::GetInstance().HeartsAskedByLetters();
+  using Found = std::map<int, std::string>;
+
+  static void Note(Found& found, int row) {
+    found.try_emplace(row, fmt::format("\"{}\" at {} hearts with {} asked", Hint(row).Utf8(),
+                                       App().GetHeart(), HeartsAskedByLetters()));
   }
-  // A granted letter leaves the open ones, and takes its hearts with it.
-  bool IsALetterForHeartsGranted() const {
-    const bool heartsHandedOver = App().GetHeart() < hearts_;
-    return heartsHandedOver && HeartsAsked() < heartsAsked_;
-  }
-  static bool AreTheHeartLettersDue() {
-    constexpr int kLettersMetBeforeTheHint = 2;
-    const int met =
-        Store().questionnaire_finish_num + QuestionnaireManager::GetInstance().MetRequestsToClaim();
-    return HeartsAsked() > 0 || met >= kLettersMetBeforeTheHint;
-  }
-  static std::string HintsShown(const NewPlayer& player) {
-    std::vector<std::string> shown;
-    for (const TutorialData& hint : Data::tutorialData()) {
-      if (IsUp(hint.id_) && player.Shows(hint.text_)) shown.push_back(hint.text_.Utf8());
-    }
-    return fmt::format("\"{}\"", fmt::join(shown, "\", \""));
-  }
-  static std::string Describe() {
-    return fmt::format("at {} hearts with {} asked, {} letters answered, the hint {}",
-                       App().GetHeart(), HeartsAsked(), Store().questionnaire_finish_num,
-                       IsUp(kHeartsRow) ? "up" : "not up");
+  static std::vector<std::string> Listed(const Found& found) {
+    const auto descriptions = found | std::views::values;
+    return {descriptions.begin(), descriptions.end()};
   }
 
-  bool warned_ = false;
-  int64_t hearts_ = 0;
-  int64_t heartsAsked_ = 0;
-  std::string lastOnTheBar_;
-  std::string untimely_;
-  std::string unwarned_;
+  std::map<int, int> framesHandedOver_;
+  Found untimely_;
+  Found keptShort_;
+  Found stoodOn_;
 };
 
 // A hint that asks for a shop or a level, which the newcomer can do at once, stands on the bar
@@ -1467,21 +1498,13 @@ bool MayGiveHearts(const Order& order, const Purchase& cafe) {
   return order.heartsOnceTheCafeIsBought && cafe && CanHandHeartsOver();
 }
 
-// Opens the list to hand over the hearts that letters ask for, and claims nothing meanwhile.
-void GiveHearts(NewPlayer& player) {
-  SCOPED_TRACE("the hearts that letters ask for, once the Cafe is bought");
-  player.OpenMenu(kLettersButton, "SubFormQuestionnaireSub");
-  HandHeartsOver(player);
-  player.Escape();
-  player.ReadOnTo();
-}
-
 std::vector<int> RowsToFollow(const Order& order, const Purchase& cafe, const HintsUp& hints,
                               const LettersToClaim& letters, int frame, std::vector<int> rows) {
   if (!letters.OfferedFor(order.claimsPutOffFor, frame)) std::erase_if(rows, IsLetterHint);
   const bool leftForLater = !cafe || frame < *cafe + kMonth;
   if (order.toyCapsuleAfterTheCafe && leftForLater) std::erase(rows, kToyCapsuleRow);
   if (order.cafeAfterTheLampShopsHint && !cafe) std::erase(rows, kLampShopRow);
+  if (order.heartsOnceTheCafeIsBought && !cafe) std::erase(rows, kGiveHeartsRow);
   std::erase_if(rows, [&](int row) {
     return LevelUpHintOf(row) && frame < hints.CameAt(row) + order.levelsPutOffFor;
   });
@@ -1542,7 +1565,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   SavingWaits waits;
   EarlyHints early;
   ClaimWithNothingToClaim claimWithNothing;
-  HeartsKeptForTheCafe hearts;
+  HeartLettersHints hearts;
   ActsBehindOthers actsBehind;
   LevelsOfShopsBeingBuilt levelsBeingBuilt;
   LevelsAskedFor levels;
@@ -1596,6 +1619,7 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
       continue;
     }
     if (MayGiveHearts(order, cafe)) {
+      SCOPED_TRACE("the hearts that letters ask for, once the Cafe is bought");
       GiveHearts(player);
       continue;
     }
@@ -1628,8 +1652,12 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NOT_ENOUGH_MONEY));
   EXPECT_FALSE(ScriptEvent::CheckAlreadyEvent(EventData::EVENT_NO_MONEY)) << "the hints ran dry";
   EXPECT_LE(gaps.Longest(), kMostFramesWithoutAHint);
-  EXPECT_EQ(hearts.Unwarned(), "") << "a letter was handed the Cafe's hearts before the hint";
-  EXPECT_EQ(hearts.Untimely(), "") << "the hint to keep hearts came before the letters were due";
+  EXPECT_EQ(hearts.Untimely(), std::vector<std::string>{})
+      << "hints of the heart letters shown while no letter asked for hearts";
+  EXPECT_EQ(hearts.KeptShort(), std::vector<std::string>{})
+      << "hints that asked to keep the Cafe's hearts back from fewer than it costs";
+  EXPECT_EQ(hearts.StoodOn(), std::vector<std::string>{})
+      << "hints of the heart letters that stood once the letters had their hearts";
   // Never told, the store is lost once it has waited that long; told, it was within that.
   const int waited = waitForTheBroker.FramesWaited();
   EXPECT_LE(waitForTheBroker.FramesWaitedUntilTold().value_or(waited), kMostFramesWithoutAHint)
@@ -1640,8 +1668,8 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
       << "frames with the word of the broker's coming on the bar after he came";
   // The broker is named only once the player has met him, as his window names him.
   const String& broker = Data::menuData()[MenuData::ID_MERCHANT].titleName_;
-  EXPECT_EQ(Lower(Hint(kHeartsRow)).find(Lower(broker)), std::string::npos);
-  ExpectNamed(kHeartsOnceTheBrokerCameRow, broker);
+  EXPECT_EQ(Lower(Hint(kGiveHeartsRow)).find(Lower(broker)), std::string::npos);
+  ExpectNamed(kCafeBeforeTheHeartsRow, broker);
   EXPECT_EQ(Lower(Hint(kCafesComingRow)).find(Lower(broker)), std::string::npos);
   ExpectNamed(kCafesComingRow, TheCafe().name_);
   EXPECT_EQ(actsBehind.Behind(), std::vector<std::string>{})

@@ -50,9 +50,12 @@ bool AsksForAnUnpaidLevel(const Script::Line& term) {
   return comparer == Script::COMPARA_LESS || comparer == Script::COMPARA_UNDER;
 }
 
-// A term on the hearts that the open letters ask to be handed over.
-bool IsOfTheHeartsAsked(const Script::Line& term) {
-  return !term.IsEmpty() && static_cast<Script::Type>(term[0]) == Script::Type::HeartsAsked;
+// A term that waits for open letters to ask for hearts. One that waits for none to ask, as a
+// save for the hearts given does, says nothing of the letters.
+bool WaitsForLettersForHearts(const Script::Line& term) {
+  if (term.Length() != kSumTermLength) return false;
+  const bool ofTheHeartsAsked = static_cast<Script::Type>(term[0]) == Script::Type::HeartsAsked;
+  return ofTheHeartsAsked && AsksForAtLeast(term);
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ Readiness Of(const TutorialData& hint) {
   bool comesWhileShort = false;
   bool comesWithLettersForHearts = false;
   for (const Script::Line& term : hint.startScript_) {
-    comesWithLettersForHearts = comesWithLettersForHearts || IsOfTheHeartsAsked(term);
+    comesWithLettersForHearts = comesWithLettersForHearts || WaitsForLettersForHearts(term);
     comesWithASum = comesWithASum || AsksForAPaidLevel(term);
     comesWhileShort = comesWhileShort || AsksForAnUnpaidLevel(term);
     if (!IsSumTerm(term)) continue;
