@@ -438,6 +438,25 @@ TEST_F(ScrollListTest, FollowsTheKeyFocus) {
   EXPECT_EQ(screen_->chosen_, 6);
 }
 
+// A tap hides the key focus and takes it out of the list. The first Return after it only brings the
+// focus back, searching down from the top, so that it lands on the list's first row and not on the
+// tapped one; the tapped row stays selected until a Return selects the focused row instead.
+TEST_F(ScrollListTest, AfterATapTheFirstReturnOnlyBringsTheKeyFocusBack) {
+  constexpr int kTappedRow = 1;
+  OpenList(20);
+  Click(At(50, kTappedRow * ListScreen::kRowHeight + ListScreen::kRowHeight / 2));
+  ASSERT_EQ(screen_->GetList().GetSelectId(), kTappedRow);
+
+  Press({Keyboard::Return});
+  EXPECT_TRUE(screen_->GetList().IsKeyFocus());
+  EXPECT_EQ(screen_->GetList().KeyFocusId(), 0);
+  EXPECT_EQ(screen_->GetList().GetSelectId(), kTappedRow);
+  EXPECT_EQ(screen_->chosen_, -1);
+
+  Press({Keyboard::Return, Keyboard::Return});
+  EXPECT_EQ(screen_->chosen_, 0);
+}
+
 TEST_F(ScrollListTest, WithNoRowsNothingMovesOrIsChosen) {
   OpenList(0);
   Press({Keyboard::Down, Keyboard::Down, Keyboard::Return, Keyboard::Return});
