@@ -19,6 +19,11 @@ Script::Line Term(Type kind, int value, int comparer) {
 
 const Script::Line kOr{static_cast<int>(Type::Or)};
 
+// While a letter asks for hearts, with the term on the hearts that the hint adds to it.
+Script::Lines WhileALetterAsksHearts(Script::Line heartsTerm) {
+  return {Term(Type::HeartsAsked, 1, Script::COMPARA_OVER), heartsTerm};
+}
+
 struct ReadinessCase {
   const char* name;
   int placedModel;
@@ -54,21 +59,16 @@ const ReadinessCase kCases[] = {
      {Term(Type::Money, 500, Script::COMPARA_LESS), kOr,
       Term(Type::Money, 700, Script::COMPARA_UNDER)},
      Readiness::WAITING},
-    {"hearts to keep while letters ask for them",
-     -1,
-     {Term(Type::HeartsAsked, 1, Script::COMPARA_OVER),
-      Term(Type::HeartsIfGranted, 60, Script::COMPARA_LESS)},
+    {"hearts to keep while letters ask for them", -1,
+     WhileALetterAsksHearts(Term(Type::HeartsIfGranted, 60, Script::COMPARA_LESS)),
      Readiness::KEEP},
     {"hearts to keep, in either of two sets of terms",
      -1,
      {Term(Type::RequestsMet, 2, Script::COMPARA_OVER), kOr,
       Term(Type::HeartsAsked, 1, Script::COMPARA_OVER)},
      Readiness::KEEP},
-    {"hearts at hand that pay what the letters ask",
-     -1,
-     {Term(Type::HeartsAsked, 1, Script::COMPARA_OVER),
-      Term(Type::HeartsIfGranted, 0, Script::COMPARA_OVER)},
-     Readiness::NOW},
+    {"hearts at hand that pay what the letters ask", -1,
+     WhileALetterAsksHearts(Term(Type::HeartsIfGranted, 0, Script::COMPARA_OVER)), Readiness::NOW},
     {"hearts to save once no letter asks for them",
      -1,
      {Term(Type::HeartsAsked, 1, Script::COMPARA_LESS),
