@@ -11,6 +11,8 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/store/define.h"
 #include "game/store/placement.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
@@ -30,6 +32,13 @@ constexpr int kRestroomRow = 7;
 constexpr int kToyCapsuleRow = 11;
 constexpr int kLampShopRow = 12;
 constexpr int kCafeSavingRow = 21;
+constexpr int kCafeRow = 18;
+constexpr int kCafeSum = 1150;
+// While the first rank's takings are short: the hints of the Bakery's levels and of the points to
+// save for them, and once it stands at its top level, the hint of the other shops' levels.
+constexpr int kBakerysLevelsRows[] = {28, 45, 39, 44, 46};
+constexpr int kOtherShopsLevelsRow = 48;
+constexpr int kFirstRanksTakings = 600;
 constexpr int kToyCapsuleSum = 550;
 
 // A bar slides in and glides to its place in under two seconds.
@@ -52,6 +61,9 @@ std::string HintsUp() {
 
 void SetMoney(int64_t money) { App().AddMoney(static_cast<int>(money - App().GetMoney())); }
 
+// How far the hints of one shop had come when the broker's Cafe was bought.
+enum class Progress { NOT_ASKED, ASKED, BUILT };
+
 class HintMoneyTest : public test::InStoreTest {
  protected:
   bool Shows(int row) const {
@@ -59,11 +71,14 @@ class HintMoneyTest : public test::InStoreTest {
     return game_.Shows(Hint(row).text_) || (words && game_.Shows(*words));
   }
 
-  // A talk is tapped through, and any other window closed as a player does who has read it.
+  // A talk is tapped through, and any other window closed as a player does who has read it: by
+  // the back key, or by a tap where it has none, as the window that pays a talk's prize.
   void CloseTheWindowOnTop() {
     if (ReadTalks() > 0) return;
+    const FormPtr top = FormManager::GetInstance().GetTopForm();
     game_.Press(platform::Key::Escape);
     game_.Run(kSettle);
+    if (FormManager::GetInstance().GetTopForm() == top) CloseTopScreen();
   }
 
   // Runs the store, tapping through the windows that come, for that many frames of it running.
@@ -115,21 +130,7 @@ class HintMoneyTest : public test::InStoreTest {
     RunTheStore(kWhile, [this] { return Shows(kCornerShopSavingRow); });
     ASSERT_TRUE(Shows(kCornerShopSavingRow));
   }
-};
 
-// How far the hints of one shop had come when the broker's Cafe was bought.
-enum class Progress { NOT_ASKED, ASKED, BUILT };
-
-struct Purchase {
-  const char* name;
-  Progress restroom;
-  Progress lampShop;
-};
-
-void PrintTo(const Purchase& purchase, std::ostream* out) { *out << purchase.name; }
-
-class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<Purchase> {
- protected:
   // The shops of the hints up to the Toy Capsule, each where its hint says, and the Corner Shop's
   // level.
   void BuildUpToTheToyCapsule() {
@@ -149,6 +150,16 @@ class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<
     if (progress == Progress::BUILT) FollowPlacingHint(row, model);
   }
 };
+
+struct Purchase {
+  const char* name;
+  Progress restroom;
+  Progress lampShop;
+};
+
+void PrintTo(const Purchase& purchase, std::ostream* out) { *out << purchase.name; }
+
+class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<Purchase> {};
 
 // Whichever hints the player had followed, the Cafe's saving hint comes once it is bought, or once
 // the Restroom is built where its hint was on show, though the points pay for levels meanwhile.
@@ -293,6 +304,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CostsUnderTheSum{"KeptWaitingForRoom", false, true},
                     CostsUnderTheSum{"OnTheBarWithTheShopNoLongerPaid", true, false}),
     [](const testing::TestParamInfo<CostsUnderTheSum>& info) { return info.param.name; });
+
+// The Bakery's hints of levels end at its top level. With the first rank's shops up to the Cafe and
+// the Restroom built and the takings still short of its goal, the hint that says what raises them
+// then comes, and none that asks for a level of the Bakery.
+TEST_F(HintMoneyTest, TheTakingsHintNamesTheOtherShopsOnceTheBakeryIsAtItsTop) {
+  BuildUpToTheToyCapsule();
+  Reach(kRestroomRow, MODEL::RESTROOM, Progress::BUILT);
+  Store().chipModel_find[MODEL::CAFE] = true;
+  SetMoney(kCafeSum);
+  FollowPlacingHint(kCafeRow, MODEL::CAFE);
+  for (const TenantDataPtr& shop : Store().tenantData_v) {
+    if (shop->Model().id_ == MODEL::BAKERY) shop->tenant_lv = Define::TENANT_LV_MAX - 1;
+  }
+  ASSERT_EQ(Store().GetTenantMaxLv(MODEL::BAKERY), Define::TENANT_LV_MAX);
+  ASSERT_EQ(Store().depart_lv, 0);
+
+  RunTheStore(kWhile, [] { return IsUp(kOtherShopsLevelsRow); });
+  EXPECT_TRUE(IsUp(kOtherShopsLevelsRow)) << HintsUp();
+  ASSERT_LT(Store().depart_topMonthIncome, kFirstRanksTakings) << "the takings' goal held already";
+  for (const int row : kBakerysLevelsRows) EXPECT_FALSE(IsUp(row)) << HintsUp();
+}
 
 }  // namespace
 }  // namespace game
