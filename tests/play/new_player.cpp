@@ -69,14 +69,18 @@ void NewPlayer::StartNewGame(const fw::String& storeName) {
   ReadOnTo();
 }
 
-void NewPlayer::StartNewGameWithTheHintsDone(const fw::String& storeName) {
-  StartNewGame(storeName);
-  ReadOnTo();
+void DoAllTheHints() {
   for (game::TutorialData& hint : game::Data::tutorialData()) {
     hint.tutorialState_ = game::TutorialData::COMPLETE;
   }
   game::Store().flg_game |= game::PlayerData::GAME_COMPLETE_ALL_TUTORIAL;
   game::InfoBarController::GetInstance().Reset();
+}
+
+void NewPlayer::StartNewGameWithTheHintsDone(const fw::String& storeName) {
+  StartNewGame(storeName);
+  ReadOnTo();
+  DoAllTheHints();
 }
 
 // A player reads on until the screen is on top, and back in the store rests a moment, as the

@@ -20,6 +20,10 @@ inline constexpr const char* kFunTab =
 inline constexpr const char* kFacilitiesTab =
     game::Define::BUILD_CATEGORY[game::ChipModelData::CATEGORY_FACILITY];
 
+// Marks every hint of the game done, with none to come, and takes down the bars that show them,
+// so that none moves the view or takes a bar from then on.
+void DoAllTheHints();
+
 // Someone who uses the game with the mouse alone, from the title on. The game's state is only read,
 // to find where a cell is on screen.
 class NewPlayer : public GameDriver {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/building/camera.h"
 #include "game/building/cell_painting.h"
 #include "game/screens/main/camera_flight.h"
@@ -14,6 +16,7 @@
 #include "game/store/tenant_data.h"
 #include "res/com.h"
 #include "res/gauge.h"
+#include "tests/play/new_player.h"
 #include "tests/play/store_words.h"
 #include "tests/support/game/in_store_fixture.h"
 
@@ -34,6 +37,16 @@ class StoreCameraTest : public test::InStoreTest {
   }
 
   static Camera& TheCamera() { return Camera::GetInstance(); }
+  float DriverUnitsPerGamePixel() const {
+    return game_.Size().x / static_cast<float>(Painting::ViewWidth());
+  }
+  // The middle of a cell, in the driver's units.
+  play::Driver::Point CentreOf(Address cell) const {
+    const Pixel corner = Building().At(cell).disp_pos;
+    const float scale = DriverUnitsPerGamePixel();
+    return {Screen().ToGamePixels(corner.x + CELL_W / 2) * scale,
+            Screen().ToGamePixels(corner.y + CELL_H / 2) * scale};
+  }
   static Vector3D ViewMiddle() {
     const StoreViewer& view = StoreViewer::Current();
     return {static_cast<float>(view.VisibleWidth() / 2),
@@ -205,6 +218,53 @@ TEST_F(StoreCameraTest, TheCardOverAShopAtTheViewsEdgeStandsWhollyInside) {
       EXPECT_EQ(card.x, centred) << where;
     }
   }
+}
+
+// A drag at a player's pace, from a shop that a tap has chosen or from the walkway above it, pans
+// the view by the finger's way and is no tap: the chosen shop stays chosen and its window does not
+// open, even after a nudge short enough for the surface to report a click. The press shows the cell
+// that it came down on, as every press on the store does. A tap on the shop afterwards still opens
+// it. No hint comes to slide the view meanwhile.
+TEST_F(StoreCameraTest, ADragPansTheViewAndChoosesOrOpensNothing) {
+  constexpr Address kAboveTheDrinks{10, OFF_GFLOOR + 1};
+  constexpr float kSwipe = 100;   // driver units across, in two moves
+  constexpr float kNudge = 10;    // past the few pixels that a tap may stray, short of a swipe
+  constexpr int kHoldFrames = 9;  // 0.3 s before the first move and before the release
+  constexpr int kBetweenFrames = 3;
+  struct Drag {
+    Address start;
+    float way;  // driver units across, from where the press comes down
+  };
+  // Left from the shop, then back right from the walkway, which the first drag brings to the edge.
+  constexpr Drag kDrags[] = {{kDrinks, -kSwipe}, {kAboveTheDrinks, kSwipe}, {kDrinks, -kNudge}};
+  play::DoAllTheHints();
+  play::FocusOnModel(Drinks().chip_tenantId, 0, kNormalZoom);
+  game_.Run(kSettle);
+  TapTheMiddle();
+  ASSERT_EQ(Screen().shopPicker().Selected(), &Drinks());
+
+  for (const Drag& drag : kDrags) {
+    SCOPED_TRACE(fmt::format("from {},{}", drag.start.x, drag.start.y));
+    const play::Driver::Point from = CentreOf(drag.start);
+    const int viewBefore = Camera::getCurrentCameraPosition().x;
+    game_.MouseDown(from);
+    game_.Run(kHoldFrames);
+    game_.MouseMove({from.x + drag.way / 2, from.y});
+    game_.Run(kBetweenFrames);
+    game_.MouseMove({from.x + drag.way, from.y});
+    game_.Run(kHoldFrames);
+    game_.MouseUp();
+    game_.Run(kSettle);
+
+    const int panned = Screen().ToDisplayUnits(ToInt(drag.way / DriverUnitsPerGamePixel()));
+    EXPECT_EQ(Camera::getCurrentCameraPosition().x, viewBefore + panned);
+    EXPECT_EQ(TheCamera().cursor_address, drag.start);
+    EXPECT_EQ(Screen().shopPicker().Selected(), &Drinks());
+    EXPECT_TRUE(game_.IsOnTop("SelectForm")) << game_.Describe();
+  }
+  game_.Click(CentreOf(kDrinks).x, CentreOf(kDrinks).y);
+  game_.Run(kSettle);
+  EXPECT_TRUE(game_.IsOnTop("SubFormTenantInfoSub"));
 }
 
 }  // namespace
