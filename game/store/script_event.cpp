@@ -89,12 +89,12 @@ void GiveWayToTheSaving(TutorialData& placing) {
   simulation.RequestEventScan();  // the saving hints start at the scans' pace
 }
 
-// A hint on the bar that waits for a sum stays when the month's costs take the money under it, so
-// that the plan that the player has read stands still. Where the player's own spending took it
-// under (a shop that no hint asked for, a move), the hint could not be followed as it stands: it
-// gives way to its saving hint until the money is back. So does one whose bar has not come in yet,
-// kept waiting for room while the costs took the money under: the screen would not bring in a hint
-// that the money does not pay, and nobody has read it, so its saving hint takes its place.
+// A hint that waits for a sum stands once it has started, though the money falls under the sum:
+// the sum keeps back a month's costs, so the costs that took it there leave the shop paid, and
+// nothing that the player may have read moves, nor goes to come back. Where the player's own
+// spending took the money under the sum (a shop that no hint asked for, a move), it spent what the
+// month's costs need, and where nothing pays the shop any more, the hint cannot be followed as it
+// stands: it gives way to its saving hint until the money is back.
 void GiveWayWhereTheMoneyFellShort() {
   const std::optional<int64_t> before = Simulation::GetInstance().TakeMoneyBeforeSpending();
   const int64_t money = App().GetMoney();
@@ -103,8 +103,8 @@ void GiveWayWhereTheMoneyFellShort() {
     const std::optional<int64_t> sum = MoneyToHave(hint.startScript_);
     if (!sum || money >= *sum || CheckTerm(hint.endScript_)) continue;
     const bool spentUnderTheSum = before && *before >= *sum;
-    const bool unread = !StoreViewer::Current().IsHintOnTheBar(hint.id_);
-    if (spentUnderTheSum || unread) GiveWayToTheSaving(hint);
+    const bool paysNothing = money < MoneyToFollow(hint).value_or(*sum);
+    if (spentUnderTheSum || paysNothing) GiveWayToTheSaving(hint);
   }
 }
 

@@ -5,6 +5,10 @@
 
 #include "game/store/script.h"
 
+namespace game {
+class TutorialData;
+}
+
 // The interpreter of the event table. `args` fills the placeholders of the windows that a script
 // opens (null stands for the store's name), and `argi` its argument references. A script asks the
 // store's viewer for its windows, one notice a line, so they come up in the order of the lines.
@@ -25,6 +29,10 @@ void AdvanceTheHints();
 // The money that a condition asks the store to have, as the least of its sets of terms; none for
 // one of which a set asks no money.
 std::optional<int64_t> MoneyToHave(const Script::Lines& condition);
+// The least money with which a hint that waits for a sum can still be followed: what its shop
+// costs where it costs least (on the ground floor), or the sum itself for a hint that places none;
+// none for a hint that waits for no sum.
+std::optional<int64_t> MoneyToFollow(const TutorialData& hint);
 // With `allCheck`, the same scan over the events that are checked at every step, without the hints.
 bool ExecEvent(bool allCheck);
 // Runs one event whatever its conditions.

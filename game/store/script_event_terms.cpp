@@ -234,6 +234,12 @@ std::optional<int64_t> MoneyToHave(const Script::Lines& condition) {
   return least;
 }
 
+std::optional<int64_t> MoneyToFollow(const TutorialData& hint) {
+  const std::optional<int64_t> sum = MoneyToHave(hint.startScript_);
+  if (!sum || hint.placedModel_ < 0) return sum;
+  return Data::chipModelData()[hint.placedModel_].build_cost_;
+}
+
 bool CheckTerm(const Script::Line& term) {
   return Script::SkippingMalformedLine([&] { return Holds(LineReader(term)); });
 }

@@ -36,9 +36,6 @@ class StoreViewer {
   virtual bool ShowsAllIcons() const = 0;  // nothing is being built, picked or framed
   virtual bool IsOnTop() const = 0;        // no window covers the store
   virtual bool DrawsMiddleWindow() const = 0;
-  // Whether the bar of this hint has come in and stands among the bars, where the player may have
-  // read it; not while it still waits for room, nor once it has gone back to wait behind another.
-  virtual bool IsHintOnTheBar(int tutorialId) const = 0;
 
   // Ask: the view. Its size is in game pixels; the visible part of the store and the positions
   // checked against it are in display units (game pixels x 100 / zoom).
@@ -107,7 +104,6 @@ class QuietViewer final : public StoreViewer {
   bool ShowsAllIcons() const override { return true; }
   bool IsOnTop() const override { return true; }
   bool DrawsMiddleWindow() const override { return false; }
-  bool IsHintOnTheBar(int) const override { return false; }
 
   int ViewWidth() const override { return kViewWidth; }
   int ViewHeight() const override { return kViewHeight; }

@@ -11,6 +11,8 @@
 #include "game/screens/main/info_bar_controller.h"
 #include "game/screens/main/select_form.h"
 #include "game/screens/main/shortcuts.h"
+#include "game/screens/runtime/form_manager.h"
+#include "game/store/define.h"
 #include "game/store/placement.h"
 #include "game/store/store_commands.h"
 #include "game/store/tenant_data.h"
@@ -30,6 +32,13 @@ constexpr int kRestroomRow = 7;
 constexpr int kToyCapsuleRow = 11;
 constexpr int kLampShopRow = 12;
 constexpr int kCafeSavingRow = 21;
+constexpr int kCafeRow = 18;
+constexpr int kCafeSum = 1150;
+// While the first rank's takings are short: the hints of the Bakery's levels and of the points to
+// save for them, and once it stands at its top level, the hint of the other shops' levels.
+constexpr int kBakerysLevelsRows[] = {28, 45, 39, 44, 46};
+constexpr int kOtherShopsLevelsRow = 48;
+constexpr int kFirstRanksTakings = 600;
 constexpr int kToyCapsuleSum = 550;
 
 // A bar slides in and glides to its place in under two seconds.
@@ -52,6 +61,9 @@ std::string HintsUp() {
 
 void SetMoney(int64_t money) { App().AddMoney(static_cast<int>(money - App().GetMoney())); }
 
+// How far the hints of one shop had come when the broker's Cafe was bought.
+enum class Progress { NOT_ASKED, ASKED, BUILT };
+
 class HintMoneyTest : public test::InStoreTest {
  protected:
   bool Shows(int row) const {
@@ -59,11 +71,14 @@ class HintMoneyTest : public test::InStoreTest {
     return game_.Shows(Hint(row).text_) || (words && game_.Shows(*words));
   }
 
-  // A talk is tapped through, and any other window closed as a player does who has read it.
+  // A talk is tapped through, and any other window closed as a player does who has read it: by
+  // the back key, or by a tap where it has none, as the window that pays a talk's prize.
   void CloseTheWindowOnTop() {
     if (ReadTalks() > 0) return;
+    const FormPtr top = FormManager::GetInstance().GetTopForm();
     game_.Press(platform::Key::Escape);
     game_.Run(kSettle);
+    if (FormManager::GetInstance().GetTopForm() == top) CloseTopScreen();
   }
 
   // Runs the store, tapping through the windows that come, for that many frames of it running.
@@ -115,21 +130,7 @@ class HintMoneyTest : public test::InStoreTest {
     RunTheStore(kWhile, [this] { return Shows(kCornerShopSavingRow); });
     ASSERT_TRUE(Shows(kCornerShopSavingRow));
   }
-};
 
-// How far the hints of one shop had come when the broker's Cafe was bought.
-enum class Progress { NOT_ASKED, ASKED, BUILT };
-
-struct Purchase {
-  const char* name;
-  Progress restroom;
-  Progress lampShop;
-};
-
-void PrintTo(const Purchase& purchase, std::ostream* out) { *out << purchase.name; }
-
-class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<Purchase> {
- protected:
   // The shops of the hints up to the Toy Capsule, each where its hint says, and the Corner Shop's
   // level.
   void BuildUpToTheToyCapsule() {
@@ -149,6 +150,16 @@ class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<
     if (progress == Progress::BUILT) FollowPlacingHint(row, model);
   }
 };
+
+struct Purchase {
+  const char* name;
+  Progress restroom;
+  Progress lampShop;
+};
+
+void PrintTo(const Purchase& purchase, std::ostream* out) { *out << purchase.name; }
+
+class CafeSavingTest : public HintMoneyTest, public testing::WithParamInterface<Purchase> {};
 
 // Whichever hints the player had followed, the Cafe's saving hint comes once it is bought, or once
 // the Restroom is built where its hint was on show, though the points pay for levels meanwhile.
@@ -194,20 +205,20 @@ TEST_F(HintMoneyTest, TheShopsHintComesAndTheSavingHintGoesAsTheMoneyReachesTheS
   EXPECT_LE(frames, kMoment) << "frames of the store running with the money at the sum";
 }
 
-// The shop's hint started at its sum, and a month's costs took the money under it before its bar
-// came in: it waits for the sum. Once on the bar it stays though the money falls again.
-TEST_F(HintMoneyTest, AShopsHintComesOnlyAtItsSumAndThenStaysThoughTheMoneyFalls) {
+// The shop's hint started at its sum, and the money fell before its bar came in. Its bar waits
+// while the money does not pay the shop, and comes in once it does, though short of the sum, as a
+// month's costs leave it.
+TEST_F(HintMoneyTest, AShopsHintComesInWhileTheMoneyPaysItsShop) {
+  constexpr int kAfterAMonthsCosts = kCornerShopSum - 80;
   Store().flg_game |= PlayerData::GAME_COMPLETE_ALL_TUTORIAL;  // the hints stay as set here
   Data::tutorialData()[kCornerShopRow].tutorialState_ = TutorialData::EXCUTING;
-  SetMoney(671);
+  // Well under the price, for the takings of the frames run not to reach it.
+  SetMoney(Data::chipModelData()[MODEL::GENERAL_STORE].build_cost_ / 2);
   InfoBarController::GetInstance().AddTutorial(kCornerShopRow);
-  RunTheStore(kWhile);
+  RunTheStore(2 * kMoment);
   EXPECT_FALSE(Shows(kCornerShopRow)) << "up at " << App().GetMoney() << "G";
-  SetMoney(kCornerShopSum);
+  SetMoney(kAfterAMonthsCosts);
   EXPECT_LE(FramesUntil([this] { return Shows(kCornerShopRow); }, kWhile), kMoment);
-  SetMoney(kCornerShopSum - 80);
-  RunTheStore(kWhile);
-  EXPECT_TRUE(Shows(kCornerShopRow)) << "gone at " << App().GetMoney() << "G";
 }
 
 // The player's own spending, on a shop that no hint asked for, takes the money under the sum of the
@@ -229,13 +240,14 @@ TEST_F(HintMoneyTest, APlacingHintGivesWayToItsSaveWhenThePlayersSpendingFallsSh
   EXPECT_LE(FramesUntil(placesAgain, kWhile), kMoment) << HintsUp();
 }
 
-// The month's costs take the money under the sum of a placing hint that has started. One whose bar
-// has come in stays, as the player has read where the shop goes. One whose bar still waits for
-// room, behind two other shops to place, has not been read: it gives way to its saving hint, which
-// comes in as the bars make room. Either way the placing hint stands alone once the money is back.
+// The month's costs take the money under the sum of a placing hint that has started, which kept
+// them back: the shop is still paid, so the hint stands, whether its bar has come in or still waits
+// for room behind two other shops to place, and the saving hint that went as it started stays
+// gone. Where the money no longer pays the shop at all, the hint gives way to its saving hint.
 struct CostsUnderTheSum {
   const char* name;
   bool barCameIn;
+  bool shopStillPaid;
 };
 
 void PrintTo(const CostsUnderTheSum& costs, std::ostream* out) { *out << costs.name; }
@@ -243,11 +255,11 @@ void PrintTo(const CostsUnderTheSum& costs, std::ostream* out) { *out << costs.n
 class CostsUnderTheSumTest : public HintMoneyTest,
                              public testing::WithParamInterface<CostsUnderTheSum> {};
 
-TEST_P(CostsUnderTheSumTest, OnlyAnUnreadPlacingHintGivesWayToItsSave) {
+TEST_P(CostsUnderTheSumTest, APlacingHintStandsWhileTheMoneyPaysItsShop) {
   constexpr int kMonthsCosts = 80;
-  const bool barCameIn = GetParam().barCameIn;
+  const CostsUnderTheSum& costs = GetParam();
   SaveForTheCornerShop();
-  if (!barCameIn) {
+  if (!costs.barCameIn) {
     BringUp(kRestroomRow);
     BringUp(kToyCapsuleRow);
     RunTheStore(kWhile, [this] { return Shows(kRestroomRow) && Shows(kToyCapsuleRow); });
@@ -257,34 +269,62 @@ TEST_P(CostsUnderTheSumTest, OnlyAnUnreadPlacingHintGivesWayToItsSave) {
   RunTheStore(kWhile, [] { return IsUp(kCornerShopRow); });
   ASSERT_TRUE(IsUp(kCornerShopRow)) << HintsUp();
   RunTheStore(kMoment);  // for its bar to come in, where there is room
-  ASSERT_EQ(Shows(kCornerShopRow), barCameIn) << HintsUp();
+  ASSERT_EQ(Shows(kCornerShopRow), costs.barCameIn) << HintsUp();
+  ASSERT_FALSE(Shows(kCornerShopSavingRow)) << HintsUp();
 
-  SetMoney(kCornerShopSum - kMonthsCosts);
-  RunTheStore(kMoment);
-  if (!barCameIn) {
+  const int price = Data::chipModelData()[MODEL::GENERAL_STORE].build_cost_;
+  SetMoney(costs.shopStillPaid ? kCornerShopSum - kMonthsCosts : price - 1);
+  bool savingCameBack = false;
+  const auto watchTheSaving = [&] {
+    savingCameBack = savingCameBack || Shows(kCornerShopSavingRow);
+    return false;
+  };
+  RunTheStore(kMoment, watchTheSaving);
+  if (!costs.barCameIn) {
     // The other two shops are built, and their bars make room.
     Data::tutorialData()[kRestroomRow].tutorialState_ = TutorialData::COMPLETE;
     Data::tutorialData()[kToyCapsuleRow].tutorialState_ = TutorialData::COMPLETE;
   }
-  const int shownRow = barCameIn ? kCornerShopRow : kCornerShopSavingRow;
-  const int hiddenRow = barCameIn ? kCornerShopSavingRow : kCornerShopRow;
-  const auto showsTheExpected = [&] { return Shows(shownRow) && !Shows(hiddenRow); };
+  const int shownRow = costs.shopStillPaid ? kCornerShopRow : kCornerShopSavingRow;
+  const int hiddenRow = costs.shopStillPaid ? kCornerShopSavingRow : kCornerShopRow;
+  const auto showsTheExpected = [&] {
+    watchTheSaving();
+    return Shows(shownRow) && !Shows(hiddenRow);
+  };
   // The first rank's goal, which waited longer, may come in first.
   const int mostFrames = 2 * kMoment;
   EXPECT_LE(FramesUntil(showsTheExpected, kWhile), mostFrames) << HintsUp();
   ASSERT_LT(App().GetMoney(), kCornerShopSum);
-
-  SetMoney(kCornerShopSum);
-  const auto placesAlone = [this] { return Shows(kCornerShopRow) && !Shows(kCornerShopSavingRow); };
-  EXPECT_LE(FramesUntil(placesAlone, kWhile), kMoment) << HintsUp();
+  EXPECT_EQ(savingCameBack, !costs.shopStillPaid) << HintsUp();
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, CostsUnderTheSumTest,
-                         testing::Values(CostsUnderTheSum{"OnTheBar", true},
-                                         CostsUnderTheSum{"KeptWaitingForRoom", false}),
-                         [](const testing::TestParamInfo<CostsUnderTheSum>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Bars, CostsUnderTheSumTest,
+    testing::Values(CostsUnderTheSum{"OnTheBar", true, true},
+                    CostsUnderTheSum{"KeptWaitingForRoom", false, true},
+                    CostsUnderTheSum{"OnTheBarWithTheShopNoLongerPaid", true, false}),
+    [](const testing::TestParamInfo<CostsUnderTheSum>& info) { return info.param.name; });
+
+// The Bakery's hints of levels end at its top level. With the first rank's shops up to the Cafe and
+// the Restroom built and the takings still short of its goal, the hint that says what raises them
+// then comes, and none that asks for a level of the Bakery.
+TEST_F(HintMoneyTest, TheTakingsHintNamesTheOtherShopsOnceTheBakeryIsAtItsTop) {
+  BuildUpToTheToyCapsule();
+  Reach(kRestroomRow, MODEL::RESTROOM, Progress::BUILT);
+  Store().chipModel_find[MODEL::CAFE] = true;
+  SetMoney(kCafeSum);
+  FollowPlacingHint(kCafeRow, MODEL::CAFE);
+  for (const TenantDataPtr& shop : Store().tenantData_v) {
+    if (shop->Model().id_ == MODEL::BAKERY) shop->tenant_lv = Define::TENANT_LV_MAX - 1;
+  }
+  ASSERT_EQ(Store().GetTenantMaxLv(MODEL::BAKERY), Define::TENANT_LV_MAX);
+  ASSERT_EQ(Store().depart_lv, 0);
+
+  RunTheStore(kWhile, [] { return IsUp(kOtherShopsLevelsRow); });
+  EXPECT_TRUE(IsUp(kOtherShopsLevelsRow)) << HintsUp();
+  ASSERT_LT(Store().depart_topMonthIncome, kFirstRanksTakings) << "the takings' goal held already";
+  for (const int row : kBakerysLevelsRows) EXPECT_FALSE(IsUp(row)) << HintsUp();
+}
 
 }  // namespace
 }  // namespace game

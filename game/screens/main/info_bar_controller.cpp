@@ -145,17 +145,16 @@ bool IsHintOfWhatIsDone(const InfoBar& bar) {
   return hint.tutorialState_ == TutorialData::COMPLETE || ScriptEvent::CheckTerm(hint.endScript_);
 }
 
-// A hint that spends money comes only while the store has the sum that it waits for: its start
-// held at a moment, and the money may have fallen since (a month's costs, a letter paid) while its
-// bar waited its turn, until the store's next pass of the hints gives it back to its saving hint.
-// One that has come stays when the money falls, so that the player's plan stands still; it goes
-// when done, or when the player's own spending took the money under its sum and the store gave it
-// back to its saving hint.
-bool IsShortOfItsSum(const InfoBar& bar) {
+// A hint that spends money comes only while the money still pays what it asks for. Its start held
+// at its sum, which keeps back a month's costs, and the costs that come while its bar waits its
+// turn leave the shop paid: it comes in all the same, as one that has come stays, so that the
+// player's plan stands still. Where the player's own spending took the money under its sum, or
+// nothing pays its shop any more, the store gives it back to its saving hint at its next pass.
+bool CannotBeFollowed(const InfoBar& bar) {
   if (!bar.IsTutorial()) return false;
   const TutorialData& hint = Data::tutorialData()[bar.GetDataId()];
-  const std::optional<int64_t> sum = ScriptEvent::MoneyToHave(hint.startScript_);
-  return sum && App().GetMoney() < *sum;
+  const std::optional<int64_t> least = ScriptEvent::MoneyToFollow(hint);
+  return least && App().GetMoney() < *least;
 }
 
 // A notice of letters met that waited while the player claimed every met letter tells of nothing
@@ -220,13 +219,6 @@ void InfoBarController::AddInfo(int id, const String& text, int reward) {
 }
 
 void InfoBarController::AddTutorial(int id) { Enqueue(InfoBar::Tutorial(id)); }
-
-bool InfoBarController::IsOnTheBar(int id) const {
-  const auto standsThere = [id](const InfoBar& bar) {
-    return IsBarOfHint(bar, id) && !bar.IsFadingOut();
-  };
-  return std::ranges::any_of(popupBars_, standsThere);
-}
 
 void InfoBarController::Enqueue(InfoBar bar) {
   popupBarsWait_.push_back(std::move(bar));
@@ -304,7 +296,7 @@ std::vector<InfoBar>::iterator InfoBarController::NextToComeIn() {
 std::vector<InfoBar>::iterator InfoBarController::ReadiestWaitingHint() {
   auto readiest = popupBarsWait_.end();
   for (auto bar = popupBarsWait_.begin(); bar != popupBarsWait_.end(); ++bar) {
-    if (!bar->IsTutorial() || IsHintOfWhatIsDone(*bar) || IsShortOfItsSum(*bar)) continue;
+    if (!bar->IsTutorial() || IsHintOfWhatIsDone(*bar) || CannotBeFollowed(*bar)) continue;
     if (readiest == popupBarsWait_.end() || IsReadier(*bar, *readiest)) readiest = bar;
   }
   return readiest;

@@ -32,9 +32,6 @@ class InfoBarController : public Singleton<InfoBarController> {
   // Pays the row's reward at once. A row that is no popup is ignored.
   void AddInfo(int id, const String& text, int reward);
   void AddTutorial(int id);
-  // Whether the bar of the hint with this id has come in and stands among the bars on show, though
-  // a window or the menu may hide them now: not while it waits, nor as it fades away.
-  bool IsOnTheBar(int id) const;
   // Fades out the bar of the hint with this id; one that is still waiting goes at once. Only the
   // hints' steps take bars away, so a notice that shares the number keeps its stay.
   void DeleteInfo(int id);

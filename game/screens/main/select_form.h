@@ -258,7 +258,6 @@ class SelectForm : public MyFormBase, public MainScreenFields, private StoreView
   bool ShowsAllIcons() const override { return isShowAllIconState(); }
   bool IsOnTop() const override { return IsTopForm(); }
   bool DrawsMiddleWindow() const override;
-  bool IsHintOnTheBar(int tutorialId) const override;
   int ViewWidth() const override;
   int ViewHeight() const override;
   int VisibleWidth() const override { return GetGameWidth(); }

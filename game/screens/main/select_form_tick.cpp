@@ -295,8 +295,6 @@ bool SelectForm::GivesPressBack() {
 
 bool SelectForm::DrawsMiddleWindow() const { return Store().flg_middleWindow; }
 
-bool SelectForm::IsHintOnTheBar(int tutorialId) const { return InfoBars().IsOnTheBar(tutorialId); }
-
 int SelectForm::ViewWidth() const { return Painting::ViewWidth(); }
 
 int SelectForm::ViewHeight() const { return Painting::ViewHeight(); }

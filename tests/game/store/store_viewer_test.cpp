@@ -16,7 +16,6 @@ class Listener final : public StoreViewer {
   bool ShowsAllIcons() const override { return false; }
   bool IsOnTop() const override { return false; }
   bool DrawsMiddleWindow() const override { return true; }
-  bool IsHintOnTheBar(int) const override { return true; }
   int ViewWidth() const override { return 1; }
   int ViewHeight() const override { return 1; }
   int VisibleWidth() const override { return 1; }

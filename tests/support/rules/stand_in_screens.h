@@ -41,7 +41,6 @@ class StandInViewer : public game::StoreViewer {
   bool ShowsAllIcons() const override { return true; }
   bool IsOnTop() const override;
   bool DrawsMiddleWindow() const override { return false; }
-  bool IsHintOnTheBar(int) const override { return false; }
 
   int ViewWidth() const override { return StandIns().viewWidth; }
   int ViewHeight() const override { return StandIns().viewHeight; }
