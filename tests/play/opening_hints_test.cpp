@@ -495,7 +495,7 @@ void FollowLetterHint(NewPlayer& player, int row, bool givesHearts) {
   if (IsMet(row)) WaitForTheHintToGo(player, row);
 }
 
-// "Give all heart letters": the hint goes once no letter asks for hearts any more.
+// "Letters, Give all heart letters": the hint goes once no letter asks for hearts any more.
 void FollowGivingHint(NewPlayer& player) {
   SCOPED_TRACE(Hint(kGiveHeartsRow).Utf8());
   ExpectNamed(kGiveHeartsRow, FormTexts::LT("渡す"));
