@@ -157,6 +157,9 @@ constexpr int kCafeBeforeTheHeartsRow = 41;
 constexpr int kHeartLetterRows[] = {kGiveHeartsRow, kCafeBeforeTheHeartsRow};
 // The hint that says, before the broker comes, who sells the Cafe and when.
 constexpr int kCafesComingRow = 47;
+// The hints that say to save the Cafe's hearts: once the broker has come, and before.
+constexpr int kHeartsBeforeTheBrokerRow = 49;
+constexpr int kHeartsSavingRows[] = {kSavingRow, kHeartsBeforeTheBrokerRow};
 // The hints to save points while they do not pay the Bakery's next level: before the takings'
 // hint came, after its first level and after its second.
 constexpr int kPointsRows[] = {39, 44, 46};
@@ -184,7 +187,7 @@ bool IsOneOf(int row, std::span<const int> rows) { return std::ranges::count(row
 bool IsAdvice(int row) {
   const bool saves = std::ranges::count(kSavingHints, row, &SavingHint::row) > 0;
   const bool keepsHearts = row == kCafeBeforeTheHeartsRow;
-  const bool waits = row == kSavingRow || row == kCafesComingRow;
+  const bool waits = IsOneOf(row, kHeartsSavingRows) || row == kCafesComingRow;
   return saves || keepsHearts || waits || IsOneOf(row, kPointsRows);
 }
 
@@ -492,7 +495,7 @@ void FollowLetterHint(NewPlayer& player, int row, bool givesHearts) {
   if (IsMet(row)) WaitForTheHintToGo(player, row);
 }
 
-// "Letters, Give": the hint goes once no letter asks for hearts any more.
+// "Letters, Give all heart letters": the hint goes once no letter asks for hearts any more.
 void FollowGivingHint(NewPlayer& player) {
   SCOPED_TRACE(Hint(kGiveHeartsRow).Utf8());
   ExpectNamed(kGiveHeartsRow, FormTexts::LT("渡す"));
@@ -1066,7 +1069,7 @@ class SavingWaits {
   };
 
   static std::vector<int> SavingRows() {
-    std::vector<int> rows = {kSavingRow};
+    std::vector<int> rows(std::begin(kHeartsSavingRows), std::end(kHeartsSavingRows));
     for (const SavingHint& hint : kSavingHints) rows.push_back(hint.row);
     return rows;
   }
@@ -1332,7 +1335,9 @@ class WaitForTheBroker {
       if (StoreRuns(player) && ShowsWordOfHisComing(player)) ++framesShownAfterHisComing_;
       return;
     }
-    if (!StoreRuns(player) || IsTheCafeBought() || !IsWaitingForHim()) return;
+    if (!StoreRuns(player) || IsTheCafeBought()) return;
+    NoteTheHeartsSavedFor(player);
+    if (!IsWaitingForHim()) return;
     for (const TutorialData& hint : Data::tutorialData()) {
       if (NamesTheCafe(hint) && IsUp(hint.id_) && player.Shows(hint.text_)) {
         firstShownAt_.try_emplace(hint.id_, framesWaited_);
@@ -1350,8 +1355,22 @@ class WaitForTheBroker {
     return told;
   }
   int FramesShownAfterHisComing() const { return framesShownAfterHisComing_; }
+  // The hints that said to save hearts for the Cafe before he came without saying when he comes:
+  // a player who has not met him looks for the Cafe in the build list.
+  std::vector<std::string> SavingUntold() const {
+    std::vector<std::string> untold;
+    for (const int row : heartsSavedFor_) {
+      if (!NamesHisMonth(Data::tutorialData()[row])) untold.push_back(Hint(row).Utf8());
+    }
+    return untold;
+  }
 
  private:
+  void NoteTheHeartsSavedFor(const NewPlayer& player) {
+    for (const int row : kHeartsSavingRows) {
+      if (IsUp(row) && player.Shows(Hint(row))) heartsSavedFor_.insert(row);
+    }
+  }
   static bool IsWaitingForHim() {
     const std::array<bool, 4> held = FirstRanksGoalsHeld();
     constexpr size_t kShops = 1;
@@ -1373,6 +1392,7 @@ class WaitForTheBroker {
 
   int framesWaited_ = 0;
   std::map<int, int> firstShownAt_;  // by row, the frames waited when it first stood on the bar
+  std::set<int> heartsSavedFor_;     // the rows of hints to save hearts shown before he came
   std::optional<int> monthHeCame_;
   int framesShownAfterHisComing_ = 0;
 };
@@ -1666,12 +1686,15 @@ TEST_P(OpeningHintsTest, TakenInAnyOrderTheyLeadToTheFirstRank) {
       << waited;
   EXPECT_LE(waitForTheBroker.FramesShownAfterHisComing(), kMostFramesForADoneHintToStand)
       << "frames with the word of the broker's coming on the bar after he came";
+  EXPECT_EQ(waitForTheBroker.SavingUntold(), std::vector<std::string>{})
+      << "hints to save the Cafe's hearts before the broker came, not saying when he comes";
   // The broker is named only once the player has met him, as his window names him.
   const String& broker = Data::menuData()[MenuData::ID_MERCHANT].titleName_;
-  EXPECT_EQ(Lower(Hint(kGiveHeartsRow)).find(Lower(broker)), std::string::npos);
   ExpectNamed(kCafeBeforeTheHeartsRow, broker);
-  EXPECT_EQ(Lower(Hint(kCafesComingRow)).find(Lower(broker)), std::string::npos);
-  ExpectNamed(kCafesComingRow, TheCafe().name_);
+  for (const int row : {kGiveHeartsRow, kCafesComingRow, kHeartsBeforeTheBrokerRow}) {
+    EXPECT_EQ(Lower(Hint(row)).find(Lower(broker)), std::string::npos) << Hint(row).Utf8();
+    ExpectNamed(row, TheCafe().name_);
+  }
   EXPECT_EQ(actsBehind.Behind(), std::vector<std::string>{})
       << "hints to do that waited behind advice, or shops to place behind levels";
   EXPECT_EQ(levelsBeingBuilt.Early(), std::vector<std::string>{})
