@@ -96,10 +96,10 @@ struct LevelUpHint {
   int model;
 };
 constexpr LevelUpHint kLevelUpHints[] = {{kLevelUpRow, MODEL::BAKERY},
-                                         {34, MODEL::GOLDFISH},
+                                         {34, MODEL::GREENGROCER},
                                          {35, MODEL::GENERAL_STORE},
                                          {37, MODEL::BAKERY},
-                                         {38, MODEL::GOLDFISH}};
+                                         {38, MODEL::GREENGROCER}};
 constexpr int kBrokerRow = 8;
 constexpr int kRankRow = 9;
 constexpr int kSavingRow = 10;
